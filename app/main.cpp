@@ -1,0 +1,28 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// Without a display Qt would abort with a platform-plugin error; say it plainly.
+bool heeftBeeldscherm() {
+  auto set = [](const char* n) { const char* v = std::getenv(n); return v && *v; };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!heeftBeeldscherm()) {
+    std::fprintf(stderr,
+                 "Donavo2021: geen beeldscherm gevonden (DISPLAY is niet gezet); start het programma onder X, "
+                 "bijvoorbeeld met: xvfb-run ./run\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Donavo2021");
+  QMainWindow w;
+  w.setWindowTitle("Donavo2021");
+  w.resize(1024, 700);
+  w.show();
+  return app.exec();
+}

@@ -1,0 +1,63 @@
+#include "support/test_env.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace vyn::test {
+namespace {
+std::filesystem::path g_root;
+int g_teller = 0;
+}  // namespace
+
+const std::filesystem::path& SettingsRoot() { return g_root; }
+
+void InstallTempSettingsRoot() {
+  std::string templ = (std::filesystem::temp_directory_path() / "vyntest.XXXXXX").string();
+  if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+  g_root = templ;
+  auto mk = [](const std::filesystem::path& p) { std::filesystem::create_directories(p); return p.string(); };
+  setenv("HOME", mk(g_root / "home").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", mk(g_root / "home/.config").c_str(), 1);
+  setenv("XDG_DATA_HOME", mk(g_root / "home/.local/share").c_str(), 1);
+  setenv("XDG_CACHE_HOME", mk(g_root / "home/.cache").c_str(), 1);
+  setenv("XDG_CONFIG_DIRS", mk(g_root / "etc/xdg").c_str(), 1);
+  setenv("XDG_DATA_DIRS", mk(g_root / "usr/share").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", mk(g_root / "home/Documents").c_str(), 1);
+  std::filesystem::path rt = mk(g_root / "runtime");
+  std::filesystem::permissions(rt, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+  setenv("XDG_RUNTIME_DIR", rt.c_str(), 1);
+  setenv("TMPDIR", mk(g_root / "tmp").c_str(), 1);
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+  });
+}
+
+TempDir::TempDir() {
+  path_ = g_root / ("t" + std::to_string(++g_teller));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  if (!f) throw std::runtime_error("cannot read " + p.string());
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f) throw std::runtime_error("cannot write " + p.string());
+}
+
+}  // namespace vyn::test

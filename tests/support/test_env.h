@@ -1,0 +1,32 @@
+#pragma once
+// Test environment: every test process runs with a private settings root, so
+// no test touches the real home folder.
+#include <filesystem>
+#include <string>
+
+namespace vyn::test {
+
+// The private root made for this test process (HOME and the XDG folders point below it).
+const std::filesystem::path& SettingsRoot();
+// Sets HOME and the XDG variables to a fresh folder; called by the test mains.
+void InstallTempSettingsRoot();
+
+// A fresh empty folder below the settings root, removed when the object dies.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Reads and writes whole files as bytes.
+std::string ReadFileBytes(const std::filesystem::path& p);
+void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace vyn::test

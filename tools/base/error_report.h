@@ -1,0 +1,13 @@
+#pragma once
+// The program-wide error report: a log entry, then the message box.
+#include <string>
+
+#include "tools/base/message_box.h"
+
+namespace vyn {
+
+// Mode 1 logs only (result 1); any other mode also shows the message box.
+int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext);
+int ToonFout(const std::string& tekst, std::uint8_t modus = 0);
+
+}  // namespace vyn
