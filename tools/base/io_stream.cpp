@@ -13,6 +13,7 @@ const char* const kLeesFout = "Stream read error";
 
 bool SchrijfAlles(QIODevice& stream, const char* data, qint64 lengte) {
   if (lengte <= 0) return true;
+  if (!stream.isWritable()) return false;
   return stream.write(data, lengte) == lengte;
 }
 

@@ -54,16 +54,14 @@ bool DeelPad(const std::string& path, std::vector<std::string>& delen) {
   if (s.empty() || s[0] != '\\') return false;
   if (s.back() == '\\') s.pop_back();
   if (!s.empty() && s[0] == '\\') s.erase(0, 1);
-  while (!s.empty()) {
-    const std::size_t p = s.find('\\');
-    if (p == std::string::npos) {
-      delen.push_back(s);
-      break;
-    }
-    delen.push_back(s.substr(0, p));
-    s.erase(0, p + 1);
+  if (s.empty()) return true;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t p = s.find('\\', begin);
+    delen.push_back(s.substr(begin, p == std::string::npos ? std::string::npos : p - begin));
+    if (p == std::string::npos) return true;
+    begin = p + 1;
   }
-  return true;
 }
 
 // The next node in depth-first order, each node before its children.
