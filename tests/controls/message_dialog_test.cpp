@@ -68,7 +68,7 @@ TEST(MeldingDialoog, ButtonsInOrderHelpStaysOpenEscapeNeverConsents) {
 }
 
 TEST(MeldingDialoog, CustomKindShowsTheApplicationTitleAndNoIcon) {
-  QApplication::setApplicationDisplayName(QStringLiteral("Donavo2021"));
+  QApplication::setApplicationName(QStringLiteral("Donavo2021"));
   TMeldingDialoog d("x", TMsgDlgType::mtCustom, mbOK, 0);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Donavo2021"));
   EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("pictogram")), nullptr);

@@ -21,12 +21,12 @@ class TMeldingDialoog : public QDialog {
   TMeldingDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext,
                   HelpFunctie help = {}, QWidget* parent = nullptr);
 
+  // The caption of a kind; the custom kind shows the application's name.
+  static QString Titel(TMsgDlgType soort);
   // The button of one bit (mbYes, mbNo, ...), or nullptr when not shown.
   QPushButton* Knop(TMsgDlgButtons knop) const;
   // Escape and the close button: Cancel when shown, else No, else OK.
   void reject() override;
-
-  static QString Titel(TMsgDlgType soort);
 
  protected:
   void showEvent(QShowEvent* e) override;
