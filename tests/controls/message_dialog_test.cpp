@@ -16,8 +16,15 @@ namespace {
 // Clicks a button of the modal box once the box runs its own event loop.
 void klikStraks(const QString& knopTekst, QString* titel, QString* tekst) {
   QTimer::singleShot(0, [=]() {
-    auto* d = qobject_cast<TMeldingDialoog*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
+    // Never leave the box open: that would block the test run.
+    TMeldingDialoog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<TMeldingDialoog*>(w); m && m->isVisible()) d = m;
+    if (!d) {
+      ADD_FAILURE() << "no message box shown";
+      return;
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), d);
     *titel = d->windowTitle();
     *tekst = d->findChild<QLabel*>(QStringLiteral("tekst"))->text();
     for (auto* k : d->findChildren<QPushButton*>())
