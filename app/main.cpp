@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tools/base/message_box.h"
+#include "tools/controls/file_chooser.h"
 #include "tools/controls/message_dialog.h"
 
 namespace {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Donavo2021");
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
+  vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);
