@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/base/screen.h"
+
 namespace {
 // Without a display Qt would abort with a platform-plugin error; say it plainly.
 bool heeftBeeldscherm() {
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Donavo2021");
+  vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);
