@@ -1,4 +1,4 @@
-#include "reference_tables.h"
+#include "app/return/reference_tables.h"
 
 #include <string_view>
 
@@ -472,12 +472,6 @@ const BronKantoor kKantoren[] = {
 
 constexpr std::size_t kVerdragsNaamBreedte = 22;
 
-std::string AsciiHoofdletters(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 std::vector<TLandRec> MaakTabel(const BronLand* begin, const BronLand* end, std::size_t opvulBreedte) {
   std::vector<TLandRec> tabel;
   tabel.reserve(static_cast<std::size_t>(end - begin));
@@ -487,6 +481,33 @@ std::vector<TLandRec> MaakTabel(const BronLand* begin, const BronLand* end, std:
     tabel.push_back(std::move(r));
   }
   return tabel;
+}
+
+void VulLijsten(TIDstringlist& p, TIDstringlist& o, TIDstringlist& go) {
+  p.Clear();
+  o.Clear();
+  go.Clear();
+  for (const TBelastingkantoor& k : Belastingkantoren()) {
+    if (k.Soort == "O" || k.Soort == "pO") o.AddID(k.Plaats, k.Nummer);
+    else if (k.Soort == "GO") go.AddID(k.Plaats, k.Nummer);
+    else p.AddID(k.Plaats, k.Nummer);
+  }
+}
+
+struct KantoorLijsten {
+  TIDstringlist p, o, go;
+  KantoorLijsten() { VulLijsten(p, o, go); }
+};
+
+KantoorLijsten& Lijsten() {
+  static KantoorLijsten lijsten;
+  return lijsten;
+}
+
+Integer LaatsteMetID(const TIDstringlist& lijst, Integer id) {
+  for (Integer i = lijst.Count() - 1; i >= 0; --i)
+    if (lijst.GetID(i) == id) return i;
+  return -1;
 }
 
 }  // namespace
@@ -518,7 +539,7 @@ const std::vector<TBelastingkantoor>& Belastingkantoren() {
 }
 
 std::string LandNaam(const std::string& code) {
-  const std::string gezocht = AsciiHoofdletters(code);
+  const std::string gezocht = NaarHoofdletters(code);
   const auto& tabel = LandenTabel();
   for (auto it = tabel.rbegin(); it != tabel.rend(); ++it)
     if (it->Code == gezocht) return it->Naam;
@@ -526,13 +547,13 @@ std::string LandNaam(const std::string& code) {
 }
 
 std::string NormLandCode(const std::string& code) {
-  std::string r = AsciiHoofdletters(code);
+  std::string r = NaarHoofdletters(code);
   if (r == "NL" || r == "NED") r = "NLD";
   return r;
 }
 
 bool LandCodeOk(std::string& code, bool nldToegestaan, bool leegToegestaan, bool volledigeLijst) {
-  code = AsciiHoofdletters(code);
+  code = NaarHoofdletters(code);
   if (code.empty()) return leegToegestaan;
   if (code == "NLD") return nldToegestaan;
   const auto& tabel = volledigeLijst ? LandenTabel() : VerdragsLandenTabel();
@@ -541,6 +562,18 @@ bool LandCodeOk(std::string& code, bool nldToegestaan, bool leegToegestaan, bool
     if (tabel[i].Code == code) return true;
   return false;
 }
+
+TIDstringlist& KantorenP() { return Lijsten().p; }
+TIDstringlist& KantorenO() { return Lijsten().o; }
+TIDstringlist& KantorenGO() { return Lijsten().go; }
+
+void VulKantoorLijsten() {
+  KantoorLijsten& l = Lijsten();
+  VulLijsten(l.p, l.o, l.go);
+}
+
+Integer IndexKantoorP(Integer kantoorNummer) { return LaatsteMetID(KantorenP(), kantoorNummer); }
+Integer IndexKantoorO(Integer kantoorNummer) { return LaatsteMetID(KantorenO(), kantoorNummer); }
 
 int ZoekBelastingkantoor(std::int32_t nummer) {
   const auto& tabel = Belastingkantoren();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/base/strings.h"
+
 namespace vyn {
 
 // One country row: the Dutch name (at most 50 characters) and the code.
@@ -46,6 +48,20 @@ bool LandCodeOk(std::string& code, bool nldToegestaan, bool leegToegestaan, bool
 
 // Row 1..96 of the first office with that number, or -1.
 int ZoekBelastingkantoor(std::int32_t nummer);
+
+// The offices by kind: each line the city, its id the office number, in
+// table order. Filled on first use; VulKantoorLijsten fills them again.
+TIDstringlist& KantorenP();   // kinds "P" and "Po" (and any unknown kind)
+TIDstringlist& KantorenO();   // kinds "O" and "pO"
+TIDstringlist& KantorenGO();  // kind "GO"
+void VulKantoorLijsten();
+
+// The index in KantorenP (KantorenO) of the last line whose id is the office
+// number, or -1 when there is none: 0 is the first line, so it cannot mean
+// "not chosen". Callers pass the first (second) tax-office number of the
+// office data.
+Integer IndexKantoorP(Integer kantoorNummer);
+Integer IndexKantoorO(Integer kantoorNummer);
 
 // Tax-year constants.
 inline const std::string FiscNotitieLetter = "X";

@@ -75,7 +75,7 @@ TEST(IsVoorvoegsel, AlleenHeleWoordenZonderHoofdletterGevoeligheid) {
 
 TEST(SplitsWoorden, LegeWoordenVervallen) {
   std::vector<std::string> lijst{"al"};
-  SplitsWoorden(" a  bc;d ", lijst, " ;");
+  SplitsWoorden(" a  bc;d ", lijst, MaakTekenSet(" ;"));
   EXPECT_EQ(lijst, (std::vector<std::string>{"al", "a", "bc", "d"}));
 }
 
@@ -95,6 +95,22 @@ TEST(VoegNaamSamen, SpatiesAlleenTussenDelen) {
   EXPECT_EQ(VoegNaamSamen("Jan", "", ""), "Jan");
   EXPECT_EQ(VoegNaamSamen("", "", ""), "");
   EXPECT_EQ(VoegNaamSamen("Jan", "van", ""), "Jan van");
+}
+
+TEST(NaamVergelijking, AccentenHoofdlettersEnLeestekens) {
+  EXPECT_EQ(NaamVergelijkVorm("Van der Berg-Ünal"_w), "vanderbergunal");
+  EXPECT_EQ(NaamVergelijkVorm("d'Hondt 2e"), "dhondt2e");
+  EXPECT_EQ(NaamVergelijkVorm("Œ"_w), "");  // folds to '?', which is dropped
+  EXPECT_TRUE(NamenGelijk("Van der Berg-Ünal"_w, "vanderberg-unal"));
+  EXPECT_TRUE(NamenGelijk("Ça Ëlle"_w, "CAELLE"));
+  EXPECT_TRUE(NamenGelijk("", "- . '"));
+  EXPECT_FALSE(NamenGelijk("Berg", "Bergen"));
+  EXPECT_TRUE(NaamBevat("Van Dijk", "J. van Dijk-Jansen"));
+  EXPECT_TRUE(NaamBevat("ünal"_w, "Van der Berg-Ünal"_w));
+  EXPECT_FALSE(NaamBevat("Jansen", "Jans"));
+  EXPECT_FALSE(NaamBevat("", "Jansen"));
+  EXPECT_FALSE(NaamBevat("Jansen", ""));
+  EXPECT_FALSE(NaamBevat("-", "Jansen"));
 }
 
 TEST(Postcode, OkEnNormaal) {

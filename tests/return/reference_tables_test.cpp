@@ -127,6 +127,35 @@ TEST(ZoekBelastingkantoor, RijOfMinEen) {
   EXPECT_EQ(ZoekBelastingkantoor(0), -1);
 }
 
+TEST(KantoorLijsten, PerSoortInTabelvolgorde) {
+  EXPECT_EQ(KantorenP().Count(), 31 + 11);
+  EXPECT_EQ(KantorenO().Count(), 30 + 12);
+  EXPECT_EQ(KantorenGO().Count(), 12);
+  // First lines: 156 Hoorn (Po), 130 Hoorn (pO), 140 Almelo (GO).
+  EXPECT_EQ(KantorenP()[0], "Hoorn");
+  EXPECT_EQ(KantorenP().GetID(0), 156);
+  EXPECT_EQ(KantorenO().GetID(0), 130);
+  EXPECT_EQ(KantorenGO()[0], "Almelo");
+  EXPECT_EQ(KantorenGO().GetID(0), 140);
+
+  VulKantoorLijsten();  // filling again does not double the lines
+  EXPECT_EQ(KantorenP().Count(), 42);
+}
+
+TEST(KantoorLijsten, IndexVanKantoornummer) {
+  // 23 Almelo (P) is the third office and the second of its kind.
+  EXPECT_EQ(IndexKantoorP(23), 1);
+  EXPECT_EQ(KantorenP()[IndexKantoorP(23)], "Almelo");
+  EXPECT_EQ(IndexKantoorP(156), 0);
+  EXPECT_EQ(IndexKantoorO(130), 0);
+  EXPECT_EQ(KantorenO()[IndexKantoorO(128)], "Den Haag (vh Rijswijk)");
+  // Not chosen or of the other kind: -1, never the first line.
+  EXPECT_EQ(IndexKantoorP(0), -1);
+  EXPECT_EQ(IndexKantoorP(122), -1);
+  EXPECT_EQ(IndexKantoorO(23), -1);
+  EXPECT_EQ(IndexKantoorP(140), -1);
+}
+
 TEST(FiscJaar, Constanten) {
   EXPECT_EQ(FiscJaarTekst, "2021");
   EXPECT_EQ(FiscJaarKort, "21");

@@ -1,11 +1,11 @@
-#include "fiscal_numbers.h"
+#include "tools/base/fiscal_numbers.h"
+
+#include "tools/base/strings.h"
 
 namespace vyn {
 
 bool ElfProefOk(const std::string& nummer, int /*soort*/) {
-  std::string cijfers;
-  for (char c : nummer)
-    if (c >= '0' && c <= '9') cijfers += c;
+  std::string cijfers = HoudCijfers(nummer);
   if (cijfers.empty()) return false;
   if (cijfers.size() == 8) cijfers.insert(0, "0");
   else if (cijfers.size() == 7) cijfers.insert(0, "00");

@@ -1,8 +1,9 @@
-#include "names.h"
+#include "tools/base/names.h"
 
 #include <exception>
 
-#include "message_box.h"
+#include "tools/base/message_box.h"
+#include "tools/base/strings.h"
 
 namespace vyn {
 
@@ -18,16 +19,6 @@ namespace {
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiHoofdletter(char c) { return c >= 'A' && c <= 'Z'; }
-char AsciiKlein(char c) { return IsAsciiHoofdletter(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiGroot(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Removes spaces and control characters at both ends.
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
 
 std::string Kap(std::string s, int n) {
   if (n < 0) n = 0;
@@ -44,18 +35,6 @@ std::string Samen(const std::vector<std::string>& woorden, std::size_t van, std:
   return r;
 }
 
-std::string AlleenCijfers(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (IsCijfer(c)) r += c;
-  return r;
-}
-
-std::string VulMetNullen(std::string s, std::size_t lengte) {
-  if (s.size() < lengte) s.insert(0, lengte - s.size(), '0');
-  return s;
-}
-
 void Splits(const std::string& volledig, std::string& voornamen, std::string& voorvoegsel, int maxLengte,
             std::string& achternaam) {
   std::string naam = Trim(volledig);
@@ -64,7 +43,7 @@ void Splits(const std::string& volledig, std::string& voornamen, std::string& vo
     naam = Trim(std::string_view(naam).substr(komma + 1)) + ' ' + Trim(std::string_view(naam).substr(0, komma));
 
   std::vector<std::string> w;
-  SplitsWoorden(naam, w, " ");
+  SplitsWoorden(naam, w, MaakTekenSet(" "));
   const std::size_t n = w.size();
   if (n == 0) return;
 
@@ -101,21 +80,18 @@ void Splits(const std::string& volledig, std::string& voornamen, std::string& vo
 }  // namespace
 
 bool IsVoorvoegsel(std::string_view woord) {
-  for (const std::string& v : Voorvoegsels) {
-    if (v.size() != woord.size()) continue;
-    bool gelijk = true;
-    for (std::size_t i = 0; i < v.size() && gelijk; ++i) gelijk = AsciiKlein(woord[i]) == v[i];
-    if (gelijk) return true;
-  }
+  const std::string klein = NaarKleineLetters(woord);
+  for (const std::string& v : Voorvoegsels)
+    if (v == klein) return true;
   return false;
 }
 
-void SplitsWoorden(std::string_view tekst, std::vector<std::string>& lijst, std::string_view scheidingstekens) {
+void SplitsWoorden(std::string_view tekst, std::vector<std::string>& lijst, const TekenSet& scheiding) {
   std::size_t i = 0;
   while (i < tekst.size()) {
-    while (i < tekst.size() && scheidingstekens.find(tekst[i]) != std::string_view::npos) ++i;
+    while (i < tekst.size() && InSet(scheiding, tekst[i])) ++i;
     const std::size_t begin = i;
-    while (i < tekst.size() && scheidingstekens.find(tekst[i]) == std::string_view::npos) ++i;
+    while (i < tekst.size() && !InSet(scheiding, tekst[i])) ++i;
     if (i > begin) lijst.emplace_back(tekst.substr(begin, i - begin));
   }
 }
@@ -149,10 +125,19 @@ std::string VoegNaamSamen(const std::string& voornamen, const std::string& voorv
                           const std::string& achternaam) {
   std::string r = voorvoegsel.empty() ? voornamen + ' ' + achternaam
                                       : voornamen + ' ' + voorvoegsel + ' ' + achternaam;
-  const auto b = r.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return r.substr(b, r.find_last_not_of(' ') - b + 1);
+  return SpatiesWeg(r);
 }
+
+std::string NaamVergelijkVorm(std::string_view naam) {
+  std::string r;
+  for (char c : NaarKleineLetters(VerwijderAccenten(naam)))
+    if (IsCijfer(c) || (c >= 'a' && c <= 'z')) r += c;
+  return r;
+}
+
+bool NamenGelijk(std::string_view a, std::string_view b) { return NaamVergelijkVorm(a) == NaamVergelijkVorm(b); }
+
+bool NaamBevat(std::string_view a, std::string_view b) { return BevatTekst(NaamVergelijkVorm(a), NaamVergelijkVorm(b)); }
 
 bool PostcodeOk(std::string_view tekst) {
   std::string p;
@@ -164,10 +149,8 @@ bool PostcodeOk(std::string_view tekst) {
 
 std::string PostcodeNormaal(std::string_view tekst) {
   std::string p;
-  for (char c : tekst) {
-    c = AsciiGroot(c);
+  for (char c : NaarHoofdletters(tekst))
     if (IsCijfer(c) || IsAsciiHoofdletter(c)) p += c;
-  }
   if (PostcodeOk(p)) p.insert(4, " ");
   return p;
 }
@@ -184,15 +167,15 @@ bool EmailOk(std::string_view tekst) {
 }
 
 std::string FiNummerNormaal(std::string_view tekst) {
-  std::string r = AlleenCijfers(tekst);
+  const std::string r = HoudCijfers(tekst);
   if (r.empty()) return r;
-  return VulMetNullen(std::move(r), 9);
+  return VulLinksMetNullen(r, 9);
 }
 
 std::string FiNummerOpmaak(std::string_view tekst) {
-  const auto b = tekst.find_first_not_of(' ');
-  if (b == std::string_view::npos) return std::string(11, ' ');
-  std::string s = VulMetNullen(std::string(tekst.substr(b, tekst.find_last_not_of(' ') - b + 1)), 9);
+  const std::string kaal = SpatiesWeg(tekst);
+  if (kaal.empty()) return Spaties(11);
+  const std::string s = VulLinksMetNullen(kaal, 9);
   return s.substr(0, 4) + ' ' + s.substr(4, 2) + ' ' + s.substr(6, 3);
 }
 
@@ -203,7 +186,7 @@ std::string FiNummerAfgeschermd(std::string_view tekst) {
 }
 
 std::string MaakKenmerk(std::string_view nummer, int volgnummer, std::string_view achtervoegsel) {
-  return FiNummerNormaal(nummer) + '-' + VulMetNullen(std::to_string(volgnummer), 2) + '-' +
+  return FiNummerNormaal(nummer) + '-' + VulLinksMetNullen(std::to_string(volgnummer), 2) + '-' +
          std::string(achtervoegsel);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/base/strings.h"
+
 namespace vyn {
 
 // The name prefixes (van, de, ter, ...), compared without regard to case.
@@ -21,12 +23,18 @@ void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string
 
 bool IsVoorvoegsel(std::string_view woord);
 // Adds every maximal run of characters outside the separator set to the list.
-void SplitsWoorden(std::string_view tekst, std::vector<std::string>& lijst, std::string_view scheidingstekens);
+void SplitsWoorden(std::string_view tekst, std::vector<std::string>& lijst, const TekenSet& scheiding);
 // A word with a "." or of one character.
 bool IsInitiaal(std::string_view woord);
 // First names, prefix and surname joined by spaces; an empty prefix is left out.
 std::string VoegNaamSamen(const std::string& voornamen, const std::string& voorvoegsel,
                           const std::string& achternaam);
+
+// Loose comparison: accents folded, lower case, only a-z and 0-9 kept.
+std::string NaamVergelijkVorm(std::string_view naam);
+bool NamenGelijk(std::string_view a, std::string_view b);
+// The form of a occurs in the form of b; false when either form is empty.
+bool NaamBevat(std::string_view a, std::string_view b);
 
 // Postcode: four digits (the first not 0) and two capital letters.
 bool PostcodeOk(std::string_view tekst);
