@@ -56,6 +56,12 @@ TEST(SplitsNaam, MaximumLengteKaptVoornamenEnVoorvoegsel) {
   EXPECT_EQ(Splits("Jan Langeveld", 0), (Gesplitst{"", "", "Langeveld"}));
 }
 
+TEST(SplitsNaam, ResultaatMagDeNaamZelfZijn) {
+  std::string veld = "Jan van der Berg", voornamen, voorvoegsel;
+  SplitsNaam(veld, voornamen, voorvoegsel, 255, veld);
+  EXPECT_EQ(Gesplitst(voornamen, voorvoegsel, veld), (Gesplitst{"Jan", "van der", "Berg"}));
+}
+
 TEST(SplitsNaamKort, KaptOpVijftig) {
   const std::string lang(60, 'a');
   Gesplitst g;

@@ -100,16 +100,17 @@ bool IsInitiaal(std::string_view woord) { return woord.find('.') != std::string_
 
 void SplitsNaam(const std::string& naam, std::string& voornamen, std::string& voorvoegsel, int maxLengte,
                 std::string& achternaam) {
+  const std::string volledig = naam;  // a result may be the name itself
   voornamen.clear();
   voorvoegsel.clear();
   achternaam.clear();
   try {
-    Splits(naam, voornamen, voorvoegsel, maxLengte, achternaam);
+    Splits(volledig, voornamen, voorvoegsel, maxLengte, achternaam);
   } catch (const std::exception& e) {
-    ToonMelding("SplitsNaam (" + naam + "): " + e.what(), TMsgDlgType::mtError, mbOK);
+    ToonMelding("SplitsNaam (" + volledig + "): " + e.what(), TMsgDlgType::mtError, mbOK);
     voornamen.clear();
     voorvoegsel.clear();
-    achternaam = naam;
+    achternaam = volledig;
   }
 }
 
