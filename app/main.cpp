@@ -2,8 +2,11 @@
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "tools/base/message_box.h"
 #include "tools/base/screen.h"
+#include "tools/controls/message_dialog.h"
 
 namespace {
 // Without a display Qt would abort with a platform-plugin error; say it plainly.
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
+  vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/base/errors.h"
+#include "tools/base/numbers.h"
 
 namespace vyn {
 
@@ -24,21 +25,6 @@ std::string deel(const std::string& s, std::size_t p, std::size_t n) {
 std::string kap(std::string s, std::size_t n) {
   if (s.size() > n) s.resize(n);
   return s;
-}
-
-// A whole number with an optional sign and nothing else; 0 when it is none.
-std::int32_t heelGetal(const std::string& s) {
-  std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
-  if (i == s.size()) return 0;
-  std::int64_t v = 0;
-  for (std::size_t k = i; k < s.size(); ++k) {
-    if (!isCijfer(s[k])) return 0;
-    v = v * 10 + (s[k] - '0');
-    if (v > 2147483648LL) return 0;
-  }
-  if (s[0] == '-') v = -v;
-  if (v > 2147483647LL) return 0;
-  return static_cast<std::int32_t>(v);
 }
 
 // Exactly the digits of a part: no sign, no blanks.
@@ -128,7 +114,7 @@ std::int32_t DagNummer(const std::string& tekst) {
   return (y / 100) * 146097 / 4 + (y % 100) * 1461 / 4 + (153 * m + 2) / 5 + d + 59;
 }
 
-std::int32_t MaandNummer(const std::string& tekst) { return heelGetal(deel(tekst, 3, 2)); }
+std::int32_t MaandNummer(const std::string& tekst) { return TekstNaarInt(deel(tekst, 3, 2)); }
 
 std::string MaandNaam(const std::string& tekst) {
   const std::int32_t n = MaandNummer(tekst);
@@ -168,9 +154,9 @@ std::string DatumMetScheiding(const std::string& tekst, char scheiding) {
 
 long double PeriodeInJaren(const std::string& van, const std::string& tot, const std::string& modus) {
   const std::string a = kap(van, 8), b = kap(tot, 8);
-  const std::int32_t vanJaar = heelGetal(deel(a, 5, 4)), totJaar = heelGetal(deel(b, 5, 4));
+  const std::int32_t vanJaar = TekstNaarInt(deel(a, 5, 4)), totJaar = TekstNaarInt(deel(b, 5, 4));
   if (kap(modus, 1) == "j") return static_cast<long double>(totJaar) + 1 - vanJaar;
-  const std::int32_t vanMaand = heelGetal(deel(a, 3, 2)), totMaand = heelGetal(deel(b, 3, 2));
+  const std::int32_t vanMaand = TekstNaarInt(deel(a, 3, 2)), totMaand = TekstNaarInt(deel(b, 3, 2));
   return static_cast<long double>(totJaar - vanJaar) + static_cast<long double>(totMaand + 1 - vanMaand) / 12;
 }
 
