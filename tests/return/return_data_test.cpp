@@ -156,7 +156,8 @@ TEST_F(ReturnData, WisAangifteSetsTheDefaults) {
     TEerdereSchenkingRef rec = EerdereSchenkingen.Record(r);
     EXPECT_EQ(rec.Slot(), r);
     for (int i = 0; i < 254; ++i) {
-      if (i != TEerdereSchenkingRef::OfsSlot) ASSERT_EQ(rec.Bytes()[i], 0) << r << " " << i;
+      if (i == TEerdereSchenkingRef::OfsSlot) continue;
+      ASSERT_EQ(rec.Bytes()[i], 0) << r << " " << i;
     }
   }
   // The conversion flag is no part of the return.
