@@ -4,18 +4,11 @@
 #include <string>
 
 #include "app/return/return_data.h"
+#include "tools/base/strings.h"
 
 namespace vyn {
 
 namespace {
-
-// Upper case of a to z only, as the vocabulary fields are compared.
-std::string Hoofd(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
 
 bool Bevat(std::string_view tekst, std::string_view deel) { return tekst.find(deel) != std::string_view::npos; }
 
@@ -53,18 +46,18 @@ std::string PostcodePlaatsContactpersoon() {
 bool VerwantschapOk(std::string_view tekst) {
   static constexpr std::array<std::string_view, 7> woorden = {
       "PARTNER", "SAMENWONEND", "EX-PARTNER", "KIND", "STIEFKIND", "PLEEGKIND", "OVERIG"};
-  const std::string t = Hoofd(tekst);
+  const std::string t = NaarHoofdletters(tekst);
   return EenVan(t, woorden) || Bevat(t, "KLEINKIND");
 }
 
 bool RechtsvormOk(std::string_view tekst) {
   static constexpr std::array<std::string_view, 7> vormen = {"BV", "NV", "CV", "VOF", "MAATSCHAP", "EENMANSZ", "OVERIG"};
-  return EenVan(Hoofd(tekst), vormen);
+  return EenVan(NaarHoofdletters(tekst), vormen);
 }
 
 int SoortZaakCode(std::string_view tekst) {
   static constexpr std::array<std::string_view, 4> gewoon = {"INBOEDEL", "VERVOERSMIDDELEN", "KUNST EN ANTIEK", "OVERIG"};
-  const std::string t = Hoofd(tekst);
+  const std::string t = NaarHoofdletters(tekst);
   if (EenVan(t, gewoon)) return 1;
   if (t == "VRUCHTGEBRUIK") return 2;
   return 0;
@@ -78,7 +71,7 @@ std::string SoortZaakAfkorting(std::string_view tekst) {
                                                     {"VERVOERSMIDDELEN", "verv"},
                                                     {"KUNST EN ANTIEK", "kn-ant"},
                                                     {"OVERIG", "ov"}}};
-  const std::string t = Hoofd(tekst);
+  const std::string t = NaarHoofdletters(tekst);
   std::string r;
   if (t.size() < 5) return r;
   for (const Soort& s : soorten)
@@ -88,26 +81,24 @@ std::string SoortZaakAfkorting(std::string_view tekst) {
 
 std::string EffectenSoortCode(std::string_view tekst) {
   static constexpr std::array<std::string_view, 4> codes = {"OBL", "ABG", "ANB", "OVG"};
-  const std::string t = Hoofd(tekst);
+  const std::string t = NaarHoofdletters(tekst);
   if (t.size() != 3 || !EenVan(t, codes)) return {};
-  std::string r = t;
-  for (char& c : r) c = static_cast<char>(c - 'A' + 'a');
-  return r;
+  return NaarKleineLetters(t);
 }
 
 bool EffectenSoortOk(std::string_view tekst) {
-  const std::string t = Hoofd(tekst);
+  const std::string t = NaarHoofdletters(tekst);
   return t.size() == 3 && Bevat("OBL~ABG~ANB~OVG", t);
 }
 
 bool IsNederlandCode(std::string_view code) {
-  const std::string t = Hoofd(code.substr(0, 3));
+  const std::string t = NaarHoofdletters(code.substr(0, 3));
   return t.empty() || t == "NLD";
 }
 
 bool OntvangerIsOverig() {
   if (AangifteTeksten.Tekst(23).IsLeeg()) return false;
-  const std::string verwantschap = Hoofd(AangifteTeksten.Tekst(30).Waarde());
+  const std::string verwantschap = NaarHoofdletters(AangifteTeksten.Tekst(30).Waarde());
   return Bevat(verwantschap, "OVERIG") || Bevat(verwantschap, "EX-P");
 }
 
