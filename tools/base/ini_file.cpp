@@ -1,0 +1,398 @@
+#include "tools/base/ini_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/codepage.h"
+#include "tools/base/errors.h"
+
+namespace vyn {
+namespace {
+
+bool isBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string trim(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && isBlanco(s[b])) ++b;
+  while (e > b && isBlanco(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+bool gelijk(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (cp::hoofdletter(a[i]) != cp::hoofdletter(b[i])) return false;
+  return true;
+}
+
+enum class Soort { Overig, Sectie, Sleutel };
+
+struct Ontleed {
+  Soort soort = Soort::Overig;
+  std::string naam;       // section or key name
+  std::string waarde;     // trimmed value of a key line
+  std::size_t waardePos;  // where the value starts in the line
+};
+
+Ontleed ontleed(const std::string& regel) {
+  Ontleed o;
+  std::size_t b = 0;
+  while (b < regel.size() && isBlanco(regel[b])) ++b;
+  if (b == regel.size()) return o;
+  if (regel[b] == '[') {
+    std::size_t sluit = regel.rfind(']');
+    if (sluit != std::string::npos && sluit > b) {
+      o.soort = Soort::Sectie;
+      o.naam = trim(regel.substr(b + 1, sluit - b - 1));
+    }
+    return o;
+  }
+  if (regel[b] == ';') return o;
+  std::size_t is = regel.find('=', b);
+  if (is == std::string::npos) return o;
+  o.naam = trim(regel.substr(b, is - b));
+  if (o.naam.empty()) return o;
+  o.soort = Soort::Sleutel;
+  std::size_t w = is + 1;
+  while (w < regel.size() && isBlanco(regel[w])) ++w;
+  o.waardePos = w;
+  o.waarde = trim(regel.substr(w));
+  return o;
+}
+
+std::string zonderAanhalingstekens(std::string w) {
+  if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front()) return w.substr(1, w.size() - 2);
+  return w;
+}
+
+void voegUniekToe(std::vector<std::string>& lijst, const std::string& naam) {
+  for (const auto& n : lijst)
+    if (gelijk(n, naam)) return;
+  lijst.push_back(naam);
+}
+
+std::string systeemFout(int fout) { return std::strerror(fout); }
+
+}  // namespace
+
+void ControleerIniTekst(const std::string& tekst) {
+  if (tekst.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+    throw EVynFouten("Ongeldig teken (regeleinde of nul) in een instelling");
+}
+
+TIniTekst::TIniTekst(const std::string& bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t lf = bytes.find('\n', pos);
+    Regel r;
+    if (lf == std::string::npos) {
+      r.tekst = bytes.substr(pos);
+      pos = bytes.size();
+    } else {
+      std::size_t eind = lf;
+      if (eind > pos && bytes[eind - 1] == '\r') --eind;
+      r.tekst = bytes.substr(pos, eind - pos);
+      r.einde = bytes.substr(eind, lf + 1 - eind);
+      pos = lf + 1;
+    }
+    regels_.push_back(std::move(r));
+  }
+}
+
+std::string TIniTekst::bytes() const {
+  std::string uit;
+  for (const auto& r : regels_) {
+    uit += r.tekst;
+    uit += r.einde;
+  }
+  return uit;
+}
+
+long TIniTekst::zoekSectie(const std::string& sectie) const {
+  for (std::size_t i = 0; i < regels_.size(); ++i) {
+    Ontleed o = ontleed(regels_[i].tekst);
+    if (o.soort == Soort::Sectie && gelijk(o.naam, sectie)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+std::size_t TIniTekst::sectieEinde(std::size_t kop) const {
+  for (std::size_t i = kop + 1; i < regels_.size(); ++i)
+    if (ontleed(regels_[i].tekst).soort == Soort::Sectie) return i;
+  return regels_.size();
+}
+
+long TIniTekst::zoekSleutel(std::size_t kop, const std::string& sleutel) const {
+  std::size_t eind = sectieEinde(kop);
+  for (std::size_t i = kop + 1; i < eind; ++i) {
+    Ontleed o = ontleed(regels_[i].tekst);
+    if (o.soort == Soort::Sleutel && gelijk(o.naam, sleutel)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+std::optional<std::string> TIniTekst::waarde(const std::string& sectie, const std::string& sleutel) const {
+  long kop = zoekSectie(sectie);
+  if (kop < 0) return std::nullopt;
+  long i = zoekSleutel(static_cast<std::size_t>(kop), sleutel);
+  if (i < 0) return std::nullopt;
+  return zonderAanhalingstekens(ontleed(regels_[static_cast<std::size_t>(i)].tekst).waarde);
+}
+
+bool TIniTekst::heeftSectie(const std::string& sectie) const { return zoekSectie(sectie) >= 0; }
+
+std::vector<std::string> TIniTekst::sleutels(const std::string& sectie) const {
+  std::vector<std::string> uit;
+  long kop = zoekSectie(sectie);
+  if (kop < 0) return uit;
+  std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
+  for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < eind; ++i) {
+    Ontleed o = ontleed(regels_[i].tekst);
+    if (o.soort == Soort::Sleutel) voegUniekToe(uit, o.naam);
+  }
+  return uit;
+}
+
+std::vector<std::string> TIniTekst::sleutelWaarden(const std::string& sectie) const {
+  std::vector<std::string> uit;
+  long kop = zoekSectie(sectie);
+  if (kop < 0) return uit;
+  std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
+  for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < eind; ++i) {
+    Ontleed o = ontleed(regels_[i].tekst);
+    if (o.soort == Soort::Sleutel) uit.push_back(o.naam + "=" + o.waarde);
+  }
+  return uit;
+}
+
+std::vector<std::string> TIniTekst::secties() const {
+  std::vector<std::string> uit;
+  for (const auto& r : regels_) {
+    Ontleed o = ontleed(r.tekst);
+    if (o.soort == Soort::Sectie) voegUniekToe(uit, o.naam);
+  }
+  return uit;
+}
+
+void TIniTekst::voegIn(std::size_t pos, std::string tekst) {
+  // A last line without a line end gets one before anything follows it.
+  if (pos > 0 && regels_[pos - 1].einde.empty()) regels_[pos - 1].einde = "\r\n";
+  regels_.insert(regels_.begin() + static_cast<long>(pos), Regel{std::move(tekst), "\r\n"});
+}
+
+void TIniTekst::schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+  ControleerIniTekst(sectie);
+  ControleerIniTekst(sleutel);
+  ControleerIniTekst(waarde);
+  long kop = zoekSectie(sectie);
+  if (kop < 0) {
+    if (!regels_.empty() && !trim(regels_.back().tekst).empty()) voegIn(regels_.size(), "");
+    voegIn(regels_.size(), "[" + sectie + "]");
+    voegIn(regels_.size(), sleutel + "=" + waarde);
+    return;
+  }
+  long i = zoekSleutel(static_cast<std::size_t>(kop), sleutel);
+  if (i >= 0) {
+    Regel& r = regels_[static_cast<std::size_t>(i)];
+    r.tekst = r.tekst.substr(0, ontleed(r.tekst).waardePos) + waarde;
+    return;
+  }
+  // After the section's last key, so comments that lead into the next section stay there.
+  std::size_t pos = static_cast<std::size_t>(kop) + 1;
+  std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
+  for (std::size_t j = pos; j < eind; ++j)
+    if (ontleed(regels_[j].tekst).soort == Soort::Sleutel) pos = j + 1;
+  voegIn(pos, sleutel + "=" + waarde);
+}
+
+bool TIniTekst::verwijderSleutel(const std::string& sectie, const std::string& sleutel) {
+  long kop = zoekSectie(sectie);
+  if (kop < 0) return false;
+  long i = zoekSleutel(static_cast<std::size_t>(kop), sleutel);
+  if (i < 0) return false;
+  regels_.erase(regels_.begin() + i);
+  return true;
+}
+
+bool TIniTekst::wisSectie(const std::string& sectie) {
+  bool gewist = false;
+  for (long kop = zoekSectie(sectie); kop >= 0; kop = zoekSectie(sectie)) {
+    std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
+    regels_.erase(regels_.begin() + kop, regels_.begin() + static_cast<long>(eind));
+    gewist = true;
+  }
+  return gewist;
+}
+
+// ---------------------------------------------------------------------------
+
+TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
+
+TIniTekst TIniFile::lees() const {
+  std::ifstream f(naam_, std::ios::binary);
+  if (!f) return TIniTekst();
+  return TIniTekst(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
+}
+
+namespace {
+
+bool schrijfAlles(int fd, const std::string& bytes) {
+  std::size_t gedaan = 0;
+  while (gedaan < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + gedaan, bytes.size() - gedaan);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    gedaan += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes through a temporary file in the same folder and renames it over the
+// old one; false (errno set) when that road is closed, e.g. a folder the user
+// may not write in while the file itself is writable.
+bool bewaarAtomair(const std::string& naam, const std::string& bytes, const struct stat* oud) {
+  std::string sjabloon = naam + ".XXXXXX";
+  int fd = ::mkstemp(sjabloon.data());
+  if (fd < 0) return false;
+  mode_t modus;
+  if (oud) {
+    modus = oud->st_mode & 07777;
+  } else {
+    mode_t masker = ::umask(0);
+    ::umask(masker);
+    modus = 0666 & ~masker;
+  }
+  bool ok = ::fchmod(fd, modus) == 0 && schrijfAlles(fd, bytes) && ::fsync(fd) == 0;
+  int fout = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(sjabloon.c_str(), naam.c_str()) == 0) return true;
+  if (!ok) errno = fout;
+  fout = errno;
+  ::unlink(sjabloon.c_str());
+  errno = fout;
+  return false;
+}
+
+}  // namespace
+
+void TIniFile::bewaar(const TIniTekst& tekst) const {
+  const std::string bytes = tekst.bytes();
+  struct stat st {};
+  bool bestaat = ::stat(naam_.c_str(), &st) == 0;
+  // A file without any write bit counts as read-only, also for root, as the
+  // read-only attribute did.
+  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(naam_.c_str(), W_OK) != 0))
+    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(EACCES));
+  if (bewaarAtomair(naam_, bytes, bestaat ? &st : nullptr)) return;
+  int fd = ::open(naam_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(errno));
+  bool ok = schrijfAlles(fd, bytes);
+  int fout = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(fout ? fout : errno));
+}
+
+std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {
+  auto w = lees().waarde(sectie, sleutel);
+  if (!w) return standaard;
+  if (w->size() > MaxWaardeLengte) w->resize(MaxWaardeLengte);
+  return *w;
+}
+
+void TIniFile::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+  TIniTekst t = lees();
+  t.schrijf(sectie, sleutel, waarde);
+  bewaar(t);
+}
+
+void TIniFile::ReadSection(const std::string& sectie, std::vector<std::string>& lijst) { lijst = lees().sleutels(sectie); }
+
+void TIniFile::ReadSections(std::vector<std::string>& lijst) { lijst = lees().secties(); }
+
+void TIniFile::ReadSectionValues(const std::string& sectie, std::vector<std::string>& lijst) {
+  lijst = lees().sleutelWaarden(sectie);
+}
+
+void TIniFile::DeleteKey(const std::string& sectie, const std::string& sleutel) {
+  TIniTekst t = lees();
+  if (t.verwijderSleutel(sectie, sleutel)) bewaar(t);
+}
+
+void TIniFile::EraseSection(const std::string& sectie) {
+  TIniTekst t = lees();
+  if (t.wisSectie(sectie)) bewaar(t);
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string& sectie, const std::string& sleutel, std::int32_t standaard) {
+  return TekstNaarIntDef(ReadString(sectie, sleutel, ""), standaard);
+}
+
+void TIniFile::WriteInteger(const std::string& sectie, const std::string& sleutel, std::int32_t waarde) {
+  WriteString(sectie, sleutel, std::to_string(waarde));
+}
+
+bool TIniFile::ReadBool(const std::string& sectie, const std::string& sleutel, bool standaard) {
+  return ReadInteger(sectie, sleutel, standaard ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteBool(const std::string& sectie, const std::string& sleutel, bool waarde) {
+  WriteString(sectie, sleutel, waarde ? "1" : "0");
+}
+
+bool TIniFile::SectionExists(const std::string& sectie) {
+  std::vector<std::string> l;
+  ReadSection(sectie, l);
+  return !l.empty();
+}
+
+bool TIniFile::ValueExists(const std::string& sectie, const std::string& sleutel) {
+  std::vector<std::string> l;
+  ReadSection(sectie, l);
+  return std::any_of(l.begin(), l.end(), [&](const std::string& n) { return gelijk(n, sleutel); });
+}
+
+std::int32_t TekstNaarIntDef(const std::string& tekst, std::int32_t standaard) {
+  std::size_t i = 0;
+  while (i < tekst.size() && tekst[i] == ' ') ++i;
+  bool negatief = false;
+  if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) negatief = tekst[i++] == '-';
+  int grondtal = 10;
+  if (i < tekst.size() && tekst[i] == '$') {
+    grondtal = 16;
+    ++i;
+  } else if (i + 1 < tekst.size() && tekst[i] == '0' && (tekst[i + 1] == 'x' || tekst[i + 1] == 'X')) {
+    grondtal = 16;
+    i += 2;
+  }
+  if (i >= tekst.size()) return standaard;
+  std::int64_t w = 0;
+  for (; i < tekst.size(); ++i) {
+    char c = tekst[i];
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (grondtal == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (grondtal == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return standaard;
+    w = w * grondtal + d;
+    if (w > 0xFFFFFFFFLL) return standaard;
+  }
+  if (grondtal == 16) {
+    // Hexadecimal covers the full 32 bits, as Delphi reads "$FFFFFFFF" as -1.
+    auto u = static_cast<std::uint32_t>(w);
+    std::int32_t r = static_cast<std::int32_t>(u);
+    return negatief ? static_cast<std::int32_t>(0u - u) : r;
+  }
+  if (negatief) w = -w;
+  if (w < INT32_MIN || w > INT32_MAX) return standaard;
+  return static_cast<std::int32_t>(w);
+}
+
+}  // namespace vyn
