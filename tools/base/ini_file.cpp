@@ -235,7 +235,7 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 TIniTekst TIniFile::lees() const {
-  std::ifstream f(naam_, std::ios::binary);
+  std::ifstream f(cp::naarUtf8(naam_), std::ios::binary);
   if (!f) return TIniTekst();
   return TIniTekst(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
 }
@@ -285,14 +285,15 @@ bool bewaarAtomair(const std::string& naam, const std::string& bytes, const stru
 
 void TIniFile::bewaar(const TIniTekst& tekst) const {
   const std::string bytes = tekst.bytes();
+  const std::string pad = cp::naarUtf8(naam_);
   struct stat st {};
-  bool bestaat = ::stat(naam_.c_str(), &st) == 0;
+  bool bestaat = ::stat(pad.c_str(), &st) == 0;
   // A file without any write bit counts as read-only, also for root, as the
   // read-only attribute did.
-  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(naam_.c_str(), W_OK) != 0))
+  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(pad.c_str(), W_OK) != 0))
     throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(EACCES));
-  if (bewaarAtomair(naam_, bytes, bestaat ? &st : nullptr)) return;
-  int fd = ::open(naam_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (bewaarAtomair(pad, bytes, bestaat ? &st : nullptr)) return;
+  int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(errno));
   bool ok = schrijfAlles(fd, bytes);
   int fout = errno;

@@ -88,6 +88,10 @@ class TIniFile {
   void DeleteKey(const std::string& sectie, const std::string& sleutel);
   void EraseSection(const std::string& sectie);
 
+  // The whole file at once; saving throws EVynFouten when it fails.
+  TIniTekst LeesTekst() const { return lees(); }
+  void BewaarTekst(const TIniTekst& tekst) const { bewaar(tekst); }
+
  protected:
   TIniTekst lees() const;
   void bewaar(const TIniTekst& tekst) const;

@@ -1,0 +1,105 @@
+#include "tools/base/log_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/codepage.h"
+#include "tools/base/errors.h"
+#include "tools/base/settings.h"
+
+namespace vyn {
+namespace {
+
+// TEMP: these come with the string and date helpers.
+std::string DatumTijdTekstNu() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%d-%m-%Y %H:%M:%S", &tm);
+  return buf;
+}
+std::string Trim(std::string_view t) {
+  std::size_t b = 0, e = t.size();
+  while (b < e && static_cast<unsigned char>(t[b]) <= 32) ++b;
+  while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32) --e;
+  return std::string(t.substr(b, e - b));
+}
+// END TEMP
+
+}  // namespace
+
+std::string DatumTijdNuTekst() { return DatumTijdTekstNu(); }
+
+std::string HaalLogBestandsNaam() { return HaalInstellingenSubmap() + HaalProgrammaNaam() + ".log"; }
+
+std::string MaakLogKopregel() { return DatumTijdNuTekst() + " " + HaalProgrammaNaam() + " " + HaalProgrammaVersie(); }
+
+std::vector<std::string> SchrijfLogRegels(const std::string& tekst) {
+  if (tekst.empty()) return {""};
+  std::string gefilterd;
+  for (char c : tekst) {
+    auto b = static_cast<unsigned char>(c);
+    if (c == '\n' || (b >= 32 && b <= 126)) gefilterd += c;
+  }
+  std::vector<std::string> regels;
+  std::size_t pos = 0;
+  while (pos <= gefilterd.size()) {
+    std::size_t lf = gefilterd.find('\n', pos);
+    if (lf == std::string::npos) lf = gefilterd.size();
+    std::string deel = Trim(std::string_view(gefilterd).substr(pos, lf - pos));
+    if (!deel.empty()) regels.push_back(deel);
+    pos = lf + 1;
+  }
+  return regels;
+}
+
+TLogFile::TLogFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {
+  fd_ = ::open(cp::naarUtf8(naam_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    gefaald_ = true;
+    fout_ = "Kan logbestand " + naam_ + " niet openen: " + std::strerror(errno);
+  }
+}
+
+TLogFile::~TLogFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TLogFile::Write(const std::string& tekst) {
+  if (gefaald_) return;
+  for (const auto& r : SchrijfLogRegels(tekst)) buffer_ += r + "\r\n";
+}
+
+void TLogFile::Sluit() {
+  if (!gefaald_ && fd_ >= 0) {
+    // One write: O_APPEND puts the whole entry at the end in one piece.
+    std::size_t gedaan = 0;
+    while (gedaan < buffer_.size()) {
+      ssize_t n = ::write(fd_, buffer_.data() + gedaan, buffer_.size() - gedaan);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        gefaald_ = true;
+        fout_ = "Kan niet schrijven in logbestand " + naam_ + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+        break;
+      }
+      gedaan += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+  }
+  if (fd_ >= 0) {
+    int r = ::close(fd_);
+    fd_ = -1;
+    if (r != 0 && !gefaald_) {
+      gefaald_ = true;
+      fout_ = "Kan logbestand " + naam_ + " niet sluiten: " + std::strerror(errno);
+    }
+  }
+  if (gefaald_) throw EVynFouten(fout_);
+}
+
+}  // namespace vyn
