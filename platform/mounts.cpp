@@ -123,6 +123,29 @@ const TMount* MountVanPad(const std::vector<TMount>& mounts, const std::string& 
   return beste;
 }
 
+std::string LokaalPad(const std::string& pad) {
+  if (pad.size() < 3 || pad[0] != '/' || pad[1] != '/' || pad[2] == '/') return pad;
+  try {
+    const std::string groot = cp::hoofdletters(pad);
+    const auto mounts = LeesMounts();
+    const TMount* beste = nullptr;
+    for (const auto& m : mounts) {
+      if (m.unc.empty()) continue;
+      const std::string unc = cp::hoofdletters(m.unc);
+      bool past = groot.rfind(unc, 0) == 0 && (groot.size() == unc.size() || groot[unc.size()] == '/');
+      if (past && (!beste || m.unc.size() > beste->unc.size())) beste = &m;
+    }
+    if (!beste) return pad;
+    std::string rest = pad.substr(beste->unc.size());
+    if (beste->mountpunt == "/") return rest.empty() ? "/" : rest;
+    return beste->mountpunt + rest;
+  } catch (const std::exception&) {
+    return pad;
+  }
+}
+
+std::string SysteemPad(const std::string& pad) { return cp::naarUtf8(LokaalPad(pad)); }
+
 void ZetMountInfoBestand(const std::string& pad) { mountInfoBestand() = pad; }
 
 }  // namespace vyn::platform

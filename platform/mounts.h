@@ -36,6 +36,13 @@ const TMount* MountVanPad(const std::vector<TMount>& mounts, const std::string& 
 // Kernel-internal file systems (proc, sysfs, cgroup ...), which are no drives.
 bool IsPseudoBestandssysteem(const std::string& soort);
 
+// The path through which the file system reaches a UNC path: the mount
+// point of its share (the longest matching share wins) followed by the rest.
+// Any other path, or a share that is not mounted, stays as it is.
+std::string LokaalPad(const std::string& pad);
+// LokaalPad as UTF-8, for the system calls.
+std::string SysteemPad(const std::string& pad);
+
 // Reads the table from another file (tests); an empty text restores /proc/self/mountinfo.
 void ZetMountInfoBestand(const std::string& pad);
 

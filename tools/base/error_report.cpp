@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "platform/codepage.h"
+#include "platform/mounts.h"
 #include "tools/base/log_file.h"
 #include "tools/base/settings.h"
 
@@ -13,7 +13,7 @@ namespace {
 void schrijfLogRegel(const std::string& tekst) {
   // A first run has no "Instellingen" folder yet.
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(HaalInstellingenSubmap())), ec);
+  std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(HaalInstellingenSubmap())), ec);
   TLogFile log(HaalLogBestandsNaam());
   log.Write(MaakLogKopregel());
   log.Write(tekst);
@@ -35,7 +35,10 @@ int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons kno
     try {
       return ToonMelding(tekst, soort, knoppen, helpContext);
     } catch (const std::exception& e) {
-      ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, helpContext);
+      try {
+        ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, helpContext);
+      } catch (const std::exception&) {
+      }
       return 1;
     }
   }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/codepage.h"
+#include "platform/mounts.h"
 #include "tools/base/errors.h"
 
 namespace vyn {
@@ -235,7 +236,7 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 TIniTekst TIniFile::lees() const {
-  std::ifstream f(cp::naarUtf8(naam_), std::ios::binary);
+  std::ifstream f(platform::SysteemPad(naam_), std::ios::binary);
   if (!f) return TIniTekst();
   return TIniTekst(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
 }
@@ -285,7 +286,7 @@ bool bewaarAtomair(const std::string& naam, const std::string& bytes, const stru
 
 void TIniFile::bewaar(const TIniTekst& tekst) const {
   const std::string bytes = tekst.bytes();
-  const std::string pad = cp::naarUtf8(naam_);
+  const std::string pad = platform::SysteemPad(naam_);
   struct stat st {};
   bool bestaat = ::stat(pad.c_str(), &st) == 0;
   // A file without any write bit counts as read-only, also for root, as the

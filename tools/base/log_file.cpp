@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/codepage.h"
+#include "platform/mounts.h"
 #include "tools/base/errors.h"
 #include "tools/base/settings.h"
 
@@ -59,7 +59,7 @@ std::vector<std::string> SchrijfLogRegels(const std::string& tekst) {
 }
 
 TLogFile::TLogFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {
-  fd_ = ::open(cp::naarUtf8(naam_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = ::open(platform::SysteemPad(naam_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     gefaald_ = true;
     fout_ = "Kan logbestand " + naam_ + " niet openen: " + std::strerror(errno);

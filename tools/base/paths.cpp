@@ -175,10 +175,12 @@ std::string UNCNaarStationsletter(const std::string& pad) {
     std::size_t langste = 0;
     for (const auto& m : platform::LeesMounts()) {
       if (m.type != platform::DRIVE_REMOTE || m.unc.empty()) continue;
-      const std::string share = m.unc + "/";
-      if (begintMetZonderCase(pad, share) && share.size() > langste) {
-        langste = share.size();
-        uit = (m.mountpunt == "/" ? std::string("/") : m.mountpunt + "/") + pad.substr(share.size());
+      // The share itself, or a path below it.
+      const bool past = begintMetZonderCase(pad, m.unc) && (pad.size() == m.unc.size() || pad[m.unc.size()] == '/');
+      if (past && m.unc.size() > langste) {
+        langste = m.unc.size();
+        std::string rest = pad.substr(m.unc.size());
+        uit = m.mountpunt == "/" ? (rest.empty() ? "/" : rest) : m.mountpunt + rest;
       }
     }
   } catch (const std::exception& e) {

@@ -59,7 +59,7 @@ Staat& staat() {
   return s;
 }
 
-std::string fs(const std::string& pad) { return cp::naarUtf8(pad); }
+std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
 bool bestaat(const std::string& naam) { return !naam.empty() && ::access(fs(naam).c_str(), F_OK) == 0; }
 bool isMap(const std::string& pad) {
   struct stat st {};

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/codepage.h"
+#include "platform/mounts.h"
 #include "tools/base/error_report.h"
 #include "tools/base/paths.h"
 
@@ -38,7 +39,7 @@ std::string MaakMapPad(std::string_view pad) {
 }
 // END TEMP
 
-std::string fs(const std::string& pad) { return cp::naarUtf8(pad); }
+std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
 
 bool isMap(const std::string& pad) {
   struct stat st {};
