@@ -9,12 +9,13 @@
 
 #include "platform/mounts.h"
 #include "tools/base/errors.h"
+#include "tools/base/strings.h"
 #include "tools/base/settings.h"
 
 namespace vyn {
 namespace {
 
-// TEMP: these come with the string and date helpers.
+// TEMP: comes with the date helpers.
 std::string DatumTijdTekstNu() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -22,12 +23,6 @@ std::string DatumTijdTekstNu() {
   char buf[32];
   std::strftime(buf, sizeof buf, "%d-%m-%Y %H:%M:%S", &tm);
   return buf;
-}
-std::string Trim(std::string_view t) {
-  std::size_t b = 0, e = t.size();
-  while (b < e && static_cast<unsigned char>(t[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32) --e;
-  return std::string(t.substr(b, e - b));
 }
 // END TEMP
 
@@ -41,20 +36,8 @@ std::string MaakLogKopregel() { return DatumTijdNuTekst() + " " + HaalProgrammaN
 
 std::vector<std::string> SchrijfLogRegels(const std::string& tekst) {
   if (tekst.empty()) return {""};
-  std::string gefilterd;
-  for (char c : tekst) {
-    auto b = static_cast<unsigned char>(c);
-    if (c == '\n' || (b >= 32 && b <= 126)) gefilterd += c;
-  }
   std::vector<std::string> regels;
-  std::size_t pos = 0;
-  while (pos <= gefilterd.size()) {
-    std::size_t lf = gefilterd.find('\n', pos);
-    if (lf == std::string::npos) lf = gefilterd.size();
-    std::string deel = Trim(std::string_view(gefilterd).substr(pos, lf - pos));
-    if (!deel.empty()) regels.push_back(deel);
-    pos = lf + 1;
-  }
+  SplitsTekst(tekst, '\n', regels, PrintbaarAscii());
   return regels;
 }
 

@@ -8,35 +8,13 @@
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "tools/base/error_report.h"
+#include "tools/base/strings.h"
 #include "tools/base/errors.h"
 #include "tools/base/storage_folders.h"
 
 namespace vyn {
 namespace {
 
-// TEMP: these come with the string helpers.
-std::string Trim(std::string_view t) {
-  std::size_t b = 0, e = t.size();
-  while (b < e && static_cast<unsigned char>(t[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(t[e - 1]) <= 32) --e;
-  return std::string(t.substr(b, e - b));
-}
-bool PadOk(std::string_view pad) {
-  if (pad.empty()) return false;
-  std::size_t dubbel = pad.rfind("//");
-  if (dubbel != std::string_view::npos && dubbel != 0) return false;
-  for (char c : pad) {
-    auto b = static_cast<unsigned char>(c);
-    if (b < 32 || b == 127) return false;
-    if (std::string_view("\"*\\<>?|").find(c) != std::string_view::npos) return false;
-  }
-  return true;
-}
-std::string ZonderBackslash(std::string_view pad) {
-  if (!pad.empty() && pad.back() == '/') pad.remove_suffix(1);
-  return std::string(pad);
-}
-// END TEMP
 
 bool isUnc(const std::string& pad) { return pad.size() > 2 && pad[0] == '/' && pad[1] == '/' && pad[2] != '/'; }
 

@@ -13,6 +13,7 @@
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
 #include "tools/base/error_report.h"
+#include "tools/base/strings.h"
 #include "tools/base/errors.h"
 #include "tools/base/message_box.h"
 #include "tools/base/paths.h"
@@ -21,28 +22,6 @@
 namespace vyn {
 namespace {
 
-// TEMP: these come with the string helpers.
-std::string MaakMapPad(std::string_view pad) {
-  if (pad.empty()) return {};
-  std::string r(pad);
-  if (r.front() != '/') r.insert(0, 1, '/');
-  if (r.back() != '/') r += '/';
-  return r;
-}
-std::string GeefMap(std::string_view pad) {
-  std::size_t p = pad.rfind('/');
-  return p == std::string_view::npos ? std::string() : std::string(pad.substr(0, p + 1));
-}
-std::string GeefBestandsnaam(std::string_view pad) {
-  std::size_t p = pad.rfind('/');
-  return std::string(p == std::string_view::npos ? pad : pad.substr(p + 1));
-}
-std::string ZonderExtensie(std::string_view naam) {
-  std::size_t p = naam.find_last_of("./");
-  if (p == std::string_view::npos || naam[p] != '.') return std::string(naam);
-  return std::string(naam.substr(0, p));
-}
-// END TEMP
 
 const char* const kAlgemeen = "Algemeen";
 const char* const kNetwerkSleutel = "KorvalisNetwerk.ini";

@@ -13,31 +13,12 @@
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "tools/base/error_report.h"
+#include "tools/base/strings.h"
 #include "tools/base/paths.h"
 
 namespace vyn {
 namespace {
 
-// TEMP: these come with the string helpers.
-bool PadOk(std::string_view pad) {
-  if (pad.empty()) return false;
-  std::size_t dubbel = pad.rfind("//");
-  if (dubbel != std::string_view::npos && dubbel != 0) return false;
-  for (char c : pad) {
-    auto b = static_cast<unsigned char>(c);
-    if (b < 32 || b == 127) return false;
-    if (std::string_view("\"*\\<>?|").find(c) != std::string_view::npos) return false;
-  }
-  return true;
-}
-std::string MaakMapPad(std::string_view pad) {
-  if (pad.empty()) return {};
-  std::string r(pad);
-  if (r.front() != '/') r.insert(0, 1, '/');
-  if (r.back() != '/') r += '/';
-  return r;
-}
-// END TEMP
 
 std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
 
