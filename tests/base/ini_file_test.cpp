@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/codepage.h"
 #include "support/test_env.h"
 #include "tools/base/errors.h"
@@ -163,4 +165,14 @@ TEST(IniFile, LongValuesAreCutOnReading) {
   TIniFile ini(d.file("lang.ini"));
   ini.WriteString("S", "k", std::string(3000, 'x'));
   EXPECT_EQ(ini.ReadString("S", "k", "").size(), TIniFile::MaxWaardeLengte);
+}
+
+TEST(IniFile, LinkedFileStaysALink) {
+  TempDir d;
+  const std::string echt = d.file("echt.ini");
+  WriteFileBytes(echt, "[A]\r\nx=1\r\n");
+  std::filesystem::create_symlink(echt, d.file("link.ini"));
+  TIniFile(d.file("link.ini")).WriteString("A", "x", "2");
+  EXPECT_TRUE(std::filesystem::is_symlink(d.file("link.ini")));
+  EXPECT_EQ(ReadFileBytes(echt), "[A]\r\nx=2\r\n");
 }

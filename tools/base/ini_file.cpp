@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -256,13 +257,15 @@ bool schrijfAlles(int fd, const std::string& bytes) {
   return true;
 }
 
+enum class Opslag { Klaar, Geweigerd, Mislukt };
+
 // Writes through a temporary file in the same folder and renames it over the
-// old one; false (errno set) when that road is closed, e.g. a folder the user
-// may not write in while the file itself is writable.
-bool bewaarAtomair(const std::string& naam, const std::string& bytes, const struct stat* oud) {
+// old one. Geweigerd: the folder does not let us make or rename files there
+// (while the file itself may be writable); errno tells why.
+Opslag bewaarAtomair(const std::string& naam, const std::string& bytes, const struct stat* oud) {
   std::string sjabloon = naam + ".XXXXXX";
   int fd = ::mkstemp(sjabloon.data());
-  if (fd < 0) return false;
+  if (fd < 0) return (errno == EACCES || errno == EPERM) ? Opslag::Geweigerd : Opslag::Mislukt;
   mode_t modus;
   if (oud) {
     modus = oud->st_mode & 07777;
@@ -273,33 +276,56 @@ bool bewaarAtomair(const std::string& naam, const std::string& bytes, const stru
   }
   bool ok = ::fchmod(fd, modus) == 0 && schrijfAlles(fd, bytes) && ::fsync(fd) == 0;
   int fout = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(sjabloon.c_str(), naam.c_str()) == 0) return true;
-  if (!ok) errno = fout;
-  fout = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    fout = errno;
+  }
+  Opslag uitkomst = Opslag::Mislukt;
+  if (ok) {
+    if (::rename(sjabloon.c_str(), naam.c_str()) == 0) return Opslag::Klaar;
+    fout = errno;
+    uitkomst = (fout == EACCES || fout == EPERM) ? Opslag::Geweigerd : Opslag::Mislukt;
+  }
   ::unlink(sjabloon.c_str());
   errno = fout;
-  return false;
+  return uitkomst;
 }
 
 }  // namespace
 
 void TIniFile::bewaar(const TIniTekst& tekst) const {
   const std::string bytes = tekst.bytes();
-  const std::string pad = platform::SysteemPad(naam_);
+  std::string pad = platform::SysteemPad(naam_);
+  // A linked settings file is written where it really lies, not replaced by a copy.
+  if (char* echt = ::realpath(pad.c_str(), nullptr)) {
+    pad = echt;
+    std::free(echt);
+  }
+  auto fout = [&](int nr) { return EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(nr)); };
   struct stat st {};
   bool bestaat = ::stat(pad.c_str(), &st) == 0;
   // A file without any write bit counts as read-only, also for root, as the
   // read-only attribute did.
-  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(pad.c_str(), W_OK) != 0))
-    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(EACCES));
-  if (bewaarAtomair(pad, bytes, bestaat ? &st : nullptr)) return;
-  int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(errno));
+  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(pad.c_str(), W_OK) != 0)) throw fout(EACCES);
+  switch (bewaarAtomair(pad, bytes, bestaat ? &st : nullptr)) {
+    case Opslag::Klaar:
+      return;
+    case Opslag::Mislukt:
+      throw fout(errno);
+    case Opslag::Geweigerd:
+      break;
+  }
+  // A shared file in a folder we may not write in: rewrite it in place.
+  if (!bestaat) throw fout(EACCES);
+  int fd = ::open(pad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) throw fout(errno);
   bool ok = schrijfAlles(fd, bytes);
-  int fout = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(fout ? fout : errno));
+  int nr = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    nr = errno;
+  }
+  if (!ok) throw fout(nr);
 }
 
 std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {
