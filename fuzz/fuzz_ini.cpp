@@ -47,8 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!voor.empty()) {
     const Waarde& eerste = voor.front();
-    terug.schrijf(eerste.sectie, eerste.sleutel, "nieuw");
-    eis(terug.waarde(eerste.sectie, eerste.sleutel) == std::optional<std::string>("nieuw"));
+    // Names read from a file may hold a NUL or a lone CR, which a write refuses.
+    const std::string verboden("\r\n\0", 3);
+    bool schrijfbaar = eerste.sectie.find_first_of(verboden) == std::string::npos &&
+                       eerste.sleutel.find_first_of(verboden) == std::string::npos;
+    try {
+      terug.schrijf(eerste.sectie, eerste.sleutel, "nieuw");
+      eis(schrijfbaar);
+      eis(terug.waarde(eerste.sectie, eerste.sleutel) == std::optional<std::string>("nieuw"));
+    } catch (const vyn::EVynFouten&) {
+      eis(!schrijfbaar);
+    }
     terug.verwijderSleutel(eerste.sectie, eerste.sleutel);
     terug.wisSectie(eerste.sectie);
     eis(!terug.heeftSectie(eerste.sectie));
