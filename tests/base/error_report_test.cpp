@@ -5,7 +5,9 @@
 #include <regex>
 
 #include "settings_fixture.h"
+#include "support/fake_clock.h"
 #include "support/fake_presenter.h"
+#include "tools/base/clock.h"
 #include "tools/base/log_file.h"
 
 using namespace vyn;
@@ -26,12 +28,14 @@ class Foutrapport : public vyn::test::SettingsTest {
 TEST_F(Foutrapport, LogOnlyWritesOneEntryAndShowsNothing) {
   EXPECT_EQ(HaalLogBestandsNaam(), lokaalMap() + "Instellingen/donavo2021.log");
   EXPECT_FALSE(std::filesystem::exists(HaalInstellingenSubmap()));  // made by the first report
-  EXPECT_EQ(ToonFout("Fout in LeesKantoor: \r\n\r\nBestand niet gevonden", 1), 1);
+  {
+    test::ScopedFakeKlok klok(EncodeDate(2021, 3, 5) + EncodeTime(7, 8, 9, 0));
+    EXPECT_EQ(MaakLogKopregel(), "05-03-2021 07:08:09 donavo2021 " + HaalBestandsVersie(""));
+    EXPECT_EQ(ToonFout("Fout in LeesKantoor: \r\n\r\nBestand niet gevonden", 1), 1);
+  }
   EXPECT_TRUE(fake->getoond.empty());
-  const std::string eerste = log();
-  EXPECT_TRUE(std::regex_match(eerste, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d donavo2021 [0-9.]+\r\n)"
-                                                  "Fout in LeesKantoor:\r\nBestand niet gevonden\r\n\r\n")))
-      << eerste;
+  EXPECT_EQ(log(), "05-03-2021 07:08:09 donavo2021 " + HaalBestandsVersie("") +
+                       "\r\nFout in LeesKantoor:\r\nBestand niet gevonden\r\n\r\n");
 
   // Appended; 0xEB and other control and high characters leave the log only.
   const std::string tekst = "Fout bij Co\xEBxistentie:\r\n\tTab\x7F en \x01 ~ \r\n";

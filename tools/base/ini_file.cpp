@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "tools/base/errors.h"
+#include "tools/base/numbers.h"
 
 namespace vyn {
 namespace {
@@ -360,7 +361,9 @@ void TIniFile::EraseSection(const std::string& sectie) {
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& sectie, const std::string& sleutel, std::int32_t standaard) {
-  return TekstNaarIntDef(ReadString(sectie, sleutel, ""), standaard);
+  // A value that is no whole number reads as the default.
+  Integer waarde = 0;
+  return TekstNaarIntOk(ReadString(sectie, sleutel, ""), waarde) ? waarde : standaard;
 }
 
 void TIniFile::WriteInteger(const std::string& sectie, const std::string& sleutel, std::int32_t waarde) {
@@ -385,42 +388,6 @@ bool TIniFile::ValueExists(const std::string& sectie, const std::string& sleutel
   std::vector<std::string> l;
   ReadSection(sectie, l);
   return std::any_of(l.begin(), l.end(), [&](const std::string& n) { return gelijk(n, sleutel); });
-}
-
-std::int32_t TekstNaarIntDef(const std::string& tekst, std::int32_t standaard) {
-  std::size_t i = 0;
-  while (i < tekst.size() && tekst[i] == ' ') ++i;
-  bool negatief = false;
-  if (i < tekst.size() && (tekst[i] == '-' || tekst[i] == '+')) negatief = tekst[i++] == '-';
-  int grondtal = 10;
-  if (i < tekst.size() && tekst[i] == '$') {
-    grondtal = 16;
-    ++i;
-  } else if (i + 1 < tekst.size() && tekst[i] == '0' && (tekst[i + 1] == 'x' || tekst[i + 1] == 'X')) {
-    grondtal = 16;
-    i += 2;
-  }
-  if (i >= tekst.size()) return standaard;
-  std::int64_t w = 0;
-  for (; i < tekst.size(); ++i) {
-    char c = tekst[i];
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (grondtal == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (grondtal == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return standaard;
-    w = w * grondtal + d;
-    if (w > 0xFFFFFFFFLL) return standaard;
-  }
-  if (grondtal == 16) {
-    // Hexadecimal covers the full 32 bits, as Delphi reads "$FFFFFFFF" as -1.
-    auto u = static_cast<std::uint32_t>(w);
-    std::int32_t r = static_cast<std::int32_t>(u);
-    return negatief ? static_cast<std::int32_t>(0u - u) : r;
-  }
-  if (negatief) w = -w;
-  if (w < INT32_MIN || w > INT32_MAX) return standaard;
-  return static_cast<std::int32_t>(w);
 }
 
 }  // namespace vyn

@@ -100,8 +100,4 @@ class TIniFile {
   std::string naam_;
 };
 
-// Delphi's StrToIntDef: decimal with an optional sign, or hexadecimal after
-// "$" or "0x"; anything else (or out of range) gives the default.
-std::int32_t TekstNaarIntDef(const std::string& tekst, std::int32_t standaard);
-
 }  // namespace vyn

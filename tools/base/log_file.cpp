@@ -5,30 +5,17 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 #include "platform/mounts.h"
+#include "tools/base/clock.h"
+#include "tools/base/dates.h"
 #include "tools/base/errors.h"
 #include "tools/base/strings.h"
 #include "tools/base/settings.h"
 
 namespace vyn {
-namespace {
 
-// TEMP: comes with the date helpers.
-std::string DatumTijdTekstNu() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%d-%m-%Y %H:%M:%S", &tm);
-  return buf;
-}
-// END TEMP
-
-}  // namespace
-
-std::string DatumTijdNuTekst() { return DatumTijdTekstNu(); }
+std::string DatumTijdNuTekst() { return DatumTijdTekst("dd-mm-yyyy hh:nn:ss", Nu()); }
 
 std::string HaalLogBestandsNaam() { return HaalInstellingenSubmap() + HaalProgrammaNaam() + ".log"; }
 

@@ -10,6 +10,7 @@
 #include "tools/base/error_report.h"
 #include "tools/base/strings.h"
 #include "tools/base/errors.h"
+#include "tools/base/file_attributes.h"
 #include "tools/base/storage_folders.h"
 
 namespace vyn {
@@ -167,7 +168,7 @@ std::string UNCNaarStationsletter(const std::string& pad) {
   return uit;
 }
 
-std::string LangePadNaam(const std::string& pad) { return pad; }
+std::string LangePadNaam(const std::string& pad) { return KorteNaarLangeNaam(pad); }
 
 std::string DisplayPath(const std::string& pad) {
   std::string uit = pad;

@@ -15,6 +15,7 @@
 #include "tools/base/error_report.h"
 #include "tools/base/strings.h"
 #include "tools/base/errors.h"
+#include "tools/base/file_attributes.h"
 #include "tools/base/message_box.h"
 #include "tools/base/paths.h"
 #include "tools/base/storage_folders.h"
@@ -356,6 +357,7 @@ void TKorvalisINI::WriteDirectory(const std::string& sectie, const std::string& 
 
 bool CanWriteToIniFile(const std::string& bestandsNaam) {
   try {
+    if (IsAlleenLezen(bestandsNaam) == 1) return false;
     const bool bestond = bestaat(bestandsNaam);
     TIniFile ini(bestandsNaam);
     const std::string voor = bestond ? ini.LeesTekst().bytes() : std::string();
