@@ -2,6 +2,10 @@
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include "tools/base/message_box.h"
+#include "tools/controls/message_dialog.h"
 
 namespace {
 // Without a display Qt would abort with a platform-plugin error; say it plainly.
@@ -20,6 +24,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Donavo2021");
+  vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);

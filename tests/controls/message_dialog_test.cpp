@@ -1,0 +1,89 @@
+#include "tools/controls/message_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/codepage.h"
+
+using namespace vyn;
+using namespace vyn::literals;
+
+namespace {
+// Clicks a button of the modal box once the box runs its own event loop.
+void klikStraks(const QString& knopTekst, QString* titel, QString* tekst) {
+  QTimer::singleShot(0, [=]() {
+    // Never leave the box open: that would block the test run.
+    TMeldingDialoog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<TMeldingDialoog*>(w); m && m->isVisible()) d = m;
+    if (!d) {
+      ADD_FAILURE() << "no message box shown";
+      return;
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), d);
+    *titel = d->windowTitle();
+    *tekst = d->findChild<QLabel*>(QStringLiteral("tekst"))->text();
+    for (auto* k : d->findChildren<QPushButton*>())
+      if (k->text() == knopTekst) {
+        QTest::mouseClick(k, Qt::LeftButton);
+        return;
+      }
+    d->done(-1);
+  });
+}
+}  // namespace
+
+TEST(MeldingDialoog, YesNoQuestionAnsweredNo) {
+  auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
+  QString titel, tekst;
+  klikStraks(QStringLiteral("&Nee"), &titel, &tekst);
+  int r = ToonMelding("Wilt u de wijzigingen in één keer opslaan?"_w, TMsgDlgType::mtConfirmation, mbYesNo, 0);
+  ZetMeldingPresenter(oud);
+  EXPECT_EQ(r, 7);
+  EXPECT_EQ(titel, QStringLiteral("Bevestigen"));
+  EXPECT_EQ(tekst, QString::fromUtf8("Wilt u de wijzigingen in één keer opslaan?"));
+}
+
+TEST(MeldingDialoog, ButtonsInOrderHelpStaysOpenEscapeNeverConsents) {
+  int helpGevraagd = 0;
+  TMeldingDialoog d("Regel 1\n\rRegel 2", TMsgDlgType::mtWarning, mbHelp | mbCancel | mbNo | mbYes, 77,
+                    [&](int ctx) { helpGevraagd = ctx; });
+  QStringList volgorde;
+  for (auto* k : d.findChildren<QPushButton*>()) volgorde << k->text();
+  EXPECT_EQ(volgorde, (QStringList{"&Ja", "&Nee", "Annuleren", "&Help"}));
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Waarschuwing"));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("tekst"))->text(), QStringLiteral("Regel 1\nRegel 2"));
+  EXPECT_TRUE(d.Knop(mbYes)->isDefault());
+
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QTest::mouseClick(d.Knop(mbHelp), Qt::LeftButton);
+  EXPECT_EQ(helpGevraagd, 77);
+  EXPECT_TRUE(d.isVisible());
+  QTest::keyClick(&d, Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), mrCancel);
+
+  TMeldingDialoog jaNee("?", TMsgDlgType::mtConfirmation, mbYesNo, 0);
+  jaNee.show();
+  jaNee.close();  // the window's close button
+  EXPECT_EQ(jaNee.result(), mrNo);
+}
+
+TEST(MeldingDialoog, CustomKindShowsTheApplicationTitleAndNoIcon) {
+  QApplication::setApplicationName(QStringLiteral("Donavo2021"));
+  TMeldingDialoog d("x", TMsgDlgType::mtCustom, mbOK, 0);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Donavo2021"));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("pictogram")), nullptr);
+  TMeldingDialoog f("x", TMsgDlgType::mtError, mbOK | mbIgnore, 0);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Fout"));
+  EXPECT_NE(f.findChild<QLabel*>(QStringLiteral("pictogram")), nullptr);
+  EXPECT_TRUE(f.Knop(mbOK)->isDefault());
+  f.show();
+  QTest::keyClick(&f, Qt::Key_Escape);
+  EXPECT_EQ(f.result(), mrOk);
+}

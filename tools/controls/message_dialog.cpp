@@ -1,0 +1,141 @@
+#include "tools/controls/message_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/codepage.h"
+
+namespace vyn {
+namespace {
+
+struct KnopDef {
+  TMsgDlgButtons bit;
+  const char* tekst;
+  int resultaat;  // 0: Help, which does not close
+};
+
+// In the order the dialog shows them.
+constexpr KnopDef KnopDefs[] = {
+    {mbYes, "&Ja", mrYes},           {mbNo, "&Nee", mrNo},
+    {mbOK, "Ok", mrOk},              {mbCancel, "Annuleren", mrCancel},
+    {mbAbort, "Af&breken", mrAbort}, {mbRetry, "&Opnieuw", mrRetry},
+    {mbIgnore, "&Negeren", mrIgnore}, {mbAll, "&Allemaal", mrAll},
+    {mbNoToAll, "N&ee op alles", mrNoToAll}, {mbYesToAll, "Ja op &alles", mrYesToAll},
+    {mbHelp, "&Help", 0},
+};
+
+// Line breaks come as CR LF, LF CR or a lone CR or LF; a label wants LF.
+QString schermTekst(const std::string& tekst) {
+  QString s = cp::naarQString(tekst);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+}  // namespace
+
+QString TMeldingDialoog::Titel(TMsgDlgType soort) {
+  switch (soort) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Waarschuwing");
+    case TMsgDlgType::mtError: return QStringLiteral("Fout");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Informatie");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Bevestigen");
+    case TMsgDlgType::mtCustom: break;
+  }
+  return QGuiApplication::applicationDisplayName();
+}
+
+TMeldingDialoog::TMeldingDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext,
+                                 HelpFunctie help, QWidget* parent)
+    : QDialog(parent), knoppen_(knoppen) {
+  setWindowTitle(Titel(soort));
+  setModal(true);
+  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+
+  auto* boven = new QHBoxLayout;
+  QStyle::StandardPixmap pictogram{};
+  bool metPictogram = true;
+  switch (soort) {
+    case TMsgDlgType::mtWarning: pictogram = QStyle::SP_MessageBoxWarning; break;
+    case TMsgDlgType::mtError: pictogram = QStyle::SP_MessageBoxCritical; break;
+    case TMsgDlgType::mtInformation: pictogram = QStyle::SP_MessageBoxInformation; break;
+    case TMsgDlgType::mtConfirmation: pictogram = QStyle::SP_MessageBoxQuestion; break;
+    case TMsgDlgType::mtCustom: metPictogram = false; break;
+  }
+  if (metPictogram) {
+    auto* icoon = new QLabel(this);
+    icoon->setObjectName(QStringLiteral("pictogram"));
+    int maat = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icoon->setPixmap(style()->standardIcon(pictogram, nullptr, this).pixmap(maat, maat));
+    icoon->setAlignment(Qt::AlignTop);
+    boven->addWidget(icoon);
+  }
+  auto* label = new QLabel(schermTekst(tekst), this);
+  label->setObjectName(QStringLiteral("tekst"));
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  boven->addWidget(label, 1);
+
+  auto* onder = new QHBoxLayout;
+  onder->addStretch(1);
+  for (const KnopDef& d : KnopDefs) {
+    if (!(knoppen & d.bit)) continue;
+    auto* knop = new QPushButton(QString::fromLatin1(d.tekst), this);
+    knopPerBit_[d.bit] = knop;
+    onder->addWidget(knop);
+    if (d.resultaat == 0) {
+      connect(knop, &QPushButton::clicked, this, [help, helpContext]() {
+        if (help) help(helpContext);
+      });
+    } else {
+      int r = d.resultaat;
+      connect(knop, &QPushButton::clicked, this, [this, r]() { done(r); });
+    }
+  }
+  onder->addStretch(1);
+
+  // Enter presses OK, else Yes, else Retry.
+  for (TMsgDlgButtons b : {mbOK, mbYes, mbRetry}) {
+    if (QPushButton* k = Knop(b)) {
+      k->setDefault(true);
+      k->setFocus();
+      break;
+    }
+  }
+
+  auto* hoofd = new QVBoxLayout(this);
+  hoofd->addLayout(boven);
+  hoofd->addSpacing(8);
+  hoofd->addLayout(onder);
+  hoofd->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* TMeldingDialoog::Knop(TMsgDlgButtons knop) const {
+  auto it = knopPerBit_.find(knop);
+  return it == knopPerBit_.end() ? nullptr : it->second;
+}
+
+void TMeldingDialoog::reject() { done(AfbreekResultaat(knoppen_)); }
+
+void TMeldingDialoog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (scherm) {
+    QRect r = frameGeometry();
+    r.moveCenter(scherm->availableGeometry().center());
+    move(r.topLeft());
+  }
+}
+
+int QtMeldingPresenter::toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
+  TMeldingDialoog d(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
+  return d.exec();
+}
+
+}  // namespace vyn
