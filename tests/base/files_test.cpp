@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "tools/base/settings.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 
@@ -124,6 +126,41 @@ TEST(IsNieuwer, ComparesTimeStamps) {
   EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("jonger")));
   EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("gelijk")));
   EXPECT_FALSE(IsNieuwer(d.file("ontbreekt"), d.file("ouder")));
+}
+
+TEST(KopieerIndienNieuwer, CopiesIntoTheFolderOnlyWhenNewer) {
+  TempDir d;
+  const std::string bron = d.file("Donavo2021.chm");
+  WriteFileBytes(bron, "help");
+  const std::string map = (d.path() / "nieuw" / "help").string();
+  std::string doel = "oud";
+
+  KopieerIndienNieuwer(bron, map, doel);
+  EXPECT_EQ(doel, map + "/Donavo2021.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "help");
+
+  // An equally new copy stays as it is.
+  WriteFileBytes(doel, "lokaal");
+  fs::last_write_time(doel, Stempel(bron));
+  KopieerIndienNieuwer(bron, map + "/", doel);
+  EXPECT_EQ(doel, map + "/Donavo2021.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "lokaal");
+
+  ZetStempel(bron, std::chrono::hours(1));
+  KopieerIndienNieuwer(bron, map, doel);
+  EXPECT_EQ(ReadFileBytes(doel), "help");
+
+  KopieerIndienNieuwer(d.file("ontbreekt.chm"), map, doel);
+  EXPECT_EQ(doel, "");
+}
+
+TEST(KopieerIndienNieuwer, WithoutAFolderCopiesIntoTheHelpFolder) {
+  TempDir d;
+  WriteFileBytes(d.file("a.chm"), "help");
+  std::string doel;
+  KopieerIndienNieuwer(d.file("a.chm"), "", doel);
+  EXPECT_EQ(doel, HaalHelpMap() + "a.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "help");
 }
 
 // --- Deleting ---
@@ -249,6 +286,25 @@ TEST_F(TempMapTest, ANamePlacedThereByOthersIsNotUsed) {
   fs::remove(naam);
   WriteFileBytes(naam, "geen map");
   EXPECT_EQ(HaalTempMap(), "");
+}
+
+TEST(PersoonlijkeMappen, DocumentsAndDesktopAreTheUsersOwn) {
+  const std::string documenten = HaalMijnDocumentenMap();
+  const std::string bureaublad = HaalBureaubladMap();
+  EXPECT_EQ(documenten, (test::SettingsRoot() / "home/Documents").string());
+  EXPECT_EQ(bureaublad, (test::SettingsRoot() / "home/Desktop").string());
+
+  EXPECT_TRUE(LigtInPersoonlijkeMap(documenten + "/aangifte.D21I"));
+  EXPECT_TRUE(LigtInPersoonlijkeMap(cp::hoofdletters(documenten) + "/"));
+  EXPECT_TRUE(LigtInPersoonlijkeMap(bureaublad));
+  EXPECT_FALSE(LigtInPersoonlijkeMap((test::SettingsRoot() / "home/Werk/a.D21I").string()));
+  EXPECT_FALSE(LigtInPersoonlijkeMap(""));
+
+  platform::ZetProgrammaBestand(bureaublad + "/donavo2021");
+  EXPECT_TRUE(DraaitVanafBureaublad());
+  platform::ZetProgrammaBestand("/opt/donavo/donavo2021");
+  EXPECT_FALSE(DraaitVanafBureaublad());
+  platform::ZetProgrammaBestand("");
 }
 
 TEST(HaalHuidigeMap, IsTheCurrentFolder) {

@@ -13,9 +13,13 @@
 #include <filesystem>
 
 #include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "platform/special_folders.h"
 #include "tools/base/error_report.h"
 #include "tools/base/errors.h"
 #include "tools/base/message_box.h"
+#include "tools/base/paths.h"
+#include "tools/base/settings.h"
 #include "tools/base/strings.h"
 
 namespace vyn {
@@ -206,6 +210,28 @@ int MaakAdres(const std::string& doel, TOpenModus modus, QUrl& adres) {
 
 // --- Folders ---
 
+std::string HaalMijnDocumentenMap() { return GetSpecialFolderPath(platform::CSIDL_PERSONAL); }
+
+std::string HaalBureaubladMap() {
+  std::string map = GetSpecialFolderPath(platform::CSIDL_DESKTOPDIRECTORY);
+  if (!map.empty()) return map;
+  const char* home = std::getenv("HOME");
+  return cp::vanUtf8(home ? home : "") + "/Desktop";
+}
+
+bool LigtInPersoonlijkeMap(const std::string& pad) {
+  const std::string p = cp::hoofdletters(MaakUNCPadZonderSlash(pad));
+  for (const std::string& map : {HaalMijnDocumentenMap(), HaalBureaubladMap()}) {
+    // An unknown folder must not make every path personal.
+    if (map.empty()) continue;
+    const std::string m = cp::hoofdletters(MaakUNCPadZonderSlash(map));
+    if (p.compare(0, m.size(), m) == 0) return true;
+  }
+  return false;
+}
+
+bool DraaitVanafBureaublad() { return ZelfdePad(GeefMap(platform::ProgrammaBestand()), HaalBureaubladMap()); }
+
 std::string HaalHuidigeMap() {
   std::error_code ec;
   std::filesystem::path p = std::filesystem::current_path(ec);
@@ -279,6 +305,17 @@ bool IsNieuwer(const std::string& bron, const std::string& doel) {
   if (doel.empty() || ::stat(Utf8(doel).c_str(), &sd) != 0) return true;
   if (sd.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sd.st_mtim.tv_sec < sb.st_mtim.tv_sec;
   return sd.st_mtim.tv_nsec < sb.st_mtim.tv_nsec;
+}
+
+void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
+  doelNaam.clear();
+  struct stat st {};
+  if (bron.empty() || ::stat(Utf8(bron).c_str(), &st) != 0) return;
+  const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
+  std::error_code ec;
+  std::filesystem::create_directories(Utf8(map), ec);  // a failure shows in the copy's report
+  doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
+  if (IsNieuwer(bron, doelNaam)) KopieerBestand(bron, doelNaam, false);
 }
 
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
