@@ -2,6 +2,7 @@
 // drawn without a crash, and what the check accepts is stored as a valid value.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tools/base/value_texts.h"
@@ -13,11 +14,15 @@ namespace {
 // A conversion error goes to the error report; keep its log out of the real home.
 void priveHome() {
   static const bool klaar = [] {
-    char sjabloon[] = "/tmp/fuzz_value_texts.XXXXXX";
+    static char sjabloon[] = "/tmp/fuzz_value_texts.XXXXXX";
     if (const char* map = mkdtemp(sjabloon)) {
       setenv("HOME", map, 1);
       setenv("XDG_CONFIG_HOME", map, 1);
       setenv("XDG_DATA_HOME", map, 1);
+      std::atexit([] {
+        std::error_code fout;
+        std::filesystem::remove_all(sjabloon, fout);
+      });
     }
     return true;
   }();
