@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tools/base/message_box.h"
+#include "tools/base/screen.h"
 #include "tools/controls/message_dialog.h"
 
 namespace {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Donavo2021");
+  vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   QMainWindow w;
   w.setWindowTitle("Donavo2021");

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+#include <vector>
+
+#include "support/test_env.h"
+#include "tools/base/colours.h"
+#include "tools/base/file_attributes.h"
+#include "tools/base/redraw_lock.h"
+#include "tools/base/screen.h"
+#include "tools/base/toolkit_state.h"
+
+using namespace vyn;
+
+TEST(ToolkitState, StartValues) {
+  EXPECT_EQ(HuidigForm, nullptr);
+  EXPECT_EQ(VerlaatRichting, 0);
+  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_TRUE(WaardeTeruggelezen);
+  EXPECT_TRUE(GewijzigdSindsCyclus);
+  EXPECT_TRUE(WijzigingMelden);
+}
+
+namespace {
+class NepSlot : public IVensterSlot {
+ public:
+  bool weiger = false;
+  std::vector<std::pair<char, const void*>> log;
+  bool Vergrendel(const void* v) override {
+    log.push_back({'+', v});
+    return !weiger;
+  }
+  void Ontgrendel(const void* v) override { log.push_back({'-', v}); }
+};
+}  // namespace
+
+TEST(SchermSlot, NestsPerWindowAndIgnoresOthers) {
+  NepSlot nep;
+  TSchermSlot slot(nep);
+  int a = 0, b = 0;
+  slot.Begin(&a);
+  slot.Begin(&a);
+  slot.Begin(&b);  // another window while A is locked: nothing
+  EXPECT_EQ(slot.Telling(), 2);
+  slot.Eind(&a);
+  slot.Eind(&b);  // not the locked window: nothing
+  EXPECT_EQ(slot.Telling(), 1);
+  EXPECT_EQ(slot.Venster(), &a);
+  EXPECT_EQ(nep.log.size(), 1u);
+  slot.Eind(&a);
+  EXPECT_EQ(slot.Telling(), 0);
+  slot.Eind(&a);  // one too many: nothing
+  ASSERT_EQ(nep.log.size(), 2u);
+  EXPECT_EQ(nep.log[1], std::make_pair('-', static_cast<const void*>(&a)));
+  // Now B may lock.
+  slot.Begin(&b);
+  EXPECT_EQ(slot.Venster(), &b);
+}
+
+TEST(SchermSlot, RefusedLockAndVanishedWindow) {
+  NepSlot nep;
+  TSchermSlot slot(nep);
+  int a = 0, b = 0;
+  nep.weiger = true;
+  slot.Begin(&a);
+  EXPECT_EQ(slot.Telling(), 0);
+  slot.Eind(&a);
+  EXPECT_EQ(nep.log.size(), 1u);  // no release for a lock never granted
+  nep.weiger = false;
+  slot.Begin(&a);
+  slot.Begin(&a);
+  slot.VensterVerdwenen(&b);  // not the locked one
+  EXPECT_EQ(slot.Telling(), 2);
+  slot.VensterVerdwenen(&a);
+  EXPECT_EQ(slot.Telling(), 0);
+  slot.Begin(&b);
+  EXPECT_EQ(slot.Venster(), &b);
+}
+
+TEST(Scherm, SizeClassAndFontSize) {
+  struct {
+    int w, h, klasse;
+  } gevallen[] = {{640, 480, 0},  {799, 600, 0},  {800, 600, 1},   {1024, 768, 2},  {1280, 800, 2},
+                  {1152, 864, 3}, {1280, 1024, 4}, {1920, 1080, 4}, {1600, 1200, 5}, {2560, 1440, 5}};
+  for (const auto& g : gevallen) EXPECT_EQ(SchermKlasseVoor(g.w, g.h), g.klasse) << g.w << "x" << g.h;
+  EXPECT_EQ(StandaardFontGrootteVoor(96), 8);
+  EXPECT_EQ(StandaardFontGrootteVoor(120), 6);
+  EXPECT_EQ(StandaardFontGrootteVoor(144), 5);
+  EXPECT_EQ(StandaardFontGrootteVoor(0), 8);
+}
+
+TEST(Kleur, ComponentsAndArithmetic) {
+  int c1, c2, c3;
+  KleurComponenten(RGB(0x11, 0x22, 0x33), c1, c2, c3);
+  EXPECT_EQ(c1, 0x33);  // blue
+  EXPECT_EQ(c2, 0x22);
+  EXPECT_EQ(c3, 0x11);  // red
+  const TColor grijs = RGB(128, 128, 128);
+  EXPECT_TRUE(IsDonkereKleur(grijs));
+  EXPECT_FALSE(IsLichteKleur(grijs));
+  EXPECT_FALSE(IsDonkereKleur(RGB(129, 0, 0)));
+  EXPECT_FALSE(IsLichteKleur(RGB(129, 200, 128)));  // neither
+  EXPECT_TRUE(IsLichteKleur(RGB(129, 129, 129)));
+  EXPECT_EQ(VerschuifKleur(clWhite, 10), clWhite);
+  EXPECT_EQ(VerschuifKleur(clMoneyGreen, 40), RGB(0xE8, 0xFF, 0xE8));
+  EXPECT_EQ(VerschuifKleur(RGB(5, 100, 250), -10), RGB(0, 90, 240));
+  EXPECT_EQ(VerschuifKleur(RGB(5, 100, 250), 2147483647), clWhite);
+  EXPECT_EQ(MengKleuren(clWhite, clBlack), RGB(127, 127, 127));
+  EXPECT_EQ(MengKleuren(RGB(10, 21, 200), RGB(11, 20, 100)), RGB(10, 20, 150));
+}
+
+TEST(Kleur, SystemColoursResolveThroughThePalette) {
+  QPalette p;
+  p.setColor(QPalette::Active, QPalette::Button, QColor(0xF0, 0xE0, 0xD0));
+  p.setColor(QPalette::Active, QPalette::Text, QColor(1, 2, 3));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(ColorToRGB(clBtnFace, p), RGB(0xF0, 0xE0, 0xD0));
+  EXPECT_EQ(ColorToRGB(clWindowText, p), RGB(1, 2, 3));
+  EXPECT_EQ(ColorToRGB(clGrayText, p), RGB(0x80, 0x80, 0x80));
+  EXPECT_EQ(ColorToRGB(SysteemKleur(25), p), clBlack);
+  EXPECT_EQ(ColorToRGB(clTeal, p), clTeal);
+  EXPECT_EQ(KleurNaarQColor(clRed), QColor(255, 0, 0));
+  EXPECT_EQ(KleurNaarQColor(clBtnFace, p), QColor(0xF0, 0xE0, 0xD0));
+  EXPECT_EQ(QColorNaarKleur(QColor(0x12, 0x34, 0x56)), 0x563412);
+  // Without an application the default palette still answers.
+  int c1, c2, c3;
+  KleurComponenten(clBtnFace, c1, c2, c3);
+  EXPECT_FALSE(IsDonkereKleur(RGB(0xFF, 0xFF, 0xFF)));
+}
+
+TEST(Bestand, ReadOnlyAndHidden) {
+  test::TempDir dir;
+  const std::string f = dir.file("a.txt");
+  EXPECT_EQ(IsAlleenLezen(f), 0);  // missing
+  test::WriteFileBytes(f, "x");
+  EXPECT_EQ(IsAlleenLezen(f), 0);
+  ::chmod(f.c_str(), 0444);
+  EXPECT_EQ(IsAlleenLezen(f), 1);
+  EXPECT_EQ(IsAlleenLezen(dir.path().string()), 0);  // a folder is no file
+
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.path() / ".verborgen" / "diep");
+  fs::create_directories(dir.path() / "zicht" / "ook");
+  EXPECT_TRUE(IsVerborgenMap((dir.path() / ".verborgen").string()));
+  EXPECT_TRUE(IsVerborgenMap((dir.path() / ".verborgen" / "diep" / "").string()));
+  EXPECT_FALSE(IsVerborgenMap((dir.path() / "zicht" / "ook").string()));
+  EXPECT_FALSE(IsVerborgenMap((dir.path() / "zicht" / ".." / "zicht").string()));
+  EXPECT_FALSE(IsVerborgenMap((dir.path() / ".ontbreekt").string()));  // missing
+  EXPECT_FALSE(IsVerborgenMap("/"));
+  EXPECT_FALSE(IsVerborgenMap(""));
+  EXPECT_EQ(KorteNaarLangeNaam("/a/b~1/c"), "/a/b~1/c");
+}
+
+TEST(TekenLijn, LeavesTheEndPointOut) {
+  QImage img(10, 10, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    TekenLijn(p, QPoint(1, 2), QPoint(6, 2));
+    TekenLijn(p, QPoint(3, 5), QPoint(3, 5));  // nothing
+    TekenLijn(p, QPoint(8, 0), QPoint(8, 1));  // just the start
+  }
+  for (int x = 1; x <= 5; ++x) EXPECT_EQ(img.pixel(x, 2), qRgb(0, 0, 0)) << x;
+  EXPECT_EQ(img.pixel(6, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(0, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(3, 5), qRgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(8, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(img.pixel(8, 1), qRgb(255, 255, 255));
+}

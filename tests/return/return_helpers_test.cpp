@@ -1,0 +1,115 @@
+#include "app/return/return_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/return/return_data.h"
+
+using namespace vyn;
+
+namespace {
+
+class ReturnHelpers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MaakAangifteBlokken();
+    WisAangifte();
+  }
+};
+
+}  // namespace
+
+TEST(ReturnCodes, Vocabulary) {
+  struct Geval {
+    std::string_view tekst;
+    bool verwantschap, rechtsvorm;
+    int soortZaak;
+  };
+  const Geval gevallen[] = {
+      {"kind", true, false, 0},
+      {"achterkleinkind", true, false, 0},
+      {"Ex-partner", true, false, 0},
+      {"ex partner", false, false, 0},
+      {" kind", false, false, 0},
+      {"Overig", true, true, 1},
+      {"bv", false, true, 0},
+      {"b.v.", false, false, 0},
+      {"eenmansz", false, true, 0},
+      {"Kunst en antiek", false, false, 1},
+      {"vruchtgebruik", false, false, 2},
+      {"kwijtschelding vruchtgebruik", false, false, 0},
+      {"", false, false, 0},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(VerwantschapOk(g.tekst), g.verwantschap) << g.tekst;
+    EXPECT_EQ(RechtsvormOk(g.tekst), g.rechtsvorm) << g.tekst;
+    EXPECT_EQ(SoortZaakCode(g.tekst), g.soortZaak) << g.tekst;
+  }
+  // Only a to z change case: an accented letter stays as it is.
+  EXPECT_FALSE(VerwantschapOk("kind\xE9"));
+}
+
+TEST(ReturnCodes, KindOfOtherAssetsAbbreviation) {
+  struct Geval {
+    std::string_view tekst, afkorting;
+  };
+  const Geval gevallen[] = {
+      {"inboe", "inb"},   {"ov", ""},       {"overig", "ov"},       {"VERIG", "ov"},
+      {"middelen", "verv"}, {"kunst", "kn-ant"}, {"en antiek", "kn-ant"}, {"inboedels", ""},
+      {"", ""},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(SoortZaakAfkorting(g.tekst), g.afkorting) << g.tekst;
+}
+
+TEST(ReturnCodes, KindOfSecurities) {
+  EXPECT_EQ(EffectenSoortCode("OBL"), "obl");
+  EXPECT_EQ(EffectenSoortCode("anb"), "anb");
+  EXPECT_EQ(EffectenSoortCode("Ovg"), "ovg");
+  EXPECT_EQ(EffectenSoortCode("ob"), "");
+  EXPECT_EQ(EffectenSoortCode("obl "), "");
+  EXPECT_TRUE(EffectenSoortOk("abg"));
+  EXPECT_FALSE(EffectenSoortOk("ab"));
+  EXPECT_FALSE(EffectenSoortOk("xyz"));
+  EXPECT_FALSE(EffectenSoortOk("obla"));
+}
+
+TEST(ReturnCodes, DutchCountryCode) {
+  EXPECT_TRUE(IsNederlandCode(""));
+  EXPECT_TRUE(IsNederlandCode("NLD"));
+  EXPECT_TRUE(IsNederlandCode("nldx"));
+  EXPECT_FALSE(IsNederlandCode("NL"));
+  EXPECT_FALSE(IsNederlandCode("BEL"));
+  EXPECT_FALSE(IsNederlandCode(" NLD"));
+}
+
+TEST(ReturnLines, AddressLine) {
+  EXPECT_EQ(AdresRegel("Dorpsstraat", "12", ""), "Dorpsstraat 12");
+  EXPECT_EQ(AdresRegel("Dorpsstraat", "12", "a"), "Dorpsstraat 12 a");
+  EXPECT_EQ(AdresRegel("", "", ""), " ");
+}
+
+TEST_F(ReturnHelpers, ContactPersonAddress) {
+  AangifteTeksten.Tekst(54) = "Kerkweg";
+  AangifteTeksten.Tekst(55) = "3";
+  AangifteTeksten.Tekst(56) = "bis";
+  AangifteTeksten.Tekst(57) = "1234 AB";
+  AangifteTeksten.Tekst(58) = "Utrecht";
+  EXPECT_EQ(AdresContactpersoon(), "Kerkweg 3 bis");
+  EXPECT_EQ(PostcodePlaatsContactpersoon(), "1234 AB  Utrecht");
+
+  AangifteTeksten.Tekst(57) = std::string(40, 'p');
+  AangifteTeksten.Tekst(58) = std::string(40, 'q');
+  EXPECT_EQ(PostcodePlaatsContactpersoon(), std::string(40, 'p') + "  " + std::string(40, 'q'));
+}
+
+TEST_F(ReturnHelpers, RecipientIsOther) {
+  AangifteTeksten.Tekst(30) = "overig";
+  EXPECT_FALSE(OntvangerIsOverig());  // no birth date yet
+  AangifteTeksten.Tekst(23) = "01011990";
+  EXPECT_TRUE(OntvangerIsOverig());
+  AangifteTeksten.Tekst(30) = "Ex-partner";
+  EXPECT_TRUE(OntvangerIsOverig());
+  AangifteTeksten.Tekst(30) = "kind";
+  EXPECT_FALSE(OntvangerIsOverig());
+}

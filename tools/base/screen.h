@@ -1,0 +1,42 @@
+#pragma once
+// Screen size class, resolution, font size and text measuring.
+#include <QFont>
+#include <QPoint>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace vyn {
+
+// Sets SchermKlasse from the primary screen; leaves it alone when there is
+// no screen yet. Run once, after the application object exists.
+void BepaalSchermKlasse();
+// The class of a screen of w x h pixels, 0 (below 800x600) to 5.
+std::int32_t SchermKlasseVoor(int breedte, int hoogte);
+
+// "1024x768"; "0x0" without a screen.
+std::string SchermResolutieTekst();
+bool IsSchermResolutie(const std::string& tekst);
+// The screen has more than 8 bits per pixel (true when no screen is known).
+bool MeerDan256Kleuren();
+
+// The size that keeps the pixel height of 8 points at 96 pixels per inch.
+std::int32_t StandaardFontGrootte();
+std::int32_t StandaardFontGrootteVoor(double pixelsPerInch);
+
+// The width in pixels of the widest line (Windows-1252) in the font; an
+// italic line gets a space more for its slant. 0 for no lines.
+std::int32_t MaxTekstPixels(const std::vector<std::string>& regels, const QFont& font);
+// Growth from lines A to lines B: line count times line height, and widest width.
+void BerekenGrootteVerschil(std::int32_t& hoogteVerschil, std::int32_t& breedteVerschil,
+                            const std::vector<std::string>& regelsA, std::int32_t regelHoogte, const QFont& font,
+                            const std::vector<std::string>& regelsB);
+
+// A straight line with the painter's pen, the end point itself not drawn.
+void TekenLijn(QPainter& painter, QPoint van, QPoint naar);
+
+void Slaap(std::int32_t milliseconden);
+
+}  // namespace vyn

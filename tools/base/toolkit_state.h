@@ -1,0 +1,28 @@
+#pragma once
+// The few process-wide flags that forms, controls and the binding list share.
+// Plain variables of the GUI thread: never touched from another thread.
+#include <cstdint>
+
+namespace vyn {
+
+class TVynForm;
+
+// The form that receives the value-changed message.
+extern TVynForm* HuidigForm;
+// Direction in which the focus last moved or is to move.
+inline constexpr std::uint8_t vrGeen = 0;
+inline constexpr std::uint8_t vrVooruit = 1;
+inline constexpr std::uint8_t vrTerug = 2;
+extern std::uint8_t VerlaatRichting;
+// Size class 0..5 of the screen (BepaalSchermKlasse, once at start-up).
+extern std::int32_t SchermKlasse;
+// The program's data changed since the last save.
+extern bool GegevensGewijzigd;
+// A control has read its value back into its variable.
+extern bool WaardeTeruggelezen;
+// A value changed since the last update cycle of the current form.
+extern bool GewijzigdSindsCyclus;
+// MeldWaardeGewijzigd sends its message.
+extern bool WijzigingMelden;
+
+}  // namespace vyn

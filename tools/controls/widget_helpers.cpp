@@ -1,0 +1,55 @@
+#include "tools/controls/widget_helpers.h"
+
+#include <QPointer>
+
+namespace vyn {
+namespace {
+
+TSchermSlot& schermSlot();
+
+// Redrawing is switched off on the widget itself; a widget that dies while
+// locked frees the lock.
+class QtVensterSlot : public IVensterSlot {
+ public:
+  bool Vergrendel(const void* venster) override {
+    auto* w = static_cast<QWidget*>(const_cast<void*>(venster));
+    w->setUpdatesEnabled(false);
+    verbinding_ = QObject::connect(w, &QObject::destroyed, [venster] { schermSlot().VensterVerdwenen(venster); });
+    widget_ = w;
+    return true;
+  }
+  void Ontgrendel(const void*) override {
+    QObject::disconnect(verbinding_);
+    if (widget_) widget_->setUpdatesEnabled(true);
+    widget_ = nullptr;
+  }
+
+ private:
+  QPointer<QWidget> widget_;
+  QMetaObject::Connection verbinding_;
+};
+
+TSchermSlot& schermSlot() {
+  static QtVensterSlot qt;
+  static TSchermSlot slot(qt);
+  return slot;
+}
+
+}  // namespace
+
+void BeginSchermSlot(QWidget* form) { schermSlot().Begin(form); }
+void EindSchermSlot(QWidget* form) { schermSlot().Eind(form); }
+const TSchermSlot& HuidigSchermSlot() { return schermSlot(); }
+
+QWidget* ZoekControlVanKlasse(QWidget* ouder, const QMetaObject& klasse) {
+  if (!ouder) return nullptr;
+  for (QObject* kind : ouder->children()) {
+    auto* w = qobject_cast<QWidget*>(kind);
+    if (!w) continue;
+    if (w->metaObject()->inherits(&klasse)) return w;
+    if (QWidget* gevonden = ZoekControlVanKlasse(w, klasse)) return gevonden;
+  }
+  return nullptr;
+}
+
+}  // namespace vyn
