@@ -60,4 +60,18 @@ constexpr int CelKolom(std::intptr_t lParam) { return static_cast<int>(lParam & 
 constexpr int CelRij(std::intptr_t lParam) { return static_cast<int>((lParam >> 8) & 0xFF); }
 constexpr int CelNummer(std::intptr_t lParam) { return static_cast<int>((lParam >> 16) & 0xFFFF); }
 
+class TVynForm;
+
+// Delivers a sent message to a form at once. The forms layer installs the
+// real one; until then sent messages go nowhere.
+class IFormZender {
+ public:
+  virtual ~IFormZender() = default;
+  virtual void ZendBericht(TVynForm& form, TBericht& bericht) = 0;
+};
+
+// Installs a sender (nullptr: none) and returns the one before it.
+IFormZender* ZetFormZender(IFormZender* zender);
+IFormZender* FormZender();
+
 }  // namespace vyn
