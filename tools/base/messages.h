@@ -67,7 +67,7 @@ class TVynForm;
 class IFormZender {
  public:
   virtual ~IFormZender() = default;
-  virtual void ZendBericht(TVynForm& form, TBericht& bericht) = 0;
+  virtual void ZendBericht(TVynForm* form, TBericht& bericht) = 0;
 };
 
 // Installs a sender (nullptr: none) and returns the one before it.
