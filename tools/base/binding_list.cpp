@@ -142,6 +142,11 @@ bool KanFocusKrijgen(IDataControl* control, IDataControl*& uit) {
 
 void KoppelCel(TVarList& lijst, TvalType soort, TVariabeleRef variabele, Integer rij, Integer kolom,
                IKolomGridControl& grid) {
+  // Refused before the grid is touched.
+  if (!PastBijSoort(soort, variabele)) {
+    throw std::invalid_argument("Variabele past niet bij het type van cel " + std::to_string(kolom) + "," +
+                                std::to_string(rij));
+  }
   if (kolom == 0 && rij == 0) grid.ZetItemOffset(lijst.Gebruikt());
   lijst.Voegtoe(soort, std::move(variabele), rij, kolom, grid.VeldNummer(kolom, rij), &grid);
 }
