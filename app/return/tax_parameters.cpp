@@ -1,6 +1,9 @@
 #include "app/return/tax_parameters.h"
 
 #include "app/return/checked_amounts.h"
+#include "app/return/return_data.h"
+#include "tools/base/dates.h"
+#include "tools/base/numbers.h"
 
 namespace vyn {
 
@@ -41,19 +44,7 @@ constexpr int32_t kTarief[3][2] = {{0, 0}, {10, 20}, {30, 40}};
 
 // Characters 5 to 8 of a "ddmmyyyy" date as a year; false when they are no number.
 bool JaarUitDatum(const std::string& datum, int32_t& jaar) {
-  if (datum.size() < 8) return false;
-  int32_t w = 0;
-  for (size_t i = 4; i < 8; ++i) {
-    const char c = datum[i];
-    if (c < '0' || c > '9') return false;
-    w = w * 10 + (c - '0');
-  }
-  jaar = w;
-  return true;
-}
-
-std::string Sleutel(const std::string& datum) {
-  return datum.substr(4, 4) + datum.substr(2, 2) + datum.substr(0, 2);
+  return datum.size() > 4 && TekstNaarIntOk(std::string_view(datum).substr(4, 4), jaar);
 }
 
 }  // namespace
@@ -113,16 +104,25 @@ int32_t BerekenTarief(int32_t groep, int32_t belastbaar, int32_t toeslag, TTarie
   return bedrag::Naar32(totaal);
 }
 
+void BewaarTariefDetails(const TTariefDetails& d) {
+  AangifteBedragen.Bedrag(328) = d.BelastingEersteSchijf;
+  AangifteBedragen.Bedrag(332) = d.BelastingBovenSchijf;
+  AangifteBedragen.Bedrag(336) = d.Toeslag;
+  AangifteBedragen.Bedrag(340) = d.BedragEersteSchijf;
+  AangifteBedragen.Bedrag(344) = d.BedragBovenSchijf;
+  AangifteBedragen.Bedrag(348) = d.TariefEersteSchijf;
+  AangifteBedragen.Bedrag(352) = d.TariefBovenSchijf;
+}
+
 int32_t LeeftijdOpDatum(const std::string& geboortedatum, const std::string& peildatum) {
   if (geboortedatum.size() != 8 || peildatum.size() != 8) return 0;
   int32_t geboortejaar = 0;
   int32_t peiljaar = 0;
   if (!JaarUitDatum(geboortedatum, geboortejaar) || !JaarUitDatum(peildatum, peiljaar)) return 0;
-  if (Sleutel(geboortedatum) > Sleutel(peildatum)) return 0;
+  if (DatumEerder(peildatum, geboortedatum)) return 0;
   int32_t leeftijd = peiljaar - geboortejaar - 1;
-  const std::string geboorteMmDd = geboortedatum.substr(2, 2) + geboortedatum.substr(0, 2);
-  const std::string peilMmDd = peildatum.substr(2, 2) + peildatum.substr(0, 2);
-  if (geboorteMmDd < peilMmDd) ++leeftijd;
+  // Compared as ddmm texts: the birthday itself does not yet add the year.
+  if (DatumEerder(geboortedatum.substr(0, 4), peildatum.substr(0, 4))) ++leeftijd;
   return leeftijd;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/return/checked_amounts.h"
 #include "app/return/tax_parameters.h"
+#include "tools/base/numbers.h"
 
 namespace vyn {
 
@@ -99,7 +100,7 @@ int32_t TijdelijkeWaarde(int32_t jaarbedrag, int32_t leeftijd, const std::string
     }
     return som;
   }
-  return std::min(som, LevenslangeWaarde(jaarbedrag, leeftijd));
+  return Kleinste(som, LevenslangeWaarde(jaarbedrag, leeftijd));
 }
 
 void Kapitaliseer() {
@@ -146,7 +147,7 @@ int32_t BerekenVerhuurdeWoning(int32_t jaarhuur, int32_t waarde, long double& ra
   if (jaarhuur <= 0 || waarde <= 0) return 0;
   ratio = jaarhuur / (waarde / 100.0L);
   percentage = LeegwaardeRatio(jaarhuur, waarde);
-  return std::max(bedrag::Naar32(static_cast<int64_t>(waarde) * percentage / 100), 0);
+  return NietNegatief(bedrag::Naar32(static_cast<int64_t>(waarde) * percentage / 100));
 }
 
 double Verhouding(int32_t a, int32_t b) {
@@ -173,9 +174,9 @@ int32_t BedrijfsvermogenMetBeleggingen(int32_t waarde, int32_t beleggingen, bool
                                        int32_t& toegestaan) {
   toegestaan = 0;
   if (waarde <= 0) return 0;
-  beleggingen = std::min(beleggingen, waarde);
+  beleggingen = Kleinste(beleggingen, waarde);
   const int32_t kern = bedrag::Verschil(waarde, beleggingen);
-  if (beleggingenToegestaan) toegestaan = std::min(bedrag::NaarBoven(kern * 0.05L), beleggingen);
+  if (beleggingenToegestaan) toegestaan = Kleinste(bedrag::NaarBoven(kern * 0.05L), beleggingen);
   return bedrag::Som(kern, toegestaan);
 }
 

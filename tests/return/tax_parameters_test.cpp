@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "app/return/return_data.h"
 #include "tools/base/errors.h"
 
 namespace vyn {
@@ -124,6 +125,18 @@ TEST(BerekenTarief, BracketsSurchargeAndDetails) {
     EXPECT_EQ(d.TariefEersteSchijf, g.details.TariefEersteSchijf);
     EXPECT_EQ(d.TariefBovenSchijf, g.details.TariefBovenSchijf);
   }
+}
+
+TEST(BerekenTarief, DetailsGoIntoAmounts328To352) {
+  ZetJaarParameters(2021);
+  AangifteBedragen.Wis();
+  TTariefDetails d;
+  ASSERT_EQ(BerekenTarief(2, 200000, 80, d), 120823);
+  BewaarTariefDetails(d);
+  const int32_t verwacht[] = {38625, 28499, 53699, 128751, 71249, 30, 40};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(AangifteBedragen.Bedrag(328 + 4 * i), verwacht[i]) << 328 + 4 * i;
+  EXPECT_EQ(AangifteBedragen.Bedrag(324), 0);
+  EXPECT_EQ(AangifteBedragen.Bedrag(356), 0);
 }
 
 TEST(BerekenTarief, ATotalBeyondTheIntegerRangeIsAnOverflow) {
