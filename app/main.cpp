@@ -6,6 +6,7 @@
 
 #include "tools/base/message_box.h"
 #include "tools/base/screen.h"
+#include "tools/controls/file_chooser.h"
 #include "tools/controls/message_dialog.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
+  vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/return/return_data.h"
+#include "tools/base/names.h"
 #include "tools/base/strings.h"
 
 namespace vyn {
@@ -20,6 +21,20 @@ bool EenVan(std::string_view tekst, const std::array<std::string_view, N>& lijst
 }
 
 }  // namespace
+
+namespace {
+
+std::string NaamUitSlots(int voorletters, int voorvoegsel, int achternaam) {
+  return VoegNaamSamen(AangifteTeksten.Tekst(voorletters), AangifteTeksten.Tekst(voorvoegsel),
+                       AangifteTeksten.Tekst(achternaam));
+}
+
+}  // namespace
+
+std::string NaamOntvanger() { return NaamUitSlots(63, 64, 65); }
+std::string NaamSchenker() { return NaamUitSlots(71, 72, 73); }
+std::string NaamAangever() { return NaamUitSlots(110, 111, 112); }
+std::string NaamContactpersoon() { return NaamUitSlots(50, 51, 52); }
 
 std::string AdresRegel(std::string_view straat, std::string_view huisnummer, std::string_view toevoeging) {
   std::string r(straat);

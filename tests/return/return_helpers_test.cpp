@@ -113,3 +113,26 @@ TEST_F(ReturnHelpers, RecipientIsOther) {
   AangifteTeksten.Tekst(30) = "kind";
   EXPECT_FALSE(OntvangerIsOverig());
 }
+
+TEST_F(ReturnHelpers, NamesOfThePersons) {
+  struct Geval {
+    int eerste;
+    std::string (*naam)();
+  };
+  const Geval gevallen[] = {{63, NaamOntvanger}, {71, NaamSchenker}, {110, NaamAangever}, {50, NaamContactpersoon}};
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(g.naam(), "") << g.eerste;
+    AangifteTeksten.Tekst(g.eerste) = "J.P.";
+    AangifteTeksten.Tekst(g.eerste + 1) = "van der";
+    AangifteTeksten.Tekst(g.eerste + 2) = "Berg";
+    EXPECT_EQ(g.naam(), "J.P. van der Berg") << g.eerste;
+    AangifteTeksten.Tekst(g.eerste + 1) = "";
+    EXPECT_EQ(g.naam(), "J.P. Berg") << g.eerste;
+    AangifteTeksten.Tekst(g.eerste) = "";
+    EXPECT_EQ(g.naam(), "Berg") << g.eerste;
+  }
+  // Only the named slots count.
+  WisAangifte();
+  AangifteTeksten.Tekst(66) = "Dorpsstraat";
+  EXPECT_EQ(NaamOntvanger(), "");
+}

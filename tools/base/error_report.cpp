@@ -1,11 +1,54 @@
 #include "tools/base/error_report.h"
 
+#include <exception>
+#include <filesystem>
+
+#include "platform/mounts.h"
+#include "tools/base/log_file.h"
+#include "tools/base/settings.h"
+
 namespace vyn {
+namespace {
+
+void schrijfLogRegel(const std::string& tekst) {
+  // A first run has no "Instellingen" folder yet.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(HaalInstellingenSubmap())), ec);
+  TLogFile log(HaalLogBestandsNaam());
+  log.Write(MaakLogKopregel());
+  log.Write(tekst);
+  log.Write("");
+  log.Sluit();
+}
+
+}  // namespace
 
 int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext) {
-  // TODO(log): the log file entry.
-  if (modus == 1) return 1;
-  return ToonMelding(tekst, soort, knoppen, helpContext);
+  std::string logFout;
+  try {
+    schrijfLogRegel(tekst);
+  } catch (const std::exception& e) {
+    logFout = e.what();
+  }
+  if (logFout.empty()) {
+    if (modus == 1) return 1;
+    try {
+      return ToonMelding(tekst, soort, knoppen, helpContext);
+    } catch (const std::exception& e) {
+      try {
+        ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, helpContext);
+      } catch (const std::exception&) {
+      }
+      return 1;
+    }
+  }
+  if (modus == 1) {
+    ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\nFout bij schrijven Logbestand\r\n" + logFout,
+                TMsgDlgType::mtError, mbOK, helpContext);
+    return 1;
+  }
+  // The caller still gets the question it asked, with the log error added.
+  return ToonMelding(tekst + "\r\n\r\nFout bij schrijven Logbestand\r\n" + logFout, soort, knoppen, helpContext);
 }
 
 int ToonFout(const std::string& tekst, std::uint8_t modus) {

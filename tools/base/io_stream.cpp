@@ -1,5 +1,7 @@
 #include "tools/base/io_stream.h"
 
+#include "tools/base/byte_fields.h"
+
 #include <cstring>
 
 #include "tools/base/error_report.h"
@@ -18,17 +20,12 @@ bool SchrijfAlles(QIODevice& stream, const char* data, qint64 lengte) {
 }
 
 bool SchrijfInt(QIODevice& stream, std::int32_t waarde) {
-  unsigned char b[4];
-  const auto u = static_cast<std::uint32_t>(waarde);
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
+  std::uint8_t b[4];
+  SchrijfInt32(b, waarde);
   return SchrijfAlles(stream, reinterpret_cast<const char*>(b), 4);
 }
 
-std::int32_t IntUit(const char* p) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= std::uint32_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  return static_cast<std::int32_t>(u);
-}
+std::int32_t IntUit(const char* p) { return LeesInt32(reinterpret_cast<const std::uint8_t*>(p)); }
 
 // Reads up to n bytes; -1 on a device error, else the count read.
 qint64 LeesMax(QIODevice& stream, char* doel, qint64 n) {

@@ -1,5 +1,7 @@
 #include "tools/base/tree.h"
 
+#include "tools/base/byte_fields.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <algorithm>
@@ -18,16 +20,8 @@ constexpr std::int32_t kVersie = 1;
 constexpr std::int32_t kKopGrootte = 16;
 constexpr std::int32_t kStackBytes = 4096;
 
-void ZetInt(char* p, std::int32_t waarde) {
-  const auto u = static_cast<std::uint32_t>(waarde);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>(static_cast<unsigned char>(u >> (8 * i)));
-}
-
-std::int32_t IntUit(const char* p) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= std::uint32_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  return static_cast<std::int32_t>(u);
-}
+void ZetInt(char* p, std::int32_t waarde) { SchrijfInt32(reinterpret_cast<std::uint8_t*>(p), waarde); }
+std::int32_t IntUit(const char* p) { return LeesInt32(reinterpret_cast<const std::uint8_t*>(p)); }
 
 // Reads up to n bytes; fewer only at the end of the stream or on an error.
 qint64 LeesMax(QIODevice& stream, char* doel, qint64 n) {

@@ -1,0 +1,250 @@
+#include "app/return/office_file.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+#include "app/return/return_data.h"
+#include "platform/codepage.h"
+#include "tools/base/error_report.h"
+#include "tools/base/errors.h"
+#include "tools/base/files.h"
+#include "tools/base/names.h"
+#include "tools/base/storage_folders.h"
+#include "tools/base/strings.h"
+
+namespace vyn {
+
+TKantoorGegevens KantoorGegevens;
+std::string KantoorMap;
+
+namespace {
+
+using TTekstVeld = std::string TKantoorGegevens::*;
+
+struct TRegel {
+  TTekstVeld veld;  // nullptr: a tax-office number
+  int lengte;
+};
+
+constexpr int L = KantoorTekstLengte;
+
+// Lines 1 to 17: the fixed texts.
+constexpr TRegel VasteRegels[] = {
+    {&TKantoorGegevens::KantoorNaam, L},     {&TKantoorGegevens::KantoorNaam2, L},
+    {&TKantoorGegevens::Straat, L},          {&TKantoorGegevens::LandBezoek, L},
+    {&TKantoorGegevens::PostCode, L},        {&TKantoorGegevens::Plaats, L},
+    {&TKantoorGegevens::Straat2, L},         {&TKantoorGegevens::LandPost, L},
+    {&TKantoorGegevens::PostCode2, L},       {&TKantoorGegevens::Plaats2, L},
+    {&TKantoorGegevens::KantoorBecon, L},    {&TKantoorGegevens::TelFax, L},
+    {&TKantoorGegevens::Fax, L},             {&TKantoorGegevens::VerzendNaam, L},
+    {&TKantoorGegevens::VerzendTelefoon, L}, {&TKantoorGegevens::BelastingDienst1Tekst, L},
+    {&TKantoorGegevens::BelastingDienst2Tekst, L},
+};
+
+// Lines 20 to 39 in the ten groups that older files lack.
+struct TGroep {
+  int eerste, aantal;
+};
+constexpr TGroep Groepen[] = {{20, 1}, {21, 1}, {22, 3}, {25, 4}, {29, 1},
+                              {30, 2}, {32, 1}, {33, 3}, {36, 3}, {39, 1}};
+constexpr TRegel OptioneleRegels[] = {
+    {&TKantoorGegevens::Email, L},
+    {&TKantoorGegevens::NotarisNummer, KantoorNotarisLengte},
+    {&TKantoorGegevens::VerzendBecon, L},
+    {&TKantoorGegevens::TweedeNaam, L},
+    {&TKantoorGegevens::Tekst24, L},
+    {&TKantoorGegevens::HuisNr, L},
+    {&TKantoorGegevens::HuisNrExt, L},
+    {&TKantoorGegevens::HuisNr2, L},
+    {&TKantoorGegevens::HuisNrExt2, L},
+    {&TKantoorGegevens::BSNofFIvoorUitstel, L},
+    {&TKantoorGegevens::LocBezoek, L},
+    {&TKantoorGegevens::LocPost, L},
+    {&TKantoorGegevens::Tekst32, L},
+    {&TKantoorGegevens::VerzendVoorletters, L},
+    {&TKantoorGegevens::VerzendTussenvoegsels, L},
+    {&TKantoorGegevens::VerzendAchternaam, L},
+    {&TKantoorGegevens::TweedeVoorletters, L},
+    {&TKantoorGegevens::TweedeTussenvoegsels, L},
+    {&TKantoorGegevens::TweedeAchternaam, L},
+    {&TKantoorGegevens::KoepelOrganisatie, L},
+};
+constexpr int GroepNaamVerzending = 8;
+constexpr int GroepTweedePersoon = 9;
+
+const TRegel& OptioneleRegel(int regel) { return OptioneleRegels[regel - 20]; }
+
+// Reads the file as a text file of the original did: a line ends at CR or LF
+// and is read up to the field's length; the rest of the line up to and
+// including the LF is skipped. Past the end every line reads as empty.
+class TRegelLezer {
+ public:
+  explicit TRegelLezer(std::string_view inhoud) : inhoud_(inhoud) {}
+  bool Einde() const { return pos_ >= inhoud_.size(); }
+  std::string Lees(std::size_t max) {
+    std::size_t begin = pos_;
+    while (pos_ < inhoud_.size() && pos_ - begin < max && inhoud_[pos_] != '\r' && inhoud_[pos_] != '\n') ++pos_;
+    std::string regel(inhoud_.substr(begin, pos_ - begin));
+    std::size_t lf = inhoud_.find('\n', pos_);
+    pos_ = lf == std::string_view::npos ? inhoud_.size() : lf + 1;
+    return regel;
+  }
+
+ private:
+  std::string_view inhoud_;
+  std::size_t pos_ = 0;
+};
+
+Integer LeesNummer(TRegelLezer& lezer) {
+  const std::string tekst = lezer.Lees(3);
+  Integer waarde = 0;
+  if (!TekstNaarIntOk(tekst, waarde)) throw EConvertError("'" + tekst + "' is geen geldig geheel getal");
+  return waarde;
+}
+
+void SplitsOudeNaam(const std::string& naam, std::string& voorletters, std::string& tussenvoegsels,
+                    std::string& achternaam) {
+  SplitsNaamKort(naam, voorletters, tussenvoegsels, KantoorTekstLengte, achternaam);
+}
+
+// A field as one line of the file: within its length, and never a line break
+// of its own, which would shift every later line.
+std::string AlsRegel(const std::string& tekst, int lengte) {
+  std::string r = tekst.substr(0, static_cast<std::size_t>(lengte));
+  for (char& c : r)
+    if (c == '\r' || c == '\n') c = ' ';
+  return r + "\r\n";
+}
+
+bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
+  std::ifstream f(cp::naarUtf8(pad), std::ios::binary);
+  if (f) inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  if (f.bad() || !f.is_open()) {
+    fout = "Kan " + pad + " niet lezen";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void KantoorBestand(std::string& pad) {
+  // An empty folder would become the root folder once a slash is added.
+  std::string melding;
+  if (!OKdir(KantoorMap, melding, true, false)) throw EVynFouten("Opslaggebied kantoorgegevens:\r\n" + melding);
+  pad = MaakMapPad(KantoorMap) + KantoorBestandsNaam;
+}
+
+void WisKantoor() {
+  const Integer nr1 = KantoorGegevens.BelastingDienst1, nr2 = KantoorGegevens.BelastingDienst2;
+  KantoorGegevens = TKantoorGegevens{};
+  KantoorGegevens.BelastingDienst1 = nr1;
+  KantoorGegevens.BelastingDienst2 = nr2;
+}
+
+void LeesKantoorTekst(std::string_view inhoud, TKantoorGegevens& kg) {
+  TRegelLezer lezer(inhoud);
+  for (const TRegel& r : VasteRegels) kg.*r.veld = lezer.Lees(static_cast<std::size_t>(r.lengte));
+  kg.BelastingDienst1 = LeesNummer(lezer);
+  kg.BelastingDienst2 = LeesNummer(lezer);
+  int groepNr = 0;
+  for (const TGroep& g : Groepen) {
+    ++groepNr;
+    const bool lezen = !lezer.Einde();
+    for (int regel = g.eerste; regel < g.eerste + g.aantal; ++regel) {
+      const TRegel& r = OptioneleRegel(regel);
+      kg.*r.veld = lezen ? lezer.Lees(static_cast<std::size_t>(r.lengte)) : std::string();
+    }
+    if (groepNr == GroepNaamVerzending && kg.VerzendAchternaam.empty())
+      SplitsOudeNaam(kg.VerzendNaam, kg.VerzendVoorletters, kg.VerzendTussenvoegsels, kg.VerzendAchternaam);
+    if (groepNr == GroepTweedePersoon && kg.TweedeAchternaam.empty())
+      SplitsOudeNaam(kg.TweedeNaam, kg.TweedeVoorletters, kg.TweedeTussenvoegsels, kg.TweedeAchternaam);
+  }
+}
+
+std::string MaakKantoorTekst(const TKantoorGegevens& kg) {
+  std::string tekst;
+  for (const TRegel& r : VasteRegels) tekst += AlsRegel(kg.*r.veld, r.lengte);
+  tekst += IntNaarTekst(kg.BelastingDienst1) + "\r\n";
+  tekst += IntNaarTekst(kg.BelastingDienst2) + "\r\n";
+  for (const TRegel& r : OptioneleRegels) tekst += AlsRegel(kg.*r.veld, r.lengte);
+  return tekst;
+}
+
+bool LeesKantoor() {
+  WisKantoor();
+  try {
+    std::string pad;
+    KantoorBestand(pad);
+    const std::string utf8 = cp::naarUtf8(pad);
+    struct stat st {};
+    if (::stat(utf8.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    std::string inhoud;
+    std::string fout;
+    if (!LeesBestand(pad, inhoud, fout)) throw EVynFouten(fout);
+    TKantoorGegevens kg = KantoorGegevens;
+    LeesKantoorTekst(inhoud, kg);
+    KantoorGegevens = kg;
+    return true;
+  } catch (const std::exception& e) {
+    ToonFout(std::string("fout in LeesKantoor: \n\r") + e.what());
+    return false;
+  }
+}
+
+void SchrijfKantoor() {
+  try {
+    std::string pad;
+    KantoorBestand(pad);
+    std::string fout;
+    if (!SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout)) throw EVynFouten(fout);
+  } catch (const std::exception& e) {
+    ToonFout(std::string("fout in SchrijfKantoor: \n\r") + e.what());
+  }
+}
+
+void KopieerKantoorgegevens(bool pa, bool aangever) {
+  const TKantoorGegevens& kg = KantoorGegevens;
+  TAangifteTeksten& t = AangifteTeksten;
+  if (aangever) {
+    t.Tekst(110) = kg.VerzendVoorletters;
+    t.Tekst(111) = kg.VerzendTussenvoegsels;
+    t.Tekst(112) = kg.VerzendAchternaam;
+    t.Tekst(115) = kg.KantoorNaam;
+    return;
+  }
+  if (!pa) {
+    t.Tekst(50).Wis();
+    t.Tekst(51).Wis();
+    t.Tekst(52) = kg.KantoorNaam;
+  }
+  t.Tekst(59) = kg.TelFax;
+  const bool postStraat = !kg.Straat2.empty();
+  t.Tekst(54) = postStraat ? kg.Straat2 : kg.Straat;
+  t.Tekst(55) = postStraat ? kg.HuisNr2 : kg.HuisNr;
+  t.Tekst(56) = postStraat ? kg.HuisNrExt2 : kg.HuisNrExt;
+  const bool postPostcode = !kg.PostCode2.empty();
+  t.Tekst(57) = postPostcode ? kg.PostCode2 : kg.PostCode;
+  t.Tekst(58) = postPostcode ? kg.Plaats2 : kg.Plaats;
+  t.Tekst(53) = kg.KantoorBecon;
+  t.Tekst(1) = kg.Email;
+  if (pa) {
+    const std::string straat = t.Tekst(54);
+    t.Tekst(54) = ("p/a " + straat).substr(0, 40);
+  }
+}
+
+bool BeconNummerOk(const std::string& tekst) {
+  const std::string t = tekst.substr(0, 40);
+  if (t.size() != 6) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  if (t[0] == '0') return false;  // below 100000
+  int som = 0;
+  for (int i = 0; i < 5; ++i) som += (6 - i) * (t[static_cast<std::size_t>(i)] - '0');
+  return som % 11 == t[5] - '0';
+}
+
+}  // namespace vyn

@@ -1,0 +1,59 @@
+// Valuation rules that run on every accepted entry of the gift screen.
+#include <benchmark/benchmark.h>
+
+#include "app/return/return_data.h"
+#include "app/return/tax_parameters.h"
+#include "app/return/valuation.h"
+
+namespace {
+
+using namespace vyn;
+
+void VulKapitalisatie(int32_t bedrag, int32_t leeftijd, long double duur, const char* afhankelijk,
+                      const char* vruchtgebruik) {
+  KapitalisatieGegevens = TKapitalisatieGegevens{};
+  KapitalisatieGegevens.Bedrag = bedrag;
+  KapitalisatieGegevens.Leeftijd = leeftijd;
+  KapitalisatieGegevens.Duur = duur;
+  KapitalisatieGegevens.Afhankelijk = afhankelijk;
+  KapitalisatieGegevens.Vruchtgebruik = vruchtgebruik;
+}
+
+void BM_KapitaliseerLevenslang(benchmark::State& state) {
+  for (auto _ : state) {
+    VulKapitalisatie(100000, 50, 0, "", "j");
+    Kapitaliseer();
+    benchmark::DoNotOptimize(KapitalisatieGegevens.Waarde);
+  }
+}
+BENCHMARK(BM_KapitaliseerLevenslang);
+
+void BM_KapitaliseerTijdelijk(benchmark::State& state) {
+  for (auto _ : state) {
+    VulKapitalisatie(10000, 45, 12, "1", "");
+    Kapitaliseer();
+    benchmark::DoNotOptimize(KapitalisatieGegevens.Waarde);
+  }
+}
+BENCHMARK(BM_KapitaliseerTijdelijk);
+
+void BM_BerekenBedrijfsopvolging(benchmark::State& state) {
+  ZetJaarParameters(2021);
+  BedrijfsopvolgingData.Bedrag(0) = 2000000;
+  BedrijfsopvolgingData.Bedrag(24) = 100000;
+  BedrijfsopvolgingData.Bedrag(32) = 60000;
+  BedrijfsopvolgingData.Bedrag(36) = 1;
+  BedrijfsopvolgingData.Bedrag(40) = 2;
+  BedrijfsopvolgingData.Bedrag(44) = 400000;
+  BedrijfsopvolgingData.Bedrag(88) = 2500000;
+  BedrijfsopvolgingData.Bedrag(92) = 2000000;
+  BedrijfsopvolgingData.Bedrag(96) = 100000;
+  for (int k : {18, 19, 20, 31, 32}) AangifteAntwoorden.Antwoord(k) = "j";
+  for (auto _ : state) {
+    BerekenBedrijfsopvolging();
+    benchmark::DoNotOptimize(BedrijfsopvolgingData.Bedrag(76).Waarde());
+  }
+}
+BENCHMARK(BM_BerekenBedrijfsopvolging);
+
+}  // namespace

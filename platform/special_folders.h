@@ -1,0 +1,22 @@
+#pragma once
+// The Windows special folders, mapped to their XDG places. Paths are
+// Windows-1252 texts without a trailing slash; empty when unknown.
+#include <string>
+
+namespace vyn::platform {
+
+inline constexpr int CSIDL_PERSONAL = 5;           // documents
+inline constexpr int CSIDL_DESKTOPDIRECTORY = 16;  // desktop
+inline constexpr int CSIDL_APPDATA = 26;           // roaming application data: ~/.config
+inline constexpr int CSIDL_LOCAL_APPDATA = 28;     // local application data: ~/.local/share
+inline constexpr int CSIDL_COMMON_APPDATA = 35;    // common application data: /etc/xdg
+
+// The folder for the current user as it stands now; it is not created.
+std::string SpecialeMap(int csidl);
+
+// The stand-in for the Windows folder, which held a machine-wide legacy
+// settings file: /etc. Tests point it elsewhere; an empty text restores it.
+std::string WindowsMap();
+void ZetWindowsMap(const std::string& map);
+
+}  // namespace vyn::platform

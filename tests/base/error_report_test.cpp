@@ -1,0 +1,85 @@
+#include "tools/base/error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "settings_fixture.h"
+#include "support/fake_clock.h"
+#include "support/fake_presenter.h"
+#include "tools/base/clock.h"
+#include "tools/base/log_file.h"
+
+using namespace vyn;
+using vyn::test::ReadFileBytes;
+
+namespace {
+class Foutrapport : public vyn::test::SettingsTest {
+ protected:
+  std::string log() { return std::filesystem::exists(HaalLogBestandsNaam()) ? ReadFileBytes(HaalLogBestandsNaam()) : ""; }
+  // The log without its head lines, which carry the moment.
+  std::string zonderKop(std::string tekst) {
+    return std::regex_replace(tekst, std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d donavo2021 [0-9.]+\r\n)"), "<kop>\r\n");
+  }
+  test::ScopedFakePresenter fake;
+};
+}  // namespace
+
+TEST_F(Foutrapport, LogOnlyWritesOneEntryAndShowsNothing) {
+  EXPECT_EQ(HaalLogBestandsNaam(), lokaalMap() + "Instellingen/donavo2021.log");
+  EXPECT_FALSE(std::filesystem::exists(HaalInstellingenSubmap()));  // made by the first report
+  {
+    test::ScopedFakeKlok klok(EncodeDate(2021, 3, 5) + EncodeTime(7, 8, 9, 0));
+    EXPECT_EQ(MaakLogKopregel(), "05-03-2021 07:08:09 donavo2021 " + HaalBestandsVersie(""));
+    EXPECT_EQ(ToonFout("Fout in LeesKantoor: \r\n\r\nBestand niet gevonden", 1), 1);
+  }
+  EXPECT_TRUE(fake->getoond.empty());
+  EXPECT_EQ(log(), "05-03-2021 07:08:09 donavo2021 " + HaalBestandsVersie("") +
+                       "\r\nFout in LeesKantoor:\r\nBestand niet gevonden\r\n\r\n");
+
+  // Appended; 0xEB and other control and high characters leave the log only.
+  const std::string tekst = "Fout bij Co\xEBxistentie:\r\n\tTab\x7F en \x01 ~ \r\n";
+  EXPECT_EQ(ToonFout(tekst), mrOk);
+  ASSERT_EQ(fake->getoond.size(), 1u);
+  EXPECT_EQ(fake->getoond[0].tekst, tekst);
+  EXPECT_EQ(fake->getoond[0].soort, TMsgDlgType::mtError);
+  EXPECT_EQ(fake->getoond[0].knoppen, mbOK);
+  EXPECT_EQ(zonderKop(log()), "<kop>\r\nFout in LeesKantoor:\r\nBestand niet gevonden\r\n\r\n"
+                              "<kop>\r\nFout bij Coxistentie:\r\nTab en  ~\r\n\r\n");
+}
+
+TEST_F(Foutrapport, EmptyTextAndOtherModes) {
+  fake->antwoorden.push_back(mrNo);
+  EXPECT_EQ(ErrorMessage("", TMsgDlgType::mtConfirmation, mbYesNo, 7, 33), mrNo);  // mode 7 acts as 0
+  ASSERT_EQ(fake->getoond.size(), 1u);
+  EXPECT_EQ(fake->getoond[0].helpContext, 33);
+  EXPECT_EQ(zonderKop(log()), "<kop>\r\n\r\n\r\n");
+}
+
+TEST_F(Foutrapport, LogLines) {
+  struct Geval {
+    std::string tekst;
+    std::vector<std::string> regels;
+  } gevallen[] = {{"", {""}},
+                  {"  \r\n \r\n", {}},
+                  {"a\nb\r\n\r\n  c  ", {"a", "b", "c"}},
+                  {"\xE9\xE9n\x80", {"n"}}};
+  for (const auto& g : gevallen) EXPECT_EQ(SchrijfLogRegels(g.tekst), g.regels) << g.tekst;
+}
+
+TEST_F(Foutrapport, UnwritableLogStillAsksTheCallersQuestion) {
+  // A folder where the log file should be makes the log unwritable.
+  std::filesystem::create_directories(HaalLogBestandsNaam());
+  fake->antwoorden.push_back(mrYes);
+  EXPECT_EQ(ErrorMessage("Doorgaan?", TMsgDlgType::mtConfirmation, mbYesNo, 0, 5), mrYes);
+  ASSERT_EQ(fake->getoond.size(), 1u);
+  EXPECT_EQ(fake->getoond[0].tekst.rfind("Doorgaan?\r\n\r\nFout bij schrijven Logbestand\r\n", 0), 0u);
+  EXPECT_EQ(fake->getoond[0].knoppen, mbYesNo);
+  EXPECT_EQ(fake->getoond[0].soort, TMsgDlgType::mtConfirmation);
+
+  // Log only: an error box tells that the log failed, with the text.
+  EXPECT_EQ(ToonFout("Alleen loggen", 1), 1);
+  ASSERT_EQ(fake->getoond.size(), 2u);
+  EXPECT_EQ(fake->getoond[1].tekst.rfind("roDov32 - ErrorMessage()\r\nAlleen loggen\r\nFout bij schrijven Logbestand\r\n", 0), 0u);
+  EXPECT_EQ(fake->getoond[1].knoppen, mbOK);
+}

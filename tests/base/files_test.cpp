@@ -1,0 +1,450 @@
+#include "tools/base/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "tools/base/settings.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vyn::literals;
+using test::ReadFileBytes;
+using test::ScopedFakePresenter;
+using test::TempDir;
+using test::WriteFileBytes;
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+fs::file_time_type Stempel(const std::string& pad) { return fs::last_write_time(pad); }
+
+void ZetStempel(const std::string& pad, std::chrono::seconds verschuiving) {
+  fs::last_write_time(pad, fs::file_time_type::clock::now() + verschuiving);
+}
+
+mode_t Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::stat(pad.c_str(), &st), 0);
+  return st.st_mode & 07777;
+}
+
+std::vector<std::string> Bestanden(const fs::path& map) {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename().string());
+  return namen;
+}
+
+// --- Copying ---
+
+TEST(KopieerBestand, CopiesBytesAndTimeStampLeavingNoTemporaryFile) {
+  TempDir d;
+  WriteFileBytes(d.file("bron.txt"), std::string("regel 1\r\n\0\xff", 11));
+  ZetStempel(d.file("bron.txt"), std::chrono::hours(-48));
+  WriteFileBytes(d.file("doel.txt"), "oud en veel langer dan de bron");
+
+  ScopedFakePresenter melding;
+  EXPECT_TRUE(KopieerBestand(d.file("bron.txt"), d.file("doel.txt"), false));
+  EXPECT_EQ(ReadFileBytes(d.file("doel.txt")), std::string("regel 1\r\n\0\xff", 11));
+  EXPECT_EQ(Stempel(d.file("doel.txt")), Stempel(d.file("bron.txt")));
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(Bestanden(d.path()).size(), 2u);
+}
+
+TEST(KopieerBestand, NothingHappensWithoutSourceOrOntoExistingTargetWhenOnlyIfAbsent) {
+  TempDir d;
+  WriteFileBytes(d.file("bron"), "nieuw");
+  WriteFileBytes(d.file("doel"), "oud");
+  ScopedFakePresenter melding;
+  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), true));
+  EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
+  EXPECT_FALSE(KopieerBestand(d.file("ontbreekt"), d.file("doel"), false));
+  EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
+  EXPECT_TRUE(melding->getoond.empty());
+
+  EXPECT_TRUE(KopieerBestand(d.file("bron"), d.file("nieuw"), true));
+  EXPECT_EQ(ReadFileBytes(d.file("nieuw")), "nieuw");
+}
+
+TEST(KopieerBestand, RefusesToCopyAFileOntoItselfUnderAnotherSpelling) {
+  TempDir d;
+  WriteFileBytes(d.file("a.txt"), "inhoud");
+  fs::create_symlink(d.file("a.txt"), d.file("link.txt"));
+  ScopedFakePresenter melding;
+  for (const std::string& doel : {d.path().string() + "/./a.txt", d.file("link.txt")}) {
+    EXPECT_FALSE(KopieerBestand(d.file("a.txt"), doel, false)) << doel;
+    EXPECT_EQ(ReadFileBytes(d.file("a.txt")), "inhoud");
+  }
+  ASSERT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(melding->getoond[0].tekst,
+            "Fout bij kopiëren bestand:\r\n"_w + d.file("a.txt") + "\r\nBron en doel zijn hetzelfde bestand.");
+  EXPECT_EQ(melding->getoond[0].soort, TMsgDlgType::mtError);
+  EXPECT_EQ(melding->getoond[0].knoppen, mbOK);
+}
+
+TEST(KopieerBestand, AFailedCopyReportsAndLeavesTheOldTarget) {
+  TempDir d;
+  WriteFileBytes(d.file("bron"), "nieuw");
+  ScopedFakePresenter melding;
+
+  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("geen_map/doel"), false));
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst, "Fout bij kopiëren bestand:\r\n"_w + d.file("bron") +
+                                           "\r\nHet systeem kan het opgegeven bestand niet vinden.");
+
+  // A read-only target is not replaced, as the original could not open it.
+  WriteFileBytes(d.file("doel"), "oud");
+  ::chmod(d.file("doel").c_str(), 0444);
+  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), false));
+  EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
+  EXPECT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(Bestanden(d.path()).size(), 2u);
+}
+
+TEST(IsNieuwer, ComparesTimeStamps) {
+  TempDir d;
+  WriteFileBytes(d.file("bron"), "b");
+  WriteFileBytes(d.file("ouder"), "o");
+  WriteFileBytes(d.file("jonger"), "j");
+  ZetStempel(d.file("ouder"), std::chrono::hours(-1));
+  ZetStempel(d.file("jonger"), std::chrono::hours(1));
+  WriteFileBytes(d.file("gelijk"), "g");
+  fs::last_write_time(d.file("gelijk"), Stempel(d.file("bron")));
+
+  EXPECT_TRUE(IsNieuwer(d.file("bron"), d.file("ontbreekt")));
+  EXPECT_TRUE(IsNieuwer(d.file("bron"), d.file("ouder")));
+  EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("jonger")));
+  EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("gelijk")));
+  EXPECT_FALSE(IsNieuwer(d.file("ontbreekt"), d.file("ouder")));
+}
+
+TEST(KopieerIndienNieuwer, CopiesIntoTheFolderOnlyWhenNewer) {
+  TempDir d;
+  const std::string bron = d.file("Donavo2021.chm");
+  WriteFileBytes(bron, "help");
+  const std::string map = (d.path() / "nieuw" / "help").string();
+  std::string doel = "oud";
+
+  KopieerIndienNieuwer(bron, map, doel);
+  EXPECT_EQ(doel, map + "/Donavo2021.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "help");
+
+  // An equally new copy stays as it is.
+  WriteFileBytes(doel, "lokaal");
+  fs::last_write_time(doel, Stempel(bron));
+  KopieerIndienNieuwer(bron, map + "/", doel);
+  EXPECT_EQ(doel, map + "/Donavo2021.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "lokaal");
+
+  ZetStempel(bron, std::chrono::hours(1));
+  KopieerIndienNieuwer(bron, map, doel);
+  EXPECT_EQ(ReadFileBytes(doel), "help");
+
+  KopieerIndienNieuwer(d.file("ontbreekt.chm"), map, doel);
+  EXPECT_EQ(doel, "");
+}
+
+TEST(KopieerIndienNieuwer, WithoutAFolderCopiesIntoTheHelpFolder) {
+  TempDir d;
+  WriteFileBytes(d.file("a.chm"), "help");
+  std::string doel;
+  KopieerIndienNieuwer(d.file("a.chm"), "", doel);
+  EXPECT_EQ(doel, HaalHelpMap() + "a.chm");
+  EXPECT_EQ(ReadFileBytes(doel), "help");
+}
+
+// --- Deleting ---
+
+TEST(VerwijderBestand, AbsentAndReadOnlyFilesEndGone) {
+  TempDir d;
+  std::string fout = "oud";
+  EXPECT_TRUE(VerwijderBestand(d.file("ontbreekt"), fout));
+  EXPECT_EQ(fout, "");
+
+  WriteFileBytes(d.file("alleen_lezen"), "x");
+  ::chmod(d.file("alleen_lezen").c_str(), 0444);
+  EXPECT_TRUE(VerwijderBestand(d.file("alleen_lezen"), fout));
+  EXPECT_FALSE(fs::exists(d.file("alleen_lezen")));
+  EXPECT_TRUE(VerwijderBestandStil(d.file("alleen_lezen")));
+}
+
+TEST(VerwijderBestand, AFileThatStaysGivesFalseAndTheReason) {
+  if (IsRoot()) GTEST_SKIP() << "root may delete anywhere";
+  TempDir d;
+  fs::create_directory(d.path() / "dicht");
+  const std::string bestand = (d.path() / "dicht" / "f").string();
+  WriteFileBytes(bestand, "x");
+  ::chmod((d.path() / "dicht").c_str(), 0555);
+  std::string fout;
+  EXPECT_FALSE(VerwijderBestand(bestand, fout));
+  EXPECT_EQ(fout, "Toegang geweigerd.");
+  EXPECT_TRUE(fs::exists(bestand));
+  ::chmod((d.path() / "dicht").c_str(), 0755);
+}
+
+// --- Saving atomically ---
+
+TEST(SchrijfBestandVeilig, ReplacesTheFileKeepingItsPermissions) {
+  TempDir d;
+  const std::string f = d.file("gedeeld");
+  std::string fout;
+  ASSERT_TRUE(SchrijfBestandVeilig(f, "eerste", fout)) << fout;
+  ::chmod(f.c_str(), 0664);
+  ASSERT_TRUE(SchrijfBestandVeilig(f, "tweede", fout)) << fout;
+  EXPECT_EQ(ReadFileBytes(f), "tweede");
+  EXPECT_EQ(Modus(f), 0664u);
+  EXPECT_EQ(Bestanden(d.path()).size(), 1u);
+}
+
+TEST(SchrijfBestandVeilig, AFailedSaveLeavesTheOldFile) {
+  TempDir d;
+  const std::string f = d.file("vast");
+  WriteFileBytes(f, "oud");
+  ::chmod(f.c_str(), 0444);
+  std::string fout;
+  EXPECT_FALSE(SchrijfBestandVeilig(f, "nieuw", fout));
+  EXPECT_EQ(fout, "Toegang geweigerd.");
+  EXPECT_EQ(ReadFileBytes(f), "oud");
+
+  EXPECT_FALSE(SchrijfBestandVeilig(d.file("geen_map/f"), "nieuw", fout));
+  EXPECT_FALSE(fout.empty());
+  EXPECT_EQ(Bestanden(d.path()).size(), 1u);
+}
+
+// --- Attributes ---
+
+TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
+  TempDir d;
+  const std::string f = d.file("f");
+  WriteFileBytes(f, "x");
+  ::chmod(f.c_str(), 0664);
+  ScopedFakePresenter melding;
+
+  EXPECT_TRUE(PlaatsBestandsKenmerken(f, {faReadOnly, faArchive}));
+  EXPECT_EQ(Modus(f), 0444u);
+  EXPECT_TRUE(PlaatsBestandsKenmerken(f, {faHidden, faSysFile}));
+  EXPECT_EQ(Modus(f), 0444u);
+  EXPECT_TRUE(VerwijderBestandsKenmerken(f, {faReadOnly}));
+  EXPECT_TRUE(Modus(f) & S_IWUSR);
+  EXPECT_TRUE(melding->getoond.empty());
+}
+
+TEST(BestandsKenmerken, AMissingFileIsReported) {
+  TempDir d;
+  const std::string f = d.file("ontbreekt");
+  ScopedFakePresenter melding;
+  EXPECT_FALSE(PlaatsBestandsKenmerken(f, {faReadOnly}));
+  EXPECT_FALSE(VerwijderBestandsKenmerken(f, {faReadOnly}));
+  ASSERT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(melding->getoond[0].tekst, "PlaatsBestandsKenmerken(" + f +
+                                           ")\r\nKon bestandseigenschappen niet plaatsen\r\n"
+                                           "Het systeem kan het opgegeven bestand niet vinden.");
+  EXPECT_EQ(melding->getoond[1].tekst, "VerwijderBestandsKenmerken(" + f +
+                                           ")\r\nKon bestandseigenschappen niet verwijderen:\r\n"
+                                           "Het systeem kan het opgegeven bestand niet vinden.");
+}
+
+// --- Folders ---
+
+class TempMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* t = std::getenv("TMPDIR");
+    oud_ = t ? t : "";
+    ::setenv("TMPDIR", d_.path().c_str(), 1);
+  }
+  void TearDown() override { ::setenv("TMPDIR", oud_.c_str(), 1); }
+  TempDir d_;
+  std::string oud_;
+};
+
+TEST_F(TempMapTest, IsAPrivateFolderOfTheUser) {
+  const std::string map = HaalTempMap();
+  EXPECT_EQ(map, d_.path().string() + "/korvalis-" + std::to_string(::getuid()));
+  EXPECT_TRUE(fs::is_directory(map));
+  EXPECT_EQ(Modus(map), 0700u);
+  ::chmod(map.c_str(), 0777);
+  EXPECT_EQ(HaalTempMap(), map);
+  EXPECT_EQ(Modus(map), 0700u);
+}
+
+TEST_F(TempMapTest, ANamePlacedThereByOthersIsNotUsed) {
+  const std::string naam = d_.path().string() + "/korvalis-" + std::to_string(::getuid());
+  fs::create_directory(d_.path() / "elders");
+  fs::create_directory_symlink(d_.path() / "elders", naam);
+  EXPECT_EQ(HaalTempMap(), "");
+  fs::remove(naam);
+  WriteFileBytes(naam, "geen map");
+  EXPECT_EQ(HaalTempMap(), "");
+}
+
+TEST(PersoonlijkeMappen, DocumentsAndDesktopAreTheUsersOwn) {
+  const std::string documenten = HaalMijnDocumentenMap();
+  const std::string bureaublad = HaalBureaubladMap();
+  EXPECT_EQ(documenten, (test::SettingsRoot() / "home/Documents").string());
+  EXPECT_EQ(bureaublad, (test::SettingsRoot() / "home/Desktop").string());
+
+  EXPECT_TRUE(LigtInPersoonlijkeMap(documenten + "/aangifte.D21I"));
+  EXPECT_TRUE(LigtInPersoonlijkeMap(cp::hoofdletters(documenten) + "/"));
+  EXPECT_TRUE(LigtInPersoonlijkeMap(bureaublad));
+  EXPECT_FALSE(LigtInPersoonlijkeMap((test::SettingsRoot() / "home/Werk/a.D21I").string()));
+  EXPECT_FALSE(LigtInPersoonlijkeMap(""));
+
+  platform::ZetProgrammaBestand(bureaublad + "/donavo2021");
+  EXPECT_TRUE(DraaitVanafBureaublad());
+  platform::ZetProgrammaBestand("/opt/donavo/donavo2021");
+  EXPECT_FALSE(DraaitVanafBureaublad());
+  platform::ZetProgrammaBestand("");
+}
+
+TEST(HaalHuidigeMap, IsTheCurrentFolder) {
+  TempDir d;
+  const fs::path oud = fs::current_path();
+  fs::current_path(d.path());
+  EXPECT_EQ(HaalHuidigeMap(), d.path().string());
+  fs::current_path(oud);
+}
+
+// --- File chooser ---
+
+class ScriptKiezer : public IBestandKiezer {
+ public:
+  std::optional<std::string> antwoord;
+  std::vector<TBestandKeuze> gevraagd;
+  std::optional<std::string> kies(const TBestandKeuze& k) override {
+    gevraagd.push_back(k);
+    return antwoord;
+  }
+};
+
+class KiesBestandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { oud_ = ZetBestandKiezer(kiezer_); }
+  void TearDown() override { ZetBestandKiezer(oud_); }
+  std::shared_ptr<ScriptKiezer> kiezer_ = std::make_shared<ScriptKiezer>();
+  std::shared_ptr<IBestandKiezer> oud_;
+  ScopedFakePresenter melding_;
+};
+
+TEST_F(KiesBestandTest, BuildsTheFilterFromExtensionOrImposedName) {
+  std::string gekozen = "oud";
+  KiesBestand("", "Afdrukinstellingen", ".prs", gekozen, 0, "/data/map");
+  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 1234, "/opt");
+  ASSERT_EQ(kiezer_->gevraagd.size(), 2u);
+  const TBestandKeuze& a = kiezer_->gevraagd[0];
+  EXPECT_EQ(a.filterTekst, "Afdrukinstellingen (*.prs) ");
+  EXPECT_EQ(a.filterPatroon, "*.prs");
+  EXPECT_EQ(a.standaardExtensie, "prs");
+  EXPECT_EQ(a.beginMap, "/data/map");
+  EXPECT_EQ(a.helpContext, 0);
+  const TBestandKeuze& b = kiezer_->gevraagd[1];
+  EXPECT_EQ(b.filterTekst, "Helpbestand (Donavo2021.chm) ");
+  EXPECT_EQ(b.filterPatroon, "Donavo2021.chm");
+  EXPECT_EQ(b.helpContext, 1234);
+  EXPECT_EQ(gekozen, "");  // cancelled
+}
+
+TEST_F(KiesBestandTest, AcceptsTheImposedNameInAnyCase) {
+  kiezer_->antwoord = "/help/DONAVO2021.CHM";
+  std::string gekozen;
+  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
+  EXPECT_EQ(gekozen, "/help/DONAVO2021.CHM");
+  EXPECT_TRUE(melding_->getoond.empty());
+}
+
+TEST_F(KiesBestandTest, RefusesAnotherFileThanTheImposedName) {
+  kiezer_->antwoord = "/help/ander.chm";
+  std::string gekozen = "oud";
+  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
+  EXPECT_EQ(gekozen, "");
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst, "U kunt hier alleen het bestand Donavo2021.chm selecteren.");
+  EXPECT_EQ(melding_->getoond[0].knoppen, mbOK);
+}
+
+TEST_F(KiesBestandTest, WithoutAnImposedNameAnyChosenFileIsTaken) {
+  kiezer_->antwoord = "/data/tweede.prs";
+  std::string gekozen;
+  KiesBestand("", "Afdrukinstellingen", "prs", gekozen, 0, "");
+  EXPECT_EQ(gekozen, "/data/tweede.prs");
+}
+
+// --- Opening with the default program ---
+
+class OpenerOpname : public IStandaardProgramma {
+ public:
+  bool lukt = true;
+  std::vector<QUrl> geopend;
+  bool open(const QUrl& adres) override {
+    geopend.push_back(adres);
+    return lukt;
+  }
+};
+
+class OpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { oud_ = ZetStandaardProgramma(opener_); }
+  void TearDown() override { ZetStandaardProgramma(oud_); }
+  std::shared_ptr<OpenerOpname> opener_ = std::make_shared<OpenerOpname>();
+  std::shared_ptr<IStandaardProgramma> oud_;
+};
+
+TEST_F(OpenTest, ShortTextsOpenNothing) {
+  EXPECT_FALSE(OpenMetStandaardProgramma(""));
+  EXPECT_FALSE(OpenMetStandaardProgramma("a.nl"));
+  EXPECT_TRUE(opener_->geopend.empty());
+}
+
+TEST_F(OpenTest, OutsideAddressesOnlyOpenAsWebOrMail) {
+  struct Geval {
+    const char* tekst;
+    int fout;
+  };
+  const Geval gevallen[] = {
+      {"https://www.example.nl/nieuws?id=3", 0},
+      {"HTTP://example.nl", 0},
+      {"mailto:info@example.nl", 0},
+      {"file:///etc/passwd", EINVAL},
+      {"javascript:alert(1)", EINVAL},
+      {"ftp://example.nl/a", EINVAL},
+      {"smb://server/share", EINVAL},
+      {"http://", EINVAL},
+      {"https://exa mple.nl", EINVAL},
+      {"/usr/bin/xterm", EINVAL},
+      {"--help=xyz", EINVAL},
+  };
+  for (const Geval& g : gevallen) {
+    EXPECT_EQ(OpenMetStandaardProgrammaEx(g.tekst, TOpenModus::AlleenWebAdres), g.fout) << g.tekst;
+  }
+  ASSERT_EQ(opener_->geopend.size(), 3u);
+  EXPECT_EQ(opener_->geopend[0].toString(), "https://www.example.nl/nieuws?id=3");
+  EXPECT_EQ(opener_->geopend[2].scheme(), "mailto");
+}
+
+TEST_F(OpenTest, FilesOpenAsLocalFilesWhenTheyExist) {
+  TempDir d;
+  const std::string f = d.file("Leesmij é.htm");
+  WriteFileBytes(f, "<html/>");
+  EXPECT_TRUE(OpenMetStandaardProgramma(cp::vanUtf8(f)));
+  EXPECT_EQ(OpenMetStandaardProgrammaEx(cp::vanUtf8(d.file("ontbreekt.htm"))), ENOENT);
+  ASSERT_EQ(opener_->geopend.size(), 1u);
+  EXPECT_TRUE(opener_->geopend[0].isLocalFile());
+  EXPECT_EQ(opener_->geopend[0].toLocalFile().toStdString(), f);
+
+  opener_->lukt = false;
+  EXPECT_FALSE(OpenMetStandaardProgramma(cp::vanUtf8(f)));
+  EXPECT_EQ(OpenMetStandaardProgrammaEx("https://example.nl"), ENOEXEC);
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,176 @@
+#include "tools/base/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/codepage.h"
+#include "support/test_env.h"
+#include "tools/base/errors.h"
+
+using namespace vyn;
+using vyn::test::ReadFileBytes;
+using vyn::test::TempDir;
+using vyn::test::WriteFileBytes;
+
+namespace {
+const std::string kHandwerk =
+    "; Instellingen van de maker\r\n"
+    "\r\n"
+    "[Algemeen]\r\n"
+    "  KorvalisNetwerk.ini =  \\\\server\\share\\Korvalis\\KorvalisNetwerk.ini  \r\n"
+    "CSIDL=26\r\n"
+    "; Einde algemeen\r\n"
+    "\r\n"
+    "[Donavo2021]\r\n"
+    "Kleur\t=\tW\r\n"
+    "Map=C:\\Aangiften\\2021\\\r\n"
+    "Titel=\"  met spaties  \"\r\n"
+    "zonder isteken\r\n";
+}  // namespace
+
+TEST(IniFile, WriteOfOneKeyLeavesEveryOtherByteAlone) {
+  TempDir d;
+  const std::string naam = d.file("hand.ini");
+  WriteFileBytes(naam, kHandwerk);
+  TIniFile ini(naam);
+  ini.WriteString("donavo2021", "KLEUR", "Z");
+  std::string verwacht = kHandwerk;
+  verwacht.replace(verwacht.find("Kleur\t=\tW"), 9, "Kleur\t=\tZ");
+  EXPECT_EQ(ReadFileBytes(naam), verwacht);
+
+  // A new key goes after the section's last key; a new section at the end.
+  ini.WriteString("Algemeen", "Nieuw", "1");
+  ini.WriteString("Extra", "A", "b");
+  verwacht.insert(verwacht.find("; Einde algemeen"), "Nieuw=1\r\n");
+  verwacht += "\r\n[Extra]\r\nA=b\r\n";
+  EXPECT_EQ(ReadFileBytes(naam), verwacht);
+}
+
+TEST(IniFile, ReadsLikeTheProfileFunctions) {
+  TempDir d;
+  const std::string naam = d.file("lees.ini");
+  WriteFileBytes(naam, kHandwerk + "[DONAVO2021]\r\nKleur=tweede\r\n[Leeg]\r\n");
+  TIniFile ini(naam);
+  struct Geval {
+    const char* sectie;
+    const char* sleutel;
+    const char* verwacht;
+  } gevallen[] = {
+      {"algemeen", "korvalisnetwerk.ini", "\\\\server\\share\\Korvalis\\KorvalisNetwerk.ini"},
+      {"Donavo2021", "Kleur", "W"},  // the first of two sections wins
+      {"Donavo2021", "Map", "C:\\Aangiften\\2021\\"},
+      {"Donavo2021", "Titel", "  met spaties  "},
+      {"Donavo2021", "zonder isteken", "std"},
+      {"Donavo2021", "; Einde algemeen", "std"},
+      {"Ontbreekt", "Kleur", "std"},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(ini.ReadString(g.sectie, g.sleutel, "std"), g.verwacht) << g.sleutel;
+
+  std::vector<std::string> lijst{"oud"};
+  ini.ReadSections(lijst);
+  EXPECT_EQ(lijst, (std::vector<std::string>{"Algemeen", "Donavo2021", "Leeg"}));
+  ini.ReadSection("DONAVO2021", lijst);
+  EXPECT_EQ(lijst, (std::vector<std::string>{"Kleur", "Map", "Titel"}));
+  EXPECT_TRUE(ini.ValueExists("algemeen", "csidl"));
+  EXPECT_FALSE(ini.SectionExists("Leeg"));  // as the settings class sees it: no keys
+  EXPECT_EQ(ini.ReadInteger("Algemeen", "CSIDL", 28), 26);
+
+  TIniFile ontbreekt(d.file("nergens.ini"));
+  EXPECT_EQ(ontbreekt.ReadString("A", "B", "std"), "std");
+  ontbreekt.ReadSections(lijst);
+  EXPECT_TRUE(lijst.empty());
+}
+
+TEST(IniFile, AccentedNamesCompareByTheWindowsTable) {
+  using namespace vyn::literals;
+  TempDir d;
+  TIniFile ini(d.file("a.ini"));
+  ini.WriteString("Één"_w, "Sleutel", "x");
+  EXPECT_EQ(ini.ReadString("één"_w, "SLEUTEL", ""), "x");
+}
+
+TEST(IniFile, RefusesLineBreaksAndNulAndLeavesTheFile) {
+  TempDir d;
+  const std::string naam = d.file("injectie.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\n");
+  TIniFile ini(naam);
+  for (std::string slecht : {std::string("a\r\n[Algemeen]\r\nCSIDL=5"), std::string("a\nb"), std::string("a\0b", 3)}) {
+    EXPECT_THROW(ini.WriteString("A", "x", slecht), EVynFouten);
+    EXPECT_THROW(ini.WriteString("A", slecht, "1"), EVynFouten);
+    EXPECT_THROW(ini.WriteString(slecht, "x", "1"), EVynFouten);
+  }
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\n");
+}
+
+TEST(IniFile, DeleteEraseAndUnterminatedLastLine) {
+  TempDir d;
+  const std::string naam = d.file("wis.ini");
+  WriteFileBytes(naam, "[A]\nx=1\ny=2\n[B]\nz=3\n[a]\nw=4");
+  TIniFile ini(naam);
+  ini.DeleteKey("a", "X");
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\ny=2\n[B]\nz=3\n[a]\nw=4");
+  ini.WriteString("a", "v", "5");
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\ny=2\nv=5\r\n[B]\nz=3\n[a]\nw=4");
+  ini.WriteString("C", "k", "6");
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\ny=2\nv=5\r\n[B]\nz=3\n[a]\nw=4\r\n\r\n[C]\r\nk=6\r\n");
+  ini.EraseSection("A");  // both sections of that name
+  EXPECT_EQ(ReadFileBytes(naam), "[B]\nz=3\n[C]\r\nk=6\r\n");
+  std::vector<std::string> waarden;
+  ini.ReadSectionValues("b", waarden);
+  EXPECT_EQ(waarden, std::vector<std::string>{"z=3"});
+}
+
+TEST(IniFile, ReadOnlyFileIsNotWrittenAndKeepsItsMode) {
+  TempDir d;
+  const std::string naam = d.file("ro.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\n");
+  ::chmod(naam.c_str(), 0444);
+  TIniFile ini(naam);
+  EXPECT_THROW(ini.WriteString("A", "x", "2"), EVynFouten);
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\n");
+
+  ::chmod(naam.c_str(), 0640);
+  ini.WriteString("A", "x", "2");
+  struct stat st {};
+  ::stat(naam.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  TIniFile geenMap(d.file("ontbreekt/x.ini"));
+  EXPECT_THROW(geenMap.WriteString("A", "x", "1"), EVynFouten);
+}
+
+TEST(IniFile, IntegerAndBooleanTexts) {
+  TempDir d;
+  TIniFile ini(d.file("typen.ini"));
+  ini.WriteBool("S", "aan", true);
+  ini.WriteInteger("S", "getal", -42);
+  EXPECT_EQ(ini.ReadString("S", "aan", ""), "1");
+  EXPECT_TRUE(ini.ReadBool("S", "aan", false));
+  EXPECT_EQ(ini.ReadInteger("S", "getal", 0), -42);
+  EXPECT_TRUE(ini.ReadBool("S", "ontbreekt", true));
+  for (const char* geenGetal : {"", "12a", "1 2", "2147483648", "ja"}) {
+    ini.WriteString("S", "fout", geenGetal);
+    EXPECT_EQ(ini.ReadInteger("S", "fout", -1), -1) << geenGetal;
+  }
+  ini.WriteString("S", "grens", "-2147483648");
+  EXPECT_EQ(ini.ReadInteger("S", "grens", 0), INT32_MIN);
+}
+
+TEST(IniFile, LongValuesAreCutOnReading) {
+  TempDir d;
+  TIniFile ini(d.file("lang.ini"));
+  ini.WriteString("S", "k", std::string(3000, 'x'));
+  EXPECT_EQ(ini.ReadString("S", "k", "").size(), TIniFile::MaxWaardeLengte);
+}
+
+TEST(IniFile, LinkedFileStaysALink) {
+  TempDir d;
+  const std::string echt = d.file("echt.ini");
+  WriteFileBytes(echt, "[A]\r\nx=1\r\n");
+  std::filesystem::create_symlink(echt, d.file("link.ini"));
+  TIniFile(d.file("link.ini")).WriteString("A", "x", "2");
+  EXPECT_TRUE(std::filesystem::is_symlink(d.file("link.ini")));
+  EXPECT_EQ(ReadFileBytes(echt), "[A]\r\nx=2\r\n");
+}

@@ -1,0 +1,195 @@
+#include "tools/base/lock_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <system_error>
+#include <vector>
+
+#include "support/test_env.h"
+
+using namespace vyn;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slots(std::initializer_list<std::int32_t> waarden) {
+  std::string s;
+  for (std::int32_t v : waarden) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+  }
+  return s;
+}
+
+// Records the waits instead of sleeping.
+class LockFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oud_ = ZetLockWachten({[this](int ms) { wachttijden.push_back(ms); }, [] { return 499; }});
+    basis = dir.file("UitSchat.20");
+  }
+  void TearDown() override { ZetLockWachten(oud_); }
+
+  std::string SlotInhoud() const { return test::ReadFileBytes(basis + "#"); }
+  void ZetSlots(std::initializer_list<std::int32_t> w) const { test::WriteFileBytes(basis + "#", Slots(w)); }
+
+  test::TempDir dir;
+  std::string basis;
+  std::vector<int> wachttijden;
+
+ private:
+  TLockWachten oud_;
+};
+
+TEST_F(LockFilesTest, FirstRegistrationCreatesBothFiles) {
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
+  ASSERT_TRUE(fs::exists(basis + "!"));
+  EXPECT_EQ(fs::file_size(basis + "!"), 0u);
+  EXPECT_EQ(SlotInhoud(), std::string("\x07\x00\x00\x00", 4));
+  EXPECT_TRUE(wachttijden.empty());
+  // Slots are little-endian on every host.
+  EXPECT_EQ(MeldGebruikerAan(basis, 0x01020304), 0);
+  EXPECT_EQ(SlotInhoud(), Slots({7, 0x01020304}));
+  EXPECT_EQ(SlotInhoud().substr(4), "\x04\x03\x02\x01");
+}
+
+TEST_F(LockFilesTest, RegisterAndUnregister) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::int32_t> voor;
+    bool aanmelden;
+    std::int32_t id;
+    std::uint16_t code;
+    std::vector<std::int32_t> na;
+  };
+  const Geval gevallen[] = {
+      {"first free slot is reused", {3, 0, 5}, true, 9, 0, {3, 9, 5}},
+      {"appended when none is free", {3, 5}, true, 9, 0, {3, 5, 9}},
+      {"id already locked", {3, 0, 5}, true, 5, 5, {3, 0, 5}},
+      {"whole file claimed", {0, 0, -1}, true, 2, 5, {0, 0, -1}},
+      {"foreign negative value is just taken", {-7}, true, 7, 0, {-7, 7}},
+      {"every copy is freed, length kept", {3, 3}, false, 3, 0, {0, 0}},
+      {"unknown id changes nothing", {3, 4}, false, 9, 0, {3, 4}},
+      {"claim is not released by unregister", {-1}, false, 1, 0, {-1}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::string voor;
+    for (auto v : g.voor) voor += Slots({v});
+    test::WriteFileBytes(basis + "#", voor);
+    auto code = g.aanmelden ? MeldGebruikerAan(basis, g.id) : MeldGebruikerAf(basis, g.id);
+    EXPECT_EQ(code, g.code);
+    std::string na;
+    for (auto v : g.na) na += Slots({v});
+    EXPECT_EQ(SlotInhoud(), na);
+  }
+}
+
+TEST_F(LockFilesTest, ExclusiveClaimAndRelease) {
+  ZetSlots({0, 0});
+  EXPECT_EQ(ClaimExclusief(basis), 0);
+  EXPECT_EQ(SlotInhoud(), "\xFF\xFF\xFF\xFF");
+  EXPECT_EQ(MeldGebruikerAan(basis, 1), 5);
+  EXPECT_EQ(MeldGebruikerAan(basis, 12345), 5);
+  EXPECT_EQ(ClaimExclusief(basis), 5);
+  EXPECT_EQ(GeefExclusiefVrij(basis), 0);
+  EXPECT_EQ(SlotInhoud(), "");
+  EXPECT_EQ(MeldGebruikerAan(basis, 4), 0);
+  EXPECT_EQ(SlotInhoud(), Slots({4}));
+
+  // A locked record blocks the claim, and the release leaves it alone.
+  ZetSlots({0, 4});
+  EXPECT_EQ(ClaimExclusief(basis), 5);
+  EXPECT_EQ(GeefExclusiefVrij(basis), 0);
+  EXPECT_EQ(SlotInhoud(), Slots({0, 4}));
+
+  // Without any files a claim works too.
+  std::string ander = dir.file("Ander.dat");
+  EXPECT_EQ(ClaimExclusief(ander), 0);
+  EXPECT_EQ(test::ReadFileBytes(ander + "#"), "\xFF\xFF\xFF\xFF");
+}
+
+TEST_F(LockFilesTest, IdsThatAreNoRecordNumberAreRefused) {
+  for (std::int32_t id : {0, -1, -5}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(MeldGebruikerAan(basis, id), lockOngeldigId);
+    EXPECT_EQ(MeldGebruikerAf(basis, id), lockOngeldigId);
+  }
+  EXPECT_FALSE(fs::exists(basis + "#"));
+  ZetSlots({-1});
+  EXPECT_EQ(MeldGebruikerAf(basis, -1), lockOngeldigId);
+  EXPECT_EQ(SlotInhoud(), Slots({-1}));
+}
+
+TEST_F(LockFilesTest, GuardHeldElsewhereGivesFiveAfterTenTries) {
+  test::WriteFileBytes(basis + "!", "");
+  int fd = ::open((basis + "!").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 5);
+  EXPECT_EQ(ClaimExclusief(basis), 5);
+  EXPECT_FALSE(fs::exists(basis + "#"));
+  // Random 0..499 times the tries so far: the first retry at once.
+  std::vector<int> verwacht;
+  for (int i = 0; i < 10; ++i) verwacht.push_back(499 * i);
+  verwacht.insert(verwacht.end(), verwacht.begin(), verwacht.end());
+  EXPECT_EQ(wachttijden, verwacht);
+
+  ::close(fd);
+  wachttijden.clear();
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
+  EXPECT_TRUE(wachttijden.empty());
+}
+
+TEST_F(LockFilesTest, GuardFreedDuringTheRetries) {
+  test::WriteFileBytes(basis + "!", "");
+  int fd = ::open((basis + "!").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+  // The other user lets go during the third wait.
+  ZetLockWachten({[&](int ms) {
+                    wachttijden.push_back(ms);
+                    if (wachttijden.size() == 3) ::close(fd);
+                  },
+                  [] { return 100; }});
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
+  EXPECT_EQ(wachttijden, (std::vector<int>{0, 100, 200}));
+  EXPECT_EQ(SlotInhoud(), Slots({7}));
+}
+
+TEST_F(LockFilesTest, MissingFolderGivesPathNotFound) {
+  std::string ergens = (dir.path() / "bestaatniet" / "UitSchat.20").string();
+  EXPECT_EQ(MeldGebruikerAan(ergens, 7), 3);
+  EXPECT_EQ(GeefExclusiefVrij(ergens), 3);
+  EXPECT_TRUE(wachttijden.empty());
+  EXPECT_FALSE(fs::exists(dir.path() / "bestaatniet"));
+}
+
+TEST_F(LockFilesTest, CompanionThatCannotBeCreatedThrows) {
+  // A name that points into a missing folder cannot be created, whoever runs the test.
+  fs::path nergens = dir.path() / "weg" / "x";
+  fs::create_symlink(nergens, basis + "!");
+  EXPECT_THROW(MeldGebruikerAan(basis, 1), std::system_error);
+  EXPECT_FALSE(fs::exists(basis + "#"));
+
+  // Guard made, slot file not: still an error, and the guard is let go again.
+  fs::remove(basis + "!");
+  fs::create_symlink(nergens, basis + "#");
+  EXPECT_THROW(MeldGebruikerAan(basis, 1), std::system_error);
+  fs::remove(basis + "#");
+  EXPECT_EQ(MeldGebruikerAan(basis, 1), 0);
+  EXPECT_TRUE(wachttijden.empty());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "tools/base/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "settings_fixture.h"
+#include "support/fake_presenter.h"
+#include "tools/base/errors.h"
+
+using namespace vyn;
+using vyn::test::ReadFileBytes;
+
+namespace {
+class Instellingen : public vyn::test::SettingsTest {};
+}  // namespace
+
+TEST_F(Instellingen, SettingsFolderFollowsTheNetworkFile) {
+  EXPECT_EQ(HaalInstellingenMap(), lokaalMap());
+  EXPECT_EQ(InstellingenCSIDL(), 28);
+  EXPECT_EQ(HaalNetwerkIniNaam(), "");
+  EXPECT_EQ(HaalLokaleIniNaam(), lokaalMap() + "Instellingen/KorvalisLokaal.ini");
+  EXPECT_EQ(HaalHelpMap(), lokaalMap() + "Help/");
+  EXPECT_EQ(HaalProgrammaIniNaam(), dir.file("prog/donavo2021.ini"));
+  EXPECT_EQ(HaalAlgemeneIniNaam(), algemeenNaam());
+
+  // The program's own file names the network file, which moves the settings
+  // folder to the roaming folder; the name is written back into the local file.
+  const std::string netwerk = dir.file("netwerk/KorvalisNetwerk.ini");
+  schrijf(netwerk, "[Algemeen]\r\nCSIDL=26\r\n");
+  schrijf(HaalProgrammaIniNaam(), "[Algemeen]\r\nKorvalisNetwerk.ini=" + netwerk + "\r\n");
+  InitInstellingenStaat();
+  EXPECT_EQ(HaalNetwerkIniNaam(), netwerk);
+  EXPECT_EQ(InstellingenCSIDL(), 26);
+  const std::string roaming = (vyn::test::SettingsRoot() / "home/.config/Korvalis/").string();
+  EXPECT_EQ(HaalInstellingenMap(), roaming);
+  // The local file's folder did not exist: nothing is written there.
+  EXPECT_FALSE(std::filesystem::exists(HaalLokaleIniNaam()));
+
+  // A CSIDL outside 5, 26 and 28 is not taken.
+  schrijf(netwerk, "[Algemeen]\r\nCSIDL=35\r\n");
+  InitInstellingenStaat();
+  EXPECT_EQ(HaalInstellingenMap(), lokaalMap());
+}
+
+TEST_F(Instellingen, NetworkSearchOrderAndWriteBack) {
+  const std::string netwerk = dir.file("KorvalisNetwerk.ini");
+  schrijf(netwerk, "[Algemeen]\r\n");
+  // The local file names a missing file, the common file the right one.
+  schrijf(lokaalMap() + "Instellingen/KorvalisLokaal.ini", "[Algemeen]\r\nKorvalisNetwerk.ini=" + dir.file("weg.ini") + "\r\n");
+  schrijf(algemeenNaam(), "[Algemeen]\r\nKorvalisNetwerk.ini=" + netwerk + "\r\n");
+  EXPECT_EQ(HaalNetwerkIniNaam(), netwerk);
+  // Found outside the program's file: written back into it.
+  TIniFile prog(HaalProgrammaIniNaam());
+  EXPECT_EQ(prog.ReadString("Algemeen", "KorvalisNetwerk.ini", ""), netwerk);
+
+  // A named file that does not exist: the name stays, the folder kind is 28.
+  wis();
+  std::filesystem::remove(HaalProgrammaIniNaam());
+  schrijf(lokaalMap() + "Instellingen/KorvalisLokaal.ini", "[Algemeen]\r\nKorvalisNetwerk.ini=" + dir.file("weg.ini") + "\r\n");
+  InitInstellingenStaat();
+  EXPECT_EQ(HaalNetwerkIniNaam(), dir.file("weg.ini"));
+  EXPECT_EQ(InstellingenCSIDL(), 28);
+}
+
+TEST_F(Instellingen, LayeredReadAndWrite) {
+  test::ScopedFakePresenter fake;
+  const std::string lokaal = lokaalMap() + "Instellingen/KorvalisLokaal.ini";
+  schrijf(lokaal, "[Donavo2021]\r\nKleur=\r\nMaat=12\r\n");
+  schrijf(algemeenNaam(), "[Donavo2021]\r\nKleur=W\r\nLettertype=Arial\r\n[Algemeen]\r\nX=1\r\n");
+  schrijf(dir.file("windows/Korvalis.ini"), "[Oud]\r\nKleur=Z\r\n[Donavo2021]\r\nVenster=3\r\n");
+  TKorvalisINI ini;
+  ASSERT_NE(ini.AlgemeenBestand(), nullptr);
+  ASSERT_NE(ini.WindowsBestand(), nullptr);
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Kleur", "C"), "W");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Venster", "C"), "3");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Ontbreekt", "C"), "C");
+  EXPECT_EQ(ini.ReadInteger("Donavo2021", "Maat", 0), 12);
+
+  ini.WriteString("Donavo2021", "Kleur", "w");  // the common value in other case
+  EXPECT_EQ(ReadFileBytes(lokaal), "[Donavo2021]\r\nMaat=12\r\n");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Kleur", "C"), "W");
+  ini.WriteString("Donavo2021", "Kleur", "R");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Kleur", "C"), "R");
+  ini.WriteString("Donavo2021", "Nieuw", "");  // common lacks it: equal to empty, so deleted
+  EXPECT_EQ(ReadFileBytes(lokaal), "[Donavo2021]\r\nMaat=12\r\nKleur=R\r\n");
+
+  std::vector<std::string> lijst;
+  ini.ReadSection("donavo2021", lijst);
+  EXPECT_EQ(lijst, (std::vector<std::string>{"Kleur", "Lettertype", "Maat", "Venster"}));
+  ini.ReadSections(lijst);
+  EXPECT_EQ(lijst, (std::vector<std::string>{"Algemeen", "Donavo2021", "Oud"}));
+  EXPECT_TRUE(fake->getoond.empty());
+
+  // A refused value is reported, and the file stays.
+  ini.WriteString("Donavo2021", "Kleur", "a\r\n[Algemeen]");
+  ASSERT_EQ(fake->getoond.size(), 1u);
+  EXPECT_EQ(fake->getoond[0].tekst.rfind("roDov32 - WriteString()\r\nKon \"a", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(lokaal), "[Donavo2021]\r\nMaat=12\r\nKleur=R\r\n");
+}
+
+TEST_F(Instellingen, WithoutCommonFileAnEmptyValueIsWritten) {
+  TKorvalisINI ini;  // creates the Instellingen folder
+  EXPECT_TRUE(std::filesystem::is_directory(HaalInstellingenSubmap()));
+  EXPECT_EQ(ini.AlgemeenBestand(), nullptr);
+  EXPECT_EQ(ini.WindowsBestand(), nullptr);  // the legacy file needs a section
+  ini.WriteString("S", "K", "");
+  EXPECT_EQ(ReadFileBytes(HaalLokaleIniNaam()), "[S]\r\nK=\r\n");
+}
+
+TEST_F(Instellingen, FolderValuesFallThroughToAUsableLayer) {
+  test::ScopedFakePresenter fake;
+  std::filesystem::create_directories(dir.path() / "gedeeld");
+  const std::string gedeeld = dir.file("gedeeld");
+  schrijf(algemeenNaam(), "[Donavo2021]\r\nDir_Kantoor=" + gedeeld + "\r\n");
+  TKorvalisINI ini;
+  ini.TIniFile::WriteString("Donavo2021", "Dir_Kantoor", dir.file("weg"));
+  std::string map = "oud";
+  ini.ReadDirectory("Donavo2021", "Dir_Kantoor", map);
+  EXPECT_EQ(map, gedeeld + "/");
+
+  ini.WriteDirectory("Donavo2021", "Dir_Kantoor", gedeeld + "/");  // same as common: removed locally
+  std::vector<std::string> lokaal;
+  ini.TIniFile::ReadSectionValues("Donavo2021", lokaal);
+  EXPECT_TRUE(lokaal.empty());
+
+  ini.WriteDirectory("Donavo2021", "Dir_Eigen", dir.file("eigen/./x/../"));
+  EXPECT_EQ(ini.TIniFile::ReadString("Donavo2021", "Dir_Eigen", ""), dir.file("eigen/"));
+  ini.ReadDirectory("Donavo2021", "Dir_Eigen", map);
+  EXPECT_EQ(map, "");  // does not exist
+  ini.WriteDirectory("Donavo2021", "Dir_Eigen", "");
+  EXPECT_EQ(ini.TIniFile::ReadString("Donavo2021", "Dir_Eigen", "weg"), "weg");
+  EXPECT_TRUE(fake->getoond.empty());
+}
+
+TEST_F(Instellingen, WriteTestLeavesTheFileByteForByte) {
+  for (std::string inhoud : {std::string("; met hand\r\n[A]\r\n  x = 1 \r\n"), std::string("[A]\nx=1"),
+                             std::string("[A]\r\nx=1\r\n\r\n"), std::string()}) {
+    const std::string naam = dir.file("test.ini");
+    vyn::test::WriteFileBytes(naam, inhoud);
+    EXPECT_TRUE(CanWriteToIniFile(naam));
+    EXPECT_EQ(ReadFileBytes(naam), inhoud);
+  }
+  const std::string nieuw = dir.file("nieuw.ini");
+  EXPECT_TRUE(CanWriteToIniFile(nieuw));
+  EXPECT_FALSE(std::filesystem::exists(nieuw));
+  EXPECT_FALSE(CanWriteToIniFile(dir.file("geen/map.ini")));
+  const std::string ro = dir.file("ro.ini");
+  vyn::test::WriteFileBytes(ro, "[A]\r\n");
+  std::filesystem::permissions(ro, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(CanWriteToIniFile(ro));
+}
+
+TEST_F(Instellingen, CommonFileAndSiblingProgram) {
+  test::ScopedFakePresenter fake;
+  EXPECT_FALSE(ZetInIniAdmin("Zoru", "Map", "x"));  // no common file
+  schrijf(algemeenNaam(), "[Zoru]\r\n");
+  EXPECT_TRUE(ZetInIniAdmin("Zoru", "Map", "x"));
+  EXPECT_EQ(ReadFileBytes(algemeenNaam()), "[Zoru]\r\nMap=x\r\n");
+
+  std::string naam, versie;
+  EXPECT_FALSE(ZoekMivola(naam, versie));
+  EXPECT_EQ(HaalMivolaIniNaam(), "");
+  const std::string prog = dir.file("mivola.exe");
+  vyn::test::WriteFileBytes(prog, "");
+  schrijf(algemeenNaam(), "[Mivola]\r\nProgramma_naam=" + dir.file("weg.exe") + "\r\nVersie=1\r\n");
+  schrijf(HaalLokaleIniNaam(), "[Mivola]\r\nProgramma_naam=" + prog + "\r\nVersie=913.2\r\n");
+  EXPECT_TRUE(ZoekMivola(naam, versie));
+  EXPECT_EQ(naam, prog);
+  EXPECT_EQ(versie, "913.2");
+  EXPECT_EQ(HaalMivolaIniNaam(), dir.file("mivola.ini"));
+  EXPECT_TRUE(fake->getoond.empty());
+}
+
+TEST(Versies, NormaliseerVersie) {
+  struct Geval {
+    const char* in;
+    const char* uit;
+  } gevallen[] = {{"913.2", "13.2"}, {"9.5", "9.5"}, {"9", "9"}, {"", ""}, {"812.1", "812.1"}, {"99", "9"}};
+  for (const auto& g : gevallen) EXPECT_EQ(NormaliseerVersie(g.in), g.uit) << g.in;
+}
+
+TEST(Versies, ProgramVersionIsCompiledIn) {
+  std::string verwacht = std::to_string(VYN_VERSIE_MAJOR) + "." + std::to_string(VYN_VERSIE_MINOR);
+  if (VYN_VERSIE_RELEASE != 0) verwacht += "." + std::to_string(VYN_VERSIE_RELEASE);
+  EXPECT_EQ(HaalBestandsVersie(""), verwacht);
+  EXPECT_EQ(HaalProgrammaVersie(), verwacht);
+  EXPECT_NE(HaalBestandsVersie("/bestaat/niet"), verwacht);
+}
+
+namespace {
+struct NepHoofdForm : IHoofdFormInstellingen {
+  TKorvalisINI* ini = nullptr;
+  TKorvalisINI* Inibestand() override { return ini; }
+};
+}  // namespace
+
+TEST_F(Instellingen, MainFormHooks) {
+  // No main form: a fresh object each time, freed again.
+  TKorvalisINI* a = HaalInibestand();
+  ASSERT_NE(a, nullptr);
+  InitIniConst(*a);
+  EXPECT_EQ(a->pc_Versienummer, HaalBestandsVersie(""));
+  VrijInibestand(a);
+  EXPECT_EQ(a, nullptr);
+
+  NepHoofdForm hf;
+  ZetHoofdFormInstellingen(&hf);
+  EXPECT_THROW(HaalInibestand(), EVynFouten);
+  try {
+    HaalProgrammaVersie();
+    ADD_FAILURE();
+  } catch (const EVynFouten& e) {
+    EXPECT_STREQ(e.what(), "Inibestand nog niet gecreeerd");
+  }
+  TKorvalisINI eigen;
+  eigen.pc_Versienummer = "1.6.1";
+  hf.ini = &eigen;
+  TKorvalisINI* b = HaalInibestand();
+  EXPECT_EQ(b, &eigen);
+  EXPECT_EQ(HaalProgrammaVersie(), "1.6.1");
+  VrijInibestand(b);  // the main form's own object stays
+  EXPECT_EQ(eigen.ReadString("x", "y", "z"), "z");
+  ZetHoofdFormInstellingen(nullptr);
+}

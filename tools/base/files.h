@@ -1,0 +1,126 @@
+#pragma once
+// File services: special, current and temporary folders, copying and deleting
+// files, file attributes, the file chooser and opening a file or address with
+// its default program. Paths are Windows-1252 texts of POSIX paths.
+//
+// None of these raises to its caller: failures are reported as described and
+// give false or an empty text.
+#include <QUrl>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vyn {
+
+// --- Folders ---
+
+std::string HaalMijnDocumentenMap();
+// The desktop; $HOME/Desktop when the system names none.
+std::string HaalBureaubladMap();
+// The path lies in the documents folder or on the desktop (compared in UNC
+// form without trailing slash, without regard to case).
+bool LigtInPersoonlijkeMap(const std::string& pad);
+// The program's own folder is the desktop.
+bool DraaitVanafBureaublad();
+// The process's current folder; empty on failure.
+std::string HaalHuidigeMap();
+// The user's own temporary folder (mode 0700, below $TMPDIR or /tmp), without
+// trailing slash; created when missing. Empty when it cannot be made safely
+// or its path is longer than 256 characters.
+std::string HaalTempMap();
+
+// --- Files ---
+
+// Copies a file and gives the copy the source's time stamp. Nothing happens
+// (false) when the source is absent or, with alleenAlsAfwezig, the target
+// exists. The copy is written under a temporary name and renamed over the
+// target, so a failed copy leaves the old target intact; copying a file onto
+// itself is refused. Errors are reported ("Fout bij kopiëren bestand:").
+bool KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
+// The source exists and the target is absent or has an older time stamp.
+bool IsNieuwer(const std::string& bron, const std::string& doel);
+// Copies the file into the folder (the settings' help folder when empty,
+// created when missing) unless a copy as new is there; doelNaam is the copy's
+// name, empty when the source is empty or absent.
+void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam);
+// True when the file is gone afterwards (also when it was absent); a
+// read-only file is made writable first. foutTekst says why a delete failed.
+bool VerwijderBestand(const std::string& bestand, std::string& foutTekst);
+bool VerwijderBestandStil(const std::string& bestand);
+
+// Writes the bytes to the file atomically: a temporary file in the same
+// folder, flushed, renamed over the old one, whose permissions it keeps. A
+// read-only file is not replaced. On failure the old file is intact and
+// foutTekst says why.
+bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst);
+
+// --- File attributes ---
+
+// The attribute bits of the original system. Only read-only has a meaning
+// here (no write bits); hidden, system and archive are accepted and ignored.
+inline constexpr std::int32_t faReadOnly = 0x01;
+inline constexpr std::int32_t faHidden = 0x02;
+inline constexpr std::int32_t faSysFile = 0x04;
+inline constexpr std::int32_t faArchive = 0x20;
+
+// Errors are reported with ToonFout and give false.
+bool PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
+bool VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
+
+// --- File chooser ---
+
+// What the open dialog is asked to show.
+struct TBestandKeuze {
+  std::string filterTekst;    // the filter as the user sees it: description + " (" + pattern + ") "
+  std::string filterPatroon;  // "*.ext" or the one file name allowed
+  std::string standaardExtensie;
+  std::string beginMap;
+  int helpContext = 0;  // 0: no help button
+};
+
+// The open dialog: the real one is a Qt file dialog, tests install a scripted
+// one. Gives the full name of the confirmed file, nothing when cancelled.
+class IBestandKiezer {
+ public:
+  virtual ~IBestandKiezer() = default;
+  virtual std::optional<std::string> kies(const TBestandKeuze& keuze) = 0;
+};
+
+// Installs the chooser; returns the previous one. Without one every choice is cancelled.
+std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer> k);
+
+// The file chooser. With alleenDezeNaam not empty only a file of that name
+// (without regard to case) is accepted; another choice is refused with a
+// message. gekozen is the chosen file's full name, or empty.
+void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
+                 std::string& gekozen, int helpContext, const std::string& beginMap);
+
+// --- Opening with the default program ---
+
+// Hands a file or address to the desktop; the real one uses QDesktopServices
+// (which starts the opener without a shell), tests install a recording one.
+class IStandaardProgramma {
+ public:
+  virtual ~IStandaardProgramma() = default;
+  virtual bool open(const QUrl& adres) = 0;
+};
+
+// Installs the opener; returns the previous one. The default is the desktop's.
+std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStandaardProgramma> p);
+
+enum class TOpenModus {
+  Alles,          // the program's own files and addresses
+  AlleenWebAdres  // an address from outside: only http, https and mailto
+};
+
+// Texts of four characters or less open nothing. A text with a scheme
+// ("https://...", "mailto:...") is an address, anything else a file, which
+// must exist.
+bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus = TOpenModus::Alles);
+// 0 on success, else an error code: ENOENT (no such file), EINVAL (refused or
+// malformed address), ENOEXEC (nothing could open it).
+int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus = TOpenModus::Alles);
+
+}  // namespace vyn

@@ -1,0 +1,103 @@
+#pragma once
+// INI files as the Windows profile functions handle them: sections and keys
+// compared without regard to case (Windows-1252), the first match wins, values
+// trimmed of surrounding blanks (and of one pair of enclosing quotes), comment
+// and other lines kept byte for byte when a value is written. New lines end in
+// CR LF. CR, LF and NUL are refused in sections, keys and values, so a value
+// typed by a user can never add keys to a shared settings file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vyn {
+
+// The lines of one INI file in memory.
+class TIniTekst {
+ public:
+  TIniTekst() = default;
+  explicit TIniTekst(const std::string& bytes);
+
+  // The file as bytes again; unchanged lines come back exactly as read.
+  std::string bytes() const;
+
+  std::optional<std::string> waarde(const std::string& sectie, const std::string& sleutel) const;
+  bool heeftSectie(const std::string& sectie) const;
+  // Key names of the first matching section, each once, in file order.
+  std::vector<std::string> sleutels(const std::string& sectie) const;
+  // "key=value" of the first matching section, as ReadSectionValues gives them.
+  std::vector<std::string> sleutelWaarden(const std::string& sectie) const;
+  // Section names, each once, in file order.
+  std::vector<std::string> secties() const;
+
+  // Throws EVynFouten for a CR, LF or NUL in any of the texts.
+  void schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
+  // True when something was removed.
+  bool verwijderSleutel(const std::string& sectie, const std::string& sleutel);
+  bool wisSectie(const std::string& sectie);
+
+ private:
+  struct Regel {
+    std::string tekst;  // without line end
+    std::string einde;  // "\r\n", "\n" or "" for a last line without one
+  };
+  std::vector<Regel> regels_;
+
+  // Index of the header of the first section of that name, or -1.
+  long zoekSectie(const std::string& sectie) const;
+  // End (exclusive) of the section whose header is at kop.
+  std::size_t sectieEinde(std::size_t kop) const;
+  long zoekSleutel(std::size_t kop, const std::string& sleutel) const;
+  void voegIn(std::size_t pos, std::string tekst);
+};
+
+// Refuses a CR, LF or NUL in a text meant for an INI file.
+void ControleerIniTekst(const std::string& tekst);
+
+// One INI file on disk. Every call reads or writes the file at once, so
+// changes by other programs are seen straight away. Reads of a missing or
+// unreadable file give the default; a failed write throws EVynFouten.
+class TIniFile {
+ public:
+  // The longest value a read returns.
+  static constexpr std::size_t MaxWaardeLengte = 2047;
+
+  explicit TIniFile(std::string bestandsNaam);
+  virtual ~TIniFile() = default;
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
+
+  const std::string& FileName() const { return naam_; }
+
+  virtual std::string ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard);
+  virtual void WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
+  // The caller's list is replaced.
+  virtual void ReadSection(const std::string& sectie, std::vector<std::string>& lijst);
+  virtual void ReadSections(std::vector<std::string>& lijst);
+
+  // These go through ReadString/WriteString/ReadSection.
+  std::int32_t ReadInteger(const std::string& sectie, const std::string& sleutel, std::int32_t standaard);
+  void WriteInteger(const std::string& sectie, const std::string& sleutel, std::int32_t waarde);
+  bool ReadBool(const std::string& sectie, const std::string& sleutel, bool standaard);
+  void WriteBool(const std::string& sectie, const std::string& sleutel, bool waarde);
+  bool SectionExists(const std::string& sectie);
+  bool ValueExists(const std::string& sectie, const std::string& sleutel);
+
+  // These act on this file only.
+  void ReadSectionValues(const std::string& sectie, std::vector<std::string>& lijst);
+  void DeleteKey(const std::string& sectie, const std::string& sleutel);
+  void EraseSection(const std::string& sectie);
+
+  // The whole file at once; saving throws EVynFouten when it fails.
+  TIniTekst LeesTekst() const { return lees(); }
+  void BewaarTekst(const TIniTekst& tekst) const { bewaar(tekst); }
+
+ protected:
+  TIniTekst lees() const;
+  void bewaar(const TIniTekst& tekst) const;
+
+ private:
+  std::string naam_;
+};
+
+}  // namespace vyn

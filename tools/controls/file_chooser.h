@@ -1,0 +1,29 @@
+#pragma once
+// The open dialog on screen for KiesBestand: a Qt file dialog.
+#include <functional>
+#include <memory>
+
+#include <QFileDialog>
+
+#include "tools/base/files.h"
+
+namespace vyn {
+
+class QtBestandKiezer : public IBestandKiezer {
+ public:
+  using HelpFunctie = std::function<void(int helpContext)>;
+
+  explicit QtBestandKiezer(HelpFunctie help = {}, QWidget* parent = nullptr)
+      : help_(std::move(help)), parent_(parent) {}
+  std::optional<std::string> kies(const TBestandKeuze& keuze) override;
+
+  // The dialog as kies shows it: one filter, an existing file only, the
+  // start folder, and a Help button when a help context is given.
+  static std::unique_ptr<QFileDialog> MaakDialoog(const TBestandKeuze& keuze, HelpFunctie help, QWidget* parent);
+
+ private:
+  HelpFunctie help_;
+  QWidget* parent_;
+};
+
+}  // namespace vyn
