@@ -67,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool overnemen = size > 0 && (data[0] & 1) != 0;
   const std::string in = Map() + "/vorig";
   {
-    std::ofstream f(in + ".S20S", std::ios::binary | std::ios::trunc);
+    // A new file each run: truncating one in place makes ext4 flush it.
+    ::unlink((in + ".S20S").c_str());
+    std::ofstream f(in + ".S20S", std::ios::binary);
     if (size > 0) f.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   }
   WisAangifte();

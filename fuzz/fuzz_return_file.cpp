@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string in = Map() + "/in";
   const std::string uit = Map() + "/uit";
   {
-    std::ofstream f(in + ".D21I", std::ios::binary | std::ios::trunc);
+    // A new file each run: truncating one in place makes ext4 flush it.
+    ::unlink((in + ".D21I").c_str());
+    std::ofstream f(in + ".D21I", std::ios::binary);
     f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   vyn::WisAangifte();

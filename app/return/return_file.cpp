@@ -8,21 +8,18 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <random>
 
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
+#include "tools/base/files.h"
 #include "tools/base/names.h"
 
 namespace vyn {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int CapTekst = TAangifteTeksten::Capaciteit;    // 40
 constexpr int CapRegel = TAangifteRegels::Capaciteit;     // 79
@@ -205,61 +202,6 @@ std::string AangifteBeeld() {
   return uit;
 }
 
-bool SchrijfAlles(int fd, const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t rest = bytes.size();
-  while (rest > 0) {
-    const ssize_t n = ::write(fd, p, rest);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    rest -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Replaces the file only once the new contents are safely on disk: a temporary
-// file in the same folder, flushed, then renamed over the old one, whose
-// permissions it keeps. A read-only file is not replaced.
-bool SchrijfAtomisch(const std::string& bestand, const std::string& bytes) {
-  if (bestand.empty()) return false;
-  const fs::path pad(cp::naarUtf8(bestand));
-  struct stat oud {};
-  const bool bestaat = ::stat(pad.c_str(), &oud) == 0;
-  if (bestaat && (!S_ISREG(oud.st_mode) || (oud.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) return false;
-
-  const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
-  std::random_device bron;
-  std::string tijdelijk;
-  int fd = -1;
-  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-    tijdelijk = (map / (".~" + std::to_string(bron()) + ".tmp")).string();
-    // 0666 less the umask, as for any new file of the user.
-    fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
-  bool goed = SchrijfAlles(fd, bytes);
-  if (goed && bestaat) goed = ::fchmod(fd, oud.st_mode & 07777) == 0;
-  if (goed) goed = ::fsync(fd) == 0;
-  if (::close(fd) != 0) goed = false;
-  if (goed) goed = ::rename(tijdelijk.c_str(), pad.c_str()) == 0;
-  if (!goed) {
-    ::unlink(tijdelijk.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the new file is in place either way.
-  const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (mapFd >= 0) {
-    ::fsync(mapFd);
-    ::close(mapFd);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string DatumNaarEeuw(std::string_view datum) {
@@ -306,7 +248,9 @@ bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaa
 
 bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
   try {
-    return SchrijfAtomisch(Bestandsnaam(drive, naam, ExtensieDitJaar), AangifteBeeld());
+    // The old file is replaced only once the new one is complete on disk.
+    std::string fout;
+    return SchrijfBestandVeilig(Bestandsnaam(drive, naam, ExtensieDitJaar), AangifteBeeld(), fout);
   } catch (const std::exception&) {
     return false;
   }

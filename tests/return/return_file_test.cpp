@@ -144,6 +144,8 @@ class ReturnFile : public ::testing::Test {
     return test::ReadFileBytes(Pad("D21I"));
   }
   bool LeesBytes(const std::string& bytes, bool ditJaar = true) {
+    // A new file each time: truncating one in place makes some file systems flush it.
+    fs::remove(Pad(ditJaar ? "D21I" : "S20S"));
     test::WriteFileBytes(Pad(ditJaar ? "D21I" : "S20S"), bytes);
     return LeesAangifte(Naam(), "", ditJaar);
   }
@@ -250,18 +252,21 @@ TEST_F(ReturnFile, ReaderStopsAfterRecord20) {
 }
 
 TEST_F(ReturnFile, FileCutAnywhereIsReadOnlyWhereTheLayoutAllowsAnEnd) {
-  VulVolledigeAangifte();
-  const std::string vol = Schrijf();
-  const size_t deel8 = vol.size() - 20 * 254;
+  THandBestand h;
+  h.teksten = {{1, std::string(40, 'e')}, {65, "Jansen"}};
+  h.regels = {{20, std::string(79, 'r')}};
+  h.antwoorden = {{2, "n"}, {40, "j"}};
+  h.groepRegels = {{{7, 10}, std::string(79, 'g')}};
+  h.groepWaarden[6] = 7;
+  h.records = {THandBestand::Record(2, "010519"), THandBestand::Record(9, "", "", 9), THandBestand::Record(20)};
+  const std::string vol = h.Bytes();
+  const size_t deel8 = vol.size() - 3 * 254;
   const size_t deel5 = deel8 - 600 - 505 - 500;
 
   WisAangifte();
   const std::string leeg = Beeld();
   std::vector<size_t> fout;
   for (size_t n = 0; n < vol.size(); ++n) {
-    // Past the second record only the cuts around record boundaries say more.
-    const size_t inRecord = n < deel8 ? 0 : (n - deel8) % 254;
-    if (n > deel8 + 2 * 254 && inRecord > 1 && inRecord < 253) continue;
     WisAangifte();
     const bool gelezen = LeesBytes(vol.substr(0, n));
     // The raw blocks may end short; records only come whole.
