@@ -136,8 +136,14 @@ TVarList& VarList() {
 }
 
 bool KanFocusKrijgen(IDataControl* control, IDataControl*& uit) {
-  uit = control && control->KanFocusKrijgen() ? control : nullptr;
-  return uit != nullptr;
+  bool kan = false;
+  if (control) {
+    // A grid by whether it takes input; anything else only when it has a window.
+    if (IKolomGridControl* grid = control->AlsGrid()) kan = grid->KanInvoer();
+    else kan = IsVensterControl(control->ControlSoort()) && control->KanFocusKrijgen();
+  }
+  uit = kan ? control : nullptr;
+  return kan;
 }
 
 void KoppelCel(TVarList& lijst, TvalType soort, TVariabeleRef variabele, Integer rij, Integer kolom,
