@@ -415,6 +415,16 @@ TEST_F(BindingList, FocusGoesToTheFirstOrLastControlThatCanTakeIt) {
   EXPECT_TRUE(KanFocusKrijgen(&box, uit));
   EXPECT_EQ(uit, &box);
 
+  // A control without a window never takes the focus, whatever it says.
+  FakeControl tekst("tekst", TControlSoort::csLabel, log);
+  Integer c = 0;
+  label.kanFocus = true;
+  VarList().Voegtoe(TvalType::valInt, TIntegerVar(c), 0, 0, VarList().Gebruikt(), &tekst);
+  EXPECT_EQ(VarList().EersteFocusControl(), &box);
+  EXPECT_EQ(VarList().LaatsteFocusControl(), &box);
+  EXPECT_FALSE(KanFocusKrijgen(&label, uit));
+  EXPECT_FALSE(KanFocusKrijgen(&tekst, uit));
+
   BewaarInUndo(VarList().UndoLijst(), TUndoInfo{&grid, 0, 1, "x\r\n"});
   VarList().Leegmaken();
   EXPECT_EQ(VarList().EersteFocusControl(), nullptr);
