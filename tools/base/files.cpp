@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
 #include "tools/base/error_report.h"
@@ -27,88 +28,31 @@ namespace {
 
 using namespace vyn::literals;
 
-// The system's text for an error number, in Dutch where the user meets it often.
-std::string SysteemFout(int fout) {
-  switch (fout) {
-    case ENOENT:
-      return "Het systeem kan het opgegeven bestand niet vinden.";
-    case ENOTDIR:
-      return "Het systeem kan het opgegeven pad niet vinden.";
-    case EACCES:
-    case EPERM:
-      return "Toegang geweigerd.";
-    case ENOSPC:
-    case EDQUOT:
-      return "Er is onvoldoende ruimte op de schijf.";
-    case EROFS:
-      return "Het medium is beveiligd tegen schrijven.";
-    case EISDIR:
-      return "Het opgegeven bestand is een map.";
-    case EIO:
-      return "Er is een I/O-fout opgetreden.";
-    default:
-      return std::strerror(fout);
-  }
-}
+[[noreturn]] void GooiSysteemFout(int fout) { throw EVynFouten(platform::SysteemFoutTekst(fout)); }
 
-[[noreturn]] void GooiSysteemFout(int fout) { throw EVynFouten(SysteemFout(fout)); }
+using platform::HuidigMasker;
 
 std::string Utf8(const std::string& pad) { return cp::naarUtf8(pad); }
-
-mode_t HuidigMasker() {
-  mode_t masker = ::umask(0);
-  ::umask(masker);
-  return masker;
-}
 
 // Write bits that a file made now would get; the owner's at least.
 mode_t SchrijfBits() { return (0222 & ~HuidigMasker()) | S_IWUSR; }
 
-bool SchrijfAlles(int fd, const char* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t k = ::write(fd, data, n);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
-}
-
-// A temporary file beside the target; closed and removed unless kept.
+// The shared temporary file, failing by exception.
 class TTijdelijkBestand {
  public:
-  explicit TTijdelijkBestand(const std::string& doel) : naam_(doel + ".XXXXXX") {
-    fd_ = ::mkstemp(naam_.data());
-    if (fd_ < 0) GooiSysteemFout(errno);
+  explicit TTijdelijkBestand(const std::string& doel) : bestand_(doel) {
+    if (int e = bestand_.OpenFout()) GooiSysteemFout(e);
   }
-  ~TTijdelijkBestand() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!bewaard_) ::unlink(naam_.c_str());
-  }
-  TTijdelijkBestand(const TTijdelijkBestand&) = delete;
-  TTijdelijkBestand& operator=(const TTijdelijkBestand&) = delete;
-
-  int fd() const { return fd_; }
+  int fd() const { return bestand_.fd(); }
   void schrijf(const char* data, std::size_t n) {
-    if (!SchrijfAlles(fd_, data, n)) GooiSysteemFout(errno);
+    if (int e = bestand_.Schrijf(data, n)) GooiSysteemFout(e);
   }
-  // Flushes, closes and renames the file over the target.
   void vervang(const std::string& doel) {
-    if (::fsync(fd_) != 0) GooiSysteemFout(errno);
-    int r = ::close(fd_);
-    fd_ = -1;
-    if (r != 0) GooiSysteemFout(errno);
-    if (::rename(naam_.c_str(), doel.c_str()) != 0) GooiSysteemFout(errno);
-    bewaard_ = true;
+    if (int e = bestand_.Vervang(doel)) GooiSysteemFout(e);
   }
 
  private:
-  std::string naam_;
-  int fd_ = -1;
-  bool bewaard_ = false;
+  platform::TTijdelijkBestand bestand_;
 };
 
 // The permissions of a replacement: the old file's, or those of a new file.
@@ -325,13 +269,13 @@ bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
   if (bestand.empty()) return true;
   if (::lstat(pad.c_str(), &st) != 0) {
     if (errno == ENOENT) return true;
-    foutTekst = SysteemFout(errno);
+    foutTekst = platform::SysteemFoutTekst(errno);
     return false;
   }
   // The read-only attribute blocked a delete; clear it as the original did.
   if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) ::chmod(pad.c_str(), (st.st_mode & 07777) | SchrijfBits());
   if (::unlink(pad.c_str()) == 0) return true;
-  foutTekst = SysteemFout(errno);
+  foutTekst = platform::SysteemFoutTekst(errno);
   return ::lstat(pad.c_str(), &st) != 0 && errno == ENOENT;
 }
 

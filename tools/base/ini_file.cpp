@@ -1,5 +1,7 @@
 #include "tools/base/ini_file.h"
 
+#include "platform/file_io.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -78,7 +80,7 @@ void voegUniekToe(std::vector<std::string>& lijst, const std::string& naam) {
   lijst.push_back(naam);
 }
 
-std::string systeemFout(int fout) { return std::strerror(fout); }
+std::string systeemFout(int fout) { return platform::SysteemFoutTekst(fout); }
 
 }  // namespace
 
@@ -262,18 +264,7 @@ TIniTekst TIniFile::lees(bool voorSchrijven) const {
 
 namespace {
 
-bool schrijfAlles(int fd, const std::string& bytes) {
-  std::size_t gedaan = 0;
-  while (gedaan < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + gedaan, bytes.size() - gedaan);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    gedaan += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+bool schrijfAlles(int fd, const std::string& bytes) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()); }
 
 enum class Opslag { Klaar, Geweigerd, Mislukt };
 
@@ -281,32 +272,21 @@ enum class Opslag { Klaar, Geweigerd, Mislukt };
 // old one. Geweigerd: the folder does not let us make or rename files there
 // (while the file itself may be writable); errno tells why.
 Opslag bewaarAtomair(const std::string& naam, const std::string& bytes, const struct stat* oud) {
-  std::string sjabloon = naam + ".XXXXXX";
-  int fd = ::mkstemp(sjabloon.data());
-  if (fd < 0) return (errno == EACCES || errno == EPERM) ? Opslag::Geweigerd : Opslag::Mislukt;
-  mode_t modus;
-  if (oud) {
-    modus = oud->st_mode & 07777;
-  } else {
-    mode_t masker = ::umask(0);
-    ::umask(masker);
-    modus = 0666 & ~masker;
-  }
-  bool ok = ::fchmod(fd, modus) == 0 && schrijfAlles(fd, bytes) && ::fsync(fd) == 0;
-  int fout = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
+  auto geweigerd = [](int fout) { return fout == EACCES || fout == EPERM; };
+  platform::TTijdelijkBestand tijdelijk(naam);
+  int fout = tijdelijk.OpenFout();
+  if (!fout && ::fchmod(tijdelijk.fd(), oud ? (oud->st_mode & 07777) : (0666 & ~platform::HuidigMasker())) != 0)
     fout = errno;
+  if (!fout) fout = tijdelijk.Schrijf(bytes.data(), bytes.size());
+  // Only a refusal to create or rename counts as the folder's; a failed write is a plain failure.
+  if (fout) {
+    errno = fout;
+    return fout == tijdelijk.OpenFout() && geweigerd(fout) ? Opslag::Geweigerd : Opslag::Mislukt;
   }
-  Opslag uitkomst = Opslag::Mislukt;
-  if (ok) {
-    if (::rename(sjabloon.c_str(), naam.c_str()) == 0) return Opslag::Klaar;
-    fout = errno;
-    uitkomst = (fout == EACCES || fout == EPERM) ? Opslag::Geweigerd : Opslag::Mislukt;
-  }
-  ::unlink(sjabloon.c_str());
+  fout = tijdelijk.Vervang(naam);
+  if (!fout) return Opslag::Klaar;
   errno = fout;
-  return uitkomst;
+  return geweigerd(fout) ? Opslag::Geweigerd : Opslag::Mislukt;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/base/storage_folders.h"
 
+#include "platform/file_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +38,7 @@ bool maakMappen(const std::string& pad) {
   return false;
 }
 
-std::string systeemTekst(int fout) { return std::strerror(fout); }
+std::string systeemTekst(int fout) { return platform::SysteemFoutTekst(fout); }
 
 // The drive part as the messages name it: the share of a UNC path, else the mount point.
 std::string stationVan(const std::string& pad) {
