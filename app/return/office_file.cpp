@@ -106,7 +106,7 @@ Integer LeesNummer(TRegelLezer& lezer) {
 
 void SplitsOudeNaam(const std::string& naam, std::string& voorletters, std::string& tussenvoegsels,
                     std::string& achternaam) {
-  SplitsNaamKort(naam, voorletters, tussenvoegsels, KantoorTekstLengte, achternaam);
+  SplitsNaamKort(naam, voorletters, tussenvoegsels, achternaam, KantoorTekstLengte);
 }
 
 // A field as one line of the file: within its length, and never a line break

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/return/office_file.h"
 #include "platform/codepage.h"
 
 namespace vyn {
@@ -574,6 +575,8 @@ void VulKantoorLijsten() {
 
 Integer IndexKantoorP(Integer kantoorNummer) { return LaatsteMetID(KantorenP(), kantoorNummer); }
 Integer IndexKantoorO(Integer kantoorNummer) { return LaatsteMetID(KantorenO(), kantoorNummer); }
+Integer IndexKantoorP() { return IndexKantoorP(KantoorGegevens.BelastingDienst1); }
+Integer IndexKantoorO() { return IndexKantoorO(KantoorGegevens.BelastingDienst2); }
 
 int ZoekBelastingkantoor(std::int32_t nummer) {
   const auto& tabel = Belastingkantoren();

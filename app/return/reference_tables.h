@@ -62,6 +62,9 @@ void VulKantoorLijsten();
 // office data.
 Integer IndexKantoorP(Integer kantoorNummer);
 Integer IndexKantoorO(Integer kantoorNummer);
+// The same for the first (second) tax-office number of KantoorGegevens.
+Integer IndexKantoorP();
+Integer IndexKantoorO();
 
 // Tax-year constants.
 inline const std::string FiscNotitieLetter = "X";

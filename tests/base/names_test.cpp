@@ -65,8 +65,10 @@ TEST(SplitsNaam, ResultaatMagDeNaamZelfZijn) {
 TEST(SplitsNaamKort, KaptOpVijftig) {
   const std::string lang(60, 'a');
   Gesplitst g;
-  SplitsNaamKort("Jan van " + lang, g.voornamen, g.voorvoegsel, 255, g.achternaam);
+  SplitsNaamKort("Jan van " + lang, g.voornamen, g.voorvoegsel, g.achternaam, 255);
   EXPECT_EQ(g, (Gesplitst{"Jan", "van", std::string(50, 'a')}));
+  SplitsNaamKort("Johannes Petrus de Vries", g.voornamen, g.voorvoegsel, g.achternaam, 5);
+  EXPECT_EQ(g, (Gesplitst{"Johan", "de", "Vries"}));
 }
 
 TEST(IsVoorvoegsel, AlleenHeleWoordenZonderHoofdletterGevoeligheid) {
@@ -135,6 +137,9 @@ TEST(Postcode, OkEnNormaal) {
   EXPECT_EQ(PostcodeNormaal("0123 ab"), "0123AB");
   EXPECT_EQ(PostcodeNormaal("B-1000"), "B1000");
   EXPECT_EQ(PostcodeNormaal(""), "");
+  // Only the first 15 characters count.
+  EXPECT_EQ(PostcodeNormaal("1234 ab        X"), "1234 AB");
+  EXPECT_EQ(PostcodeNormaal("              1234ab"), "1");
 }
 
 TEST(EmailOk, Gevallen) {
@@ -160,12 +165,16 @@ TEST(FiNummer, NormaalOpmaakAfgeschermdKenmerk) {
   EXPECT_EQ(FiNummerNormaal("87654321"), "087654321");
   EXPECT_EQ(FiNummerNormaal("12345678901"), "12345678901");
   EXPECT_EQ(FiNummerNormaal("geen"), "");
+  // Only the first 15 characters count.
+  EXPECT_EQ(FiNummerNormaal("12345678901234567"), "123456789012345");
+  EXPECT_EQ(FiNummerNormaal("nummer:   1234567"), "000012345");
 
   EXPECT_EQ(FiNummerOpmaak("87654321"), "0876 54 321");
   EXPECT_EQ(FiNummerOpmaak(" 123456789 "), "1234 56 789");
   EXPECT_EQ(FiNummerOpmaak(""), std::string(11, ' '));
   EXPECT_EQ(FiNummerOpmaak("   "), std::string(11, ' '));
   EXPECT_EQ(FiNummerOpmaak("1"), "0000 00 001");
+  EXPECT_EQ(FiNummerOpmaak(std::string(15, ' ') + "123"), std::string(11, ' '));
 
   EXPECT_EQ(FiNummerAfgeschermd("123456678"), "......678");
   EXPECT_EQ(FiNummerAfgeschermd("1234 56 678"), "......678");
@@ -190,6 +199,9 @@ TEST(ElfProef, Gevallen) {
       {"123456782", true},
       {"", false},
       {"abc", false},
+      // Only the first 40 characters count.
+      {"111222333                               4", true},
+      {"                                111222333", false},
   };
   for (const auto& [nummer, verwacht] : gevallen) {
     EXPECT_EQ(ElfProefOk(nummer, 0), verwacht) << nummer;

@@ -132,6 +132,12 @@ TEST(Numbers, ThousandsPoints) {
   EXPECT_EQ(Int64MetPunten(20, 1234567890LL), "       1.234.567.890");
   EXPECT_EQ(Int64MetPunten(20, 123456789LL), "         123.456.789");
   EXPECT_EQ(Int64MetPunten(20, -123456789LL), "        -123.456.789");
+  // Width 14 leaves room for the second point only, yet the third comes with it.
+  EXPECT_EQ(Int64MetPunten(14, 123456789012LL), "123.456.789.012");
+  EXPECT_EQ(Int64MetPunten(15, 1234567890123LL), "1234.567.890.123");
+  EXPECT_EQ(Int64MetPunten(14, -12345678901LL), "-12.345.678.901");
+  EXPECT_EQ(Int64MetPunten(14, 1234567890123LL), "1234567890.123");
+  EXPECT_EQ(Int64MetPrefix("", 123456789012LL), "123.456.789.012");
   EXPECT_EQ(Int64MetPrefix("EUR", 1234567), "EUR 1.234.567");
   EXPECT_EQ(Int64MetPrefix("", -5), "-5");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/test_env.h"
+#include "platform/mounts.h"
 #include "tools/base/colours.h"
 #include "tools/base/file_attributes.h"
 #include "tools/base/redraw_lock.h"
@@ -152,6 +153,25 @@ TEST(Bestand, ReadOnlyAndHidden) {
   EXPECT_FALSE(IsVerborgenMap("/"));
   EXPECT_FALSE(IsVerborgenMap(""));
   EXPECT_EQ(KorteNaarLangeNaam("/a/b~1/c"), "/a/b~1/c");
+}
+
+TEST(Bestand, UncNamesOfAMountedShare) {
+  // A share named by its UNC form is tested through its mount point.
+  test::TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.path() / "nas" / ".verborgen");
+  fs::create_directories(dir.path() / "nas" / "zicht");
+  const std::string info = dir.file("mountinfo");
+  test::WriteFileBytes(info, "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                             "2 1 0:40 / " + dir.file("nas") + " rw - cifs //srv/data rw\n");
+  platform::ZetMountInfoBestand(info);
+  test::WriteFileBytes(dir.file("nas/f.ini"), "x");
+  ::chmod(dir.file("nas/f.ini").c_str(), 0444);
+  EXPECT_EQ(IsAlleenLezen("//srv/data/f.ini"), 1);
+  EXPECT_EQ(IsAlleenLezen("//srv/data/weg.ini"), 0);
+  EXPECT_TRUE(IsVerborgenMap("//srv/data/.verborgen"));
+  EXPECT_FALSE(IsVerborgenMap("//srv/data/zicht"));
+  platform::ZetMountInfoBestand("");
 }
 
 TEST(TekenLijn, LeavesTheEndPointOut) {

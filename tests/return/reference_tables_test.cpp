@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/return/office_file.h"
 #include "platform/codepage.h"
 
 using namespace vyn;
@@ -154,6 +155,18 @@ TEST(KantoorLijsten, IndexVanKantoornummer) {
   EXPECT_EQ(IndexKantoorP(122), -1);
   EXPECT_EQ(IndexKantoorO(23), -1);
   EXPECT_EQ(IndexKantoorP(140), -1);
+}
+
+TEST(KantoorLijsten, IndexVanDeKantoorgegevens) {
+  KantoorGegevens.BelastingDienst1 = 23;   // Almelo (P)
+  KantoorGegevens.BelastingDienst2 = 128;  // Den Haag (vh Rijswijk) (O)
+  EXPECT_EQ(KantorenP()[IndexKantoorP()], "Almelo");
+  EXPECT_EQ(KantorenO()[IndexKantoorO()], "Den Haag (vh Rijswijk)");
+  KantoorGegevens.BelastingDienst1 = 0;
+  KantoorGegevens.BelastingDienst2 = 23;  // a P office is no O office
+  EXPECT_EQ(IndexKantoorP(), -1);
+  EXPECT_EQ(IndexKantoorO(), -1);
+  KantoorGegevens = TKantoorGegevens{};
 }
 
 TEST(FiscJaar, Constanten) {

@@ -1,6 +1,7 @@
 #pragma once
 // Read-only and hidden tests on files and folders, and the long form of a path.
-// Paths are Windows-1252 texts of native POSIX paths.
+// Paths are Windows-1252 texts of native POSIX paths; a UNC name of a mounted
+// share is tested through its mount point.
 #include <cstdint>
 #include <string>
 

@@ -5,7 +5,8 @@
 namespace vyn {
 
 bool ElfProefOk(const std::string& nummer, int /*soort*/) {
-  std::string cijfers = HoudCijfers(nummer);
+  // The number is a text of at most 40 characters.
+  std::string cijfers = HoudCijfers(nummer.substr(0, 40));
   if (cijfers.empty()) return false;
   if (cijfers.size() == 8) cijfers.insert(0, "0");
   else if (cijfers.size() == 7) cijfers.insert(0, "00");

@@ -5,8 +5,9 @@
 
 namespace vyn {
 
-// Only the digits count; seven or eight digits get leading zeros. The number
-// must then have nine digits, be at least 1000000 and pass the 11-proof.
+// Only the digits of the first 40 characters count; seven or eight digits get
+// leading zeros. The number must then have nine digits, be at least 1000000
+// and pass the 11-proof.
 // The kind (0 or 3) does not change the checks.
 bool ElfProefOk(const std::string& nummer, int soort);
 // ElfProefOk with kind 3.

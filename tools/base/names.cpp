@@ -17,6 +17,9 @@ const std::vector<std::string> Voorvoegsels = {
 
 namespace {
 
+// These numbers and postcodes are short texts of at most 15 characters.
+constexpr std::size_t KorteTekst = 15;
+
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiHoofdletter(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -114,8 +117,8 @@ void SplitsNaam(const std::string& naam, std::string& voornamen, std::string& vo
   }
 }
 
-void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string& voorvoegsel, int maxLengte,
-                    std::string& achternaam) {
+void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string& voorvoegsel,
+                    std::string& achternaam, int maxLengte) {
   SplitsNaam(naam, voornamen, voorvoegsel, maxLengte, achternaam);
   voornamen = Kap(voornamen, 50);
   voorvoegsel = Kap(voorvoegsel, 50);
@@ -150,7 +153,7 @@ bool PostcodeOk(std::string_view tekst) {
 
 std::string PostcodeNormaal(std::string_view tekst) {
   std::string p;
-  for (char c : NaarHoofdletters(tekst))
+  for (char c : NaarHoofdletters(tekst.substr(0, KorteTekst)))
     if (IsCijfer(c) || IsAsciiHoofdletter(c)) p += c;
   if (PostcodeOk(p)) p.insert(4, " ");
   return p;
@@ -168,13 +171,13 @@ bool EmailOk(std::string_view tekst) {
 }
 
 std::string FiNummerNormaal(std::string_view tekst) {
-  const std::string r = HoudCijfers(tekst);
+  const std::string r = HoudCijfers(tekst.substr(0, KorteTekst));
   if (r.empty()) return r;
   return VulLinksMetNullen(r, 9);
 }
 
 std::string FiNummerOpmaak(std::string_view tekst) {
-  const std::string kaal = SpatiesWeg(tekst);
+  const std::string kaal = SpatiesWeg(tekst.substr(0, KorteTekst));
   if (kaal.empty()) return Spaties(11);
   const std::string s = VulLinksMetNullen(kaal, 9);
   return s.substr(0, 4) + ' ' + s.substr(4, 2) + ' ' + s.substr(6, 3);

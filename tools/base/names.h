@@ -17,9 +17,10 @@ extern const std::vector<std::string> Voorvoegsels;
 // maxLengte; the surname is not cut.
 void SplitsNaam(const std::string& naam, std::string& voornamen, std::string& voorvoegsel, int maxLengte,
                 std::string& achternaam);
-// SplitsNaam with every result cut to 50 characters.
-void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string& voorvoegsel, int maxLengte,
-                    std::string& achternaam);
+// SplitsNaam with every result cut to 50 characters. Note the order: the
+// maximum length comes last here.
+void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string& voorvoegsel,
+                    std::string& achternaam, int maxLengte);
 
 bool IsVoorvoegsel(std::string_view woord);
 // Adds every maximal run of characters outside the separator set to the list.
@@ -39,11 +40,13 @@ bool NaamBevat(std::string_view a, std::string_view b);
 // Postcode: four digits (the first not 0) and two capital letters.
 bool PostcodeOk(std::string_view tekst);
 // "1234ab" -> "1234 AB"; no valid postcode: upper case with only 0-9 and A-Z.
+// Only the first 15 characters of the text count.
 std::string PostcodeNormaal(std::string_view tekst);
 
 bool EmailOk(std::string_view tekst);
 
-// Only the digits, filled with "0" on the left to nine.
+// Only the digits, filled with "0" on the left to nine. Here and in
+// FiNummerOpmaak only the first 15 characters of the text count.
 std::string FiNummerNormaal(std::string_view tekst);
 // "dddd dd ddd"; an empty text gives eleven spaces.
 std::string FiNummerOpmaak(std::string_view tekst);

@@ -127,11 +127,11 @@ std::string metPunten(Int64 waarde, Integer breedte, bool drieGroepen) {
   if (n > 3 && !(n == 4 && negatief)) s.insert(static_cast<std::size_t>(n - 3), 1, DuizendPunt);
   n = static_cast<Integer>(s.size());
   if (n < breedte && n > 7 && !(n == 8 && negatief)) s.insert(static_cast<std::size_t>(n - 7), 1, DuizendPunt);
-  // The third point goes before the last eleven characters (three groups and
-  // their points), once there are ten digits or more.
-  n = static_cast<Integer>(s.size());
-  if (drieGroepen && n < breedte && n > 11 && !(n == 12 && negatief))
-    s.insert(static_cast<std::size_t>(n - 11), 1, DuizendPunt);
+  // n stays the length before the second point, so the third one lands before
+  // the last three groups and both points share the same width test: the text
+  // may then be one wider than asked.
+  if (drieGroepen && n < breedte && n > 10 && !(n == 11 && negatief))
+    s.insert(static_cast<std::size_t>(n - 10), 1, DuizendPunt);
   return RechtsUitlijnen(s, breedte);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The return file: a raw image of the return's data blocks.
+//
+// This year's file is <name>.D21I; last year's <name>.S20S has the same layout
+// but a larger business block and is turned into a return of this year on
+// reading. There is no header and no version: the extension marks the year.
+//
+// Layout, little-endian, no gaps:
+//   texts 1..150, lines 1..20, answers 1..40     text items
+//   groups 1..7: lines 1..10 as text items, then the 32-bit value
+//   amounts (600), business data (505; 8010 in last year's file), factors (500)
+//   earlier-gift records of 254 bytes, each placed by its slot byte (offset 165)
+// A text item is one length byte L; when L > 0 the slot's own length byte (L
+// again) and the L characters follow.
+#include <string>
+#include <string_view>
+
+namespace vyn {
+
+inline constexpr const char* ExtensieDitJaar = "D21I";
+inline constexpr const char* ExtensieVorigJaar = "S20S";
+
+// Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the blocks; last
+// year's file is converted after reading. The caller clears the return first.
+// False when the file cannot be opened or is not a sound return file; the blocks
+// are then left as they were.
+bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar);
+
+// Writes the blocks to <drive:>naam.D21I, replacing an existing file only once
+// the new one is complete on disk. False when it could not be written; an
+// existing file is then left intact.
+bool SchrijfAangifte(const std::string& naam, const std::string& drive);
+
+// 0 when <drive:>bestand can be opened for reading, otherwise the I/O error number.
+int BestandToegankelijk(const std::string& drive, const std::string& bestand);
+
+// "ddmmyy" becomes "ddmm19yy"; any other text is returned unchanged.
+std::string DatumNaarEeuw(std::string_view datum);
+
+// Turns the blocks just read from last year's file into this year's return.
+// Reads OvernemenVorigeSchenking: carry last year's gift into the history.
+void ConverteerVorigJaar();
+
+}  // namespace vyn
