@@ -49,7 +49,8 @@ TEST(DocTypes, TypeOfText) {
       {"tab, form feed, 26 and 27 are text", "a\tb\fc\x1A\x1B" "d", docTekst},
       {"control character inside", "a\x01" "b", docOnbekend},
       {"control character 31 inside", "a\x1F" "b", docOnbekend},
-      {"control character at the end is trimmed", "ab\x02", docTekst},
+      {"control character at the end counts", "ab\x02", docOnbekend},
+      {"control character in front counts", "\x03" "ab", docOnbekend},
       {"Windows-1252 letters are text", "\xE9\xE9n", docTekst},
   };
   for (const Geval& g : gevallen) {

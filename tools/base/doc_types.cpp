@@ -65,7 +65,8 @@ std::uint8_t BepaalType(std::string_view tekst, std::string_view ruw) {
   const std::string_view r = Getrimd(ruw);
   if (BegintMetBytes(r, std::string_view("PK\x03\x04\x14", 5))) return docZip;
   if (BegintMetBytes(r, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return docOLE;
-  if (AlleenTekstTekens(s)) return docTekst;
+  // Only the signature tests trim; a control character at either end still counts.
+  if (AlleenTekstTekens(tekst)) return docTekst;
   return docOnbekend;
 }
 
