@@ -164,10 +164,10 @@ void ScanEerdereSchenkingen() {
   Bd(4) = waarde;
 }
 
-void VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
+bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
   const std::string eerdereDatum = Record(1).SchenkDatum();
   const std::string datum = Tekst(4);
-  if (eerdereDatum.empty() || datum.empty() || JaarVan(eerdereDatum) != JaarVan(datum)) return;
+  if (eerdereDatum.empty() || datum.empty() || JaarVan(eerdereDatum) != JaarVan(datum)) return false;
   const int32_t bovengrens = JaarParameters.Jaar <= 2012 ? 34 : 39;
   auto binnenVenster = [&](int32_t leeftijd) { return leeftijd >= 18 && leeftijd <= bovengrens; };
   int32_t binnen = 0, buiten = 0;
@@ -179,7 +179,9 @@ void VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
     binnen = Som(binnen, eerdereWaarde);
   else
     buiten = Som(buiten, eerdereWaarde);
-  if (binnen > 0 && buiten > 0) Bd(20) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
+  if (binnen <= 0 || buiten <= 0) return false;
+  Bd(20) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
+  return true;
 }
 
 void BerekenRestantVrijstelling() {
@@ -276,10 +278,9 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
     case 'b':
       groep = 1;
       vrijstelling = p.VrijstellingEenmalig;
-      // The split works on amount 20, which holds the exemption of the computation.
-      Bd(20) = vrijstelling;
-      VerdeelEenmaligeVrijstelling(Bd(4), Bd(0));
-      vrijstelling = Bd(20);
+      // The split lands in amount 20, the exemption of the computation; without a split
+      // amount 20 is left alone, as the printouts call this after the computation.
+      if (VerdeelEenmaligeVrijstelling(Bd(4), Bd(0))) vrijstelling = Bd(20);
       break;
     case 'c':
       groep = 1;

@@ -32,8 +32,9 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
 // What remains of the one-time and own-home exemptions after the earlier gifts (amounts 276, 356).
 void BerekenRestantVrijstelling();
 
-// Code b: the one-time exemption when the gifts of the year fall on both sides of the age window.
-void VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde);
+// Code b: the one-time exemption when the gifts of the year fall on both sides of the age window;
+// writes it into amount 20 and returns true, or leaves amount 20 alone and returns false.
+bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde);
 
 // Finds the earlier gifts that matter for this one and sums those of the same calendar year.
 void ScanEerdereSchenkingen();

@@ -83,3 +83,26 @@ TEST_F(Foutrapport, UnwritableLogStillAsksTheCallersQuestion) {
   EXPECT_EQ(fake->getoond[1].tekst.rfind("roDov32 - ErrorMessage()\r\nAlleen loggen\r\nFout bij schrijven Logbestand\r\n", 0), 0u);
   EXPECT_EQ(fake->getoond[1].knoppen, mbOK);
 }
+
+namespace {
+// A message box that fails the first time it is asked.
+struct FalendeMelding : IMeldingPresenter {
+  std::vector<std::string> getoond;
+  int toon(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, int) override {
+    getoond.push_back(tekst);
+    if (getoond.size() == 1) throw std::runtime_error("Geen scherm");
+    return mrOk;
+  }
+};
+}  // namespace
+
+TEST_F(Foutrapport, AFailingDialogEndsInTheFailureBox) {
+  auto p = std::make_shared<FalendeMelding>();
+  auto oud = ZetMeldingPresenter(p);
+  fake->antwoorden.push_back(mrYes);
+  EXPECT_EQ(ErrorMessage("Doorgaan?", TMsgDlgType::mtConfirmation, mbYesNo, 0, 5), 1);
+  ZetMeldingPresenter(oud);
+  ASSERT_EQ(p->getoond.size(), 2u);
+  EXPECT_EQ(p->getoond[1], "roDov32 - ErrorMessage()\r\nDoorgaan?\r\nFout bij schrijven Logbestand\r\nGeen scherm");
+  EXPECT_EQ(zonderKop(log()), "<kop>\r\nDoorgaan?\r\n\r\n");
+}

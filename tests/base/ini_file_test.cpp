@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -173,4 +174,19 @@ TEST(IniFile, LinkedFileStaysALink) {
   TIniFile(d.file("link.ini")).WriteString("A", "x", "2");
   EXPECT_TRUE(std::filesystem::is_symlink(d.file("link.ini")));
   EXPECT_EQ(ReadFileBytes(echt), "[A]\r\nx=2\r\n");
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsNeverReplacedByAWrite) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir d;
+  const std::string naam = d.file("alleen-schrijven.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\ny=2\r\n");
+  ::chmod(naam.c_str(), 0200);
+  TIniFile ini(naam);
+  EXPECT_EQ(ini.ReadString("A", "x", "std"), "std");
+  EXPECT_THROW(ini.WriteString("A", "z", "3"), EVynFouten);
+  EXPECT_THROW(ini.DeleteKey("A", "x"), EVynFouten);
+  EXPECT_THROW(ini.EraseSection("A"), EVynFouten);
+  ::chmod(naam.c_str(), 0600);
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\ny=2\r\n");
 }

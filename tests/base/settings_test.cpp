@@ -182,6 +182,7 @@ TEST(Versies, ProgramVersionIsCompiledIn) {
   std::string verwacht = std::to_string(VYN_VERSIE_MAJOR) + "." + std::to_string(VYN_VERSIE_MINOR);
   if (VYN_VERSIE_RELEASE != 0) verwacht += "." + std::to_string(VYN_VERSIE_RELEASE);
   EXPECT_EQ(HaalBestandsVersie(""), verwacht);
+  EXPECT_EQ(HaalBestandsVersie(""), "1.6.1");  // the build number is never shown
   EXPECT_EQ(HaalProgrammaVersie(), verwacht);
   EXPECT_NE(HaalBestandsVersie("/bestaat/niet"), verwacht);
 }

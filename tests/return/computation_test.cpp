@@ -279,6 +279,25 @@ TEST_F(Berekening, OneTimeExemptionSplitByAgeWindow) {
   AangifteTeksten.Tekst(4) = "01062021";
   BerekenAangifte();
   Verwacht({{8, 30000}, {20, 26881}});
+
+  // Asked again afterwards (as the printouts do), the code leaves the computed exemption
+  // alone when there is nothing to split; here it also holds the nature-conservation relief.
+  ZetBd(420, 10000);
+  Antwoord(28, "j");
+  Antwoord(29, "j");
+  BerekenAangifte();
+  EXPECT_EQ(Bd(20), 36881);
+  int32_t groep = 0, vrijstelling = 0, wettelijk = -1, toeslag = -1;
+  BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+  EXPECT_EQ(vrijstelling, 26881);
+  EXPECT_EQ(Bd(20), 36881);
+
+  // With a split the exemption is the split one.
+  EerdereSchenkingen.Record(1).SchenkDatum() = "01022021";
+  BerekenAangifte();
+  EXPECT_EQ(Bd(20), 10000 + 10000);
+  BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+  EXPECT_EQ(vrijstelling, 10000);
 }
 
 TEST_F(Berekening, RemainingOwnHomeExemption) {

@@ -15,31 +15,16 @@ namespace {
 // Whether a variable of this type can hold a value of the kind.
 bool PastBijSoort(TvalType soort, const TVariabeleRef& variabele) {
   if (std::holds_alternative<std::monostate>(variabele)) return true;
-  switch (soort) {
-    case TvalType::val1KarStr:
-    case TvalType::valJN:
-    case TvalType::valTekst:
-    case TvalType::valPeriode:
-    case TvalType::valDatum:
-    case TvalType::valDatumEE:
-    case TvalType::valJaarStr:
-    case TvalType::valTekstMetAcc:
+  switch (GroepVan(soort)) {
+    case TWaardeGroep::Tekst:
       return std::holds_alternative<TTekstVar>(variabele);
-    case TvalType::valJaarInt:
-    case TvalType::valPosInt:
-    case TvalType::valInt:
+    case TWaardeGroep::Integer:
       return std::holds_alternative<TIntegerVar>(variabele);
-    case TvalType::valPercExt:
-    case TvalType::valPerc_:
-    case TvalType::valPosExt:
-    case TvalType::valExt:
+    case TWaardeGroep::Extended:
       return std::holds_alternative<TExtendedVar>(variabele);
-    case TvalType::valPosInt64:
-    case TvalType::valInt64:
+    case TWaardeGroep::Int64:
       return std::holds_alternative<TInt64Var>(variabele);
-    case TvalType::valPercReal_:
-    case TvalType::valPosReal_:
-    case TvalType::valReal_:
+    case TWaardeGroep::Geen:
       return true;  // never pushed nor stored
   }
   return false;

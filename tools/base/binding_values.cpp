@@ -8,10 +8,6 @@
 
 namespace vyn {
 
-namespace {
-
-enum class TWaardeGroep { Tekst, Integer, Extended, Int64, Geen };
-
 TWaardeGroep GroepVan(TvalType soort) {
   switch (soort) {
     case TvalType::val1KarStr:
@@ -42,6 +38,9 @@ TWaardeGroep GroepVan(TvalType soort) {
   }
   return TWaardeGroep::Geen;
 }
+
+namespace {
+
 
 // A disabled control cannot take a value: it is enabled for the push and
 // disabled again afterwards, also when the push fails.

@@ -13,6 +13,7 @@
 
 #include "tools/base/byte_fields.h"
 #include "tools/base/numbers.h"
+#include "tools/base/value_kind.h"
 
 namespace vyn {
 
@@ -102,5 +103,9 @@ class TInt64Var {
 
 // The variable of a binding, or none (a control bound for the tab order only).
 using TVariabeleRef = std::variant<std::monostate, TTekstVar, TIntegerVar, TExtendedVar, TInt64Var>;
+
+// Which kind of variable holds a value of the kind; Geen for the kinds that are never stored.
+enum class TWaardeGroep { Tekst, Integer, Extended, Int64, Geen };
+TWaardeGroep GroepVan(TvalType soort);
 
 }  // namespace vyn

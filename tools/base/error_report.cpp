@@ -24,31 +24,30 @@ void schrijfLogRegel(const std::string& tekst) {
 }  // namespace
 
 int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext) {
+  const std::string kop = "roDov32 - ErrorMessage()\r\n" + tekst + "\r\nFout bij schrijven Logbestand\r\n";
+  auto toonFalen = [&](const std::string& fout) {
+    try {
+      ToonMelding(kop + fout, TMsgDlgType::mtError, mbOK, helpContext);
+    } catch (const std::exception&) {
+    }
+    return 1;
+  };
   std::string logFout;
   try {
     schrijfLogRegel(tekst);
   } catch (const std::exception& e) {
     logFout = e.what();
   }
-  if (logFout.empty()) {
-    if (modus == 1) return 1;
-    try {
-      return ToonMelding(tekst, soort, knoppen, helpContext);
-    } catch (const std::exception& e) {
-      try {
-        ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, helpContext);
-      } catch (const std::exception&) {
-      }
-      return 1;
-    }
+  if (modus == 1) return logFout.empty() ? 1 : toonFalen(logFout);
+  // When the log failed the caller still gets the question it asked, with
+  // the log error added.
+  const std::string getoond =
+      logFout.empty() ? tekst : tekst + "\r\n\r\nFout bij schrijven Logbestand\r\n" + logFout;
+  try {
+    return ToonMelding(getoond, soort, knoppen, helpContext);
+  } catch (const std::exception& e) {
+    return toonFalen(e.what());
   }
-  if (modus == 1) {
-    ToonMelding("roDov32 - ErrorMessage()\r\n" + tekst + "\r\nFout bij schrijven Logbestand\r\n" + logFout,
-                TMsgDlgType::mtError, mbOK, helpContext);
-    return 1;
-  }
-  // The caller still gets the question it asked, with the log error added.
-  return ToonMelding(tekst + "\r\n\r\nFout bij schrijven Logbestand\r\n" + logFout, soort, knoppen, helpContext);
 }
 
 int ToonFout(const std::string& tekst, std::uint8_t modus) {

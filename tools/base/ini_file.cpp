@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,10 +235,29 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
-TIniTekst TIniFile::lees() const {
-  std::ifstream f(platform::SysteemPad(naam_), std::ios::binary);
-  if (!f) return TIniTekst();
-  return TIniTekst(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()));
+TIniTekst TIniFile::lees(bool voorSchrijven) const {
+  auto mislukt = [&](int nr) {
+    if (!voorSchrijven) return TIniTekst();
+    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet lezen: " + systeemFout(nr));
+  };
+  int fd = ::open(platform::SysteemPad(naam_).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? TIniTekst() : mislukt(errno);
+  std::string bytes;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      bytes.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      int nr = errno;
+      ::close(fd);
+      return mislukt(nr);
+    }
+  }
+  ::close(fd);
+  return TIniTekst(bytes);
 }
 
 namespace {
@@ -337,7 +354,7 @@ std::string TIniFile::ReadString(const std::string& sectie, const std::string& s
 }
 
 void TIniFile::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
-  TIniTekst t = lees();
+  TIniTekst t = lees(true);
   t.schrijf(sectie, sleutel, waarde);
   bewaar(t);
 }
@@ -351,12 +368,12 @@ void TIniFile::ReadSectionValues(const std::string& sectie, std::vector<std::str
 }
 
 void TIniFile::DeleteKey(const std::string& sectie, const std::string& sleutel) {
-  TIniTekst t = lees();
+  TIniTekst t = lees(true);
   if (t.verwijderSleutel(sectie, sleutel)) bewaar(t);
 }
 
 void TIniFile::EraseSection(const std::string& sectie) {
-  TIniTekst t = lees();
+  TIniTekst t = lees(true);
   if (t.wisSectie(sectie)) bewaar(t);
 }
 

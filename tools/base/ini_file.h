@@ -88,12 +88,16 @@ class TIniFile {
   void DeleteKey(const std::string& sectie, const std::string& sleutel);
   void EraseSection(const std::string& sectie);
 
-  // The whole file at once; saving throws EVynFouten when it fails.
-  TIniTekst LeesTekst() const { return lees(); }
+  // The whole file at once; reading a file that exists but cannot be read,
+  // and saving, throw EVynFouten when they fail.
+  TIniTekst LeesTekst() const { return lees(true); }
   void BewaarTekst(const TIniTekst& tekst) const { bewaar(tekst); }
 
  protected:
-  TIniTekst lees() const;
+  // A missing file is empty. An existing file that cannot be read in full is
+  // empty for a read, but throws EVynFouten before a write, which would
+  // otherwise replace it by a file holding only the new key.
+  TIniTekst lees(bool voorSchrijven = false) const;
   void bewaar(const TIniTekst& tekst) const;
 
  private:
