@@ -13,28 +13,13 @@
 #include <vector>
 
 #include "app/return/return_data.h"
+#include "support/return_image.h"
 #include "support/test_env.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every stored block, in one string, to see whether a read changed anything.
-std::string Beeld() {
-  std::string b;
-  auto voeg = [&b](const auto& blok) { b.append(reinterpret_cast<const char*>(blok.Data()), blok.Grootte); };
-  voeg(AangifteTeksten);
-  voeg(AangifteRegels);
-  voeg(AangifteAntwoorden);
-  voeg(VermogensGroepen);
-  voeg(AangifteBedragen);
-  voeg(BedrijfsopvolgingData);
-  voeg(BedrijfsopvolgingVorigJaar);
-  voeg(AangifteFactoren);
-  voeg(EerdereSchenkingen);
-  return b;
-}
 
 std::string Patroon(int lengte, int zaad) {
   std::string t;
@@ -175,16 +160,34 @@ TEST_F(ReturnFile, ClearedReturnAndOneSurname) {
 
 TEST_F(ReturnFile, FullReturnRoundTripsByteForByte) {
   VulVolledigeAangifte();
-  const std::string voor = Beeld();
+  const std::string voor = test::BlokkenBeeld();
   const std::string eerste = Schrijf();
 
   WisAangifte();
   ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-  EXPECT_TRUE(Beeld() == voor);
+  EXPECT_TRUE(test::BlokkenBeeld() == voor);
   EXPECT_TRUE(Schrijf() == eerste);
   EXPECT_EQ(AangifteRegels.Regel(20).Waarde().size(), 79u);
   EXPECT_EQ(AangifteBedragen.Slot(150), 150 * 1001 - 50000);
   EXPECT_EQ(AangifteFactoren.Slot(50), 62.5L);
+}
+
+TEST_F(ReturnFile, WriterLaysDownTheDocumentedLayout) {
+  // Every part holds something, so a part out of place or out of order shows.
+  THandBestand h;
+  h.teksten = {{1, std::string(40, 'a')}, {22, "123456789"}, {65, "Jansen"}, {150, "z"}};
+  h.regels = {{1, "toelichting"}, {20, std::string(79, 'r')}};
+  h.antwoorden = {{1, "j"}, {2, "n"}, {40, "s"}};
+  h.groepRegels = {{{1, 1}, "Dorpsstraat"}, {{3, 10}, "inboedel"}, {{7, 10}, std::string(79, 'g')}};
+  for (int g = 0; g < 7; ++g) h.groepWaarden[g] = 0x01020304 * (g + 1);
+  for (size_t i = 0; i < h.bedragen.size(); ++i) h.bedragen[i] = static_cast<char>(i * 3 + 1);
+  for (size_t i = 0; i < h.bedrijf.size(); ++i) h.bedrijf[i] = static_cast<char>(i * 5 + 2);
+  for (size_t i = 0; i < h.factoren.size(); ++i) h.factoren[i] = static_cast<char>(i * 7 + 3);
+  h.records = {THandBestand::Record(2, "01012015", "", 20), THandBestand::Record(9, "", "01012019"),
+               THandBestand::Record(20)};
+  const std::string hand = h.Bytes();
+  ASSERT_TRUE(LeesBytes(hand));
+  EXPECT_TRUE(Schrijf() == hand);
 }
 
 TEST_F(ReturnFile, WriterStoresOnlyFilledRecordsAndRecord20Last) {
@@ -264,14 +267,14 @@ TEST_F(ReturnFile, FileCutAnywhereIsReadOnlyWhereTheLayoutAllowsAnEnd) {
   const size_t deel5 = deel8 - 600 - 505 - 500;
 
   WisAangifte();
-  const std::string leeg = Beeld();
+  const std::string leeg = test::BlokkenBeeld();
   std::vector<size_t> fout;
   for (size_t n = 0; n < vol.size(); ++n) {
     WisAangifte();
     const bool gelezen = LeesBytes(vol.substr(0, n));
     // The raw blocks may end short; records only come whole.
     const bool verwacht = n >= deel5 && (n <= deel8 || (n - deel8) % 254 == 0);
-    if (gelezen != verwacht || (!gelezen && Beeld() != leeg)) fout.push_back(n);
+    if (gelezen != verwacht || (!gelezen && test::BlokkenBeeld() != leeg)) fout.push_back(n);
   }
   EXPECT_TRUE(fout.empty()) << fout.size() << " wrong cuts, the first at byte " << fout.front();
 }
@@ -304,9 +307,9 @@ TEST_F(ReturnFile, UnsoundFilesAreRefusedWhole) {
   for (const Geval& g : gevallen) {
     WisAangifte();
     AangifteTeksten.Tekst(1) = "blijft staan";
-    const std::string voor = Beeld();
+    const std::string voor = test::BlokkenBeeld();
     EXPECT_FALSE(LeesBytes(g.maak(goed))) << g.naam;
-    EXPECT_TRUE(Beeld() == voor) << g.naam;
+    EXPECT_TRUE(test::BlokkenBeeld() == voor) << g.naam;
   }
 }
 

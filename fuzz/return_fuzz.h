@@ -1,0 +1,67 @@
+#pragma once
+// What the return-file fuzz targets share: a private folder for their files,
+// the input laid down as a file, and the checks every read and write must pass.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/return/return_data.h"
+#include "app/return/return_file.h"
+#include "tests/support/return_image.h"
+
+namespace vyn::fuzz {
+
+// A private folder for this run's files, removed at exit.
+inline const std::string& WerkMap() {
+  static const std::string map = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string sjabloon = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_return.XXXXXX";
+    if (!::mkdtemp(sjabloon.data())) std::abort();
+    return sjabloon;
+  }();
+  static const struct Opruimen {
+    ~Opruimen() {
+      std::error_code fout;
+      std::filesystem::remove_all(map, fout);
+    }
+  } opruimen;
+  return map;
+}
+
+// A new file each run: truncating one in place makes ext4 flush it.
+inline void SchrijfInvoer(const std::string& pad, const std::uint8_t* data, std::size_t size) {
+  ::unlink(pad.c_str());
+  std::ofstream f(pad, std::ios::binary);
+  if (size > 0) f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline std::string LeesBestand(const std::string& pad) {
+  std::ifstream f(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Reads naam into a cleared return. A refused file must leave the blocks as they were.
+inline bool LeesInGewisteAangifte(const std::string& naam, bool ditJaar) {
+  WisAangifte();
+  const std::string leeg = test::BlokkenBeeld();
+  const bool gelezen = LeesAangifte(naam, "", ditJaar);
+  if (!gelezen && test::BlokkenBeeld() != leeg) std::abort();
+  return gelezen;
+}
+
+// Saves the return as naam.D21I and reads it back into a cleared return: what we
+// write must always read. Gives the bytes written.
+inline std::string SchrijfEnLeesTerug(const std::string& naam) {
+  if (!SchrijfAangifte(naam, "")) std::abort();
+  std::string bytes = LeesBestand(naam + ".D21I");
+  WisAangifte();
+  if (!LeesAangifte(naam, "", true)) std::abort();
+  return bytes;
+}
+
+}  // namespace vyn::fuzz
