@@ -59,7 +59,7 @@ TEST(SplitsNaam, MaximumLengteKaptVoornamenEnVoorvoegsel) {
 TEST(SplitsNaam, ResultaatMagDeNaamZelfZijn) {
   std::string veld = "Jan van der Berg", voornamen, voorvoegsel;
   SplitsNaam(veld, voornamen, voorvoegsel, 255, veld);
-  EXPECT_EQ(Gesplitst(voornamen, voorvoegsel, veld), (Gesplitst{"Jan", "van der", "Berg"}));
+  EXPECT_EQ((Gesplitst{voornamen, voorvoegsel, veld}), (Gesplitst{"Jan", "van der", "Berg"}));
 }
 
 TEST(SplitsNaamKort, KaptOpVijftig) {
