@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/base/errors.h"
+#include "tools/base/service_slot.h"
 
 namespace vyn {
 namespace {
@@ -47,20 +48,18 @@ class SysteemKlok : public IKlok {
   }
 };
 
-std::shared_ptr<IKlok>& klok() {
-  static std::shared_ptr<IKlok> k = std::make_shared<SysteemKlok>();
+TDienstPlaats<IKlok>& klok() {
+  static TDienstPlaats<IKlok> k([]() -> std::shared_ptr<IKlok> { return std::make_shared<SysteemKlok>(); });
   return k;
 }
 
 }  // namespace
 
 std::shared_ptr<IKlok> ZetKlok(std::shared_ptr<IKlok> nieuw) {
-  auto oud = klok();
-  klok() = nieuw ? std::move(nieuw) : std::make_shared<SysteemKlok>();
-  return oud;
+  return klok().Zet(std::move(nieuw));
 }
 
-TDateTime Nu() { return klok()->Nu(); }
+TDateTime Nu() { return klok().Huidig()->Nu(); }
 
 TDateTime EncodeDate(int jaar, int maand, int dag) {
   static constexpr int kLengte[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

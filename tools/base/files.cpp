@@ -20,6 +20,7 @@
 #include "tools/base/errors.h"
 #include "tools/base/message_box.h"
 #include "tools/base/paths.h"
+#include "tools/base/service_slot.h"
 #include "tools/base/settings.h"
 #include "tools/base/strings.h"
 
@@ -90,8 +91,8 @@ bool PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int3
   }
 }
 
-std::shared_ptr<IBestandKiezer>& Kiezer() {
-  static std::shared_ptr<IBestandKiezer> k;
+TDienstPlaats<IBestandKiezer>& Kiezer() {
+  static TDienstPlaats<IBestandKiezer> k;
   return k;
 }
 
@@ -104,8 +105,9 @@ class TDesktopOpener : public IStandaardProgramma {
   }
 };
 
-std::shared_ptr<IStandaardProgramma>& Opener() {
-  static std::shared_ptr<IStandaardProgramma> p = std::make_shared<TDesktopOpener>();
+TDienstPlaats<IStandaardProgramma>& Opener() {
+  static TDienstPlaats<IStandaardProgramma> p(
+      []() -> std::shared_ptr<IStandaardProgramma> { return std::make_shared<TDesktopOpener>(); });
   return p;
 }
 
@@ -319,9 +321,7 @@ bool VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_lis
 // --- File chooser ---
 
 std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer> k) {
-  auto oud = Kiezer();
-  Kiezer() = std::move(k);
-  return oud;
+  return Kiezer().Zet(std::move(k));
 }
 
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
@@ -337,7 +337,7 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
     keuze.beginMap = beginMap;
     keuze.helpContext = helpContext;
 
-    auto kiezer = Kiezer();
+    auto kiezer = Kiezer().Huidig();
     if (!kiezer) return;
     std::optional<std::string> naam = kiezer->kies(keuze);
     if (!naam) return;
@@ -355,9 +355,7 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
 // --- Opening with the default program ---
 
 std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStandaardProgramma> p) {
-  auto oud = Opener();
-  Opener() = std::move(p);
-  return oud;
+  return Opener().Zet(std::move(p));
 }
 
 bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus) {
@@ -369,7 +367,7 @@ int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus) {
   try {
     QUrl adres;
     if (int fout = MaakAdres(doel, modus, adres)) return fout;
-    auto opener = Opener();
+    auto opener = Opener().Huidig();
     return opener && opener->open(adres) ? 0 : ENOEXEC;
   } catch (const std::exception&) {
     return ENOEXEC;

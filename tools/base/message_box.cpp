@@ -1,20 +1,20 @@
 #include "tools/base/message_box.h"
 
+#include "tools/base/service_slot.h"
+
 namespace vyn {
 namespace {
-std::shared_ptr<IMeldingPresenter>& presenter() {
-  static std::shared_ptr<IMeldingPresenter> p;
+TDienstPlaats<IMeldingPresenter>& presenter() {
+  static TDienstPlaats<IMeldingPresenter> p;
   return p;
 }
 }  // namespace
 
 std::shared_ptr<IMeldingPresenter> ZetMeldingPresenter(std::shared_ptr<IMeldingPresenter> p) {
-  auto oud = presenter();
-  presenter() = std::move(p);
-  return oud;
+  return presenter().Zet(std::move(p));
 }
 
-std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter() { return presenter(); }
+std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter() { return presenter().Huidig(); }
 
 int AfbreekResultaat(TMsgDlgButtons knoppen) {
   if (knoppen & mbCancel) return mrCancel;
@@ -23,7 +23,7 @@ int AfbreekResultaat(TMsgDlgButtons knoppen) {
 }
 
 int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
-  if (auto p = presenter()) return p->toon(tekst, soort, knoppen, helpContext);
+  if (auto p = presenter().Huidig()) return p->toon(tekst, soort, knoppen, helpContext);
   return AfbreekResultaat(knoppen);
 }
 

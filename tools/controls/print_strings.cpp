@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "tools/base/errors.h"
 #include "tools/base/message_box.h"
+#include "tools/base/service_slot.h"
 
 namespace vyn {
 
@@ -98,15 +99,14 @@ void QtTekstPrinter::Sluit() {
 }
 
 namespace {
-std::shared_ptr<ITekstPrinter>& tekstPrinter() {
-  static std::shared_ptr<ITekstPrinter> p;
+TDienstPlaats<ITekstPrinter>& tekstPrinter() {
+  static TDienstPlaats<ITekstPrinter> p([]() -> std::shared_ptr<ITekstPrinter> { return std::make_shared<QtTekstPrinter>(); });
   return p;
 }
 
 template <typename Regels>
 bool print(const Regels& regels) {
-  std::shared_ptr<ITekstPrinter> p = tekstPrinter();
-  if (!p) p = std::make_shared<QtTekstPrinter>();
+  std::shared_ptr<ITekstPrinter> p = tekstPrinter().Huidig();
   try {
     p->Open("Courier New", 8);
     try {
@@ -130,9 +130,7 @@ bool print(const Regels& regels) {
 }  // namespace
 
 std::shared_ptr<ITekstPrinter> ZetTekstPrinter(std::shared_ptr<ITekstPrinter> p) {
-  auto oud = tekstPrinter();
-  tekstPrinter() = std::move(p);
-  return oud;
+  return tekstPrinter().Zet(std::move(p));
 }
 
 bool PrintStrings(const std::vector<std::string>& lijst) { return print(lijst); }

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "tools/base/errors.h"
 #include "tools/base/message_box.h"
+#include "tools/base/service_slot.h"
 
 namespace vyn {
 
@@ -29,20 +30,18 @@ class QtPrinterDienst : public IPrinterDienst {
   std::unique_ptr<QPrinter> printer_;
 };
 
-std::shared_ptr<IPrinterDienst>& Dienst() {
-  static std::shared_ptr<IPrinterDienst> d = std::make_shared<QtPrinterDienst>();
+TDienstPlaats<IPrinterDienst>& Dienst() {
+  static TDienstPlaats<IPrinterDienst> d([]() -> std::shared_ptr<IPrinterDienst> { return std::make_shared<QtPrinterDienst>(); });
   return d;
 }
 
 }  // namespace
 
 std::shared_ptr<IPrinterDienst> ZetPrinterDienst(std::shared_ptr<IPrinterDienst> p) {
-  auto oud = Dienst();
-  Dienst() = p ? std::move(p) : std::make_shared<QtPrinterDienst>();
-  return oud;
+  return Dienst().Zet(std::move(p));
 }
 
-std::shared_ptr<IPrinterDienst> HuidigePrinterDienst() { return Dienst(); }
+std::shared_ptr<IPrinterDienst> HuidigePrinterDienst() { return Dienst().Huidig(); }
 
 QRect SchermAfdrukVlak(QSize pagina, QSize form) {
   if (form.width() <= 0 || form.height() <= 0 || pagina.isEmpty()) return {};
