@@ -36,6 +36,20 @@ class LockFilesTest : public ::testing::Test {
 
   std::string SlotInhoud() const { return test::ReadFileBytes(basis + "#"); }
   void ZetSlots(std::initializer_list<std::int32_t> w) const { test::WriteFileBytes(basis + "#", Slots(w)); }
+  // Another user holding the guard: a lock on another open file description; -1 on failure.
+  int HoudGuardVast() const {
+    test::WriteFileBytes(basis + "!", "");
+    int fd = ::open((basis + "!").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+      ::close(fd);
+      return -1;
+    }
+    return fd;
+  }
 
   test::TempDir dir;
   std::string basis;
@@ -126,13 +140,8 @@ TEST_F(LockFilesTest, IdsThatAreNoRecordNumberAreRefused) {
 }
 
 TEST_F(LockFilesTest, GuardHeldElsewhereGivesFiveAfterTenTries) {
-  test::WriteFileBytes(basis + "!", "");
-  int fd = ::open((basis + "!").c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = HoudGuardVast();
   ASSERT_GE(fd, 0);
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
 
   EXPECT_EQ(MeldGebruikerAan(basis, 7), 5);
   EXPECT_EQ(ClaimExclusief(basis), 5);
@@ -150,13 +159,8 @@ TEST_F(LockFilesTest, GuardHeldElsewhereGivesFiveAfterTenTries) {
 }
 
 TEST_F(LockFilesTest, GuardFreedDuringTheRetries) {
-  test::WriteFileBytes(basis + "!", "");
-  int fd = ::open((basis + "!").c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = HoudGuardVast();
   ASSERT_GE(fd, 0);
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
   // The other user lets go during the third wait.
   ZetLockWachten({[&](int ms) {
                     wachttijden.push_back(ms);
