@@ -150,27 +150,26 @@ std::optional<std::string> TIniTekst::waarde(const std::string& sectie, const st
 
 bool TIniTekst::heeftSectie(const std::string& sectie) const { return zoekSectie(sectie) >= 0; }
 
-std::vector<std::string> TIniTekst::sleutels(const std::string& sectie) const {
-  std::vector<std::string> uit;
+void TIniTekst::voorElkeSleutel(const std::string& sectie,
+                                const std::function<void(const std::string&, const std::string&)>& f) const {
   long kop = zoekSectie(sectie);
-  if (kop < 0) return uit;
+  if (kop < 0) return;
   std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
   for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < eind; ++i) {
     Ontleed o = ontleed(regels_[i].tekst);
-    if (o.soort == Soort::Sleutel) voegUniekToe(uit, o.naam);
+    if (o.soort == Soort::Sleutel) f(o.naam, o.waarde);
   }
+}
+
+std::vector<std::string> TIniTekst::sleutels(const std::string& sectie) const {
+  std::vector<std::string> uit;
+  voorElkeSleutel(sectie, [&](const std::string& naam, const std::string&) { voegUniekToe(uit, naam); });
   return uit;
 }
 
 std::vector<std::string> TIniTekst::sleutelWaarden(const std::string& sectie) const {
   std::vector<std::string> uit;
-  long kop = zoekSectie(sectie);
-  if (kop < 0) return uit;
-  std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
-  for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < eind; ++i) {
-    Ontleed o = ontleed(regels_[i].tekst);
-    if (o.soort == Soort::Sleutel) uit.push_back(o.naam + "=" + o.waarde);
-  }
+  voorElkeSleutel(sectie, [&](const std::string& naam, const std::string& waarde) { uit.push_back(naam + "=" + waarde); });
   return uit;
 }
 

@@ -6,6 +6,7 @@
 // CR LF. CR, LF and NUL are refused in sections, keys and values, so a value
 // typed by a user can never add keys to a shared settings file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class TIniTekst {
   // End (exclusive) of the section whose header is at kop.
   std::size_t sectieEinde(std::size_t kop) const;
   long zoekSleutel(std::size_t kop, const std::string& sleutel) const;
+  // Calls f with the name and value of every key line of the section, in file order.
+  void voorElkeSleutel(const std::string& sectie,
+                       const std::function<void(const std::string&, const std::string&)>& f) const;
   void voegIn(std::size_t pos, std::string tekst);
 };
 
