@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tools/base/message_box.h"
-#include "tools/base/screen.h"
+#include "tools/settings/message_box.h"
+#include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
 #include "tools/controls/message_dialog.h"
 

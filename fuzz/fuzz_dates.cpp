@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/base/dates.h"
-#include "tools/base/errors.h"
+#include "tools/text/dates.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tools/base/errors.h"
-#include "tools/base/ini_file.h"
+#include "tools/core/errors.h"
+#include "tools/files/ini_file.h"
 
 namespace {
 void eis(bool ok) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/return/office_file.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 namespace {
 

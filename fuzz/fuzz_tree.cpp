@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/base/io_stream.h"
-#include "tools/base/tree.h"
+#include "tools/files/io_stream.h"
+#include "tools/files/tree.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/base/value_texts.h"
+#include "tools/text/value_texts.h"
 
 using namespace vyn;
 

@@ -3,7 +3,7 @@
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
-#include "tools/base/numbers.h"
+#include "tools/text/numbers.h"
 
 namespace vyn {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 namespace vyn::bedrag {
 

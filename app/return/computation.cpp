@@ -7,8 +7,8 @@
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
-#include "tools/base/dates.h"
-#include "tools/base/numbers.h"
+#include "tools/text/dates.h"
+#include "tools/text/numbers.h"
 
 namespace vyn {
 

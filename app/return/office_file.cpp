@@ -7,12 +7,12 @@
 
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
-#include "tools/base/error_report.h"
-#include "tools/base/errors.h"
-#include "tools/base/files.h"
-#include "tools/base/names.h"
-#include "tools/base/storage_folders.h"
-#include "tools/base/strings.h"
+#include "tools/settings/error_report.h"
+#include "tools/core/errors.h"
+#include "tools/files/files.h"
+#include "tools/text/names.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/base/numbers.h"
+#include "tools/text/numbers.h"
 
 namespace vyn {
 

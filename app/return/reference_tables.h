@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/base/strings.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 namespace vyn {
 

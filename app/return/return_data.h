@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/base/byte_fields.h"
+#include "tools/core/byte_fields.h"
 
 namespace vyn {
 

@@ -14,8 +14,8 @@
 
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
-#include "tools/base/files.h"
-#include "tools/base/names.h"
+#include "tools/files/files.h"
+#include "tools/text/names.h"
 
 namespace vyn {
 

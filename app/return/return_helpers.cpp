@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/return/return_data.h"
-#include "tools/base/names.h"
-#include "tools/base/strings.h"
+#include "tools/text/names.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 

@@ -31,6 +31,6 @@ bool EffectenSoortOk(std::string_view tekst);
 bool IsNederlandCode(std::string_view code);
 // The recipient's birth date is known and the relationship is "other" or a former partner.
 bool OntvangerIsOverig();
-// RsinOk, the eleven-test of a BSN or RSIN, is in tools/base/fiscal_numbers.h.
+// RsinOk, the eleven-test of a BSN or RSIN, is in tools/text/fiscal_numbers.h.
 
 }  // namespace vyn

@@ -2,8 +2,8 @@
 
 #include "app/return/checked_amounts.h"
 #include "app/return/return_data.h"
-#include "tools/base/dates.h"
-#include "tools/base/numbers.h"
+#include "tools/text/dates.h"
+#include "tools/text/numbers.h"
 
 namespace vyn {
 

@@ -4,7 +4,7 @@
 
 #include "app/return/checked_amounts.h"
 #include "app/return/tax_parameters.h"
-#include "tools/base/numbers.h"
+#include "tools/text/numbers.h"
 
 namespace vyn {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "tools/base/binding_list.h"
-#include "tools/base/messages.h"
-#include "tools/base/toolkit_state.h"
-#include "tools/base/value_record.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/messages.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/text/value_record.h"
 
 namespace vyn::test {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "binding_fakes.h"
-#include "tools/base/binding_list.h"
-#include "tools/base/byte_fields.h"
-#include "tools/base/toolkit_state.h"
-#include "tools/base/value_record.h"
-#include "tools/base/value_texts.h"
+#include "tools/binding/binding_list.h"
+#include "tools/core/byte_fields.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/text/value_record.h"
+#include "tools/text/value_texts.h"
 
 namespace vyn {
 namespace {

@@ -1,11 +1,11 @@
-#include "tools/base/dates.h"
+#include "tools/text/dates.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "support/fake_clock.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

@@ -1,4 +1,4 @@
-#include "tools/base/doc_types.h"
+#include "tools/text/doc_types.h"
 
 #include <QBuffer>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

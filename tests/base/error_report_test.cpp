@@ -1,4 +1,4 @@
-#include "tools/base/error_report.h"
+#include "tools/settings/error_report.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "settings_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
-#include "tools/base/clock.h"
-#include "tools/base/log_file.h"
+#include "tools/core/clock.h"
+#include "tools/settings/log_file.h"
 
 using namespace vyn;
 using vyn::test::ReadFileBytes;

@@ -1,4 +1,4 @@
-#include "tools/base/files.h"
+#include "tools/files/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
-#include "tools/base/settings.h"
+#include "tools/settings/settings.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 

@@ -1,4 +1,4 @@
-#include "tools/base/ini_file.h"
+#include "tools/files/ini_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include "platform/codepage.h"
 #include "support/test_env.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 using vyn::test::ReadFileBytes;

@@ -1,4 +1,4 @@
-#include "tools/base/lock_files.h"
+#include "tools/files/lock_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "tools/base/message_box.h"
+#include "tools/settings/message_box.h"
 
 #include <gtest/gtest.h>
 

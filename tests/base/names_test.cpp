@@ -1,10 +1,10 @@
-#include "tools/base/names.h"
+#include "tools/text/names.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
 #include "support/fake_presenter.h"
-#include "tools/base/fiscal_numbers.h"
+#include "tools/text/fiscal_numbers.h"
 
 using namespace vyn;
 using namespace vyn::literals;

@@ -1,4 +1,4 @@
-#include "tools/base/numbers.h"
+#include "tools/text/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "support/fake_presenter.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

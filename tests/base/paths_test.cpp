@@ -1,11 +1,11 @@
-#include "tools/base/paths.h"
+#include "tools/files/paths.h"
 
 #include <gtest/gtest.h>
 
 #include "settings_fixture.h"
 #include "support/fake_presenter.h"
-#include "tools/base/errors.h"
-#include "tools/base/storage_folders.h"
+#include "tools/core/errors.h"
+#include "tools/settings/storage_folders.h"
 
 using namespace vyn;
 

@@ -10,7 +10,7 @@
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
 #include "support/test_env.h"
-#include "tools/base/settings.h"
+#include "tools/settings/settings.h"
 
 namespace vyn::test {
 

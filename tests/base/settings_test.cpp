@@ -1,10 +1,10 @@
-#include "tools/base/settings.h"
+#include "tools/settings/settings.h"
 
 #include <gtest/gtest.h>
 
 #include "settings_fixture.h"
 #include "support/fake_presenter.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 using vyn::test::ReadFileBytes;

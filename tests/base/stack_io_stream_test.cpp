@@ -4,8 +4,8 @@
 #include <string>
 
 #include "support/fake_presenter.h"
-#include "tools/base/io_stream.h"
-#include "tools/base/stack.h"
+#include "tools/files/io_stream.h"
+#include "tools/core/stack.h"
 
 using namespace vyn;
 

@@ -1,11 +1,11 @@
-#include "tools/base/strings.h"
+#include "tools/text/strings.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "platform/codepage.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 using namespace vyn::literals;

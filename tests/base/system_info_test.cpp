@@ -1,4 +1,4 @@
-#include "tools/base/system_info.h"
+#include "tools/settings/system_info.h"
 
 #include <gtest/gtest.h>
 

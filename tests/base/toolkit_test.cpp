@@ -8,11 +8,11 @@
 
 #include "support/test_env.h"
 #include "platform/mounts.h"
-#include "tools/base/colours.h"
-#include "tools/base/file_attributes.h"
-#include "tools/base/redraw_lock.h"
-#include "tools/base/screen.h"
-#include "tools/base/toolkit_state.h"
+#include "tools/paint/colours.h"
+#include "tools/files/file_attributes.h"
+#include "tools/paint/redraw_lock.h"
+#include "tools/paint/screen.h"
+#include "tools/binding/toolkit_state.h"
 
 using namespace vyn;
 

@@ -1,4 +1,4 @@
-#include "tools/base/tree.h"
+#include "tools/files/tree.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/base/stack.h"
+#include "tools/core/stack.h"
 
 using namespace vyn;
 

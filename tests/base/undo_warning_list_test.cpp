@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tools/base/undo_list.h"
-#include "tools/base/warning_list.h"
+#include "tools/binding/undo_list.h"
+#include "tools/binding/warning_list.h"
 
 namespace vyn {
 namespace {

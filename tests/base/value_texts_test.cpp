@@ -1,4 +1,4 @@
-#include "tools/base/value_texts.h"
+#include "tools/text/value_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/base/cell_canvas.h"
+#include "tools/paint/cell_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "platform/codepage.h"
-#include "tools/base/value_texts.h"
+#include "tools/text/value_texts.h"
 
 using namespace vyn;
 using namespace vyn::literals;

@@ -8,7 +8,7 @@
 
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

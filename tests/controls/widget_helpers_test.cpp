@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "tools/base/screen.h"
-#include "tools/base/toolkit_state.h"
+#include "tools/paint/screen.h"
+#include "tools/binding/toolkit_state.h"
 
 using namespace vyn;
 

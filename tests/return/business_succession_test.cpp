@@ -6,7 +6,7 @@
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 namespace vyn {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
-#include "tools/base/dates.h"
-#include "tools/base/errors.h"
+#include "tools/text/dates.h"
+#include "tools/core/errors.h"
 
 namespace vyn {
 namespace {

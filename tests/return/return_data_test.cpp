@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 

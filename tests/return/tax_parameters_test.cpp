@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "app/return/return_data.h"
-#include "tools/base/errors.h"
+#include "tools/core/errors.h"
 
 namespace vyn {
 namespace {

@@ -2,7 +2,7 @@
 // A fixed clock for tests: installs itself for its lifetime.
 #include <memory>
 
-#include "tools/base/clock.h"
+#include "tools/core/clock.h"
 
 namespace vyn::test {
 

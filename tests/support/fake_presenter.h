@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/base/message_box.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn::test {
 

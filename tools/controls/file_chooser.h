@@ -5,7 +5,7 @@
 
 #include <QFileDialog>
 
-#include "tools/base/files.h"
+#include "tools/files/files.h"
 
 namespace vyn {
 

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "tools/base/message_box.h"
+#include "tools/settings/message_box.h"
 
 class QPushButton;
 

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "tools/base/strings.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "platform/codepage.h"
-#include "tools/base/errors.h"
-#include "tools/base/message_box.h"
-#include "tools/base/service_slot.h"
+#include "tools/core/errors.h"
+#include "tools/settings/message_box.h"
+#include "tools/core/service_slot.h"
 
 namespace vyn {
 

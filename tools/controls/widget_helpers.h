@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "tools/base/redraw_lock.h"
+#include "tools/paint/redraw_lock.h"
 
 namespace vyn {
 

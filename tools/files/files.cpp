@@ -1,0 +1,377 @@
+#include "tools/files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/program_file.h"
+#include "platform/special_folders.h"
+#include "tools/settings/error_report.h"
+#include "tools/core/errors.h"
+#include "tools/settings/message_box.h"
+#include "tools/files/paths.h"
+#include "tools/core/service_slot.h"
+#include "tools/settings/settings.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+using namespace vyn::literals;
+
+[[noreturn]] void GooiSysteemFout(int fout) { throw EVynFouten(platform::SysteemFoutTekst(fout)); }
+
+using platform::HuidigMasker;
+
+std::string Utf8(const std::string& pad) { return cp::naarUtf8(pad); }
+
+// Write bits that a file made now would get; the owner's at least.
+mode_t SchrijfBits() { return (0222 & ~HuidigMasker()) | S_IWUSR; }
+
+// The shared temporary file, failing by exception.
+class TTijdelijkBestand {
+ public:
+  explicit TTijdelijkBestand(const std::string& doel) : bestand_(doel) {
+    if (int e = bestand_.OpenFout()) GooiSysteemFout(e);
+  }
+  int fd() const { return bestand_.fd(); }
+  void schrijf(const char* data, std::size_t n) {
+    if (int e = bestand_.Schrijf(data, n)) GooiSysteemFout(e);
+  }
+  void vervang(const std::string& doel) {
+    if (int e = bestand_.Vervang(doel)) GooiSysteemFout(e);
+  }
+
+ private:
+  platform::TTijdelijkBestand bestand_;
+};
+
+// The permissions of a replacement: the old file's, or those of a new file.
+mode_t ModusVoorVervanging(const struct stat* oud) {
+  return oud ? (oud->st_mode & 07777) : (0666 & ~HuidigMasker());
+}
+
+void WeigerAlleenLezen(const struct stat& st) {
+  if ((st.st_mode & 0222) == 0) GooiSysteemFout(EACCES);
+}
+
+bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
+  return cp::hoofdletters(a) == cp::hoofdletters(b);
+}
+
+bool PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken, bool plaatsen) {
+  try {
+    struct stat st {};
+    if (::stat(Utf8(bestand).c_str(), &st) != 0) GooiSysteemFout(errno);
+    bool alleenLezen = false;
+    for (std::int32_t k : kenmerken) alleenLezen = alleenLezen || (k & faReadOnly) != 0;
+    if (alleenLezen) {
+      mode_t modus = st.st_mode & 07777;
+      mode_t nieuw = plaatsen ? (modus & ~mode_t(0222)) : (modus | SchrijfBits());
+      if (nieuw != modus && ::chmod(Utf8(bestand).c_str(), nieuw) != 0) GooiSysteemFout(errno);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    if (plaatsen)
+      ToonFout("PlaatsBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n" + e.what());
+    else
+      ToonFout("VerwijderBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" +
+               e.what());
+    return false;
+  }
+}
+
+TDienstPlaats<IBestandKiezer>& Kiezer() {
+  static TDienstPlaats<IBestandKiezer> k;
+  return k;
+}
+
+// The desktop's opener; it needs a running GUI application.
+class TDesktopOpener : public IStandaardProgramma {
+ public:
+  bool open(const QUrl& adres) override {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    return QDesktopServices::openUrl(adres);
+  }
+};
+
+TDienstPlaats<IStandaardProgramma>& Opener() {
+  static TDienstPlaats<IStandaardProgramma> p(
+      []() -> std::shared_ptr<IStandaardProgramma> { return std::make_shared<TDesktopOpener>(); });
+  return p;
+}
+
+// "scheme:" at the start: a letter, then letters, digits, '+', '-' or '.'.
+// One letter is no scheme, so "c:..." stays a file name.
+bool HeeftSchema(const std::string& t) {
+  std::size_t dp = t.find(':');
+  if (dp == std::string::npos || dp < 2) return false;
+  auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!letter(t[0])) return false;
+  for (std::size_t i = 1; i < dp; ++i) {
+    char c = t[i];
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// The address to open, or an error code.
+int MaakAdres(const std::string& doel, TOpenModus modus, QUrl& adres) {
+  const std::string t = Trim(doel);
+  if (t.empty()) return ENOENT;
+  if (HeeftSchema(t)) {
+    adres = QUrl(cp::naarQString(t), QUrl::StrictMode);
+    if (!adres.isValid()) return EINVAL;
+    const QString schema = adres.scheme().toLower();
+    if (modus == TOpenModus::AlleenWebAdres) {
+      if ((schema == "http" || schema == "https") && !adres.host().isEmpty()) return 0;
+      if (schema == "mailto" && !adres.path().isEmpty()) return 0;
+      return EINVAL;
+    }
+    if (schema == "file") {
+      std::error_code ec;
+      if (!std::filesystem::exists(adres.toLocalFile().toStdString(), ec)) return ENOENT;
+    }
+    return 0;
+  }
+  if (modus == TOpenModus::AlleenWebAdres) return EINVAL;
+  std::error_code ec;
+  std::filesystem::path pad = std::filesystem::absolute(Utf8(t), ec);
+  if (ec || !std::filesystem::exists(pad, ec)) return ENOENT;
+  adres = QUrl::fromLocalFile(QString::fromStdString(pad.string()));
+  return 0;
+}
+
+}  // namespace
+
+// --- Folders ---
+
+std::string HaalMijnDocumentenMap() { return GetSpecialFolderPath(platform::CSIDL_PERSONAL); }
+
+std::string HaalBureaubladMap() {
+  std::string map = GetSpecialFolderPath(platform::CSIDL_DESKTOPDIRECTORY);
+  if (!map.empty()) return map;
+  const char* home = std::getenv("HOME");
+  return cp::vanUtf8(home ? home : "") + "/Desktop";
+}
+
+bool LigtInPersoonlijkeMap(const std::string& pad) {
+  const std::string p = cp::hoofdletters(MaakUNCPadZonderSlash(pad));
+  for (const std::string& map : {HaalMijnDocumentenMap(), HaalBureaubladMap()}) {
+    // An unknown folder must not make every path personal.
+    if (map.empty()) continue;
+    const std::string m = cp::hoofdletters(MaakUNCPadZonderSlash(map));
+    if (p.compare(0, m.size(), m) == 0) return true;
+  }
+  return false;
+}
+
+bool DraaitVanafBureaublad() { return ZelfdePad(GeefMap(platform::ProgrammaBestand()), HaalBureaubladMap()); }
+
+std::string HaalHuidigeMap() {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::current_path(ec);
+  return ec ? std::string() : cp::vanUtf8(p.string());
+}
+
+std::string HaalTempMap() {
+  const char* omgeving = std::getenv("TMPDIR");
+  std::string basis = (omgeving && omgeving[0] == '/') ? omgeving : "/tmp";
+  while (basis.size() > 1 && basis.back() == '/') basis.pop_back();
+  const uid_t uid = ::getuid();
+  const std::string map = (basis == "/" ? "" : basis) + "/korvalis-" + std::to_string(uid);
+  if (map.size() > 256) return {};
+  if (::mkdir(map.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  // A shared folder such as /tmp lets others make this name first: only a real
+  // folder of our own, closed to others, will do.
+  struct stat st {};
+  if (::lstat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) return {};
+  if ((st.st_mode & 077) != 0 && ::chmod(map.c_str(), 0700) != 0) return {};
+  return cp::vanUtf8(map);
+}
+
+// --- Files ---
+
+bool KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
+  const std::string b = Utf8(bron), d = Utf8(doel);
+  struct stat sb {};
+  if (bron.empty() || ::stat(b.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return false;
+  struct stat sd {};
+  const bool doelBestaat = !doel.empty() && ::stat(d.c_str(), &sd) == 0;
+  if (doelBestaat && alleenAlsAfwezig) return false;
+  try {
+    if (doel.empty()) GooiSysteemFout(ENOENT);
+    if (doelBestaat && sd.st_dev == sb.st_dev && sd.st_ino == sb.st_ino)
+      throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
+    if (doelBestaat) WeigerAlleenLezen(sd);
+
+    int in = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) GooiSysteemFout(errno);
+    struct Sluiter {
+      int fd;
+      ~Sluiter() { ::close(fd); }
+    } sluitIn{in};
+
+    TTijdelijkBestand uit(d);
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = ::read(in, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        GooiSysteemFout(errno);
+      }
+      if (n == 0) break;
+      uit.schrijf(buffer, static_cast<std::size_t>(n));
+    }
+    if (::fchmod(uit.fd(), ModusVoorVervanging(doelBestaat ? &sd : nullptr)) != 0) GooiSysteemFout(errno);
+    const struct timespec tijden[2] = {{0, UTIME_NOW}, sb.st_mtim};
+    if (::futimens(uit.fd(), tijden) != 0) GooiSysteemFout(errno);
+    uit.vervang(d);
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, 0,
+                 0);
+    return false;
+  }
+}
+
+bool IsNieuwer(const std::string& bron, const std::string& doel) {
+  struct stat sb {}, sd {};
+  if (bron.empty() || ::stat(Utf8(bron).c_str(), &sb) != 0) return false;
+  if (doel.empty() || ::stat(Utf8(doel).c_str(), &sd) != 0) return true;
+  if (sd.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sd.st_mtim.tv_sec < sb.st_mtim.tv_sec;
+  return sd.st_mtim.tv_nsec < sb.st_mtim.tv_nsec;
+}
+
+void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
+  doelNaam.clear();
+  struct stat st {};
+  if (bron.empty() || ::stat(Utf8(bron).c_str(), &st) != 0) return;
+  const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
+  std::error_code ec;
+  std::filesystem::create_directories(Utf8(map), ec);  // a failure shows in the copy's report
+  doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
+  if (IsNieuwer(bron, doelNaam)) KopieerBestand(bron, doelNaam, false);
+}
+
+bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
+  foutTekst.clear();
+  const std::string pad = Utf8(bestand);
+  struct stat st {};
+  if (bestand.empty()) return true;
+  if (::lstat(pad.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;
+    foutTekst = platform::SysteemFoutTekst(errno);
+    return false;
+  }
+  // The read-only attribute blocked a delete; clear it as the original did.
+  if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) ::chmod(pad.c_str(), (st.st_mode & 07777) | SchrijfBits());
+  if (::unlink(pad.c_str()) == 0) return true;
+  foutTekst = platform::SysteemFoutTekst(errno);
+  return ::lstat(pad.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool VerwijderBestandStil(const std::string& bestand) {
+  std::string fout;
+  return VerwijderBestand(bestand, fout);
+}
+
+bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst) {
+  foutTekst.clear();
+  try {
+    const std::string pad = Utf8(bestand);
+    if (bestand.empty()) GooiSysteemFout(ENOENT);
+    struct stat st {};
+    const bool bestaat = ::stat(pad.c_str(), &st) == 0;
+    if (bestaat) {
+      if (S_ISDIR(st.st_mode)) GooiSysteemFout(EISDIR);
+      WeigerAlleenLezen(st);
+    }
+    TTijdelijkBestand uit(pad);
+    uit.schrijf(bytes.data(), bytes.size());
+    if (::fchmod(uit.fd(), ModusVoorVervanging(bestaat ? &st : nullptr)) != 0) GooiSysteemFout(errno);
+    uit.vervang(pad);
+    return true;
+  } catch (const std::exception& e) {
+    foutTekst = e.what();
+    return false;
+  }
+}
+
+// --- File attributes ---
+
+bool PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
+  return PasKenmerkenAan(bestand, kenmerken, true);
+}
+
+bool VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
+  return PasKenmerkenAan(bestand, kenmerken, false);
+}
+
+// --- File chooser ---
+
+std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer> k) {
+  return Kiezer().Zet(std::move(k));
+}
+
+void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
+                 std::string& gekozen, int helpContext, const std::string& beginMap) {
+  gekozen.clear();
+  try {
+    std::string ext = extensie;
+    if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+    TBestandKeuze keuze;
+    keuze.filterPatroon = alleenDezeNaam.empty() ? "*." + ext : alleenDezeNaam;
+    keuze.filterTekst = omschrijving + " (" + keuze.filterPatroon + ") ";
+    keuze.standaardExtensie = ext;
+    keuze.beginMap = beginMap;
+    keuze.helpContext = helpContext;
+
+    auto kiezer = Kiezer().Huidig();
+    if (!kiezer) return;
+    std::optional<std::string> naam = kiezer->kies(keuze);
+    if (!naam) return;
+    if (!alleenDezeNaam.empty() && !GelijkZonderHoofdletters(GeefBestandsnaam(*naam), alleenDezeNaam)) {
+      ToonMelding("U kunt hier alleen het bestand " + alleenDezeNaam + " selecteren.", TMsgDlgType::mtCustom, mbOK);
+      return;
+    }
+    gekozen = *naam;
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout in KiesBestand:\r\n") + e.what());
+    gekozen.clear();
+  }
+}
+
+// --- Opening with the default program ---
+
+std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStandaardProgramma> p) {
+  return Opener().Zet(std::move(p));
+}
+
+bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus) {
+  if (doel.size() <= 4) return false;
+  return OpenMetStandaardProgrammaEx(doel, modus) == 0;
+}
+
+int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus) {
+  try {
+    QUrl adres;
+    if (int fout = MaakAdres(doel, modus, adres)) return fout;
+    auto opener = Opener().Huidig();
+    return opener && opener->open(adres) ? 0 : ENOEXEC;
+  } catch (const std::exception&) {
+    return ENOEXEC;
+  }
+}
+
+}  // namespace vyn

@@ -1,0 +1,267 @@
+#include "tools/files/lock_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace vyn {
+
+namespace {
+
+constexpr int maxPogingen = 10;
+
+TLockWachten& Wachten() {
+  static TLockWachten w;
+  return w;
+}
+
+void Slaap(int ms) {
+  if (Wachten().slaap) {
+    Wachten().slaap(ms);
+  } else if (ms > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+}
+
+int Willekeurig() {
+  if (Wachten().willekeurig) return Wachten().willekeurig();
+  static std::mt19937 gen(static_cast<std::mt19937::result_type>(
+      std::chrono::steady_clock::now().time_since_epoch().count()));
+  return std::uniform_int_distribution<int>(0, 499)(gen);
+}
+
+bool MapBestaat(const std::string& pad) {
+  std::error_code ec;
+  auto map = std::filesystem::path(pad).parent_path();
+  if (map.empty()) map = ".";
+  return std::filesystem::is_directory(map, ec);
+}
+
+// The Windows error code the other programs expect for a failed open.
+std::uint16_t WindowsFoutcode(int err, const std::string& pad) {
+  switch (err) {
+    case ENOENT: return MapBestaat(pad) ? 2 : 3;
+    case ENOTDIR: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM: return 5;
+    case EROFS: return 19;
+    case EBUSY:
+    case ETXTBSY: return 32;
+    case ENOLCK: return 33;
+    case ENOSPC: return 112;
+    case ENAMETOOLONG: return 206;
+    default: return 31;
+  }
+}
+
+std::system_error IoFout(int err, const std::string& wat, const std::string& pad) {
+  return std::system_error(err, std::generic_category(), wat + " " + pad);
+}
+
+int OpenZonderSignaal(const std::string& pad, int vlaggen, mode_t modus = 0) {
+  int fd;
+  do {
+    fd = ::open(pad.c_str(), vlaggen | O_CLOEXEC, modus);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Creates an absent companion file; other users of the folder must be able to
+// open it as well, so it gets the widest mode the umask allows.
+void MaakAan(const std::string& pad) {
+  int fd = OpenZonderSignaal(pad, O_RDWR | O_CREAT, 0666);
+  if (fd < 0) throw IoFout(errno, "Kan bestand niet aanmaken:", pad);
+  ::close(fd);
+}
+
+// Both companion files of one operation; closed in every case.
+class Bewaking {
+ public:
+  ~Bewaking() {
+    if (slot_ >= 0) ::close(slot_);
+    if (wacht_ >= 0) ::close(wacht_);
+  }
+  int slot() const { return slot_; }
+
+  // Takes the guard; 0 or the error code of the last counted try.
+  std::uint16_t NeemWacht(const std::string& pad) {
+    int pogingen = 0;
+    int aangemaakt = 0;
+    std::uint16_t code = 0;
+    while (pogingen < maxPogingen) {
+      int fd = OpenZonderSignaal(pad, O_RDWR);
+      if (fd < 0) {
+        int err = errno;
+        // A missing guard is no try, unless someone keeps deleting it.
+        if (err == ENOENT && MapBestaat(pad) && aangemaakt++ < maxPogingen) {
+          MaakAan(pad);
+          continue;
+        }
+        code = WindowsFoutcode(err, pad);
+      } else {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 0;
+        fl.l_len = 0;
+        int r;
+        do {
+          r = ::fcntl(fd, F_OFD_SETLK, &fl);
+        } while (r < 0 && errno == EINTR);
+        if (r == 0) {
+          wacht_ = fd;
+          return 0;
+        }
+        int err = errno;
+        ::close(fd);
+        code = (err == EACCES || err == EAGAIN) ? lockBezet : WindowsFoutcode(err, pad);
+      }
+      if (code == lockBezet || code == 32) {
+        Slaap(Willekeurig() * pogingen);
+        code = lockBezet;
+      }
+      ++pogingen;
+    }
+    return code;
+  }
+
+  std::uint16_t OpenSlots(const std::string& pad) {
+    slot_ = OpenZonderSignaal(pad, O_RDWR);
+    if (slot_ < 0 && errno == ENOENT && MapBestaat(pad)) {
+      MaakAan(pad);
+      slot_ = OpenZonderSignaal(pad, O_RDWR);
+    }
+    return slot_ < 0 ? WindowsFoutcode(errno, pad) : 0;
+  }
+
+ private:
+  int wacht_ = -1;
+  int slot_ = -1;
+};
+
+class SlotBestand {
+ public:
+  SlotBestand(int fd, const std::string& pad) : fd_(fd), pad_(pad) {}
+
+  std::vector<std::int32_t> Lees() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw IoFout(errno, "Kan bestand niet lezen:", pad_);
+    std::vector<unsigned char> buf(static_cast<std::size_t>(st.st_size / 4) * 4);
+    std::size_t gelezen = 0;
+    while (gelezen < buf.size()) {
+      ssize_t r = ::pread(fd_, buf.data() + gelezen, buf.size() - gelezen, static_cast<off_t>(gelezen));
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) throw IoFout(errno, "Kan bestand niet lezen:", pad_);
+      if (r == 0) break;  // shortened meanwhile: what is there counts
+      gelezen += static_cast<std::size_t>(r);
+    }
+    std::vector<std::int32_t> waarden(gelezen / 4);
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+      const unsigned char* p = buf.data() + 4 * i;
+      waarden[i] = static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                           std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+    }
+    return waarden;
+  }
+
+  void Schrijf(std::size_t index, std::int32_t waarde) const {
+    auto u = static_cast<std::uint32_t>(waarde);
+    unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+                          static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+    std::size_t geschreven = 0;
+    while (geschreven < 4) {
+      ssize_t r = ::pwrite(fd_, b + geschreven, 4 - geschreven, static_cast<off_t>(4 * index + geschreven));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) throw IoFout(r < 0 ? errno : EIO, "Kan bestand niet schrijven:", pad_);
+      geschreven += static_cast<std::size_t>(r);
+    }
+  }
+
+  void Leegmaken() const {
+    if (::ftruncate(fd_, 0) != 0) throw IoFout(errno, "Kan bestand niet schrijven:", pad_);
+  }
+
+ private:
+  int fd_;
+  std::string pad_;
+};
+
+// Runs one body under the guard, with the slot file open.
+template <typename Body>
+std::uint16_t OnderWacht(const std::string& basisNaam, Body body) {
+  const std::string wachtNaam = basisNaam + "!";
+  const std::string slotNaam = basisNaam + "#";
+  Bewaking b;
+  if (std::uint16_t code = b.NeemWacht(wachtNaam); code != 0) return code;
+  if (std::uint16_t code = b.OpenSlots(slotNaam); code != 0) return code;
+  return body(SlotBestand(b.slot(), slotNaam));
+}
+
+}  // namespace
+
+std::uint16_t MeldGebruikerAan(const std::string& basisNaam, std::int32_t id) {
+  // 0 would be written as "free" and -1 as a claim of the whole file.
+  if (id <= 0) return lockOngeldigId;
+  return OnderWacht(basisNaam, [id](const SlotBestand& s) -> std::uint16_t {
+    auto waarden = s.Lees();
+    std::size_t doel = waarden.size();
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+      if (waarden[i] == id || waarden[i] == -1) return lockBezet;
+      if (waarden[i] == 0 && doel == waarden.size()) doel = i;
+    }
+    s.Schrijf(doel, id);
+    return lockGelukt;
+  });
+}
+
+std::uint16_t MeldGebruikerAf(const std::string& basisNaam, std::int32_t id) {
+  // -1 would release another user's claim of the whole file.
+  if (id <= 0) return lockOngeldigId;
+  return OnderWacht(basisNaam, [id](const SlotBestand& s) -> std::uint16_t {
+    auto waarden = s.Lees();
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+      if (waarden[i] == id) s.Schrijf(i, 0);
+    }
+    return lockGelukt;
+  });
+}
+
+std::uint16_t ClaimExclusief(const std::string& basisNaam) {
+  return OnderWacht(basisNaam, [](const SlotBestand& s) -> std::uint16_t {
+    for (std::int32_t v : s.Lees()) {
+      if (v != 0) return lockBezet;
+    }
+    s.Leegmaken();
+    s.Schrijf(0, -1);
+    return lockGelukt;
+  });
+}
+
+std::uint16_t GeefExclusiefVrij(const std::string& basisNaam) {
+  return OnderWacht(basisNaam, [](const SlotBestand& s) -> std::uint16_t {
+    for (std::int32_t v : s.Lees()) {
+      if (v == 0) continue;
+      if (v == -1) s.Leegmaken();
+      break;
+    }
+    return lockGelukt;
+  });
+}
+
+TLockWachten ZetLockWachten(TLockWachten wachten) {
+  TLockWachten oud = Wachten();
+  Wachten() = std::move(wachten);
+  return oud;
+}
+
+}  // namespace vyn

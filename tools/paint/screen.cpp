@@ -1,0 +1,89 @@
+#include "tools/paint/screen.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+
+namespace vyn {
+
+std::int32_t SchermKlasseVoor(int w, int h) {
+  if (w < 800 || h < 600) return 0;
+  if (w < 1024 || h < 768) return 1;
+  if (w < 1152 || h < 864) return 2;
+  if (w < 1280 || h < 1024) return 3;
+  if (w < 1600 || h < 1200) return 4;
+  return 5;
+}
+
+void BepaalSchermKlasse() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) SchermKlasse = SchermKlasseVoor(s->size().width(), s->size().height());
+}
+
+std::string SchermResolutieTekst() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  const QSize z = s ? s->size() : QSize(0, 0);
+  return std::to_string(z.width()) + "x" + std::to_string(z.height());
+}
+
+bool IsSchermResolutie(const std::string& tekst) { return tekst == SchermResolutieTekst(); }
+
+bool MeerDan256Kleuren() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return !s || s->depth() > 8;
+}
+
+std::int32_t StandaardFontGrootteVoor(double ppi) {
+  if (!(ppi > 0)) return 8;
+  // Halves go to the even neighbour, as the original rounding did.
+  return static_cast<std::int32_t>(std::nearbyint(8.0 * 96.0 / ppi));
+}
+
+std::int32_t StandaardFontGrootte() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return StandaardFontGrootteVoor(s ? s->logicalDotsPerInch() : 96.0);
+}
+
+std::int32_t MaxTekstPixels(const std::vector<std::string>& regels, const QFont& font) {
+  const QFontMetrics fm(font);
+  std::int32_t breedst = 0;
+  for (const auto& r : regels) {
+    QString q = cp::naarQString(r);
+    if (font.italic()) q += ' ';
+    breedst = std::max<std::int32_t>(breedst, fm.horizontalAdvance(q));
+  }
+  return breedst;
+}
+
+void BerekenGrootteVerschil(std::int32_t& hoogteVerschil, std::int32_t& breedteVerschil,
+                            const std::vector<std::string>& regelsA, std::int32_t regelHoogte, const QFont& font,
+                            const std::vector<std::string>& regelsB) {
+  hoogteVerschil = (static_cast<std::int32_t>(regelsB.size()) - static_cast<std::int32_t>(regelsA.size())) * regelHoogte;
+  breedteVerschil = MaxTekstPixels(regelsB, font) - MaxTekstPixels(regelsA, font);
+}
+
+void TekenLijn(QPainter& painter, QPoint van, QPoint naar) {
+  const int dx = naar.x() - van.x(), dy = naar.y() - van.y();
+  const int stappen = std::max(std::abs(dx), std::abs(dy));
+  if (stappen == 0) return;
+  // Stop one pixel short along the line: the end point belongs to the next stroke.
+  const QPoint eind(van.x() + static_cast<int>(std::lround(dx * (stappen - 1) / static_cast<double>(stappen))),
+                    van.y() + static_cast<int>(std::lround(dy * (stappen - 1) / static_cast<double>(stappen))));
+  if (eind == van)
+    painter.drawPoint(van);
+  else
+    painter.drawLine(van, eind);
+}
+
+void Slaap(std::int32_t ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace vyn

@@ -1,0 +1,57 @@
+#include "tools/settings/error_report.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "platform/mounts.h"
+#include "tools/settings/log_file.h"
+#include "tools/settings/settings.h"
+
+namespace vyn {
+namespace {
+
+void schrijfLogRegel(const std::string& tekst) {
+  // A first run has no "Instellingen" folder yet.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(HaalInstellingenSubmap())), ec);
+  TLogFile log(HaalLogBestandsNaam());
+  log.Write(MaakLogKopregel());
+  log.Write(tekst);
+  log.Write("");
+  log.Sluit();
+}
+
+}  // namespace
+
+int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext) {
+  const std::string kop = "roDov32 - ErrorMessage()\r\n" + tekst + "\r\nFout bij schrijven Logbestand\r\n";
+  auto toonFalen = [&](const std::string& fout) {
+    try {
+      ToonMelding(kop + fout, TMsgDlgType::mtError, mbOK, helpContext);
+    } catch (const std::exception&) {
+    }
+    return 1;
+  };
+  std::string logFout;
+  try {
+    schrijfLogRegel(tekst);
+  } catch (const std::exception& e) {
+    logFout = e.what();
+  }
+  if (modus == 1) return logFout.empty() ? 1 : toonFalen(logFout);
+  // When the log failed the caller still gets the question it asked, with
+  // the log error added.
+  const std::string getoond =
+      logFout.empty() ? tekst : tekst + "\r\n\r\nFout bij schrijven Logbestand\r\n" + logFout;
+  try {
+    return ToonMelding(getoond, soort, knoppen, helpContext);
+  } catch (const std::exception& e) {
+    return toonFalen(e.what());
+  }
+}
+
+int ToonFout(const std::string& tekst, std::uint8_t modus) {
+  return ErrorMessage(tekst, TMsgDlgType::mtError, mbOK, modus, 0);
+}
+
+}  // namespace vyn

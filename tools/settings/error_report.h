@@ -1,0 +1,16 @@
+#pragma once
+// The program-wide error report: a log entry, then the message box.
+#include <string>
+
+#include "tools/settings/message_box.h"
+
+namespace vyn {
+
+// Appends an entry to the log file, then shows the text through ToonMelding
+// and returns its result. Mode 1 logs only (result 1); any other mode also
+// shows the message box. When the log cannot be written the requested box is
+// still shown, with the log error added; in mode 1 an error box tells of it.
+int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext);
+int ToonFout(const std::string& tekst, std::uint8_t modus = 0);
+
+}  // namespace vyn

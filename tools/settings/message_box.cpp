@@ -1,0 +1,33 @@
+#include "tools/settings/message_box.h"
+
+#include "tools/core/service_slot.h"
+
+namespace vyn {
+namespace {
+TDienstPlaats<IMeldingPresenter>& presenter() {
+  static TDienstPlaats<IMeldingPresenter> p;
+  return p;
+}
+}  // namespace
+
+std::shared_ptr<IMeldingPresenter> ZetMeldingPresenter(std::shared_ptr<IMeldingPresenter> p) {
+  return presenter().Zet(std::move(p));
+}
+
+std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter() { return presenter().Huidig(); }
+
+int AfbreekResultaat(TMsgDlgButtons knoppen) {
+  if (knoppen & mbCancel) return mrCancel;
+  if (knoppen & mbNo) return mrNo;
+  return mrOk;
+}
+
+int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
+  if (auto p = presenter().Huidig()) return p->toon(tekst, soort, knoppen, helpContext);
+  return AfbreekResultaat(knoppen);
+}
+
+std::string DebugMelding(const std::string& tekst) { return tekst; }
+void SchrijfTraceRegel(const std::string&) {}
+
+}  // namespace vyn

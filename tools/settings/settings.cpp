@@ -1,0 +1,457 @@
+#include "tools/settings/settings.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "platform/codepage.h"
+#include "platform/mounts.h"
+#include "platform/program_file.h"
+#include "platform/special_folders.h"
+#include "tools/settings/error_report.h"
+#include "tools/text/strings.h"
+#include "tools/core/errors.h"
+#include "tools/files/file_attributes.h"
+#include "tools/settings/message_box.h"
+#include "tools/files/paths.h"
+#include "tools/settings/storage_folders.h"
+
+namespace vyn {
+namespace {
+
+
+const char* const kAlgemeen = "Algemeen";
+const char* const kNetwerkSleutel = "KorvalisNetwerk.ini";
+
+struct Staat {
+  std::int32_t csidl = -1;
+  std::string netwerk = "*";
+  std::string standaardStation;
+  bool stationBepaald = false;
+  IHoofdFormInstellingen* hoofdForm = nullptr;
+};
+Staat& staat() {
+  static Staat s;
+  return s;
+}
+
+std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
+bool bestaat(const std::string& naam) { return !naam.empty() && ::access(fs(naam).c_str(), F_OK) == 0; }
+bool isMap(const std::string& pad) {
+  struct stat st {};
+  return !pad.empty() && ::stat(fs(pad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool gelijkZonderCase(const std::string& a, const std::string& b) { return cp::hoofdletters(a) == cp::hoofdletters(b); }
+
+// The fallback root: the mount of the local application data when that is a
+// fixed drive, else the first fixed drive, else the root. Stored without
+// trailing slash, so the root is empty.
+void bepaalStandaardStation() {
+  auto& s = staat();
+  s.stationBepaald = true;
+  s.standaardStation.clear();
+  try {
+    auto mounts = platform::LeesMounts();
+    std::string lokaal = platform::SpecialeMap(platform::CSIDL_LOCAL_APPDATA);
+    if (const platform::TMount* m = platform::MountVanPad(mounts, lokaal); m && m->type == platform::DRIVE_FIXED) {
+      s.standaardStation = m->mountpunt == "/" ? "" : m->mountpunt;
+      return;
+    }
+    for (const auto& m : mounts)
+      if (m.type == platform::DRIVE_FIXED) {
+        s.standaardStation = m.mountpunt == "/" ? "" : m.mountpunt;
+        return;
+      }
+  } catch (const std::exception&) {
+    s.standaardStation.clear();
+  }
+}
+
+// The key of one candidate file, in UNC form; nothing when the file is absent.
+bool leesNetwerkIniUit(const std::string& bestand, std::string& naam) {
+  if (!bestaat(bestand)) return false;
+  std::string waarde;
+  try {
+    TIniFile ini(bestand);
+    try {
+      waarde = ini.ReadString(kAlgemeen, kNetwerkSleutel, "");
+    } catch (const std::exception& e) {
+      ToonFout(std::string("ReadIniNetwerk: ") + e.what());
+      return false;
+    }
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout in ReadIniNetwerk:\r\n") + e.what());
+    return false;
+  }
+  naam = waarde.empty() ? std::string() : MaakUNCPad(waarde);
+  return true;
+}
+
+void leesCSIDL() {
+  auto& s = staat();
+  s.csidl = platform::CSIDL_LOCAL_APPDATA;
+  if (s.netwerk.empty() || s.netwerk == "*" || !bestaat(s.netwerk)) return;
+  TIniFile ini(s.netwerk);
+  std::int32_t w = ini.ReadInteger(kAlgemeen, "CSIDL", platform::CSIDL_LOCAL_APPDATA);
+  if (w == platform::CSIDL_PERSONAL || w == platform::CSIDL_APPDATA || w == platform::CSIDL_LOCAL_APPDATA) s.csidl = w;
+}
+
+void schrijfNetwerkIniNaamIn(const std::string& bestand, const std::string& naam) {
+  try {
+    if (bestand.empty() || !isMap(GeefMap(bestand))) return;
+    TIniFile ini(bestand);
+    if (!gelijkZonderCase(ini.ReadString(kAlgemeen, kNetwerkSleutel, ""), naam))
+      ini.WriteString(kAlgemeen, kNetwerkSleutel, naam);
+  } catch (const std::exception&) {
+  }
+}
+
+void zoekNetwerkIni() {
+  auto& s = staat();
+  // First fix the folder kind: anything below may report an error, and the
+  // report's log file needs the settings folder.
+  s.netwerk.clear();
+  s.csidl = platform::CSIDL_LOCAL_APPDATA;
+
+  std::string naam;
+  if (leesNetwerkIniUit(HaalProgrammaIniNaam(), naam)) {
+    s.netwerk = naam;
+    if (bestaat(naam)) {
+      leesCSIDL();
+      schrijfNetwerkIniNaamIn(HaalLokaleIniNaam(), naam);
+      schrijfNetwerkIniNaamIn(HaalAlgemeneIniNaam(), naam);
+      return;
+    }
+  }
+  const std::string kandidaten[] = {HaalLokaleIniNaam(), HaalAlgemeneIniNaam(), HaalWindowsIniNaam()};
+  bool gevonden = false;
+  for (const auto& k : kandidaten) {
+    if (leesNetwerkIniUit(k, naam)) {
+      s.netwerk = naam;
+      if (bestaat(naam)) {
+        gevonden = true;
+        break;
+      }
+    }
+  }
+  if (!gevonden && leesNetwerkIniUit(HaalMivolaIniNaam(), naam)) {
+    s.netwerk = naam;
+    gevonden = bestaat(naam);
+  }
+  if (!gevonden) return;
+  leesCSIDL();
+  schrijfNetwerkIniNaamIn(HaalProgrammaIniNaam(), s.netwerk);
+}
+
+bool heeftSectie(TIniFile& ini) {
+  std::vector<std::string> l;
+  ini.TIniFile::ReadSections(l);
+  return !l.empty();
+}
+
+void voegSamen(std::vector<std::string>& doel, const std::vector<std::string>& bron) {
+  for (const auto& n : bron)
+    if (std::none_of(doel.begin(), doel.end(), [&](const std::string& d) { return gelijkZonderCase(d, n); }))
+      doel.push_back(n);
+}
+
+void sorteerZonderCase(std::vector<std::string>& lijst) {
+  std::stable_sort(lijst.begin(), lijst.end(),
+                   [](const std::string& a, const std::string& b) { return cp::hoofdletters(a) < cp::hoofdletters(b); });
+}
+
+}  // namespace
+
+// --- Folders and names ---
+
+std::string GetSpecialFolderPath(std::int32_t csidl) {
+  try {
+    return platform::SpecialeMap(csidl);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::int32_t InstellingenCSIDL() { return staat().csidl; }
+
+std::string StandaardStation() {
+  if (!staat().stationBepaald) bepaalStandaardStation();
+  return staat().standaardStation;
+}
+
+void InitInstellingenStaat() {
+  auto& s = staat();
+  s.csidl = -1;
+  s.netwerk = "*";
+  bepaalStandaardStation();
+}
+
+std::string HaalInstellingenMap() {
+  if (staat().csidl == -1) zoekNetwerkIni();
+  std::string map = GetSpecialFolderPath(staat().csidl);
+  if (!map.empty()) return MaakMapPad(map) + "Korvalis/";
+  return StandaardStation() + "/Korvalis/";
+}
+
+std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
+std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
+std::string HaalLokaleIniNaam() { return HaalInstellingenSubmap() + "KorvalisLokaal.ini"; }
+
+std::string HaalAlgemeneIniNaam() {
+  std::string map = GetSpecialFolderPath(platform::CSIDL_COMMON_APPDATA);
+  return map.empty() ? std::string() : MaakMapPad(map) + "Korvalis/Korvalis.ini";
+}
+
+std::string HaalWindowsIniNaam() { return MaakMapPad(platform::WindowsMap()) + "Korvalis.ini"; }
+
+std::string HaalProgrammaIniNaam() {
+  std::string prog = platform::ProgrammaBestand();
+  return prog.empty() ? std::string() : GeefMap(prog) + ZonderExtensie(GeefBestandsnaam(prog)) + ".ini";
+}
+
+std::string HaalNetwerkIniNaam() {
+  if (staat().netwerk == "*") zoekNetwerkIni();
+  return staat().netwerk;
+}
+
+void SetKorvalisNetwerkIniNaam(const std::string& naam) {
+  try {
+    if (naam.empty()) return;
+    std::string unc = MaakUNCPad(naam);
+    std::string huidig = HaalNetwerkIniNaam();
+    if (gelijkZonderCase(unc, huidig) || !IsGeldigOpslaggebied(GeefMap(unc), true)) return;
+    staat().netwerk = unc;
+    leesCSIDL();
+    schrijfNetwerkIniNaamIn(HaalLokaleIniNaam(), unc);
+    schrijfNetwerkIniNaamIn(HaalAlgemeneIniNaam(), unc);
+    schrijfNetwerkIniNaamIn(HaalProgrammaIniNaam(), unc);
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout in SetKorvalisNetwerkIniNaam: \r\n") + e.what());
+  }
+}
+
+// --- The running program ---
+
+std::string HaalProgrammaNaam() { return ZonderExtensie(GeefBestandsnaam(platform::ProgrammaBestand())); }
+
+std::string HaalBestandsVersie(const std::string& bestandsNaam) {
+  if (bestandsNaam.empty() || bestandsNaam == platform::ProgrammaBestand()) {
+    auto v = platform::ProgrammaVersie();
+    char buf[40];
+    if (v.release == 0)
+      std::snprintf(buf, sizeof buf, "%d.%d", v.major, v.minor);
+    else
+      std::snprintf(buf, sizeof buf, "%d.%d.%d", v.major, v.minor, v.release);
+    return buf;
+  }
+  // Other programs carry no version information that can be read here.
+  if (!bestaat(bestandsNaam)) return "Het bestand " + bestandsNaam + " bestaat niet";
+  return "Het bestand " + bestandsNaam + " bevat geen versie-informatie";
+}
+
+std::string NormaliseerVersie(const std::string& tekst) {
+  if (tekst.size() <= 1 || tekst[1] == '.') return tekst;
+  return tekst[0] == '9' ? tekst.substr(1) : tekst;
+}
+
+// --- TKorvalisINI ---
+
+TKorvalisINI::TKorvalisINI() : TVynIniFile(HaalLokaleIniNaam()) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(fs(HaalInstellingenSubmap())), ec);
+  std::string algemeen = HaalAlgemeneIniNaam();
+  if (bestaat(algemeen)) algemeen_ = std::make_unique<TIniFile>(algemeen);
+  auto windows = std::make_unique<TIniFile>(HaalWindowsIniNaam());
+  if (heeftSectie(*windows)) windows_ = std::move(windows);
+}
+
+TKorvalisINI::~TKorvalisINI() = default;
+
+std::string TKorvalisINI::ReadString(const std::string& sectie, const std::string& sleutel,
+                                     const std::string& standaard) {
+  try {
+    std::string w = TIniFile::ReadString(sectie, sleutel, "");
+    if (w.empty() && algemeen_) w = algemeen_->ReadString(sectie, sleutel, "");
+    if (w.empty() && windows_) w = windows_->ReadString(sectie, sleutel, "");
+    return w.empty() ? standaard : w;
+  } catch (const std::exception& e) {
+    ToonMelding("ReadString(" + sectie + ", " + sleutel + ", " + standaard + "): \r\n" + e.what(),
+                TMsgDlgType::mtError, mbOK);
+    return standaard;
+  }
+}
+
+void TKorvalisINI::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+  try {
+    if (algemeen_ && gelijkZonderCase(algemeen_->ReadString(sectie, sleutel, ""), waarde))
+      DeleteKey(sectie, sleutel);
+    else
+      TIniFile::WriteString(sectie, sleutel, waarde);
+  } catch (const std::exception& e) {
+    ToonFout("roDov32 - WriteString()\r\nKon \"" + waarde + "\" niet schrijven naar instellingenbestand:\r\n" +
+             FileName() + "\r\n" + e.what());
+  }
+}
+
+void TKorvalisINI::ReadSection(const std::string& sectie, std::vector<std::string>& lijst) {
+  try {
+    std::vector<std::string> alles, deel;
+    TIniFile::ReadSection(sectie, alles);
+    for (TIniFile* laag : {algemeen_.get(), windows_.get()})
+      if (laag) {
+        laag->ReadSection(sectie, deel);
+        voegSamen(alles, deel);
+      }
+    sorteerZonderCase(alles);
+    lijst = std::move(alles);
+  } catch (const std::exception& e) {
+    ToonMelding("ReadSection(" + sectie + "): \r\n" + e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+void TKorvalisINI::ReadSections(std::vector<std::string>& lijst) {
+  try {
+    std::vector<std::string> alles, deel;
+    TIniFile::ReadSections(alles);
+    for (TIniFile* laag : {algemeen_.get(), windows_.get()})
+      if (laag) {
+        laag->ReadSections(deel);
+        voegSamen(alles, deel);
+      }
+    sorteerZonderCase(alles);
+    lijst = std::move(alles);
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("ReadSections: \r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+void TKorvalisINI::ReadDirectory(const std::string& sectie, const std::string& sleutel, std::string& map) {
+  map.clear();
+  try {
+    for (TIniFile* laag : {static_cast<TIniFile*>(this), algemeen_.get(), windows_.get()}) {
+      if (!map.empty()) break;
+      if (laag) map = GeldigeMapOfLeeg(laag->TIniFile::ReadString(sectie, sleutel, ""));
+    }
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout in ReadDirectory: ") + e.what());
+  }
+}
+
+void TKorvalisINI::WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map) {
+  try {
+    if (map.empty() || (algemeen_ && ZelfdePad(algemeen_->ReadString(sectie, sleutel, ""), map)))
+      DeleteKey(sectie, sleutel);
+    else
+      TIniFile::WriteString(sectie, sleutel, MaakUNCPad(map));
+  } catch (const std::exception& e) {
+    ToonFout("roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
+             FileName() + "\r\n" + map + "\r\n" + e.what());
+  }
+}
+
+// --- Write test and common file ---
+
+bool CanWriteToIniFile(const std::string& bestandsNaam) {
+  try {
+    if (IsAlleenLezen(bestandsNaam) == 1) return false;
+    const bool bestond = bestaat(bestandsNaam);
+    TIniFile ini(bestandsNaam);
+    const std::string voor = bestond ? ini.LeesTekst().bytes() : std::string();
+    ini.WriteString("CanWriteToINiFileTestSection", "TestIdent", "TestValue");
+    ini.EraseSection("CanWriteToINiFileTestSection");
+    if (!bestond) {
+      ::unlink(fs(bestandsNaam).c_str());
+      return true;
+    }
+    // Appending the section may have ended the last line or added a blank
+    // line before it; put the file back exactly as it was.
+    const std::string na = ini.LeesTekst().bytes();
+    if (na != voor && na.size() > voor.size() && na.compare(0, voor.size(), voor) == 0 &&
+        na.find_first_not_of("\r\n", voor.size()) == std::string::npos)
+      ini.BewaarTekst(TIniTekst(voor));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+  TKorvalisINI* ini = nullptr;
+  bool ok = false;
+  try {
+    ini = HaalInibestand();
+    if (ini->AlgemeenBestand() && CanWriteToIniFile(ini->AlgemeenBestand()->FileName())) {
+      ini->AlgemeenBestand()->WriteString(sectie, sleutel, waarde);
+      ok = true;
+    }
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout in ZetInIniAdmin: \r\n") + e.what());
+    ok = false;
+  }
+  VrijInibestand(ini);
+  return ok;
+}
+
+// --- Sibling programs ---
+
+bool ZoekZusterProgramma(const std::string& sectie, std::string& programmaNaam, std::string& versie) {
+  for (const std::string& bestand : {HaalAlgemeneIniNaam(), HaalLokaleIniNaam(), HaalWindowsIniNaam()}) {
+    try {
+      if (bestand.empty()) continue;
+      TIniFile ini(bestand);
+      programmaNaam = ini.ReadString(sectie, "Programma_naam", "");
+      versie = ini.ReadString(sectie, "Versie", "");
+      if (!programmaNaam.empty() && bestaat(programmaNaam)) return true;
+    } catch (const std::exception&) {
+    }
+  }
+  return false;
+}
+
+bool ZoekMivola(std::string& programmaNaam, std::string& versie) {
+  return ZoekZusterProgramma("Mivola", programmaNaam, versie);
+}
+
+std::string HaalMivolaIniNaam() {
+  std::string naam, versie;
+  if (!ZoekMivola(naam, versie)) return {};
+  return ZonderExtensie(naam) + ".ini";
+}
+
+// --- The main form's side ---
+
+void ZetHoofdFormInstellingen(IHoofdFormInstellingen* hoofdForm) { staat().hoofdForm = hoofdForm; }
+
+std::string HaalProgrammaVersie() {
+  if (IHoofdFormInstellingen* hf = staat().hoofdForm) {
+    TKorvalisINI* ini = hf->Inibestand();
+    if (!ini) throw EVynFouten("Inibestand nog niet gecreeerd");
+    return ini->pc_Versienummer;
+  }
+  return HaalBestandsVersie("");
+}
+
+TKorvalisINI* HaalInibestand() {
+  if (IHoofdFormInstellingen* hf = staat().hoofdForm) {
+    TKorvalisINI* ini = hf->Inibestand();
+    if (!ini) throw EVynFouten("Inibestand nog niet gecreeerd");
+    return ini;
+  }
+  return new TKorvalisINI();
+}
+
+void VrijInibestand(TKorvalisINI*& ini) {
+  // Only the main form's own object stays; one made before the main form
+  // registered itself is still freed.
+  IHoofdFormInstellingen* hf = staat().hoofdForm;
+  if (ini && (!hf || hf->Inibestand() != ini)) delete ini;
+  ini = nullptr;
+}
+
+void InitIniConst(TVynIniFile& ini) { ini.pc_Versienummer = HaalBestandsVersie("").substr(0, 20); }
+
+}  // namespace vyn

@@ -1,0 +1,127 @@
+#pragma once
+// The settings folder, the settings files and the layered settings object.
+//
+// The settings folder is "Korvalis/" below a special folder (by default the
+// user's local application data); its subfolder "Instellingen/" holds the
+// local settings file and the log. A common settings file for all users and a
+// legacy file in the Windows folder stand-in lie below it; a network settings
+// file may be named in any of them. Texts and paths are Windows-1252.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/files/ini_file.h"
+
+namespace vyn {
+
+// --- Folders and file names ---
+
+// The path of a special folder (platform/special_folders.h), without trailing slash; empty when unknown.
+std::string GetSpecialFolderPath(std::int32_t csidl);
+std::string HaalInstellingenMap();     // ends in '/'
+std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
+std::string HaalHelpMap();             // settings folder + "Help/"
+std::string HaalLokaleIniNaam();
+std::string HaalAlgemeneIniNaam();  // empty when the common folder is unknown
+std::string HaalWindowsIniNaam();   // the legacy settings file
+std::string HaalProgrammaIniNaam();
+// The network settings file; the first call runs the search. Empty: none.
+std::string HaalNetwerkIniNaam();
+// Makes another file the network settings file (errors are reported).
+void SetKorvalisNetwerkIniNaam(const std::string& naam);
+
+// The special folder of the settings folder (-1 until the search ran) and the
+// fallback root when that folder cannot be read.
+std::int32_t InstellingenCSIDL();
+std::string StandaardStation();
+// The toolkit's start-up state: network name not yet searched, special folder
+// not yet known, fallback root determined again.
+void InitInstellingenStaat();
+
+// --- The running program ---
+
+// The program file's name without folder and extension.
+std::string HaalProgrammaNaam();
+// The version of a program file ("1.6.1", or "1.6" when the release is 0);
+// an empty name means the running program, whose version is compiled in.
+std::string HaalBestandsVersie(const std::string& bestandsNaam);
+// Removes the leading "9" that the sending module puts before its version.
+std::string NormaliseerVersie(const std::string& tekst);
+
+// --- Settings objects ---
+
+// An INI file that carries the program's settings identity.
+class TVynIniFile : public TIniFile {
+ public:
+  using TIniFile::TIniFile;
+  std::string Extensie;
+  std::string KorteTitel;
+  std::string ProgrammaSectie;
+  std::string LangeTitel;
+  std::string VorigJaarSectie;
+  std::string pc_Versienummer;  // at most 20 characters
+};
+
+// The user's local settings file layered over the common and the legacy file.
+// Reads fall through empty values; writes go to the local file only, and a
+// value equal to the common one is removed locally so the common value shows.
+class TKorvalisINI : public TVynIniFile {
+ public:
+  // Creates the "Instellingen" folder when missing and attaches the layers.
+  TKorvalisINI();
+  ~TKorvalisINI() override;
+
+  std::string ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) override;
+  void WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) override;
+  void ReadSection(const std::string& sectie, std::vector<std::string>& lijst) override;
+  void ReadSections(std::vector<std::string>& lijst) override;
+
+  // A folder value that is usable now, with a trailing slash; else empty.
+  void ReadDirectory(const std::string& sectie, const std::string& sleutel, std::string& map);
+  void WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map);
+
+  TIniFile* WindowsBestand() const { return windows_.get(); }
+  TIniFile* AlgemeenBestand() const { return algemeen_.get(); }
+
+ private:
+  std::unique_ptr<TIniFile> windows_;
+  std::unique_ptr<TIniFile> algemeen_;
+};
+
+// The INI write test: writes a test key and removes it again; the file ends
+// as it was (and a file that did not exist is deleted again). No message.
+bool CanWriteToIniFile(const std::string& bestandsNaam);
+// Writes one value straight into the common settings file when it is writable.
+bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
+
+// A program of the same maker named in section `sectie` of the settings files.
+bool ZoekZusterProgramma(const std::string& sectie, std::string& programmaNaam, std::string& versie);
+bool ZoekMivola(std::string& programmaNaam, std::string& versie);
+std::string HaalMivolaIniNaam();
+
+// --- What the main form offers ---
+
+// The main form registers itself here while it exists; the toolkit then uses
+// its settings object instead of a fresh one.
+class IHoofdFormInstellingen {
+ public:
+  virtual ~IHoofdFormInstellingen() = default;
+  // The main form's settings object; null while it is not yet created.
+  virtual TKorvalisINI* Inibestand() = 0;
+};
+// Null when the main form goes.
+void ZetHoofdFormInstellingen(IHoofdFormInstellingen* hoofdForm);
+
+// The version text for the log: the main form's, else the program file's.
+// Throws EVynFouten while the main form has no settings object yet.
+std::string HaalProgrammaVersie();
+// The main form's settings object, or a new one the caller hands back to
+// VrijInibestand. Throws EVynFouten while the main form has none yet.
+TKorvalisINI* HaalInibestand();
+// Frees an object made by HaalInibestand; the main form's own stays.
+void VrijInibestand(TKorvalisINI*& ini);
+// Fills the version of the settings identity.
+void InitIniConst(TVynIniFile& ini);
+
+}  // namespace vyn
