@@ -5,10 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <exception>
 
 #include "platform/codepage.h"
-#include "tools/settings/error_report.h"
+#include "tools/controls/toolkit_services.h"
 
 namespace vyn {
 
@@ -78,13 +77,7 @@ class TQtTimers : public TVynTimerHaak {
   explicit TQtTimers(TVynTreeView* view) {
     for (int i = 0; i < 4; ++i) {
       timers_[i] = new QTimer(view);
-      QObject::connect(timers_[i], &QTimer::timeout, view, [view, id = i + 1] {
-        try {
-          view->TimerTick(id);
-        } catch (const std::exception& e) {
-          ToonFout(std::string("Fout in TVynTreeView.Timer\n") + e.what());
-        }
-      });
+      QObject::connect(timers_[i], &QTimer::timeout, view, [view, id = i + 1] { VangAf([&] { view->TimerTick(id); }); });
     }
   }
   void Start(int id, int ms) override { timers_[id - 1]->start(ms); }
@@ -113,15 +106,6 @@ TVynTreeView::~TVynTreeView() {
 
 QWidget* TVynTreeView::TipVenster() const { return tip_.data(); }
 
-template <class F>
-void TVynTreeView::Veilig(const char* waar, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in TVynTreeView.") + waar + "\n" + e.what());
-  }
-}
-
 void TVynTreeView::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (gemaakt_) return;
@@ -131,7 +115,7 @@ void TVynTreeView::showEvent(QShowEvent* e) {
 }
 
 void TVynTreeView::paintEvent(QPaintEvent*) {
-  Veilig("Paint", [&] {
+  VangAf([&] {
     QPainter p(this);
     TTreePainterCanvas c(p);
     PaintTree(c);
@@ -141,19 +125,19 @@ void TVynTreeView::paintEvent(QPaintEvent*) {
 void TVynTreeView::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint p = e->position().toPoint();
-  Veilig("MouseDown", [&] { MouseDown(p.x(), p.y()); });
+  VangAf([&] { MouseDown(p.x(), p.y()); });
 }
 
 void TVynTreeView::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
 void TVynTreeView::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  Veilig("MouseUp", [&] { MouseUp(p.x(), p.y()); });
+  VangAf([&] { MouseUp(p.x(), p.y()); });
 }
 
 void TVynTreeView::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  Veilig("MouseMove", [&] { MouseMove(p.x(), p.y(), (e->buttons() & Qt::LeftButton) != 0); });
+  VangAf([&] { MouseMove(p.x(), p.y(), (e->buttons() & Qt::LeftButton) != 0); });
 }
 
 void TVynTreeView::enterEvent(QEnterEvent* e) {
@@ -163,7 +147,7 @@ void TVynTreeView::enterEvent(QEnterEvent* e) {
 
 void TVynTreeView::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  Veilig("MouseLeave", [&] { MouseLeave(); });
+  VangAf([&] { MouseLeave(); });
 }
 
 void TVynTreeView::changeEvent(QEvent* e) {

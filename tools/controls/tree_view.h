@@ -61,9 +61,6 @@ class TVynTreeView : public QWidget, public TVynTreeViewBasis {
   void ToonTip(const TipInhoud& tip) override;
 
  private:
-  template <class F>
-  void Veilig(const char* waar, F&& f);
-
   bool gemaakt_ = false;
   QPointer<TVynTreeTip> tip_;
 };
