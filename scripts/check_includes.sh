@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder below it in the layer order
 # (a library uses only the folders above it and platform/), lies in or names a
-# folder that has no place in that order, or when files depend on each other
-# in a circle (x.cpp uses y.h while y.cpp uses x.h).
+# folder that has no place in that order, or when source files depend on each
+# other in a circle (x.cpp uses y.h while y.cpp uses x.h; a header without a
+# source file of its own, such as a library's private context, is no party).
 # Usage: scripts/check_includes.sh [source root]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -27,6 +28,8 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
     }
     FNR == 1 {
       eigen = plaats(FILENAME)
+      knoop = FILENAME; sub(/\.[^.\/]*$/, "", knoop)
+      if (FILENAME ~ /\.cpp$/) bron[knoop] = 1
       if (!(eigen in index_van)) { print FILENAME ": " eigen "/ has no place in the layer order"; fouten++ }
     }
     /^[ \t]*#[ \t]*include[ \t]*"/ {
@@ -41,9 +44,12 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
       }
       van = FILENAME; sub(/\.[^.\/]*$/, "", van)
       naar = doel; sub(/\.[^.\/]*$/, "", naar)
-      if (van != naar) print van, naar > paren
+      if (van != naar) kanten[van " " naar] = 1
     }
-    END { exit fouten > 0 }
+    END {
+      for (r in kanten) { split(r, k, " "); if ((k[1] in bron) && (k[2] in bron)) print r > paren }
+      exit fouten > 0
+    }
   ' && goed=1 || goed=0
 
 if ! kring=$(tsort "$paren" 2>&1 >/dev/null) || [[ -n $kring ]]; then
