@@ -9,6 +9,8 @@
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
 #include "tools/controls/message_dialog.h"
+#include "tools/controls/control_walkers.h"
+#include "app/return/reference_tables.h"
 
 namespace {
 // Without a display Qt would abort with a platform-plugin error; say it plainly.
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
+                      vyn::FiscTweeJaarTerugTekst);
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);
