@@ -77,17 +77,29 @@ std::string zonderAanhalingstekens(std::string_view w) {
   return std::string(w);
 }
 
-// Names each once, the first spelling kept; a hash of the upper-cased names
-// keeps this linear for files with very many sections or keys.
+// Names each once, the first spelling kept; a hash set of the names without
+// regard to case keeps this linear for files with very many sections or keys.
+// The names are views into the text, which outlives the listing.
+struct HashZonderCase {
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(cp::hoofdletter(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct GelijkZonderCase {
+  bool operator()(std::string_view a, std::string_view b) const { return gelijk(a, b); }
+};
+
 class TUniekeNamen {
  public:
   void voegToe(std::string_view naam) {
-    if (gezien_.insert(cp::hoofdletters(naam)).second) lijst_.emplace_back(naam);
+    if (gezien_.insert(naam).second) lijst_.emplace_back(naam);
   }
   std::vector<std::string> lijst() && { return std::move(lijst_); }
 
  private:
-  std::unordered_set<std::string> gezien_;
+  std::unordered_set<std::string_view, HashZonderCase, GelijkZonderCase> gezien_;
   std::vector<std::string> lijst_;
 };
 
