@@ -155,3 +155,9 @@ TTabToets TabToets(const QKeyEvent* e) {
 bool IsEnterToets(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 }  // namespace vyn
+
+namespace vyn {
+
+bool KanFocus(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
+
+}  // namespace vyn

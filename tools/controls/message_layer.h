@@ -87,3 +87,11 @@ bool MetAlt(const QKeyEvent* e);
 bool IsEnterToets(const QKeyEvent* e);
 
 }  // namespace vyn
+
+namespace vyn {
+
+// Whether a widget can take the focus now: shown, enabled (its parents too)
+// and taking focus at all.
+bool KanFocus(const QWidget* w);
+
+}  // namespace vyn
