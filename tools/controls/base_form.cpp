@@ -170,6 +170,7 @@ void TVynBasisForm::HerbouwKoppelingen() {
   try {
     Koppelen();
     VarList().ZetTabVolgorde();
+    if (venster_) venster_->BouwTabVolgorde();
     NaKoppelen();
   } catch (...) {
     BijwerkCyclus();

@@ -62,6 +62,8 @@ class IFormVenster {
   virtual int HelpKnopContext() = 0;
   // Opens the calculator for the form (target: the active grid).
   virtual void OpenRekenMachine() {}
+  // The binding list gave its controls their tab numbers: the window follows them.
+  virtual void BouwTabVolgorde() {}
 };
 
 class TVynForm : public TZwakVerwijsbaar {
