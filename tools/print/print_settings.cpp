@@ -1,0 +1,7 @@
+#include "tools/print/print_settings.h"
+
+namespace vyn {
+
+TAfdrukInstellingen AfdrukInstellingen;
+
+}  // namespace vyn
