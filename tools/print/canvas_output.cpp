@@ -32,10 +32,6 @@ std::function<void()> LaatWachtrijLopen = [] {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 };
 
-std::function<void()> Piep = [] {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
-};
-
 namespace {
 
 // --- Canvas state ---

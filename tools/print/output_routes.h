@@ -65,8 +65,6 @@ extern double PrinterKolomWijdte;
 // Runs the GUI queue once; called after every line sent. The default lets
 // Qt's event loop run when there is one.
 extern std::function<void()> LaatWachtrijLopen;
-// An audible signal for a control byte without a meaning.
-extern std::function<void()> Piep;
 
 // --- Printer measurements ---
 struct TPrinterGegevens {

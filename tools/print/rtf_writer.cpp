@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/controls/toolkit_services.h"
 #include "tools/print/output_routes.h"
 #include "tools/text/strings.h"
 
@@ -199,7 +200,7 @@ void TWinRtf::VoegVeldToe(const std::string& tekst, const std::string& /*regel*/
     case 1: v.TabPositie = origEind; break;
     case 2: v.TabPositie = (start + origEind) / 2; break;
     default:
-      if (Piep) Piep();
+      Piep();
       break;
   }
   ++aantal_;
@@ -229,7 +230,7 @@ void TWinRtf::StuurCode(unsigned char code) {
     case 0x1E: s = stijlTekst(i.SubKopGr, i.SubKopVet, i.SubKopCursief, i.SubKopOnderstreept); break;
     case 0x1F: s = stijlTekst(i.PaginaKopGr, i.PaginaKopVet, i.PaginaKopCursief, i.PaginaKopOnderstreept); break;
     default:
-      if (Piep) Piep();
+      Piep();
       break;
   }
   TTabInfo& v = velden_[static_cast<std::size_t>(aantal_)];

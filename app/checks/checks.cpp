@@ -1,0 +1,46 @@
+#include "app/checks/checks.h"
+
+#include "app/checks/check_context.h"
+#include "tools/text/dates.h"
+#include "tools/text/numbers.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+bool LetOpAfbreken = false;
+bool LetOpMagVerzenden = false;
+bool LetOpFoutGevonden = false;
+
+std::vector<TLetOpMelding> ControleerAangifte(int modus, const std::string& vandaag) {
+  LetOpFoutGevonden = false;
+  letop::TControle c(modus, vandaag);
+  letop::RegelsPersonen(c);
+  letop::RegelsVermogen(c);
+  LetOpFoutGevonden = c.FoutGevonden();
+  if (!LetOpFoutGevonden) {
+    const int32_t belasting = letop::B(28), naVerrekening = letop::B(32);
+    if (naVerrekening != belasting)
+      c.Voeg(0, ErnstInfo, "Totaal te betalen schenkbelasting na verrekening: " + IntMetPunten(naVerrekening, 15));
+    else
+      c.Voeg(0, ErnstInfo, "Totaal te betalen schenkbelasting: " + IntMetPunten(belasting, 15));
+  } else if (modus == LetOpVerzenden) {
+    LetOpMagVerzenden = false;
+  }
+  return std::move(c.Meldingen());
+}
+
+std::string LeesDatumMetMaandnaam(const std::string& tekst) {
+  const std::string t = tekst.substr(0, 25);
+  std::string resultaat;
+  for (int maand = 1; maand <= 12; ++maand) {
+    const std::size_t p = t.find(Maandnamen[maand]);
+    if (p == std::string::npos) continue;
+    std::string dag = VulLinks(SpatiesWeg(t.substr(0, p)), '0', 2).substr(0, 2);
+    const std::string jaar = t.size() >= 4 ? t.substr(t.size() - 4) : t;
+    const std::string kandidaat = dag + VulLinks(std::to_string(maand), '0', 2) + jaar;
+    if (DatumOk(kandidaat)) resultaat = kandidaat;
+  }
+  return resultaat;
+}
+
+}  // namespace vyn

@@ -1,0 +1,61 @@
+#pragma once
+// The toolkit's memo: a text of several lines (CR LF between them) that reads
+// back when it is left with a changed text.
+#include <string>
+
+#include <QPlainTextEdit>
+
+#include "tools/binding/data_control.h"
+#include "tools/text/numbers.h"
+
+namespace vyn {
+
+class TVynMemo : public QPlainTextEdit, public IDataControl {
+  Q_OBJECT
+ public:
+  explicit TVynMemo(QWidget* parent = nullptr);
+
+  // IDataControl
+  TControlSoort ControlSoort() const override { return TControlSoort::csMemo; }
+  // Shows the record's text.
+  void SetWaarde(const TWaardeRec& waarde) override;
+  // The text cut to 255 characters, kind valTekst.
+  void GetWaarde(TWaardeRec& waarde) override;
+  bool IsEnabled() const override { return isEnabled(); }
+  void ZetEnabled(bool aan) override { setEnabled(aan); }
+  bool KanFocusKrijgen() const override;
+  void ZetFocus() override;
+  void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
+  void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
+
+  Integer KoppelNummer() const { return koppelNummer_; }
+  Integer TabOrder() const { return tabOrder_; }
+
+  // The text in Windows-1252 with CR LF between the lines.
+  std::string Text() const;
+  void SetText(const std::string& tekst);
+
+  // Leaving: a text that differs from the last known one is read back. The
+  // form's commit of the pending edit runs it for the active memo.
+  void Verlaten();
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData(const QMimeData* bron) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  Integer koppelNummer_ = 0;
+  Integer tabOrder_ = -1;
+  std::string laatsteTekst_;
+};
+
+// The characters of the text that Windows-1252 can hold.
+QString AlleenWindows1252(const QString& tekst);
+
+}  // namespace vyn

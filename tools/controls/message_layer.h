@@ -1,0 +1,97 @@
+#pragma once
+// The message layer of the toolkit's widgets.
+//
+// A posted message is one QEvent carrying a TBericht, queued with
+// QCoreApplication::postEvent (first in, first out; dropped when the receiver
+// is destroyed first) and delivered to the receiver's Bericht(). A sent message
+// is that call made at once.
+//
+// WM_NEXTDLGCTL, sent or posted to a form, is handled here for every form: the
+// focus goes to the next (previous) visible, enabled widget that takes Tab
+// focus, counted from the control that holds the focus. Toolkit controls move
+// the focus on Tab, Shift+Tab, arrows and Enter only through it.
+#include <cstdint>
+
+#include <QEvent>
+
+#include "tools/binding/messages.h"
+
+class QFocusEvent;
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+namespace vyn {
+
+// The platform's message for moving the focus in a dialog: wParam 0 next, 1 previous.
+inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
+
+// What a widget or form implements to receive messages.
+class IBerichtOntvanger {
+ public:
+  virtual ~IBerichtOntvanger() = default;
+  virtual void Bericht(TBericht& bericht) = 0;
+};
+
+// The event that carries a posted message.
+class TBerichtEvent : public QEvent {
+ public:
+  explicit TBerichtEvent(const TBericht& bericht) : QEvent(Soort()), bericht_(bericht) {}
+  static QEvent::Type Soort();
+  TBericht& Bericht() { return bericht_; }
+
+ private:
+  TBericht bericht_;
+};
+
+// Queues the message; it is handled after the current one. An exception in
+// its handler goes to HandleException.
+void PostBericht(QObject* ontvanger, const TBericht& bericht);
+void PostBericht(QObject* ontvanger, std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+// Delivers the message at once; exceptions reach the caller.
+void ZendBericht(QObject* ontvanger, TBericht& bericht);
+std::intptr_t ZendBericht(QObject* ontvanger, std::uint32_t msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+// A widget with this property set to true counts as a part of its parent for
+// the focus (the grid's in-place editor): the focus is counted from the parent.
+inline constexpr const char* EigenschapDeelVanControl = "vynDeelVanControl";
+
+// The form a control sits on (its window).
+QWidget* ParentForm(QWidget* control);
+// The control that holds the focus on the form (the grid while its editor has
+// it), or nullptr.
+QWidget* FocusControl(QWidget* form);
+// The widget that the next-control message moves the focus to from `van`, or
+// nullptr when there is none.
+QWidget* VolgendeFocusControl(QWidget* form, QWidget* van, bool vorige);
+// The handler of WM_NEXTDLGCTL: moves the focus on the form.
+void GaNaarVolgendeControl(QWidget* form, bool vorige);
+// WM_NEXTDLGCTL to the control's form, sent or posted.
+void ZendVolgendeControl(QWidget* control, bool vorige);
+void PostVolgendeControl(QWidget* control, bool vorige);
+
+// Message 1442 to the current form: wParam is the entered widget.
+void AnnonceerControl(QWidget* control);
+
+// A focus change that enters or leaves a control: within a window, not a
+// window's activation or a popup.
+bool IsBetredenOfVerlaten(const QFocusEvent* e);
+
+// Tab and Shift+Tab without Ctrl or Alt. X sends Shift+Tab as Key_Backtab,
+// QTest as Key_Tab with Shift: both count.
+enum class TTabToets { geen, vooruit, terug };
+TTabToets TabToets(const QKeyEvent* e);
+// Whether Alt or Ctrl is held (Shift and the keypad flag do not count).
+bool MetAltOfCtrl(const QKeyEvent* e);
+bool MetAlt(const QKeyEvent* e);
+bool IsEnterToets(const QKeyEvent* e);
+
+}  // namespace vyn
+
+namespace vyn {
+
+// Whether a widget can take the focus now: shown, enabled (its parents too)
+// and taking focus at all.
+bool KanFocus(const QWidget* w);
+
+}  // namespace vyn

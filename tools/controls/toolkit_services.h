@@ -1,0 +1,43 @@
+#pragma once
+// Services of the toolkit's widgets: the beep and the application's exception
+// handler, both replaceable (tests record instead of beeping or showing boxes).
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "tools/core/service_slot.h"
+
+namespace vyn {
+
+class IPieper {
+ public:
+  virtual ~IPieper() = default;
+  virtual void Piep() = 0;
+};
+
+// Default: QApplication::beep.
+TDienstPlaats<IPieper>& PiepDienst();
+void Piep();
+
+// The application's exception event. The default shows the exception's text
+// in an error box; an installed handler replaces it (an empty one: back to the
+// default). Returns the handler it replaces.
+using TExceptionHandler = std::function<void(std::exception_ptr)>;
+TExceptionHandler ZetHandleException(TExceptionHandler handler);
+// Never throws.
+void HandleException(std::exception_ptr fout) noexcept;
+
+// Runs f at the edge of an event handler, slot or message handler: an
+// exception goes to HandleException and never into Qt's event loop.
+template <class F>
+bool VangAf(F&& f) noexcept {
+  try {
+    std::forward<F>(f)();
+    return true;
+  } catch (...) {
+    HandleException(std::current_exception());
+    return false;
+  }
+}
+
+}  // namespace vyn
