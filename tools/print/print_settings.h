@@ -1,7 +1,10 @@
 #pragma once
 // The user's print layout: the record every printout applies before its job.
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "tools/files/ini_file.h"
 
 namespace vyn {
 
@@ -47,5 +50,38 @@ struct TAfdrukInstellingen {
 
 // The settings in use (process-wide).
 extern TAfdrukInstellingen AfdrukInstellingen;
+// The defaults; reading defRKopIB replaces the RKopIB default for the rest of the run.
+extern TAfdrukInstellingen StandaardAfdrukInstellingen;
+
+// The settings file: "printer.prs" until the program sets its own name, in the
+// folder the program sets (with or without a trailing slash).
+extern std::string PrinterInstellingenBestand;
+extern std::string PrinterInstellingenMap;
+// The previous tax year, for the default heading "Toelichting inkomen " + year.
+extern std::string VorigBelastingjaar;
+
+// One switch per write group 1-17 (group g at index g - 1): a group is written
+// to the file only when its switch is on.
+inline constexpr int AantalSchrijfGroepen = 17;
+extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
+
+// The currency table: euro, guilder, dollar, pound, yen, generic.
+extern std::array<char, 6> ValutaTabel;
+// The page margins come from the settings (the printouts switch it on before each job).
+extern bool MargesUitInstellingen;
+
+// Reads the file (the defaults when there is none); shows an error itself.
+void WinPrinterLees();
+void LeesPrinterBestand();
+// Every key of [Printer] into AfdrukInstellingen, with the defaults for missing ones.
+void LeesPrinterInstellingen(const TIniTekst& ini);
+void StandaardPrinterInstellingen();
+// Writes the file (creating its folder); shows an error itself.
+void BewaarPrinterInstellingen();
+void SchrijfPrinterBestand();
+// Wysiwyg, then the groups whose switch is on.
+void SchrijfPrinterInstellingen(TIniTekst& ini);
+// Applies the settings to the engine, the output device and the RTF writer.
+void WinPrinterCalc();
 
 }  // namespace vyn
