@@ -13,6 +13,7 @@
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
+#include "app/return/valuation.h"
 
 namespace vyn::test {
 
@@ -50,6 +51,7 @@ class ChecksTest : public ::testing::Test {
     WisAangifte();
     ZetJaarParameters(2021);
     LetOpMagVerzenden = true;
+    BorRentedragend = false;
   }
   void TearDown() override { GeefAangifteBlokkenVrij(); }
 

@@ -1,0 +1,70 @@
+#include "app/checks/checks_dialog.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "tools/text/dates.h"
+
+namespace vyn {
+
+const std::array<const char*, 5> LetOpImageHints = {
+    "", "Foutmelding en/of situatie waardoor elektronische aangifte niet mogelijk is", "Waarschuwing",
+    "Ongebruikelijke situatie", "Ter informatie"};
+
+std::string LetOpHint(int ernst) {
+  if (ernst >= 0 && ernst < static_cast<int>(LetOpImageHints.size()) && *LetOpImageHints[ernst])
+    return LetOpImageHints[ernst];
+  switch (ernst) {
+    case ErnstOngewoon: return "Ongebruikelijke situatie";
+    case ErnstWaarschuwing: return "Waarschuwing";
+    case ErnstFout: return "Fout";
+    default: return {};
+  }
+}
+
+void TLetOpDialoogKern::Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte) {
+  if (!parameter) throw std::logic_error("Geen parameter meegegeven");
+  modus_ = parameter->Modus;
+  if (modus_ == LetOpVerzenden) ok_.Opschrift = "Verzenden";
+  meldingen_ = ControleerAangifte(modus_, vandaag);
+  if (modus_ == LetOpVerzenden) {
+    ok_.Aan = !LetOpFoutGevonden;
+  } else {
+    ok_.Zichtbaar = false;
+    annuleren_.Zichtbaar = false;
+    if (modus_ == LetOpAfdrukken) {
+      terug_.Opschrift = LetOpVerderAfdrukken;
+      terug_.Breedte = 200;
+      terug_.Links = lijstBreedte - 210;
+      afdrukken_.Opschrift = "Waarschuwingen afdrukken";
+      afdrukken_.Breedte = 200;
+      afdrukken_.Links = 10;
+    }
+  }
+  LetOpAfbreken = true;
+}
+
+void TLetOpDialoogKern::OkGeklikt() { LetOpAfbreken = false; }
+void TLetOpDialoogKern::AnnulerenGeklikt() { LetOpAfbreken = true; }
+void TLetOpDialoogKern::TerugGeklikt() {
+  LetOpAfbreken = !(modus_ == LetOpAfdrukken && terug_.Opschrift == LetOpVerderAfdrukken);
+}
+
+std::string TLetOpDialoogKern::LinkGeklikt(int index) const {
+  if (index < 0 || index >= static_cast<int>(meldingen_.size())) return {};
+  return meldingen_[static_cast<std::size_t>(index)].Link;
+}
+
+std::vector<std::string> TLetOpDialoogKern::AfdrukRegels(const std::vector<std::string>& lijstRegels,
+                                                         const std::string& vandaag) {
+  if (lijstRegels.empty()) return {};
+  std::vector<std::string> r{"", "Datum afdruk: " + DatumMetScheiding(vandaag, '-')};
+  r.insert(r.end(), lijstRegels.begin(), lijstRegels.end());
+  return r;
+}
+
+int TLetOpDialoogKern::PassendeHoogte(int lijstNodig, int buitenLijst, int schermHoogte) {
+  return std::min(lijstNodig + buitenLijst, schermHoogte);
+}
+
+}  // namespace vyn

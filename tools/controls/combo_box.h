@@ -1,0 +1,123 @@
+#pragma once
+// The toolkit's validated combo box: a drop-down list for a code, yes/no, a
+// text or an index, bound through the binding list, read-only by default and
+// worked from the keyboard like the other data controls. Its rules live in
+// combo_core.h.
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+
+#include "tools/binding/data_control.h"
+#include "tools/controls/combo_core.h"
+
+class QMenu;
+
+namespace vyn {
+
+class TVynCustomComboBox : public QComboBox, public IDataControl {
+  Q_OBJECT
+ public:
+  explicit TVynCustomComboBox(QWidget* parent = nullptr);
+
+  // IDataControl
+  TControlSoort ControlSoort() const override { return TControlSoort::csComboBox; }
+  void SetWaarde(const TWaardeRec& waarde) override;
+  void GetWaarde(TWaardeRec& waarde) override;
+  bool IsEnabled() const override { return isEnabled(); }
+  void ZetEnabled(bool aan) override { SetEnabled(aan); }
+  bool KanFocusKrijgen() const override;
+  void ZetFocus() override;
+  void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
+  void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
+  TvalType HetType() const override { return e_.HetType; }
+
+  Integer KoppelNummer() const { return koppelNummer_; }
+  Integer TabOrder() const { return tabOrder_; }
+
+  void SetHetType(TvalType soort);
+  bool AlleenLezen() const { return e_.AlleenLezen; }
+  void SetAlleenLezen(bool aan);
+  bool MustBeSelected() const { return e_.MustBeSelected; }
+  void SetMustBeSelected(bool aan) { e_.SetMustBeSelected(aan); }
+  bool CaseSensitive() const { return e_.CaseSensitive; }
+  void SetCaseSensitive(bool aan) { e_.SetCaseSensitive(aan); }
+  bool GeschiedenisOpslaan() const { return geschiedenisOpslaan_; }
+  void SetGeschiedenisOpslaan(bool aan) { geschiedenisOpslaan_ = aan; }
+  bool IsGelijkeTekst(std::string_view a, std::string_view b) const { return vyn::IsGelijkeTekst(e_, a, b); }
+
+  void SetEnabled(bool aan);
+  bool GewenstEnabled() const { return gewenstEnabled_; }
+  void ZetAlleenLezen(bool aan);
+  bool AlleenLezenActief() const { return alleenLezenActief_; }
+  bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
+  void SetNegeerAlleenLezen(bool aan);
+
+  // Items and text in Windows-1252.
+  std::vector<std::string> ItemTeksten() const;
+  void SetItemTeksten(const std::vector<std::string>& items);
+  std::string Text() const;
+  Integer ItemIndex() const { return currentIndex(); }
+  void SetItemIndex(Integer index) { setCurrentIndex(index); }
+
+  bool Gewijzigd() const { return gewijzigd_; }
+  Integer IndexBijBinnenkomst() const { return indexBijBinnenkomst_; }
+  Integer VorigeIndex() const { return vorigeIndex_; }
+  Integer OpenIndex() const { return openIndex_; }
+  const std::string& BewaardeTekst() const { return bewaardeTekst_; }
+
+  // Keeps a typed text as the first item (GeschiedenisOpslaan).
+  void BewaarGeschiedenis();
+  // Type-ahead: chooses the item found for ZoekBuffer.
+  void ZoekItem(std::string_view tekst);
+  void KiesItem(Integer index);
+  // Moves the mouse pointer onto the drop-down button when it lies where the list opens.
+  void VerplaatsMuis();
+
+  // The context menu, made when asked for; for tests.
+  QMenu* MaakContextMenu();
+
+  void showPopup() override;
+  void hidePopup() override;
+
+ signals:
+  // The box's change event (OnChange), after which Gewijzigd is set.
+  void Changed();
+
+ protected:
+  // The platform's change, then Gewijzigd.
+  virtual void Change();
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  void Tab(bool terug);
+  void Ongedaan();
+
+  TComboEigenschappen e_;
+  bool gewijzigd_ = false;
+  bool geschiedenisOpslaan_ = false;
+  bool heeftFocus_ = false;
+  Integer indexBijBinnenkomst_ = -1;
+  Integer vorigeIndex_ = -1;
+  Integer openIndex_ = -2;
+  std::string bewaardeTekst_;
+  Integer koppelNummer_ = 0;
+  Integer tabOrder_ = -1;
+  bool gewenstEnabled_ = true;
+  bool alleenLezenActief_ = false;
+  bool negeerAlleenLezen_ = false;
+  bool stil_ = false;  // no change event while a value is pushed
+};
+
+class TVynComboBox : public TVynCustomComboBox {
+  Q_OBJECT
+ public:
+  using TVynCustomComboBox::TVynCustomComboBox;
+};
+
+}  // namespace vyn
