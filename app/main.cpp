@@ -8,6 +8,8 @@
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
 #include "tools/controls/message_dialog.h"
+#include "tools/controls/control_walkers.h"
+#include "app/return/reference_tables.h"
 
 namespace {
 // Without a display Qt would abort with a platform-plugin error; say it plainly.
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
+                      vyn::FiscTweeJaarTerugTekst);
   QMainWindow w;
   w.setWindowTitle("Donavo2021");
   w.resize(1024, 700);
