@@ -153,10 +153,9 @@ std::shared_ptr<IPrinterMeting> HuidigePrinterMeting() { return Meting().Huidig(
 // --- The job's text file ---
 
 struct TAfdrukTekstBestand::Staat {
-  std::string doel;  // UTF-8 path
-  std::unique_ptr<platform::TTijdelijkBestand> tijdelijk;
-  std::string buffer;
-  int fout = 0;
+  std::string doel;  // system path
+  bool open = false;
+  std::string inhoud;
 };
 
 TAfdrukTekstBestand::TAfdrukTekstBestand() : staat_(std::make_unique<Staat>()) {}
@@ -170,44 +169,39 @@ TAfdrukTekstBestand& AfdrukTekstBestand() {
 void TAfdrukTekstBestand::Open(const std::string& bestand) {
   Verwerp();
   if (Trim(bestand).empty()) throw EVynFouten(platform::SysteemFoutTekst(ENOENT));
-  auto t = std::make_unique<platform::TTijdelijkBestand>(cp::naarUtf8(bestand));
-  if (t->OpenFout()) throw EVynFouten(platform::SysteemFoutTekst(t->OpenFout()));
-  // A file for the user: the usual permissions, not those of a temporary file.
-  ::fchmod(t->fd(), 0666 & ~platform::HuidigMasker());
   staat_->doel = cp::naarUtf8(bestand);
-  staat_->tijdelijk = std::move(t);
-  staat_->fout = 0;
+  // Refuse what cannot become the file before the job starts: a folder, or a missing folder.
+  struct stat st {};
+  if (::stat(staat_->doel.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw EVynFouten(platform::SysteemFoutTekst(EISDIR));
+  const auto schuine = staat_->doel.rfind('/');
+  const std::string map = schuine == std::string::npos ? "." : staat_->doel.substr(0, std::max<std::size_t>(schuine, 1));
+  if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw EVynFouten(platform::SysteemFoutTekst(ENOENT));
+  staat_->open = true;
 }
 
-bool TAfdrukTekstBestand::IsOpen() const { return staat_->tijdelijk != nullptr; }
+bool TAfdrukTekstBestand::IsOpen() const { return staat_->open; }
 
 void TAfdrukTekstBestand::SchrijfRegel(const std::string& regel) {
-  if (!staat_->tijdelijk) throw EVynFouten("Het afdrukbestand is niet geopend.");
-  staat_->buffer += regel;
-  staat_->buffer += "\r\n";
-  if (staat_->buffer.size() >= 1 << 16) {
-    const int f = staat_->tijdelijk->Schrijf(staat_->buffer.data(), staat_->buffer.size());
-    staat_->buffer.clear();
-    if (f) {
-      staat_->fout = f;
-      throw EVynFouten(platform::SysteemFoutTekst(f));
-    }
-  }
+  if (!staat_->open) throw EVynFouten("Het afdrukbestand is niet geopend.");
+  staat_->inhoud += regel;
+  staat_->inhoud += "\r\n";
 }
 
 void TAfdrukTekstBestand::Sluit() {
-  if (!staat_->tijdelijk) return;
-  int f = staat_->fout;
-  if (!f && !staat_->buffer.empty()) f = staat_->tijdelijk->Schrijf(staat_->buffer.data(), staat_->buffer.size());
-  if (!f) f = staat_->tijdelijk->Vervang(staat_->doel);
+  if (!staat_->open) return;
+  platform::TVeiligOpslaan opslag;
+  const std::string& inhoud = staat_->inhoud;
+  opslag.vul = [&inhoud](int fd) { return platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; };
+  const int f = platform::SchrijfVeilig(staat_->doel, opslag);
   Verwerp();
   if (f) throw EVynFouten(platform::SysteemFoutTekst(f));
 }
 
 void TAfdrukTekstBestand::Verwerp() {
-  staat_->tijdelijk.reset();
-  staat_->buffer.clear();
-  staat_->fout = 0;
+  staat_->open = false;
+  staat_->inhoud.clear();
+  staat_->inhoud.shrink_to_fit();
 }
 
 // --- Output side ---

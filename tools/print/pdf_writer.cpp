@@ -1,8 +1,8 @@
 #include "tools/print/pdf_writer.h"
 
-#include <sys/stat.h>
+#include <cerrno>
 
-#include <QFile>
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,14 +22,12 @@ struct TVynPdfWriter::Staat {
   bool actief = false;
   bool afgebroken = false;
   std::string bestand;
-  std::unique_ptr<platform::TTijdelijkBestand> tijdelijk;
-  std::unique_ptr<QFile> uit;
+  std::unique_ptr<QBuffer> uit;
   std::unique_ptr<QPdfWriter> writer;
 
   void Opruimen() {
     writer.reset();
     uit.reset();
-    tijdelijk.reset();  // removes a file that was not put in place
     actief = false;
     afgebroken = false;
   }
@@ -70,12 +68,9 @@ bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::strin
       std::string melding;
       if (!OKdir(map, melding, false, true)) throw EVynFouten(melding);
     }
-    auto tijdelijk = std::make_unique<platform::TTijdelijkBestand>(cp::naarUtf8(naam));
-    if (tijdelijk->OpenFout()) throw EVynFouten(platform::SysteemFoutTekst(tijdelijk->OpenFout()));
-    ::fchmod(tijdelijk->fd(), 0666 & ~platform::HuidigMasker());
-    auto uit = std::make_unique<QFile>();
-    if (!uit->open(tijdelijk->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-      throw EVynFouten(cp::vanQString(uit->errorString()));
+    // The PDF is made in memory and saved atomically when the job is finished.
+    auto uit = std::make_unique<QBuffer>();
+    if (!uit->open(QIODevice::WriteOnly)) throw EVynFouten(cp::vanQString(uit->errorString()));
     auto writer = std::make_unique<QPdfWriter>(uit.get());
     writer->setResolution(600);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -83,7 +78,6 @@ bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::strin
     writer->setTitle(cp::naarQString(AfdrukTitel));
     writer->setCreator(cp::naarQString(AfdrukTitel));
     staat_->bestand = naam;
-    staat_->tijdelijk = std::move(tijdelijk);
     staat_->uit = std::move(uit);
     staat_->writer = std::move(writer);
     staat_->afgebroken = false;
@@ -99,20 +93,17 @@ bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::strin
 bool TVynPdfWriter::FinishPdfPrinter() {
   if (!staat_->actief) return false;
   staat_->writer.reset();
-  bool ok = staat_->uit->flush();
-  std::string reden = ok ? std::string() : cp::vanQString(staat_->uit->errorString());
   staat_->uit->close();
   if (staat_->afgebroken) {
     staat_->Opruimen();
     return false;
   }
-  if (ok) {
-    const int fout = staat_->tijdelijk->Vervang(cp::naarUtf8(staat_->bestand));
-    if (fout) {
-      ok = false;
-      reden = platform::SysteemFoutTekst(fout);
-    }
-  }
+  const QByteArray& pdf = staat_->uit->data();
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&pdf](int fd) { return platform::SchrijfAlles(fd, pdf.constData(), static_cast<std::size_t>(pdf.size())) ? 0 : errno; };
+  const int fout = platform::SchrijfVeilig(cp::naarUtf8(staat_->bestand), opslag);
+  const bool ok = fout == 0;
+  const std::string reden = ok ? std::string() : platform::SysteemFoutTekst(fout);
   staat_->Opruimen();
   if (!ok) ToonFout("Bestand niet aangemaakt: \r\n" + staat_->bestand + "\r\n" + reden);
   return ok;
