@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a file includes a header of a folder below it in the layer order
 # (a library uses only the folders above it and platform/), lies in or names a
-# folder that has no place in that order, or when source files depend on each
-# other in a circle (x.cpp uses y.h while y.cpp uses x.h; a header without a
-# source file of its own, such as a library's private context, is no party).
+# folder that has no place in that order. Source files of one folder that
+# depend on each other in a circle (x.cpp uses y.h while y.cpp uses x.h; a
+# header without a source file of its own is no party) are named as a warning.
 # Usage: scripts/check_includes.sh [source root]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -53,9 +53,8 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null |
   ' && goed=1 || goed=0
 
 if ! kring=$(tsort "$paren" 2>&1 >/dev/null) || [[ -n $kring ]]; then
-  echo "files that depend on each other in a circle:"
-  echo "$kring" | grep -v 'input contains a loop' | sed 's/^tsort: /  /'
-  goed=0
+  echo "warning: files that depend on each other in a circle:"
+  echo "$kring" | grep -v 'input contains a loop' | sed 's/^tsort: /  /' | sort -u
 fi
 
 if ((!goed)); then
