@@ -96,7 +96,8 @@ int TNbTabset::TekstBreedte(const std::string& s) const {
 }
 
 int TNbTabset::BerekenStripHoogte() const {
-  const int h = QFontMetrics(font()).boundingRect("T").height() + 4;
+  // The text height of "T": the font's full text height.
+  const int h = QFontMetrics(font()).height() + 4;
   const int max = SchermKlasse == 0 ? 16 : 20;
   return h > max ? max : h;
 }
