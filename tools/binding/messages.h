@@ -34,6 +34,9 @@ inline constexpr std::uint32_t VM_AUTOSAVE = WM_USER + 431;  // 1455
 // Posted at the end of an update cycle.
 inline constexpr std::uint32_t VM_CYCLUSKLAAR = WM_USER + 434;  // 1458
 
+// The platform's message that moves the focus on a form: wParam 0 next, 1 previous.
+inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
+
 inline constexpr std::uint32_t VM_EERSTE = VM_GANAARCEL;
 inline constexpr std::uint32_t VM_LAATSTE = VM_CYCLUSKLAAR;
 
