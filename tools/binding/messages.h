@@ -7,6 +7,9 @@
 namespace vyn {
 
 inline constexpr std::uint32_t WM_USER = 1024;
+// The platform's message that moves the focus to the next (wParam 0) or
+// previous (1) control of a form.
+inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
 
 // Make a cell of a grid current. wParam: the grid's component index; lParam:
 // column in bits 0-7, row in bits 8-15, binding number in bits 16-31.
@@ -33,9 +36,6 @@ inline constexpr std::uint32_t VM_MAGSLUITEN = WM_USER + 425;  // 1449
 inline constexpr std::uint32_t VM_AUTOSAVE = WM_USER + 431;  // 1455
 // Posted at the end of an update cycle.
 inline constexpr std::uint32_t VM_CYCLUSKLAAR = WM_USER + 434;  // 1458
-
-// The platform's message that moves the focus on a form: wParam 0 next, 1 previous.
-inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
 
 inline constexpr std::uint32_t VM_EERSTE = VM_GANAARCEL;
 inline constexpr std::uint32_t VM_LAATSTE = VM_CYCLUSKLAAR;

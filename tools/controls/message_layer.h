@@ -23,6 +23,8 @@ class QWidget;
 
 namespace vyn {
 
+// WM_NEXTDLGCTL itself is defined with the other messages (tools/binding/messages.h).
+
 // What a widget or form implements to receive messages.
 class IBerichtOntvanger {
  public:
