@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -349,11 +350,13 @@ TEST(VynSpinEdit, NeverEmptyAndLeavesWithUpAndDown) {
   EXPECT_EQ(vast->value(), 5);
 
   spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_Right);
+  // Keys go where the platform sends them: to the focus widget.
+  QWidget* doel = QApplication::focusWidget();
+  QTest::keyClick(doel, Qt::Key_Right);
   EXPECT_EQ(spin->value(), 6);
-  QTest::keyClick(spin, Qt::Key_Left);
+  QTest::keyClick(doel, Qt::Key_Left);
   EXPECT_EQ(spin->value(), 5);
-  QTest::keyClick(spin, Qt::Key_Up);
+  QTest::keyClick(doel, Qt::Key_Up);
   EXPECT_EQ(spin->value(), 5);
   QCoreApplication::processEvents();
   EXPECT_EQ(FocusControl(&form), vast);
