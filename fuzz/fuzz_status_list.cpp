@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/private_temp.h"
 #include "tools/sending/status_list.h"
 
 namespace {
@@ -18,9 +19,8 @@ void Controleer(bool ok) {
 
 const std::string& Werkmap() {
   static const std::string map = [] {
-    char sjabloon[] = "/tmp/fuzz_status_list_XXXXXX";
-    const char* m = ::mkdtemp(sjabloon);
-    if (!m) std::abort();
+    const std::string prive = vyn::test::MaakPriveTempMap("fuzz_status_list").string();
+    const char* m = prive.c_str();
     // Logs of error reports stay in the work folder.
     ::setenv("HOME", m, 1);
     ::setenv("XDG_DATA_HOME", (std::string(m) + "/share").c_str(), 1);

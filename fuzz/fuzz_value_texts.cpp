@@ -1,8 +1,6 @@
 // Typed and pasted field texts of every kind: checked, converted, shown and
 // drawn without a crash, and what the check accepts is stored as a valid value.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "tools/text/value_texts.h"
@@ -10,24 +8,6 @@
 using namespace vyn;
 
 namespace {
-
-// A conversion error goes to the error report; keep its log out of the real home.
-void priveHome() {
-  static const bool klaar = [] {
-    static char sjabloon[] = "/tmp/fuzz_value_texts.XXXXXX";
-    if (const char* map = mkdtemp(sjabloon)) {
-      setenv("HOME", map, 1);
-      setenv("XDG_CONFIG_HOME", map, 1);
-      setenv("XDG_DATA_HOME", map, 1);
-      std::atexit([] {
-        std::error_code fout;
-        std::filesystem::remove_all(sjabloon, fout);
-      });
-    }
-    return true;
-  }();
-  (void)klaar;
-}
 
 class TelCanvas : public ICelCanvas {
  public:
@@ -38,7 +18,6 @@ class TelCanvas : public ICelCanvas {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  priveHome();
   if (size < 3) return 0;
   const auto soort = static_cast<TvalType>(data[0] % 20);
   const Integer decimalen = data[1] % 8 - 1;

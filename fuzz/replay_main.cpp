@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         if (e.is_regular_file()) n += replay(e.path());
     } else if (std::filesystem::exists(arg)) {
       n += replay(arg);
+    } else {
+      // A corpus that went missing must not pass as a run over nothing.
+      std::fprintf(stderr, "%s: no such corpus folder or file\n", argv[i]);
+      return 1;
     }
   }
   LLVMFuzzerTestOneInput(nullptr, 0);

@@ -12,6 +12,7 @@
 
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
+#include "tests/support/private_temp.h"
 #include "tests/support/return_image.h"
 
 namespace vyn::fuzz {
@@ -19,10 +20,7 @@ namespace vyn::fuzz {
 // A private folder for this run's files, removed at exit.
 inline const std::string& WerkMap() {
   static const std::string map = [] {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string sjabloon = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_return.XXXXXX";
-    if (!::mkdtemp(sjabloon.data())) std::abort();
-    return sjabloon;
+    return vyn::test::MaakPriveTempMap("fuzz_return").string();
   }();
   static const struct Opruimen {
     ~Opruimen() {

@@ -1,5 +1,7 @@
 #include "support/test_env.h"
 
+#include "support/private_temp.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,9 +17,7 @@ int g_teller = 0;
 const std::filesystem::path& SettingsRoot() { return g_root; }
 
 void InstallTempSettingsRoot() {
-  std::string templ = (std::filesystem::temp_directory_path() / "vyntest.XXXXXX").string();
-  if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-  g_root = templ;
+  g_root = MaakPriveTempMap("vyntest");
   auto mk = [](const std::filesystem::path& p) { std::filesystem::create_directories(p); return p.string(); };
   setenv("HOME", mk(g_root / "home").c_str(), 1);
   setenv("XDG_CONFIG_HOME", mk(g_root / "home/.config").c_str(), 1);
