@@ -101,7 +101,7 @@ TEST(KopieerBestand, AFailedCopyReportsAndLeavesTheOldTarget) {
   EXPECT_EQ(melding->rapporten[0].Tekst, "Fout bij kopiëren bestand:\r\n"_w + d.file("bron") +
                                            "\r\nHet systeem kan het opgegeven bestand niet vinden.");
 
-  // A read-only target is not replaced, as the original could not open it.
+  // A read-only target is not replaced: its owner marked it as not to be written.
   WriteFileBytes(d.file("doel"), "oud");
   ::chmod(d.file("doel").c_str(), 0444);
   EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), false));

@@ -61,7 +61,7 @@ class Berekening : public ::testing::Test {
   }
 };
 
-// The worked examples of the issue, each checked by hand against the rules.
+// Worked examples, each checked by hand against the rules.
 TEST_F(Berekening, WorkedExamples) {
   // No exemption code: general exemption, tariff group II.
   ZetBd(40, 100000);

@@ -56,7 +56,7 @@ void VulVolledigeAangifte() {
   }
 }
 
-// Lays a file down byte by byte from the documented layout, independent of the writer.
+// Lays a file down byte by byte from the record layout, independent of the writer.
 struct THandBestand {
   std::map<int, std::string> teksten, regels, antwoorden;
   std::map<std::pair<int, int>, std::string> groepRegels;

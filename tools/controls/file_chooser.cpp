@@ -1,6 +1,7 @@
 #include "tools/controls/file_chooser.h"
 
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/codepage.h"
@@ -34,10 +35,16 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
 }
 
 std::optional<std::string> QtBestandKiezer::kies(const TBestandKeuze& keuze) {
-  auto dlg = MaakDialoog(keuze, help_, parent_);
-  if (dlg->exec() != QDialog::Accepted) return std::nullopt;
+  std::unique_ptr<QFileDialog> eigen = MaakDialoog(keuze, help_, parent_);
+  // A parent owns its dialog and may take it down during exec(); only a
+  // dialog without one stays ours.
+  QPointer<QFileDialog> dlg = eigen.get();
+  if (dlg->parent()) eigen.release();
+  const int uitkomst = dlg->exec();
+  if (!dlg) return std::nullopt;
   const QStringList namen = dlg->selectedFiles();
-  if (namen.isEmpty()) return std::nullopt;
+  if (!eigen) delete dlg.data();
+  if (uitkomst != QDialog::Accepted || namen.isEmpty()) return std::nullopt;
   return cp::vanQString(namen.front());
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -134,8 +135,14 @@ void TMeldingDialoog::showEvent(QShowEvent* e) {
 }
 
 int QtMeldingPresenter::toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
-  TMeldingDialoog d(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
-  return d.exec();
+  // Owned by the active window, which may close during exec(): then the box
+  // counts as dismissed.
+  QPointer<TMeldingDialoog> d =
+      new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
+  const int uitkomst = d->exec();
+  if (!d) return AfbreekResultaat(knoppen);
+  delete d.data();
+  return uitkomst;
 }
 
 }  // namespace vyn

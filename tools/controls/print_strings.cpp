@@ -1,5 +1,6 @@
 #include "tools/controls/print_strings.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -56,7 +57,7 @@ void QtTekstPrinter::Open(const std::string& lettertype, int punten) {
     staat_.reset();
     throw EVynFouten("Er is geen standaardprinter ingesteld");
   }
-  pr.setDocName(QStringLiteral("Donavo2021"));
+  pr.setDocName(QCoreApplication::applicationName());  // the print queue shows the program
   if (!staat_->painter.begin(&pr)) {
     staat_.reset();
     throw EVynFouten("De printer kan niet worden geopend");

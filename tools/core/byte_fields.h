@@ -1,6 +1,6 @@
 #pragma once
 // Typed views on fields inside packed byte images (file records, data blocks).
-// The images keep the layout of the original program byte for byte: short strings
+// The images keep the files' layout byte for byte: short strings
 // (a length byte and a fixed room for characters), little-endian 32-bit integers
 // at any offset, and 10-byte x87 extended floats. The views hold a pointer into
 // the image; they never own it.

@@ -246,7 +246,7 @@ bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
     foutTekst = platform::SysteemFoutTekst(errno);
     return false;
   }
-  // The read-only attribute blocked a delete; clear it as the original did.
+  // A read-only file is meant to be deletable by its owner here; clear the attribute first.
   if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) ::chmod(pad.c_str(), (st.st_mode & 07777) | SchrijfBits());
   if (::unlink(pad.c_str()) == 0) return true;
   foutTekst = platform::SysteemFoutTekst(errno);

@@ -65,7 +65,7 @@ bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOps
 
 // --- File attributes ---
 
-// The attribute bits of the original system. Only read-only has a meaning
+// The Windows attribute bits that callers pass. Only read-only has a meaning
 // here (no write bits); hidden, system and archive are accepted and ignored.
 inline constexpr std::int32_t faReadOnly = 0x01;
 inline constexpr std::int32_t faHidden = 0x02;

@@ -321,7 +321,7 @@ class TGridKern {
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
 
-  // --- Navigation (keys in the original's key-down codes) ---
+  // --- Navigation (keys as Windows virtual-key codes) ---
   virtual void KeyDown(std::uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);
   bool ZoekInvoerCel(std::uint8_t richting, TGridCoord& cel);

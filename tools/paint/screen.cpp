@@ -42,7 +42,7 @@ bool MeerDan256Kleuren() {
 
 std::int32_t StandaardFontGrootteVoor(double ppi) {
   if (!(ppi > 0)) return 8;
-  // Halves go to the even neighbour, as the original rounding did.
+  // Halves go to the even neighbour, the rounding the stored font sizes were made with.
   return static_cast<std::int32_t>(std::nearbyint(8.0 * 96.0 / ppi));
 }
 

@@ -54,7 +54,7 @@ std::string Vandaag();
 std::string VandaagKort();
 std::string TijdNu();
 
-// Formats a moment with the date-time codes of the original platform,
+// Formats a moment with the Windows date-time codes that stored formats use,
 // case-insensitive: d dd m mm yy yyyy h hh n nn s ss z zzz ("m" right after an
 // hour code means minutes). Text in '...' or "..." is copied without the quotes,
 // "/" becomes the date separator "-" and ":" the time separator ":"; every other
