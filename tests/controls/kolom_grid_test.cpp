@@ -13,6 +13,7 @@
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/calculator_engine.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/paint/screen.h"
 
@@ -220,6 +221,68 @@ TEST_F(KolomGridTest, ValuesFieldNumbersAndEmptyCells) {
   EXPECT_FALSE(grid->IsCelLeeg(2, 0));
   grid->ZetItemOffset(2147483646);
   EXPECT_THROW(grid->VeldNummer(2, 1), EIntOverflow);
+}
+
+TEST_F(KolomGridTest, CalculatorResultIsCommitted) {
+  Integer x = 0;
+  Toon(valPosInt);
+  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
+  ToonAlleWaarden();
+  GaGridIn();
+  RekenUitkomst = "254";
+  TBericht b{VM_REKENUITKOMST, 0, 0, 0};
+  grid->Bericht(b);
+  EXPECT_EQ(x, 254);
+  EXPECT_EQ(Aantal1428(), 1);
+}
+
+TEST_F(KolomGridTest, CalculatorResultIsAppendedInATextColumn) {
+  Toon(valTekst);
+  grid->ZetCelTekst(0, 0, "Huur");
+  RekenUitkomst = "12";
+  TBericht b{VM_REKENUITKOMST, 0, 0, 0};
+  grid->Bericht(b);
+  EXPECT_EQ(grid->HaalCelTekst(0, 0), "Huur12");
+}
+
+TEST_F(KolomGridTest, ReadOnlySwitchAndItsOverride) {
+  grid->SetKolomCount(2);
+  Toon(valPosInt);
+  grid->ZetAlleenLezen(true);
+  EXPECT_TRUE(grid->AllesAlleenLezen());
+  EXPECT_FALSE(grid->KanInvoer());
+  EXPECT_FALSE(grid->TabStops(1));
+  grid->ZetAlleenLezen(false);
+  EXPECT_TRUE(grid->KanInvoer());
+  grid->Kolom(0).SetReadonly(true);
+  EXPECT_FALSE(grid->AllesAlleenLezen());
+  grid->Kolom(1).SetReadonly(true);
+  EXPECT_TRUE(grid->AllesAlleenLezen());
+  grid->Kolom(1).SetReadonly(false);
+  grid->SetNegeerAlleenLezen(true);
+  grid->ZetAlleenLezen(true);
+  EXPECT_FALSE(grid->AllesAlleenLezen());
+}
+
+TEST_F(KolomGridTest, PictureOfAGridWithHeaderAndAmounts) {
+  grid->SetKolomCount(2);
+  grid->SetFixedRows(1);
+  grid->Kolom(0).SetValidatie(valTekst);
+  grid->Kolom(0).SetMaxKars(10);
+  grid->Kolom(1).SetValidatie(valPosInt);
+  grid->Kolom(1).SetReadonly(true);
+  grid->SetColWidths(0, 80);
+  grid->SetColWidths(1, 90);
+  grid->setFixedSize(173, 37);
+  grid->Loaded();
+  grid->ZetCelTekst(0, 0, "Omschrijving");
+  grid->ZetCelTekst(1, 0, "      Bedrag");
+  grid->ZetTekst(0, 0, "Huur");
+  grid->ZetInteger(1, 0, 1234);
+  scherm.show();
+  const QImage beeld = scherm.grab().toImage();
+  EXPECT_FALSE(beeld.isNull());
+  beeld.save(QStringLiteral("kolom_grid.png"));
 }
 
 }  // namespace
