@@ -88,8 +88,6 @@ inline constexpr std::uint16_t VK_F2 = 113;
 inline constexpr std::uint16_t VK_F5 = 116;
 inline constexpr std::uint16_t VK_F10 = 121;
 
-// Moves the focus to the next (wParam 0) or previous (1) control of a form.
-inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
 
 class EInvalidGridOperation : public EVynFouten {
  public:
