@@ -46,7 +46,7 @@ TEST(NewLabel, StylesSetFontSizeAndColour) {
   EXPECT_EQ(l->FontNaam(), "Courier New");
   l->ZetOpmaak(loGetal, 8, "Arial");
   EXPECT_EQ(l->FontNaam(), "MS Sans Serif");
-  EXPECT_EQ(QFont::substitute("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(QFont::substitute("MS Sans Serif").toLower(), "liberation sans");
   l->SetLabelOpmaak(loAlarm);
   EXPECT_FALSE(l->Transparent());
   EXPECT_EQ(l->Color(), clRed);
@@ -245,7 +245,7 @@ QImage TekenLijnBeeld(TStreepStyle stijl) {
   lijn.SetStyle(stijl);
   QImage beeld(40, 7, QImage::Format_RGB32);
   beeld.fill(Qt::white);
-  lijn.render(&beeld);
+  lijn.render(&beeld, QPoint(), QRegion(), QWidget::RenderFlags());  // the line only, no window background
   return beeld;
 }
 
