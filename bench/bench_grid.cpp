@@ -2,12 +2,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
 #include "tools/controls/grid.h"
+#include "tools/controls/kolom_grid.h"
 
 namespace {
 
@@ -56,6 +61,105 @@ void BM_Hertekenen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Hertekenen)->Unit(benchmark::kMillisecond);
+
+// One character typed into the editor until the grid has its text.
+void BM_TekenNaarSetEditText(benchmark::State& state) {
+  QWidget scherm;
+  auto* g = new BenchGrid(&scherm);
+  g->SetOptions(g->Options() | vyn::goEditing | vyn::goAlwaysShowEditor);
+  g->setGeometry(10, 10, 94, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  g->setFocus();
+  QLineEdit* e = g->InplaceEditor();
+  for (auto _ : state) {
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(e, &druk);
+    state.PauseTiming();
+    e->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TekenNaarSetEditText)->Unit(benchmark::kMicrosecond);
+
+// Enter in a one-cell grid until the next grid's editor has the focus.
+void BM_EnterNaarVolgendeGrid(benchmark::State& state) {
+  QWidget scherm;
+  auto* g1 = new BenchGrid(&scherm);
+  auto* g2 = new BenchGrid(&scherm);
+  for (auto* g : {g1, g2}) g->SetOptions(g->Options() | vyn::goEditing | vyn::goAlwaysShowEditor);
+  g1->setGeometry(10, 10, 94, 19);
+  g2->setGeometry(10, 40, 94, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  for (auto _ : state) {
+    state.PauseTiming();
+    g1->setFocus();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    while (QApplication::focusWidget() != g2->InplaceEditor()) QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_EnterNaarVolgendeGrid)->Unit(benchmark::kMicrosecond);
+
+// A key typed into a typed cell until the grid has repainted.
+void BM_ToetsInKolomGridTotHertekenen(benchmark::State& state) {
+  QWidget scherm;
+  auto* g = new vyn::TKolomGrid(&scherm);
+  g->Kolom(0).SetValidatie(vyn::TvalType::valPosInt);
+  g->Loaded();
+  g->setGeometry(10, 10, 120, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  g->setFocus();
+  QApplication::processEvents();
+  QLineEdit* e = g->InplaceEditor();
+  QImage beeld(scherm.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(e, &druk);
+    scherm.render(&beeld);
+    state.PauseTiming();
+    e->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ToetsInKolomGridTotHertekenen)->Unit(benchmark::kMicrosecond);
+
+// The current form of the benchmark: takes 1428 and does nothing.
+class StubForm : public vyn::IFormZender {
+ public:
+  void ZendBericht(vyn::TVynForm*, vyn::TBericht&) override {}
+};
+
+// ValideerCel of a changed amount with its read-back into a stub form.
+void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
+  StubForm form;
+  int anker = 0;
+  vyn::IFormZender* oudeZender = vyn::ZetFormZender(&form);
+  vyn::HuidigForm = reinterpret_cast<vyn::TVynForm*>(&anker);
+  vyn::VarList().Leegmaken();
+  QWidget scherm;
+  auto* g = new vyn::TKolomGrid(&scherm);
+  g->Kolom(0).SetValidatie(vyn::TvalType::valPosInt);
+  g->Loaded();
+  g->setGeometry(10, 10, 120, 19);
+  vyn::Integer x = 0;
+  vyn::KoppelCelInteger(0, 0, *g, vyn::TIntegerVar(x));
+  scherm.show();
+  vyn::Integer n = 0;
+  for (auto _ : state) {
+    g->ZetCelTekst(0, 0, std::to_string(++n % 100000));
+    g->ZetValidatieCelOpHuidige();
+    benchmark::DoNotOptimize(g->ValideerCelCode(-1, -1));
+  }
+  vyn::VarList().Leegmaken();
+  vyn::ZetFormZender(oudeZender);
+  vyn::HuidigForm = nullptr;
+}
+BENCHMARK(BM_ValideerCelMetTeruglezen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
