@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
+  vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
