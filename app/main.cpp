@@ -14,6 +14,7 @@
 #include "tools/controls/message_dialog.h"
 #include "tools/controls/control_walkers.h"
 #include "app/return/reference_tables.h"
+#include "tools/controls/pick_dialogs.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
   QMainWindow w;

@@ -477,7 +477,7 @@ std::vector<TLandRec> MaakTabel(const BronLand* begin, const BronLand* end, std:
   std::vector<TLandRec> tabel;
   tabel.reserve(static_cast<std::size_t>(end - begin));
   for (const BronLand* b = begin; b != end; ++b) {
-    TLandRec r{cp::vanUtf8(b->naam), b->code};
+    TLandRec r{cp::vanUtf8(b->naam), b->code, {}};
     if (r.Naam.size() < opvulBreedte) r.Naam.resize(opvulBreedte, ' ');
     tabel.push_back(std::move(r));
   }
@@ -525,8 +525,18 @@ const std::vector<TLandRec>& VerdragsLandenTabel() {
 }
 
 const TLandRec& NvtLand() {
-  static const TLandRec rij{std::string("Nvt").append(kVerdragsNaamBreedte - 3, ' '), "xxx"};
+  static const TLandRec rij{std::string("Nvt").append(kVerdragsNaamBreedte - 3, ' '), "xxx", {}};
   return rij;
+}
+
+void LaadLandenLijst(TLanden& landen, std::uint8_t soort) {
+  landen.clear();
+  switch (soort) {
+    case 1: landen = LandenTabel(); break;
+    case 2: landen.push_back(NvtLand()); break;
+    case 4: landen = VerdragsLandenTabel(); break;
+    default: break;
+  }
 }
 
 const std::vector<TBelastingkantoor>& Belastingkantoren() {

@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/text/countries.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
 
-// One country row: the Dutch name (at most 50 characters) and the code.
-struct TLandRec {
-  std::string Naam;
-  std::string Code;
-};
 
 // 250 rows; row 0 is "(geen)" with an empty code.
 const std::vector<TLandRec>& LandenTabel();
@@ -22,6 +18,9 @@ const std::vector<TLandRec>& LandenTabel();
 const std::vector<TLandRec>& VerdragsLandenTabel();
 // The one-row table after the treaty list: "Nvt" with code "xxx".
 const TLandRec& NvtLand();
+// The country dialog's lists: 1 all countries (250 rows), 2 not applicable
+// (NvtLand), 4 treaty countries (96 rows), any other kind none.
+void LaadLandenLijst(TLanden& landen, std::uint8_t soort);
 
 inline constexpr int AantalLanden = 249;          // rows 1..249 of LandenTabel
 inline constexpr int AantalVerdragsLanden = 94;   // rows 1..94 of VerdragsLandenTabel

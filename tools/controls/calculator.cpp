@@ -1,5 +1,7 @@
 #include "tools/controls/calculator.h"
 
+#include "tools/controls/labels.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -91,11 +93,13 @@ TRekenMachine::TRekenMachine(QWidget* eigenaar) : QDialog(eigenaar ? eigenaar->w
   Panel1->setGeometry(57, 6, 118, 25);
   Panel1->setAutoFillBackground(true);
   Panel1->setPalette(wit);
-  NewLabelRekm = new QLabel("0", Panel1);
+  NewLabelRekm = new TNewLabel(Panel1);
   NewLabelRekm->setObjectName("NewLabelRekm");
-  NewLabelRekm->setGeometry(14, 4, 102, 16);
+  NewLabelRekm->SetAutoSize(false);
+  NewLabelRekm->SetAlignment(TAlignment::taRightJustify);
   NewLabelRekm->setFont(KnopFont());
-  NewLabelRekm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  NewLabelRekm->setGeometry(14, 4, 102, 16);
+  NewLabelRekm->SetCaption("0");
 
   MC1 = MaakKnop("MC1", "MC", 9, 36);
   MR1 = MaakKnop("MR1", "MR", 9, 63);
@@ -250,7 +254,7 @@ void TRekenMachine::Doe(const std::function<void()>& actie) {
 }
 
 void TRekenMachine::Bijwerken() {
-  NewLabelRekm->setText(cp::naarQString(kern_.Scherm));
+  NewLabelRekm->SetCaption(kern_.Scherm);
   auto it = bewerkingKnop_.find(kern_.Ingedrukt);
   (it != bewerkingKnop_.end() ? it->second : NietZicht)->setChecked(true);
   MR1->setEnabled(kern_.MR1Aan);

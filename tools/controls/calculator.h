@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/controls/calculator_engine.h"
+#include "tools/controls/labels.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -36,7 +37,7 @@ class TRekenMachine : public QDialog {
 
   // The components, by their names.
   QFrame* Panel1 = nullptr;
-  QLabel* NewLabelRekm = nullptr;
+  TNewLabel* NewLabelRekm = nullptr;
   TVynSpeedButton *MC1 = nullptr, *MR1 = nullptr, *MS1 = nullptr, *MP1 = nullptr;
   TVynSpeedButton *ButtonClear = nullptr, *ButtonClearOperand = nullptr, *ButtonBS = nullptr,
                   *ButtonProcent = nullptr;

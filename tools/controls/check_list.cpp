@@ -1,5 +1,7 @@
 #include "tools/controls/check_list.h"
 
+#include "tools/controls/palette.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -29,7 +31,7 @@ const char* const kIngebouwdeHints[] = {"",
 constexpr const char* kHelpCaption = "Meer info in de help ...";
 const std::string kAlineaEinde = "\n\r";
 
-TColor StandaardVeldKleur() { return clWhite; }
+TColor StandaardVeldKleur() { return KleurVeld; }
 
 // The wrapped text as the label shows it: one line per display line.
 QString AlsLabelTekst(const std::string& tekst) {
@@ -70,28 +72,22 @@ char CheckMarker(std::uint16_t kind) {
 
 TColor CheckHighlightKleur(TColor veldKleur) { return IsDonkereKleur(veldKleur) ? 0x8B0000 : 0xB0F0F0; }
 
-// ---- the label ----
-
-void TCheckLabel::mouseReleaseEvent(QMouseEvent* e) {
-  QLabel::mouseReleaseEvent(e);
-  if (Link && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnKlik)
-    VangAf([&] { OnKlik(this); });
-}
-
-void TCheckLabel::enterEvent(QEnterEvent* e) {
-  QLabel::enterEvent(e);
-  if (!Link) return;
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(OverKleur));
-  setPalette(p);
-}
-
-void TCheckLabel::leaveEvent(QEvent* e) {
-  QLabel::leaveEvent(e);
-  if (Link) setPalette(QPalette());
-}
-
 // ---- the list ----
+
+// A row label in the list's font: a link (loHtml) reports its clicks, a plain row (loNormaal) does not.
+TCheckLabel* TVynCheckList::MaakRijLabel(QWidget* ouder, bool link) {
+  auto* l = new TCheckLabel(ouder);
+  l->SetAutoSize(false);
+  l->ZetOpmaak(link ? TLabelOpmaak::loHtml : TLabelOpmaak::loNormaal, font().pointSize(),
+               font().family().toStdString());
+  if (link) {
+    l->MouseOverColor = HighlightedFontColor;
+    l->setCursor(Qt::PointingHandCursor);
+    l->OnKlik = [this](TCheckLabel* c) { ItemLinkClick(c); };
+    l->OnClick = [l] { l->OnKlik(l); };
+  }
+  return l;
+}
 
 TVynCheckList::TVynCheckList(QWidget* parent) : QScrollArea(parent), inhoud_(new QWidget) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,30 +175,16 @@ TCheckItem* TVynCheckList::InsertItem(const std::string& tekst, int linkIndex, c
   }
 
   it.Text = tekst;
-  it.TextLabel = new TCheckLabel(it.Panel);
-  it.TextLabel->setFont(font());
-  it.TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (linkIndex >= 0 || !hyperlink.empty()) {
-    it.TextLabel->Link = true;
-    it.TextLabel->OverKleur = HighlightedFontColor;
-    it.TextLabel->setCursor(Qt::PointingHandCursor);
-    it.TextLabel->OnKlik = [this](TCheckLabel* l) { ItemLinkClick(l); };
-  }
+  const bool link = linkIndex >= 0 || !hyperlink.empty();
+  it.TextLabel = MaakRijLabel(it.Panel, link);
   if (highlight) {
-    it.TextLabel->setAutoFillBackground(true);
-    QPalette p = it.TextLabel->palette();
-    p.setColor(QPalette::Window, KleurNaarQColor(CheckHighlightKleur(VeldKleur())));
-    it.TextLabel->setPalette(p);
+    it.TextLabel->SetTransparent(false);
+    it.TextLabel->SetColor(CheckHighlightKleur(VeldKleur()));
   }
   if (!helpKey.empty()) {
     it.HelpCaption = kHelpCaption;
-    it.HelpLabel = new TCheckLabel(it.Panel);
-    it.HelpLabel->setFont(font());
-    it.HelpLabel->Link = true;
-    it.HelpLabel->OverKleur = HighlightedFontColor;
-    it.HelpLabel->setCursor(Qt::PointingHandCursor);
+    it.HelpLabel = MaakRijLabel(it.Panel, true);
     it.HelpLabel->setToolTip(cp::naarQString(helpKey));
-    it.HelpLabel->OnKlik = [this](TCheckLabel* l) { ItemLinkClick(l); };
   }
   LegRijenUit();
   return &it;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/controls/labels.h"
 #include "tools/controls/tree_view_core.h"  // TVynImageList
 #include "tools/paint/colours.h"
 
@@ -35,19 +36,12 @@ char CheckMarker(std::uint16_t kind);
 // The colour of a highlighted row on a field colour.
 TColor CheckHighlightKleur(TColor veldKleur);
 
-// A label that reports clicks and takes a colour while the mouse is over it.
-class TCheckLabel : public QLabel {
+// A row label: a link row reports its clicks and takes HighlightedFontColor under the mouse.
+class TCheckLabel : public TNewLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
-  bool Link = false;
-  TColor OverKleur = 0xFF0000;
+  explicit TCheckLabel(QWidget* parent) : TNewLabel(parent) {}
   std::function<void(TCheckLabel*)> OnKlik;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
 };
 
 struct TCheckItem {
@@ -105,6 +99,7 @@ class TVynCheckList : public QScrollArea {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  TCheckLabel* MaakRijLabel(QWidget* ouder, bool link);
   void LegRijenUit();
   void Herschik();
 

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "tools/grid/grid_core.h"  // TBorderStyle
+
 class QWidget;
 
 namespace vyn {
@@ -36,7 +38,6 @@ class IVynCodeTeksten {
   virtual void VervangCodes(const TCodeVervanger& vervang) = 0;
 };
 
-enum class TBorderStyle { bsNone, bsSingle };
 
 // The typed grid as the walkers see it.
 class IVynGridSchakelaar {

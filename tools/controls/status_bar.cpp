@@ -51,7 +51,7 @@ bool TInfoPanel::eventFilter(QObject* o, QEvent* e) {
 
 // ---- TInfoLabel ----
 
-TInfoLabel::TInfoLabel(TInfoBar* bar) : QLabel(bar) {}
+TInfoLabel::TInfoLabel(TInfoBar* bar) : TNewLabel(bar) {}
 
 // ---- TInfoBar ----
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/controls/labels.h"
 #include "tools/controls/panel.h"
 
 namespace vyn {
@@ -30,7 +31,7 @@ class TInfoPanel : public TPanel {
 class TInfoBar;
 
 // One label slot of the bar; its parent is always its bar.
-class TInfoLabel : public QLabel {
+class TInfoLabel : public TNewLabel {
   Q_OBJECT
  public:
   explicit TInfoLabel(TInfoBar* bar);

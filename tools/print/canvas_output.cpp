@@ -1,5 +1,6 @@
 // The canvas side of the output routes: printer and PDF through QPainter,
 // and the Qt measurement of printer and fonts.
+#include <QFile>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>

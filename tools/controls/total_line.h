@@ -1,0 +1,50 @@
+#pragma once
+// The line a form draws under a column of figures before its total, with an
+// arithmetic sign at its left end; it can stand under a column of a typed grid.
+#include <QPointer>
+#include <QWidget>
+
+#include "tools/controls/grid.h"
+#include "tools/controls/label_core.h"
+
+namespace vyn {
+
+
+class TVynLijn : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TVynLijn(QWidget* parent = nullptr);
+
+  // The pen colour.
+  TColor Color() const { return color_; }
+  void SetColor(TColor kleur);
+  TStreepStyle Style() const { return style_; }
+  void SetStyle(TStreepStyle stijl);
+  bool Vet() const { return vet_; }
+  void SetVet(bool aan);
+  Integer Hoogte() const { return LijnHoogte(vet_); }
+
+  TVynCustomGrid* KolomGrid() const { return kolomGrid_; }
+  void SetKolomGrid(TVynCustomGrid* grid);
+  Integer KolomNr() const { return kolomNr_; }
+  void SetKolomNr(Integer nr) { kolomNr_ = nr; }
+  bool GetAdjust() const { return false; }
+  void SetAdjust(bool) { Adjust(); }
+  // Under its grid's column: snaps against the grid's bottom when close, then the grid aligns it.
+  void Adjust();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void MaakVrij();
+
+  TColor color_ = clBlack;
+  TStreepStyle style_ = TStreepStyle::ssPlus;
+  bool vet_ = false;
+  QPointer<TVynCustomGrid> kolomGrid_;
+  QMetaObject::Connection gridWeg_;
+  Integer kolomNr_ = -1;
+};
+
+}  // namespace vyn
