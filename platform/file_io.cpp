@@ -1,11 +1,15 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace vyn::platform {
 
@@ -27,15 +31,30 @@ std::string SysteemFoutTekst(int fout) {
       return "Het opgegeven bestand is een map.";
     case EIO:
       return "Er is een I/O-fout opgetreden.";
+    case EFBIG:
+      return "Het bestand is te groot.";
+    case ELOOP:
+      return "Te veel symbolische koppelingen in het pad.";
+    case FoutGeenGewoonBestand:
+      return "Het opgegeven bestand is geen gewoon bestand.";
+    case FoutOpslagBezet:
+      return "Het bestand wordt op dit moment door een ander proces opgeslagen.";
     default:
       return std::strerror(fout);
   }
 }
 
 mode_t HuidigMasker() {
-  mode_t masker = ::umask(0);
-  ::umask(masker);
-  return masker;
+  // Linux gives the mask in the status file since 4.7; 022 is what nearly every system uses otherwise.
+  std::string status;
+  if (LeesGewoonBestand("/proc/self/status", 1 << 16, status) == 0) {
+    const std::size_t p = status.find("\nUmask:");
+    if (p != std::string::npos) {
+      unsigned waarde = 0;
+      if (std::sscanf(status.c_str() + p + 7, "%o", &waarde) == 1) return static_cast<mode_t>(waarde & 0777);
+    }
+  }
+  return 022;
 }
 
 bool SchrijfAlles(int fd, const char* data, std::size_t n) {
@@ -51,29 +70,234 @@ bool SchrijfAlles(int fd, const char* data, std::size_t n) {
   return true;
 }
 
-TTijdelijkBestand::TTijdelijkBestand(const std::string& doel) : naam_(doel + ".XXXXXX") {
-  fd_ = ::mkstemp(naam_.data());
-  if (fd_ < 0) openFout_ = errno;
+namespace {
+
+struct TFd {
+  int fd = -1;
+  TFd() = default;
+  explicit TFd(int f) : fd(f) {}
+  ~TFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+};
+
+int GeenGewoonBestand(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
 }
 
-TTijdelijkBestand::~TTijdelijkBestand() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!bewaard_ && openFout_ == 0) ::unlink(naam_.c_str());
+std::string MapVan(const std::string& pad) {
+  const std::size_t slash = pad.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : pad.substr(0, slash);
 }
 
-int TTijdelijkBestand::Schrijf(const char* data, std::size_t n) {
-  if (openFout_) return openFout_;
-  return SchrijfAlles(fd_, data, n) ? 0 : errno;
+bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Another save holds the temporary file (checked without opening it for writing).
+bool InGebruik(const std::string& tijdelijk) {
+  TFd f(::open(tijdelijk.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (f.fd < 0) return false;
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  return ::fcntl(f.fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
 }
 
-int TTijdelijkBestand::Vervang(const std::string& doel) {
-  if (openFout_) return openFout_;
-  if (::fsync(fd_) != 0) return errno;
-  int r = ::close(fd_);
-  fd_ = -1;
-  if (r != 0) return errno;
-  if (::rename(naam_.c_str(), doel.c_str()) != 0) return errno;
-  bewaard_ = true;
+// Opens the fixed temporary file, empty and locked against other saves of the
+// same target. A leftover of a killed save is taken over; one that cannot be
+// (a link, another user's file) is removed first.
+int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
+  using Klok = std::chrono::steady_clock;
+  const auto uiterlijk = Klok::now() + std::chrono::seconds(5);
+  int opruimingen = 0;
+  auto wacht = [&]() {
+    if (Klok::now() >= uiterlijk) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
+  };
+  for (;;) {
+    const int fd = ::open(tijdelijk.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int fout = errno;
+      struct stat ls {};
+      if (fout == ENOENT || fout == EINTR || ::lstat(tijdelijk.c_str(), &ls) != 0) {
+        if (fout == EINTR) continue;
+        return fout;
+      }
+      if (InGebruik(tijdelijk)) {
+        if (wacht()) continue;
+        return FoutOpslagBezet;
+      }
+      if (opruimingen++ < 3 && ::unlink(tijdelijk.c_str()) == 0) continue;
+      return fout;
+    }
+    TFd f(fd);
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &l) != 0) {
+      if (errno == EAGAIN || errno == EACCES) {
+        if (wacht()) continue;
+        return FoutOpslagBezet;
+      }
+      // File systems without locks: save unguarded rather than not at all.
+    }
+    struct stat st {}, ls {};
+    if (::fstat(fd, &st) != 0) return errno;
+    // The name moved on while we waited (the other save renamed it): start again.
+    if (::lstat(tijdelijk.c_str(), &ls) != 0 || !ZelfdeBestand(st, ls)) continue;
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
+      // Never write into a pipe or into a file that has another name too.
+      if (opruimingen++ < 3 && ::unlink(tijdelijk.c_str()) == 0) continue;
+      return FoutGeenGewoonBestand;
+    }
+    if (::ftruncate(fd, 0) != 0) return errno;
+    uit = f.fd;
+    f.fd = -1;
+    return 0;
+  }
+}
+
+void SpoelMap(const std::string& pad) {
+  TFd map(::open(MapVan(pad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (map.fd >= 0) ::fsync(map.fd);
+}
+
+bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
+
+// A shared file in a folder we may not write in: rewritten in place.
+int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
+  TFd f(::open(doel.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (f.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return errno;
+  if (int fout = GeenGewoonBestand(st)) return fout;
+  if (::ftruncate(f.fd, 0) != 0) return errno;
+  if (int fout = opslag.vul(f.fd)) return fout;
+  if (::fsync(f.fd) != 0) return errno;
+  const int fd = f.fd;
+  f.fd = -1;
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+std::uint64_t Fnv1a(const std::string& s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud) {
+  inhoud.clear();
+  struct stat st {};
+  // Look before opening: opening some devices already does something.
+  if (::stat(pad.c_str(), &st) != 0) return errno;
+  if (int fout = GeenGewoonBestand(st)) return fout;
+  TFd f(::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (f.fd < 0) return errno;
+  if (::fstat(f.fd, &st) != 0) return errno;
+  if (int fout = GeenGewoonBestand(st)) return fout;
+  if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    // Files that grow while read, or report no size, stop at the cap too.
+    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  inhoud = std::move(bytes);
+  return 0;
+}
+
+int VolgLinks(const std::string& pad, std::string& doel) {
+  std::string p = pad;
+  for (int stap = 0; stap < 40; ++stap) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      doel = p;
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      doel = p;
+      return 0;
+    }
+    std::string verwijzing(4096, '\0');
+    const ssize_t n = ::readlink(p.c_str(), verwijzing.data(), verwijzing.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= verwijzing.size()) return ENAMETOOLONG;
+    verwijzing.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = p.rfind('/');
+    if (verwijzing.empty() || verwijzing.front() == '/' || slash == std::string::npos)
+      p = verwijzing;
+    else
+      p = p.substr(0, slash + 1) + verwijzing;
+  }
+  return ELOOP;
+}
+
+std::string TijdelijkeNaam(const std::string& doel) {
+  const std::size_t slash = doel.rfind('/');
+  const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
+  std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
+  // Room for the dot and the suffix within the longest name a folder holds.
+  if (naam.size() > 200) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(naam)));
+    naam = naam.substr(0, 180) + "-" + hash;
+  }
+  return map + "." + naam + ".opslaan";
+}
+
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
+  if (pad.empty()) return ENOENT;
+  std::string doel;
+  if (int fout = VolgLinks(pad, doel)) return fout;
+  struct stat oud {};
+  const bool bestaat = ::stat(doel.c_str(), &oud) == 0;
+  if (!bestaat && errno != ENOENT) return errno;
+  if (bestaat) {
+    if (int fout = GeenGewoonBestand(oud)) return fout;
+    // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
+    if ((oud.st_mode & 0222) == 0) return EACCES;
+    if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
+  }
+  const mode_t modus = bestaat ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
+  const std::string tijdelijk = TijdelijkeNaam(doel);
+
+  int fd = -1;
+  if (int fout = OpenTijdelijk(tijdelijk, fd)) {
+    // Only a refusal to create counts as the folder's; other failures are plain failures.
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    return fout;
+  }
+  TFd f(fd);
+  auto mislukt = [&](int fout) {
+    ::unlink(tijdelijk.c_str());  // ours while we hold its lock
+    return fout;
+  };
+  if (int fout = opslag.vul(fd)) return mislukt(fout);
+  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
+  struct stat st {}, ls {};
+  if (::fstat(fd, &st) != 0 || ::lstat(tijdelijk.c_str(), &ls) != 0 || !ZelfdeBestand(st, ls))
+    return FoutOpslagBezet;
+  if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {
+    const int fout = mislukt(errno);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    return fout;
+  }
+  SpoelMap(doel);
   return 0;
 }
 

@@ -1,42 +1,59 @@
 #pragma once
-// Low-level file writing shared by every saver: whole writes, the process umask,
-// system error texts, and the temporary file that replaces a file atomically.
+// Low-level file reading and writing shared by every reader and saver: whole
+// reads that never block on a pipe or device, whole writes, the process umask,
+// system error texts, and the atomic replacement of a file.
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace vyn::platform {
 
+// Error numbers of our own, beside errno's: the path names a pipe, device or
+// socket instead of a file; a save of the same file by another process did
+// not finish in time.
+inline constexpr int FoutGeenGewoonBestand = 100001;
+inline constexpr int FoutOpslagBezet = 100002;
+
 // The system's text for an error number, in Dutch where the user meets it often.
 std::string SysteemFoutTekst(int fout);
 
-// The process's file-creation mask, read without changing it for good.
+// The process's file-creation mask, read from /proc without changing it
+// (setting it to read it races with other threads creating files).
 mode_t HuidigMasker();
 
 // Writes all bytes, retrying after interrupts; false with errno set on failure.
 bool SchrijfAlles(int fd, const char* data, std::size_t n);
 
-// A temporary file beside a target. Vervang flushes it to disk and renames it
-// over the target; a file that was never renamed is removed again.
-// The int results are 0 or an error number.
-class TTijdelijkBestand {
- public:
-  explicit TTijdelijkBestand(const std::string& doel);
-  ~TTijdelijkBestand();
-  TTijdelijkBestand(const TTijdelijkBestand&) = delete;
-  TTijdelijkBestand& operator=(const TTijdelijkBestand&) = delete;
+// Reads a whole regular file (system path). Opens without blocking, so a pipe
+// or device by that name cannot stall the caller, and refuses anything that is
+// not a regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max
+// bytes (EFBIG). 0 or an error number; inhoud is empty on failure.
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud);
 
-  int OpenFout() const { return openFout_; }
-  int fd() const { return fd_; }
-  int Schrijf(const char* data, std::size_t n);
-  int Vervang(const std::string& doel);
+// Where a save of pad writes: the end of its chain of symbolic links, also
+// when that end does not exist yet. 0 or an error number (ELOOP).
+int VolgLinks(const std::string& pad, std::string& doel);
 
- private:
-  std::string naam_;
-  int fd_ = -1;
-  int openFout_ = 0;
-  bool bewaard_ = false;
+// The hidden temporary name beside doel that every save of doel uses; a save
+// that was killed leaves at most this one file, which the next save takes over.
+std::string TijdelijkeNaam(const std::string& doel);
+
+struct TVeiligOpslaan {
+  // Writes the new contents to fd; 0 or an error number. May also set times.
+  std::function<int(int fd)> vul;
+  // A shared settings file: it must be writable itself, and when its folder
+  // refuses a new file it is rewritten in place instead.
+  bool gedeeld = false;
 };
+
+// Replaces the file at pad (system path) atomically: the contents go to the
+// temporary file, which is flushed, given the old file's permissions (or
+// 0666 less the umask for a new file), renamed over the target, after which
+// the folder is flushed. A symbolic link is written through to its target.
+// A target that is no regular file, or a read-only one, is refused. On
+// failure the old file is intact. 0 or an error number.
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag);
 
 }  // namespace vyn::platform

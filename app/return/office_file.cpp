@@ -1,12 +1,11 @@
 #include "app/return/office_file.h"
 
+#include <cerrno>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
 
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/settings/error_report.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -76,31 +75,37 @@ constexpr int GroepTweedePersoon = 9;
 
 const TRegel& OptioneleRegel(int regel) { return OptioneleRegels[regel - 20]; }
 
-// Reads the file as a text file of the original did: a line ends at CR or LF
-// and is read up to the field's length; the rest of the line up to and
-// including the LF is skipped. Past the end every line reads as empty.
+// Reads the file line by line: a line ends at CR LF, LF or a lone CR (files
+// that went through an old Mac editor) and is read up to the field's length;
+// the rest of the line is skipped. Past the end every line reads as empty.
 class TRegelLezer {
  public:
   explicit TRegelLezer(std::string_view inhoud) : inhoud_(inhoud) {}
   bool Einde() const { return pos_ >= inhoud_.size(); }
+  // The number of the line read last, from 1.
+  int Regel() const { return regel_; }
   std::string Lees(std::size_t max) {
+    ++regel_;
     std::size_t begin = pos_;
-    while (pos_ < inhoud_.size() && pos_ - begin < max && inhoud_[pos_] != '\r' && inhoud_[pos_] != '\n') ++pos_;
+    while (pos_ < inhoud_.size() && pos_ - begin < max && !IsEinde(inhoud_[pos_])) ++pos_;
     std::string regel(inhoud_.substr(begin, pos_ - begin));
-    std::size_t lf = inhoud_.find('\n', pos_);
-    pos_ = lf == std::string_view::npos ? inhoud_.size() : lf + 1;
+    while (pos_ < inhoud_.size() && !IsEinde(inhoud_[pos_])) ++pos_;
+    if (pos_ < inhoud_.size() && inhoud_[pos_++] == '\r' && pos_ < inhoud_.size() && inhoud_[pos_] == '\n') ++pos_;
     return regel;
   }
 
  private:
+  static bool IsEinde(char c) { return c == '\r' || c == '\n'; }
   std::string_view inhoud_;
   std::size_t pos_ = 0;
+  int regel_ = 0;
 };
 
 Integer LeesNummer(TRegelLezer& lezer) {
   const std::string tekst = lezer.Lees(3);
   Integer waarde = 0;
-  if (!TekstNaarIntOk(tekst, waarde)) throw EConvertError("'" + tekst + "' is geen geldig geheel getal");
+  if (!TekstNaarIntOk(tekst, waarde))
+    throw EConvertError("regel " + std::to_string(lezer.Regel()) + ": '" + tekst + "' is geen geldig geheel getal");
   return waarde;
 }
 
@@ -118,13 +123,14 @@ std::string AlsRegel(const std::string& tekst, int lengte) {
   return r + "\r\n";
 }
 
-bool LeesBestand(const std::string& pad, std::string& inhoud, std::string& fout) {
-  std::ifstream f(cp::naarUtf8(pad), std::ios::binary);
-  if (f) inhoud.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  if (f.bad() || !f.is_open()) {
-    fout = "Kan " + pad + " niet lezen";
-    return false;
-  }
+// The office file is a few kB; a larger one is no office file.
+constexpr std::size_t MaxKantoorGrootte = 64 * 1024;
+
+// False when the file is absent; other failures throw with the reason.
+bool LeesBestand(const std::string& pad, std::string& inhoud) {
+  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(pad), MaxKantoorGrootte, inhoud);
+  if (fout == ENOENT) return false;
+  if (fout) throw EVynFouten("Kan " + pad + " niet lezen: " + platform::SysteemFoutTekst(fout));
   return true;
 }
 
@@ -178,12 +184,8 @@ bool LeesKantoor() {
   try {
     std::string pad;
     KantoorBestand(pad);
-    const std::string utf8 = cp::naarUtf8(pad);
-    struct stat st {};
-    if (::stat(utf8.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     std::string inhoud;
-    std::string fout;
-    if (!LeesBestand(pad, inhoud, fout)) throw EVynFouten(fout);
+    if (!LeesBestand(pad, inhoud)) return false;
     TKantoorGegevens kg = KantoorGegevens;
     LeesKantoorTekst(inhoud, kg);
     KantoorGegevens = kg;

@@ -8,12 +8,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <limits>
 #include <memory>
 
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/files/files.h"
 #include "tools/text/names.h"
 
@@ -231,8 +232,11 @@ bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaa
   const std::string bestand = Bestandsnaam(drive, naam, ditJaar ? ExtensieDitJaar : ExtensieVorigJaar);
   if (BestandToegankelijk("", bestand) != 0) return false;
   try {
-    std::ifstream in(cp::naarUtf8(bestand), std::ios::binary);
-    if (!in) return false;
+    // Read whole and refused unless a regular file of sane size, so a pipe or
+    // device put in its place between the check and here cannot stall us.
+    std::string inhoud;
+    if (platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAangifteGrootte, inhoud) != 0) return false;
+    std::istringstream in(std::move(inhoud));
     auto gelezen = std::make_unique<TGelezenAangifte>();
     TBronLezer lezer(in);
     LeesBestand(lezer, *gelezen, ditJaar);
@@ -246,14 +250,20 @@ bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaa
   return true;
 }
 
-bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
+bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
+  fout.clear();
   try {
     // The old file is replaced only once the new one is complete on disk.
-    std::string fout;
     return SchrijfBestandVeilig(Bestandsnaam(drive, naam, ExtensieDitJaar), AangifteBeeld(), fout);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    fout = e.what();
     return false;
   }
+}
+
+bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
+  std::string fout;
+  return SchrijfAangifte(naam, drive, fout);
 }
 
 void ConverteerVorigJaar() {

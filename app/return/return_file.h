@@ -12,6 +12,7 @@
 //   earlier-gift records of 254 bytes, each placed by its slot byte (offset 165)
 // A text item is one length byte L; when L > 0 the slot's own length byte (L
 // again) and the L characters follow.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaa
 // the new one is complete on disk. False when it could not be written; an
 // existing file is then left intact.
 bool SchrijfAangifte(const std::string& naam, const std::string& drive);
+// The same; on failure fout holds the reason, for the caller's message.
+bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout);
+
+// A return file is far smaller; anything larger is refused unread.
+inline constexpr std::size_t MaxAangifteGrootte = std::size_t{1} << 20;
 
 // 0 when <drive:>bestand can be opened for reading, otherwise the I/O error number.
 int BestandToegankelijk(const std::string& drive, const std::string& bestand);

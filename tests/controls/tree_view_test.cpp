@@ -405,6 +405,11 @@ TEST_F(TreeViewTest, RowColoursFollowTheRowState) {
   // The caption starts after the text margin.
   EXPECT_EQ(c.teksten[1].x, 22);
   EXPECT_EQ(c.teksten[1].tekst, "Kind");
+  // Full item width: the indent strip takes the row colour.
+  v.FillFullItemWidth = true;
+  c = Verf();
+  EXPECT_EQ(c.vullingen[2].r, QRect(0, 36, 20, 16));
+  EXPECT_EQ(c.vullingen[2].kleur, 3);
 }
 
 // After a deletion or a clear the view keeps no pointer to a node that is gone;

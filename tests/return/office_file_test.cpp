@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/return/return_data.h"
@@ -121,11 +123,11 @@ TEST_F(KantoorTest, AFullFileKeepsItsNamePartsAndSplitsOnlyAnEmptySurname) {
   EXPECT_EQ(kg.KoepelOrganisatie, "Koepel");
 }
 
-TEST(LeesKantoorTekst, LinesAreCutAtTheirLengthAndEndAtCrOrLf) {
+TEST(LeesKantoorTekst, LinesAreCutAtTheirLengthAndEndAtCrLfLfOrCr) {
   std::string inhoud;
   inhoud += std::string(60, 'a') + "REST\r\n";  // line 1: cut at 50, the rest skipped
   inhoud += "twee\n";                           // a bare LF ends a line too
-  inhoud += "drie\rweg\r\n";                    // so does a CR; the rest of the line is skipped
+  inhoud += "drie\r";                           // and so does a lone CR
   for (int i = 4; i <= 17; ++i) inhoud += "r" + std::to_string(i) + "\r\n";
   inhoud += " 8\r\n-5";  // the numbers; the last line lacks its line break
   TKantoorGegevens kg;
@@ -138,6 +140,20 @@ TEST(LeesKantoorTekst, LinesAreCutAtTheirLengthAndEndAtCrOrLf) {
   EXPECT_EQ(kg.BelastingDienst1, 8);
   EXPECT_EQ(kg.BelastingDienst2, -5);
   EXPECT_EQ(kg.Email, "");
+}
+
+TEST(LeesKantoorTekst, AFileWithOnlyCrOrOnlyLfReadsAsWithCrLf) {
+  const std::string crlf = Fixture("kant_39.txt");
+  TKantoorGegevens verwacht;
+  LeesKantoorTekst(crlf, verwacht);
+  for (const std::string einde : {"\r", "\n"}) {
+    std::string inhoud;
+    for (char c : crlf)
+      if (c == '\n') inhoud += einde; else if (c != '\r') inhoud += c;
+    TKantoorGegevens kg;
+    LeesKantoorTekst(inhoud, kg);
+    EXPECT_EQ(MaakKantoorTekst(kg), MaakKantoorTekst(verwacht)) << (einde == "\r" ? "CR" : "LF");
+  }
 }
 
 TEST_F(KantoorTest, WriteThenReadGivesTheSameRecordIn39Lines) {
@@ -198,9 +214,46 @@ TEST_F(KantoorTest, ABadNumberIsReportedAndNothingIsHalfRead) {
   LegNeer(inhoud);
   EXPECT_FALSE(LeesKantoor());
   ASSERT_EQ(melding_->getoond.size(), 1u);
-  EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\r'ab' is geen geldig geheel getal");
+  EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\rregel 18: 'ab' is geen geldig geheel getal");
   EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtError);
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "");
+}
+
+// A pipe, a folder or a device where the file should be: refused at once with
+// the reason, never read without end, and a save does not replace it.
+TEST_F(KantoorTest, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
+  struct Geval {
+    const char* naam;
+    std::function<void(const std::string&)> maak;
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"pijp", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "Het opgegeven bestand is geen gewoon bestand."},
+      {"map", [](const std::string& p) { fs::create_directory(p); }, "Het opgegeven bestand is een map."},
+      {"apparaat", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "Het opgegeven bestand is geen gewoon bestand."},
+      {"te groot", [](const std::string& p) { WriteFileBytes(p, std::string(65 * 1024, 'x')); },
+       "Het bestand is te groot."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    fs::remove_all(Bestand());
+    g.maak(Bestand());
+    melding_->getoond.clear();
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(LeesKantoor());
+    ASSERT_EQ(melding_->getoond.size(), 1u);
+    EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\rKan " + Bestand() + " niet lezen: " + g.reden);
+    if (std::string(g.naam) == "te groot") continue;
+    SchrijfKantoor();
+    ASSERT_EQ(melding_->getoond.size(), 2u);
+    EXPECT_EQ(melding_->getoond[1].tekst, "fout in SchrijfKantoor: \n\r" + g.reden);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+    EXPECT_FALSE(fs::is_regular_file(Bestand()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map_.path()), fs::directory_iterator()), 1);
+  }
+  EXPECT_TRUE(fs::exists("/dev/zero") && !fs::is_regular_file("/dev/zero"));
 }
 
 TEST_F(KantoorTest, AnUnsetOrMissingFolderIsReportedAndNeverTheRootFolder) {

@@ -58,6 +58,8 @@ class IDataControl : public TZwakVerwijsbaar {
   virtual void ZetKoppelNummer(Integer nummer) = 0;
   // The kind of a label or combo box (HetType).
   virtual TvalType HetType() const { return TvalType::valInt; }
+  // Commits a pending edit (a grid's current cell, a memo's text), as leaving would.
+  virtual void RondEditAf() {}
 };
 
 class IKolomGridControl : public IDataControl {
@@ -80,6 +82,8 @@ class IKolomGridControl : public IDataControl {
   virtual void ZetItemOffset(Integer offset) = 0;
   virtual bool KanInvoer() const = 0;
   bool KanFocusKrijgen() const override { return KanInvoer(); }
+  // Makes the cell current (the form's focus request sends a grid to (0,0)).
+  virtual void GaNaarCel(Integer /*kolom*/, Integer /*rij*/) {}
 
   // Queues a message to the grid, handled after the current one.
   virtual void PostBericht(const TBericht& bericht) = 0;

@@ -7,6 +7,9 @@
 namespace vyn {
 
 inline constexpr std::uint32_t WM_USER = 1024;
+// The platform's message that moves the focus to the next (wParam 0) or
+// previous (1) control of a form.
+inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
 
 // Make a cell of a grid current. wParam: the grid's component index; lParam:
 // column in bits 0-7, row in bits 8-15, binding number in bits 16-31.

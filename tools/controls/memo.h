@@ -38,6 +38,7 @@ class TVynMemo : public QPlainTextEdit, public IDataControl {
   // Leaving: a text that differs from the last known one is read back. The
   // form's commit of the pending edit runs it for the active memo.
   void Verlaten();
+  void RondEditAf() override { Verlaten(); }
 
  protected:
   bool event(QEvent* e) override;

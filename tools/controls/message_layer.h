@@ -23,8 +23,7 @@ class QWidget;
 
 namespace vyn {
 
-// The platform's message for moving the focus in a dialog: wParam 0 next, 1 previous.
-inline constexpr std::uint32_t WM_NEXTDLGCTL = 40;
+// WM_NEXTDLGCTL itself is defined with the other messages (tools/binding/messages.h).
 
 // What a widget or form implements to receive messages.
 class IBerichtOntvanger {

@@ -466,6 +466,9 @@ void TVynTreeViewBasis::DrawItem(TTreeViewCanvas& canvas, TVynTreeNode* node, co
   else if (d.Expanded)
     rijKleur = d.ExpandedItemColor;
   canvas.FillRect(item, rijKleur);
+  // With FillFullItemWidth the row colour reaches the left edge; the widget paints opaquely,
+  // so the strip must get some colour.
+  if (d.Indent > 0 && FillFullItemWidth) canvas.FillRect(Rect(0, item.y(), d.Indent, Onder(item)), rijKleur);
 
   int tLinks = item.x();
   const int tRechts = Rechts(item);

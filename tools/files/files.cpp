@@ -14,6 +14,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/mounts.h"
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
 #include "tools/settings/error_report.h"
@@ -37,33 +38,6 @@ std::string Utf8(const std::string& pad) { return cp::naarUtf8(pad); }
 
 // Write bits that a file made now would get; the owner's at least.
 mode_t SchrijfBits() { return (0222 & ~HuidigMasker()) | S_IWUSR; }
-
-// The shared temporary file, failing by exception.
-class TTijdelijkBestand {
- public:
-  explicit TTijdelijkBestand(const std::string& doel) : bestand_(doel) {
-    if (int e = bestand_.OpenFout()) GooiSysteemFout(e);
-  }
-  int fd() const { return bestand_.fd(); }
-  void schrijf(const char* data, std::size_t n) {
-    if (int e = bestand_.Schrijf(data, n)) GooiSysteemFout(e);
-  }
-  void vervang(const std::string& doel) {
-    if (int e = bestand_.Vervang(doel)) GooiSysteemFout(e);
-  }
-
- private:
-  platform::TTijdelijkBestand bestand_;
-};
-
-// The permissions of a replacement: the old file's, or those of a new file.
-mode_t ModusVoorVervanging(const struct stat* oud) {
-  return oud ? (oud->st_mode & 07777) : (0666 & ~HuidigMasker());
-}
-
-void WeigerAlleenLezen(const struct stat& st) {
-  if ((st.st_mode & 0222) == 0) GooiSysteemFout(EACCES);
-}
 
 bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
   return cp::hoofdletters(a) == cp::hoofdletters(b);
@@ -213,30 +187,34 @@ bool KopieerBestand(const std::string& bron, const std::string& doel, bool allee
     if (doel.empty()) GooiSysteemFout(ENOENT);
     if (doelBestaat && sd.st_dev == sb.st_dev && sd.st_ino == sb.st_ino)
       throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
-    if (doelBestaat) WeigerAlleenLezen(sd);
 
-    int in = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe by the source's name cannot stall the copy.
+    int in = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) GooiSysteemFout(errno);
     struct Sluiter {
       int fd;
       ~Sluiter() { ::close(fd); }
     } sluitIn{in};
+    if (::fstat(in, &sb) != 0) GooiSysteemFout(errno);
+    if (!S_ISREG(sb.st_mode)) GooiSysteemFout(platform::FoutGeenGewoonBestand);
 
-    TTijdelijkBestand uit(d);
-    char buffer[65536];
-    for (;;) {
-      ssize_t n = ::read(in, buffer, sizeof buffer);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        GooiSysteemFout(errno);
+    platform::TVeiligOpslaan kopie;
+    kopie.vul = [&](int uit) {
+      char buffer[65536];
+      for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          return errno;
+        }
+        if (n == 0) break;
+        if (!platform::SchrijfAlles(uit, buffer, static_cast<std::size_t>(n))) return errno;
       }
-      if (n == 0) break;
-      uit.schrijf(buffer, static_cast<std::size_t>(n));
-    }
-    if (::fchmod(uit.fd(), ModusVoorVervanging(doelBestaat ? &sd : nullptr)) != 0) GooiSysteemFout(errno);
-    const struct timespec tijden[2] = {{0, UTIME_NOW}, sb.st_mtim};
-    if (::futimens(uit.fd(), tijden) != 0) GooiSysteemFout(errno);
-    uit.vervang(d);
+      const struct timespec tijden[2] = {{0, UTIME_NOW}, sb.st_mtim};
+      return ::futimens(uit, tijden) == 0 ? 0 : errno;
+    };
+    std::string fout;
+    if (!SchrijfBestandVeilig(doel, kopie, fout)) throw EVynFouten(fout);
     return true;
   } catch (const std::exception& e) {
     ErrorMessage("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, 0,
@@ -287,25 +265,16 @@ bool VerwijderBestandStil(const std::string& bestand) {
 }
 
 bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst) {
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  return SchrijfBestandVeilig(bestand, opslag, foutTekst);
+}
+
+bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst) {
   foutTekst.clear();
-  try {
-    const std::string pad = Utf8(bestand);
-    if (bestand.empty()) GooiSysteemFout(ENOENT);
-    struct stat st {};
-    const bool bestaat = ::stat(pad.c_str(), &st) == 0;
-    if (bestaat) {
-      if (S_ISDIR(st.st_mode)) GooiSysteemFout(EISDIR);
-      WeigerAlleenLezen(st);
-    }
-    TTijdelijkBestand uit(pad);
-    uit.schrijf(bytes.data(), bytes.size());
-    if (::fchmod(uit.fd(), ModusVoorVervanging(bestaat ? &st : nullptr)) != 0) GooiSysteemFout(errno);
-    uit.vervang(pad);
-    return true;
-  } catch (const std::exception& e) {
-    foutTekst = e.what();
-    return false;
-  }
+  const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand), opslag);
+  if (fout) foutTekst = platform::SysteemFoutTekst(fout);
+  return fout == 0;
 }
 
 // --- File attributes ---

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace vyn {
 
 // --- Folders ---
@@ -50,11 +52,17 @@ void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, s
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst);
 bool VerwijderBestandStil(const std::string& bestand);
 
-// Writes the bytes to the file atomically: a temporary file in the same
-// folder, flushed, renamed over the old one, whose permissions it keeps. A
-// read-only file is not replaced. On failure the old file is intact and
-// foutTekst says why.
+// Writes the bytes to the file atomically: a hidden temporary file in the
+// same folder, flushed, renamed over the old one, whose permissions it keeps;
+// then the folder is flushed. A symbolic link is written through to its
+// target. A read-only file, a folder, a pipe or a device is not replaced. On
+// failure the old file is intact and foutTekst says why (the system's text).
+// A save that is killed leaves at most the one temporary file, which the next
+// save of the same file takes over.
 bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst);
+// The same with the contents written by opslag.vul, and the handling of a
+// shared settings file that opslag.gedeeld asks for.
+bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst);
 
 // --- File attributes ---
 

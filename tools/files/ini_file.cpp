@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
+#include "tools/files/files.h"
 #include "tools/text/numbers.h"
 
 namespace vyn {
@@ -21,14 +23,14 @@ namespace {
 
 bool isBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && isBlanco(s[b])) ++b;
   while (e > b && isBlanco(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
 
-bool gelijk(const std::string& a, const std::string& b) {
+bool gelijk(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (cp::hoofdletter(a[i]) != cp::hoofdletter(b[i])) return false;
@@ -37,21 +39,22 @@ bool gelijk(const std::string& a, const std::string& b) {
 
 enum class Soort { Overig, Sectie, Sleutel };
 
+// One line taken apart; the views point into the line.
 struct Ontleed {
   Soort soort = Soort::Overig;
-  std::string naam;       // section or key name
-  std::string waarde;     // trimmed value of a key line
-  std::size_t waardePos;  // where the value starts in the line
+  std::string_view naam;      // section or key name
+  std::string_view waarde;    // trimmed value of a key line
+  std::size_t waardePos = 0;  // where the value starts in the line
 };
 
-Ontleed ontleed(const std::string& regel) {
+Ontleed ontleed(std::string_view regel) {
   Ontleed o;
   std::size_t b = 0;
   while (b < regel.size() && isBlanco(regel[b])) ++b;
   if (b == regel.size()) return o;
   if (regel[b] == '[') {
     std::size_t sluit = regel.rfind(']');
-    if (sluit != std::string::npos && sluit > b) {
+    if (sluit != std::string_view::npos && sluit > b) {
       o.soort = Soort::Sectie;
       o.naam = trim(regel.substr(b + 1, sluit - b - 1));
     }
@@ -59,7 +62,7 @@ Ontleed ontleed(const std::string& regel) {
   }
   if (regel[b] == ';') return o;
   std::size_t is = regel.find('=', b);
-  if (is == std::string::npos) return o;
+  if (is == std::string_view::npos) return o;
   o.naam = trim(regel.substr(b, is - b));
   if (o.naam.empty()) return o;
   o.soort = Soort::Sleutel;
@@ -70,16 +73,36 @@ Ontleed ontleed(const std::string& regel) {
   return o;
 }
 
-std::string zonderAanhalingstekens(std::string w) {
-  if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front()) return w.substr(1, w.size() - 2);
-  return w;
+std::string zonderAanhalingstekens(std::string_view w) {
+  if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front()) w = w.substr(1, w.size() - 2);
+  return std::string(w);
 }
 
-void voegUniekToe(std::vector<std::string>& lijst, const std::string& naam) {
-  for (const auto& n : lijst)
-    if (gelijk(n, naam)) return;
-  lijst.push_back(naam);
-}
+// Names each once, the first spelling kept; a hash set of the names without
+// regard to case keeps this linear for files with very many sections or keys.
+// The names are views into the text, which outlives the listing.
+struct HashZonderCase {
+  std::size_t operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(cp::hoofdletter(c))) * 1099511628211ull;
+    return h;
+  }
+};
+struct GelijkZonderCase {
+  bool operator()(std::string_view a, std::string_view b) const { return gelijk(a, b); }
+};
+
+class TUniekeNamen {
+ public:
+  void voegToe(std::string_view naam) {
+    if (gezien_.insert(naam).second) lijst_.emplace_back(naam);
+  }
+  std::vector<std::string> lijst() && { return std::move(lijst_); }
+
+ private:
+  std::unordered_set<std::string_view, HashZonderCase, GelijkZonderCase> gezien_;
+  std::vector<std::string> lijst_;
+};
 
 std::string systeemFout(int fout) { return platform::SysteemFoutTekst(fout); }
 
@@ -90,26 +113,53 @@ void ControleerIniTekst(const std::string& tekst) {
     throw EVynFouten("Ongeldig teken (regeleinde of nul) in een instelling");
 }
 
-TIniTekst::TIniTekst(const std::string& bytes) {
+TIniTekst::TIniTekst(std::string bytes) : bron_(std::move(bytes)) {}
+
+template <class F>
+void TIniTekst::voorElkeRegel(F&& f) const {
+  if (opgesplitst_) {
+    for (const auto& r : regels_)
+      if (!f(std::string_view(r.tekst))) return;
+    return;
+  }
+  // Unchanged: straight over the bytes, without a copy of every line.
+  const std::string_view b(bron_);
   std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t lf = bytes.find('\n', pos);
+  while (pos < b.size()) {
+    std::size_t lf = b.find('\n', pos);
+    std::size_t eind = lf == std::string_view::npos ? b.size() : lf;
+    if (lf != std::string_view::npos && eind > pos && b[eind - 1] == '\r') --eind;
+    if (!f(b.substr(pos, eind - pos))) return;
+    pos = lf == std::string_view::npos ? b.size() : lf + 1;
+  }
+}
+
+void TIniTekst::splits() {
+  if (opgesplitst_) return;
+  const std::string_view b(bron_);
+  std::size_t pos = 0;
+  while (pos < b.size()) {
+    std::size_t lf = b.find('\n', pos);
     Regel r;
-    if (lf == std::string::npos) {
-      r.tekst = bytes.substr(pos);
-      pos = bytes.size();
+    if (lf == std::string_view::npos) {
+      r.tekst = b.substr(pos);
+      pos = b.size();
     } else {
       std::size_t eind = lf;
-      if (eind > pos && bytes[eind - 1] == '\r') --eind;
-      r.tekst = bytes.substr(pos, eind - pos);
-      r.einde = bytes.substr(eind, lf + 1 - eind);
+      if (eind > pos && b[eind - 1] == '\r') --eind;
+      r.tekst = b.substr(pos, eind - pos);
+      r.einde = eind < lf ? "\r\n" : "\n";
       pos = lf + 1;
     }
     regels_.push_back(std::move(r));
   }
+  bron_.clear();
+  bron_.shrink_to_fit();
+  opgesplitst_ = true;
 }
 
 std::string TIniTekst::bytes() const {
+  if (!opgesplitst_) return bron_;
   std::string uit;
   for (const auto& r : regels_) {
     uit += r.tekst;
@@ -141,46 +191,71 @@ long TIniTekst::zoekSleutel(std::size_t kop, const std::string& sleutel) const {
   return -1;
 }
 
-std::optional<std::string> TIniTekst::waarde(const std::string& sectie, const std::string& sleutel) const {
-  long kop = zoekSectie(sectie);
-  if (kop < 0) return std::nullopt;
-  long i = zoekSleutel(static_cast<std::size_t>(kop), sleutel);
-  if (i < 0) return std::nullopt;
-  return zonderAanhalingstekens(ontleed(regels_[static_cast<std::size_t>(i)].tekst).waarde);
+void TIniTekst::voorElkeSleutel(const std::string& sectie,
+                                const std::function<bool(std::string_view, std::string_view)>& f) const {
+  // Only the first section of that name counts, as with the profile functions.
+  enum { Ervoor, Binnen } stand = Ervoor;
+  voorElkeRegel([&](std::string_view regel) {
+    Ontleed o = ontleed(regel);
+    if (o.soort == Soort::Sectie) {
+      if (stand == Binnen) return false;
+      if (gelijk(o.naam, sectie)) stand = Binnen;
+      return true;
+    }
+    if (stand == Binnen && o.soort == Soort::Sleutel) return f(o.naam, o.waarde);
+    return true;
+  });
 }
 
-bool TIniTekst::heeftSectie(const std::string& sectie) const { return zoekSectie(sectie) >= 0; }
+std::optional<std::string> TIniTekst::waarde(const std::string& sectie, const std::string& sleutel) const {
+  std::optional<std::string> uit;
+  voorElkeSleutel(sectie, [&](std::string_view naam, std::string_view waarde) {
+    if (!gelijk(naam, sleutel)) return true;
+    uit = zonderAanhalingstekens(waarde);
+    return false;
+  });
+  return uit;
+}
 
-void TIniTekst::voorElkeSleutel(const std::string& sectie,
-                                const std::function<void(const std::string&, const std::string&)>& f) const {
-  long kop = zoekSectie(sectie);
-  if (kop < 0) return;
-  std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
-  for (std::size_t i = static_cast<std::size_t>(kop) + 1; i < eind; ++i) {
-    Ontleed o = ontleed(regels_[i].tekst);
-    if (o.soort == Soort::Sleutel) f(o.naam, o.waarde);
-  }
+bool TIniTekst::heeftSectie(const std::string& sectie) const {
+  bool gevonden = false;
+  voorElkeRegel([&](std::string_view regel) {
+    Ontleed o = ontleed(regel);
+    gevonden = o.soort == Soort::Sectie && gelijk(o.naam, sectie);
+    return !gevonden;
+  });
+  return gevonden;
 }
 
 std::vector<std::string> TIniTekst::sleutels(const std::string& sectie) const {
-  std::vector<std::string> uit;
-  voorElkeSleutel(sectie, [&](const std::string& naam, const std::string&) { voegUniekToe(uit, naam); });
-  return uit;
+  TUniekeNamen uit;
+  voorElkeSleutel(sectie, [&](std::string_view naam, std::string_view) {
+    uit.voegToe(naam);
+    return true;
+  });
+  return std::move(uit).lijst();
 }
 
 std::vector<std::string> TIniTekst::sleutelWaarden(const std::string& sectie) const {
   std::vector<std::string> uit;
-  voorElkeSleutel(sectie, [&](const std::string& naam, const std::string& waarde) { uit.push_back(naam + "=" + waarde); });
+  voorElkeSleutel(sectie, [&](std::string_view naam, std::string_view waarde) {
+    std::string r(naam);
+    r += '=';
+    r += waarde;
+    uit.push_back(std::move(r));
+    return true;
+  });
   return uit;
 }
 
 std::vector<std::string> TIniTekst::secties() const {
-  std::vector<std::string> uit;
-  for (const auto& r : regels_) {
-    Ontleed o = ontleed(r.tekst);
-    if (o.soort == Soort::Sectie) voegUniekToe(uit, o.naam);
-  }
-  return uit;
+  TUniekeNamen uit;
+  voorElkeRegel([&](std::string_view regel) {
+    Ontleed o = ontleed(regel);
+    if (o.soort == Soort::Sectie) uit.voegToe(o.naam);
+    return true;
+  });
+  return std::move(uit).lijst();
 }
 
 void TIniTekst::voegIn(std::size_t pos, std::string tekst) {
@@ -193,6 +268,7 @@ void TIniTekst::schrijf(const std::string& sectie, const std::string& sleutel, c
   ControleerIniTekst(sectie);
   ControleerIniTekst(sleutel);
   ControleerIniTekst(waarde);
+  splits();
   long kop = zoekSectie(sectie);
   if (kop < 0) {
     if (!regels_.empty() && !trim(regels_.back().tekst).empty()) voegIn(regels_.size(), "");
@@ -215,6 +291,7 @@ void TIniTekst::schrijf(const std::string& sectie, const std::string& sleutel, c
 }
 
 bool TIniTekst::verwijderSleutel(const std::string& sectie, const std::string& sleutel) {
+  splits();
   long kop = zoekSectie(sectie);
   if (kop < 0) return false;
   long i = zoekSleutel(static_cast<std::size_t>(kop), sleutel);
@@ -224,13 +301,19 @@ bool TIniTekst::verwijderSleutel(const std::string& sectie, const std::string& s
 }
 
 bool TIniTekst::wisSectie(const std::string& sectie) {
-  bool gewist = false;
-  for (long kop = zoekSectie(sectie); kop >= 0; kop = zoekSectie(sectie)) {
-    std::size_t eind = sectieEinde(static_cast<std::size_t>(kop));
-    regels_.erase(regels_.begin() + kop, regels_.begin() + static_cast<long>(eind));
-    gewist = true;
+  // Every section of that name goes, in one pass over the lines.
+  if (!heeftSectie(sectie)) return false;
+  splits();
+  bool binnen = false;
+  std::vector<Regel> blijft;
+  blijft.reserve(regels_.size());
+  for (auto& r : regels_) {
+    Ontleed o = ontleed(r.tekst);
+    if (o.soort == Soort::Sectie) binnen = gelijk(o.naam, sectie);
+    if (!binnen) blijft.push_back(std::move(r));
   }
-  return gewist;
+  regels_ = std::move(blijft);
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -238,92 +321,21 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 TIniTekst TIniFile::lees(bool voorSchrijven) const {
-  auto mislukt = [&](int nr) {
-    if (!voorSchrijven) return TIniTekst();
-    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet lezen: " + systeemFout(nr));
-  };
-  int fd = ::open(platform::SysteemPad(naam_).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? TIniTekst() : mislukt(errno);
   std::string bytes;
-  char buf[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0) {
-      bytes.append(buf, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      int nr = errno;
-      ::close(fd);
-      return mislukt(nr);
-    }
-  }
-  ::close(fd);
-  return TIniTekst(bytes);
+  const int nr = platform::LeesGewoonBestand(platform::SysteemPad(naam_), MaxBestandsGrootte, bytes);
+  if (nr == 0 || nr == ENOENT) return TIniTekst(std::move(bytes));
+  if (!voorSchrijven) return TIniTekst();
+  throw EVynFouten("Kan instellingenbestand " + naam_ + " niet lezen: " + systeemFout(nr));
 }
-
-namespace {
-
-bool schrijfAlles(int fd, const std::string& bytes) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()); }
-
-enum class Opslag { Klaar, Geweigerd, Mislukt };
-
-// Writes through a temporary file in the same folder and renames it over the
-// old one. Geweigerd: the folder does not let us make or rename files there
-// (while the file itself may be writable); errno tells why.
-Opslag bewaarAtomair(const std::string& naam, const std::string& bytes, const struct stat* oud) {
-  auto geweigerd = [](int fout) { return fout == EACCES || fout == EPERM; };
-  platform::TTijdelijkBestand tijdelijk(naam);
-  int fout = tijdelijk.OpenFout();
-  if (!fout && ::fchmod(tijdelijk.fd(), oud ? (oud->st_mode & 07777) : (0666 & ~platform::HuidigMasker())) != 0)
-    fout = errno;
-  if (!fout) fout = tijdelijk.Schrijf(bytes.data(), bytes.size());
-  // Only a refusal to create or rename counts as the folder's; a failed write is a plain failure.
-  if (fout) {
-    errno = fout;
-    return fout == tijdelijk.OpenFout() && geweigerd(fout) ? Opslag::Geweigerd : Opslag::Mislukt;
-  }
-  fout = tijdelijk.Vervang(naam);
-  if (!fout) return Opslag::Klaar;
-  errno = fout;
-  return geweigerd(fout) ? Opslag::Geweigerd : Opslag::Mislukt;
-}
-
-}  // namespace
 
 void TIniFile::bewaar(const TIniTekst& tekst) const {
   const std::string bytes = tekst.bytes();
-  std::string pad = platform::SysteemPad(naam_);
-  // A linked settings file is written where it really lies, not replaced by a copy.
-  if (char* echt = ::realpath(pad.c_str(), nullptr)) {
-    pad = echt;
-    std::free(echt);
-  }
-  auto fout = [&](int nr) { return EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + systeemFout(nr)); };
-  struct stat st {};
-  bool bestaat = ::stat(pad.c_str(), &st) == 0;
-  // A file without any write bit counts as read-only, also for root, as the
-  // read-only attribute did.
-  if (bestaat && ((st.st_mode & 0222) == 0 || ::access(pad.c_str(), W_OK) != 0)) throw fout(EACCES);
-  switch (bewaarAtomair(pad, bytes, bestaat ? &st : nullptr)) {
-    case Opslag::Klaar:
-      return;
-    case Opslag::Mislukt:
-      throw fout(errno);
-    case Opslag::Geweigerd:
-      break;
-  }
-  // A shared file in a folder we may not write in: rewrite it in place.
-  if (!bestaat) throw fout(EACCES);
-  int fd = ::open(pad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) throw fout(errno);
-  bool ok = schrijfAlles(fd, bytes);
-  int nr = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    nr = errno;
-  }
-  if (!ok) throw fout(nr);
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  opslag.gedeeld = true;
+  std::string fout;
+  if (!SchrijfBestandVeilig(naam_, opslag, fout))
+    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + fout);
 }
 
 std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {

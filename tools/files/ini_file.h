@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/core/clock.h"
@@ -19,7 +20,7 @@ namespace vyn {
 class TIniTekst {
  public:
   TIniTekst() = default;
-  explicit TIniTekst(const std::string& bytes);
+  explicit TIniTekst(std::string bytes);
 
   // The file as bytes again; unchanged lines come back exactly as read.
   std::string bytes() const;
@@ -44,16 +45,23 @@ class TIniTekst {
     std::string tekst;  // without line end
     std::string einde;  // "\r\n", "\n" or "" for a last line without one
   };
+  // The bytes as read until the first change; then the lines one by one.
+  std::string bron_;
   std::vector<Regel> regels_;
+  bool opgesplitst_ = false;
 
+  // Calls f(line without its end) for each line until f gives false.
+  template <class F>
+  void voorElkeRegel(F&& f) const;
+  void splits();
   // Index of the header of the first section of that name, or -1.
   long zoekSectie(const std::string& sectie) const;
   // End (exclusive) of the section whose header is at kop.
   std::size_t sectieEinde(std::size_t kop) const;
   long zoekSleutel(std::size_t kop, const std::string& sleutel) const;
-  // Calls f with the name and value of every key line of the section, in file order.
-  void voorElkeSleutel(const std::string& sectie,
-                       const std::function<void(const std::string&, const std::string&)>& f) const;
+  // Calls f with the name and value of every key line of the first section of
+  // that name, in file order, until f gives false.
+  void voorElkeSleutel(const std::string& sectie, const std::function<bool(std::string_view, std::string_view)>& f) const;
   void voegIn(std::size_t pos, std::string tekst);
 };
 
@@ -67,6 +75,8 @@ class TIniFile {
  public:
   // The longest value a read returns.
   static constexpr std::size_t MaxWaardeLengte = 2047;
+  // A larger file is no settings file; reading it ends with an error.
+  static constexpr std::size_t MaxBestandsGrootte = std::size_t{8} << 20;
 
   explicit TIniFile(std::string bestandsNaam);
   virtual ~TIniFile() = default;

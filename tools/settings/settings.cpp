@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <unordered_set>
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
@@ -154,14 +155,19 @@ bool heeftSectie(TIniFile& ini) {
 }
 
 void voegSamen(std::vector<std::string>& doel, const std::vector<std::string>& bron) {
+  std::unordered_set<std::string> gezien;
+  for (const auto& d : doel) gezien.insert(cp::hoofdletters(d));
   for (const auto& n : bron)
-    if (std::none_of(doel.begin(), doel.end(), [&](const std::string& d) { return gelijkZonderCase(d, n); }))
-      doel.push_back(n);
+    if (gezien.insert(cp::hoofdletters(n)).second) doel.push_back(n);
 }
 
 void sorteerZonderCase(std::vector<std::string>& lijst) {
-  std::stable_sort(lijst.begin(), lijst.end(),
-                   [](const std::string& a, const std::string& b) { return cp::hoofdletters(a) < cp::hoofdletters(b); });
+  // Each name upper-cased once, not once per comparison.
+  std::vector<std::pair<std::string, std::string>> paren;
+  paren.reserve(lijst.size());
+  for (auto& n : lijst) paren.emplace_back(cp::hoofdletters(n), std::move(n));
+  std::stable_sort(paren.begin(), paren.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < paren.size(); ++i) lijst[i] = std::move(paren[i].second);
 }
 
 }  // namespace

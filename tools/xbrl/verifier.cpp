@@ -23,7 +23,7 @@ bool isCijfer(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 TVerifier::TVerifier(TTaxData& taxData, const TDataTypeRec& itemType, TRandom random)
-    : type_(itemType), taxData_(taxData), random_(random ? std::move(random) : klokRandom()) {}
+    : type_(itemType), taxData_(taxData), random_(std::move(random)) {}
 
 void TVerifier::Error(const std::string& tekst) { taxData_.AddMessage(0, label_ + ": " + tekst); }
 
@@ -114,6 +114,7 @@ bool TVerifier::Validate(const std::string& waarde, const std::string& label) {
 }
 
 std::string TVerifier::MakeSampleData(uint16_t elementId) {
+  if (!random_) random_ = klokRandom();
   const std::string_view t = type_.TypeNaam;
   switch (type_.DataKind) {
     case dkTekst: {

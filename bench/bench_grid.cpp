@@ -1,0 +1,69 @@
+// Grids on a screen: creating and painting 252 one-cell grids, and a repaint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "tools/controls/grid.h"
+
+namespace {
+
+class BenchGrid : public vyn::TVynDrawGrid {
+ public:
+  using TVynDrawGrid::TVynDrawGrid;
+  void DrawCell(vyn::Integer, vyn::Integer, const vyn::TRect& r, vyn::TGridDrawState) override {
+    Canvas()->drawText(r.Left + 2, r.Top + 13, QStringLiteral("1.234"));
+  }
+};
+
+void MaakScherm(QWidget& scherm, std::vector<BenchGrid*>& grids) {
+  for (int i = 0; i < 252; ++i) {
+    auto* g = new BenchGrid(&scherm);
+    g->SetOptions(g->Options() | vyn::goEditing | vyn::goAlwaysShowEditor);
+    g->setGeometry(10 + (i % 6) * 160, 10 + (i / 6) * 22, 94, 19);
+    grids.push_back(g);
+  }
+}
+
+void BM_MaakEnTeken252Grids(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget scherm;
+    scherm.resize(1000, 960);
+    std::vector<BenchGrid*> grids;
+    MaakScherm(scherm, grids);
+    scherm.show();
+    QImage beeld(scherm.size(), QImage::Format_RGB32);
+    scherm.render(&beeld);
+    benchmark::DoNotOptimize(beeld.bits());
+  }
+}
+BENCHMARK(BM_MaakEnTeken252Grids)->Unit(benchmark::kMillisecond);
+
+void BM_Hertekenen(benchmark::State& state) {
+  QWidget scherm;
+  scherm.resize(1000, 960);
+  std::vector<BenchGrid*> grids;
+  MaakScherm(scherm, grids);
+  scherm.show();
+  QImage beeld(scherm.size(), QImage::Format_RGB32);
+  scherm.render(&beeld);
+  for (auto _ : state) {
+    scherm.render(&beeld);
+    benchmark::DoNotOptimize(beeld.bits());
+  }
+}
+BENCHMARK(BM_Hertekenen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

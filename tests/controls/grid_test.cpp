@@ -1,0 +1,194 @@
+#include "tools/controls/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+#include <set>
+
+#include "tools/binding/toolkit_state.h"
+#include "tools/paint/screen.h"
+
+namespace vyn {
+namespace {
+
+// A small grid: read-only columns by set, edit texts per cell, SetEditText recorded.
+class ProefGrid : public TVynDrawGrid {
+ public:
+  using TVynDrawGrid::TVynDrawGrid;
+  std::set<Integer> alleenLezen;
+  std::map<std::pair<Integer, Integer>, std::string> teksten;
+  std::vector<std::string> gezet;
+  Integer limiet = 0;
+  QColor tekstPen;
+
+  bool IsKolomAlleenLezen(Integer k) override { return alleenLezen.count(k) > 0; }
+  std::string GetEditText(Integer k, Integer r) override { return teksten[{k, r}]; }
+  void SetEditText(Integer k, Integer r, const std::string& t) override {
+    gezet.push_back(t);
+    teksten[{k, r}] = t;
+  }
+  Integer GetEditLimit() override { return limiet; }
+  void DrawCell(Integer, Integer, const TRect&, TGridDrawState) override { tekstPen = Canvas()->pen().color(); }
+};
+
+QRgb Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+constexpr QRgb Rood = 0xFF0000;
+constexpr QRgb LichtGrijs = 0xF6F6F6;
+
+class GridWidget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BepaalSchermKlasse();
+    ouder.resize(200, 100);
+    QPalette pal = ouder.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    ouder.setPalette(pal);
+  }
+  QWidget ouder;
+};
+
+TEST_F(GridWidget, PaintsReadOnlyColumnsFramesAndLines) {
+  auto* g = new ProefGrid(&ouder);
+  g->SetKolomCount(3);
+  for (Integer i = 0; i < 3; ++i) g->SetColWidths(i, 30);
+  g->alleenLezen.insert(1);
+  g->SetBorderColor(0x0000FF);
+  g->setGeometry(20, 30, 93, 18);
+  ouder.show();
+  ASSERT_NE(g->Border(), nullptr);
+  EXPECT_EQ(g->Border()->objectName(), "BorderOf" + g->objectName());
+  EXPECT_EQ(g->Border()->geometry(), QRect(19, 29, 92, 17));
+
+  QImage beeld = ouder.grab().toImage();
+  const QPoint o(20, 30);
+  EXPECT_EQ(Pixel(beeld, o.x() + 45, o.y() + 8), LichtGrijs);
+  EXPECT_EQ(Pixel(beeld, o.x() + 45, o.y() + 17), LichtGrijs);
+  for (QPoint p : {QPoint(15, 17), QPoint(75, 17), QPoint(30, 8), QPoint(61, 8)})
+    EXPECT_EQ(Pixel(beeld, o.x() + p.x(), o.y() + p.y()), Rood) << p.x() << "," << p.y();
+  // The frame just above the grid.
+  EXPECT_EQ(Pixel(beeld, o.x() + 45, o.y() - 1), LichtGrijs);
+  EXPECT_EQ(Pixel(beeld, o.x() + 15, o.y() - 1), Rood);
+  EXPECT_EQ(g->tekstPen, KleurNaarQColor(clWindowText));
+  beeld.save(QStringLiteral("grid_frame.png"));
+
+  g->SetActief(false);
+  beeld = ouder.grab().toImage();
+  EXPECT_EQ(Pixel(beeld, o.x() + 15, o.y() + 8), LichtGrijs);
+  EXPECT_EQ(g->tekstPen, KleurNaarQColor(clGrayText));
+  EXPECT_FALSE(g->KanInvoer());
+}
+
+TEST_F(GridWidget, FrameFollowsMovesVisibilityAndParent) {
+  auto* g = new ProefGrid(&ouder);
+  g->setGeometry(10, 10, 93, 18);
+  ouder.show();
+  TGridBorder* rand = g->Border();
+  ASSERT_NE(rand, nullptr);
+  g->move(40, 50);
+  EXPECT_EQ(rand->pos(), QPoint(39, 49));
+  g->SetEind(500);
+  EXPECT_EQ(g->x(), 500 - 93);
+  g->hide();
+  EXPECT_FALSE(rand->isVisible());
+  g->show();
+  EXPECT_TRUE(rand->isVisible());
+  g->SetBorderVisible(false);
+  g->hide();
+  g->show();
+  EXPECT_FALSE(rand->isVisible());
+  QWidget ander(&ouder);
+  g->setParent(&ander);
+  EXPECT_EQ(rand->parentWidget(), &ander);
+}
+
+TEST_F(GridWidget, EndMovesTheGrid) {
+  auto* g = new ProefGrid(&ouder);
+  g->setGeometry(0, 0, 200, 18);
+  g->SetEind(500);
+  EXPECT_EQ(g->x(), 300);
+  EXPECT_EQ(g->width(), 200);
+  EXPECT_EQ(g->Eind(), 500);
+}
+
+TEST_F(GridWidget, SmallScreenGetsLowerRowsAndASmallerFont) {
+  SchermKlasse = 0;
+  auto* g = new ProefGrid(&ouder);
+  ouder.show();
+  BepaalSchermKlasse();
+  EXPECT_EQ(g->DefaultRowHeight(), 15);
+  EXPECT_EQ(g->font().family(), "MS Sans Serif");
+  EXPECT_EQ(g->font().pointSize(), 8);
+}
+
+class GridEditor : public GridWidget {
+ protected:
+  void SetUp() override {
+    GridWidget::SetUp();
+    auto* laag = new QVBoxLayout(&ouder);
+    voor = new QLineEdit(&ouder);
+    g = new ProefGrid(&ouder);
+    g->setFixedSize(93, 18);
+    g->SetOptions(g->Options() | goEditing | goAlwaysShowEditor);
+    g->teksten[{0, 0}] = "1.234";
+    laag->addWidget(voor);
+    laag->addWidget(g);
+    ouder.show();
+    QApplication::setActiveWindow(&ouder);
+    voor->setFocus();
+  }
+  QLineEdit* voor = nullptr;
+  ProefGrid* g = nullptr;
+};
+
+TEST_F(GridEditor, LoadsWithCaretAtStartAndWritesOnlyUserEdits) {
+  g->setFocus(Qt::TabFocusReason);
+  TVynInplaceEdit* e = g->InplaceEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->hasFocus());
+  EXPECT_EQ(e->text(), "1.234");
+  EXPECT_EQ(e->cursorPosition(), 0);
+  EXPECT_FALSE(e->hasSelectedText());
+  EXPECT_TRUE(g->gezet.empty());
+
+  QTest::keyClicks(e, "5");
+  ASSERT_EQ(g->gezet.size(), 1u);
+  EXPECT_EQ(g->gezet[0], "51.234");
+
+  // Loading another text is no edit.
+  g->HideEdit();
+  g->teksten[{0, 0}] = "7";
+  g->gezet.clear();
+  g->UpdateEdit();
+  EXPECT_EQ(e->text(), "7");
+  EXPECT_TRUE(g->gezet.empty());
+}
+
+TEST_F(GridEditor, OverwriteModeSelectsAllAndLimitMinusOneLocks) {
+  g->SetOverwriteMode(true);
+  g->limiet = -1;
+  g->setFocus(Qt::TabFocusReason);
+  TVynInplaceEdit* e = g->InplaceEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->selectedText(), "1.234");
+  EXPECT_FALSE(g->CanEditModify());
+  QTest::keyClicks(e, "9");
+  EXPECT_EQ(e->text(), "1.234");
+  EXPECT_TRUE(g->gezet.empty());
+}
+
+TEST_F(GridEditor, CharacterTypedOnTheGridGoesToTheEditor) {
+  g->SetOptions(goEditing | StandaardGridOptions);
+  g->HideEditor();
+  g->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(g->InplaceEditor(), nullptr);
+  QTest::keyClick(g, Qt::Key_8, Qt::NoModifier);
+  ASSERT_NE(g->InplaceEditor(), nullptr);
+  EXPECT_EQ(g->InplaceEditor()->text(), "81.234");
+}
+
+}  // namespace
+}  // namespace vyn

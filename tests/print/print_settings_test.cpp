@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "print/print_test_support.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+
+namespace vyn {
+namespace {
+
+class PrintSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    PrinterInstellingenMap = map.path().string();
+    PrinterInstellingenBestand = "Donavo2021.prs";
+    SchrijfVlaggen.fill(true);
+    MargesUitInstellingen = false;
+    StandaardAfdrukInstellingen = TAfdrukInstellingen{};
+  }
+  void TearDown() override {
+    SchrijfVlaggen.fill(true);
+    test::ZetBeginStaat();
+    PrinterInstellingenMap.clear();
+    PrinterInstellingenBestand = "printer.prs";
+  }
+  std::string Bestand() const { return map.file("Donavo2021.prs"); }
+
+  test::TempDir map;
+  test::ScopedFakePresenter melding;
+};
+
+std::vector<std::string> Sleutels(const std::string& bytes) {
+  std::vector<std::string> r;
+  std::size_t begin = 0;
+  while (begin < bytes.size()) {
+    std::size_t e = bytes.find("\r\n", begin);
+    if (e == std::string::npos) e = bytes.size();
+    const std::string regel = bytes.substr(begin, e - begin);
+    if (auto is = regel.find('='); is != std::string::npos) r.push_back(regel.substr(0, is));
+    begin = e + 2;
+  }
+  return r;
+}
+
+TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
+  AfdrukInstellingen.HetFont = "Iets";
+  WinPrinterLees();
+  const TAfdrukInstellingen& a = AfdrukInstellingen;
+  EXPECT_EQ(a.HetFont, "Arial");
+  EXPECT_EQ(a.StandaardGr, 10);
+  EXPECT_EQ(a.LinkerM, 8);
+  EXPECT_EQ(a.BovenM, 4);
+  EXPECT_EQ(a.OnderM, 4);
+  EXPECT_EQ(a.LijnSoort, 1);
+  EXPECT_EQ(a.LijnOnderGetal, 1);
+  EXPECT_EQ(a.RasterZ, 2);
+  EXPECT_EQ(a.ValSymAfdruk, 2);
+  EXPECT_EQ(a.NulAfdruk, 1);
+  EXPECT_EQ(a.Nihilprint, 1);
+  EXPECT_EQ(a.RKopIB, "Toelichting inkomen 2020");
+  EXPECT_TRUE(melding->getoond.empty());
+
+  WinPrinterCalc();
+  EXPECT_EQ(MargeTekst, std::string(8, ' '));
+  EXPECT_EQ(RasterGrijs, 224);
+  EXPECT_EQ(StreepTeken, '-');
+  EXPECT_EQ(ValutaTabel[0], '\x80');
+  EXPECT_EQ(ValutaTeken, '\x80');
+  EXPECT_EQ(NihilTekst, "NIHIL");
+  EXPECT_FALSE(NulBlanco);
+  EXPECT_EQ(BovenRegels, 2);
+  EXPECT_EQ(OnderRegels, 0);
+  EXPECT_EQ(NadrukFont.Grootte, 14);
+  EXPECT_TRUE(NadrukFont.Vet);
+  EXPECT_TRUE(Kop2Font.Onderstreept);
+  EXPECT_EQ(WinRtf().Instellingen().LinkerM, 8);
+  MargesUitInstellingen = true;
+  WinPrinterCalc();
+  EXPECT_EQ(BovenRegels, 4);
+  EXPECT_EQ(OnderRegels, 4);
+}
+
+TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
+  StandaardPrinterInstellingen();
+  BewaarPrinterInstellingen();
+  const std::string bytes = test::ReadFileBytes(Bestand());
+  EXPECT_EQ(bytes.rfind("[Printer]\r\nWysiwyg=1\r\nHetFont=Arial\r\n", 0), 0u) << bytes;
+  EXPECT_EQ(Sleutels(bytes),
+            (std::vector<std::string>{"Wysiwyg", "HetFont", "LinkerM", "BovenM", "OnderM", "ValSymAfdruk",
+                                      "EuroSymbool", "GuldenSymbool", "NulAfdruk", "KantNaamErboven", "Nihilprint",
+                                      "LijnSoort", "LijnOnderGetal", "RKopIB", "RKopVB", "defRKopIB", "RasterZ",
+                                      "StandaardGr", "Kop1Gr", "Kop1Vet", "Kop1Cursief", "Kop1Onderstreept",
+                                      "Kop2Gr", "Kop2Vet", "Kop2Cursief", "Kop2Onderstreept", "SubKopGr",
+                                      "SubKopVet", "SubKopCursief", "SubKopOnderstreept", "SubKopRechts",
+                                      "SubKopKapitaal", "PaginaKopGr", "PaginaKopVet", "PaginaKopCursief",
+                                      "PaginaKopOnderstreept"}));
+  EXPECT_NE(bytes.find("EuroSymbool=\x80\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("defRKopIB=Toelichting inkomen 2020\r\n"), std::string::npos);
+
+  // What was written reads back the same.
+  const TAfdrukInstellingen geschreven = AfdrukInstellingen;
+  AfdrukInstellingen = TAfdrukInstellingen{};
+  AfdrukInstellingen.LinkerM = 1;
+  WinPrinterLees();
+  EXPECT_EQ(AfdrukInstellingen.LinkerM, geschreven.LinkerM);
+  EXPECT_EQ(AfdrukInstellingen.EuroSymbool, '\x80');
+  EXPECT_EQ(AfdrukInstellingen.RKopIB, geschreven.RKopIB);
+}
+
+TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
+  const std::string oud = "[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=3\r\n";
+  test::WriteFileBytes(Bestand(), oud);
+  WinPrinterLees();
+  EXPECT_EQ(AfdrukInstellingen.RKopIB, "Eigen kop");
+  EXPECT_EQ(AfdrukInstellingen.KantNaamErboven, 0);
+  AfdrukInstellingen.LinkerM = 5;
+  AfdrukInstellingen.RKopIB = "Nieuw";
+  SchrijfVlaggen[13 - 1] = false;
+  SchrijfVlaggen[7 - 1] = false;
+  BewaarPrinterInstellingen();
+  const std::string bytes = test::ReadFileBytes(Bestand());
+  EXPECT_EQ(bytes.rfind("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=5\r\n", 0), 0u) << bytes;
+  EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
+  EXPECT_EQ(bytes.find("defRKopIB"), std::string::npos);
+}
+
+TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
+  test::WriteFileBytes(Bestand(), "[Printer]\r\nHetFont=" + std::string(45, 'F') + "\r\nRasterZ=3\r\nLinkerM=x\r\n");
+  WinPrinterLees();
+  EXPECT_EQ(AfdrukInstellingen.HetFont, std::string(40, 'F'));
+  EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
+  WinPrinterCalc();
+  EXPECT_EQ(RasterGrijs, 192);
+  test::WriteFileBytes(Bestand(), "[Printer]\r\nRasterZ=7\r\nLijnSoort=2\r\nValSymAfdruk=1\r\nNihilprint=0\r\n");
+  WinPrinterLees();
+  WinPrinterCalc();
+  EXPECT_EQ(RasterGrijs, 192);
+  EXPECT_EQ(StreepTeken, '=');
+  EXPECT_EQ(ValutaTeken, 'E');
+  EXPECT_EQ(NihilTekst, "0");
+  EXPECT_EQ(StandaardFont.Naam, "Arial");
+}
+
+TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
+  // A folder in the place of the file can neither be read nor replaced.
+  std::filesystem::create_directory(Bestand());
+  AfdrukInstellingen.LinkerM = 6;
+  WinPrinterLees();
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
+  EXPECT_EQ(AfdrukInstellingen.LinkerM, 6);
+  BewaarPrinterInstellingen();
+  ASSERT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(melding->getoond[1].tekst.rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace vyn

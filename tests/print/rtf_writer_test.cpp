@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "print/print_test_support.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+
+namespace vyn {
+namespace {
+
+std::vector<std::string> Regels(const std::string& bytes) {
+  std::vector<std::string> r;
+  std::size_t begin = 0;
+  while (begin < bytes.size()) {
+    std::size_t e = bytes.find("\r\n", begin);
+    if (e == std::string::npos) e = bytes.size();
+    r.push_back(bytes.substr(begin, e - begin));
+    begin = e + 2;
+  }
+  return r;
+}
+
+// Wysiwyg off, fonts 16 screen pixels high at 96 dpi and 50 dots per column,
+// LinkerM 8: the RTF page setup of the fixed 600-dpi printer.
+class RtfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    meting = std::make_shared<test::TVasteMeting>();
+    ZetPrinterMeting(meting);
+    Wysiwyg = false;
+    AfdrukInstellingen.LinkerM = 8;
+    WinRtf().ZetInstellingen(AfdrukInstellingen);
+    MargeTekst = std::string(8, ' ');
+    BovenRegels = 4;
+    UitvoerSoort = SoortRtf;
+    UitvoerBestand = map.file("uit.rtf");
+    std::filesystem::remove(UitvoerBestand);
+  }
+  void TearDown() override { test::ZetBeginStaat(); }
+
+  // Runs one job and gives the file's lines.
+  std::vector<std::string> Druk(const std::function<void()>& generator) {
+    DrukAf(generator);
+    if (!std::filesystem::exists(UitvoerBestand)) return {};
+    return Regels(test::ReadFileBytes(UitvoerBestand));
+  }
+  // The paragraph one line of a job becomes (after the four head lines).
+  std::string Paragraaf(const std::string& regel) {
+    test::ZetBeginStaat();
+    SetUp();
+    const auto r = Druk([&] {
+      PrintRegel(regel);
+      LeegBuffer();
+    });
+    return r.size() > 4 ? r[4] : std::string("<geen>");
+  }
+
+  test::TempDir map;
+  std::shared_ptr<test::TVasteMeting> meting;
+  test::ScopedFakePresenter melding;
+};
+
+TEST_F(RtfTest, DocumentHeadLinesAndPageHeader) {
+  VoegKopToe("Aangifte");
+  VoegKopToe("Pagina ###");
+  const auto r = Druk([] {
+    PrintRegel("Naam_Jansen");
+    PrintRegel(StreepRegelTekst());
+    PrintKleineWitregel();
+    PrintRegel("Tweede_regel");
+    LeegBuffer();
+  });
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[0], "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\ Arial;}{\\f1\\fswiss MS Sans Serif;}");
+  EXPECT_EQ(r[1], "{\\f2\\fmodern\\fcharset0 Courier New;}{\\f3\\froman\\fcharset0\\fprq2 Times New Roman;}}");
+  EXPECT_EQ(r[2],
+            "{\\colortbl;\\red0\\green0\\blue0;\\red240\\green240\\blue240;\\red224\\green224\\blue224;\\red192\\green192"
+            "\\blue192;}");
+  EXPECT_EQ(r[3],
+            "\\paperw11909\\paperh16834\\margl1200\\margr1200\\margt1680\\margb240\\deflang1033\\pard\\plain\\f0\\fs20");
+  const std::vector<std::string> verwacht = {
+      "{\\fs20 \\tx600 Naam\\tab Jansen\\par}",
+      "{\\tqr\\tx8880 \\strike \\tab \\strike0 \\par}",
+      "\\fs6  \\par\\fs20",
+      "{\\fs20 \\tx840 Tweede\\tab regel\\par}",
+      // The page header: the top lines and the headings, the page number as a field.
+      "{\\header\\f0\\fs20\\i ",
+      "{\\fs20 \\par}",
+      "{\\fs20 \\par}",
+      "{\\fs20 \\par}",
+      "{\\fs20 \\par}",
+      "{\\fs20 Aangifte\\par}",
+      "{\\fs20 \\tqr\\tx1080 \\tab Pagina " + RtfPaginaVeld + "\\par}",
+      "}",
+      "}",
+  };
+  EXPECT_EQ(std::vector<std::string>(r.begin() + 4, r.end()), verwacht);
+  EXPECT_FALSE(AfdrukBezig);
+}
+
+TEST_F(RtfTest, PageEndsHeadingsOffPageOneAndLandscape) {
+  VoegKopToe("Kop");
+  KopOpEerstePagina = false;
+  meting->liggend = true;
+  const auto r = Druk([] {
+    PrintRegel("een");
+    LeegBufferEnPagina();
+    PrintRegel("twee");
+    LeegBuffer();
+  });
+  // Landscape swaps the paper; the headings go into the header, so the top margin holds them.
+  EXPECT_EQ(r[3].rfind("\\paperw16834\\paperh11909\\landscape\\margl", 0), 0u);
+  EXPECT_NE(r[3].find("\\margt1440"), std::string::npos);
+  const std::vector<std::string> midden(r.begin() + 4, r.begin() + 8);
+  EXPECT_EQ(midden, (std::vector<std::string>{"{\\fs20 een\\par}", "\\page", "{\\fs20 twee\\par}", "\\titlepg"}));
+  EXPECT_FALSE(WinRtf().HuidigDocument().KopOpEerstePagina);
+}
+
+TEST_F(RtfTest, FieldsBecomeTabStopsHighlightsAndRules) {
+  const std::string bl11(11, ' ');
+  struct Geval {
+    std::string naam;
+    std::function<void()> instellen;
+    std::function<std::string()> regel;
+    std::string verwacht;
+  } gevallen[] = {
+      {"shaded empty amount highlighted over its width", [] { NulBlanco = true; },
+       [] { return LinksVeld("Som", 10) + GearceerdBedragVeld(0); },
+       "{\\fs20 \\tx1200\\tqr\\tx2400 Som\\tab {\\highlight3\\cb3 \\tab " + bl11 + "\\cb0}\\par}"},
+      {"shaded field of five blanks prints nothing", [] {},
+       [] { return LinksVeld("Som", 10) + GearceerdTekst(RechtsVeld("", 5)); }, "{\\fs20 Som\\par}"},
+      {"no shading with RasterZ 0",
+       [] {
+         AfdrukInstellingen.RasterZ = 0;
+         WinRtf().ZetInstellingen(AfdrukInstellingen);
+       },
+       [] { return LinksVeld("Vraag", 10) + JaNeeVeld(true); }, "{\\fs20 \\tx1200 Vraag\\tab Ja\\par}"},
+      {"shaded yes/no stretched to its end", [] {}, [] { return LinksVeld("Vraag", 10) + JaNeeVeld(false); },
+       "{\\fs20 \\tx1200\\tqr\\tx2400 Vraag\\tab {\\highlight3\\cb3 Nee\\tab\\cb0}\\par}"},
+      {"amount right-aligned with euro field", [] {}, [] { return LinksVeld("Bedrag", 10) + BedragKolomVeld(25000); },
+       "{\\fs20 \\tx1200\\tqr\\tx2400 Bedrag\\tab \x80\\tab 25.000\\par}"},
+      {"under-figure rule thin", [] { OnderGetalTeken = '~'; }, [] { return std::string(40, ' ') + StreepVeld('~', 11); },
+       "{\\fs20 \\tx4800\\tqr\\tx6000 \\tab \\striked1 \\tab \\striked0\\par}"},
+      {"under-figure rule none",
+       [] {
+         AfdrukInstellingen.LijnOnderGetal = 0;
+         WinRtf().ZetInstellingen(AfdrukInstellingen);
+       },
+       [] { return std::string(40, ' ') + StreepVeld('~', 11); }, "{\\fs20 \\par}"},
+      {"calculation rule", [] {}, [] { return std::string(40, ' ') + RekenStreepTekst('+', 11); },
+       "{\\fs20 \\tx4800\\tx5040\\tqr\\tx6000 \\tab +\\tab \\strike \\tab \\strike0\\par}"},
+      {"only the last of two style bytes counts", [] {}, [] { return std::string("\x18\x14Vet"); }, "{\\fs20 \\i Vet\\par}"},
+      {"centred field", [] {}, [] { return std::string{kMidden, kVeldBegin} + "Titel     " + kVeldEinde; },
+       "{\\fs20 \\tqc\\tx480 \\tab Titel\\par}"},
+      {"braces and backslashes of a name are escaped", [] {}, [] { return std::string("Naam_J. {de} \\Vries"); },
+       "{\\fs20 \\tx600 Naam\\tab J. \\{de\\} \\\\Vries\\par}"},
+  };
+  for (auto& g : gevallen) {
+    test::ZetBeginStaat();
+    SetUp();
+    g.instellen();
+    const auto r = Druk([&] {
+      PrintRegel(g.regel());
+      LeegBuffer();
+    });
+    ASSERT_GT(r.size(), 4u) << g.naam;
+    EXPECT_EQ(r[4], g.verwacht) << g.naam;
+  }
+}
+
+TEST_F(RtfTest, AThickRuleAndTheStyleCodesOfTheSettings) {
+  EXPECT_EQ(Paragraaf(StreepVeld('=', 75)), "{\\tqr\\tx8880 \\striked1 \\tab \\striked0 \\par}");
+  EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 2)), "{\\fs20 \\fs20\\b\\ul Kop\\par}");
+  EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 3)), "{\\fs20 \\fs24\\b\\i Kop\\par}");
+  EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 5)), "{\\fs20 \\fs28\\b Kop\\par}");
+  EXPECT_EQ(WinRtf().StreepTekst(2, false), "{\\f3\\fs20 \\endash\\endash\\endash}");
+  EXPECT_EQ(WinRtf().StreepTekst(1, true), "{\\ul\\f3\\fs20 \\endash\\endash  \\f3\\ulnone}");
+}
+
+TEST_F(RtfTest, ASixtySixthFieldIsAProgrammingErrorThatEndsTheJob) {
+  std::string regel;
+  for (int i = 0; i < 66; ++i) regel += "x_";
+  const auto r = Druk([&] {
+    PrintRegel(regel);
+    LeegBuffer();
+  });
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout in StuurNaarOutput: ", 0), 0u);
+  EXPECT_FALSE(AfdrukBezig);
+  // The failed job leaves no file behind.
+  EXPECT_TRUE(r.empty());
+}
+
+TEST_F(RtfTest, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
+  test::WriteFileBytes(UitvoerBestand, "oud");
+  melding->antwoorden = {mrNo};
+  EXPECT_FALSE(BeginAfdruk());
+  EXPECT_EQ(test::ReadFileBytes(UitvoerBestand), "oud");
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst,
+            "Het editor bestand is al aanwezig: \r\nuit.rtf\r\nWilt u dit bestand overschrijven? ");
+  melding->antwoorden = {mrYes};
+  const auto r = Druk([] {
+    PrintRegel("nieuw");
+    LeegBuffer();
+  });
+  EXPECT_EQ(r[4], "{\\fs20 nieuw\\par}");
+}
+
+TEST_F(RtfTest, PrinterMeasurementsAndTheirFallback) {
+  Wysiwyg = true;
+  meting->printer = TPrinterGegevens{1200, 1200, 50, 100, 9000, 13000, false};
+  meting->font = TFontMeting{20, 2, 96, 100.0};
+  ASSERT_TRUE(OpenOutput());
+  EXPECT_EQ(XMargeTwips, 60);
+  EXPECT_EQ(YMargeTwips, 120);
+  EXPECT_EQ(KolomWijdteTwips, 120);
+  EXPECT_EQ(RegelHoogteTwips, 300);
+  EXPECT_EQ(RegelsPerPagina, (13000 * 96 / 1200) / 20);
+  EXPECT_EQ(PrinterRegelHoogte, 250);
+  EXPECT_EQ(PrinterExtraRegelruimte, 25);
+  SluitOutput();
+
+  // A printer that reports a vertical resolution of 50 falls back to the fixed values.
+  meting->printer.ResolutieY = 50;
+  std::filesystem::remove(UitvoerBestand);
+  ASSERT_TRUE(OpenOutput());
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst,
+            "Fout bij ophalen gegevens printer:\r\nPrinterYResolutie: 50\r\n\r\nGa naar in menu Bestand naar "
+            "Afdrukinstellingen, \r\nen verwijder het vinkje bij \r\n\"De papierafmetingen van de printer gebruiken\"");
+  EXPECT_EQ(XMargeTwips, 240);
+  EXPECT_EQ(RegelsPerPagina, (6831 * 96 / 600) / 20);
+  SluitOutput();
+}
+
+TEST(Lettertype, MissingFontsAreReplacedAfterAQuestion) {
+  test::ZetBeginStaat();
+  test::ScopedFakePresenter melding;
+  struct Geval {
+    std::vector<std::string> lijst;
+    std::string naam;
+    int antwoord;
+    bool resultaat;
+    std::string gekozen;
+    std::string vraag;  // empty: no question
+  } gevallen[] = {
+      {{"Arial", "DejaVu Sans"}, "Arial", mrOk, true, "Arial", ""},
+      {{"DejaVu Sans", "Tahoma"}, "Arial", mrOk, true, "DejaVu Sans",
+       "Het gekozen lettertype Arial is niet beschikbaar. \r\nAls lettertype wordt gebruikt DejaVu Sans"},
+      {{"DejaVu Sans"}, "Arial", mrCancel, false, "DejaVu Sans",
+       "Het gekozen lettertype Arial is niet beschikbaar. \r\nAls lettertype wordt gebruikt DejaVu Sans"},
+      {{}, "Arial", mrOk, true, "Arial",
+       "Geen enkel lettertype gevonden. \r\nIs er een printer aangesloten?\r\nAls lettertype wordt gebruikt Arial"},
+  };
+  for (auto& g : gevallen) {
+    melding->getoond.clear();
+    melding->antwoorden = {g.antwoord};
+    std::string naam = g.naam;
+    EXPECT_EQ(ControleerLettertype(g.lijst, naam), g.resultaat);
+    EXPECT_EQ(naam, g.gekozen);
+    if (g.vraag.empty()) {
+      EXPECT_TRUE(melding->getoond.empty());
+    } else {
+      ASSERT_EQ(melding->getoond.size(), 1u);
+      EXPECT_EQ(melding->getoond[0].tekst, g.vraag);
+    }
+  }
+}
+
+TEST(SchermRoute, ThePreviewDoesNotExist) {
+  test::ZetBeginStaat();
+  test::ScopedFakePresenter melding;
+  UitvoerSoort = SoortScherm;
+  EXPECT_FALSE(BeginAfdruk());
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst, "SchermAf niet aanwezig!");
+  EXPECT_FALSE(AfdrukBezig);
+  test::ZetBeginStaat();
+}
+
+TEST(TekstRoute, PlainTextKeepsTheVisibleCharactersAndFeedsPages) {
+  test::ZetBeginStaat();
+  test::TempDir map;
+  UitvoerSoort = SoortTekstbestand;
+  UitvoerBestand = map.file("uit.txt");
+  BovenRegels = 0;
+  OnderRegels = 0;
+  DrukAf([] {
+    PrintRegel("\x18Vet\x19_en gewoon  ");
+    LeegBufferEnPagina();
+  });
+  const auto r = Regels(test::ReadFileBytes(UitvoerBestand));
+  ASSERT_EQ(r.size(), 61u);
+  EXPECT_EQ(r[0], "Vet en gewoon");
+  EXPECT_EQ(r[59], "");
+  EXPECT_EQ(r[60], "\x0C");
+  test::ZetBeginStaat();
+}
+
+}  // namespace
+}  // namespace vyn

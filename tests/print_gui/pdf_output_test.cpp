@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <filesystem>
+
+#include "print/print_test_support.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/controls/screen_print.h"
+#include "tools/print/pdf_writer.h"
+
+namespace vyn {
+namespace {
+
+// The text of a PDF as poppler reads it (layout kept).
+std::string PdfTekst(const std::string& bestand) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(bestand), "-"});
+  if (!p.waitForFinished(30000)) return "<pdftotext faalde>";
+  return p.readAllStandardOutput().toStdString();
+}
+
+// Page 1 of a PDF as an image (pdftoppm), kept in the build folder to look at.
+QImage PdfPagina(const std::string& bestand, const std::string& naam) {
+  const std::string png = std::filesystem::current_path() / ("print_" + naam);
+  QProcess p;
+  p.start("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(bestand),
+                       QString::fromStdString(png)});
+  p.waitForFinished(30000);
+  return QImage(QString::fromStdString(png + ".png"));
+}
+
+class PdfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    UitvoerSoort = SoortPdf;
+    UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
+    MargeTekst = std::string(8, ' ');
+  }
+  void TearDown() override { test::ZetBeginStaat(); }
+
+  static void Generator() {
+    PrintKop("SCHENKBELASTING 2021");
+    PrintRegel("Naam_Jansen");
+    PrintGearceerdBedrag("3d Geldbedrag", 67, 25000);
+    PrintLabelTekst("1a Is de ontvanger een instelling?", JaNeeVeld(false), 45);
+    PrintRegel(StreepRegelTekst());
+    PrintRegel(std::string(66, ' ') + RekenStreepTekst('+', 11));
+    PrintRegel(std::string(66, ' ') + StreepVeld(OnderGetalTeken, 11));
+    LeegBuffer();
+  }
+
+  test::TempDir map;
+  test::ScopedFakePresenter melding;
+};
+
+TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
+  DrukAf(Generator);
+  EXPECT_TRUE(melding->getoond.empty()) << melding->getoond[0].tekst;
+  ASSERT_TRUE(std::filesystem::exists(UitvoerBestand));
+  const std::string tekst = PdfTekst(UitvoerBestand);
+  EXPECT_NE(tekst.find("SCHENKBELASTING 2021"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Naam Jansen"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("25.000"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Nee"), std::string::npos) << tekst;
+  // Nothing of the temporary file is left beside it.
+  int bestanden = 0;
+  for (const auto& e : std::filesystem::directory_iterator(map.path())) bestanden += e.is_regular_file();
+  EXPECT_EQ(bestanden, 1);
+
+  // The shaded answer is grey behind black text; the page is otherwise white.
+  const QImage pagina = PdfPagina(UitvoerBestand, "pdf_pagina");
+  ASSERT_FALSE(pagina.isNull());
+  int grijs = 0;
+  for (int y = 0; y < pagina.height() / 3; ++y)
+    for (int x = 0; x < pagina.width(); ++x)
+      if (qGray(pagina.pixel(x, y)) == 224) ++grijs;
+  EXPECT_GT(grijs, 500);
+}
+
+TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
+  test::WriteFileBytes(UitvoerBestand, "oud");
+  melding->antwoorden = {mrNo};
+  EXPECT_FALSE(BeginAfdruk());
+  EXPECT_EQ(test::ReadFileBytes(UitvoerBestand), "oud");
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst, "Het Pdf-bestand is al aanwezig: \r\n" + UitvoerBestand +
+                                           "\r\nWilt u dit bestand overschrijven? ");
+
+  melding->antwoorden = {mrYes};
+  DrukAf(Generator);
+  EXPECT_NE(PdfTekst(UitvoerBestand).find("Naam Jansen"), std::string::npos);
+}
+
+TEST_F(PdfTest, AJobWithoutAFileNameWritesNothing) {
+  UitvoerBestand = "  ";
+  EXPECT_FALSE(BeginAfdruk());
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst, "Fout bij TVynPdfWriter.StartPdfPrinter:\r\nfilenaam niet opgegeven");
+  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(VynPdfWriter().Actief());
+  EXPECT_TRUE(std::filesystem::is_empty(map.path()));
+}
+
+TEST_F(PdfTest, AFailedJobLeavesNoHalfFile) {
+  DrukAf([] {
+    PrintRegel("een");
+    LeegBuffer();
+    // A line the writer cannot handle ends the job.
+    AfbrekenAfdruk();
+    PrintRegel("twee");
+    LeegBuffer();
+  });
+  EXPECT_FALSE(std::filesystem::exists(UitvoerBestand));
+  EXPECT_TRUE(std::filesystem::is_empty(map.path()));
+}
+
+TEST_F(PdfTest, PagesAreMeasuredOnThePdfWriter) {
+  DrukAf([] {
+    for (int i = 1; i <= 200; ++i) PrintRegel("Regel " + std::to_string(i));
+    LeegBuffer();
+  });
+  // A4 at 600 dpi within margins of 100 dots.
+  EXPECT_EQ(XMargeTwips, 240);
+  EXPECT_EQ(YMargeTwips, 240);
+  EXPECT_GT(RegelsPerPagina, 50);
+  const std::string tekst = PdfTekst(UitvoerBestand);
+  EXPECT_NE(tekst.find("Regel 200"), std::string::npos);
+  EXPECT_GE(std::count(tekst.begin(), tekst.end(), '\f'), 3);
+}
+
+// A printer service that prints into a PDF file.
+class TPdfPrinterDienst : public IPrinterDienst {
+ public:
+  explicit TPdfPrinterDienst(const std::string& bestand) : writer_(QString::fromStdString(bestand)) {
+    writer_.setResolution(300);
+  }
+  std::string Naam() override { return "Testprinter"; }
+  QPaintDevice& Apparaat() override { return writer_; }
+
+ private:
+  QPdfWriter writer_;
+};
+
+TEST_F(PdfTest, ThePrinterRouteDrawsOnThePrinterService) {
+  const std::string bestand = map.file("printer.pdf");
+  {
+    auto oud = ZetPrinterDienst(std::make_shared<TPdfPrinterDienst>(bestand));
+    UitvoerSoort = SoortPrinter;
+    DrukAf([] {
+      for (int i = 1; i <= 120; ++i) PrintRegel("Regel_" + std::to_string(i));
+      LeegBuffer();
+    });
+    ZetPrinterDienst(oud);
+  }
+  EXPECT_TRUE(melding->getoond.empty());
+  const std::string tekst = PdfTekst(bestand);
+  std::size_t regels = 0;
+  for (std::size_t p = tekst.find("Regel"); p != std::string::npos; p = tekst.find("Regel", p + 1)) ++regels;
+  EXPECT_EQ(regels, 120u);
+  EXPECT_NE(tekst.find("120"), std::string::npos);
+  EXPECT_GE(std::count(tekst.begin(), tekst.end(), '\f'), 2);
+}
+
+TEST(Lettertypen, TheStandInsAnswerToTheSettingsNames) {
+  auto lijst = MaakStandaardPrinterMeting()->Lettertypen();
+  EXPECT_NE(std::find(lijst.begin(), lijst.end(), "Arial"), lijst.end());
+  EXPECT_NE(std::find(lijst.begin(), lijst.end(), "Courier New"), lijst.end());
+  EXPECT_TRUE(std::is_sorted(lijst.begin(), lijst.end()));
+  // So the default font asks nothing.
+  test::ScopedFakePresenter melding;
+  std::string naam = "Arial";
+  EXPECT_TRUE(ControleerLettertype(lijst, naam));
+  EXPECT_EQ(naam, "Arial");
+  EXPECT_TRUE(melding->getoond.empty());
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts the program as a user would: without a display, with a display that
+# cannot be reached, and under xvfb-run, where it must stay up.
+set -u
+program=$1
+fouten=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/.config XDG_DATA_HOME=$tmp/.local/share XDG_RUNTIME_DIR=$tmp/run
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Exactly one line on stderr, in Dutch, and exit code 1.
+een_regel() {
+  local naam=$1; shift
+  "$@" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+  local rc=$?
+  if [[ $rc -ne 1 || $(wc -l <"$tmp/fout") -ne 1 ]] || ! grep -q '^Donavo2021: .*xvfb-run' "$tmp/fout"; then
+    echo "FOUT ($naam): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
+  else
+    echo "goed ($naam): $(cat "$tmp/fout")"
+  fi
+}
+een_regel "geen DISPLAY" env -u DISPLAY "$program"
+# A display number nobody serves.
+een_regel "onbereikbaar" env DISPLAY=:87 timeout 20 "$program"
+
+if ! command -v xvfb-run >/dev/null; then
+  echo "FOUT: xvfb-run ontbreekt (scripts/setup.sh installeert het)"; exit 1
+fi
+xvfb-run -a timeout 5 "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+rc=$?
+if [[ $rc -ne 124 ]]; then
+  echo "FOUT (xvfb-run): het programma stopte met $rc in plaats van te blijven draaien:"; cat "$tmp/fout"; fouten=1
+else
+  echo "goed (xvfb-run): draait na 5 seconden nog"
+fi
+exit $fouten

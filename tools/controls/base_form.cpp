@@ -1,0 +1,330 @@
+#include "tools/controls/base_form.h"
+
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/settings/message_box.h"
+
+namespace vyn {
+
+std::string HelpOnderwerp;
+std::string NaslagOnderwerp;
+
+namespace {
+
+class TGeenHelp : public IHelpDienst {
+ public:
+  std::string HelpBestand() override { return {}; }
+  void ToonAdres(const std::string&) override {}
+  void ZoekTrefwoord(const std::string&) override {}
+  void ToonContext(int) override {}
+};
+
+std::shared_ptr<IHelpDienst> MaakGeenHelp() { return std::make_shared<TGeenHelp>(); }
+
+}  // namespace
+
+TDienstPlaats<IHelpDienst>& HelpDienst() {
+  static TDienstPlaats<IHelpDienst> plaats(&MaakGeenHelp);
+  return plaats;
+}
+
+void InstalleerFormZender() {
+  static TDirecteFormZender zender;
+  ZetFormZender(&zender);
+}
+
+// --- TVynForm ---
+
+TVynForm::~TVynForm() {
+  // Also a form made current by another route (a dialog's Koppelen) must not
+  // stay named after it is gone.
+  if (HuidigForm == this) HuidigForm = nullptr;
+}
+
+void TVynForm::Create() {
+  bezig_ = false;
+  getoond_ = false;
+  StartParameter = nullptr;
+  InitFormVlaggen();
+  if (registreerAlsHuidig_) HuidigForm = this;
+}
+
+void TVynForm::Destroy() {
+  if (HuidigForm == this) HuidigForm = nullptr;
+}
+
+void TVynForm::Bericht(TBericht& bericht) {
+  if (bericht.Msg == VM_WAARDEGEWIJZIGD) Wijziging();
+}
+
+void TVynForm::Wijziging() {
+  if (bezig_) {
+    // Handled after the current work, once per arrival; posting it at once
+    // would loop through a modal dialog shown from the cycle.
+    ++gemist_;
+    return;
+  }
+  bezig_ = true;
+  struct Einde {
+    TVynForm& f;
+    ~Einde() {
+      f.bezig_ = false;
+      const int n = f.gemist_;
+      f.gemist_ = 0;
+      for (int i = 0; i < n; ++i) {
+        if (f.venster_) f.venster_->PostBericht(TBericht{VM_WAARDEGEWIJZIGD, 0, 0, 0});
+      }
+    }
+  } einde{*this};
+  VerwerkWijziging();
+}
+
+void TVynForm::DoShow() {
+  if (getoond_) return;
+  initialiseer(StartParameter);
+  ZendBericht(VM_EERSTETOON);
+  getoond_ = true;
+}
+
+bool TVynForm::CloseQuery(bool magSluiten) {
+  if (magSluiten && getoond_) ZendBericht(VM_MAGSLUITEN);
+  return magSluiten;
+}
+
+void TVynForm::Activate() {
+  if (registreerAlsHuidig_) HuidigForm = this;
+}
+
+void TVynForm::ZendBericht(std::uint32_t msg) {
+  TBericht b{msg, 0, 0, 0};
+  if (venster_) venster_->ZendBerichtNaarControls(b);
+}
+
+// --- TVynBasisForm ---
+
+void TVynBasisForm::Create() {
+  focusOpen_ = false;
+  updateStatus_ = 7;
+  focusDoel_.Wis();
+  focusDummy_ = false;
+  opgeschort_ = false;
+  TVynForm::Create();
+  NaCreate();
+  if (RegistreerAlsHuidig()) Opbouwen();
+}
+
+void TVynBasisForm::Destroy() {
+  VoorDestroy();
+  TVynForm::Destroy();
+}
+
+void TVynBasisForm::Bericht(TBericht& bericht) {
+  switch (bericht.Msg) {
+    case VM_ZETFOCUS:
+      ZetFocus();
+      break;
+    case VM_CYCLUSKLAAR:
+      NaUpdate();
+      break;
+    default:
+      TVynForm::Bericht(bericht);
+      break;
+  }
+}
+
+void TVynBasisForm::VerwerkWijziging() {
+  if (RegistreerAlsHuidig()) VerwerkUpdateStatus();
+}
+
+void TVynBasisForm::VerwerkUpdateStatus() {
+  switch (updateStatus_) {
+    case 0:
+    case 2:
+      updateStatus_ = 6;
+      BijwerkCyclus();
+      break;
+    case 1:
+      // A change while the pending edit is committed: recompute now, refresh later.
+      VoorBijwerken();
+      break;
+    case 7:
+      break;
+    default:
+      // A cycle is already under way.
+      updateStatus_ = 0;
+      break;
+  }
+}
+
+void TVynBasisForm::Opbouwen() {
+  updateStatus_ = 4;
+  HerbouwKoppelingen();
+}
+
+void TVynBasisForm::HerOpbouwen(bool eerste) {
+  updateStatus_ = eerste ? 4 : 6;
+  HerbouwKoppelingen();
+}
+
+void TVynBasisForm::HerbouwKoppelingen() {
+  try {
+    Koppelen();
+    VarList().ZetTabVolgorde();
+    if (venster_) venster_->BouwTabVolgorde();
+    NaKoppelen();
+  } catch (...) {
+    BijwerkCyclus();
+    throw;
+  }
+  BijwerkCyclus();
+}
+
+void TVynBasisForm::Koppelen() {
+  HuidigForm = this;
+  VarList().Leegmaken();
+}
+
+void TVynBasisForm::BijwerkCyclus() {
+  NaslagOnderwerp.clear();
+  if (opgeschort_) {
+    updateStatus_ = 0;
+    return;
+  }
+  try {
+    BepaalTeFocussenControl();
+    VoorBijwerken();
+    BepaalHelpKeyword();
+    BepaalNaslagOnderwerp();
+    WerkWaarschuwingenBij();
+    WerkPaginaBij();
+    UpdateControls();
+    NaUpdateControls();
+    NaBijwerken();
+    GewijzigdSindsCyclus = false;
+    if (updateStatus_ != 6) {
+      focusOpen_ = true;
+      if (venster_) venster_->PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});
+    }
+  } catch (...) {
+    updateStatus_ = 0;
+    throw;
+  }
+  updateStatus_ = 0;
+  if (venster_) venster_->PostBericht(TBericht{VM_CYCLUSKLAAR, 0, 0, 0});
+}
+
+void TVynBasisForm::BepaalTeFocussenControl() {
+  switch (updateStatus_) {
+    case 3:
+    case 6:
+      break;
+    case 5:
+      ZetFocusDoel(venster_ ? venster_->ActiefControl() : nullptr);
+      break;
+    case 4:
+    case 7:
+      ZetFocusDoel(nullptr);
+      break;
+    default:
+      DebugMelding("Foute wisselstatus in BepaalTeFocussenControl: " + std::to_string(updateStatus_));
+      ZetFocusDoel(nullptr);
+      break;
+  }
+}
+
+void TVynBasisForm::UpdateControls() {
+  if (updateStatus_ < 3 || updateStatus_ > 6) {
+    DebugMelding("Verkeerde UpdateStatus in UpdateControls:" + std::to_string(updateStatus_));
+  }
+  ToonAlleWaarden();
+}
+
+bool TVynBasisForm::RondInvoerAf() {
+  updateStatus_ = 1;
+  try {
+    RondEditAf();
+  } catch (...) {
+    updateStatus_ = 0;
+    throw;
+  }
+  const bool gelukt = WaardeTeruggelezen;
+  updateStatus_ = gelukt ? 2 : 0;
+  return gelukt;
+}
+
+void TVynBasisForm::RondEditAf() {
+  IDataControl* actief = venster_ ? venster_->ActiefControl() : nullptr;
+  if (!actief) return;
+  if (actief->AlsGrid() || actief->ControlSoort() == TControlSoort::csMemo) actief->RondEditAf();
+}
+
+void TVynBasisForm::ZetFocus() {
+  if (opgeschort_ || !focusOpen_ || !venster_) return;
+  IDataControl* doel = focusDummy_ ? nullptr : focusDoel_.Get();
+  IDataControl* kan = nullptr;
+  if (!doel || !KanFocusKrijgen(doel, kan)) {
+    doel = VarList().EersteFocusControl();
+    ZetFocusDoel(doel);
+    focusDummy_ = doel == nullptr;
+  }
+  venster_->ZetDummyEnabled(focusDummy_);
+  if (!focusDummy_) {
+    if (IKolomGridControl* grid = doel->AlsGrid()) grid->GaNaarCel(0, 0);
+  }
+  if (venster_->KanFocusGeven()) {
+    if (focusDummy_) {
+      venster_->FocusOpDummy();
+    } else if (KanFocusKrijgen(doel, kan)) {
+      doel->ZetFocus();
+    }
+  }
+  focusOpen_ = false;
+}
+
+bool TVynBasisForm::DummyKrijgtFocus() {
+  if (VarList().Gebruikt() <= 1 || !venster_) return false;
+  IDataControl* doel = VerlaatRichting == vrTerug ? VarList().LaatsteFocusControl() : VarList().EersteFocusControl();
+  IDataControl* kan = nullptr;
+  if (!doel || !venster_->KanFocusGeven() || !KanFocusKrijgen(doel, kan)) return false;
+  doel->ZetFocus();
+  return true;
+}
+
+void TVynBasisForm::GeefCodeTekst(char code, std::string& tekst) { tekst = std::string("###") + code; }
+
+void TVynBasisForm::ToonHelp() {
+  auto help = HelpDienst().Huidig();
+  if (!help) return;
+  if (!HelpOnderwerp.empty()) {
+    if (HelpOnderwerp.find('#') != std::string::npos) {
+      ToonHtmlHelp(HelpOnderwerp);
+    } else {
+      help->ZoekTrefwoord(HelpOnderwerp);
+    }
+    return;
+  }
+  int context = 0;
+  if (ZoekHelpContext(context)) help->ToonContext(context);
+}
+
+bool TVynBasisForm::ZoekHelpContext(int& context) {
+  context = venster_ ? venster_->HelpKnopContext() : 0;
+  return context != 0;
+}
+
+void TVynBasisForm::ToonHtmlHelp(const std::string& trefwoord) {
+  auto help = HelpDienst().Huidig();
+  if (!help) return;
+  const auto hekje = trefwoord.find('#');
+  const std::string onderwerp = trefwoord.substr(0, hekje);
+  const std::string anker = hekje == std::string::npos ? std::string() : trefwoord.substr(hekje + 1);
+  help->ToonAdres(help->HelpBestand() + "::/" + onderwerp + ".htm#" + anker);
+}
+
+void TVynBasisForm::ToetsShiftF5() { DebugMelding("U heeft Shift+F5 ingedrukt !!!"); }
+
+void TVynBasisForm::Rekenmachine() {
+  if (venster_) venster_->OpenRekenMachine();
+}
+
+}  // namespace vyn

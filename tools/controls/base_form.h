@@ -1,0 +1,204 @@
+#pragma once
+// The base forms without widgets: the current form, the start parameter, the
+// broadcasts at the first show and at closing (TVynForm), and the update cycle
+// with its focus decisions (TVynBasisForm). What a form needs of its window
+// (the post queue, the focus, the walk over its controls, help) comes through
+// IFormVenster, so the order of events is tested without a display; the Qt
+// shells in form_shell.h join a core to a QWidget, QDialog or QMainWindow.
+//
+// C++ runs no override from a constructor, so creating a form is two steps:
+// construct, then Create() (MaakForm does both); destroying likewise: Destroy(),
+// then delete (the shells do both).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "tools/binding/data_control.h"
+#include "tools/binding/messages.h"
+#include "tools/core/service_slot.h"
+#include "tools/core/weak_ref.h"
+#include "tools/text/numbers.h"
+
+namespace vyn {
+
+// Help keyword of the current screen; empty: none.
+extern std::string HelpOnderwerp;
+// Topic of the reference work for the current page.
+extern std::string NaslagOnderwerp;
+
+// The help viewer. The default opens nothing (the program ships no help file);
+// the application installs its own.
+class IHelpDienst {
+ public:
+  virtual ~IHelpDienst() = default;
+  // The application's help file; empty when none is installed.
+  virtual std::string HelpBestand() = 0;
+  // Opens a page inside the help file: file + "::/" + topic + ".htm#" + anchor.
+  virtual void ToonAdres(const std::string& adres) = 0;
+  virtual void ZoekTrefwoord(const std::string& trefwoord) = 0;
+  virtual void ToonContext(int context) = 0;
+};
+TDienstPlaats<IHelpDienst>& HelpDienst();
+
+// What the form core needs of its window.
+class IFormVenster {
+ public:
+  virtual ~IFormVenster() = default;
+  // Queues a message to the form, handled after the current one.
+  virtual void PostBericht(const TBericht& bericht) = 0;
+  // The data control that holds the focus (a grid while its editor has it, a
+  // radio group while one of its buttons has it), or nullptr.
+  virtual IDataControl* ActiefControl() = 0;
+  // The form is visible and enabled: it may give the focus.
+  virtual bool KanFocusGeven() = 0;
+  // The focus sink button.
+  virtual void ZetDummyEnabled(bool aan) = 0;
+  virtual void FocusOpDummy() = 0;
+  // Passes the message to every control of the form in child order, into
+  // containers but not into other forms, until a control answers non-zero.
+  virtual void ZendBerichtNaarControls(TBericht& bericht) = 0;
+  // The help context of the form's first help button (TVynBitBtn gsHelp); 0: none.
+  virtual int HelpKnopContext() = 0;
+  // Opens the calculator for the form (target: the active grid).
+  virtual void OpenRekenMachine() {}
+  // The binding list gave its controls their tab numbers: the window follows them.
+  virtual void BouwTabVolgorde() {}
+};
+
+class TVynForm : public TZwakVerwijsbaar {
+ public:
+  TVynForm() = default;
+  TVynForm(const TVynForm&) = delete;
+  TVynForm& operator=(const TVynForm&) = delete;
+  // A form that is still the current one stops being it.
+  virtual ~TVynForm();
+
+  // The second step of construction: flags, registration as current form.
+  virtual void Create();
+  // The first step of destruction, while overrides still run.
+  virtual void Destroy();
+
+  void ZetVenster(IFormVenster* venster) { venster_ = venster; }
+  IFormVenster* Venster() const { return venster_; }
+
+  bool Bezig() const { return bezig_; }
+  bool Getoond() const { return getoond_; }
+  void* StartParameter = nullptr;
+  bool RegistreerAlsHuidig() const { return registreerAlsHuidig_; }
+
+  // A message sent or posted to the form.
+  virtual void Bericht(TBericht& bericht);
+  // The first show: initialiseer and 1448 once.
+  virtual void DoShow();
+  // Closing: the platform's answer in, 1449 when it allows and the form was shown.
+  virtual bool CloseQuery(bool magSluiten);
+  virtual void Activate();
+  // A message of that id with parameters 0 to every control.
+  void ZendBericht(std::uint32_t msg);
+
+ protected:
+  virtual void InitFormVlaggen() { registreerAlsHuidig_ = true; }
+  virtual void initialiseer(void* /*aStructure*/) {}
+  virtual void VerwerkWijziging() = 0;
+  void ZetRegistreerAlsHuidig(bool aan) { registreerAlsHuidig_ = aan; }
+
+  IFormVenster* venster_ = nullptr;
+
+ private:
+  void Wijziging();
+
+  bool bezig_ = false;
+  bool getoond_ = false;
+  bool registreerAlsHuidig_ = false;
+  int gemist_ = 0;  // change messages that arrived while busy
+};
+
+class TVynBasisForm : public TVynForm {
+ public:
+  void Create() override;
+  void Destroy() override;
+
+  std::uint8_t UpdateStatus() const { return updateStatus_; }
+  void ZetUpdateStatus(std::uint8_t status) { updateStatus_ = status; }
+  bool Opgeschort() const { return opgeschort_; }
+  void ZetOpgeschort(bool aan) { opgeschort_ = aan; }
+  bool FocusOpen() const { return focusOpen_; }
+  // The control the focus goes to after the cycle; nullptr: the first bound one.
+  IDataControl* FocusDoel() const { return focusDoel_.Get(); }
+  bool FocusDoelIsDummy() const { return focusDummy_; }
+  void ZetFocusDoel(IDataControl* doel) {
+    focusDoel_ = doel;
+    focusDummy_ = false;
+  }
+
+  void Bericht(TBericht& bericht) override;
+
+  void Opbouwen();
+  void HerOpbouwen(bool eerste);
+  void BijwerkCyclus();
+  void ResetUpdateStatus() { updateStatus_ = 0; }
+  // Commits the pending edit; False when the commit sent the user back to a refused cell.
+  bool RondInvoerAf();
+  void UpdateControls();
+  void BepaalTeFocussenControl();
+  // Focus request 1436.
+  void ZetFocus();
+  // The focus sink got the focus: passes it on; true when it did.
+  bool DummyKrijgtFocus();
+
+  // Hooks and operations of the framework and the screens.
+  virtual void VerwerkUpdateStatus();
+  virtual void HerbouwKoppelingen();
+  virtual void Koppelen();
+  virtual void NaCreate() {}
+  virtual void VoorDestroy() {}
+  virtual void NaKoppelen() {}
+  virtual void VoorBijwerken() {}
+  virtual void BepaalHelpKeyword() { HelpOnderwerp.clear(); }
+  virtual void BepaalNaslagOnderwerp() { NaslagOnderwerp.clear(); }
+  virtual void WerkWaarschuwingenBij() {}
+  virtual void WerkPaginaBij() {}
+  virtual void NaUpdateControls() {}
+  virtual void NaBijwerken() {}
+  virtual void NaUpdate() {}
+  virtual void ResetGegevens() {}
+  virtual void RondEditAf();
+  virtual void GeefCodeTekst(char code, std::string& tekst);
+  virtual void ToonHelp();
+  virtual void ToetsShiftF5();
+  virtual void ToetsEscape() {}
+  bool ZoekHelpContext(int& context);
+  void ToonHtmlHelp(const std::string& trefwoord);
+  void Rekenmachine();
+
+ protected:
+  void VerwerkWijziging() override;
+
+ private:
+  std::uint8_t updateStatus_ = 7;
+  bool opgeschort_ = false;
+  bool focusOpen_ = false;
+  TZwakkeRef<IDataControl> focusDoel_;
+  bool focusDummy_ = false;
+};
+
+// Constructs a form and runs its Create().
+template <class F, class... A>
+std::unique_ptr<F> MaakForm(A&&... args) {
+  auto form = std::make_unique<F>(std::forward<A>(args)...);
+  form->Create();
+  return form;
+}
+
+// The sender the binding list uses: delivers a sent message to the form's
+// Bericht at once. Installed at start-up (InstalleerFormZender).
+class TDirecteFormZender : public IFormZender {
+ public:
+  void ZendBericht(TVynForm* form, TBericht& bericht) override {
+    if (form) form->Bericht(bericht);
+  }
+};
+void InstalleerFormZender();
+
+}  // namespace vyn

@@ -1,0 +1,276 @@
+#include "tools/controls/check_list.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include "platform/codepage.h"
+#include "tools/controls/panel.h"
+#include "tools/controls/toolkit_services.h"
+
+namespace vyn {
+
+namespace {
+
+const char* const kIngebouwdeHints[] = {"",
+                                        "Archief",
+                                        "Ter informatie",
+                                        "In orde",
+                                        "Rubriek is niet ingevuld",
+                                        "Rubriek is ingevuld",
+                                        "Geconverteerde gegevens zijn nog niet op het scherm getoond",
+                                        "Ongebruikelijke situatie",
+                                        "Waarschuwing",
+                                        "Fout",
+                                        "Geen toegang tot deze pagina"};
+
+constexpr const char* kHelpCaption = "Meer info in de help ...";
+const std::string kAlineaEinde = "\n\r";
+
+TColor StandaardVeldKleur() { return clWhite; }
+
+// The wrapped text as the label shows it: one line per display line.
+QString AlsLabelTekst(const std::string& tekst) {
+  std::string s;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    if (tekst.compare(i, 2, kAlineaEinde) == 0) {
+      s += '\n';
+      ++i;
+    } else {
+      s += tekst[i];
+    }
+  }
+  while (!s.empty() && s.back() == '\n') s.pop_back();
+  return cp::naarQString(s);
+}
+
+}  // namespace
+
+TColor (*TVynCheckList::VeldKleur)() = &StandaardVeldKleur;
+
+std::string CheckIconHint(std::uint16_t kind, const std::vector<std::string>& imageHints) {
+  if (kind < imageHints.size() && !imageHints[kind].empty()) return imageHints[kind];
+  if (kind >= 1 && kind <= 10) return kIngebouwdeHints[kind];
+  return "";
+}
+
+char CheckMarker(std::uint16_t kind) {
+  switch (kind) {
+    case 2: return 'i';
+    case 6: return 'c';
+    case 7: return '?';
+    case 8: return '!';
+    case 9: return 'X';
+    case 10: return '-';
+    default: return ' ';
+  }
+}
+
+TColor CheckHighlightKleur(TColor veldKleur) { return IsDonkereKleur(veldKleur) ? 0x8B0000 : 0xB0F0F0; }
+
+// ---- the label ----
+
+void TCheckLabel::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (Link && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnKlik)
+    VangAf([&] { OnKlik(this); });
+}
+
+void TCheckLabel::enterEvent(QEnterEvent* e) {
+  QLabel::enterEvent(e);
+  if (!Link) return;
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, KleurNaarQColor(OverKleur));
+  setPalette(p);
+}
+
+void TCheckLabel::leaveEvent(QEvent* e) {
+  QLabel::leaveEvent(e);
+  if (Link) setPalette(QPalette());
+}
+
+// ---- the list ----
+
+TVynCheckList::TVynCheckList(QWidget* parent) : QScrollArea(parent), inhoud_(new QWidget) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalScrollBar()->setSingleStep(4);
+  setWidget(inhoud_);
+  setWidgetResizable(false);
+}
+
+TVynCheckList::~TVynCheckList() = default;
+
+int TVynCheckList::RegelHoogte() const { return QFontMetrics(font()).height(); }
+
+std::vector<std::string> TVynCheckList::WrapAlinea(const std::string& alinea, int breedte) const {
+  std::vector<std::string> regels;
+  const QString tekst = cp::naarQString(alinea);
+  QTextLayout layout(tekst, font());
+  QTextOption optie;
+  optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(optie);
+  layout.beginLayout();
+  for (QTextLine regel = layout.createLine(); regel.isValid(); regel = layout.createLine()) {
+    regel.setLineWidth(breedte > 1 ? breedte : 1);
+    QString stuk = tekst.mid(regel.textStart(), regel.textLength());
+    while (stuk.endsWith(' ')) stuk.chop(1);
+    regels.push_back(cp::vanQString(stuk));
+  }
+  layout.endLayout();
+  if (regels.empty()) regels.emplace_back();
+  return regels;
+}
+
+void TVynCheckList::WrapItemText(std::string& tekst, int& hoogte) {
+  const int breedte = width() - CheckImageSize - 64;
+  std::vector<std::string> alineas;
+  std::size_t begin = 0;
+  for (std::size_t p; (p = tekst.find(kAlineaEinde, begin)) != std::string::npos; begin = p + 2)
+    alineas.push_back(tekst.substr(begin, p - begin));
+  if (begin < tekst.size()) alineas.push_back(tekst.substr(begin));
+  std::string uit;
+  int regels = 0;
+  for (const std::string& a : alineas) {
+    for (const std::string& r : WrapAlinea(a, breedte)) {
+      uit += r + kAlineaEinde;
+      ++regels;
+    }
+  }
+  hoogte = regels * RegelHoogte() + VerticalSpacing;
+  tekst = uit;
+}
+
+TCheckItem* TVynCheckList::VoegToe(const std::string& tekst, const std::string& hyperlink,
+                                   const std::string& helpKey, bool highlight, std::uint16_t kind) {
+  return InsertItem(tekst, -1, helpKey, highlight, kind, hyperlink);
+}
+
+TCheckItem* TVynCheckList::InsertItem(const std::string& tekst, int linkIndex, const std::string& helpKey,
+                                      bool highlight, std::uint16_t kind, const std::string& hyperlink) {
+  if (Aantal() >= MaxRijen) return nullptr;
+  auto item = std::make_unique<TCheckItem>();
+  TCheckItem& it = *item;
+  it.LinkIndex = linkIndex;
+  it.Hyperlink = hyperlink;
+  it.HelpKey = helpKey;
+  it.Kind = kind;
+  items_.push_back(std::move(item));
+
+  it.Panel = new TPanel(inhoud_);
+  it.Panel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  it.Panel->SetColor(Color);
+  if (!BorderSingle) {
+    it.Panel->SetBevelInner(TPanelBevel::bvNone);
+    it.Panel->SetBevelOuter(TPanelBevel::bvNone);
+  }
+  it.Image = new QLabel(it.Panel);
+  int beeldBreedte = CheckImageSize;
+  if (Images) {
+    CheckImageSize = Images->Width;
+    beeldBreedte = Images->Width + 8;
+  }
+  it.Image->setGeometry(0, 0, beeldBreedte, 0);
+  it.Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (kind != 0) {
+    if (Images && kind < Images->Images.size()) it.Image->setPixmap(Images->Images[kind]);
+    it.Image->setToolTip(cp::naarQString(CheckIconHint(kind, ImageHints)));
+  }
+
+  it.Text = tekst;
+  it.TextLabel = new TCheckLabel(it.Panel);
+  it.TextLabel->setFont(font());
+  it.TextLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (linkIndex >= 0 || !hyperlink.empty()) {
+    it.TextLabel->Link = true;
+    it.TextLabel->OverKleur = HighlightedFontColor;
+    it.TextLabel->setCursor(Qt::PointingHandCursor);
+    it.TextLabel->OnKlik = [this](TCheckLabel* l) { ItemLinkClick(l); };
+  }
+  if (highlight) {
+    it.TextLabel->setAutoFillBackground(true);
+    QPalette p = it.TextLabel->palette();
+    p.setColor(QPalette::Window, KleurNaarQColor(CheckHighlightKleur(VeldKleur())));
+    it.TextLabel->setPalette(p);
+  }
+  if (!helpKey.empty()) {
+    it.HelpCaption = kHelpCaption;
+    it.HelpLabel = new TCheckLabel(it.Panel);
+    it.HelpLabel->setFont(font());
+    it.HelpLabel->Link = true;
+    it.HelpLabel->OverKleur = HighlightedFontColor;
+    it.HelpLabel->setCursor(Qt::PointingHandCursor);
+    it.HelpLabel->setToolTip(cp::naarQString(helpKey));
+    it.HelpLabel->OnKlik = [this](TCheckLabel* l) { ItemLinkClick(l); };
+  }
+  LegRijenUit();
+  return &it;
+}
+
+// Wraps every row again and stacks the rows; the scroll range is their total height.
+void TVynCheckList::LegRijenUit() {
+  totaal_ = 0;
+  const int breedte = viewport()->width();
+  for (const auto& item : items_) {
+    TCheckItem& it = *item;
+    std::string tekst = it.Text;
+    int t = 0;
+    WrapItemText(tekst, t);
+    it.TextLabel->setText(AlsLabelTekst(tekst));
+    int helpHoogte = 0;
+    if (it.HelpLabel) {
+      std::string help = it.HelpCaption;
+      int u = 0;
+      WrapItemText(help, u);
+      it.HelpLabel->setText(AlsLabelTekst(help));
+      helpHoogte = u - VerticalSpacing;
+      it.HelpLabel->setGeometry(24, t - VerticalSpacing + 1, breedte - 24, helpHoogte);
+    }
+    const int hoogte = t + helpHoogte;
+    it.Panel->setGeometry(0, totaal_, breedte, hoogte);
+    it.Image->setGeometry(0, 0, it.Image->width(), hoogte);
+    it.TextLabel->setGeometry(it.Image->width(), 0, breedte - it.Image->width(), hoogte);
+    it.Panel->show();
+    totaal_ += hoogte;
+  }
+  inhoud_->resize(breedte, totaal_);
+}
+
+void TVynCheckList::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  if (width() == laatsteBreedte_) return;
+  laatsteBreedte_ = width();
+  VangAf([&] { LegRijenUit(); });
+}
+
+void TVynCheckList::ItemLinkClick(QObject* sender) {
+  for (const auto& item : items_) {
+    if (item->HelpLabel && sender == item->HelpLabel) {
+      ShowHelpKey(item->HelpKey);
+      return;
+    }
+    if (sender == item->TextLabel) {
+      if (OnHyperLinkCall) OnHyperLinkCall(item->LinkIndex, item->Hyperlink);
+      return;
+    }
+  }
+}
+
+void TVynCheckList::ShowHelpKey(const std::string& key) {
+  if (auto* form = dynamic_cast<IVynHelpForm*>(window())) {
+    form->SetHelpOnderwerp(key);
+    form->ToonHelp();
+  }
+}
+
+bool TVynCheckList::AlsTekst(std::vector<std::string>& lijst) const {
+  lijst.clear();
+  for (const auto& item : items_) {
+    lijst.push_back(std::string(1, CheckMarker(item->Kind)) + " " + item->Text);
+    lijst.emplace_back();
+  }
+  return true;
+}
+
+}  // namespace vyn

@@ -1,0 +1,42 @@
+#pragma once
+// PDF files of the print engine: the job is painted on a QPdfWriter that
+// writes beside the target file; finishing puts the file in place.
+#include <memory>
+#include <string>
+
+class QPdfWriter;
+
+namespace vyn {
+
+class TVynPdfWriter {
+ public:
+  TVynPdfWriter();
+  ~TVynPdfWriter();
+  TVynPdfWriter(const TVynPdfWriter&) = delete;
+  TVynPdfWriter& operator=(const TVynPdfWriter&) = delete;
+
+  // Always there: the writer is part of the program.
+  bool PdfPrinterAanwezig() const { return true; }
+  // Prepares the writer for the file (A4 portrait, 600 dpi, margins of 100
+  // dots, title AfdrukTitel). Reports a failure itself and answers false.
+  bool StartPdfPrinter(const std::string& bestand, const std::string& onderwerp);
+  // Puts the file in place once the painter has ended; true when it exists.
+  // Nothing (false) when not active.
+  bool FinishPdfPrinter();
+  // The job failed: finishing drops the file instead of putting it in place.
+  void Afbreken();
+
+  bool Actief() const;
+  // The device to paint on while active, else nullptr.
+  QPdfWriter* Apparaat();
+  const std::string& Bestand() const;
+
+ private:
+  struct Staat;
+  std::unique_ptr<Staat> staat_;
+};
+
+// The one PDF writer of the program.
+TVynPdfWriter& VynPdfWriter();
+
+}  // namespace vyn

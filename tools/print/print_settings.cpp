@@ -1,0 +1,260 @@
+#include "tools/print/print_settings.h"
+
+#include <algorithm>
+
+#include "tools/core/errors.h"
+#include "tools/print/output_routes.h"
+#include "tools/print/print_engine.h"
+#include "tools/print/rtf_writer.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/numbers.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+TAfdrukInstellingen AfdrukInstellingen;
+TAfdrukInstellingen StandaardAfdrukInstellingen;
+std::string PrinterInstellingenBestand = "printer.prs";
+std::string PrinterInstellingenMap;
+std::string VorigBelastingjaar = "2020";
+std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen = [] {
+  std::array<bool, AantalSchrijfGroepen> a{};
+  a.fill(true);
+  return a;
+}();
+std::array<char, 6> ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
+bool MargesUitInstellingen = false;
+
+namespace {
+
+const std::string kSectie = "Printer";
+
+enum class Soort { Getal, Tekst, Teken, StandaardKop };
+
+struct TSleutel {
+  const char* naam;
+  int groep;  // 0: always written
+  Soort soort;
+  std::int32_t TAfdrukInstellingen::*getal = nullptr;
+  std::string TAfdrukInstellingen::*tekst = nullptr;
+  char TAfdrukInstellingen::*teken = nullptr;
+  std::size_t breedte = 0;
+};
+
+using R = TAfdrukInstellingen;
+
+TSleutel G(const char* naam, int groep, std::int32_t R::*veld) { return {naam, groep, Soort::Getal, veld}; }
+TSleutel T(const char* naam, int groep, std::string R::*veld, std::size_t breedte) {
+  return {naam, groep, Soort::Tekst, nullptr, veld, nullptr, breedte};
+}
+TSleutel C(const char* naam, int groep, char R::*veld) { return {naam, groep, Soort::Teken, nullptr, nullptr, veld}; }
+
+// The keys of [Printer] in the order of the settings table.
+const std::vector<TSleutel>& Sleutels() {
+  static const std::vector<TSleutel> s = {
+      G("Wysiwyg", 0, &R::Wysiwyg),
+      T("HetFont", 1, &R::HetFont, 40),
+      G("LinkerM", 2, &R::LinkerM),
+      G("BovenM", 3, &R::BovenM),
+      G("OnderM", 4, &R::OnderM),
+      G("ValSymAfdruk", 5, &R::ValSymAfdruk),
+      C("EuroSymbool", 5, &R::EuroSymbool),
+      C("GuldenSymbool", 5, &R::GuldenSymbool),
+      G("NulAfdruk", 6, &R::NulAfdruk),
+      G("KantNaamErboven", 7, &R::KantNaamErboven),
+      G("Nihilprint", 8, &R::Nihilprint),
+      G("LijnSoort", 10, &R::LijnSoort),
+      G("LijnOnderGetal", 11, &R::LijnOnderGetal),
+      T("RKopIB", 13, &R::RKopIB, 40),
+      T("RKopVB", 13, &R::RKopVB, 40),
+      {"defRKopIB", 13, Soort::StandaardKop},
+      G("RasterZ", 9, &R::RasterZ),
+      G("StandaardGr", 12, &R::StandaardGr),
+      G("Kop1Gr", 14, &R::Kop1Gr),
+      G("Kop1Vet", 14, &R::Kop1Vet),
+      G("Kop1Cursief", 14, &R::Kop1Cursief),
+      G("Kop1Onderstreept", 14, &R::Kop1Onderstreept),
+      G("Kop2Gr", 15, &R::Kop2Gr),
+      G("Kop2Vet", 15, &R::Kop2Vet),
+      G("Kop2Cursief", 15, &R::Kop2Cursief),
+      G("Kop2Onderstreept", 15, &R::Kop2Onderstreept),
+      G("SubKopGr", 16, &R::SubKopGr),
+      G("SubKopVet", 16, &R::SubKopVet),
+      G("SubKopCursief", 16, &R::SubKopCursief),
+      G("SubKopOnderstreept", 16, &R::SubKopOnderstreept),
+      G("SubKopRechts", 16, &R::SubKopRechts),
+      G("SubKopKapitaal", 16, &R::SubKopKapitaal),
+      G("PaginaKopGr", 17, &R::PaginaKopGr),
+      G("PaginaKopVet", 17, &R::PaginaKopVet),
+      G("PaginaKopCursief", 17, &R::PaginaKopCursief),
+      G("PaginaKopOnderstreept", 17, &R::PaginaKopOnderstreept),
+  };
+  return s;
+}
+
+std::string StandaardKopTekst() { return "Toelichting inkomen " + VorigBelastingjaar; }
+
+std::string BestandsNaam() { return MaakMapPad(PrinterInstellingenMap) + PrinterInstellingenBestand; }
+
+TAfdrukFont Font(int grootte, int vet, int cursief, int onderstreept) {
+  return TAfdrukFont{AfdrukInstellingen.HetFont, grootte, vet != 0, cursief != 0, onderstreept != 0};
+}
+
+}  // namespace
+
+void StandaardPrinterInstellingen() {
+  StandaardAfdrukInstellingen = TAfdrukInstellingen{};
+  StandaardAfdrukInstellingen.RKopIB = StandaardKopTekst();
+  AfdrukInstellingen = StandaardAfdrukInstellingen;
+}
+
+void LeesPrinterInstellingen(const TIniTekst& ini) {
+  if (StandaardAfdrukInstellingen.RKopIB.empty()) StandaardAfdrukInstellingen.RKopIB = StandaardKopTekst();
+  if (auto def = ini.waarde(kSectie, "defRKopIB")) StandaardAfdrukInstellingen.RKopIB = *def;
+  const TAfdrukInstellingen& s = StandaardAfdrukInstellingen;
+  TAfdrukInstellingen r = s;
+  for (const auto& k : Sleutels()) {
+    const auto w = ini.waarde(kSectie, k.naam);
+    switch (k.soort) {
+      case Soort::Getal: {
+        Integer n = 0;
+        if (w && TekstNaarIntOk(*w, n)) r.*k.getal = n;
+        break;
+      }
+      case Soort::Tekst:
+        r.*k.tekst = (w ? *w : s.*k.tekst).substr(0, k.breedte);
+        break;
+      case Soort::Teken:
+        if (w && !w->empty()) r.*k.teken = w->front();
+        break;
+      case Soort::StandaardKop:
+        break;
+    }
+  }
+  AfdrukInstellingen = r;
+}
+
+void SchrijfPrinterInstellingen(TIniTekst& ini) {
+  static const int volgorde[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 9, 12, 14, 15, 16, 17};
+  const TAfdrukInstellingen& a = AfdrukInstellingen;
+  for (int groep : volgorde) {
+    if (groep > 0 && !SchrijfVlaggen[static_cast<std::size_t>(groep - 1)]) continue;
+    for (const auto& k : Sleutels()) {
+      if (k.groep != groep) continue;
+      switch (k.soort) {
+        case Soort::Getal: ini.schrijf(kSectie, k.naam, std::to_string(a.*k.getal)); break;
+        case Soort::Tekst: ini.schrijf(kSectie, k.naam, (a.*k.tekst).substr(0, k.breedte)); break;
+        case Soort::Teken: ini.schrijf(kSectie, k.naam, std::string(1, a.*k.teken)); break;
+        case Soort::StandaardKop:
+          ini.schrijf(kSectie, k.naam,
+                      StandaardAfdrukInstellingen.RKopIB.empty() ? StandaardKopTekst() : StandaardAfdrukInstellingen.RKopIB);
+          break;
+      }
+    }
+  }
+}
+
+void LeesPrinterBestand() {
+  TIniFile ini(BestandsNaam());
+  const TIniTekst tekst = ini.LeesTekst();
+  if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
+    StandaardPrinterInstellingen();
+    return;
+  }
+  LeesPrinterInstellingen(tekst);
+}
+
+void WinPrinterLees() {
+  try {
+    LeesPrinterBestand();
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+void SchrijfPrinterBestand() {
+  TIniFile ini(BestandsNaam());
+  TIniTekst tekst = ini.LeesTekst();
+  SchrijfPrinterInstellingen(tekst);
+  ini.BewaarTekst(tekst);
+}
+
+void BewaarPrinterInstellingen() {
+  try {
+    std::string melding;
+    if (!EnsureDir(PrinterInstellingenMap, melding)) throw EVynFouten(melding);
+    SchrijfPrinterBestand();
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout bij opslag afdrukinstellingen:\r\n") + e.what());
+  }
+}
+
+void WinPrinterCalc() {
+  try {
+    TAfdrukInstellingen& a = AfdrukInstellingen;
+    if (a.HetFont.empty()) WinPrinterLees();
+    switch (a.ValSymAfdruk) {
+      case 0:
+        ValutaTekenTonen = false;
+        ValutaTabel.fill(' ');
+        break;
+      case 1:
+        ValutaTekenTonen = true;
+        ValutaTabel = {'E', 'f', '$', 'L', 'Y', 'o'};
+        break;
+      case 2:
+        ValutaTekenTonen = true;
+        ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
+        break;
+      default:
+        break;
+    }
+    ValutaTeken = ValutaTabel[0];
+    MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
+    BovenRegels = MargesUitInstellingen ? a.BovenM : 2;
+    OnderRegels = MargesUitInstellingen ? a.OnderM : 0;
+    Wysiwyg = a.Wysiwyg == 1;
+    WinRtf().ZetInstellingen(a);
+    NulBlanco = a.NulAfdruk == 0;
+    NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
+    if (ZonderOpmaak) {
+      // The text-file outputs: a fixed font and plain rules.
+      OnderGetalTeken = '=';
+      StreepTeken = '=';
+      OnderGetalLijn = 1;
+      RasterGrijs = 255;
+      MargeTekst = Spaties(9);
+      const TAfdrukFont vast{"Courier New", 10, false, false, false};
+      StandaardFont = NadrukFont = Kop1Font = Kop2Font = SubKopFont = PaginaKopFont = vast;
+      return;
+    }
+    OnderGetalTeken = '~';
+    switch (a.RasterZ) {
+      case 0: RasterGrijs = 255; break;
+      case 1: RasterGrijs = 240; break;
+      case 2: RasterGrijs = 224; break;
+      case 3: RasterGrijs = 192; break;
+      default: break;
+    }
+    switch (a.LijnSoort) {
+      case -1:
+      case 0: StreepTeken = ' '; break;
+      case 1: StreepTeken = '-'; break;
+      case 2: StreepTeken = '='; break;
+      default: break;
+    }
+    OnderGetalLijn = a.LijnOnderGetal;
+    StandaardFont = Font(a.StandaardGr, 0, 0, 0);
+    NadrukFont = Font(a.SubKopGr + 2, 1, 0, 0);
+    Kop1Font = Font(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept);
+    Kop2Font = Font(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept);
+    SubKopFont = Font(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept);
+    PaginaKopFont = Font(a.PaginaKopGr, a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept);
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("Fout in WinPrinterCalc\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+}  // namespace vyn

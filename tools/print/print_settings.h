@@ -1,0 +1,87 @@
+#pragma once
+// The user's print layout: the record every printout applies before its job.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tools/files/ini_file.h"
+
+namespace vyn {
+
+// One record of print settings (section [Printer] of the settings file).
+// Vet, Cursief, Onderstreept: non-zero means bold, italic, underlined.
+struct TAfdrukInstellingen {
+  std::string HetFont = "Arial";  // at most 40 characters
+  std::string RKopIB;             // at most 40
+  std::string RKopVB;             // at most 40
+  std::int32_t Wysiwyg = 1;
+  std::int32_t Nihilprint = 1;
+  char EuroSymbool = '\x80';
+  char GuldenSymbool = '\x83';
+  std::int32_t RasterZ = 2;
+  std::int32_t LinkerM = 8;
+  std::int32_t BovenM = 4;
+  std::int32_t OnderM = 4;
+  std::int32_t StandaardGr = 10;
+  std::int32_t Kop1Gr = 10;
+  std::int32_t Kop2Gr = 10;
+  std::int32_t SubKopGr = 12;
+  std::int32_t PaginaKopGr = 10;
+  std::int32_t LijnSoort = 1;
+  std::int32_t LijnOnderGetal = 1;
+  std::int32_t Kop1Vet = 1;
+  std::int32_t Kop2Vet = 1;
+  std::int32_t SubKopVet = 1;
+  std::int32_t PaginaKopVet = 0;
+  std::int32_t Kop1Cursief = 0;
+  std::int32_t Kop2Cursief = 0;
+  std::int32_t SubKopCursief = 1;
+  std::int32_t PaginaKopCursief = 1;
+  std::int32_t Kop1Onderstreept = 0;
+  std::int32_t Kop2Onderstreept = 1;
+  std::int32_t SubKopOnderstreept = 0;
+  std::int32_t PaginaKopOnderstreept = 0;
+  std::int32_t SubKopRechts = 1;
+  std::int32_t SubKopKapitaal = 0;
+  std::int32_t ValSymAfdruk = 2;
+  std::int32_t NulAfdruk = 1;
+  std::int32_t KantNaamErboven = 1;
+};
+
+// The settings in use (process-wide).
+extern TAfdrukInstellingen AfdrukInstellingen;
+// The defaults; reading defRKopIB replaces the RKopIB default for the rest of the run.
+extern TAfdrukInstellingen StandaardAfdrukInstellingen;
+
+// The settings file: "printer.prs" until the program sets its own name, in the
+// folder the program sets (with or without a trailing slash).
+extern std::string PrinterInstellingenBestand;
+extern std::string PrinterInstellingenMap;
+// The previous tax year, for the default heading "Toelichting inkomen " + year.
+extern std::string VorigBelastingjaar;
+
+// One switch per write group 1-17 (group g at index g - 1): a group is written
+// to the file only when its switch is on.
+inline constexpr int AantalSchrijfGroepen = 17;
+extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
+
+// The currency table: euro, guilder, dollar, pound, yen, generic.
+extern std::array<char, 6> ValutaTabel;
+// The page margins come from the settings (the printouts switch it on before each job).
+extern bool MargesUitInstellingen;
+
+// Reads the file (the defaults when there is none); shows an error itself.
+void WinPrinterLees();
+void LeesPrinterBestand();
+// Every key of [Printer] into AfdrukInstellingen, with the defaults for missing ones.
+void LeesPrinterInstellingen(const TIniTekst& ini);
+void StandaardPrinterInstellingen();
+// Writes the file (creating its folder); shows an error itself.
+void BewaarPrinterInstellingen();
+void SchrijfPrinterBestand();
+// Wysiwyg, then the groups whose switch is on.
+void SchrijfPrinterInstellingen(TIniTekst& ini);
+// Applies the settings to the engine, the output device and the RTF writer.
+void WinPrinterCalc();
+
+}  // namespace vyn
