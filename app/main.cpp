@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageLogger>
 #include <QPointer>
 #include <cstdio>
@@ -10,6 +9,8 @@
 
 #include "app/screens/about_box.h"
 #include "app/screens/program_start.h"
+#include "app/screens/program_window.h"
+#include "tools/controls/base_form.h"
 #include "platform/codepage.h"
 #include "platform/single_instance.h"
 #include "tools/settings/message_box.h"
@@ -98,10 +99,11 @@ int main(int argc, char** argv) {
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
-  QMainWindow w;
-  hoofdVenster = &w;
-  w.setWindowTitle("Donavo2021");
-  w.resize(1024, 700);
-  w.show();
-  return app.exec();
+  vyn::InstalleerFormZender();
+  auto hoofd = vyn::MaakForm<vyn::TfSchMain>();
+  hoofdVenster = hoofd.get();
+  hoofd->show();
+  const int uitkomst = app.exec();
+  hoofd->Destroy();
+  return uitkomst;
 }

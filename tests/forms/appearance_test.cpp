@@ -155,3 +155,12 @@ TEST(KleurSchemas, RijenPerBeeldscherm) {
   ZetPaletKleuren(oud);
   EXPECT_TRUE(SchemaMetKaders('W') && SchemaMetKaders('Z') && !SchemaMetKaders('G'));
 }
+
+TEST(SchermMaten, LettergrootteNaarBreedte) {
+  EXPECT_EQ(CalcFontSize(9, "Arial", 96), 9);
+  // A font wider than the reference gets a smaller size, never below 1.
+  const int breed = CalcFontSize(12, "Courier New", 120);
+  EXPECT_GE(breed, 1);
+  EXPECT_LE(breed, 12);
+  EXPECT_EQ(GeefFontGrootte(9, "Arial"), GeefFontGrootte(9, "Arial"));
+}

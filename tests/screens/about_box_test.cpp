@@ -1,4 +1,7 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <functional>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +16,19 @@
 #include "tools/settings/settings.h"
 
 using namespace vyn;
+
+namespace {
+// Lets events run until the condition holds or the time is up.
+bool WachtTot(const std::function<bool()>& klaar, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!klaar() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return klaar();
+}
+}  // namespace
 
 namespace {
 // The legacy settings file lives in the Windows folder stand-in of this test.
@@ -47,7 +63,7 @@ TEST_F(SplashTest, InstellingBepaaltOfErEenSplashKomt) {
     EXPECT_TRUE(s->isVisible());
     QTest::qWait(700);
     EXPECT_FALSE(s.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(s.isNull(), 1500);
+    EXPECT_TRUE(WachtTot([&] { return s.isNull(); }, 1500));
   }
   EXPECT_EQ(HaalBestandsVersie(""), "1.6.1");
 }
@@ -60,7 +76,7 @@ TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
   // The credits run and end with the picture back in place.
   QTest::mouseClick(box->lbCopyright, Qt::LeftButton);
   EXPECT_TRUE(box->lblMetDankAan->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!box->AnimatieLoopt(), 20000);
+  ASSERT_TRUE(WachtTot([&] { return !box->AnimatieLoopt(); }, 20000));
   EXPECT_EQ(box->imAbout->pos(), QPoint(1, 1));
   EXPECT_FALSE(box->lblMedewerking->isVisible());
   box->grab().save("about_box.png");
@@ -68,5 +84,5 @@ TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
   EXPECT_FALSE(box->isVisible());
   ASSERT_FALSE(box.isNull());
   QTest::mouseClick(box->imAbout, Qt::LeftButton);
-  QTRY_VERIFY(box.isNull());
+  EXPECT_TRUE(WachtTot([&] { return box.isNull(); }, 2000));
 }

@@ -53,3 +53,53 @@ TPaginaMaat SubFormMaat(const TSchermMaten& m, int ruimteBreedte, int ruimteHoog
 }
 
 }  // namespace vyn
+
+#include <QFont>
+#include <QFontMetrics>
+#include <cmath>
+
+#include "platform/codepage.h"
+#include "tools/settings/error_report.h"
+
+namespace vyn {
+
+namespace {
+int Breedte(const std::string& naam, int punten, int ppi) {
+  QFont f(cp::naarQString(naam));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(punten * ppi / 72.0))));
+  return QFontMetrics(f).horizontalAdvance(QStringLiteral("9999999999"));
+}
+}  // namespace
+
+int CalcFontSize(int grootte, const std::string& naam, int ppi) {
+  try {
+    int referentie = Breedte(naam == "Courier New" ? "Courier New" : "Arial", 9, ppi);
+    if (!(ppi == 96 && grootte <= 9)) referentie -= 1;
+    const int doel = static_cast<int>(std::lround(referentie * static_cast<double>(grootte) / 9.0));
+    int s = grootte;
+    while (s > 1 && Breedte(naam, s, ppi) > doel) --s;
+    return s;
+  } catch (const std::exception& e) {
+    ToonFout(std::string("CalcFontSize: ") + e.what(), 1);
+    return grootte;
+  }
+}
+
+int CalcFontSize(int grootte, const std::string& naam) {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return CalcFontSize(grootte, naam, s ? static_cast<int>(std::lround(s->logicalDotsPerInch())) : 96);
+}
+
+int GeefFontGrootte(int grootte, const std::string& naam) {
+  static int vorigeGrootte = -1;
+  static std::string vorigeNaam;
+  static int vorigeUitkomst = 0;
+  if (grootte != vorigeGrootte || naam != vorigeNaam) {
+    vorigeUitkomst = CalcFontSize(grootte, naam);
+    vorigeGrootte = grootte;
+    vorigeNaam = naam;
+  }
+  return vorigeUitkomst;
+}
+
+}  // namespace vyn

@@ -44,3 +44,15 @@ struct TPaginaMaat {
 TPaginaMaat SubFormMaat(const TSchermMaten& maten, int ruimteBreedte, int ruimteHoogte);
 
 }  // namespace vyn
+
+namespace vyn {
+
+// The largest size up to `grootte` at which "9999999999" in the font is no
+// wider than in Arial (Courier New for itself) at that size, measured at the
+// screen's pixels per inch. Errors are logged and give `grootte`.
+int CalcFontSize(int grootte, const std::string& fontNaam, int pixelsPerInch);
+int CalcFontSize(int grootte, const std::string& fontNaam);
+// The same, remembered for the last size and name asked.
+int GeefFontGrootte(int grootte, const std::string& fontNaam);
+
+}  // namespace vyn
