@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <cstdlib>
 #include <memory>
@@ -56,6 +58,48 @@ void BM_Hertekenen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Hertekenen)->Unit(benchmark::kMillisecond);
+
+// One character typed into the editor until the grid has its text.
+void BM_TekenNaarSetEditText(benchmark::State& state) {
+  QWidget scherm;
+  auto* g = new BenchGrid(&scherm);
+  g->SetOptions(g->Options() | vyn::goEditing | vyn::goAlwaysShowEditor);
+  g->setGeometry(10, 10, 94, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  g->setFocus();
+  QLineEdit* e = g->InplaceEditor();
+  for (auto _ : state) {
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(e, &druk);
+    state.PauseTiming();
+    e->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TekenNaarSetEditText)->Unit(benchmark::kMicrosecond);
+
+// Enter in a one-cell grid until the next grid's editor has the focus.
+void BM_EnterNaarVolgendeGrid(benchmark::State& state) {
+  QWidget scherm;
+  auto* g1 = new BenchGrid(&scherm);
+  auto* g2 = new BenchGrid(&scherm);
+  for (auto* g : {g1, g2}) g->SetOptions(g->Options() | vyn::goEditing | vyn::goAlwaysShowEditor);
+  g1->setGeometry(10, 10, 94, 19);
+  g2->setGeometry(10, 40, 94, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  for (auto _ : state) {
+    state.PauseTiming();
+    g1->setFocus();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    while (QApplication::focusWidget() != g2->InplaceEditor()) QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_EnterNaarVolgendeGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

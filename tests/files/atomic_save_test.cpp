@@ -165,6 +165,25 @@ TEST(SchrijfBestandVeilig, TheNextSaveRemovesWhatAKilledOneLeft) {
   EXPECT_LE(fs::path(platform::TijdelijkeNaam(lang)).filename().string().size(), 255u);
 }
 
+// Copying is a save too: a pipe as the source cannot stall it, and a link as
+// the target is written through.
+TEST(KopieerBestand, GoesThroughTheAtomicWriter) {
+  TempDir d;
+  WriteFileBytes(d.file("bron"), "inhoud");
+  WriteFileBytes(d.file("doel"), "oud");
+  fs::create_symlink("doel", d.path() / "koppeling");
+  ASSERT_TRUE(KopieerBestand(d.file("bron"), d.file("koppeling"), false));
+  EXPECT_TRUE(fs::is_symlink(d.file("koppeling")));
+  EXPECT_EQ(ReadFileBytes(d.file("doel")), "inhoud");
+
+  ASSERT_EQ(::mkfifo(d.file("pijp").c_str(), 0644), 0);
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(KopieerBestand(d.file("pijp"), d.file("doel"), false));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+  EXPECT_EQ(ReadFileBytes(d.file("doel")), "inhoud");
+  EXPECT_EQ(Namen(d.path()).size(), 4u);
+}
+
 // Runs f in a child process that ends without returning into the test.
 pid_t InKind(const std::function<void()>& f) {
   const pid_t pid = ::fork();

@@ -12,52 +12,28 @@
 #include <QWheelEvent>
 #include <exception>
 
+#include <QInputMethodEvent>
+
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/calculator.h"
+#include "tools/controls/clipboard_service.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/toolkit_services.h"
 #include "tools/paint/screen.h"
-#include "tools/settings/error_report.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 
 namespace {
 
-// A message posted to a grid: handled after the current event, dropped when
-// the grid is gone.
-class TGridBerichtEvent : public QEvent {
- public:
-  static QEvent::Type Soort() {
-    static const auto soort = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return soort;
-  }
-  explicit TGridBerichtEvent(const TBericht& b) : QEvent(Soort()), bericht(b) {}
-  TBericht bericht;
-};
-
-// No exception crosses the event loop: report it here.
+// No exception crosses the event loop: it goes to the application's handler.
 template <class F>
 void AanDeRand(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    ToonFout(e.what());
-  }
+  VangAf(std::forward<F>(f));
 }
 
 QRect NaarQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-
-// Moves the focus from the grid to the next (previous) widget that takes Tab focus.
-void VolgendeControl(QWidget* van, bool vorige) {
-  QWidget* w = van;
-  for (int n = 0; n < 10000; ++n) {
-    w = vorige ? w->previousInFocusChain() : w->nextInFocusChain();
-    if (!w || w == van) return;
-    if (van->isAncestorOf(w)) continue;
-    if (w->window() == van->window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(vorige ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-      return;
-    }
-  }
-}
 
 }  // namespace
 
@@ -129,8 +105,10 @@ TVynInplaceEdit::TVynInplaceEdit(TVynCustomGrid& grid) : QLineEdit(grid.viewport
   setFrame(false);
   setFocusPolicy(Qt::ClickFocus);
   setAcceptDrops(false);
+  setDragEnabled(false);
   setContextMenuPolicy(Qt::NoContextMenu);
   setTextMargins(0, 0, 0, 0);
+  setProperty(EigenschapDeelVanControl, true);
   hide();
   connect(this, &QLineEdit::textEdited, this, [this] { AanDeRand([this] { grid_.EditorGewijzigd(); }); });
 }
@@ -146,7 +124,6 @@ void TVynInplaceEdit::UpdateContents() {
   ZetTekst(grid_.GetEditText(grid_.Col(), grid_.Row()));
   const Integer limiet = grid_.GetEditLimit();
   setMaxLength(limiet > 0 ? limiet : 32767);
-  setReadOnly(limiet == -1);
 }
 
 void TVynInplaceEdit::Move(const TRect& r) {
@@ -179,7 +156,8 @@ void TVynInplaceEdit::Hide() {
 
 void TVynInplaceEdit::focusInEvent(QFocusEvent* e) {
   if (!grid_.Actief() || grid_.AllesAlleenLezen()) {
-    e->ignore();
+    // No focus here: the grid passes it on.
+    grid_.setFocus(e->reason());
     return;
   }
   QLineEdit::focusInEvent(e);
@@ -191,13 +169,340 @@ void TVynInplaceEdit::focusOutEvent(QFocusEvent* e) {
   AanDeRand([&] { grid_.EditorFocusUit(e->reason()); });
 }
 
+bool TVynInplaceEdit::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    // The grid's keys win over the window's shortcuts.
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool ctrlLetter = (k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
+    const std::uint16_t code = KeyCode(*k);
+    if (!(k->modifiers() & Qt::AltModifier) && (ctrlLetter || (code != 0 && code < VK_F2))) {
+      e->accept();
+      return true;
+    }
+  }
+  if (e->type() == QEvent::KeyPress) {
+    // Tab and Shift+Tab are keys of the grid, never a focus step of Qt's own.
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      keyPressEvent(k);
+      return true;
+    }
+  }
+  return QLineEdit::event(e);
+}
+
 void TVynInplaceEdit::keyPressEvent(QKeyEvent* e) {
-  QLineEdit::keyPressEvent(e);
+  AanDeRand([&] { VerwerkToets(e); });
   // The grid gets the keys the editor hands it explicitly, never by propagation.
   e->accept();
 }
 
-bool TVynInplaceEdit::event(QEvent* e) { return QLineEdit::event(e); }
+void TVynInplaceEdit::keyReleaseEvent(QKeyEvent* e) { e->accept(); }
+
+void TVynInplaceEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
+  TVynCustomGrid& g = grid_;
+  g.ZetValidatieCelOpHuidige();
+  const bool ctrl = shift & ssCtrl;
+  const bool alt = shift & ssAlt;
+  const bool vooruit = g.Options() & goAlwaysShowEditor;
+  const int lengte = static_cast<int>(text().size());
+  const int gekozen = static_cast<int>(selectedText().size());
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const bool links = start == 0 && (gekozen == 0 ? cursorPosition() == 0 : gekozen == lengte);
+  const bool rechts = gekozen == 0 ? cursorPosition() == lengte : (start == 0 && start + gekozen == lengte);
+  const bool nietAlles = gekozen != lengte || lengte == 0;
+  auto geef = [&] {
+    std::uint16_t k = key;
+    g.KeyDown(k, shift);
+    key = 0;
+  };
+  switch (key) {
+    case VK_BACK:
+    case VK_DELETE:
+      if (ctrl) {
+        geef();
+      } else {
+        std::uint16_t k = key;
+        g.KeyDown(k, shift);
+        if (!g.CanEditModify()) key = 0;
+      }
+      break;
+    case VK_TAB:
+      if (!(g.Options() & goTabs)) {
+        if (!alt && !ctrl) ZendVolgendeControl(&g, shift & ssShift);
+        key = 0;
+      } else if (!alt) {
+        geef();
+      }
+      break;
+    case VK_RETURN:
+      if (!alt) geef();
+      break;
+    case VK_ESCAPE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_UP:
+    case VK_DOWN:
+      geef();
+      break;
+    case VK_END:
+      if (vooruit && (ctrl || rechts)) geef();
+      break;
+    case VK_HOME:
+      if (vooruit && (ctrl || links)) geef();
+      break;
+    case VK_LEFT:
+      if (vooruit && (ctrl || links) && nietAlles) geef();
+      break;
+    case VK_RIGHT:
+      if (vooruit && (ctrl || rechts) && nietAlles) geef();
+      break;
+    case VK_INSERT:
+      if (shift == 0) {
+        geef();
+      } else if (shift == ssShift && !g.CanEditModify()) {
+        key = 0;
+      }
+      break;
+    case VK_F10:
+      if (shift == ssShift && g.PopupMenu()) {
+        const QPoint p(7 * (lengte + 1), height() * 2 / 3);
+        g.PopupMenu()->popup(mapToGlobal(p));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TVynInplaceEdit::KeyPress(char& key) {
+  TVynCustomGrid& g = grid_;
+  TvalType soort{};
+  static const std::string rekenToetsen = "*/+-Xx:\\";
+  if (key != 0 && rekenToetsen.find(key) != std::string::npos && g.IsNumeriekeKolom(soort)) {
+    bool minteken = false;
+    if (key == '-' && cursorPosition() == 0 && !(hasSelectedText() && selectionStart() != 0)) {
+      minteken = Trim(Tekst()).find('-') == std::string::npos || hasSelectedText();
+    }
+    if (!minteken) {
+      const char bewerking = key;
+      key = 0;
+      OpenCelRekenmachine(bewerking, Tekst());
+      return;
+    }
+  }
+  g.KeyPress(key);
+  const auto u = static_cast<unsigned char>(key);
+  if (u >= 32 && !g.CanEditAcceptKey(key)) {
+    vyn::Piep();
+    key = 0;
+    return;
+  }
+  if ((key == 8 || key == 22 || key == 24 || u >= 32) && !g.CanEditModify()) key = 0;
+  if (key == 9 || key == 27 || key == 13) key = 0;
+}
+
+namespace {
+
+// The character of a key: Ctrl+letter 1..26, else the Windows-1252 byte of the
+// text. -1: a character Windows-1252 cannot hold; 0: none.
+int TekenVan(const QKeyEvent& e) {
+  const auto mods = e.modifiers();
+  if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+    if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return e.key() - Qt::Key_A + 1;
+    return 0;
+  }
+  if (mods & Qt::AltModifier) return 0;
+  switch (e.key()) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
+  }
+  const QString t = e.text();
+  if (t.isEmpty()) return 0;
+  const char32_t u = t.toUcs4().value(0);
+  if (u < 32 || u == 127) return 0;
+  const int b = cp::vanUnicode(u);
+  return b < 0 ? -1 : b;
+}
+
+}  // namespace
+
+void TVynInplaceEdit::VerwerkToets(QKeyEvent* e) {
+  std::uint16_t key = KeyCode(*e);
+  TShiftState shift = ShiftState(e->modifiers());
+  if (e->key() == Qt::Key_Backtab) shift |= ssShift;
+  const std::uint16_t code = key;
+  if (code != 0) {
+    KeyDown(key, shift);
+    if (key == 0) return;
+  }
+  const int teken = TekenVan(*e);
+  if (teken < 0) {
+    vyn::Piep();
+    return;
+  }
+  if (teken > 0) {
+    char c = static_cast<char>(teken);
+    KeyPress(c);
+    if (c == 0) return;
+    TypTeken(c);
+    return;
+  }
+  // Keys without a character: the clipboard keys of an edit control, else the edit itself.
+  if (code == VK_INSERT && shift == ssShift) {
+    Plakken();
+  } else if (code == VK_DELETE && shift == ssShift) {
+    Knippen();
+  } else if (code == VK_INSERT && shift == ssCtrl) {
+    Kopieren();
+  } else if (code != 0) {
+    QLineEdit::keyPressEvent(e);
+  }
+}
+
+void TVynInplaceEdit::TypTeken(char c) {
+  switch (c) {
+    case 3:
+      Kopieren();
+      return;
+    case 22:
+      Plakken();
+      return;
+    case 24:
+      Knippen();
+      return;
+    case 26:
+      OngedaanMaken();
+      return;
+    case 8:
+      backspace();
+      emit textEdited(text());
+      return;
+    default:
+      break;
+  }
+  if (static_cast<unsigned char>(c) < 32) return;
+  insert(cp::naarQString(std::string(1, c)));
+}
+
+void TVynInplaceEdit::inputMethodEvent(QInputMethodEvent* e) {
+  AanDeRand([&] {
+    // A committed text is typed character by character, through the key press.
+    for (char32_t u : e->commitString().toUcs4()) {
+      const int b = cp::vanUnicode(u);
+      if (b < 0) {
+        vyn::Piep();
+        continue;
+      }
+      char c = static_cast<char>(b);
+      KeyPress(c);
+      if (c != 0) TypTeken(c);
+    }
+  });
+  e->accept();
+}
+
+void TVynInplaceEdit::Plakken() {
+  if (!grid_.CanEditModify()) return;
+  if (grid_.EditorPlakken()) return;
+  insert(cp::naarQString(KlembordDienst().Huidig()->Tekst()));
+}
+
+void TVynInplaceEdit::Knippen() {
+  if (!grid_.CanEditModify()) return;
+  if (grid_.EditorKnippen()) return;
+  if (!hasSelectedText()) return;
+  KlembordDienst().Huidig()->ZetTekst(cp::vanQString(selectedText()));
+  del();
+  emit textEdited(text());
+}
+
+void TVynInplaceEdit::Kopieren() {
+  if (grid_.EditorKopieren()) return;
+  if (hasSelectedText()) KlembordDienst().Huidig()->ZetTekst(cp::vanQString(selectedText()));
+}
+
+void TVynInplaceEdit::Wissen() {
+  if (!grid_.CanEditModify()) return;
+  if (grid_.EditorWissen()) return;
+  if (!hasSelectedText()) return;
+  del();
+  emit textEdited(text());
+}
+
+void TVynInplaceEdit::OngedaanMaken() {
+  if (grid_.EditorOngedaanMaken()) return;
+  undo();
+  emit textEdited(text());
+}
+
+std::intptr_t TVynInplaceEdit::KanOngedaanMaken(std::uintptr_t wParam, std::intptr_t lParam) {
+  TBericht b{198, wParam, lParam, 0};
+  grid_.Bericht(b);
+  return 0;
+}
+
+bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tekst) {
+  TRekenMachine rekenmachine(ParentForm(this));
+  rekenmachine.HelpContext = 102;
+  rekenmachine.ZetDoel(&grid_);
+  rekenmachine.Kern().StartMetWaarde(bewerking, Trim(tekst));
+  if (ToonModaal(rekenmachine) != QDialog::Accepted) return false;
+  // The result arrives through the grid (1432). A text cell keeps its text, to which it is added.
+  TvalType soort{};
+  if (grid_.IsNumeriekeKolom(soort)) clear();
+  return true;
+}
+
+void TVynInplaceEdit::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton) {
+    e->accept();  // no middle-click paste
+    return;
+  }
+  if (e->button() == Qt::LeftButton) {
+    const unsigned long tijd = static_cast<unsigned long>(e->timestamp());
+    const unsigned long verschil = tijd >= klikTijd_ ? tijd - klikTijd_ : klikTijd_ - tijd;
+    const bool dubbel = klikTijd_ != 0 && verschil < static_cast<unsigned long>(QApplication::doubleClickInterval());
+    klikTijd_ = 0;
+    if (dubbel) {
+      AanDeRand([this] { grid_.DubbelKlik(); });
+      e->accept();
+      return;
+    }
+  }
+  QLineEdit::mousePressEvent(e);
+}
+
+void TVynInplaceEdit::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton) {
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+void TVynInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) AanDeRand([this] { grid_.DubbelKlik(); });
+  e->accept();
+}
+
+void TVynInplaceEdit::wheelEvent(QWheelEvent* e) {
+  AanDeRand([&] {
+    const int d = e->angleDelta().y();
+    if (d != 0) grid_.MuisWiel(d < 0);
+  });
+  e->accept();
+}
 
 // --- TVynCustomGrid ---
 
@@ -208,6 +513,8 @@ TVynCustomGrid::TVynCustomGrid(QWidget* parent) : QAbstractScrollArea(parent), f
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAutoFillBackground(false);
+  // The viewport and the editor on it count as the grid for the focus.
+  viewport()->setProperty(EigenschapDeelVanControl, true);
   viewport()->setMouseTracking(true);
   viewport()->setAcceptDrops(false);
   topLeft_ = current_ = anchor_ = {fixedCols_, fixedRows_};
@@ -339,16 +646,22 @@ Integer TVynCustomGrid::ScrollBalkHoogte() const { return style()->pixelMetric(Q
 
 void TVynCustomGrid::ZetEigenHoogte(Integer h) { resize(width(), h); }
 
-void TVynCustomGrid::PostBericht(const TBericht& b) {
-  QCoreApplication::postEvent(this, new TGridBerichtEvent(b));
-}
+void TVynCustomGrid::PostBericht(const TBericht& b) { vyn::PostBericht(this, b); }
 
 void TVynCustomGrid::PostNaarForm(const TBericht& b) {
-  // Handled by the grid once the current event is done: the focus moves from here.
-  QCoreApplication::postEvent(this, new TGridBerichtEvent(b));
+  if (b.Msg == WM_NEXTDLGCTL) {
+    PostVolgendeControl(this, b.WParam == 1);
+  } else {
+    vyn::PostBericht(ParentForm(this), b);
+  }
 }
 
-void TVynCustomGrid::Piep() { QApplication::beep(); }
+void TVynCustomGrid::Piep() { vyn::Piep(); }
+
+void TVynCustomGrid::SetFocus() {
+  setFocus(Qt::OtherFocusReason);
+  PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});
+}
 
 // --- Painting ---
 
@@ -472,21 +785,6 @@ void TVynCustomGrid::changeEvent(QEvent* e) {
   }
 }
 
-bool TVynCustomGrid::event(QEvent* e) {
-  if (e->type() == TGridBerichtEvent::Soort()) {
-    TBericht b = static_cast<TGridBerichtEvent*>(e)->bericht;
-    AanDeRand([&] {
-      if (b.Msg == WM_NEXTDLGCTL) {
-        VolgendeControl(this, b.WParam == 1);
-      } else {
-        Bericht(b);
-      }
-    });
-    return true;
-  }
-  return QAbstractScrollArea::event(e);
-}
-
 void TVynCustomGrid::scrollContentsBy(int, int) { viewport()->update(); }
 
 bool TVynCustomGrid::focusNextPrevChild(bool) { return false; }
@@ -506,9 +804,7 @@ void TVynCustomGrid::focusOutEvent(QFocusEvent* e) {
     const QWidget* nieuw = QApplication::focusWidget();
     const bool naarEditor = editor_ && nieuw == editor_;
     FocusVerloren(naarEditor);
-    if (!IsEigenWidget(nieuw) && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason &&
-        actief_ && !allesAlleenLezen_)
-      GridVerlaten();
+    if (!IsEigenWidget(nieuw) && IsBetredenOfVerlaten(e) && actief_ && !allesAlleenLezen_) GridVerlaten();
   });
 }
 
@@ -535,7 +831,7 @@ void TVynCustomGrid::keyPressEvent(QKeyEvent* e) {
     const TShiftState shift = ShiftState(e->modifiers());
     if (key != 0) {
       if (key == VK_TAB && !(options_ & goTabs)) {
-        PostNaarForm(TBericht{WM_NEXTDLGCTL, (shift & ssShift) || e->key() == Qt::Key_Backtab ? 1u : 0u, 0, 0});
+        if (!(shift & (ssAlt | ssCtrl))) ZendVolgendeControl(this, (shift & ssShift) || e->key() == Qt::Key_Backtab);
         return;
       }
       KeyDown(key, e->key() == Qt::Key_Backtab ? static_cast<TShiftState>(shift | ssShift) : shift);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/controls/message_layer.h"
 #include "tools/grid/grid_core.h"
 
 class QMenu;
@@ -34,7 +35,9 @@ class TGridBorder : public QWidget {
   TVynCustomGrid& grid_;
 };
 
-// The in-place editor: a borderless QLineEdit over the current cell.
+// The in-place editor: a borderless QLineEdit over the current cell. Its keys
+// follow the grid's key table: navigation keys go to the grid, characters pass
+// the grid's filters, clipboard and undo are offered to the grid first.
 class TVynInplaceEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -57,17 +60,42 @@ class TVynInplaceEdit : public QLineEdit {
   // Message time of the grid's last left mouse-down (double-click detection).
   void ZetKlikTijd(unsigned long tijd) { klikTijd_ = tijd; }
 
+  // The key-down table (key codes of tools/grid) and the key press of one character.
+  void KeyDown(std::uint16_t& key, TShiftState shift);
+  void KeyPress(char& key);
+  // The calculator on the cell's value; true when it closed with OK.
+  bool OpenCelRekenmachine(char bewerking, const std::string& tekst);
+  // Clipboard and undo, each offered to the grid first.
+  void Plakken();
+  void Knippen();
+  void Kopieren();
+  void Wissen();
+  void OngedaanMaken();
+  // EM_CANUNDO is sent on to the grid; the editor's own answer stays 0.
+  std::intptr_t KanOngedaanMaken(std::uintptr_t wParam, std::intptr_t lParam);
+
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool) override { return false; }
+
+  void VerwerkToets(QKeyEvent* e);
+  // Types one character after the key press step.
+  void TypTeken(char c);
 
   TVynCustomGrid& grid_;
   unsigned long klikTijd_ = 0;
 };
 
-class TVynCustomGrid : public QAbstractScrollArea, public TGridKern {
+class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBerichtOntvanger {
   Q_OBJECT
  public:
   explicit TVynCustomGrid(QWidget* parent = nullptr);
@@ -95,6 +123,15 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern {
   virtual TVynInplaceEdit* CreateEditor();
   virtual void DrawCell(Integer kolom, Integer rij, const TRect& rect, TGridDrawState state) {
     (void)kolom, (void)rij, (void)rect, (void)state;
+  }
+
+  // Messages posted or sent to the grid (1426, 1436, and the typed grid's own).
+  void Bericht(TBericht& b) override { TGridKern::Bericht(b); }
+  // Focuses the grid, then posts 1436 to it.
+  void SetFocus();
+  // A double click on the grid (also a quick second click on its editor).
+  void DubbelKlik() {
+    if (OnDblClick) OnDblClick();
   }
 
   // --- TGridKern hooks ---
@@ -140,7 +177,6 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void changeEvent(QEvent* e) override;
-  bool event(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -166,6 +202,7 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern {
   bool editorNaarGrid_ = false;  // the focus came from the own editor
   bool eersteToon_ = true;
   bool scrollIntern_ = false;
+  friend class TVynInplaceEdit;
 };
 
 // Adds the owner-draw events.

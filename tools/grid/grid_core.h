@@ -88,7 +88,6 @@ inline constexpr std::uint16_t VK_F2 = 113;
 inline constexpr std::uint16_t VK_F5 = 116;
 inline constexpr std::uint16_t VK_F10 = 121;
 
-
 class EInvalidGridOperation : public EVynFouten {
  public:
   using EVynFouten::EVynFouten;

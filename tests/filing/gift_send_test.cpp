@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "app/filing/gift_send.h"
+#include "app/return/return_data.h"
+#include "sending/sending_fixture.h"
+#include "support/fake_clock.h"
+#include "support/gift_return.h"
+#include "tools/sending/send_file.h"
+
+using namespace vyn;
+using namespace vyn::filing;
+
+namespace {
+
+class GiftSend : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    test::VulR1();
+    Module();
+    Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+    AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    verzend = T("zoru") + "/Verzenden/EDIfact/";
+    wachtlijst = T("zoru") + "/Status/Waiting.bpi";
+  }
+  void TearDown() override {
+    WisAangifte();
+    SendingTest::TearDown();
+  }
+  TStatusRecord Record(int i) {
+    const std::string bytes = test::ReadFileBytes(wachtlijst);
+    TStatusRecord r;
+    std::memcpy(r.Data(), bytes.data() + 753 * i, 753);
+    return r;
+  }
+  int32_t Teller() { return AangifteBedragen.Bedrag(VerzendtellerOffset); }
+
+  test::ScopedFakeKlok klok{EncodeDate(2021, 6, 15) + 0.5};
+  test::ScopedFakePresenter box;
+  std::string verzend, wachtlijst;
+};
+
+}  // namespace
+
+TEST_F(GiftSend, HandsTheMessageOverWithItsRecord) {
+  TXbrl_Schenking s;
+  std::vector<std::string> meldingen;
+  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_TRUE(meldingen.empty());
+  EXPECT_TRUE(box->getoond.empty());
+  EXPECT_EQ(Teller(), 7);
+  const std::string bestand = verzend + "SchBel2021_12345678207.xbrl";
+  ASSERT_TRUE(std::filesystem::exists(bestand));
+  EXPECT_EQ(test::ReadFileBytes(bestand), s.Instantie + "\r\n");
+  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+  const TStatusRecord r0 = Record(0);
+  const uint8_t* b = r0.Data();
+  EXPECT_EQ(b[276], 1);
+  EXPECT_EQ(LeesInt32(b + 277), 7);
+  EXPECT_EQ(LeesInt32(b + 541), 203);
+  EXPECT_EQ(LeesInt32(b + 575), 2021);
+  EXPECT_EQ(LeesInt32(b + 579), 40);
+  EXPECT_EQ(LeesInt32(b + 583), 10);
+  EXPECT_EQ(LeesShortString(b + 687, 1), "d");
+  EXPECT_EQ(LeesShortString(b + 659, 22), "SchBel2021_12345678207");
+  EXPECT_EQ(Record(0).FiNummer(), "123456782");
+  EXPECT_EQ(Record(0).BelastingNummer(), "123456782");
+  EXPECT_EQ(Record(0).Naam(), "J. Jansen");
+  EXPECT_EQ(Record(0).AanmaakDatum(), "15062021");
+
+  // The next hand-over replaces the record and removes the earlier message.
+  TXbrl_Schenking t;
+  ASSERT_TRUE(t.MaakVerzendbestand(&meldingen));
+  EXPECT_FALSE(std::filesystem::exists(bestand));
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678208.xbrl"));
+  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+  EXPECT_EQ(Record(0).Runnummer(), 8);
+}
+
+TEST_F(GiftSend, NothingGoesOutForAnEmptyOrBrokenMessage) {
+  AangifteAntwoorden.Antwoord(4) = "x";
+  TXbrl_Schenking s;
+  std::vector<std::string> meldingen;
+  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_EQ(meldingen, std::vector<std::string>{"TXbrlBase.WriteJN met waarde = [x]"});
+  AangifteAntwoorden.Antwoord(4) = "n";
+  AangifteTeksten.Tekst(4) = "0106202";
+  meldingen.clear();
+  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_EQ(meldingen, std::vector<std::string>{"MakeXBRLDate: Fout VynDatum format niet ddmmyyyy maar 0106202"});
+  EXPECT_EQ(Teller(), 6);
+  EXPECT_FALSE(std::filesystem::exists(verzend));
+  EXPECT_TRUE(box->getoond.empty());
+
+  TVerzendRecord leeg;
+  std::string melding;
+  EXPECT_FALSE(ZetInZendaal(leeg, {"  "}, nullptr, melding));
+  EXPECT_EQ(melding, "Fout bij plaatsen in Zendaal:\r\nVerzendbestand niet gevuld");
+}
+
+TEST_F(GiftSend, IdsThatCannotNameAFileStop) {
+  AangifteBedragen.Bedrag(VerzendtellerOffset) = 99;
+  TXbrl_Schenking s;
+  EXPECT_FALSE(s.MaakVerzendbestand(nullptr));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].tekst, "Fout in ZetInZendaal\r\nBericht identificatie te lang (SchBel2021_123456782100)");
+  EXPECT_EQ(Teller(), 99);
+  EXPECT_FALSE(std::filesystem::exists(wachtlijst));
+  EXPECT_TRUE(!std::filesystem::exists(verzend) || std::filesystem::is_empty(verzend));
+
+  TVerzendRecord rec;
+  rec.BerichtID = "../../x";
+  rec.ProgramID = 203;
+  rec.verzendStatus = 100;
+  std::string melding;
+  EXPECT_FALSE(ZetInZendaal(rec, {"<x/>"}, nullptr, melding));
+  EXPECT_EQ(melding, "Bericht identificatie niet Ok (../../x)");
+
+  rec.BerichtID = "met spatie";  // odd but harmless: handed over with a remark
+  EXPECT_TRUE(ZetInZendaal(rec, {"<x/>"}, nullptr, melding));
+  EXPECT_EQ(melding, "Bericht identificatie niet Ok (met spatie)");
+}
+
+TEST_F(GiftSend, ForeignIdsInTheListDeleteNothingOutside) {
+  std::filesystem::create_directories(T("zoru/Status"));
+  test::WriteFileBytes(T("x.xbrl"), "buiten");
+  test::WriteFileBytes(T("zoru/x.xbrl"), "buiten");
+  TStatusRecord vreemd;
+  vreemd.FiNummer() = "123456782";
+  vreemd.ProgramID() = 203;
+  vreemd.Periode() = 40;
+  vreemd.Jaar() = 2021;
+  vreemd.Soort() = 10;
+  vreemd.Runnummer() = 1;
+  vreemd.BerichtID() = "../../x";
+  test::WriteFileBytes(wachtlijst, std::string(reinterpret_cast<const char*>(vreemd.Data()), 753));
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(nullptr));
+  EXPECT_TRUE(std::filesystem::exists(T("x.xbrl")));
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/x.xbrl")));
+  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);  // the record of this return was replaced
+  EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678207");
+}
+
+TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
+  AangifteTeksten.Tekst(30) = "1a0";  // no relation name: code 199, fine
+  AangifteAntwoorden.Antwoord(12) = "c";
+  AangifteAntwoorden.Antwoord(15) = "j";
+  AangifteTeksten.Tekst(90) = "1234567";
+  TXbrl_Schenking s;
+  std::vector<std::string> meldingen;
+  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].tekst,
+            "Verzending in Zendaal geplaatst.\r\nBij Notaris protocolnummer: Tekst lengte van [01234567] is niet 6");
+  EXPECT_EQ(meldingen.size(), 1u);
+}
+
+TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
+  // A list that cannot be replaced: a folder holding a file stands in its place.
+  std::filesystem::create_directories(wachtlijst);
+  test::WriteFileBytes(wachtlijst + "/blok", "x");
+  TXbrl_Schenking s;
+  EXPECT_FALSE(s.MaakVerzendbestand(nullptr));
+  EXPECT_EQ(Teller(), 6);
+  ASSERT_FALSE(box->getoond.empty());
+  EXPECT_EQ(box->getoond.back().tekst, "Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten");
+  EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A settings world with the sending module's areas below a temporary folder T.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/settings_fixture.h"
+#include "support/fake_presenter.h"
+#include "tools/sending/status_list.h"
+#include "tools/sending/storage_areas.h"
+
+namespace vyn::test {
+
+class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    Zendaal() = TZendaalStaat{};
+    StatusTijd().Wacht = [this](int ms) { wachten.push_back(ms); };
+    StatusTijd().Nu = [this] { return nu; };
+    nu = static_cast<int64_t>(std::time(nullptr));
+  }
+  void TearDown() override {
+    StatusTijd() = TStatusTijd{};
+    Zendaal() = TZendaalStaat{};
+    ini_.reset();
+    SettingsTest::TearDown();
+  }
+  TKorvalisINI* Inibestand() override { return ini_.get(); }
+
+  // The program's own settings object, as the main window holds it.
+  void HoofdForm() {
+    ini_ = std::make_unique<TKorvalisINI>();
+    ini_->ProgrammaSectie = "Donavo2021";
+    ZetHoofdFormInstellingen(this);
+  }
+  std::string T(const std::string& sub = "") const { return (dir.path() / sub).string(); }
+  void Lokaal(const std::string& inhoud) { schrijf(HaalLokaleIniNaam(), inhoud); }
+  // A data area with the module installed (classic mode).
+  void Module(const std::string& data = "zoru") {
+    std::filesystem::create_directories(T(data) + "/DLL");
+    WriteFileBytes(T(data) + "/DLL/ZendaalClassic", "");
+    WriteFileBytes(T(data) + "/DLL/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
+  }
+
+  std::vector<int> wachten;
+  int64_t nu = 0;
+
+ private:
+  std::unique_ptr<TKorvalisINI> ini_;
+};
+
+}  // namespace vyn::test

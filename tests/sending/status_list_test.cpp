@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "sending_fixture.h"
+#include "tools/sending/program_ids.h"
+
+using namespace vyn;
+
+namespace {
+
+class StatusList : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    std::filesystem::create_directories(T("zoru/Status"));
+    Zendaal().DataMap = T("zoru");
+    lijstNaam = T("zoru/Status/Waiting.bpi");
+    lockNaam = T("zoru/Status/Waiting.inf");
+  }
+  static std::string lock(uint8_t inGebruik, int32_t teller) {
+    std::string b(5, '\0');
+    b[0] = static_cast<char>(inGebruik);
+    SchrijfInt32(reinterpret_cast<uint8_t*>(b.data() + 1), teller);
+    return b;
+  }
+  static TStatusRecord record(int32_t programID, const std::string& naam) {
+    TStatusRecord r;
+    r.ProgramID() = programID;
+    r.Naam() = naam;
+    return r;
+  }
+  std::string lijstNaam, lockNaam;
+  test::ScopedFakePresenter box;
+};
+
+}  // namespace
+
+TEST_F(StatusList, AnAbandonedLockIsTakenAtOnce) {
+  test::WriteFileBytes(lijstNaam, "");
+  test::WriteFileBytes(lockNaam, lock(1, 7));
+  nu += 3 * 3600;
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(1, true));
+  EXPECT_TRUE(wachten.empty());
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 7));
+  ASSERT_TRUE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 8));
+}
+
+TEST_F(StatusList, AMissingListIsMadeWithItsLock) {
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(1, false));
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 0));
+  l.AddRecord(record(203, "J. Jansen"));
+  ASSERT_TRUE(l.WriteLijst());
+  const std::string bytes = test::ReadFileBytes(lijstNaam);
+  ASSERT_EQ(bytes.size(), 753u);
+  EXPECT_EQ(bytes[687 + 1], 'e');  // an empty medium becomes "e" without PIN
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
+}
+
+TEST_F(StatusList, PartialRecordsAndEmptySlotsGoWithTheNextRewrite) {
+  std::string bytes(1600, '\0');
+  TStatusRecord a = record(203, "A"), leeg;
+  std::memcpy(bytes.data(), a.Data(), 753);
+  std::memcpy(bytes.data() + 753, a.Data(), 753);
+  test::WriteFileBytes(lijstNaam, bytes);
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(1, true));
+  EXPECT_EQ(l.Count(), 2);
+  ASSERT_TRUE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 1506u);
+
+  bytes.assign(reinterpret_cast<const char*>(a.Data()), 753);
+  bytes.append(reinterpret_cast<const char*>(leeg.Data()), 753);
+  test::WriteFileBytes(lijstNaam, bytes);
+  ASSERT_TRUE(l.ReadLijst(1, true));
+  EXPECT_EQ(l.Count(), 1);
+  EXPECT_EQ(l.Overgeslagen(), 1);
+  ASSERT_TRUE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u);
+}
+
+TEST_F(StatusList, ABusyLockWaitsThenAsks) {
+  test::WriteFileBytes(lijstNaam, "");
+  test::WriteFileBytes(lockNaam, lock(1, 3));
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  EXPECT_FALSE(l.ReadLijst(1, true));
+  EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500}));
+  EXPECT_TRUE(box->getoond.empty());
+
+  box->antwoorden = {mrAbort};
+  EXPECT_FALSE(l.ReadLijst(1, false));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].knoppen, mbAbortRetryIgnore);
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 3));  // someone else's lock stays
+
+  box->antwoorden = {mrIgnore};  // release by force
+  ASSERT_TRUE(l.ReadLijst(1, false));
+  EXPECT_TRUE(l.LockVastgehouden());
+  EXPECT_TRUE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 4));
+}
+
+TEST_F(StatusList, AnEmptyLockFileIsReadAgainThenFree) {
+  test::WriteFileBytes(lockNaam, "");
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  l.LeesLock();
+  EXPECT_EQ(l.InGebruik(), 0);
+  EXPECT_EQ(wachten, (std::vector<int>{200, 200, 200, 200, 200}));
+}
+
+TEST_F(StatusList, WithoutTheLockNothingIsWritten) {
+  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(record(203, "A").Data()), 753));
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(2, false));
+  EXPECT_EQ(l.Count(), 1);
+  l.AddRecord(record(203, "B"));
+  EXPECT_FALSE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u);
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].tekst, "WriteLijst: InGebruik = FALSE");
+}
+
+TEST_F(StatusList, OverviewOfTheWaitingList) {
+  TStatusRecord r = record(203, "J. Jansen");
+  r.FiNummer() = "123456782";
+  r.Runnummer() = 7;
+  r.StatusDatum() = "15062021";
+  TStatusRecord f = r;
+  f.FoutVlag() = 1;
+  f.FoutTekst() = " Fout 12";
+  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(r.Data()), 753) +
+                                      std::string(reinterpret_cast<const char*>(f.Data()), 753));
+  std::string titel;
+  std::vector<std::string> regels;
+  ZendaalHost().ToonLijst = [&](const std::string& t, const std::vector<std::string>& r) {
+    titel = t;
+    regels = r;
+  };
+  ToonTeVerzendenAangiften();
+  ZendaalHost().ToonLijst = nullptr;
+  EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
+  ASSERT_EQ(regels.size(), 4u);
+  EXPECT_EQ(regels[0], "Soort      Naam                     Fisc.Nr   Run Datum     ");
+  EXPECT_EQ(regels[1], std::string(65, '-'));
+  EXPECT_EQ(regels[2], "Schenken 2 J. Jansen                123456782 7   15-06-2021 Ok");
+  EXPECT_EQ(regels[3], "Schenken 2 J. Jansen                123456782 7   15-06-2021 Fout 12");
+  EXPECT_FALSE(std::filesystem::exists(lockNaam));  // read without the lock
+}
+
+TEST(SameReturn, FiscalNumberProgramPeriodAndYear) {
+  TStatusRecord a, b;
+  for (TStatusRecord* r : {&a, &b}) {
+    r->FiNummer() = "123456782";
+    r->ProgramID() = 203;
+    r->Periode() = 40;
+    r->Jaar() = 2021;
+  }
+  EXPECT_TRUE(ZelfdeAangifte(a, b));
+  b.SubPeriode() = 3;
+  EXPECT_TRUE(ZelfdeAangifte(a, b));  // the new one has no sub-period
+  a.SubPeriode() = 2;
+  EXPECT_FALSE(ZelfdeAangifte(a, b));
+  a.SubPeriode() = 0;
+  b.Jaar() = 2020;
+  EXPECT_FALSE(ZelfdeAangifte(a, b));
+}
+
+// A pipe or a device in the place of the list or its lock: refused with the
+// reason instead of a read that waits or never ends.
+TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
+  struct Geval {
+    const char* naam;
+    bool lock;
+    bool pijp;
+  };
+  const Geval gevallen[] = {
+      {"lijst is een pijp", false, true},
+      {"lijst is /dev/zero", false, false},
+      {"lock is een pijp", true, true},
+      {"lock is /dev/zero", true, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::filesystem::remove(lijstNaam);
+    std::filesystem::remove(lockNaam);
+    const std::string& pad = g.lock ? lockNaam : lijstNaam;
+    if (g.pijp)
+      ASSERT_EQ(::mkfifo(pad.c_str(), 0644), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", pad);
+    if (g.lock) test::WriteFileBytes(lijstNaam, "");
+    box->getoond.clear();
+    box->antwoorden.assign(10, mrAbort);  // the lock stays taken: give up when asked
+    TStatuslijst l;
+    l.SetFileNaam(lijstNaam);
+    EXPECT_FALSE(l.ReadLijst(g.lock ? 1 : 2, false));
+    ASSERT_FALSE(box->getoond.empty());
+    EXPECT_NE(box->getoond[0].tekst.find("Het opgegeven bestand is geen gewoon bestand."), std::string::npos)
+        << box->getoond[0].tekst;
+  }
+}

@@ -1,0 +1,193 @@
+#include "tools/sending/send_file.h"
+
+#include <QBuffer>
+
+#include "tools/core/errors.h"
+#include "tools/files/ini_file.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/sending/program_ids.h"
+#include "tools/sending/status_list.h"
+#include "tools/sending/storage_areas.h"
+#include "tools/text/dates.h"
+#include "tools/text/doc_types.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2); }
+
+std::string lijstTekst(const std::vector<std::string>& lijst) {
+  std::string t;
+  for (const auto& r : lijst) t += r + "\r\n";
+  return t;
+}
+
+}  // namespace
+
+bool BerichtIDOk(const std::string& id) {
+  for (const char c : id) {
+    const bool ok = c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+TStatusRecord MaakStatusRecord(const TVerzendRecord& v) {
+  TStatusRecord r;
+  r.Naam() = v.Naam;
+  r.Achternaam() = v.Achternaam;
+  r.FiNummer() = v.FiNummer;
+  r.Bestandsnaam() = v.Bestandsnaam;
+  const std::string vandaag = DatumTijdTekst("ddmmyyyy", Nu());
+  const std::string tijd = DatumTijdTekst("hhnn", Nu());
+  r.StatusDatum() = vandaag;
+  r.StatusTijd() = tijd;
+  r.Status() = 1;
+  r.Runnummer() = v.Runnummer;
+  r.ProgramID() = v.ProgramID;
+  std::string belastingNummer;
+  switch (v.Soort) {
+    case 0: case 1: case 10: case 11: belastingNummer = v.FiNummer; break;
+    case 2: belastingNummer = v.FiNummer + "L" + tweeCijfers(v.SubPeriode); break;
+    case 3: case 5: belastingNummer = v.FiNummer + "B" + tweeCijfers(v.SubPeriode); break;
+    case 4: belastingNummer = v.FiNummer + "V"; break;
+    default: break;
+  }
+  r.BelastingNummer() = belastingNummer.substr(0, 22);
+  r.AanmaakTijd() = tijd;
+  r.Jaar() = v.Jaar;
+  r.Periode() = v.Periode;
+  r.Soort() = v.Soort;
+  r.SubPeriode() = v.SubPeriode;
+  r.KlantAkkoordVia() = v.KlantAkkoordVia;
+  r.AanmaakDatum() = vandaag;
+  r.ExtraKenmerk() = v.ExtraKenmerk;
+  r.GebruikPin() = v.GebruikPin;
+  r.BerichtID() = v.BerichtID;
+  r.VerzendMedium() = v.VerzendMedium;
+  return r;
+}
+
+bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
+                  std::string& melding) {
+  melding.clear();
+  if (Trim(lijstTekst(verzendLijst)).empty()) {
+    melding = "Fout bij plaatsen in Zendaal:\r\nVerzendbestand niet gevuld";
+    return false;
+  }
+  try {
+    if (!CheckZendaal(melding)) {
+      if (melding.empty()) melding = "Check Zendaal faalt";
+      return false;
+    }
+    if (rec.verzendStatus != 10 && rec.verzendStatus != 100) {
+      melding = "foutieve verzendStatus " + std::to_string(rec.verzendStatus);
+      rec.verzendStatus = 100;
+    }
+    // The id names the message file: it must stay a plain file name in the send area.
+    if (!IsVeiligBerichtID(rec.BerichtID)) {
+      melding = "Bericht identificatie niet Ok (" + rec.BerichtID + ")";
+      return false;
+    }
+    // A longer id would be cut in the record and name no file.
+    if (rec.BerichtID.size() > MaxBerichtIDLengte) {
+      melding = "Bericht identificatie te lang (" + rec.BerichtID + ")";
+      return false;
+    }
+    if (!BerichtIDOk(rec.BerichtID)) melding = "Bericht identificatie niet Ok (" + rec.BerichtID + ")";
+    if (rec.Soort == 0) {
+      if (IsLoonProgramID(rec.ProgramID)) rec.Soort = 2;
+      if (IsOBSUPProgramID(rec.ProgramID)) rec.Soort = 9;
+      if (IsICPProgramID(rec.ProgramID)) rec.Soort = 5;
+      if (IsOBProgramID(rec.ProgramID)) rec.Soort = 3;
+    }
+    const TStatusRecord status = MaakStatusRecord(rec);
+    const std::string map = HaalVerzendMap();
+    if (!SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID)) {
+      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
+      return false;
+    }
+    if (verslag && verslag->size() > 0) SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID);
+    if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
+      SchrijfStatusBestand(status, rec.BerichtIDPartner);
+      return true;
+    }
+    if (!StatusRecInStatusLijstZetten(status)) {
+      melding = "Kon Statusrec niet in Statuslijst zetten";
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    melding = "Fout bij plaatsen in Zendaal:\r\n" + std::string(e.what());
+    return false;
+  }
+}
+
+bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
+                       const std::vector<std::string>& verslagLijst, std::string& melding) {
+  QByteArray bytes = QByteArray::fromStdString(verslagLijst.empty() ? std::string() : lijstTekst(verslagLijst));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return ZetInZendaal(rec, verzendLijst, &buffer, melding);
+}
+
+bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
+                            const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen) {
+  std::string melding;
+  const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, melding);
+  if (ok)
+    for (const auto& o : opmerkingen) melding += (melding.empty() ? "" : "\r\n") + o;
+  MeldZetInZendaal(melding, ok);
+  return ok;
+}
+
+bool CheckZendaal(std::string& melding) {
+  melding.clear();
+  try {
+    if (HaalZendaaldirsUitINI(melding)) return true;
+    if (Trim(HaalVerzendMap()).empty()) {
+      if (melding.empty()) melding = "Opslaggebied te verzenden bestanden niet opgegeven";
+      return false;
+    }
+    std::string ensure;
+    const bool ok = EnsureDir(HaalVerzendMap(), ensure);
+    if (!ok) melding = ensure;
+    return ok;
+  } catch (const std::exception& e) {
+    melding = "Fout in CheckZendaal:\r\n" + std::string(e.what());
+    return false;
+  }
+}
+
+void MeldZetInZendaal(const std::string& melding, bool ok) {
+  if (ok && melding.empty()) return;
+  ToonFout(ok ? "Verzending in Zendaal geplaatst.\r\n" + melding : "Fout in ZetInZendaal\r\n" + melding);
+}
+
+std::string StatusBestandsNaam(const std::string& id) { return HaalVerzendMap() + id + ".sts"; }
+
+void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) {
+  TIniFile ini(StatusBestandsNaam(r.BerichtID()));
+  const std::string s = "ZendaalStatus";
+  ini.WriteString(s, "BerichtID", r.BerichtID());
+  ini.WriteString(s, "Naam", r.Naam());
+  ini.WriteString(s, "Achternaam", r.Achternaam());
+  ini.WriteString(s, "FiNummer", r.FiNummer());
+  ini.WriteString(s, "Bestandsnaam", r.Bestandsnaam());
+  ini.WriteString(s, "AanmaakDatum", r.AanmaakDatum());
+  ini.WriteString(s, "AanmaakTijd", r.AanmaakTijd());
+  ini.WriteInteger(s, "Jaar", r.Jaar());
+  ini.WriteInteger(s, "Periode", r.Periode());
+  ini.WriteString(s, "BelastingNummer", r.BelastingNummer());
+  ini.WriteInteger(s, "ProgramID", r.ProgramID());
+  ini.WriteInteger(s, "Runnummer", r.Runnummer());
+  ini.WriteString(s, "GebruikPin", r.GebruikPin());
+  ini.WriteString(s, "VerzendMedium", r.VerzendMedium());
+  ini.WriteInteger(s, "KlantAkkoordVia", r.KlantAkkoordVia());
+  ini.WriteString(s, "BerichtIDPartner", partnerID);
+}
+
+}  // namespace vyn

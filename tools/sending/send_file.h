@@ -1,0 +1,55 @@
+#pragma once
+// Handing a message to the sending module: the message file in the send area and
+// its status record in the Waiting list (or a status file in database mode).
+#include <QIODevice>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/core/clock.h"
+#include "tools/sending/status_record.h"
+
+namespace vyn {
+
+// One message to hand over.
+struct TVerzendRecord {
+  std::string BerichtID;
+  std::string FiNummer;
+  int32_t Jaar = 0;
+  int32_t Soort = 0;
+  int32_t Periode = 0;
+  int32_t SubPeriode = 0;
+  int32_t Runnummer = 0;
+  std::string VerzendMedium;
+  int32_t KlantAkkoordVia = 0;
+  std::string BerichtIDPartner;
+  std::string Achternaam;
+  std::string Naam;
+  std::string Bestandsnaam;
+  int32_t ProgramID = 0;
+  TDateTime AanmaakMoment = 0;
+  int32_t verzendStatus = 0;
+  std::string ExtraKenmerk;
+  std::string GebruikPin;
+};
+
+// The longest id a status record holds.
+inline constexpr std::size_t MaxBerichtIDLengte = 22;
+
+// Shows the outcome; opmerkingen (findings on the message) follow a success report.
+bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
+                            const std::vector<std::string>& verslagLijst,
+                            const std::vector<std::string>& opmerkingen = {});
+bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
+                       const std::vector<std::string>& verslagLijst, std::string& melding);
+bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
+                  std::string& melding);
+bool CheckZendaal(std::string& melding);
+bool BerichtIDOk(const std::string& id);
+void MeldZetInZendaal(const std::string& melding, bool ok);
+// The status record of a message as the lists hold it.
+TStatusRecord MaakStatusRecord(const TVerzendRecord& rec);
+void SchrijfStatusBestand(const TStatusRecord& rec, const std::string& partnerID);
+std::string StatusBestandsNaam(const std::string& id);
+
+}  // namespace vyn

@@ -1,0 +1,432 @@
+#include "tools/sending/status_list.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include "platform/file_io.h"
+#include "tools/core/errors.h"
+#include "tools/files/file_attributes.h"
+#include "tools/files/files.h"
+#include "tools/files/paths.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/sending/program_ids.h"
+#include "tools/sending/storage_areas.h"
+#include "tools/text/dates.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+constexpr int LockGrootte = 5;
+// Caps on reading: a lock file of another size counts as free anyway, and a
+// status list this large is no status list.
+constexpr std::size_t MaxLockGrootte = 4096;
+constexpr std::size_t MaxLijstGrootte = std::size_t{64} << 20;
+constexpr int64_t VerlopenLock = 2 * 3600;
+
+void wachtStandaard(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    QThread::msleep(static_cast<unsigned long>(std::min<int64_t>(20, ms - t.elapsed() + 1)));
+  }
+}
+
+void wacht(int ms) {
+  auto& t = StatusTijd();
+  if (t.Wacht) t.Wacht(ms);
+  else wachtStandaard(ms);
+}
+
+int64_t nu() {
+  auto& t = StatusTijd();
+  return t.Nu ? t.Nu() : static_cast<int64_t>(std::time(nullptr));
+}
+
+bool bestaat(const std::string& pad) {
+  struct stat st {};
+  return ::stat(pad.c_str(), &st) == 0;
+}
+
+bool mapBestaat(const std::string& pad) {
+  struct stat st {};
+  return ::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string mapVan(const std::string& naam) {
+  const auto p = naam.rfind('/');
+  return p == std::string::npos ? std::string() : naam.substr(0, p + 1);
+}
+
+std::string systeemFout() { return std::strerror(errno); }
+
+// An open lock file holding an OFD write lock, so taking the lock (a read, then a
+// write) is one step for every process of ours.
+class TLockBestand {
+ public:
+  explicit TLockBestand(const std::string& naam) {
+    fd_ = ::open(naam.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw EVynFouten(systeemFout());
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+      bezet_ = true;
+    }
+  }
+  ~TLockBestand() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the OFD lock
+  }
+  bool Bezet() const { return bezet_; }
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+  bool bezet_ = false;
+};
+
+void schrijfLockBytes(int fd, uint8_t inGebruik, int32_t teller) {
+  uint8_t b[LockGrootte];
+  b[0] = inGebruik;
+  SchrijfInt32(b + 1, teller);
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, b, LockGrootte, 0) != LockGrootte) throw EVynFouten(systeemFout());
+}
+
+}  // namespace
+
+TStatusTijd& StatusTijd() {
+  static TStatusTijd t;
+  return t;
+}
+
+bool IsVeiligBerichtID(const std::string& id) {
+  if (id.empty() || id == "." || id == "..") return false;
+  for (const char c : id)
+    if (c == '/' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
+}
+
+TStatuslijst::~TStatuslijst() = default;
+
+void TStatuslijst::SetFileNaam(const std::string& naam) {
+  if (naam.empty()) throw EVynFouten("SetFileNaam: Lege AnsiString");
+  naam_ = naam;
+  naamGezet_ = true;
+  const std::string map = mapVan(naam);
+  rechten_ = map.empty() ? true : EnsureDirZonderMelding(map);
+}
+
+bool TStatuslijst::GetHeeftRechten() const {
+  if (!naamGezet_) throw EVynFouten("GetHeeftRechten: setfilenaam niet uitgevoerd");
+  return rechten_;
+}
+
+std::string TStatuslijst::LockNaam() const { return ZonderExtensie(naam_) + ".inf"; }
+
+bool TStatuslijst::KanSchrijven() {
+  if (!GetHeeftRechten()) {
+    ToonFout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
+    return false;
+  }
+  bool ok = true;
+  for (const std::string& f : {naam_, LockNaam()})
+    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {1}) && ok;
+  return ok;
+}
+
+void TStatuslijst::LeesLock() {
+  const std::string lock = LockNaam();
+  if (!mapBestaat(mapVan(lock).empty() ? "." : mapVan(lock))) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+  inGebruik_ = 0;
+  teller_ = 0;
+  if (!bestaat(lock)) return;
+  try {
+    for (int poging = 0;; ++poging) {
+      // Never a pipe or a device: one would stall the read, the other never end it.
+      std::string b;
+      const int fout = platform::LeesGewoonBestand(lock, MaxLockGrootte, b);
+      if (fout == EFBIG) return;  // another size: free
+      if (fout) throw EVynFouten("kan " + lock + " niet openen: " + platform::SysteemFoutTekst(fout));
+      if (b.size() == LockGrootte) {
+        inGebruik_ = static_cast<uint8_t>(b[0]);
+        teller_ = LeesInt32(reinterpret_cast<const uint8_t*>(b.data() + 1));
+        struct stat st {};
+        if (inGebruik_ && ::stat(lock.c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
+          inGebruik_ = 0;  // abandoned
+        return;
+      }
+      if (!b.empty() || poging >= 5) return;  // another size, or still empty: free
+      wacht(200);
+    }
+  } catch (const std::exception& e) {
+    const int antwoord = ToonMelding("Fout bij lezen lockbestand:\r\n" + std::string(e.what()), TMsgDlgType::mtError,
+                                     mbOK | mbIgnore);
+    inGebruik_ = antwoord == mrIgnore ? 0 : 1;
+  }
+}
+
+bool TStatuslijst::BestandsToegang() {
+  lockVerzoek_ = true;
+  try {
+    TLockBestand os(LockNaam());
+    if (os.Bezet()) return false;
+    LeesLock();
+    if (inGebruik_) return false;
+    inGebruik_ = 1;
+    schrijfLockBytes(os.Fd(), inGebruik_, teller_);
+    lockVerzoek_ = false;
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage("BestandsToegang( " + LockNaam() + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
+    return false;
+  }
+}
+
+void TStatuslijst::SchrijfLock() {
+  TLockBestand os(LockNaam());
+  if (os.Bezet()) throw EVynFouten("lockbestand is bezet");
+  schrijfLockBytes(os.Fd(), inGebruik_, teller_);
+}
+
+void TStatuslijst::BestandVrijgeven() {
+  inGebruik_ = 0;
+  try {
+    // Another process of ours may be between its read and its write: wait for it.
+    for (int poging = 0;; ++poging) {
+      TLockBestand os(LockNaam());
+      if (!os.Bezet()) {
+        schrijfLockBytes(os.Fd(), 0, teller_);
+        return;
+      }
+      if (poging >= 5) throw EVynFouten("lockbestand is bezet");
+      wacht(200);
+    }
+  } catch (const std::exception& e) {
+    ErrorMessage("BestandVrijgeven (" + LockNaam() + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
+  }
+}
+
+void TStatuslijst::AddRecord(const TStatusRecord& rec) {
+  auto kopie = std::make_unique<TStatusRecord>(rec);
+  if (kopie->VerzendMedium().IsLeeg()) kopie->VerzendMedium() = kopie->GebruikPin().Waarde() == "j" ? "n" : "e";
+  records_.push_back(std::move(kopie));
+}
+
+void TStatuslijst::Leeg() {
+  records_.clear();
+  overgeslagen_ = 0;
+}
+
+void TStatuslijst::LeesRecords() {
+  Leeg();
+  std::string bytes;
+  for (int poging = 0;; ++poging) {
+    const int fout = platform::LeesGewoonBestand(naam_, MaxLijstGrootte, bytes);
+    if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR || fout == EFBIG)
+      throw EVynFouten("kan " + naam_ + " niet lezen: " + platform::SysteemFoutTekst(fout));
+    if (fout) {
+      if (poging >= 5) throw EVynFouten("kan " + naam_ + " niet openen");
+      wacht(200);
+      continue;
+    }
+    struct stat st {};
+    // A list of 0 bytes written just now may be in the middle of being written.
+    if (bytes.empty() && poging < 5 && ::stat(naam_.c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) <= 2) {
+      wacht(200);
+      continue;
+    }
+    break;
+  }
+  const size_t aantal = bytes.size() / TStatusRecord::Grootte;
+  for (size_t i = 0; i < aantal; ++i) {
+    TStatusRecord rec;
+    std::memcpy(rec.Data(), bytes.data() + i * TStatusRecord::Grootte, TStatusRecord::Grootte);
+    if (rec.ProgramID() > 0 || rec.Status() != 0)
+      AddRecord(rec);
+    else
+      ++overgeslagen_;
+  }
+}
+
+bool TStatuslijst::ReadLijst(int mode, bool stil) {
+  if (LockVastgehouden()) {
+    WriteLijst();
+    ErrorMessage("Lijst " + naam_ + " zit in geheugen ", TMsgDlgType::mtInformation, mbOK, 1, 0);
+  }
+  gelezen_ = false;
+  try {
+    if (naam_.empty()) throw EVynFouten("Filenaam statuslijst niet ingevuld");
+    if (!bestaat(naam_)) {
+      if (mode == 1) {
+        if (!KanSchrijven()) return false;
+        if (!BestandsToegang()) {
+          // Someone else is creating the list right now.
+          if (stil) return false;
+          wacht(500);
+          if (!BestandsToegang()) return false;
+        }
+        if (bestaat(naam_)) {
+          LeesRecords();
+          gelezen_ = true;
+          return true;
+        }
+      } else {
+        inGebruik_ = 0;
+      }
+      Leeg();
+      teller_ = 0;
+      if (mode == 1) SchrijfLock();
+      gelezen_ = true;
+      return true;
+    }
+    if (mode == 1) {
+      if (!KanSchrijven()) return false;
+      int wachten = 0;
+      bool genomen = BestandsToegang();
+      while (!genomen && wachten < 3) {
+        wacht(500);
+        ++wachten;
+        genomen = BestandsToegang();
+      }
+      while (!genomen) {
+        if (stil) return false;
+        const int antwoord = ToonMelding(
+            "Het bestand (" + naam_ + ")" + "\r\n" + "is momenteel in gebruik door een andere applicatie." + "\r\n" +
+                "\r\n" + "Afbreken " + "\t" + " Verwerken van dit bestand overslaan" + "\r\n" + "Opnieuw " + "\t" +
+                " Nogmaals proberen dit bestand te verwerken" + "\r\n" + "Negeren " + "\t" + " Geeft het bestand vrij",
+            TMsgDlgType::mtWarning, mbAbortRetryIgnore);
+        if (antwoord == mrAbort) return false;
+        if (antwoord == mrRetry) wacht(2000);
+        if (antwoord == mrIgnore) BestandVrijgeven();
+        genomen = BestandsToegang();
+      }
+    } else {
+      inGebruik_ = 0;
+      teller_ = 0;
+    }
+    LeesRecords();
+    gelezen_ = true;
+    return true;
+  } catch (const std::exception& e) {
+    if (LockVastgehouden()) BestandVrijgeven();
+    ErrorMessage("ReadLijst(" + naam_ + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
+    return false;
+  }
+}
+
+bool TStatuslijst::WriteLijst() {
+  bool ok = false;
+  try {
+    if (!gelezen_) throw EVynFouten("Lijstgelezen = FALSE");
+    if (!LockVastgehouden()) throw EVynFouten("InGebruik = FALSE");
+    if (naam_.empty()) throw EVynFouten("Filenaam statuslijst niet ingevuld");
+    if (!mapVan(naam_).empty() && !mapBestaat(mapVan(naam_))) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+    std::string bytes;
+    bytes.reserve(records_.size() * TStatusRecord::Grootte);
+    for (const auto& r : records_) bytes.append(reinterpret_cast<const char*>(r->Data()), TStatusRecord::Grootte);
+    std::string fout;
+    // Written aside and renamed: a crash leaves the old list, never half a list.
+    for (int poging = 0; !SchrijfBestandVeilig(naam_, bytes, fout); ++poging) {
+      if (poging >= 5) throw EVynFouten(fout);
+      wacht(200);
+    }
+    ++teller_;
+    ok = true;
+  } catch (const std::exception& e) {
+    ToonFout("WriteLijst: " + std::string(e.what()));
+  }
+  BestandVrijgeven();
+  return ok;
+}
+
+bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw) {
+  const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
+                          IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
+  if (!wachtlijst)
+    throw EVynFouten("Assertion failure");
+  bool vervangen = false;
+  for (int i = Count() - 1; i >= 0; --i) {
+    const TStatusRecord& oud = Items(i);
+    if (!ZelfdeAangifte(nieuw, oud)) continue;
+    if (oud.Runnummer() != nieuw.Runnummer()) {
+      std::string id, pad;
+      BerichtID(oud, id);
+      // Ids come from other programs' records: only a plain file name is looked up.
+      if (ZoekVerzendbestand(id, pad)) VerwijderBestandStil(pad);
+      if (ZoekVerzendverslag(id, pad)) VerwijderBestandStil(pad);
+    }
+    Delete(i);
+    vervangen = true;
+  }
+  return vervangen;
+}
+
+void TStatuslijst::VerwijderBestanden() {
+  VerwijderBestandStil(naam_);
+  VerwijderBestandStil(LockNaam());
+}
+
+bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
+  if (IsICPProgramID(nieuw.ProgramID()) && nieuw.BerichtID().substr(0, 12) != oud.BerichtID().substr(0, 12))
+    return false;
+  return nieuw.FiNummer() == oud.FiNummer() && nieuw.ProgramID() == oud.ProgramID() &&
+         (nieuw.SubPeriode() == 0 || nieuw.SubPeriode() == oud.SubPeriode()) && nieuw.Periode() == oud.Periode() &&
+         nieuw.Jaar() == oud.Jaar();
+}
+
+bool StatusRecInStatusLijstZetten(const TStatusRecord& rec) {
+  try {
+    TStatuslijst lijst;
+    lijst.SetFileNaam(WachtlijstNaam());
+    if (!lijst.ReadLijst(1, false)) return false;
+    try {
+      if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec);
+      lijst.AddRecord(rec);
+    } catch (...) {
+      lijst.WriteLijst();
+      throw;
+    }
+    return lijst.WriteLijst();
+  } catch (const std::exception& e) {
+    ToonFout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
+    return false;
+  }
+}
+
+std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst) {
+  auto rij = [](const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                const std::string& e) {
+    return OpVasteLengte(a, 11) + " " + OpVasteLengte(b, 25) + " " + OpVasteLengte(c, 10) + " " +
+           OpVasteLengte(d, 4) + " " + OpVasteLengte(e, 11);
+  };
+  std::vector<std::string> regels{rij("Soort", "Naam", "Fisc.Nr", "Run", "Datum"), std::string(65, '-')};
+  for (int i = 0; i < lijst.Count(); ++i) {
+    const TStatusRecord& r = lijst.Items(i);
+    regels.push_back(rij(ProgramIDNaarSoortNaam(r.ProgramID()), r.Naam(), r.FiNummer(),
+                         std::to_string(r.Runnummer()), DatumMetScheiding(r.StatusDatum(), '-')) +
+                     (r.FoutVlag() != 0 ? r.FoutTekst() : std::string(" Ok")));
+  }
+  return regels;
+}
+
+void ToonTeVerzendenAangiften() {
+  TStatuslijst lijst;
+  lijst.SetFileNaam(WachtlijstNaam());
+  if (!lijst.ReadLijst(2, false)) return;
+  if (auto& toon = ZendaalHost().ToonLijst) toon("Voor verzending gereedstaande aangiften", OverzichtRegels(lijst));
+}
+
+}  // namespace vyn

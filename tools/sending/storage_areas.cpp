@@ -1,0 +1,397 @@
+#include "tools/sending/storage_areas.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tools/core/errors.h"
+#include "tools/files/ini_file.h"
+#include "tools/files/paths.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/settings.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/sending/status_list.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+bool bestaat(const std::string& pad) {
+  struct stat st {};
+  return !pad.empty() && ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool gelijkZonderCase(const std::string& a, const std::string& b) {
+  return NaarHoofdletters(a) == NaarHoofdletters(b);
+}
+
+// The settings object of the main form, or one of our own for the duration.
+class TInstellingen {
+ public:
+  TInstellingen() : ini_(HaalInibestand()) {}
+  ~TInstellingen() { VrijInibestand(ini_); }
+  TKorvalisINI* operator->() const { return ini_; }
+
+ private:
+  TKorvalisINI* ini_;
+};
+
+}  // namespace
+
+TZendaalStaat& Zendaal() {
+  static TZendaalStaat s;
+  return s;
+}
+
+TZendaalHost& ZendaalHost() {
+  static TZendaalHost h;
+  return h;
+}
+
+std::string HaalZendaalDataMap() { return MaakMapPad(Zendaal().DataMap); }
+std::string HaalZendaalProgrammaMap() { return MaakMapPad(Zendaal().ProgrammaMap); }
+std::string HaalOntvangstMap() { return MaakMapPad(Zendaal().OntvangstMap); }
+bool HeeftUitDir() { return !Trim(Zendaal().UitDir).empty(); }
+bool HeeftWebDir() { return !Trim(Zendaal().WebDir).empty(); }
+std::string HaalUitDir() { return MaakMapPad(Zendaal().UitDir); }
+
+std::string StandaardVerzendMap() {
+  const std::string data = HaalZendaalDataMap();
+  return data.empty() ? std::string() : data + "Verzenden/EDIfact/";
+}
+
+std::string HaalVerzendMap() {
+  if (HeeftUitDir()) return HaalUitDir();
+  return StandaardVerzendMap();
+}
+
+std::string HaalWebVerzendMap() { return HeeftWebDir() ? MaakMapPad(Zendaal().WebDir) : HaalVerzendMap(); }
+
+std::string HaalVerzendverslagMap() {
+  if (!Trim(Zendaal().VerslagMap).empty()) return MaakMapPad(Zendaal().VerslagMap);
+  const std::string data = HaalZendaalDataMap();
+  return data.empty() ? std::string() : data + "Verzendverslagen/";
+}
+
+std::string WachtlijstNaam() {
+  if (HeeftUitDir()) return HaalUitDir() + "Waiting2.bpi";
+  return StandaardWachtlijstNaam();
+}
+
+std::string VerwerklijstNaam() {
+  if (HeeftUitDir()) return HaalUitDir() + "Processing.bpi";
+  return HaalZendaalDataMap() + "Status/Processing.bpi";
+}
+
+std::string StandaardWachtlijstNaam() { return HaalZendaalDataMap() + "Status/Waiting.bpi"; }
+std::string ZendaalIniNaam() { return HaalZendaalProgrammaMap() + "Zendaal.INI"; }
+std::string ZendaalExeNaam() { return Zendaal().DatabaseModus ? ZendaalDbExe : ZendaalClassicExe; }
+
+std::string HaalNetwerkIniMap() {
+  const std::string naam = HaalNetwerkIniNaam();
+  return naam.empty() ? std::string() : GeefMap(naam);
+}
+
+int32_t VersieNaarGetal(const std::string& tekst) {
+  const auto punt = tekst.find('.');
+  if (punt == std::string::npos) return 0;
+  std::string t = tekst.substr(0, std::min(tekst.size(), punt + 2));
+  t.erase(punt, 1);
+  int32_t waarde = 0;
+  return TekstNaarIntOk(t, waarde) ? waarde : 0;
+}
+
+bool ZoekVerzendbestand(const std::string& id, std::string& pad) {
+  pad.clear();
+  if (!IsVeiligBerichtID(id)) return false;
+  std::vector<std::string> mappen;
+  if (HeeftUitDir()) mappen.push_back(HaalUitDir());
+  mappen.push_back(StandaardVerzendMap());
+  if (HeeftWebDir()) mappen.push_back(HaalWebVerzendMap());
+  for (const auto& map : mappen) {
+    if (map.empty()) continue;
+    for (const char* ext : {".xbrl", ".xml", "", ".edi"}) {
+      const std::string p = map + id + ext;
+      if (bestaat(p)) {
+        pad = p;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
+  pad.clear();
+  const std::string map = HaalVerzendverslagMap();
+  if (!IsVeiligBerichtID(id) || map.empty()) return false;
+  for (const char* ext : {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"}) {
+    if (bestaat(map + id + ext)) {
+      pad = map + id + ext;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string InstantieSleutel(int index) { return "inst" + VulLinks(std::to_string(index), '0', 2); }
+
+bool IniReadZendaalinstanties(std::vector<std::string>& lijst) {
+  auto& host = ZendaalHost();
+  if (!host.IniWaardeBestaat || !host.LeesMapInstelling) return false;
+  bool toegevoegd = false;
+  try {
+    for (int i = 0; host.IniWaardeBestaat("ZendaalInstanties", InstantieSleutel(i)); ++i) {
+      const std::string map = host.LeesMapInstelling("ZendaalInstanties", InstantieSleutel(i));
+      if (!map.empty()) {
+        lijst.push_back(map);
+        toegevoegd = true;
+      }
+    }
+  } catch (const std::exception& e) {
+    ToonFout("Fout in IniReadZendaalinstanties: \r\n" + std::string(e.what()));
+  }
+  return toegevoegd;
+}
+
+bool IsZendaalInstantie(const std::string& map) {
+  if (!Zendaal().DatabaseModus) return true;
+  std::vector<std::string> lijst;
+  if (!IniReadZendaalinstanties(lijst) || lijst.empty()) return true;
+  for (const auto& m : lijst)
+    if (ZelfdePad(m, map)) return true;
+  return false;
+}
+
+bool HaalZendaaldirsUitINI(std::string& melding) {
+  auto& z = Zendaal();
+  if (ZendaalHost().LogTijd) ZendaalHost().LogTijd("HaalZendaaldirsUitINI");
+  std::string stap = "init";
+  z.StartZendaal = true;
+  melding.clear();
+  z.NetData = z.NetProgramma = z.NetOntvangst = z.NetUit = z.NetWeb = z.NetVerslag = z.NetwerkIniAanwezig = false;
+  try {
+    stap = "Lezen uit KorvalisLokaal.ini";
+    {
+      TInstellingen ini;
+      ini->ReadDirectory("Zoru", "Zoru_DIR", z.DataMap);
+      ini->ReadDirectory("Zoru", "Zoru_DIR_PROG", z.ProgrammaMap);
+      ini->ReadDirectory("Zoru", "In_Dir", z.OntvangstMap);
+      ini->ReadDirectory("Zoru", "Uit_dir", z.UitDir);
+      ini->ReadDirectory("Zoru", "Dir_Verzendverslag", z.VerslagMap);
+      ini->ReadDirectory("Zoru", "Web_dir", z.WebDir);
+      ini->ReadDirectory("Zoru", "TEMP_dir", z.TempMap);
+      z.LocalSettingsZoruDir = ini->ReadBool("Zoru", "LocalSettingsZoruDir", false);
+      if (!ini->ProgrammaSectie.empty()) z.StartZendaal = ini->ReadBool(ini->ProgrammaSectie, "StartZendaal", true);
+    }
+
+    std::string netMode, netVersie;
+    const std::string netNaam = HaalNetwerkIniNaam();
+    if (bestaat(netNaam)) {
+      stap = "Lezen uit KorvalisNetwerk.ini";
+      z.NetwerkIniAanwezig = true;
+      TIniFile net(netNaam);
+      auto neem = [&](const char* sleutel, std::string& map, bool& vlag) {
+        const std::string m = GeldigeMapOfLeeg(net.ReadString("Zoru", sleutel, ""));
+        if (!m.empty()) {
+          map = m;
+          vlag = true;
+        }
+      };
+      if (!z.LocalSettingsZoruDir) neem("Zoru_DIR", z.DataMap, z.NetData);
+      neem("Zoru_DIR_PROG", z.ProgrammaMap, z.NetProgramma);
+      neem("In_Dir", z.OntvangstMap, z.NetOntvangst);
+      neem("Dir_Verzendverslag", z.VerslagMap, z.NetVerslag);
+      neem("Web_dir", z.WebDir, z.NetWeb);
+      neem("Uit_dir", z.UitDir, z.NetUit);
+      netMode = net.ReadString("Zendaal", "ZendaalMode", "Niet_gevonden");
+      netVersie = NormaliseerVersie(net.ReadString("Zendaal", "Versie", "0.0"));
+    }
+
+    stap = "Controleren Zendaal programmabestanden";
+    if (Trim(z.ProgrammaMap).empty() && !Trim(z.DataMap).empty()) z.ProgrammaMap = HaalZendaalDataMap() + "DLL/";
+    if (z.StartZendaal && !bestaat(HaalZendaalProgrammaMap() + ZendaalDbExe) &&
+        !bestaat(HaalZendaalProgrammaMap() + ZendaalClassicExe)) {
+      melding = std::string("Zendaalmodule is niet gevonden op uw systeem.\r\nDownload en installeer Zendaalmodule vanaf:\r\n") +
+                ProductNieuwsAdres;
+      return false;
+    }
+
+    stap = "Controleren Zendaal.ini";
+    bool moduleIniGeldig = false;
+    const std::string iniNaam = ZendaalIniNaam();
+    if (bestaat(iniNaam)) {
+      try {
+        TIniFile zini(iniNaam);
+        z.ZendaalMode = zini.ReadString("Zendaal", "ZendaalMode", "Niet_gevonden");
+        z.VersieTekst = NormaliseerVersie(zini.ReadString("Zendaal", "Versie", "Niet_gevonden"));
+        z.VersieGetal = VersieNaarGetal(z.VersieTekst);
+        if (!Trim(z.DataMap).empty()) {
+          try {
+            zini.WriteString("Zoru", "Zoru_DIR", z.DataMap);
+          } catch (const std::exception&) {
+            // the module's own file may be read-only for this user
+          }
+        } else {
+          z.DataMap = zini.ReadString("Zoru", "Zoru_DIR", "");
+        }
+        moduleIniGeldig = gelijkZonderCase(z.ZendaalMode, "db") || gelijkZonderCase(z.ZendaalMode, "Classic");
+      } catch (const std::exception& e) {
+        if (z.StartZendaal) {
+          melding = "Fout bij lezen " + iniNaam + "\r\n" + e.what();
+          return false;
+        }
+      }
+    } else if (z.StartZendaal) {
+      melding = "Bestand niet gevonden:\r\n" + iniNaam + "\r\n" + "De installatie is niet correct uitgevoerd en/of " +
+                "\r\n" + "het opslaggebied programmabestanden is onjuist. ";
+      return false;
+    }
+
+    if (z.NetwerkIniAanwezig) {
+      if (!moduleIniGeldig) {
+        z.ZendaalMode = netMode;
+        z.VersieTekst = netVersie;
+        z.VersieGetal = VersieNaarGetal(z.VersieTekst);
+      } else if (!gelijkZonderCase(netMode, z.ZendaalMode) || !gelijkZonderCase(netVersie, z.VersieTekst)) {
+        stap = "Bijwerken KorvalisNetwerk.ini";
+        try {
+          if (z.VersieTekst.size() >= 3) {
+            TIniFile net(netNaam);
+            net.WriteString("Zendaal", "ZendaalMode", z.ZendaalMode);
+            net.WriteString("Zendaal", "Versie", (z.VersieTekst[2] == '.' ? "9" : "") + z.VersieTekst);
+          }
+        } catch (const std::exception&) {
+          // the shared file may be read-only; the module's own file decides
+        }
+      }
+    }
+
+    stap = "Set USeZendaaldatabase";
+    z.DatabaseModus = gelijkZonderCase(z.ZendaalMode, "db");
+
+    stap = "Check ZORU_DIR";
+    std::string okMelding;
+    if (!OKdir(z.DataMap, okMelding, false, false)) {
+      melding = "Opslaggebied gegevens Zendaalmodule:\r\n" + z.DataMap + "\r\n" + okMelding;
+      return false;
+    }
+    if (!IsGeldigOpslaggebied(z.OntvangstMap, false)) z.OntvangstMap = HaalZendaalDataMap() + "EKA/";
+    z.Gelezen = true;
+    return true;
+  } catch (const std::exception& e) {
+    melding = "Fout in HaalZendaaldirsUitINI (" + stap + "): " + "\r\n" + e.what();
+    return false;
+  }
+}
+
+void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen) {
+  try {
+    if (!map.empty()) {
+      if (!StationBereikbaar(map)) throw EVynFouten("Aanduiding schijf of netwerk ontbreekt of is onjuist");
+      std::error_code ec;
+      std::filesystem::create_directories(map, ec);
+      if (ec) throw EVynFouten(ec.message());
+    }
+    {
+      TInstellingen ini;
+      if (!map.empty())
+        ini->WriteDirectory("Zoru", sleutel, map);
+      else
+        ini->DeleteKey("Zoru", sleutel);
+      if (TIniFile* oud = ini->WindowsBestand(); oud && bestaat(oud->FileName())) {
+        try {
+          if (!map.empty())
+            oud->WriteString("Zoru", sleutel, map);
+          else
+            oud->DeleteKey("Zoru", sleutel);
+        } catch (const std::exception& e) {
+          ToonMelding("Instellingenbestand tbv oudere software kon niet worden bijgewerkt:\r\n" + std::string(e.what()),
+                      TMsgDlgType::mtWarning, mbOK);
+        }
+      }
+      if (map.empty() && (sleutel == "Uit_dir" || sleutel == "Web_dir")) {
+        TIniFile* alg = ini->AlgemeenBestand();
+        if (alg && bestaat(alg->FileName()) && CanWriteToIniFile(alg->FileName())) alg->DeleteKey("Zoru", sleutel);
+      }
+    }
+    const std::string netNaam = HaalNetwerkIniNaam();
+    if (bestaat(netNaam)) {
+      TIniFile net(netNaam);
+      if (voorIedereen && !map.empty())
+        net.WriteString("Zoru", sleutel, map);
+      else
+        net.DeleteKey("Zoru", sleutel);
+    }
+  } catch (const std::exception& e) {
+    ErrorMessage("Fout bij het wijzigen of aanmaken van het opslaggebied\r\n" + map + "\r\n" + e.what(),
+                 TMsgDlgType::mtError, mbOK, 0, 0);
+  }
+}
+
+namespace {
+
+bool adminRechten(const std::string& sleutel, const std::string& map, bool voorIedereen, const char* gebied) {
+  if (ZetInIniAdmin("Zoru", sleutel, map)) return true;
+  const std::string alg = HaalAlgemeneIniNaam();
+  if (!voorIedereen && bestaat(alg)) {
+    ToonMelding(std::string("Uw account heeft onvoldoende rechten om het \r\n") + gebied +
+                    " te wijzigen.\r\nSluit het programma af, meld u af bij Windows en \r\nmeld u weer aan met een "
+                    "Administrator account.\r\nStart dan het programma op met Administrator rechten \r\n(klik met de "
+                    "rechtermuistoets op het programma-icoon)",
+                TMsgDlgType::mtWarning, mbOK);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen) {
+  const std::string m = MaakUNCPadZonderSlash(map);
+  if (!bestaat(MaakMapPad(m) + ZendaalExeNaam())) {
+    const int antwoord = ToonMelding("Programmabestand Zendaalmodule \r\nniet gevonden in :\r\n" + m,
+                                     TMsgDlgType::mtWarning, mbOK | mbIgnore);
+    if (antwoord != mrIgnore) return;
+  }
+  if (!adminRechten("Zoru_DIR_PROG", m, voorIedereen, "opslaggebied programmabestanden Zendaal")) return;
+  SchrijfOpslaggebied(m, "Zoru_DIR_PROG", voorIedereen);
+  Zendaal().ProgrammaMap = m;
+}
+
+void ZetZendaalDataMap(const std::string& map, bool voorIedereen) {
+  const std::string m = MaakUNCPadZonderSlash(map);
+  if (!adminRechten("Zoru_DIR", m, voorIedereen, "opslaggebied gegevens Zendaal")) return;
+  SchrijfOpslaggebied(m, "Zoru_DIR", voorIedereen);
+  Zendaal().DataMap = m;
+}
+
+void ZetUitDir(const std::string& map, bool voorIedereen) {
+  std::string m = MaakUNCPadZonderSlash(map);
+  if (ZelfdePad(m, StandaardVerzendMap())) m.clear();
+  Zendaal().UitDir = m;
+  SchrijfOpslaggebied(m, "Uit_dir", voorIedereen);
+}
+
+void ZetWebDir(const std::string& map, bool voorIedereen) {
+  std::string m = MaakUNCPadZonderSlash(map);
+  if (ZelfdePad(m, HaalVerzendMap())) m.clear();
+  Zendaal().WebDir = m;
+  SchrijfOpslaggebied(m, "Web_dir", voorIedereen);
+}
+
+void ZetOntvangstMap(const std::string& map, bool voorIedereen) {
+  const std::string m = MaakUNCPadZonderSlash(map);
+  Zendaal().OntvangstMap = m;
+  SchrijfOpslaggebied(m, "In_Dir", voorIedereen);
+}
+
+void ZetVerzendverslagMap(const std::string& map, bool voorIedereen) {
+  std::string m = MaakUNCPadZonderSlash(map);
+  if (ZelfdePad(m, HaalZendaalDataMap() + "Verzendverslagen/")) m.clear();
+  Zendaal().VerslagMap = m;
+  SchrijfOpslaggebied(m, "Dir_Verzendverslag", voorIedereen);
+}
+
+}  // namespace vyn

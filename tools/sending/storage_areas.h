@@ -1,0 +1,77 @@
+#pragma once
+// The storage areas of the sending module (data, programs, received files,
+// send area, web-service send area, reports), read from the settings files,
+// and the folders and file names derived from them. Folders end in "/".
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vyn {
+
+// The process-wide record of the module's areas.
+struct TZendaalStaat {
+  std::string DataMap, ProgrammaMap, OntvangstMap, UitDir, WebDir, VerslagMap, TempMap;
+  bool LocalSettingsZoruDir = false;
+  bool StartZendaal = true;
+  std::string ZendaalMode = "Niet_gevonden";
+  bool DatabaseModus = false;
+  std::string VersieTekst;
+  int32_t VersieGetal = 0;
+  bool NetData = false, NetProgramma = false, NetOntvangst = false, NetUit = false, NetWeb = false,
+       NetVerslag = false, NetwerkIniAanwezig = false;
+  bool Gelezen = false;
+};
+TZendaalStaat& Zendaal();
+
+// What the program's main window offers the sending code; empty until it registers.
+struct TZendaalHost {
+  std::function<void(const std::string& tekst)> LogTijd;
+  std::function<bool(const std::string& sectie, const std::string& sleutel)> IniWaardeBestaat;
+  std::function<std::string(const std::string& sectie, const std::string& sleutel)> LeesMapInstelling;
+  // The results window: caption and lines.
+  std::function<void(const std::string& titel, const std::vector<std::string>& regels)> ToonLijst;
+};
+TZendaalHost& ZendaalHost();
+
+// The module's program names (no ".exe": the module installs them so here).
+inline constexpr const char* ZendaalDbExe = "ZendaalDb";
+inline constexpr const char* ZendaalClassicExe = "ZendaalClassic";
+// The maker's product-news page named when the module is missing.
+inline constexpr const char* ProductNieuwsAdres = "https://www.brevito.nl/productservice/productnieuws";
+
+bool HaalZendaaldirsUitINI(std::string& melding);
+
+std::string HaalZendaalDataMap();
+std::string HaalZendaalProgrammaMap();
+std::string HaalOntvangstMap();
+bool HeeftUitDir();
+bool HeeftWebDir();
+std::string HaalUitDir();
+std::string StandaardVerzendMap();
+std::string HaalVerzendMap();
+std::string HaalWebVerzendMap();
+std::string HaalVerzendverslagMap();
+std::string WachtlijstNaam();
+std::string VerwerklijstNaam();
+std::string StandaardWachtlijstNaam();
+std::string ZendaalIniNaam();
+std::string ZendaalExeNaam();
+std::string HaalNetwerkIniMap();
+
+int32_t VersieNaarGetal(const std::string& tekst);
+bool ZoekVerzendbestand(const std::string& id, std::string& pad);
+bool ZoekVerzendverslag(const std::string& id, std::string& pad);
+std::string InstantieSleutel(int index);
+bool IniReadZendaalinstanties(std::vector<std::string>& lijst);
+bool IsZendaalInstantie(const std::string& map);
+
+void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen);
+void ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen);
+void ZetZendaalDataMap(const std::string& map, bool voorIedereen);
+void ZetUitDir(const std::string& map, bool voorIedereen);
+void ZetWebDir(const std::string& map, bool voorIedereen);
+void ZetOntvangstMap(const std::string& map, bool voorIedereen);
+void ZetVerzendverslagMap(const std::string& map, bool voorIedereen);
+
+}  // namespace vyn
