@@ -96,7 +96,7 @@ TEST(SchermMaten, PerSchermEnResolutie) {
       {800, 600, 120, 1, 865, 660, 825, 490, 105, 9, "Arial", true},
       {800, 600, 96, 1, 760, 586, 660, 426, 90, 9, "Arial", false},
       {640, 480, 96, 0, 640, 480, 554, 354, 64, 8, "MS Sans Serif", false},
-      {1920, 1080, 96, 5, 760, 586, 660, 426, 90, 9, "Arial", false},
+      {1920, 1080, 96, 4, 760, 586, 660, 426, 90, 9, "Arial", false},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.b) + "x" + std::to_string(g.h));

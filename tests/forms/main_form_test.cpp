@@ -1,7 +1,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "forms/forms_fixture.h"
 #include "platform/codepage.h"
+#include "tools/forms/small_windows.h"
+#include <algorithm>
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -97,13 +100,34 @@ TEST_F(HoofdFormTest, StartLogMetTijden) {
   ASSERT_GE(form_->OpstartLog.size(), 3u);
   EXPECT_EQ(form_->OpstartLog[0], "    1234  TVynHoofdForm.create");
   EXPECT_EQ(form_->OpstartLog[1], "       0  TVynHoofdForm.BouwVyn");
-  EXPECT_EQ(form_->OpstartLog.back(), "");
-  EXPECT_FALSE(form_->LogTijdAan);  // LogTime off: the log stays in memory
+  // LogTime off: timing stops once it is read, and the log stays in memory.
+  EXPECT_EQ(form_->OpstartLog.back(), "TVynHoofdForm.CreateIniBestanden");
+  EXPECT_FALSE(form_->LogTijdAan);
   EXPECT_TRUE(form_->OpstartKlaar);
   EXPECT_TRUE(form_->OpslaanTimerAan);
   EXPECT_EQ(ActiefHoofdForm, form_.get());
   EXPECT_EQ(HaalInibestand(), form_->Inibestand());
   EXPECT_EQ(HuidigForm, form_.get());
+}
+
+TEST_F(HoofdFormTest, StartLogInHetResultatenvenster) {
+  ZetLokaal("LogTime", "1");
+  std::vector<std::string> regels;
+  QString titel;
+  test::ScopedDialogen d([&](QDialog& dlg) {
+    regels = static_cast<TfrmResults&>(dlg).Regels();
+    titel = dlg.windowTitle();
+    dlg.accept();
+  });
+  TestHoofdForm& f = Maak();
+  EXPECT_EQ(titel, "Opstartresultaten");
+  EXPECT_FALSE(f.LogTijdAan);
+  ASSERT_GE(regels.size(), 8u);
+  EXPECT_EQ(regels.back(), "");
+  EXPECT_NE(std::find_if(regels.begin(), regels.end(),
+                         [](const std::string& r) { return r.ends_with("  TVynHoofdForm.StartHetProgramma"); }),
+            regels.end());
+  for (std::size_t i = 0; i + 1 < regels.size(); ++i) EXPECT_EQ(regels[i].substr(8, 2), "  ") << regels[i];
 }
 
 TEST_F(HoofdFormTest, EersteStartZonderMeldingen) {

@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <gtest/gtest.h>

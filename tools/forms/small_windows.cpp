@@ -23,6 +23,7 @@
 #include <cassert>
 
 #include "platform/codepage.h"
+#include "tools/controls/clipboard_service.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/print_strings.h"
 #include "tools/core/errors.h"
@@ -147,9 +148,7 @@ std::vector<std::string> TfrmResults::Regels() const {
 void TfrmResults::Afdrukken() { PrintStrings(Regels()); }
 
 void TfrmResults::Kopieren() {
-  QClipboard* kb = QGuiApplication::clipboard();
-  kb->clear();
-  kb->setText(mResults->toPlainText());
+  if (auto kb = KlembordDienst().Huidig()) kb->ZetTekst(cp::vanQString(mResults->toPlainText().replace('\n', "\r\n")));
   ToonMelding("De gehele tekst is gekopieerd naar het klembord. U kunt deze tekst \r\n"
               "plakken in een e-mail of ander tekstdocument (sneltoets: Ctrl+V)",
               TMsgDlgType::mtInformation, mbOK);
