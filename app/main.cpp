@@ -13,6 +13,7 @@
 #include "tools/controls/base_form.h"
 #include "platform/codepage.h"
 #include "platform/single_instance.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
+  vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
