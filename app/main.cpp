@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
-  vyn::InstalleerFormZender();
   auto hoofd = vyn::MaakForm<vyn::TfSchMain>();
   hoofdVenster = hoofd.get();
   hoofd->show();

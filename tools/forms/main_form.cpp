@@ -20,6 +20,7 @@
 #include "tools/settings/storage_folders.h"
 #include "tools/text/currency_sign.h"
 #include "tools/text/strings.h"
+#include "tools/text/versions.h"
 
 namespace vyn {
 
