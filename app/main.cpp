@@ -1,12 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QMessageLogger>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/screens/about_box.h"
+#include "app/screens/program_start.h"
+#include "app/screens/program_window.h"
+#include "tools/controls/base_form.h"
+#include "platform/codepage.h"
+#include "platform/single_instance.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
@@ -58,6 +64,15 @@ void GeefBerichtenDoor() {
   Vastgehouden().clear();
 }
 
+// Brings a window forward, also from the task bar.
+void HaalNaarVoren(QWidget* w) {
+  if (!w) return;
+  if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +83,19 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(HoudBerichtVast);
   QApplication app(argc, argv);
   GeefBerichtenDoor();
+  vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));
+
+  // A second start only hands the first one the activation; it shows nothing,
+  // not even the splash.
+  vyn::platform::TEnkeleInstantie enkel(vyn::kEnkeleInstantieNaam);
+  QPointer<QWidget> hoofdVenster;
+  enkel.BijActivering = [&] { HaalNaarVoren(hoofdVenster); };
+  if (!enkel.ControleerEnkeleInstantie()) return 0;
+
+  vyn::StartSplash();
+
   QApplication::setApplicationName("Donavo2021");
+  QApplication::setApplicationDisplayName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
@@ -76,9 +103,10 @@ int main(int argc, char** argv) {
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
-  QMainWindow w;
-  w.setWindowTitle("Donavo2021");
-  w.resize(1024, 700);
-  w.show();
-  return app.exec();
+  auto hoofd = vyn::MaakForm<vyn::TfSchMain>();
+  hoofdVenster = hoofd.get();
+  hoofd->show();
+  const int uitkomst = app.exec();
+  hoofd->Destroy();
+  return uitkomst;
 }

@@ -9,5 +9,16 @@ TColor KleurAttentie = clMaroon;
 TColor KleurMouseOver = clBlue;
 TColor KleurVeld = clWhite;
 TColor KleurVlak = 0xE0E0E0;
+TColor KleurTekst = 0x000000;
+TColor KleurKop = 0x800000;
+TColor KleurLink = 0xFF0000;
+TColor KleurAttentie = 0x000080;
+TColor KleurMouseOver = 0xFF0000;
+TColor KleurVeld = 0xFFFFFF;
+TColor KleurGrijs = 0x808080;
+TColor KleurAchtergrond = 0xF6F6F6;
+TColor KleurBalk = 0x808080;
+TColor KleurSelectie = 0xC0C0C0;
+TColor KleurKnop = 0xFFFFFF;
 
 }  // namespace vyn

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -384,6 +385,30 @@ bool TIniFile::ReadBool(const std::string& sectie, const std::string& sleutel, b
 
 void TIniFile::WriteBool(const std::string& sectie, const std::string& sleutel, bool waarde) {
   WriteString(sectie, sleutel, waarde ? "1" : "0");
+}
+
+TDateTime TIniFile::ReadDateTime(const std::string& sectie, const std::string& sleutel, TDateTime standaard) {
+  const std::string t = ReadString(sectie, sleutel, "");
+  static const char* vorm = "00-00-0000 00:00:00";
+  if (t.size() != 19) return standaard;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    bool cijfer = t[i] >= '0' && t[i] <= '9';
+    if (vorm[i] == '0' ? !cijfer : t[i] != vorm[i]) return standaard;
+  }
+  auto getal = [&](std::size_t pos, std::size_t n) { return std::atoi(t.substr(pos, n).c_str()); };
+  try {
+    return EncodeDate(getal(6, 4), getal(3, 2), getal(0, 2)) + EncodeTime(getal(11, 2), getal(14, 2), getal(17, 2), 0);
+  } catch (const std::exception&) {
+    return standaard;
+  }
+}
+
+void TIniFile::WriteDateTime(const std::string& sectie, const std::string& sleutel, TDateTime waarde) {
+  int j, m, d, u, n, s, ms;
+  DecodeDateTime(waarde, j, m, d, u, n, s, ms);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d %02d:%02d:%02d", d, m, j, u, n, s);
+  WriteString(sectie, sleutel, buf);
 }
 
 bool TIniFile::SectionExists(const std::string& sectie) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/core/clock.h"
+
 namespace vyn {
 
 // The lines of one INI file in memory.
@@ -94,6 +96,9 @@ class TIniFile {
   void WriteInteger(const std::string& sectie, const std::string& sleutel, std::int32_t waarde);
   bool ReadBool(const std::string& sectie, const std::string& sleutel, bool standaard);
   void WriteBool(const std::string& sectie, const std::string& sleutel, bool waarde);
+  // A moment as "dd-mm-yyyy hh:nn:ss"; a value in another form reads as the default.
+  TDateTime ReadDateTime(const std::string& sectie, const std::string& sleutel, TDateTime standaard);
+  void WriteDateTime(const std::string& sectie, const std::string& sleutel, TDateTime waarde);
   bool SectionExists(const std::string& sectie);
   bool ValueExists(const std::string& sectie, const std::string& sleutel);
 

@@ -1,0 +1,191 @@
+#include "app/screens/about_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include "app/screens/program_start.h"
+#include "platform/codepage.h"
+
+namespace vyn {
+
+namespace {
+const char* kMakerRegel = "Brevito Desktop - alle rechten voorbehouden";
+const char* kMedewerking = "Het ontwikkelteam, de helpdesk en alle testers van de belastingadviespraktijk";
+}  // namespace
+
+TAboutDlg* StartSplash() {
+  if (LeesSplashScreenInstelling() == 0) return nullptr;
+  auto* splash = new TAboutDlg();
+  splash->Toon(kProgrammaTitel, ProgrammaVersieTekst, true);
+  return splash;
+}
+
+QPixmap ProductAfbeelding(int b, int h) {
+  QPixmap pm(b, h);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, b, h);
+  g.setColorAt(0, QColor(0x1d, 0x3f, 0x6e));
+  g.setColorAt(1, QColor(0x3b, 0x7d, 0xb8));
+  p.fillRect(pm.rect(), g);
+  // A gift box: a square with a ribbon, right of centre.
+  QRectF doos(b * 0.64, h * 0.30, b * 0.22, b * 0.22);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xf2, 0xf2, 0xf2));
+  p.drawRoundedRect(doos, 6, 6);
+  p.setBrush(QColor(0xd9, 0x4f, 0x3d));
+  p.drawRect(QRectF(doos.center().x() - 7, doos.top(), 14, doos.height()));
+  p.drawRect(QRectF(doos.left(), doos.center().y() - 7, doos.width(), 14));
+  QPainterPath strik;
+  strik.addEllipse(QPointF(doos.center().x() - 14, doos.top() - 8), 16, 9);
+  strik.addEllipse(QPointF(doos.center().x() + 14, doos.top() - 8), 16, 9);
+  p.drawPath(strik);
+  return pm;
+}
+
+TAboutDlg::TAboutDlg(QWidget* ouder) : QDialog(ouder) {
+  setObjectName("AboutDlg");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setFixedSize(550, 319);
+  setStyleSheet("QDialog { background: white; }");
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setGeometry(rect());
+  Panel1->setAutoFillBackground(true);
+  QPalette pal = Panel1->palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0x8C, 0xC6));  // 13012223 as $BBGGRR
+  Panel1->setPalette(pal);
+  imAbout = new QLabel(Panel1);
+  imAbout->setObjectName("imAbout");
+  imAbout->setGeometry(1, 1, width() - 2, height() - 2);
+  imAbout->setPixmap(ProductAfbeelding(width() - 2, height() - 2));
+  imAbout->setScaledContents(true);
+  imAbout->installEventFilter(this);
+  auto label = [this](const char* naam, int punten, bool vet) {
+    auto* l = new QLabel(Panel1);
+    l->setObjectName(naam);
+    QFont f("Arial", punten);
+    f.setBold(vet);
+    l->setFont(f);
+    l->setStyleSheet("color: white; background: transparent;");
+    return l;
+  };
+  lbAppName = label("lbAppName", 10, true);
+  lbAppName->setGeometry(24, 200, 400, 22);
+  LVersie = label("LVersie", 9, true);
+  LVersie->setGeometry(24, 224, 300, 20);
+  lbCopyright = label("lbCopyright", 8, false);
+  lbCopyright->setGeometry(24, 284, 500, 18);
+  lbCopyright->setCursor(Qt::PointingHandCursor);
+  lbCopyright->installEventFilter(this);
+  lblMetDankAan = label("lblMetDankAan", 9, true);
+  lblMetDankAan->setGeometry(24, 10, 200, 20);
+  lblMetDankAan->hide();
+  lblMedewerking = label("lblMedewerking", 9, false);
+  lblMedewerking->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &TAboutDlg::ReleaseAbout);
+  animatie_ = new QTimer(this);
+  connect(animatie_, &QTimer::timeout, this, &TAboutDlg::Stap);
+}
+
+void TAboutDlg::Toon(const std::string& titel, const std::string& versie, bool splash) {
+  lbAppName->setText(cp::naarQString(titel));
+  LVersie->setText(cp::naarQString("Versie " + versie));
+  lbCopyright->setText(kMakerRegel);
+  lblMetDankAan->setText("Met dank aan:");
+  if (!splash) setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+  splash_ = splash;
+  show();
+  repaint();
+  if (splash) Timer1->start();
+}
+
+void TAboutDlg::ReleaseAbout() {
+  Timer1->stop();
+  animatie_->stop();
+  close();
+  deleteLater();
+}
+
+void TAboutDlg::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QDialog::keyReleaseEvent(e);
+}
+
+bool TAboutDlg::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    if (o == imAbout) {
+      ReleaseAbout();
+      return true;
+    }
+    if (o == lbCopyright) {
+      lbCopyrightClick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void TAboutDlg::lbCopyrightClick() {
+  if (!afbreken_) return;  // already running
+  afbreken_ = false;
+  lblMetDankAan->setVisible(true);
+  lblMedewerking->setText(kMedewerking);
+  lblMedewerking->adjustSize();
+  lblMedewerking->move(width(), 40);
+  lblMetDankAan->raise();
+  lblMedewerking->raise();
+  fase_ = 0;
+  teller_ = 0;
+  animatie_->start(10);
+}
+
+// One step of the credits: the picture sinks 41 pixels, the credits line
+// scrolls through from the right, the picture rises again.
+void TAboutDlg::Stap() {
+  if (afbreken_) {
+    animatie_->stop();
+    return;
+  }
+  switch (fase_) {
+    case 0:
+      imAbout->move(imAbout->x(), imAbout->y() + 1);
+      if (++teller_ == 41) {
+        fase_ = 1;
+        lblMedewerking->show();
+        animatie_->setInterval(5);
+      }
+      break;
+    case 1:
+      lblMedewerking->move(lblMedewerking->x() - 1, lblMedewerking->y());
+      if (lblMedewerking->x() <= -lblMedewerking->width()) {
+        lblMedewerking->hide();
+        lblMetDankAan->hide();
+        fase_ = 2;
+        teller_ = 0;
+        animatie_->setInterval(10);
+      }
+      break;
+    default:
+      imAbout->move(imAbout->x(), imAbout->y() - 1);
+      if (++teller_ == 41) {
+        animatie_->stop();
+        imAbout->setGeometry(1, 1, width() - 2, height() - 2);
+        afbreken_ = true;
+      }
+      break;
+  }
+}
+
+}  // namespace vyn

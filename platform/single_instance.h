@@ -1,0 +1,48 @@
+#pragma once
+// One running copy per user and desktop. The first start holds a lock file in
+// the runtime folder and listens on a local socket beside it; a later start
+// finds the lock taken, sends the first one an activation request and ends.
+// Every failure lets the program start normally, without a message.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLocalServer;
+class QLockFile;
+
+namespace vyn::platform {
+
+class TEnkeleInstantie : public QObject {
+  Q_OBJECT
+ public:
+  // `naam` names the guard ("Brevito Desktop Schenkingsaangifte 2021"); the
+  // folder defaults to the runtime folder, else the private temporary folder.
+  explicit TEnkeleInstantie(const std::string& naam, QString map = {});
+  ~TEnkeleInstantie() override;
+
+  // True: this copy may go on (it is the first, or the guard could not work).
+  // False: another copy was found and asked to come forward; end with 0.
+  bool ControleerEnkeleInstantie();
+
+  // Runs in the first copy for every activation request of a later one.
+  std::function<void()> BijActivering;
+
+  QString LockPad() const;
+  QString SocketPad() const;
+
+ private:
+  void nieuweVerbinding();
+  bool stuurActivering();
+
+  QString map_;
+  QString bestand_;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer* server_ = nullptr;
+};
+
+// The runtime folder, else a private temporary folder (mode 0700); empty when neither can be used.
+QString EnkeleInstantieMap();
+
+}  // namespace vyn::platform

@@ -1,0 +1,277 @@
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include "forms/forms_fixture.h"
+#include "platform/codepage.h"
+#include "tools/forms/small_windows.h"
+#include <algorithm>
+#include "support/fake_clock.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/palette.h"
+#include "tools/core/errors.h"
+#include "tools/forms/main_form.h"
+#include "tools/text/currency_sign.h"
+
+using namespace vyn;
+using namespace vyn::literals;
+
+namespace {
+
+// The main form as the program derives it, with the window's parts recorded.
+class TestHoofdForm : public TVynHoofdForm {
+ public:
+  std::function<void(TestHoofdForm&)> naVerwerk;
+  std::vector<std::string> heropend;
+  int kleurenToegepast = 0;
+  bool magSluiten = true;
+  void InitIniConst() override {
+    Toepassing = "Donavo2021";
+    TVynHoofdForm::InitIniConst();
+    Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
+  }
+  void VerwerkIniBestand() override {
+    TVynHoofdForm::VerwerkIniBestand();
+    if (naVerwerk) naVerwerk(*this);
+  }
+  void HeropenNaCrash(const std::string& b) override { heropend.push_back(b); }
+  using TVynHoofdForm::VerwerkWijziging;
+
+ protected:
+  void PasKleurenToe(TColor) override { ++kleurenToegepast; }
+  bool FormMagSluiten() override { return magSluiten; }
+  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
+  std::vector<std::string> PrinterNamen() const override { return {"Kantoor", "Thuis"}; }
+  std::string StandaardPrinterNaam() const override { return "Thuis"; }
+};
+
+class SubForm : public TVynBasisForm {
+ public:
+  explicit SubForm(bool mag) : mag_(mag) {}
+  bool CloseQuery(bool magSluiten) override {
+    ++gevraagd;
+    return TVynBasisForm::CloseQuery(magSluiten && mag_);
+  }
+  int gevraagd = 0;
+
+ private:
+  bool mag_;
+};
+
+class HoofdFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::remove(HaalLokaleIniNaam().c_str());
+    TKorvalisINI ini;  // makes the settings folder
+  }
+  void TearDown() override {
+    if (form_) form_->Destroy();
+    form_.reset();
+    std::remove(HaalLokaleIniNaam().c_str());
+    ProgrammaValutaTeken = "\x80";
+  }
+  TestHoofdForm& Maak(const std::function<void(TestHoofdForm&)>& voorbereid = {}) {
+    form_ = std::make_unique<TestHoofdForm>();
+    if (voorbereid) voorbereid(*form_);
+    form_->Create();
+    return *form_;
+  }
+  std::string Lokaal(const std::string& sleutel) {
+    TIniFile ini(HaalLokaleIniNaam());
+    return ini.ReadString("Donavo2021", sleutel, "<geen>");
+  }
+  void ZetLokaal(const std::string& sleutel, const std::string& waarde) {
+    TIniFile ini(HaalLokaleIniNaam());
+    ini.WriteString("Donavo2021", sleutel, waarde);
+  }
+  test::ScopedFakePresenter melding_;
+  std::unique_ptr<TestHoofdForm> form_;
+};
+
+}  // namespace
+
+TEST_F(HoofdFormTest, StartLogMetTijden) {
+  const TDateTime t = EncodeDate(2021, 3, 1) + EncodeTime(9, 0, 0, 0);
+  test::ScopedFakeKlok klok(t);
+  form_ = std::make_unique<TestHoofdForm>();
+  klok.zet(t + 1234.0 / 86400000.0);
+  form_->Create();
+  ASSERT_GE(form_->OpstartLog.size(), 3u);
+  EXPECT_EQ(form_->OpstartLog[0], "    1234  TVynHoofdForm.create");
+  EXPECT_EQ(form_->OpstartLog[1], "       0  TVynHoofdForm.BouwVyn");
+  // LogTime off: timing stops once it is read, and the log stays in memory.
+  EXPECT_EQ(form_->OpstartLog.back(), "TVynHoofdForm.CreateIniBestanden");
+  EXPECT_FALSE(form_->LogTijdAan);
+  EXPECT_TRUE(form_->OpstartKlaar);
+  EXPECT_TRUE(form_->OpslaanTimerAan);
+  EXPECT_EQ(ActiefHoofdForm, form_.get());
+  EXPECT_EQ(HaalInibestand(), form_->Inibestand());
+  EXPECT_EQ(HuidigForm, form_.get());
+}
+
+TEST_F(HoofdFormTest, StartLogInHetResultatenvenster) {
+  ZetLokaal("LogTime", "1");
+  std::vector<std::string> regels;
+  QString titel;
+  test::ScopedDialogen d([&](QDialog& dlg) {
+    regels = static_cast<TfrmResults&>(dlg).Regels();
+    titel = dlg.windowTitle();
+    dlg.accept();
+  });
+  TestHoofdForm& f = Maak();
+  EXPECT_EQ(titel, "Opstartresultaten");
+  EXPECT_FALSE(f.LogTijdAan);
+  ASSERT_GE(regels.size(), 8u);
+  EXPECT_EQ(regels.back(), "");
+  EXPECT_NE(std::find_if(regels.begin(), regels.end(),
+                         [](const std::string& r) { return r.ends_with("  TVynHoofdForm.StartHetProgramma"); }),
+            regels.end());
+  for (std::size_t i = 0; i + 1 < regels.size(); ++i) EXPECT_EQ(regels[i].substr(8, 2), "  ") << regels[i];
+}
+
+TEST_F(HoofdFormTest, EersteStartZonderMeldingen) {
+  TestHoofdForm& f = Maak();
+  EXPECT_TRUE(melding_->getoond.empty());
+  EXPECT_TRUE(f.heropend.empty());
+  ASSERT_FALSE(f.RecenteBestanden.empty());
+  EXPECT_EQ(f.RecenteBestanden[0], "");
+  EXPECT_EQ(Lokaal("Correct_afgesloten"), "0");
+  EXPECT_EQ(Lokaal("Versie"), HaalBestandsVersie(""));
+  EXPECT_EQ(Lokaal("Naam"), "Zidazeze zuzavurazizevar 2021");
+  EXPECT_EQ(Lokaal("Programma_naam"), "/opt/donavo/donavo2021");
+  EXPECT_EQ(Lokaal("SchermAfmeting"), "1024x768");
+  EXPECT_EQ(f.KleurLetter, 'C');
+  EXPECT_EQ(KleurAchtergrond, 0xF0FBFF);
+  EXPECT_EQ(f.HuidigePrinter, "Thuis");
+  EXPECT_EQ(f.HelpBestand, "");
+  EXPECT_EQ(HuidigeMap.substr(HuidigeMap.size() - std::string("Korvalis/2021/Donavo2021").size()),
+            "Korvalis/2021/Donavo2021");
+}
+
+TEST_F(HoofdFormTest, HeropenenNaEenCrash) {
+  TestHoofdForm& f = Maak([](TestHoofdForm& f) {
+    f.naVerwerk = [](TestHoofdForm& g) {
+      g.CorrectAfgesloten = false;
+      g.VorigBestand = "/tmp/a/Jansen";
+    };
+  });
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst,
+            "Zidazeze zuzavurazizevar 2021 werd niet correct afgesloten.\r\nHet desbetreffende bestand wordt nu "
+            "heropend: \r\n/tmp/a/Jansen\r\nControleer of er gegevens verloren zijn gegaan.");
+  EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtWarning);
+  EXPECT_EQ(f.heropend, std::vector<std::string>{"/tmp/a/Jansen"});
+  EXPECT_TRUE(f.RecenteBestanden.empty() || !f.RecenteBestanden[0].empty());
+}
+
+TEST_F(HoofdFormTest, CrashZonderBestandDoetNiets) {
+  ZetLokaal("Correct_afgesloten", "0");
+  ZetLokaal("Bestandsnaam0", "/data/Pietersen");
+  TestHoofdForm& f = Maak();
+  EXPECT_TRUE(melding_->getoond.empty());
+  EXPECT_TRUE(f.heropend.empty());
+  EXPECT_EQ(f.RecenteBestanden, std::vector<std::string>{"/data/Pietersen"});
+}
+
+TEST_F(HoofdFormTest, Versiecontrole) {
+  ZetLokaal("Versie", "1.10");
+  Maak();
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst.rfind(
+                "Het versienummer is lager dan dat van de laatst gebruikte of \r\ngeïnstalleerde versie van dit programma."_w, 0),
+            0u);
+  EXPECT_EQ(Lokaal("Versie"), "1.6.1");
+  EXPECT_EQ(Lokaal("Correct_afgesloten"), "0");
+  form_->Destroy();
+  form_.reset();
+  melding_->getoond.clear();
+  for (const char* v : {"1.5.9", "1.6.1", "1.6"}) {
+    ZetLokaal("Versie", v);
+    Maak();
+    EXPECT_TRUE(melding_->getoond.empty()) << v;
+    form_->Destroy();
+    form_.reset();
+  }
+}
+
+TEST_F(HoofdFormTest, SluitenSchrijftCorrectAfgesloten) {
+  TestHoofdForm& f = Maak();
+  SubForm weigert(false), mag(true);
+  f.SubForms = {&weigert, &mag};
+  EXPECT_FALSE(f.MagAfsluiten());
+  EXPECT_EQ(weigert.gevraagd, 1);
+  EXPECT_EQ(mag.gevraagd, 1);
+  f.SubForms = {&mag};
+  f.magSluiten = false;  // the save question refused
+  EXPECT_FALSE(f.MagAfsluiten());
+  EXPECT_EQ(mag.gevraagd, 2);
+  f.magSluiten = true;
+  EXPECT_TRUE(f.MagAfsluiten());
+  EXPECT_EQ(Lokaal("Correct_afgesloten"), "0");
+  f.NaSluiten();
+  EXPECT_EQ(Lokaal("Correct_afgesloten"), "1");
+  EXPECT_TRUE(f.Afsluiten);
+  EXPECT_TRUE(mag.Opgeschort());
+  EXPECT_FALSE(f.OpslaanTimerAan);
+  f.SubForms.clear();
+}
+
+TEST_F(HoofdFormTest, KleurSchemaWisselen) {
+  TestHoofdForm& f = Maak();
+  const int voor = f.kleurenToegepast;
+  f.ZetKleur('R');
+  EXPECT_EQ(KleurAchtergrond, 0xE8FFE8);
+  EXPECT_EQ(KleurSelectie, 0xC0DCC0);
+  EXPECT_EQ(Lokaal("Kleur"), "C");
+  EXPECT_EQ(f.LaatsteKleur, 'C');
+  EXPECT_EQ(f.kleurenToegepast, voor + 1);
+  f.ZetKleur('R');
+  EXPECT_EQ(f.kleurenToegepast, voor + 1);
+  f.ZetKleur('Z');
+  EXPECT_EQ(Lokaal("Kleur"), "Z");
+  EXPECT_EQ(KleurTekst, 0xF6F6F6);
+}
+
+TEST_F(HoofdFormTest, InstellingenEnValutaTeken) {
+  ZetLokaal("GebruikEenvoudigValutaSymbool", "1");
+  ZetLokaal("Kleur", "W");
+  ZetLokaal("HuidigePrinter", "Kantoor");
+  TestHoofdForm& f = Maak();
+  EXPECT_EQ(ProgrammaValutaTeken, " ");
+  EXPECT_TRUE(f.KadersOmVelden);
+  EXPECT_EQ(f.HuidigePrinter, "Kantoor");
+  f.ZetEenvoudigValutaSymbool(false);
+  EXPECT_EQ(ProgrammaValutaTeken, "\x80");
+  EXPECT_EQ(Lokaal("GebruikEenvoudigValutaSymbool"), "0");
+  f.ZetRSSMode(1);
+  EXPECT_EQ(Lokaal("RSS Productservice mode"), "1");
+}
+
+TEST_F(HoofdFormTest, InibestandVoorCreatieEnNetwerkbestand) {
+  TestHoofdForm los;
+  try {
+    los.Inibestand();
+    FAIL();
+  } catch (const EVynFouten& e) {
+    EXPECT_STREQ(e.what(), "Inibestand nog niet gecreeerd");
+  }
+  test::TempDir map;
+  struct Geval {
+    const char* provider;
+    const char* auth;
+    bool schrijfbaar;
+  } gevallen[] = {{"SQL", "3", false}, {"SQL", "4", false}, {"SQL", "2", true}, {"", "3", true}};
+  for (const Geval& g : gevallen) {
+    TIniFile net(map.file("KorvalisNetwerk.ini"));
+    net.WriteString("Algemeen", "ProviderType", g.provider);
+    net.WriteString("Algemeen", "dbAuthentication", g.auth);
+    los.OpenNetwerkIni(map.file("KorvalisNetwerk.ini"));
+    EXPECT_NE(los.NetwerkIni(), nullptr);
+    EXPECT_EQ(los.NetwerkIniSchrijfbaar, g.schrijfbaar) << g.provider << g.auth;
+  }
+  los.OpenNetwerkIni(map.file("bestaat-niet.ini"));
+  EXPECT_EQ(los.NetwerkIni(), nullptr);
+  EXPECT_FALSE(los.NetwerkIniSchrijfbaar);
+  SetKorvalisNetwerkIniNaam("");
+}

@@ -1,0 +1,109 @@
+#include "platform/single_instance.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "support/test_env.h"
+
+namespace {
+
+const char* kNaam = "Brevito Desktop Schenkingsaangifte 2021";
+
+QCoreApplication& App() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char arg0[] = "test_platform";
+    static char* argv[] = {arg0, nullptr};
+    static QCoreApplication app(argc, argv);
+  }
+  return *QCoreApplication::instance();
+}
+
+// This test program itself, started again to play another copy of the program.
+QProcess* StartKopie(const QString& map, QObject* ouder) {
+  auto* p = new QProcess(ouder);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VYN_EI_MAP", map);
+  p->setProcessEnvironment(env);
+  p->start("/proc/self/exe", {"--gtest_filter=EnkeleInstantieKopie.DISABLED_Start", "--gtest_also_run_disabled_tests"});
+  return p;
+}
+
+void VerwerkTot(const std::function<bool()>& klaar, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!klaar() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}  // namespace
+
+// The other copy: says whether it is the first and, if so, stays up for a while.
+TEST(EnkeleInstantieKopie, DISABLED_Start) {
+  App();
+  vyn::platform::TEnkeleInstantie ei(kNaam, QString::fromLocal8Bit(qgetenv("VYN_EI_MAP")));
+  if (!ei.ControleerEnkeleInstantie()) {
+    std::printf("GEACTIVEERD\n");
+    std::fflush(stdout);
+    return;
+  }
+  std::printf("EERSTE\n");
+  std::fflush(stdout);
+  QTimer::singleShot(15000, &App(), &QCoreApplication::quit);
+  App().exec();
+}
+
+TEST(EnkeleInstantie, TweedeStartActiveertDeEersteEnEindigt) {
+  App();
+  vyn::test::TempDir map;
+  QString m = QString::fromStdString(map.path().string());
+  vyn::platform::TEnkeleInstantie eerste(kNaam, m);
+  int activeringen = 0;
+  eerste.BijActivering = [&] { ++activeringen; };
+  ASSERT_TRUE(eerste.ControleerEnkeleInstantie());
+
+  QObject ouder;
+  QElapsedTimer t;
+  t.start();
+  QProcess* kopie = StartKopie(m, &ouder);
+  VerwerkTot([&] { return kopie->state() == QProcess::NotRunning && activeringen > 0; }, 5000);
+  EXPECT_LT(t.elapsed(), 2000 + 1500);  // start of a sanitizer build included
+  EXPECT_EQ(kopie->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(kopie->exitCode(), 0);
+  EXPECT_TRUE(kopie->readAllStandardOutput().contains("GEACTIVEERD"));
+  VerwerkTot([] { return false; }, 200);
+  EXPECT_EQ(activeringen, 1);
+}
+
+TEST(EnkeleInstantie, NaEenHardeStopIsDeVolgendeStartDeEerste) {
+  App();
+  vyn::test::TempDir map;
+  QString m = QString::fromStdString(map.path().string());
+  QObject ouder;
+  QProcess* kopie = StartKopie(m, &ouder);
+  QByteArray uit;
+  VerwerkTot([&] { uit += kopie->readAllStandardOutput(); return uit.contains("EERSTE"); }, 10000);
+  ASSERT_TRUE(uit.contains("EERSTE"));
+
+  {
+    // While it lives, this copy is not the first.
+    vyn::platform::TEnkeleInstantie tweede(kNaam, m);
+    EXPECT_FALSE(tweede.ControleerEnkeleInstantie());
+  }
+  ::kill(static_cast<pid_t>(kopie->processId()), SIGKILL);
+  ASSERT_TRUE(kopie->waitForFinished(5000));
+
+  vyn::platform::TEnkeleInstantie nieuw(kNaam, m);
+  EXPECT_TRUE(nieuw.ControleerEnkeleInstantie());
+}
+
+TEST(EnkeleInstantie, OnbruikbareMapStartGewoon) {
+  App();
+  vyn::platform::TEnkeleInstantie ei(kNaam, "/proc/geen-map-hier");
+  EXPECT_TRUE(ei.ControleerEnkeleInstantie());
+}

@@ -1,0 +1,88 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <functional>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/screens/about_box.h"
+#include "app/screens/program_start.h"
+#include "platform/special_folders.h"
+#include "support/test_env.h"
+#include "tools/files/ini_file.h"
+#include "tools/settings/settings.h"
+
+using namespace vyn;
+
+namespace {
+// Lets events run until the condition holds or the time is up.
+bool WachtTot(const std::function<bool()>& klaar, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!klaar() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return klaar();
+}
+}  // namespace
+
+namespace {
+// The legacy settings file lives in the Windows folder stand-in of this test.
+class SplashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ZetWindowsMap(map_.path().string());
+    InitProgrammaWaarden("/opt/donavo/donavo2021");
+  }
+  void TearDown() override { platform::ZetWindowsMap(""); }
+  void Zet(const char* waarde) {
+    TIniFile ini(HaalWindowsIniNaam());
+    if (waarde) ini.WriteString("Donavo2021", "SplashScreen", waarde);
+    else ini.DeleteKey("Donavo2021", "SplashScreen");
+  }
+  test::TempDir map_;
+};
+}  // namespace
+
+TEST_F(SplashTest, InstellingBepaaltOfErEenSplashKomt) {
+  EXPECT_EQ(ProgrammaMap, "/opt/donavo/");
+  Zet("0");
+  EXPECT_EQ(LeesSplashScreenInstelling(), 0);
+  EXPECT_EQ(StartSplash(), nullptr);
+  for (const char* w : {"x", static_cast<const char*>(nullptr), "5"}) {
+    Zet(w);
+    QPointer<TAboutDlg> s = StartSplash();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->LVersie->text(), "Versie " + QString::fromStdString(HaalBestandsVersie("")));
+    EXPECT_EQ(s->lbAppName->text(), "Zidazeze zuzavurazizevar");
+    EXPECT_TRUE(s->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(s->isVisible());
+    QTest::qWait(700);
+    EXPECT_FALSE(s.isNull());
+    EXPECT_TRUE(WachtTot([&] { return s.isNull(); }, 1500));
+  }
+  EXPECT_EQ(HaalBestandsVersie(""), "1.6.1");
+}
+
+TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
+  QPointer<TAboutDlg> box = new TAboutDlg();
+  box->Toon("Titel", "1.6.1", false);
+  EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(box->Timer1->isActive());
+  // The credits run and end with the picture back in place.
+  QTest::mouseClick(box->lbCopyright, Qt::LeftButton);
+  EXPECT_TRUE(box->lblMetDankAan->isVisible());
+  ASSERT_TRUE(WachtTot([&] { return !box->AnimatieLoopt(); }, 20000));
+  EXPECT_EQ(box->imAbout->pos(), QPoint(1, 1));
+  EXPECT_FALSE(box->lblMedewerking->isVisible());
+  box->grab().save("about_box.png");
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  ASSERT_FALSE(box.isNull());
+  QTest::mouseClick(box->imAbout, Qt::LeftButton);
+  EXPECT_TRUE(WachtTot([&] { return box.isNull(); }, 2000));
+}

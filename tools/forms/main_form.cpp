@@ -1,0 +1,529 @@
+#include "tools/forms/main_form.h"
+
+#include <QPrinterInfo>
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/palette.h"
+#include "tools/core/errors.h"
+#include "tools/files/files.h"
+#include "tools/files/paths.h"
+#include "tools/forms/colour_schemes.h"
+#include "tools/forms/dir_dialog.h"
+#include "tools/forms/screen_metrics.h"
+#include "tools/forms/small_windows.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/currency_sign.h"
+#include "tools/text/strings.h"
+#include "tools/text/versions.h"
+
+namespace vyn {
+
+using namespace vyn::literals;
+
+TVynHoofdForm* ActiefHoofdForm = nullptr;
+std::string HuidigBestand;
+std::string HuidigeMap;
+std::string VorigJaarMap;
+
+namespace {
+
+bool BestandBestaat(const std::string& naam) {
+  struct stat st {};
+  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string BestandsMap(const std::string& pad) {
+  auto s = pad.rfind('/');
+  return s == std::string::npos ? std::string() : pad.substr(0, s + 1);
+}
+
+// Shows the wait cursor for a scope, also when it is left by an exception.
+class TWachtCursor {
+ public:
+  TWachtCursor(const std::function<void(bool)>& zet) : zet_(zet) { zet_(true); }
+  ~TWachtCursor() { zet_(false); }
+
+ private:
+  std::function<void(bool)> zet_;
+};
+
+const char* kVersieLager =
+    "Het versienummer is lager dan dat van de laatst gebruikte of \r\ngeïnstalleerde versie van dit programma. "
+    "\r\n\r\nControleer of het programmabestand  niet twee keer op deze \r\ncomputer voorkomt, bijvoorbeeld "
+    "doordat de gebruikte \r\nsnelkoppeling geen echte snelkoppeling is maar een kopie van \r\nhet "
+    "programmabestand.  ";
+
+const char* kOpBureaublad =
+    "Het programma-bestand staat op het bureaublad. \r\n\r\nMogelijk heeft u abusievelijk het programma hierheen "
+    "verplaatst \r\nin de veronderstelling een snelkoppeling te maken. In dat geval \r\nkunnen er storingen "
+    "optreden. \r\n\r\nU maakt een snelkoppeling door tijdens het slepen en neerzetten\r\nzowel de Ctrl-toets als "
+    "de Shift-toets ingedrukt te houden.\r\nMaak een goede snelkoppeling aan en start het programma via\r\ndeze "
+    "snelkoppeling. Controleer a.d.h.v. het versienummer of een\r\nupdate opnieuw moet worden geïnstalleerd.";
+
+}  // namespace
+
+// --- Construction and destruction ---
+
+TVynHoofdForm::TVynHoofdForm() {
+  LogTijdAan = true;
+  LaatsteLogTijd = Nu();
+  OpstartLog.push_back("TVynHoofdForm.create");
+}
+
+TVynHoofdForm::~TVynHoofdForm() {
+  if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
+  ZetHoofdFormInstellingen(nullptr);
+}
+
+void TVynHoofdForm::Create() {
+  TVynForm::Create();
+  BouwVyn();
+}
+
+void TVynHoofdForm::Destroy() {
+  if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
+  RSSStop = true;
+  ZetHoofdFormInstellingen(nullptr);
+  inibestand_.reset();
+  netwerkIni_.reset();
+  SubForms.clear();
+  HuidigeSubForm = nullptr;
+  TVynForm::Destroy();
+}
+
+// --- Start-up timing ---
+
+void TVynHoofdForm::LogTijd(const std::string& tekst) {
+  if (!LogTijdAan) return;
+  const TDateTime nu = Nu();
+  const auto ms = static_cast<long long>(std::llround((nu - LaatsteLogTijd) * 86400000.0));
+  if (!OpstartLog.empty())
+    OpstartLog.back() = RechtsUitlijnen(std::to_string(ms), 8) + "  " + OpstartLog.back();
+  OpstartLog.push_back(tekst);
+  LaatsteLogTijd = nu;
+}
+
+void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(OpstartLog, "Opstartresultaten", "", ""); }
+
+// --- The start-up sequence ---
+
+void TVynHoofdForm::BouwVyn() {
+  LogTijd("TVynHoofdForm.BouwVyn");
+  ActiefHoofdForm = this;
+  if (DraaitVanafBureaublad()) ToonMelding(cp::vanUtf8(kOpBureaublad), TMsgDlgType::mtWarning, mbOK);
+  LaadWachtCursor();
+  {
+    TWachtCursor wacht([this](bool aan) { ZetWachtCursor(aan); });
+    RegistreerSubForms();
+    BouwBoom();
+    ControleerScherm();
+    try {
+      CreateIniBestanden();
+      VerwerkIniBestand();
+      if (ToepassingStopt()) return;
+      HaalBestandsNamen();
+      HaalPersoonlijkeInstellingen(Toepassing);
+      SetOpslagPrinter();
+      LogTijd("TVynHoofdForm.InitInfoBalk");
+      InitInfoBalk();
+      LogTijd("TVynHoofdForm.VulCaption");
+      VulCaption();
+      if (CorrectAfgesloten) {
+        RecenteBestanden.insert(RecenteBestanden.begin(), "");
+        LogTijd("TVynHoofdForm.WijzigBestandsMenu");
+        WijzigBestandsMenu();
+      } else if (!VorigBestand.empty()) {
+        ToonMelding(Inibestand()->LangeTitel + " werd niet correct afgesloten." + "\r\n" +
+                        "Het desbetreffende bestand wordt nu heropend: " + "\r\n" + VorigBestand + "\r\n" +
+                        "Controleer of er gegevens verloren zijn gegaan.",
+                    TMsgDlgType::mtWarning, mbOK);
+        HeropenNaCrash(VorigBestand);
+      }
+      CorrectAfgesloten = false;
+      StartHetProgramma();
+      ZetOpslaanTimer(true);
+    } catch (const std::exception& e) {
+      if (!ToepassingStopt())
+        ErrorMessage(std::string("Fout bij opstarten:\r\n") + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
+    }
+  }
+  VerwerkBerichten();
+  OpstartKlaarTijd = Nu();
+  OpstartKlaar = true;
+  LogTijd("");
+  if (LogTijdAan) {
+    LogTijdAan = false;
+    ToonOpstartLog();
+  }
+}
+
+void TVynHoofdForm::StartHetProgramma() {
+  LogTijd("TVynHoofdForm.StartHetProgramma");
+  GaNaarEersteSubForm();
+}
+
+void TVynHoofdForm::ControleerScherm() {
+  TSchermGegevens s = Scherm();
+  vyn::ControleerScherm(s.Breedte, s.Hoogte, s.PixelsPerInch);
+}
+
+// --- Settings objects ---
+
+TKorvalisINI* TVynHoofdForm::Inibestand() {
+  if (!inibestand_) throw EVynFouten("Inibestand nog niet gecreeerd");
+  return inibestand_.get();
+}
+
+void TVynHoofdForm::CreateIniBestanden() {
+  LogTijd("TVynHoofdForm.CreateIniBestanden");
+  OpenNetwerkIni(HaalNetwerkIniNaam());
+  inibestand_ = std::make_unique<TKorvalisINI>();
+  InitIniConst();
+  if (Toepassing.empty())
+    ToonMelding("De variabele Toepassing heeft geen waarde gekregen in InitIniConst", TMsgDlgType::mtError, mbOK);
+  if (inibestand_->pc_Versienummer.empty())
+    ToonMelding("De variabele Inibestand.pc_Versienummer heeft geen waarde gekregen in InitIniConst",
+                TMsgDlgType::mtError, mbOK);
+  LogTijdAan = inibestand_->ReadBool(Toepassing, "LogTime", false);
+  ZetHoofdFormInstellingen(this);
+  NaCreateIni();
+}
+
+void TVynHoofdForm::InitIniConst() {
+  vyn::InitIniConst(*inibestand_);
+  PrintInstellingenBestand = Toepassing + ".prs";
+}
+
+void TVynHoofdForm::OpenNetwerkIni(const std::string& naam) {
+  NetwerkIniSchrijfbaar = false;
+  netwerkIni_.reset();
+  try {
+    if (naam.empty() || !BestandBestaat(naam)) return;
+    SetKorvalisNetwerkIniNaam(naam);
+    NetwerkIniSchrijfbaar = CanWriteToIniFile(naam);
+    netwerkIni_ = std::make_unique<TIniFile>(naam);
+    const int auth = netwerkIni_->ReadInteger("Algemeen", "dbAuthentication", 0);
+    if (!netwerkIni_->ReadString("Algemeen", "ProviderType", "").empty() && (auth == 3 || auth == 4))
+      NetwerkIniSchrijfbaar = false;
+  } catch (const std::exception& e) {
+    netwerkIni_.reset();
+    NetwerkIniSchrijfbaar = false;
+    ErrorMessage("Fout bij creëren KorvalisNetwerk.ini:\r\n"_w + e.what(), TMsgDlgType::mtWarning, mbOK, 0, 0);
+  }
+}
+
+bool TVynHoofdForm::schrijfVeilig(const std::function<void()>& schrijf) {
+  try {
+    schrijf();
+    return true;
+  } catch (const EVynFouten&) {
+    MeldSchrijfFout(inibestand_ ? inibestand_->FileName() : std::string());
+    return false;
+  }
+}
+
+void TVynHoofdForm::VerwerkIniBestand() {
+  LogTijd("TVynHoofdForm.VerwerkIniBestand");
+  TKorvalisINI& ini = *Inibestand();
+  const std::string lopend = ini.pc_Versienummer;
+  const std::string opgeslagen = ini.ReadString(Toepassing, "Versie", lopend);
+  if (opgeslagen != lopend &&
+      VergelijkVersie(VersieNormaal(lopend + "..."), VersieNormaal(opgeslagen + "...")) < 0)
+    ToonMelding(cp::vanUtf8(kVersieLager), TMsgDlgType::mtWarning, mbOK);
+  const TSchermGegevens s = Scherm();
+  schrijfVeilig([&] {
+    ini.WriteString(Toepassing, "Naam", ini.LangeTitel);
+    ini.WriteString(Toepassing, "Programma_naam", ProgrammaPad());
+    ini.WriteInteger(Toepassing, "SchermPPI", s.PixelsPerInch);
+    ini.WriteString(Toepassing, "SchermAfmeting", std::to_string(s.Breedte) + "x" + std::to_string(s.Hoogte));
+    ini.WriteString(Toepassing, "Versie", lopend);
+  });
+  CorrectAfgesloten = ini.ReadBool(Toepassing, "Correct_afgesloten", true);
+  VorigBestand = ini.ReadString(Toepassing, "Huidige_Bestand", "");
+  schrijfVeilig([&] { ini.WriteBool(Toepassing, "Correct_afgesloten", false); });
+  SetHelpBestand();
+  KiesHuidigePrinter();
+  std::string standaard;
+  GeefProgrammaDataMap(standaard);
+  LeesMapInstelling(Toepassing, "Dir_DitJaar", HuidigeMap, standaard);
+  LeesMapInstelling(Toepassing, "Dir_VorigJaar", VorigJaarMap, "");
+}
+
+void TVynHoofdForm::HaalBestandsNamen() {
+  LogTijd("TVynHoofdForm.HaalBestandsNamen");
+  RecenteBestanden.clear();
+  TKorvalisINI& ini = *Inibestand();
+  for (int i = 0; i <= 9; ++i) {
+    std::string naam = ini.ReadString(Toepassing, "Bestandsnaam" + std::to_string(i), "");
+    if (!naam.empty()) RecenteBestanden.push_back(naam);
+  }
+}
+
+void TVynHoofdForm::HaalPersoonlijkeInstellingen(const std::string& sectie) {
+  LogTijd("TVynHoofdForm.HaalPersoonlijkeInstellingen");
+  TKorvalisINI& ini = *Inibestand();
+  const TSchermGegevens s = Scherm();
+  const TSchermMaten& maten = SchermMaten();
+  const int ppi = ini.ReadInteger(sectie, "SchermPPI", s.PixelsPerInch);
+  const std::string afmeting = ini.ReadString(sectie, "SchermAfmeting", "");
+  std::string kleur = ini.ReadString(sectie, "Kleur", "C");
+  std::string font = ini.ReadString(sectie, "Font", maten.StandaardFont);
+  int grootte = ini.ReadInteger(sectie, "FontGrootte", maten.StandaardLetterGrootte);
+  HintPauze = ini.ReadInteger(sectie, "Hintpauze", 100);
+
+  ZetAutomatischeOpslag(ini.ReadBool(sectie, "Automatische_opslag", false));
+  ZetHints(ini.ReadBool(sectie, "Hints", Hints));
+  ZetEenvoudigValutaSymbool(ini.ReadBool(sectie, "GebruikEenvoudigValutaSymbool", false));
+  ZetOverstrikeMode(ini.ReadBool(sectie, "Overstrikemode", false));
+  ZetRSSMode(ini.ReadInteger(sectie, "RSS Productservice mode", 2));
+  KadersOmVelden = ini.ReadBool(sectie, "KadersOmInvulVelden", false);
+  ZetHintPauze(HintPauze);
+
+  const bool zelfdeScherm =
+      afmeting == std::to_string(s.Breedte) + "x" + std::to_string(s.Hoogte) && ppi == s.PixelsPerInch;
+  if (zelfdeScherm) {
+    if (IVensterPlaatsing* v = VensterPlaatsing()) HerstelVensterPositie(*v, ini, sectie);
+  } else {
+    font = maten.StandaardFont;
+    grootte = maten.StandaardLetterGrootte;
+    CentreerVenster();
+    if (IVensterPlaatsing* v = VensterPlaatsing()) BewaarVensterPositie(*v, ini, sectie);
+  }
+  if (!s.MeerDan256Kleuren) kleur = "G";
+  if (kleur.empty()) kleur = "C";
+  Lettertype = font;
+  LetterGrootte = grootte;
+  ZetVensterLettertype(font, grootte);
+  ZetKleur(kleur[0]);
+  if (SchemaMetKaders(KleurLetter)) KadersOmVelden = true;
+}
+
+void TVynHoofdForm::SetOpslagPrinter() {
+  LogTijd("TVynHoofdForm.SetOpslagPrinter");
+  TKorvalisINI& ini = *Inibestand();
+  std::string map;
+  ini.ReadDirectory(Toepassing, "Afdrukinstellingen", map);
+  PrintInstellingenBestand = Toepassing + ".prs";
+  if (map.empty()) ini.ReadDirectory(Toepassing, "Dir_Kantoor", map);
+  if (!IsGeldigOpslaggebied(map, false)) {
+    std::string docs = MaakMapPad(HaalMijnDocumentenMap());
+    map = docs + "Korvalis/2021/Afdrukinstellingen";
+  }
+  PrintInstellingenMap = map;
+}
+
+void TVynHoofdForm::SetHelpBestand() {
+  // The program ships no help file; one placed beside the program or named in
+  // the settings is used. Nobody is asked to look for one at every start.
+  try {
+    std::string bestand = MaakMapPad(BestandsMap(ProgrammaPad())) + Toepassing + ".chm";
+    if (!BestandBestaat(bestand)) bestand = Inibestand()->ReadString(Toepassing, "Helpbestand", "");
+    if (!bestand.empty() && !BestandBestaat(bestand)) bestand.clear();
+    HelpOpNetwerk = !bestand.empty() && !IsVasteSchijf(bestand);
+    if (HelpOpNetwerk) {
+      std::string lokaal;
+      Inibestand()->ReadDirectory("Algemeen", "HelpDir", lokaal);
+      if (lokaal.empty()) lokaal = HaalHelpMap();
+      if (IsVasteSchijf(lokaal) || Inibestand()->ReadBool("Algemeen", "IgnoreNetwerkHelp", false)) {
+        std::string kopie;
+        KopieerIndienNieuwer(bestand, lokaal, kopie);
+        if (!kopie.empty()) bestand = kopie;
+      }
+    }
+    HelpBestand = bestand;
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("Fout in SetHelpBestand:\r\n") + e.what() + "\r\n" + "Geen hulp beschikbaar.",
+                TMsgDlgType::mtError, mbOK);
+    HelpBestand.clear();
+  }
+}
+
+bool TVynHoofdForm::KiesHuidigePrinter() {
+  try {
+    const std::string gewenst = Inibestand()->ReadString(Toepassing, "HuidigePrinter", "");
+    HuidigePrinter = StandaardPrinterNaam();
+    for (const std::string& naam : PrinterNamen())
+      if (naam == gewenst && !gewenst.empty()) HuidigePrinter = naam;
+    return true;
+  } catch (const std::exception& e) {
+    ToonFout(std::string("KiesHuidigePrinter: ") + e.what(), 1);
+    return false;
+  }
+}
+
+std::vector<std::string> TVynHoofdForm::PrinterNamen() const {
+  std::vector<std::string> uit;
+  for (const QString& n : QPrinterInfo::availablePrinterNames()) uit.push_back(cp::vanQString(n));
+  return uit;
+}
+
+std::string TVynHoofdForm::StandaardPrinterNaam() const { return cp::vanQString(QPrinterInfo::defaultPrinterName()); }
+
+std::string TVynHoofdForm::ProgrammaPad() const {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
+void TVynHoofdForm::GeefProgrammaDataMap(std::string& map) {
+  map = MaakMapPad(HaalMijnDocumentenMap()) + "Korvalis/2021/" + Toepassing;
+}
+
+void TVynHoofdForm::GeefDocumentExtensie(std::string& tekst) { tekst = Inibestand()->Extensie; }
+
+void TVynHoofdForm::LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,
+                                      const std::string& standaard) {
+  map.clear();
+  if (netwerkIni_) map = GeldigeMapOfLeeg(netwerkIni_->ReadString(sectie, sleutel, ""));
+  if (map.empty()) Inibestand()->ReadDirectory(sectie, sleutel, map);
+  if (map.empty()) map = standaard;
+}
+
+bool TVynHoofdForm::IniWaardeBestaat(const std::string& sectie, const std::string& sleutel) {
+  return (netwerkIni_ && netwerkIni_->ValueExists(sectie, sleutel)) || Inibestand()->ValueExists(sectie, sleutel);
+}
+
+bool TVynHoofdForm::KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) {
+  if (!VraagDir(titel, map, "")) return false;
+  schrijfVeilig([&] { Inibestand()->WriteDirectory(Toepassing, sleutel, map); });
+  map = MaakMapPad(map);
+  return true;
+}
+
+// --- Setters ---
+
+void TVynHoofdForm::ZetAutomatischeOpslag(bool aan) {
+  if (aan == AutoOpslaanAan) return;
+  AutoOpslaanAan = aan;
+  schrijfVeilig([&] { Inibestand()->WriteBool(Toepassing, "Automatische_opslag", aan); });
+}
+
+void TVynHoofdForm::ZetHints(bool aan) {
+  ZetVensterHints(aan);
+  if (aan == Hints) return;
+  Hints = aan;
+  schrijfVeilig([&] { Inibestand()->WriteBool(Toepassing, "Hints", aan); });
+}
+
+void TVynHoofdForm::ZetEenvoudigValutaSymbool(bool aan) {
+  ProgrammaValutaTeken = aan ? " " : "\x80";
+  if (aan == EenvoudigValutaSymbool) return;
+  EenvoudigValutaSymbool = aan;
+  schrijfVeilig([&] { Inibestand()->WriteBool(Toepassing, "GebruikEenvoudigValutaSymbool", aan); });
+  HerberekenHuidigeSubForm(true);
+}
+
+void TVynHoofdForm::ZetOverstrikeMode(bool aan) {
+  if (aan == OverstrikeMode) return;
+  OverstrikeMode = aan;
+  schrijfVeilig([&] { Inibestand()->WriteBool(Toepassing, "Overstrikemode", aan); });
+}
+
+void TVynHoofdForm::ZetRSSMode(std::int32_t modus) {
+  if (modus == RSSMode) return;
+  RSSMode = modus;
+  schrijfVeilig([&] { Inibestand()->WriteInteger(Toepassing, "RSS Productservice mode", modus); });
+}
+
+void TVynHoofdForm::HerberekenHuidigeSubForm(bool volledig) {
+  if (!HuidigeSubForm) return;
+  HuidigeSubForm->HerOpbouwen(volledig);
+}
+
+// --- Appearance ---
+
+void TVynHoofdForm::ZetKleurenPalet() {
+  TKleurRij rij{};
+  if (!KleurSchema(KleurLetter, Scherm().MeerDan256Kleuren, rij)) return;
+  ZetPaletKleuren(rij);
+}
+
+void TVynHoofdForm::ZetKleur(char letter) {
+  if (letter == KleurLetter) return;
+  const TColor oudeBalk = KleurBalk;
+  KleurLetter = letter;
+  if (letter != 'R') {
+    LaatsteKleur = letter;
+    if (inibestand_) schrijfVeilig([&] { inibestand_->WriteString(Toepassing, "Kleur", std::string(1, letter)); });
+  }
+  ZetKleurenPalet();
+  PasKleurenToe(oudeBalk);
+}
+
+void TVynHoofdForm::ZetVergrendeld(bool aan) {
+  if (aan == Vergrendeld) return;
+  Vergrendeld = aan;
+  VulCaption();
+}
+
+// --- Activation, messages, closing ---
+
+void TVynHoofdForm::ActiveerHuidigeForm() {
+  if (ActieveDialoog) {
+    SluitActieveDialoog();
+  } else if (HuidigeSubForm && HuidigeSubForm->Venster()) {
+    TBericht b{VM_ZETFOCUS, 0, 0, 0};
+    HuidigeSubForm->Bericht(b);
+  }
+}
+
+void TVynHoofdForm::VerwerkWijziging() {
+  if (ActieveDialoog) {
+    TBericht b{VM_WAARDEGEWIJZIGD, 0, 0, 0};
+    ActieveDialoog->Bericht(b);
+  } else if (HuidigeSubForm) {
+    HuidigeSubForm->VerwerkUpdateStatus();
+  }
+}
+
+void TVynHoofdForm::Bericht(TBericht& b) {
+  if (b.Msg == VM_MAAKSUBFORMS) return;  // the sub-form registry creates them
+  if (b.Msg == VM_ACTIVEERHOOFDFORM) {
+    if (!Afsluiten && ActieveDialoog) ActiveerHuidigeForm();
+    return;
+  }
+  if (b.Msg == VM_CONTROLBETREDEN) {
+    const void* control = b.WParam ? *reinterpret_cast<const void* const*>(b.WParam) : nullptr;
+    if (control != LaatstBetredenControl) {
+      LaatstBetredenControl = control;
+      if (HuidigeSubForm) HuidigeSubForm->Bericht(b);
+    }
+    return;
+  }
+  if (b.Msg == VM_AUTOSAVE) {
+    if (!Afsluiten) AutomatischOpslaan();
+    return;
+  }
+  TVynForm::Bericht(b);
+}
+
+bool TVynHoofdForm::MagAfsluiten() {
+  bool mag = FormMagSluiten();
+  for (TVynBasisForm* sub : SubForms)
+    if (sub && !sub->CloseQuery(true)) mag = false;
+  return mag;
+}
+
+void TVynHoofdForm::BijAfsluiten() {
+  ZetOpslaanTimer(false);
+  if (!inibestand_) return;
+  if (IVensterPlaatsing* v = VensterPlaatsing()) BewaarVensterPositie(*v, *inibestand_, Toepassing);
+  schrijfVeilig([&] { inibestand_->WriteBool(Toepassing, "Correct_afgesloten", true); });
+  CorrectAfgesloten = true;
+}
+
+void TVynHoofdForm::NaSluiten() {
+  BijAfsluiten();
+  Afsluiten = true;
+  for (TVynBasisForm* sub : SubForms)
+    if (sub) sub->ZetOpgeschort(true);
+  VerwerkBerichten();
+}
+
+}  // namespace vyn

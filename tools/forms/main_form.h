@@ -1,0 +1,228 @@
+#pragma once
+// The main form's core: the start-up sequence, the settings, the colour
+// scheme, closing and the routing of messages, without widgets. What it needs
+// of its window (timers, cursor, the results window, the screen, the window's
+// placement) it asks through virtual hooks, which the Qt shell
+// (main_window.h) fills and tests replace.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/controls/base_form.h"
+#include "tools/core/clock.h"
+#include "tools/files/ini_file.h"
+#include "tools/forms/window_position.h"
+#include "tools/paint/colours.h"
+#include "tools/settings/settings.h"
+
+namespace vyn {
+
+class TVynHoofdForm;
+
+// The one main form; null before its start-up and after its destruction.
+extern TVynHoofdForm* ActiefHoofdForm;
+// The open document's path without extension ('' = none), the data folder in
+// use and last year's data folder.
+extern std::string HuidigBestand;
+extern std::string HuidigeMap;
+extern std::string VorigJaarMap;
+
+// What the main form needs to know of the screen.
+struct TSchermGegevens {
+  int Breedte = 1024;
+  int Hoogte = 768;
+  int PixelsPerInch = 96;
+  bool MeerDan256Kleuren = true;
+};
+
+class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
+ public:
+  TVynHoofdForm();
+  ~TVynHoofdForm() override;
+
+  // The inherited creation, then BouwVyn.
+  void Create() override;
+  void Destroy() override;
+
+  // --- Settings ---
+  // Throws EVynFouten "Inibestand nog niet gecreeerd" before CreateIniBestanden.
+  TKorvalisINI* Inibestand() override;
+  TIniFile* NetwerkIni() const { return netwerkIni_.get(); }
+  bool NetwerkIniSchrijfbaar = false;
+
+  // --- Fields ---
+  std::vector<TVynBasisForm*> SubForms;  // created sub-forms, in creation order (owned by the window)
+  TVynBasisForm* HuidigeSubForm = nullptr;
+  TVynForm* ActieveDialoog = nullptr;
+  char KleurLetter = ' ';
+  char LaatsteKleur = 'G';
+  bool AutoOpslaanAan = false;
+  bool EenvoudigValutaSymbool = false;
+  bool OverstrikeMode = false;
+  bool Hints = true;
+  std::int32_t RSSMode = 2;
+  bool KadersOmVelden = false;
+  std::vector<std::string> OpstartLog;
+  bool LogTijdAan = true;
+  TDateTime LaatsteLogTijd = 0;
+  const void* LaatstBetredenControl = nullptr;
+  bool CorrectAfgesloten = true;
+  bool Afsluiten = false;
+  std::string VorigBestand;
+  std::int32_t DocumentId = 0;
+  bool Vergrendeld = false;
+  std::string Toepassing;
+  bool OpstartKlaar = false;
+  TDateTime OpstartKlaarTijd = 0;
+  bool HelpOpNetwerk = false;
+  std::int32_t HuidigeTocIndex = -1;
+  std::vector<std::string> RecenteBestanden;
+  bool OpslaanTimerAan = false;
+  bool RSSTimerAan = false;
+  bool RSSStop = false;
+  // The help file in use; empty: no help installed.
+  std::string HelpBestand;
+  std::string PrintInstellingenMap;
+  std::string PrintInstellingenBestand;
+  std::string HuidigePrinter;
+  std::string Lettertype;
+  std::int32_t LetterGrootte = 9;
+  std::int32_t HintPauze = 100;
+
+  // Start-up timing: appends the text; the line before it gets its duration.
+  void LogTijd(const std::string& tekst);
+
+  // --- Virtual operations ---
+  virtual void ZetVergrendeld(bool aan);
+  virtual void ControleerScherm();
+  virtual void VerwerkIniBestand();
+  virtual bool KiesHuidigePrinter();
+  virtual void InitIniConst();
+  virtual void NaCreateIni() {}
+  virtual void GeefProgrammaDataMap(std::string& map);
+  virtual void StartHetProgramma();
+  virtual void RegistreerSubForms() {}
+  virtual void BouwBoom() { HuidigeTocIndex = -1; }
+  virtual void LaadWachtCursor() {}
+  virtual void InitInfoBalk() {}
+  virtual bool MagBestandLezen(const std::string&) { return true; }
+  virtual void OpenAllesEnRekenDoor() {}
+  virtual void AutoOpen() {}
+  virtual bool ControleerEnOpen(const std::string&) { return false; }
+  virtual void BestandVerlaten(const std::string&) {}
+  virtual void HeropenNaCrash(const std::string&) {}
+  virtual TKorvalisINI* GeefInibestand() { return Inibestand(); }
+  virtual void ZetKleurenPalet();
+  virtual bool AutomatischOpslaan() { return false; }
+  virtual void WijzigBestandsMenu() {}
+  virtual void BouwVyn();
+  virtual void ActiveerHuidigeForm();
+  virtual void BijTonenDialoog(TVynForm*) {}
+  virtual void WaarschuwingenNaarToc() {}
+  virtual void NaControle() {}
+  virtual void GeefProductenlijst(std::string&) {}
+  virtual bool MagHelpdeskMailen(std::vector<std::string>&) { return true; }
+  virtual void GeefDocumentExtensie(std::string& tekst);
+  virtual void ResetAlles() {}
+  virtual void GaNaarEersteSubForm() {}
+  virtual bool GaNaarSubForm(const std::string&, const std::string&, int) { return false; }
+  virtual void Activeerdialoog(const std::string&) {}
+  virtual void ActiveerdialoogMetParameter(const std::string&, void*) {}
+  virtual bool GaNaarTocTekst(const std::string&) { return false; }
+  virtual void SluitActieveDialoog() {}
+  virtual void Calchoofdform() {}
+  virtual void VoorControle() {}
+  virtual void VolgendeSubForm() {}
+  virtual void VorigeSubForm() {}
+  virtual bool HeeftVolgendeSubForm() { return false; }
+  virtual bool HeeftVorigeSubForm() { return false; }
+  virtual bool VraagOpslaan() { return true; }
+  virtual void VulCaption() {}
+  virtual bool ControleerBestand(const std::string&) { return true; }
+  virtual void OpenNetwerkIni(const std::string& naam);
+  virtual bool Nieuw() { return false; }
+  virtual bool OpenDialoog() { return false; }
+  virtual bool OpenBestand(const std::string&) { return false; }
+  virtual bool Opslaan() { return false; }
+  virtual bool OpslaanAls() { return false; }
+  virtual void BijAfsluiten();
+  virtual bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel);
+  virtual void Knippen() {}
+  virtual void Kopieren() {}
+  virtual void Plakken() {}
+  virtual bool KanOngedaanMaken() { return false; }
+  virtual void OngedaanMaken() {}
+  virtual void BewerkNotitie() {}
+  virtual bool GaNaarTocNaam(const std::string&) { return false; }
+  virtual void Terug() {}
+  virtual void Vooruit() {}
+  virtual void DrukSubFormAf() {}
+  virtual void AfdrukScherm() {}
+  virtual void Rekenmachine() {}
+  virtual void Help() {}
+
+  // --- Settings steps ---
+  void CreateIniBestanden();
+  void HaalBestandsNamen();
+  void HaalPersoonlijkeInstellingen(const std::string& sectie);
+  void SetOpslagPrinter();
+  void SetHelpBestand();
+  void LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,
+                         const std::string& standaard);
+  bool IniWaardeBestaat(const std::string& sectie, const std::string& sleutel);
+  void GeefHuidigePrinter(std::string& naam) const { naam = HuidigePrinter; }
+
+  void ZetAutomatischeOpslag(bool aan);
+  void ZetHints(bool aan);
+  bool GeefHints() const { return Hints; }
+  void ZetEenvoudigValutaSymbool(bool aan);
+  void ZetOverstrikeMode(bool aan);
+  void ZetRSSMode(std::int32_t modus);
+
+  // --- Appearance ---
+  void ZetKleur(char letter);
+  void HerberekenHuidigeSubForm(bool volledig);
+
+  // --- Closing ---
+  // The inherited question and every created sub-form's, all asked.
+  bool MagAfsluiten();
+  // After the window closed: BijAfsluiten, then the sub-forms suspended.
+  void NaSluiten();
+
+  void Bericht(TBericht& bericht) override;
+
+ protected:
+  void VerwerkWijziging() override;
+
+  // --- What the window supplies ---
+  virtual TSchermGegevens Scherm() const { return {}; }
+  virtual IVensterPlaatsing* VensterPlaatsing() { return nullptr; }
+  virtual void ZetOpslaanTimer(bool aan) { OpslaanTimerAan = aan; }
+  virtual void ZetWachtCursor(bool /*aan*/) {}
+  virtual bool ToepassingStopt() const { return false; }
+  virtual void VerwerkBerichten() {}
+  virtual void ToonOpstartLog();
+  // The palette changed: colour the window, the sub-forms, tab set and tree.
+  virtual void PasKleurenToe(TColor /*oudeBalk*/) {}
+  // Font and hints of the window.
+  virtual void ZetVensterLettertype(const std::string& /*naam*/, int /*grootte*/) {}
+  virtual void ZetVensterHints(bool /*aan*/) {}
+  virtual void ZetHintPauze(int /*ms*/) {}
+  // Centres the window on the screen in the normal state.
+  virtual void CentreerVenster() {}
+  // The program file's full path.
+  virtual std::string ProgrammaPad() const;
+  virtual std::vector<std::string> PrinterNamen() const;
+  virtual std::string StandaardPrinterNaam() const;
+  // The inherited close question (the main window asks to save).
+  virtual bool FormMagSluiten() { return VraagOpslaan(); }
+
+ private:
+  std::unique_ptr<TKorvalisINI> inibestand_;
+  std::unique_ptr<TIniFile> netwerkIni_;
+  bool schrijfVeilig(const std::function<void()>& schrijf);
+};
+
+}  // namespace vyn

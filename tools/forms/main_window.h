@@ -1,0 +1,40 @@
+#pragma once
+// The main form's Qt shell: the QMainWindow that carries TVynHoofdForm.
+#include <QMainWindow>
+#include <QTimer>
+
+#include "tools/controls/form_shell.h"
+#include "tools/forms/main_form.h"
+
+namespace vyn {
+
+class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
+  Q_OBJECT
+ public:
+  explicit TVynHoofdVenster(QWidget* ouder = nullptr);
+  ~TVynHoofdVenster() override;
+
+  QTimer* OpslaanTimer = nullptr;
+  QTimer* RSSTimer = nullptr;
+
+ protected:
+  TSchermGegevens Scherm() const override;
+  IVensterPlaatsing* VensterPlaatsing() override { return &plaatsing_; }
+  void ZetOpslaanTimer(bool aan) override;
+  void ZetWachtCursor(bool aan) override;
+  bool ToepassingStopt() const override;
+  void VerwerkBerichten() override;
+  void PasKleurenToe(TColor oudeBalk) override;
+  void ZetVensterLettertype(const std::string& naam, int grootte) override;
+  void ZetVensterHints(bool aan) override;
+  void CentreerVenster() override;
+
+  bool MagSluiten() override { return MagAfsluiten(); }
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  TQtVensterPlaatsing plaatsing_;
+};
+
+}  // namespace vyn
