@@ -238,12 +238,15 @@ TEST_F(Navigatie, GoingToScreensAndPathsByName) {
   EXPECT_EQ(a->HuidigePagina, 0);
   EXPECT_FALSE(nav.GaNaarTocNaam("\\Nergens"));
   EXPECT_EQ(a->UpdateStatus(), 0);
-  // A hidden page is no target.
+  // A hidden page: the screen opens at its first valid page, but that is not the record asked for.
   EXPECT_FALSE(nav.GaNaarTocNaam("\\B\\Eerste"));
+  EXPECT_EQ(nav.HuidigeSubForm, b);
+  EXPECT_EQ(b->HuidigePagina, 1);
 
   for (const char* tekst : {"", "   "}) {
     nav.GaNaarTocTekst(tekst);
-    EXPECT_EQ(nav.HuidigeSubForm, a);
+    EXPECT_EQ(nav.HuidigeSubForm, b);
+    EXPECT_EQ(b->HuidigePagina, 1);
   }
   nav.GaNaarTocTekst("Derde");
   EXPECT_EQ(nav.HuidigeSubForm, b);

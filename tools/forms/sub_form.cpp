@@ -142,8 +142,11 @@ void TVynSubForm::VulTabs() {
   ITabSet* ts = nav ? nav->TabSet : nullptr;
   if (!ts) return;
   std::vector<std::string> tabs;
-  for (const auto& p : Paginas) {
-    if (!p.empty() && p[0] != '_') tabs.push_back(p);
+  // A screen without a notebook has its one page, but no tabs.
+  if (Notebook) {
+    for (const auto& p : Paginas) {
+      if (!p.empty() && p[0] != '_') tabs.push_back(p);
+    }
   }
   ts->ZetTabs(tabs);
   ts->ZetZichtbaar(!tabs.empty());
