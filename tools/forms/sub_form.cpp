@@ -1,0 +1,537 @@
+#include "tools/forms/sub_form.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "tools/binding/binding_list.h"
+#include "tools/binding/data_control.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/settings/error_report.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+int IndexVan(const std::vector<std::string>& lijst, const std::string& naam) {
+  auto it = std::find(lijst.begin(), lijst.end(), naam);
+  return it == lijst.end() ? -1 : static_cast<int>(it - lijst.begin());
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+std::string FoutTekst(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- child form
+
+void TVynChildForm::PlaatsInHost(void* host, int breedte, int hoogte) {
+  HostControl = host;
+  ZetGrenzen(host, breedte, hoogte);
+}
+
+// ---------------------------------------------------------------- sub-form
+
+TVynSubForm::TVynSubForm(std::string formNaam) : FormNaam(std::move(formNaam)) {}
+
+TVynSubForm::~TVynSubForm() = default;
+
+TPaginaNavigatie* TVynSubForm::HoofdForm() { return ActieveNavigatie; }
+
+std::string TVynSubForm::WeergaveNaam() const { return LaagstreepjeNaarSpatie(FormNaam); }
+
+void TVynSubForm::Create() {
+  HuidigePagina = -1;
+  Notebook = nullptr;
+  StartPagina = 0;
+  TVynChildForm::Create();
+}
+
+void TVynSubForm::Koppelen() {
+  // Value changes of the bound controls go to the main form, which passes them on.
+  TPaginaNavigatie* nav = HoofdForm();
+  HuidigForm = nav ? nav->HoofdFormKern() : nullptr;
+  VarList().Leegmaken();
+}
+
+void TVynSubForm::WerkWaarschuwingenBij() {
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav) {
+    VerzamelWaarschuwingen();
+    return;
+  }
+  nav->ResetWaarschuwingen();
+  nav->VoorControle();
+  VerzamelWaarschuwingen();
+  nav->WaarschuwingenNaarToc();
+  nav->NaControle();
+}
+
+void TVynSubForm::WerkPaginaBij() {
+  if (TPaginaNavigatie* nav = HoofdForm()) nav->ZetKleur(AlleenLezen ? 'R' : nav->GebruikersKleur());
+  NaPaginaBijwerken();
+}
+
+void TVynSubForm::VerwerkUpdateStatus() {
+  if (UpdateStatus() == 2) {
+    // A page change was allowed but the page is not shown yet.
+    if (IsGeldigePagina(HuidigePagina)) {
+      ZetUpdateStatus(5);
+      HerbouwKoppelingen();
+    }
+    return;
+  }
+  TVynChildForm::VerwerkUpdateStatus();
+}
+
+void TVynSubForm::VerzamelPaginas() {
+  Paginas.clear();
+  if (Notebook) {
+    Paginas = Notebook->PaginaNamen();
+  } else {
+    Paginas.push_back(WeergaveNaam());
+  }
+}
+
+void TVynSubForm::BouwTocRecords() {
+  TocLijst.clear();
+  TTocRec kop;
+  kop.TocNiveau = 1;
+  kop.Omschrijving = WeergaveNaam();
+  kop.Pagina = -1;
+  AddTocRec(TocLijst, kop);
+  for (std::size_t i = 0; i < Paginas.size(); ++i) {
+    const std::string naam = Trim(LaagstreepjeNaarSpatie(Paginas[i]));
+    if (naam.empty()) continue;
+    TTocRec rec;
+    rec.TocNiveau = 2;
+    rec.Omschrijving = naam;
+    rec.Pagina = static_cast<std::int32_t>(i);
+    rec.PaginaTekst = i < PaginaTeksten.size() ? PaginaTeksten[i] : std::string();
+    AddTocRec(TocLijst, rec);
+  }
+}
+
+void TVynSubForm::BouwSubToc() {
+  BouwTocRecords();
+  if (TocLijst.size() < 2) throw ETocFout("Subtoclist bevat niet minstens hoofdlevel + 1 sublevel");
+  if (TocLijst[0]->TocNiveau != 1) throw ETocFout("Subtoclist: hoofdlevel moet niveau 1 zijn");
+  if (TocLijst[1]->TocNiveau != 2) throw ETocFout("Subtoclist: Sublevel moet niveau 2 zijn");
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav) throw ETocFout("Naam niet gevonden in Subformlijst");
+  SubFormIndex = -1;
+  for (std::size_t i = 0; i < nav->SubForms.size(); ++i) {
+    if (nav->SubForms[i].first == WeergaveNaam()) SubFormIndex = static_cast<int>(i);
+  }
+  if (SubFormIndex < 0) throw ETocFout("Naam niet gevonden in Subformlijst");
+  // The records carry the registration index: that is what synchronisation and
+  // GaNaarTocRec look the screen up by, also when screens were created out of order.
+  const int regIndex = GeefSubFormIndex(FormNaam);
+  for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, regIndex);
+}
+
+void TVynSubForm::VulTabs() {
+  TPaginaNavigatie* nav = HoofdForm();
+  ITabSet* ts = nav ? nav->TabSet : nullptr;
+  if (!ts) return;
+  std::vector<std::string> tabs;
+  // A screen without a notebook has its one page, but no tabs.
+  if (Notebook) {
+    for (const auto& p : Paginas) {
+      if (!p.empty() && p[0] != '_') tabs.push_back(p);
+    }
+  }
+  ts->ZetTabs(tabs);
+  ts->ZetZichtbaar(!tabs.empty());
+  if (!tabs.empty()) ts->ZetTabIndex(0);
+  ts->Herteken();
+}
+
+void TVynSubForm::SelecteerTabVanPagina() {
+  TPaginaNavigatie* nav = HoofdForm();
+  ITabSet* ts = nav ? nav->TabSet : nullptr;
+  if (!ts) return;
+  bool gevonden = false;
+  for (int p = std::min(HuidigePagina, static_cast<int>(Paginas.size()) - 1); p >= 0; --p) {
+    const int tab = PaginaNaarTab(Paginas[p]);
+    if (tab >= 0) {
+      ts->ZetZichtbaar(true);
+      ts->ZetTabIndex(tab);
+      gevonden = true;
+      break;
+    }
+  }
+  if (!gevonden) ts->ZetZichtbaar(false);
+  ts->Herteken();
+}
+
+void TVynSubForm::ZetAlleenLezen(bool aan) {
+  const bool anders = AlleenLezen != aan;
+  AlleenLezen = aan;
+  if (!anders) return;
+  ZetControlsAlleenLezen(aan);
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->HuidigeSubForm == this) nav->ZetKleur(aan ? 'R' : nav->GebruikersKleur());
+}
+
+void TVynSubForm::ToonPaginaNr(int pagina) {
+  const std::uint8_t status = UpdateStatus();
+  if (status != 2 && status != 7) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  const bool betreden = nav && nav->Boom && status == 2;
+  ZetUpdateStatus(4);
+  HuidigePagina = pagina;
+  try {
+    if (nav) nav->SynchroniseerToc();
+    ToonNotebookPagina();
+  } catch (...) {
+    HerbouwKoppelingen();
+    throw;
+  }
+  HerbouwKoppelingen();
+  SelecteerTabVanPagina();
+  if (betreden) ControlBetreden();
+}
+
+void TVynSubForm::ToonNotebookPagina() {
+  if (!Notebook || HuidigePagina < 0 || HuidigePagina >= static_cast<int>(Paginas.size())) return;
+  const int index = IndexVan(Notebook->PaginaNamen(), Paginas[HuidigePagina]);
+  if (index >= 0) Notebook->ZetPaginaIndex(index);
+}
+
+void TVynSubForm::InitInHost(void* host) {
+  AlleenLezen = false;
+  TPaginaNavigatie* nav = HoofdForm();
+  // Scaling to 84/100 on a small screen is the window's part (ZetGrenzen knows the size).
+  PlaatsInHost(host, nav ? nav->SubFormBreedte() : 660, nav ? nav->SubFormHoogte() : 426);
+  VerzamelPaginas();
+  PaginaTeksten.assign(Paginas.size(), std::string());
+  ResetGegevens();
+  VervangCodesInControls();
+  BouwSubToc();
+  if (nav && nav->BestandOpen()) {
+    try {
+      LeesData();
+    } catch (const EOpenFout&) {
+      ResetGegevens();
+      nav->SluitBestand();
+    }
+  }
+}
+
+void TVynSubForm::StartSubForm(int pagina) {
+  ToonVenster();
+  VulTabs();
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->TabSet) nav->TabSet->ZetHint({});
+  NaDialoog();
+  if (nav) ZetFormKleur(nav->SubFormKleur());
+  if (!ToonPagina(*this, pagina)) {
+    throw EOngeldigePagina("Kon SubForm niet starten.. geen geldige pagina (PagNr = " + std::to_string(pagina) +
+                           ") gevonden");
+  }
+}
+
+void TVynSubForm::Verlaatsubform() {
+  NaKoppelen();
+  VerbergVenster();
+}
+
+void TVynSubForm::VolgendePagina() {
+  if (!VerlaatPagOk(this)) return;
+  for (int p = HuidigePagina + 1; p < static_cast<int>(Paginas.size()); ++p) {
+    if (ToonPagina(*this, p)) return;
+  }
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->HeeftVolgendeSubForm()) {
+    nav->VolgendeSubForm();
+  } else {
+    ZetUpdateStatus(0);
+  }
+}
+
+void TVynSubForm::VorigePagina() {
+  if (!VerlaatPagOk(this)) return;
+  for (int p = HuidigePagina - 1; p >= 0; --p) {
+    if (ToonPagina(*this, p)) return;
+  }
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->HeeftVorigeSubForm()) {
+    nav->VorigeSubForm();
+  } else {
+    ZetUpdateStatus(0);
+  }
+}
+
+void TVynSubForm::TabNaarPagina(int tab, std::string& naam) {
+  naam.clear();
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav || !nav->TabSet) return;
+  const auto tabs = nav->TabSet->Tabs();
+  if (tab >= 0 && tab < static_cast<int>(tabs.size())) naam = tabs[tab];
+}
+
+int TVynSubForm::PaginaNaarTab(const std::string& naam) {
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav || !nav->TabSet) return -1;
+  return IndexVan(nav->TabSet->Tabs(), naam);
+}
+
+void TVynSubForm::KiesSubTab() {
+  if (SubTab != 0) VerlaatRichting = vrVooruit;
+}
+
+void TVynSubForm::VorigeTab() {
+  if (!VerlaatPagOk(this)) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav || !nav->TabSet) {
+    ZetUpdateStatus(0);
+    return;
+  }
+  const auto tabs = nav->TabSet->Tabs();
+  for (int t = nav->TabSet->TabIndex() - 1; t >= 0; --t) {
+    if (t >= static_cast<int>(tabs.size())) continue;
+    if (IsGeldigePagina(IndexVan(Paginas, tabs[t]))) {
+      nav->TabSet->ZetTabIndex(t);
+      GaNaarTabPagina(*this);
+      return;
+    }
+  }
+  VorigeSubForm();
+}
+
+void TVynSubForm::VolgendeTab() {
+  if (!VerlaatPagOk(this)) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav || !nav->TabSet) {
+    ZetUpdateStatus(0);
+    return;
+  }
+  const auto tabs = nav->TabSet->Tabs();
+  for (int t = nav->TabSet->TabIndex() + 1; t < static_cast<int>(tabs.size()); ++t) {
+    if (IsGeldigePagina(IndexVan(Paginas, tabs[t]))) {
+      nav->TabSet->ZetTabIndex(t);
+      GaNaarTabPagina(*this);
+      return;
+    }
+  }
+  VolgendeSubForm();
+}
+
+void TVynSubForm::VorigeSubForm() {
+  if (!VerlaatPagOk(this)) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->HeeftVorigeSubForm()) {
+    nav->VorigeSubForm();
+  } else if (UpdateStatus() == 2) {
+    // Nowhere to go: the allowed page change is not pending any more.
+    ZetUpdateStatus(0);
+  }
+}
+
+void TVynSubForm::VolgendeSubForm() {
+  if (!VerlaatPagOk(this)) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  if (nav && nav->HeeftVolgendeSubForm()) {
+    nav->VolgendeSubForm();
+  } else if (UpdateStatus() == 2) {
+    ZetUpdateStatus(0);
+  }
+}
+
+void TVynSubForm::ToetsEscape() {
+  if (!VerlaatPagOk(this)) return;
+  TPaginaNavigatie* nav = HoofdForm();
+  bool verder = false;
+  if (nav) {
+    const int c = nav->HuidigeTocIndex;
+    const auto& inh = nav->Inhoudsopgave;
+    if (c >= 0 && c < static_cast<int>(inh.size())) {
+      const int niveau = inh[c]->TocNiveau;
+      for (int i = c - 1; i >= 0; --i) {
+        if (inh[i]->TocNiveau < niveau || inh[i]->Pagina == -1) {
+          verder = true;
+          if (inh[i]->Pagina != -1) {
+            nav->GaNaarTocRec(inh[i]);
+          } else if (i == c - 1) {
+            if (UpdateStatus() == 2) ZetUpdateStatus(0);
+            EscOpHoogsteNiveau();
+          } else {
+            nav->GaNaarTocRec(inh[i + 1]);
+          }
+          break;
+        }
+      }
+    }
+  }
+  if (!verder && UpdateStatus() == 2) ZetUpdateStatus(0);
+}
+
+bool TVynSubForm::ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool herhaald) {
+  // A held key repeats its key-down: only the first one acts.
+  if (herhaald) return true;
+  if (toets == Qt::Key_Shift || toets == Qt::Key_Control || toets == Qt::Key_Alt) return false;
+  if (toets >= Qt::Key_F1 && toets <= Qt::Key_F12) RondEditAf();
+  const auto mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  TPaginaNavigatie* nav = HoofdForm();
+  const bool geen = mods == Qt::NoModifier;
+  const bool shift = mods == Qt::ShiftModifier;
+  const bool ctrl = mods == Qt::ControlModifier;
+  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+  const bool alt = mods == Qt::AltModifier;
+  if (geen) {
+    switch (toets) {
+      case Qt::Key_Escape: ToetsEscape(); return true;
+      case Qt::Key_PageUp: VorigePagina(); return true;
+      case Qt::Key_PageDown: VolgendePagina(); return true;
+      case Qt::Key_F1: return false;  // help comes from the form's help handling
+      case Qt::Key_F2: ToetsF2(); return true;
+      case Qt::Key_F3: ToetsF3(); return true;
+      case Qt::Key_F4: ToetsF4(); return true;
+      case Qt::Key_F5:
+        if (nav) nav->Rekenmachine(*this); else Rekenmachine();
+        return true;
+      case Qt::Key_F6: ToetsF6(); return true;
+      case Qt::Key_F7: ToetsF7(); return true;
+      case Qt::Key_F8: ToetsF8(); return true;
+      case Qt::Key_F9: ToetsF9(); return true;
+      case Qt::Key_F11: ToetsF11(); return true;
+      case Qt::Key_F12: if (nav) nav->OpslaanAls(); return true;
+      default: return false;
+    }
+  }
+  if (shift) {
+    if (toets == Qt::Key_F5) { ToetsShiftF5(); return true; }
+    if (toets == Qt::Key_F12) { if (nav) nav->Opslaan(); return true; }
+    return false;
+  }
+  if (ctrl) {
+    switch (toets) {
+      case Qt::Key_Tab: VolgendeTab(); return true;
+      case Qt::Key_PageUp: VorigeTab(); return true;
+      case Qt::Key_PageDown: VolgendeTab(); return true;
+      case Qt::Key_F12: if (nav) nav->OpenDialoog(); return true;
+      default: return false;
+    }
+  }
+  if (ctrlShift) {
+    switch (toets) {
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: VorigeTab(); return true;
+      case Qt::Key_F5: if (nav) nav->ToonDebug(this); return true;
+      case Qt::Key_F12: if (nav) nav->DrukSubFormAf(); return true;
+      default: return false;
+    }
+  }
+  if (alt) {
+    switch (toets) {
+      case Qt::Key_PageUp: VorigeSubForm(); return true;
+      case Qt::Key_PageDown: VolgendeSubForm(); return true;
+      case Qt::Key_Left: if (nav) nav->Terug(); return true;
+      case Qt::Key_Right: if (nav) nav->Vooruit(); return true;
+      case Qt::Key_F12: if (nav) nav->DrukSchermAf(); return true;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- unit routines
+
+bool VerlaatPagOk(TVynSubForm* form) {
+  if (!form) return true;
+  switch (form->UpdateStatus()) {
+    case 0: {
+      if (form->RondInvoerAf() && form->MagPaginaVerlaten()) {
+        form->ZetUpdateStatus(2);
+        if (IFormVenster* v = form->Venster()) {
+          if (auto* grid = dynamic_cast<IKolomGridControl*>(v->ActiefControl())) grid->GaNaarCel(0, 0);
+        }
+        return true;
+      }
+      form->ZetUpdateStatus(3);
+      form->BijwerkCyclus();
+      if (TPaginaNavigatie* nav = TVynSubForm::HoofdForm()) nav->SynchroniseerToc();
+      return false;
+    }
+    case 1:
+    case 3:
+    case 6:
+      form->ZetUpdateStatus(0);
+      return true;
+    default:
+      return true;
+  }
+}
+
+int GeldigePagina(TVynSubForm& sf, int pagina) {
+  try {
+    const int n = static_cast<int>(sf.Paginas.size());
+    auto eerste = [&]() {
+      for (int i = 0; i < n; ++i) {
+        if (sf.IsGeldigePagina(i)) return i;
+      }
+      return -1;
+    };
+    if (pagina == -1) return eerste();
+    if (pagina == MaxPagina) {
+      for (int i = n - 1; i >= 0; --i) {
+        if (sf.IsGeldigePagina(i)) return i;
+      }
+      return -1;
+    }
+    if (pagina == -2) return sf.IsGeldigePagina(sf.HuidigePagina) ? sf.HuidigePagina : eerste();
+    return sf.IsGeldigePagina(pagina) ? pagina : eerste();
+  } catch (const std::exception& e) {
+    ToonFout("Fout in GeldigePagina: \r\n" + FoutTekst(e));
+    return -1;
+  }
+}
+
+bool ToonPagina(TVynSubForm& sf, int pagina) {
+  if (!sf.IsGeldigePagina(pagina)) return false;
+  sf.ToonPaginaNr(pagina);
+  return true;
+}
+
+void GaNaarPaginaNaam(TVynSubForm& sf, const std::string& naam) {
+  const int index = IndexVan(sf.Paginas, naam);
+  if (index == -1 || !ToonPagina(sf, index)) throw EOngeldigePagina("Kon niet naar " + naam + " toe");
+}
+
+void GaNaarTabPagina(TVynSubForm& sf) {
+  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
+  std::string naam;
+  sf.TabNaarPagina(nav && nav->TabSet ? nav->TabSet->TabIndex() : -1, naam);
+  GaNaarPaginaNaam(sf, naam);
+}
+
+bool MagTabWisselen(TVynSubForm* form) {
+  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
+  if (!nav || !nav->TabSet || !form) return false;
+  if (form->UpdateStatus() != 0) return true;
+  if (VerlaatPagOk(form)) return true;
+  form->ZetUpdateStatus(0);
+  return false;
+}
+
+void GeefHuidigePaginaNaam(TVynSubForm& sf, std::string& naam) {
+  naam = sf.HuidigePagina >= 0 && sf.HuidigePagina < static_cast<int>(sf.Paginas.size()) ? sf.Paginas[sf.HuidigePagina]
+                                                                                         : std::string();
+}
+
+int GeefAantalPaginas(TVynSubForm& sf) { return static_cast<int>(sf.Paginas.size()); }
+
+int GeefSubFormIndex(const std::string& componentNaam) {
+  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
+  return nav ? nav->RegistratieIndex(LaagstreepjeNaarSpatie(componentNaam)) : -1;
+}
+
+}  // namespace vyn

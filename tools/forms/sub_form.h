@@ -1,0 +1,153 @@
+#pragma once
+// The page forms: TVynChildForm lives inside the main form's page area and is
+// never the current form; TVynSubForm is a data-entry screen with named pages
+// (tabs, table-of-contents records), the page-change protocol on UpdateStatus
+// and the screen keys. Qt-free: the notebook and the window are reached through
+// small interfaces, the main form through TPaginaNavigatie (page_navigation.h).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QtCore/qnamespace.h>
+
+#include "tools/controls/base_form.h"
+#include "tools/core/errors.h"
+#include "tools/forms/table_of_contents.h"
+
+namespace vyn {
+
+class TPaginaNavigatie;
+
+// A page cannot be shown.
+class EOngeldigePagina : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+// The first read of a screen's data failed; the screen is cleared and the file closed.
+class EOpenFout : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+
+// The notebook of a screen (TVynNb in the window): named pages, one in front.
+class INotebook {
+ public:
+  virtual ~INotebook() = default;
+  virtual std::vector<std::string> PaginaNamen() const = 0;
+  virtual void ZetPaginaIndex(int index) = 0;
+};
+
+class TVynChildForm : public TVynBasisForm {
+ public:
+  void* HostControl = nullptr;
+  // Bounds at the host's left and top with this size; stores the host.
+  void PlaatsInHost(void* host, int breedte, int hoogte);
+
+ protected:
+  void InitFormVlaggen() override { ZetRegistreerAlsHuidig(false); }
+  // The window places itself (setParent, geometry); nothing without a window.
+  virtual void ZetGrenzen(void* /*host*/, int /*breedte*/, int /*hoogte*/) {}
+};
+
+class TVynSubForm : public TVynChildForm {
+ public:
+  // FormNaam: the component name (blanks of the registered name as '_').
+  explicit TVynSubForm(std::string formNaam = {});
+  ~TVynSubForm() override;
+
+  std::string FormNaam;
+  std::vector<std::string> Paginas;
+  std::vector<std::string> PaginaTeksten;
+  int HuidigePagina = -1;
+  INotebook* Notebook = nullptr;
+  TTocList TocLijst;
+  int SubFormIndex = -1;
+  bool AlleenLezen = false;
+  int StartPagina = 0;
+  int SubTab = 0;
+
+  // The main form's page navigation (ActieveNavigatie).
+  static TPaginaNavigatie* HoofdForm();
+  // The display name: the form name with '_' as blanks.
+  std::string WeergaveNaam() const;
+
+  // --- Overrides of the base forms ---
+  void Create() override;
+  void Koppelen() override;
+  void WerkWaarschuwingenBij() override;
+  void WerkPaginaBij() override;
+  void VerwerkUpdateStatus() override;
+  void ToetsEscape() override;
+
+  // --- New slots ---
+  virtual void VerzamelPaginas();
+  virtual void BouwSubToc();
+  virtual void VulTabs();
+  virtual void ZetAlleenLezen(bool aan);
+  virtual bool IsAlleenLezen() const { return AlleenLezen; }
+  virtual void ToonPaginaNr(int pagina);
+  virtual bool MagPaginaVerlaten() { return true; }
+  virtual bool IsGeldigePagina(int pagina) { return pagina >= 0 && pagina < static_cast<int>(Paginas.size()); }
+  virtual void ToonNotebookPagina();
+  virtual int GeefStartPagina() { return StartPagina; }
+  virtual void ZetStartPagina(int waarde) { StartPagina = waarde; }
+  virtual void VerzamelWaarschuwingen() {}
+  virtual void DoApplicationDeactivate() { RondEditAf(); }
+  virtual void NaPaginaBijwerken() {}
+  virtual void InitInHost(void* host);
+  virtual void NaDialoog() {}
+  virtual void LeesData() {}
+  virtual void SchrijfData() {}
+  virtual void StartSubForm(int pagina);
+  virtual void Verlaatsubform();
+  virtual void VolgendePagina();
+  virtual void VorigePagina();
+  virtual void TabNaarPagina(int tab, std::string& naam);
+  virtual int PaginaNaarTab(const std::string& naam);
+  virtual void BouwTocRecords();
+  virtual void KiesSubTab();
+  virtual void ControlBetreden() {}
+  virtual std::int32_t CalcLabelTerugroep(void* /*label*/, std::uint16_t, std::uint8_t) { return 0; }
+  virtual void ToetsF2() {}
+  virtual void ToetsF3() {}
+  virtual void ToetsF4() {}
+  virtual void ToetsF6() {}
+  virtual void ToetsF7() {}
+  virtual void ToetsF8() {}
+  virtual void ToetsF9() {}
+  virtual void ToetsF11() {}
+  virtual void VorigeTab();
+  virtual void VolgendeTab();
+  virtual void VorigeSubForm();
+  virtual void VolgendeSubForm();
+  virtual void EscOpHoogsteNiveau() {}
+
+  // The form's key preview. True: the key is used up (the focused widget
+  // does not see it). An auto-repeated key-down does nothing at all.
+  bool ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool herhaald);
+
+  // The window's part (the Qt shell fills these).
+  virtual void ToonVenster() {}
+  virtual void VerbergVenster() {}
+  virtual void ZetFormKleur(std::uint32_t /*kleur*/) {}
+  // Year codes in the captions.
+  virtual void VervangCodesInControls() {}
+  // Switches all data controls of the form.
+  virtual void ZetControlsAlleenLezen(bool /*aan*/) {}
+
+ private:
+  void SelecteerTabVanPagina();
+};
+
+// Unit routines of the page forms.
+bool VerlaatPagOk(TVynSubForm* form);
+int GeldigePagina(TVynSubForm& sf, int pagina);
+bool ToonPagina(TVynSubForm& sf, int pagina);
+void GaNaarPaginaNaam(TVynSubForm& sf, const std::string& naam);
+void GaNaarTabPagina(TVynSubForm& sf);
+bool MagTabWisselen(TVynSubForm* form);
+void GeefHuidigePaginaNaam(TVynSubForm& sf, std::string& naam);
+int GeefAantalPaginas(TVynSubForm& sf);
+int GeefSubFormIndex(const std::string& componentNaam);
+
+}  // namespace vyn
