@@ -143,7 +143,7 @@ bool TStatuslijst::KanSchrijven() {
   }
   bool ok = true;
   for (const std::string& f : {naam_, LockNaam()})
-    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {1}) && ok;
+    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {faReadOnly}) && ok;
   return ok;
 }
 
