@@ -129,12 +129,12 @@ class TVynFormQt : public QtBasis, public Kern, public IFormVenster {
   }
 
   void showEvent(QShowEvent* e) override {
-    if (!e->spontaneous()) VangAf([&] { Kern::DoShow(); });
+    if (!e->spontaneous()) VangAf([&] { this->DoShow(); });
     QtBasis::showEvent(e);
   }
   void closeEvent(QCloseEvent* e) override {
     bool mag = true;
-    VangAf([&] { mag = Kern::CloseQuery(MagSluiten()); });
+    VangAf([&] { mag = this->CloseQuery(MagSluiten()); });
     if (mag) {
       QtBasis::closeEvent(e);
     } else {
@@ -143,7 +143,7 @@ class TVynFormQt : public QtBasis, public Kern, public IFormVenster {
   }
   void changeEvent(QEvent* e) override {
     QtBasis::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && QtBasis::isActiveWindow()) VangAf([&] { Kern::Activate(); });
+    if (e->type() == QEvent::ActivationChange && QtBasis::isActiveWindow()) VangAf([&] { this->Activate(); });
   }
 
  private:
