@@ -275,6 +275,25 @@ TEST(VynRadioGroup, KeysLeaveOrMoveByArrangement) {
   EXPECT_EQ(groep->ItemIndex(), 0);
 }
 
+TEST(VynRadioGroup, TabReachesTheCheckedButtonOrTheEmptyGroup) {
+  DrieForm<TVynRadioGroup> f;
+  auto* groep = f.control;
+  groep->SetItems({"Een", "Twee"});
+  ASSERT_TRUE(ToonActief(f.form));
+  f.voor->setFocus();
+  ZendVolgendeControl(f.voor, false);
+  EXPECT_TRUE(groep->hasFocus());  // nothing selected: the group itself
+  groep->SetItemIndex(1);
+  f.voor->setFocus();
+  ZendVolgendeControl(f.voor, false);
+  EXPECT_TRUE(groep->Knop(1)->hasFocus());
+  f.na->setFocus();
+  ZendVolgendeControl(f.na, true);
+  EXPECT_TRUE(groep->Knop(1)->hasFocus());
+  ZendVolgendeControl(groep->Knop(1), false);
+  EXPECT_TRUE(f.na->hasFocus());
+}
+
 TEST(VynRadioGroup, FitsItselfToItsCaptionsAndShowsTheFocusFrame) {
   QWidget form;
   form.resize(420, 160);

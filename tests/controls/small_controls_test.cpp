@@ -4,10 +4,12 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "base/binding_fakes.h"
@@ -348,11 +350,13 @@ TEST(VynSpinEdit, NeverEmptyAndLeavesWithUpAndDown) {
   EXPECT_EQ(vast->value(), 5);
 
   spin->setFocus();
-  QTest::keyClick(spin, Qt::Key_Right);
+  // Keys go where the platform sends them: to the focus widget.
+  QWidget* doel = QApplication::focusWidget();
+  QTest::keyClick(doel, Qt::Key_Right);
   EXPECT_EQ(spin->value(), 6);
-  QTest::keyClick(spin, Qt::Key_Left);
+  QTest::keyClick(doel, Qt::Key_Left);
   EXPECT_EQ(spin->value(), 5);
-  QTest::keyClick(spin, Qt::Key_Up);
+  QTest::keyClick(doel, Qt::Key_Up);
   EXPECT_EQ(spin->value(), 5);
   QCoreApplication::processEvents();
   EXPECT_EQ(FocusControl(&form), vast);
@@ -379,4 +383,36 @@ TEST(VynSpeedButton, ReportsTheMouseAndKeepsAnEmptyCaption) {
   metTekst.setText("x");
   metTekst.ZetActie(&actie);
   EXPECT_EQ(metTekst.text(), "Anders");
+}
+
+TEST(KleineControls, PictureOfAFormWithEveryControl) {
+  QWidget form;
+  form.resize(360, 330);
+  auto* l = new QVBoxLayout(&form);
+  auto* box = new TVynCheckBox("Schenking in contanten");
+  auto* memo = new TVynMemo;
+  memo->SetText("Eerste regel\r\nTweede regel");
+  auto* lijst = new TVynListBox;
+  lijst->addItems({"Ontvanger", "Schenker"});
+  auto* knoppen = new QWidget;
+  auto* kl = new QHBoxLayout(knoppen);
+  auto* ok = new TVynBitBtn("OK");
+  ok->SetKind(TBitBtnKind::bkOK);
+  auto* annuleer = new TVynBitBtn("cancel");
+  annuleer->SetKind(TBitBtnKind::bkCancel);
+  kl->addWidget(ok);
+  kl->addWidget(annuleer);
+  kl->addWidget(new TVynButton("Berekenen"));
+  auto* paneel = new TVynPanel;
+  paneel->SetCaption("Schenking 2021");
+  paneel->SetGradient(true);
+  paneel->setMinimumHeight(30);
+  auto* spin = new TVynSpinEdit;
+  spin->setRange(0, 10);
+  for (QWidget* w : std::initializer_list<QWidget*>{paneel, box, memo, lijst, spin, knoppen}) l->addWidget(w);
+  ASSERT_TRUE(ToonActief(form));
+  // A check box made 100 wide keeps its caption readable once a layout sizes it.
+  EXPECT_GE(box->width(), box->sizeHint().width());
+  form.grab().save(QCoreApplication::applicationDirPath() + "/small_controls.png");
+  EXPECT_EQ(annuleer->text(), "Annuleren");
 }

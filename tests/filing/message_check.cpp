@@ -246,24 +246,19 @@ std::vector<std::string> ControleerBericht(const std::string& bericht) {
   auto fout = [&](const std::string& f) { fouten.push_back(f); };
   QXmlStreamReader r(QByteArray::fromStdString(bericht));
   std::set<std::string> contexten, eenheden, gebruikteContexten, gebruikteEenheden;
-  std::vector<std::string> contextRefs;
   // Open elements below the root: the tuple names, and the last child name per level.
   std::vector<std::string> stapel;
   std::vector<std::string> vorigKind{""};
-  bool inKader = false;  // inside a context or unit
-  int kaderDiepte = 0;
+  bool wortel = false;
   bool schemaRef = false;
 
   while (!r.atEnd()) {
     r.readNext();
     if (r.isStartElement()) {
       const std::string naam = r.qualifiedName().toString().toStdString();
-      if (stapel.empty() && !inKader && naam == "xbrli:xbrl" && kaderDiepte == 0) {
-        kaderDiepte = -1;  // root seen
-        continue;
-      }
-      if (inKader) {
-        ++kaderDiepte;
+      if (!wortel) {
+        if (naam != "xbrli:xbrl") fout("wortel is " + naam);
+        wortel = true;
         continue;
       }
       if (stapel.empty() && naam == "link:schemaRef") {
@@ -328,7 +323,6 @@ std::vector<std::string> ControleerBericht(const std::string& bericht) {
       const bool heeftDecimals = attrs.hasAttribute("decimals");
       const std::string decimals = attrs.value("decimals").toString().toStdString();
       if (ctx.empty()) fout(naam + " zonder contextRef");
-      contextRefs.push_back(ctx);
       gebruikteContexten.insert(ctx);
       switch (e->soort) {
         case 'M':
@@ -347,10 +341,6 @@ std::vector<std::string> ControleerBericht(const std::string& bericht) {
       if (!lexicaalGoed(e->soort, waarde))
         fout(naam + ": waarde [" + waarde.toStdString() + "] past niet bij de soort " + std::string(1, e->soort));
     } else if (r.isEndElement()) {
-      if (inKader) {
-        --kaderDiepte;
-        continue;
-      }
       if (!stapel.empty()) {
         stapel.pop_back();
         vorigKind.pop_back();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "sending_fixture.h"
 #include "tools/sending/program_ids.h"
@@ -170,4 +171,39 @@ TEST(SameReturn, FiscalNumberProgramPeriodAndYear) {
   a.SubPeriode() = 0;
   b.Jaar() = 2020;
   EXPECT_FALSE(ZelfdeAangifte(a, b));
+}
+
+// A pipe or a device in the place of the list or its lock: refused with the
+// reason instead of a read that waits or never ends.
+TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
+  struct Geval {
+    const char* naam;
+    bool lock;
+    bool pijp;
+  };
+  const Geval gevallen[] = {
+      {"lijst is een pijp", false, true},
+      {"lijst is /dev/zero", false, false},
+      {"lock is een pijp", true, true},
+      {"lock is /dev/zero", true, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    std::filesystem::remove(lijstNaam);
+    std::filesystem::remove(lockNaam);
+    const std::string& pad = g.lock ? lockNaam : lijstNaam;
+    if (g.pijp)
+      ASSERT_EQ(::mkfifo(pad.c_str(), 0644), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", pad);
+    if (g.lock) test::WriteFileBytes(lijstNaam, "");
+    box->getoond.clear();
+    box->antwoorden.assign(10, mrAbort);  // the lock stays taken: give up when asked
+    TStatuslijst l;
+    l.SetFileNaam(lijstNaam);
+    EXPECT_FALSE(l.ReadLijst(g.lock ? 1 : 2, false));
+    ASSERT_FALSE(box->getoond.empty());
+    EXPECT_NE(box->getoond[0].tekst.find("Het opgegeven bestand is geen gewoon bestand."), std::string::npos)
+        << box->getoond[0].tekst;
+  }
 }

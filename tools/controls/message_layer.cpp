@@ -108,9 +108,12 @@ QWidget* VolgendeFocusControl(QWidget* form, QWidget* van, bool vorige) {
   for (int stap = 0; stap < 100000; ++stap) {
     w = vorige ? w->previousInFocusChain() : w->nextInFocusChain();
     if (!w || w == van) return nullptr;
-    QWidget* kandidaat = EigenControl(w, form);
-    if (kandidaat == van || van->isAncestorOf(kandidaat)) continue;
-    if (NeemtTabFocus(kandidaat, form)) return kandidaat;
+    // A part of the control we come from is no next control; a part of another
+    // control is, when it takes Tab focus itself (the checked button of a
+    // radio group whose frame does not).
+    QWidget* eigenaar = EigenControl(w, form);
+    if (eigenaar == van || van->isAncestorOf(eigenaar)) continue;
+    if (NeemtTabFocus(w, form)) return w;
   }
   return nullptr;
 }

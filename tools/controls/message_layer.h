@@ -60,8 +60,9 @@ QWidget* ParentForm(QWidget* control);
 // The control that holds the focus on the form (the grid while its editor has
 // it), or nullptr.
 QWidget* FocusControl(QWidget* form);
-// The widget that the next-control message moves the focus to from `van`, or
-// nullptr when there is none.
+// The widget that the next-control message gives the focus to from `van`
+// (it may be a part of a control: the spin box's edit, a radio group's
+// checked button), or nullptr when there is none.
 QWidget* VolgendeFocusControl(QWidget* form, QWidget* van, bool vorige);
 // The handler of WM_NEXTDLGCTL: moves the focus on the form.
 void GaNaarVolgendeControl(QWidget* form, bool vorige);

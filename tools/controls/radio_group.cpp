@@ -120,7 +120,16 @@ TVynCustomRadioGroup::~TVynCustomRadioGroup() {
 
 void TVynCustomRadioGroup::Toon() {
   const auto& staten = kern_.Knoppen();
+  const bool nieuw = knoppen_.size() < staten.size();
   while (knoppen_.size() < staten.size()) knoppen_.push_back(new TGroupButton(this));
+  if (nieuw) {
+    // New buttons join the focus chain at the window's end; they belong right after the group.
+    QWidget* vorige = this;
+    for (TGroupButton* k : knoppen_) {
+      QWidget::setTabOrder(vorige, k);
+      vorige = k;
+    }
+  }
   while (knoppen_.size() > staten.size()) {
     delete knoppen_.back();
     knoppen_.pop_back();

@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
+#include "platform/file_io.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
@@ -28,6 +28,10 @@ namespace vyn {
 namespace {
 
 constexpr int LockGrootte = 5;
+// Caps on reading: a lock file of another size counts as free anyway, and a
+// status list this large is no status list.
+constexpr std::size_t MaxLockGrootte = 4096;
+constexpr std::size_t MaxLijstGrootte = std::size_t{64} << 20;
 constexpr int64_t VerlopenLock = 2 * 3600;
 
 void wachtStandaard(int ms) {
@@ -139,7 +143,7 @@ bool TStatuslijst::KanSchrijven() {
   }
   bool ok = true;
   for (const std::string& f : {naam_, LockNaam()})
-    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {1}) && ok;
+    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {faReadOnly}) && ok;
   return ok;
 }
 
@@ -151,9 +155,11 @@ void TStatuslijst::LeesLock() {
   if (!bestaat(lock)) return;
   try {
     for (int poging = 0;; ++poging) {
-      std::ifstream f(lock, std::ios::binary);
-      if (!f) throw EVynFouten("kan " + lock + " niet openen");
-      std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      // Never a pipe or a device: one would stall the read, the other never end it.
+      std::string b;
+      const int fout = platform::LeesGewoonBestand(lock, MaxLockGrootte, b);
+      if (fout == EFBIG) return;  // another size: free
+      if (fout) throw EVynFouten("kan " + lock + " niet openen: " + platform::SysteemFoutTekst(fout));
       if (b.size() == LockGrootte) {
         inGebruik_ = static_cast<uint8_t>(b[0]);
         teller_ = LeesInt32(reinterpret_cast<const uint8_t*>(b.data() + 1));
@@ -228,13 +234,14 @@ void TStatuslijst::LeesRecords() {
   Leeg();
   std::string bytes;
   for (int poging = 0;; ++poging) {
-    std::ifstream f(naam_, std::ios::binary);
-    if (!f) {
+    const int fout = platform::LeesGewoonBestand(naam_, MaxLijstGrootte, bytes);
+    if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR || fout == EFBIG)
+      throw EVynFouten("kan " + naam_ + " niet lezen: " + platform::SysteemFoutTekst(fout));
+    if (fout) {
       if (poging >= 5) throw EVynFouten("kan " + naam_ + " niet openen");
       wacht(200);
       continue;
     }
-    bytes.assign((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     struct stat st {};
     // A list of 0 bytes written just now may be in the middle of being written.
     if (bytes.empty() && poging < 5 && ::stat(naam_.c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) <= 2) {
