@@ -7,6 +7,13 @@ namespace vyn {
 void DrukAangifte();
 void GenereerAangifte();
 
+// The calculation, with the business-succession aids when metAids.
+extern bool MetRekenhulpen;
+void DrukBerekening(bool metAids);
+void GenereerBerekening();
+void PrintVrijstellingUitleg();
+void PrintRekenhulpen();
+
 // The list of earlier gifts ("Eerdere schenkingen").
 void DrukHistorie();
 void GenereerHistorie();

@@ -279,7 +279,7 @@ QImage PdfPagina(const std::string& bestand, const std::string& naam, int pagina
   return QImage(QString::fromStdString(png + ".png"));
 }
 
-TEST(ReturnFormPdf, TheFullReturnBecomesAReadablePdf) {
+TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   test::ZetBeginStaat();
   test::TempDir map;
   test::ScopedFakePresenter melding;
@@ -293,6 +293,23 @@ TEST(ReturnFormPdf, TheFullReturnBecomesAReadablePdf) {
     EXPECT_NE(tekst.find(t), std::string::npos) << t;
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_aangifte_1", 1).isNull());
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_aangifte_2", 2).isNull());
+
+  UitvoerBestand = map.file("Jansen Berekening.pdf");
+  DrukBerekening(true);
+  EXPECT_NE(PdfTekst(UitvoerBestand).find("Berekening schenkbelasting 2021"), std::string::npos);
+  EXPECT_NE(PdfTekst(UitvoerBestand).find("Rekenhulp E"), std::string::npos);
+  EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_berekening_1", 1).isNull());
+  EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_berekening_2", 2).isNull());
+
+  auto r = EerdereSchenkingen.Record(1);
+  r.Omschrijving1() = "Geld";
+  r.SchenkDatum() = "15032020";
+  r.Waarde() = 10000;
+  UitvoerBestand = map.file("Jansen Eerdere Schenkingen.pdf");
+  DrukHistorie();
+  EXPECT_NE(PdfTekst(UitvoerBestand).find("Lijst van eerder gedane schenkingen"), std::string::npos);
+  EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_historie_1", 1).isNull());
+  EXPECT_TRUE(melding->getoond.empty());
   WisAangifte();
   test::ZetBeginStaat();
 }
