@@ -18,6 +18,8 @@ int32_t LaatsteAanvullend = 0;
 int32_t LaatsteWoning = 0;
 int32_t WoningEerste = 0;
 int32_t WoningTweede = 0;
+int32_t UitstelBelasting1 = 0;
+int32_t UitstelBelasting2 = 0;
 
 namespace {
 
@@ -338,6 +340,8 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
 }
 
 int32_t BerekenBelasting(int32_t bruto) {
+  UitstelBelasting1 = 0;
+  UitstelBelasting2 = 0;
   Tariefgroep = 2;
   Bd(200) = 0;
   Bd(272) = 0;
@@ -382,6 +386,8 @@ int32_t BerekenBelasting(int32_t bruto) {
     const int32_t t2 =
         BerekenTarief(groep, Verschil(basis, BedrijfsopvolgingData.Bedrag(152)), Bd(200), kladblok);
     Bd(220) = NietNegatief(Verschil(t1, t2));
+    UitstelBelasting1 = t1;
+    UitstelBelasting2 = t2;
   }
 
   TariefBelasting = BerekenTarief(groep, Bd(24), Bd(200), details);

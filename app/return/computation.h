@@ -16,6 +16,11 @@ extern int32_t LaatsteWoning;      // the same for the own-home exemption ("w")
 extern int32_t WoningEerste;       // of the first two own-home records before the gift: the earlier year
 extern int32_t WoningTweede;       // ... and the other one
 
+// The two deferral taxes of the last BerekenBelasting: the tariff on the deferral base and on
+// that base less the conserved value; 0 when no deferral was asked.
+extern int32_t UitstelBelasting1;
+extern int32_t UitstelBelasting2;
+
 // Computes the whole return.
 void BerekenAangifte();
 

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "app/printouts/printouts.h"
+#include "app/return/computation.h"
+#include "app/return/return_data.h"
+#include "app/return/tax_parameters.h"
+#include "printouts/printout_support.h"
+#include "support/fake_presenter.h"
+
+namespace vyn {
+namespace {
+
+using test::Woorden;
+
+class CalculationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    WisAangifte();
+    route = std::make_shared<test::TOpnameRoute>();
+    ZetUitvoerRoute(SoortPdf, route);
+    UitvoerSoort = SoortPdf;
+    auto& t = AangifteTeksten;
+    t.Tekst(63) = "J.";
+    t.Tekst(65) = "Jansen";
+    t.Tekst(71) = "P.";
+    t.Tekst(73) = "de Vries";
+    t.Tekst(4) = "01062021";
+    AangifteAntwoorden.Antwoord(12) = "-";
+    AangifteAntwoorden.Antwoord(13) = "o";
+    auto& b = AangifteBedragen;
+    b.Bedrag(0) = b.Bedrag(8) = b.Bedrag(40) = 100000;
+    b.Bedrag(20) = 3244;
+    b.Bedrag(24) = 96756;
+    b.Bedrag(28) = b.Bedrag(32) = b.Bedrag(468) = 29026;
+    b.Bedrag(100) = 2;
+    b.Bedrag(348) = 30;
+    ZetJaarParameters(2021);
+  }
+  void TearDown() override {
+    WisAangifte();
+    test::ZetBeginStaat();
+  }
+  // The words of every line after the two heading lines of page 1.
+  std::vector<std::string> Regels() {
+    route->regels.clear();
+    DrukBerekening(false);
+    const auto pagina = route->Paginas()[0];
+    std::vector<std::string> uit;
+    bool na = false;
+    int kop = -1;
+    for (std::size_t i = 0; i < pagina.size(); ++i) {
+      if (pagina[i] == "Berekening schenkbelasting 2021") kop = static_cast<int>(i);
+      if (kop >= 0 && static_cast<int>(i) > kop + 1) na = true;
+      if (na) uit.push_back(Woorden(pagina[i]));
+    }
+    while (!uit.empty() && uit.back().empty() && uit.size() > 1 && uit[uit.size() - 2].empty()) uit.pop_back();
+    return uit;
+  }
+  static bool IsStreep(const std::string& s, char c) {
+    return !s.empty() && s.find_first_not_of(std::string(" ") + c) == std::string::npos;
+  }
+  std::shared_ptr<test::TOpnameRoute> route;
+  test::ScopedFakePresenter melding;
+};
+
+TEST_F(CalculationTest, APlainGiftGoesFromValueThroughExemptionToTheTax) {
+  const auto r = Regels();
+  ASSERT_GE(r.size(), 19u);
+  const std::vector<std::string> verwacht = {"",
+                                             "Inzake een schenking door",
+                                             "",
+                                             "P. de Vries",
+                                             "",
+                                             "Datum 01-06-2021",
+                                             "",
+                                             "Aan",
+                                             "",
+                                             "J. Jansen",
+                                             "",
+                                             "Waarde schenking \x80 100.000",
+                                             "Af: Vrijstelling \x80 3.244"};
+  for (std::size_t i = 0; i < verwacht.size(); ++i) EXPECT_EQ(r[i], verwacht[i]) << i;
+  EXPECT_TRUE(IsStreep(r[13], '-')) << r[13];
+  EXPECT_EQ(r[14], "Belastbaar \x80 96.756");
+  EXPECT_EQ(r[15], "");
+  EXPECT_EQ(r[16], "Verschuldigde schenkbelasting bij tariefgroep 2 (30%) \x80 29.026");
+  EXPECT_TRUE(IsStreep(r[17], OnderGetalTeken)) << r[17];
+  EXPECT_EQ(r[18], "");
+  EXPECT_EQ(r.size(), 19u);
+  // The rule without sign and the amounts sit in the answer column.
+  const auto regels = test::AlleRegels(test::LeesPaginas(*route, static_cast<int>(MargeTekst.size())));
+  for (const auto& regel : regels)
+    if (Woorden(regel.tekst) == "Belastbaar \x80 96.756") {
+      EXPECT_EQ(regel.Veld("\x80")->begin, 67);
+      EXPECT_EQ(regel.Veld("96.756")->eind, 77);
+    }
+}
+
+TEST_F(CalculationTest, TheDonorBearingTheTaxGrossesUp) {
+  AangifteAntwoorden.Antwoord(13) = "s";
+  AangifteBedragen.Bedrag(104) = AangifteBedragen.Bedrag(248) = 11000;
+  const auto r = Regels();
+  ASSERT_GE(r.size(), 16u);
+  EXPECT_EQ(r[1], "Inzake een schenking 'vrij van recht/schenkbelasting' door");
+  EXPECT_EQ(r[11], "Waarde schenking \x80 100.000");
+  EXPECT_EQ(r[12], "Primair recht \x80 11.000");
+  EXPECT_TRUE(IsStreep(r[13], '-') || r[13].rfind("+", 0) == 0) << r[13];
+  EXPECT_NE(r[13].find('+'), std::string::npos);
+  EXPECT_EQ(r[14], "\x80 111.000");
+  std::string laatste;
+  for (const auto& s : r)
+    if (!s.empty()) laatste = s;
+  EXPECT_EQ(laatste, "Kosten schenker \x80 129.026");
+}
+
+TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
+  AangifteBedragen.Bedrag(40) = 50000;
+  AangifteBedragen.Bedrag(300) = 50000;
+  const auto r = Regels();
+  auto zoek = [&](const std::string& begin) {
+    for (const auto& s : r)
+      if (s.rfind(begin, 0) == 0) return s;
+    return std::string("<ontbreekt>");
+  };
+  EXPECT_EQ(zoek("Verwachte VA bij schenking geld"), "Verwachte VA bij schenking geld van \x80 50.000 \x80 14.026");
+  EXPECT_EQ(zoek("Verwachte VA bij schenking effecten"),
+            "Verwachte VA bij schenking effecten twv \x80 50.000 \x80 14.026");
+  EXPECT_EQ(zoek("Som VAs"), "Som VAs bij schenking van \x80 100.000 \x80 28.052");
+  EXPECT_EQ(zoek("Bij de DA's"), "Bij de DA's zal bij elkaar moeten worden bijbetaald \x80 974");
+  EXPECT_EQ(AangifteBedragen.Bedrag(372), 14026);
+}
+
+TEST_F(CalculationTest, AMoneyOnlyGiftHasNoEstimates) {
+  for (const auto& s : Regels()) EXPECT_EQ(s.find("Verwachte VA"), std::string::npos);
+}
+
+TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
+  struct {
+    const char* aandelen;
+    int liquidatie;
+    std::vector<std::string> hulpen;
+  } gevallen[] = {{"j", 5000, {"A", "B", "E", "F", "G"}}, {"n", 0, {"C", "E", "F", "G"}}, {"n", 5000, {"C", "D", "E", "F", "G"}}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.aandelen + std::to_string(g.liquidatie));
+    AangifteAntwoorden.Antwoord(20) = g.aandelen;
+    BedrijfsopvolgingData.Bedrag(88) = g.liquidatie;
+    route->regels.clear();
+    DrukBerekening(true);
+    const auto paginas = route->Paginas();
+    ASSERT_GE(paginas.size(), 2u);
+    std::vector<std::string> hulpen;
+    for (std::size_t p = 0; p < paginas.size(); ++p)
+      for (const auto& r : paginas[p])
+        if (r.rfind("Rekenhulp ", 0) == 0) {
+          EXPECT_GE(p, 1u) << r;
+          hulpen.push_back(r.substr(10));
+        }
+    EXPECT_EQ(hulpen, g.hulpen);
+    EXPECT_TRUE(MetRekenhulpen);
+  }
+}
+
+TEST_F(CalculationTest, AOneTimeExemptionWarnsWhenNeitherMeetsTheAge) {
+  AangifteAntwoorden.Antwoord(12) = "b";
+  AangifteTeksten.Tekst(23) = "01011960";
+  AangifteTeksten.Tekst(29) = "01011961";
+  bool nb = false;
+  for (const auto& s : Regels()) nb |= s == "N.B. Er wordt niet voldaan aan leeftijdseis tbv eenmalige schenking aan kind!";
+  EXPECT_TRUE(nb);
+  AangifteTeksten.Tekst(23) = "01011995";
+  for (const auto& s : Regels()) EXPECT_EQ(s.rfind("N.B.", 0), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vyn
