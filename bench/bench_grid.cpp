@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
 #include "tools/controls/grid.h"
+#include "tools/controls/kolom_grid.h"
 
 namespace {
 
@@ -100,6 +103,63 @@ void BM_EnterNaarVolgendeGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EnterNaarVolgendeGrid)->Unit(benchmark::kMicrosecond);
+
+// A key typed into a typed cell until the grid has repainted.
+void BM_ToetsInKolomGridTotHertekenen(benchmark::State& state) {
+  QWidget scherm;
+  auto* g = new vyn::TKolomGrid(&scherm);
+  g->Kolom(0).SetValidatie(vyn::TvalType::valPosInt);
+  g->Loaded();
+  g->setGeometry(10, 10, 120, 19);
+  scherm.show();
+  QApplication::setActiveWindow(&scherm);
+  g->setFocus();
+  QApplication::processEvents();
+  QLineEdit* e = g->InplaceEditor();
+  QImage beeld(scherm.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(e, &druk);
+    scherm.render(&beeld);
+    state.PauseTiming();
+    e->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ToetsInKolomGridTotHertekenen)->Unit(benchmark::kMicrosecond);
+
+// The current form of the benchmark: takes 1428 and does nothing.
+class StubForm : public vyn::IFormZender {
+ public:
+  void ZendBericht(vyn::TVynForm*, vyn::TBericht&) override {}
+};
+
+// ValideerCel of a changed amount with its read-back into a stub form.
+void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
+  StubForm form;
+  int anker = 0;
+  vyn::IFormZender* oudeZender = vyn::ZetFormZender(&form);
+  vyn::HuidigForm = reinterpret_cast<vyn::TVynForm*>(&anker);
+  vyn::VarList().Leegmaken();
+  QWidget scherm;
+  auto* g = new vyn::TKolomGrid(&scherm);
+  g->Kolom(0).SetValidatie(vyn::TvalType::valPosInt);
+  g->Loaded();
+  g->setGeometry(10, 10, 120, 19);
+  vyn::Integer x = 0;
+  vyn::KoppelCelInteger(0, 0, *g, vyn::TIntegerVar(x));
+  scherm.show();
+  vyn::Integer n = 0;
+  for (auto _ : state) {
+    g->ZetCelTekst(0, 0, std::to_string(++n % 100000));
+    g->ZetValidatieCelOpHuidige();
+    benchmark::DoNotOptimize(g->ValideerCelCode(-1, -1));
+  }
+  vyn::VarList().Leegmaken();
+  vyn::ZetFormZender(oudeZender);
+  vyn::HuidigForm = nullptr;
+}
+BENCHMARK(BM_ValideerCelMetTeruglezen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -659,7 +659,8 @@ void TVynCustomGrid::PostNaarForm(const TBericht& b) {
 void TVynCustomGrid::Piep() { vyn::Piep(); }
 
 void TVynCustomGrid::SetFocus() {
-  setFocus(Qt::OtherFocusReason);
+  // The editor of this grid keeps a focus it already has.
+  if (!IsEigenWidget(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
   PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});
 }
 

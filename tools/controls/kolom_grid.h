@@ -1,0 +1,137 @@
+#pragma once
+// The typed data-entry grid: one column definition per column, cell texts in a
+// sparse store, keys filtered by the column's kind, a cell checked and read
+// back into its bound variable when the user leaves it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/binding/data_control.h"
+#include "tools/binding/undo_list.h"
+#include "tools/controls/grid.h"
+#include "tools/grid/cell_check.h"
+#include "tools/grid/columns.h"
+#include "tools/grid/sparse_cells.h"
+
+namespace vyn {
+
+// A pushed value of a kind the column cannot show.
+class EGridFout : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+
+enum class TNummerStyle : std::uint8_t { nsHorz, nsVert };
+
+class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar {
+  Q_OBJECT
+ public:
+  explicit TKolomGrid(QWidget* parent = nullptr);
+  ~TKolomGrid() override;
+
+  // --- Columns and cells ---
+  TColData& ColData() { return colData_; }
+  TColObject& Kolom(Integer k) { return colData_[k]; }
+  // After building the grid in code: columns, read-only evaluation, moving off a read-only column.
+  void Loaded();
+  std::string HaalCelTekst(Integer kolom, Integer rij) const;
+  void ZetCelTekst(Integer kolom, Integer rij, const std::string& tekst);
+  bool IsCelInvoer(Integer kolom, Integer rij);
+  bool IsCelLeeg(Integer kolom, Integer rij);
+  bool IsRijLeeg(Integer rij);
+  void ZetAlleenLezen(bool aan);
+  bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
+  void SetNegeerAlleenLezen(bool aan);
+  void EvalueerAlleenLezen();
+
+  Integer ItemOffset() const { return itemOffset_; }
+  TNummerStyle NummerStyle() const { return nummerStyle_; }
+  void SetNummerStyle(TNummerStyle s) { nummerStyle_ = s; }
+  Integer TextMarge() const { return textMarge_; }
+  void SetTextMarge(Integer m) { textMarge_ = m; }
+  std::uint8_t Decimalen() const { return decimalen_; }
+  // Obsolete: refused with a message.
+  void SetDecimalen(std::uint8_t d);
+  const std::string& MeldingTekst() const { return meldingTekst_; }
+
+  // Asked before a checked cell is accepted; may refuse or accept.
+  std::function<void(TKolomGrid& grid, const std::string& tekst, bool& magVerlaten)> OnExitField;
+
+  // --- IKolomGridControl ---
+  void ZetWaarde(Integer kolom, Integer rij, const TWaardeRec& waarde) override;
+  void HaalWaarde(Integer kolom, Integer rij, TWaardeRec& waarde) override;
+  Integer VeldNummer(Integer kolom, Integer rij) const override;
+  TvalType KolomType(Integer kolom) const override;
+  void ZetItemOffset(Integer offset) override { itemOffset_ = offset; }
+  bool KanInvoer() const override { return TGridKern::KanInvoer(); }
+  void PostBericht(const TBericht& b) override { TVynCustomGrid::PostBericht(b); }
+  bool IsEnabled() const override { return isEnabled(); }
+  void ZetEnabled(bool aan) override { setEnabled(aan); }
+  void ZetFocus() override { SetFocus(); }
+  void ZetTabOrder(Integer) override {}
+  void ZetInteger(Integer kolom, Integer rij, Integer waarde);
+  void ZetKar(Integer kolom, Integer rij, const std::string& waarde);
+  void ZetTekst(Integer kolom, Integer rij, const std::string& waarde);
+
+  // --- Validation and read-back ---
+  // 0: accepted or nothing to check; else the code of the failure.
+  std::uint8_t ValideerCelCode(Integer volgendeKolom, Integer volgendeRij);
+  bool ValideerCel(Integer volgendeKolom, Integer volgendeRij) override {
+    return ValideerCelCode(volgendeKolom, volgendeRij) != 0;
+  }
+  std::uint8_t RondCelAfCode();
+  void RondCelAf() override { RondCelAfCode(); }
+
+  // --- Undo ---
+  void OnthoudUndo();
+  void BewaarUndo() override;
+
+  // --- Overrides of the base grid ---
+  void KolommenAangepast() override;
+  void SizeChanged(Integer oudeKolommen, Integer oudeRijen) override;
+  bool IsKolomAlleenLezen(Integer kolom) override;
+  bool IsNumeriekeKolom(TvalType& soort) override;
+  bool WeigerMuisKlik(Integer x, Integer y) override;
+  void DrawCell(Integer kolom, Integer rij, const TRect& rect, TGridDrawState state) override;
+  bool SelectCell(Integer kolom, Integer rij) override;
+  std::string GetEditText(Integer kolom, Integer rij) override;
+  void SetEditText(Integer kolom, Integer rij, const std::string& tekst) override;
+  void ColumnMoved(Integer van, Integer naar) override;
+  void RowMoved(Integer van, Integer naar) override;
+  void KeyPress(char& key) override;
+  void DoEnter() override;
+  void Bericht(TBericht& b) override;
+
+  // Slots for derived grids.
+  virtual void NaBlokRegel() {}
+  virtual bool HeeftKolomExtra(Integer, Integer) { return false; }
+  virtual Integer KolomExtraPixels() { return 0; }
+
+ private:
+  // IKolomEigenaar
+  Integer AantalKolomDefinities() const override { return colData_.Count(); }
+  void ZetKolomTabStop(Integer kolom, bool aan) override;
+  void HerzieAlleenLezen() override { EvalueerAlleenLezen(); }
+  void Herteken() override { InvalidateGrid(); }
+
+  void TerugNaarCel(Integer kolom, Integer rij);
+  void LeesTerugBewaakt(Integer nummer);
+  std::string WeergaveVan(Integer kolom, const std::string& tekst);
+
+  TColData colData_;
+  std::unique_ptr<TCelOpslag> cellen_;
+  std::uint8_t decimalen_ = 0;
+  Integer editUpdate_ = 0;
+  Integer itemOffset_ = 0;
+  bool overflow_ = false;
+  TNummerStyle nummerStyle_ = TNummerStyle::nsHorz;
+  TUndoInfo undoSnapshot_;
+  bool alleenLezen_ = false;
+  Integer textMarge_ = 2;
+  std::string meldingTekst_;
+  bool snapshotPending_ = false;
+  bool negeerAlleenLezen_ = false;
+  bool sizing_ = false;
+};
+
+}  // namespace vyn
