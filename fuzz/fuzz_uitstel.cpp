@@ -1,0 +1,83 @@
+// The deferment administration "UitSchat.20" on arbitrary bytes through the
+// client search and update: no crash, the file never grows or shrinks, only a
+// found client's record changes, and no record stays registered.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/files/lock_files.h"
+#include "tools/sending/deferment.h"
+
+namespace {
+
+void Controleer(bool ok) {
+  if (!ok) std::abort();
+}
+
+const std::string& Werkmap() {
+  static const std::string map = [] {
+    char sjabloon[] = "/tmp/fuzz_uitstel_XXXXXX";
+    const char* m = ::mkdtemp(sjabloon);
+    if (!m) std::abort();
+    ::setenv("HOME", m, 1);
+    ::setenv("XDG_DATA_HOME", (std::string(m) + "/share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (std::string(m) + "/config").c_str(), 1);
+    static std::string opruimen;
+    opruimen = m;
+    std::atexit([] { std::filesystem::remove_all(opruimen); });
+    return std::string(m) + "/";
+  }();
+  return map;
+}
+
+std::string Lees(const std::string& naam) {
+  std::ifstream f(naam, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string map = Werkmap();
+  // The searched fiscal number up to the first zero byte (at most 15), then the file.
+  std::string invoer(reinterpret_cast<const char*>(data), size);
+  const size_t nul = invoer.find('\0');
+  const size_t lengte = std::min<size_t>(nul == std::string::npos ? invoer.size() : nul, 15);
+  const std::string fiNummer = invoer.substr(0, lengte);
+  invoer.erase(0, std::min(invoer.size(), lengte + 1));
+  vyn::UitstelMap() = map;
+  const std::string naam = vyn::UitstelBestandNaam();
+  {
+    std::ofstream f(naam, std::ios::binary | std::ios::trunc);
+    f.write(invoer.data(), static_cast<std::streamsize>(invoer.size()));
+  }
+  const int uitkomst = vyn::WerkUitstelBijIB(fiNummer, "15032021");
+  const std::string na = Lees(naam);
+  Controleer(na.size() == invoer.size());
+  Controleer(uitkomst == vyn::uitKlaar || uitkomst == vyn::uitClientOnbekend || uitkomst == vyn::uitGeenFiNummer ||
+             uitkomst == vyn::uitNietToegankelijk || uitkomst == vyn::uitNietsGedaan);
+  if (uitkomst != vyn::uitKlaar) {
+    Controleer(na == invoer);
+  } else {
+    size_t verschillend = 0;
+    for (size_t r = 0; r * vyn::UitstelRecordGrootte < na.size(); ++r)
+      if (na.compare(r * vyn::UitstelRecordGrootte, vyn::UitstelRecordGrootte, invoer, r * vyn::UitstelRecordGrootte,
+                     vyn::UitstelRecordGrootte) != 0)
+        ++verschillend;
+    Controleer(verschillend <= 1);
+  }
+  const std::int32_t records = static_cast<std::int32_t>(invoer.size() / vyn::UitstelRecordGrootte);
+  for (std::int32_t n = 1; n <= std::min(records, 3); ++n) {
+    Controleer(vyn::MeldGebruikerAan(naam, n) == vyn::lockGelukt);
+    Controleer(vyn::MeldGebruikerAf(naam, n) == vyn::lockGelukt);
+  }
+  vyn::SluitUitstelBestand();
+  return 0;
+}

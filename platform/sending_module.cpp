@@ -1,0 +1,252 @@
+#include "platform/sending_module.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "platform/file_io.h"
+
+namespace vyn::zendaal {
+
+namespace {
+
+constexpr std::size_t MaxLijst = std::size_t{64} << 20;
+constexpr time_t VerlopenLock = 2 * 3600;
+
+std::string metSlash(std::string map) {
+  if (!map.empty() && map.back() != '/') map += '/';
+  return map;
+}
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string klein(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+int32_t leesInt(const unsigned char* p) {
+  return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+}
+
+void zetInt(unsigned char* p, int32_t w) {
+  const auto u = static_cast<uint32_t>(w);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+std::string shortString(const std::string& rec, int ofs, int cap) {
+  const int n = std::min<int>(static_cast<unsigned char>(rec[static_cast<size_t>(ofs)]), cap);
+  return rec.substr(static_cast<size_t>(ofs) + 1, static_cast<size_t>(n));
+}
+
+void zetShortString(std::string& rec, int ofs, int cap, const std::string& tekst) {
+  const auto n = std::min<size_t>(tekst.size(), static_cast<size_t>(cap));
+  rec[static_cast<size_t>(ofs)] = static_cast<char>(n);
+  for (int i = 0; i < cap; ++i)
+    rec[static_cast<size_t>(ofs + 1 + i)] = static_cast<size_t>(i) < n ? tekst[static_cast<size_t>(i)] : '\0';
+}
+
+// An open lock file with an open-file-description lock on it, as the
+// program holds it between reading and writing the 5 bytes.
+class TOpenLock {
+ public:
+  explicit TOpenLock(const std::string& naam) {
+    fd_ = ::open(naam.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd_ < 0) return;
+    struct stat st {};
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~TOpenLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Ok() const { return fd_ >= 0; }
+  // In use and younger than two hours.
+  bool InGebruik(int32_t& teller) const {
+    unsigned char b[5] = {};
+    struct stat st {};
+    teller = 0;
+    if (::fstat(fd_, &st) != 0 || st.st_size != 5 || ::pread(fd_, b, 5, 0) != 5) return false;
+    teller = leesInt(b + 1);
+    return b[0] != 0 && std::llabs(static_cast<long long>(std::time(nullptr) - st.st_mtime)) <= VerlopenLock;
+  }
+  bool Schrijf(uint8_t inGebruik, int32_t teller) const {
+    unsigned char b[5] = {inGebruik};
+    zetInt(b + 1, teller);
+    return ::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, b, 5, 0) == 5 && ::fsync(fd_) == 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+TModuleMappen MappenVan(const std::string& data, const std::string& uitDir) {
+  TModuleMappen m;
+  m.Data = metSlash(data);
+  if (!trim(uitDir).empty()) {
+    m.Verzend = metSlash(uitDir);
+    m.Wachtlijst = m.Verzend + "Waiting2.bpi";
+    m.Verwerklijst = m.Verzend + "Processing.bpi";
+  } else {
+    m.Verzend = m.Data + "Verzenden/EDIfact/";
+    m.Wachtlijst = m.Data + "Status/Waiting.bpi";
+    m.Verwerklijst = m.Data + "Status/Processing.bpi";
+  }
+  return m;
+}
+
+bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
+  std::string inhoud;
+  if (platform::LeesGewoonBestand(iniNaam, 1 << 20, inhoud) != 0) return false;
+  std::string sectie, data, uit, status;
+  size_t pos = 0;
+  while (pos < inhoud.size()) {
+    auto eind = inhoud.find('\n', pos);
+    if (eind == std::string::npos) eind = inhoud.size();
+    const std::string regel = trim(inhoud.substr(pos, eind - pos));
+    pos = eind + 1;
+    if (regel.size() >= 2 && regel.front() == '[' && regel.back() == ']') {
+      sectie = klein(regel.substr(1, regel.size() - 2));
+      continue;
+    }
+    const auto is = regel.find('=');
+    if (is == std::string::npos) continue;
+    const std::string sleutel = klein(trim(regel.substr(0, is))), waarde = trim(regel.substr(is + 1));
+    // The first occurrence holds, as in every profile file.
+    if (sectie == "zoru" && sleutel == "zoru_dir" && data.empty()) data = waarde;
+    if (sectie == "zoru" && sleutel == "uit_dir" && uit.empty()) uit = waarde;
+    if (sectie == "standin" && sleutel == "status" && status.empty()) status = waarde;
+  }
+  if (data.empty()) return false;
+  mappen = MappenVan(data, uit);
+  if (!status.empty()) mappen.Status = static_cast<uint8_t>(std::atoi(status.c_str()));
+  return true;
+}
+
+std::string Vandaag() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&t, &tm);
+  char b[40];
+  std::snprintf(b, sizeof b, "%02d%02d%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+  return b;
+}
+
+std::string LockNaam(const std::string& lijst) {
+  const auto slash = lijst.rfind('/');
+  const auto punt = lijst.rfind('.');
+  const bool heeftExt = punt != std::string::npos && (slash == std::string::npos || punt > slash);
+  return (heeftExt ? lijst.substr(0, punt) : lijst) + ".inf";
+}
+
+bool NeemLock(const std::string& lijst, int32_t& teller) {
+  TOpenLock lock(LockNaam(lijst));
+  if (!lock.Ok() || lock.InGebruik(teller)) return false;
+  return lock.Schrijf(1, teller);
+}
+
+bool GeefLockVrij(const std::string& lijst, int32_t teller) {
+  // Another process may be between its read and write: wait a little for it.
+  for (int poging = 0; poging < 10; ++poging) {
+    TOpenLock lock(LockNaam(lijst));
+    if (lock.Ok()) return lock.Schrijf(0, teller);
+    ::usleep(100 * 1000);
+  }
+  return false;
+}
+
+bool LeesLijst(const std::string& lijst, std::vector<std::string>& records) {
+  records.clear();
+  std::string inhoud;
+  const int fout = platform::LeesGewoonBestand(lijst, MaxLijst, inhoud);
+  if (fout == ENOENT) return true;
+  if (fout) return false;
+  for (size_t p = 0; p + RecordGrootte <= inhoud.size(); p += RecordGrootte) {
+    std::string rec = inhoud.substr(p, RecordGrootte);
+    const auto* b = reinterpret_cast<const unsigned char*>(rec.data());
+    if (leesInt(b + ProgramIDOfs) <= 0 && b[StatusOfs] == 0) continue;  // empty slot
+    records.push_back(std::move(rec));
+  }
+  return true;
+}
+
+bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records) {
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) {
+    for (const auto& r : records)
+      if (!platform::SchrijfAlles(fd, r.data(), r.size())) return errno ? errno : EIO;
+    return 0;
+  };
+  return platform::SchrijfVeilig(lijst, opslag) == 0;
+}
+
+int VerwerkUitbak(const TModuleMappen& m) {
+  int32_t tellerW = 0, tellerV = 0;
+  if (!NeemLock(m.Wachtlijst, tellerW)) return -1;
+  std::vector<std::string> wachtend;
+  if (!LeesLijst(m.Wachtlijst, wachtend)) {
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return -1;
+  }
+  std::vector<std::string> klaar, blijft, bestanden;
+  const std::string vandaag = Vandaag();
+  for (auto& rec : wachtend) {
+    const std::string id = shortString(rec, BerichtIDOfs, 22);
+    const bool veilig = !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
+    struct stat st {};
+    const std::string bestand = m.Verzend + id + ".xbrl";
+    if (veilig && ::stat(bestand.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      rec[StatusOfs] = static_cast<char>(m.Status);
+      zetShortString(rec, UitstelDatumOfs, 8, vandaag);
+      klaar.push_back(rec);
+      bestanden.push_back(id + ".xbrl");
+    } else {
+      blijft.push_back(rec);
+    }
+  }
+  if (klaar.empty()) {
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return 0;
+  }
+  if (!NeemLock(m.Verwerklijst, tellerV)) {
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return -1;
+  }
+  std::vector<std::string> verwerkt;
+  bool ok = LeesLijst(m.Verwerklijst, verwerkt);
+  if (ok) {
+    verwerkt.insert(verwerkt.end(), klaar.begin(), klaar.end());
+    ok = SchrijfLijst(m.Verwerklijst, verwerkt);
+  }
+  GeefLockVrij(m.Verwerklijst, ok ? tellerV + 1 : tellerV);
+  // Only what reached the Processing list leaves the Waiting list.
+  if (!ok || !SchrijfLijst(m.Wachtlijst, blijft)) {
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return -1;
+  }
+  GeefLockVrij(m.Wachtlijst, tellerW + 1);
+  const std::string verzonden = m.Data + "Verzonden/";
+  ::mkdir(verzonden.c_str(), 0777);
+  for (const auto& b : bestanden) std::rename((m.Verzend + b).c_str(), (verzonden + b).c_str());
+  return static_cast<int>(klaar.size());
+}
+
+}  // namespace vyn::zendaal

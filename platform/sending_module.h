@@ -1,0 +1,53 @@
+#pragma once
+// The stand-in sending module: what the real module does with the outbox, as far
+// as the programs that hand messages to it can see. Each pass takes the
+// Waiting list under its lock, moves every record whose message file lies in
+// the send area into the Processing list (with its status and date set),
+// moves the file to the data area's "Verzonden/" folder and leaves the other
+// records waiting. Its reader and writer of the lists and locks are its own,
+// written from the file layouts, so they catch the program's mistakes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vyn::zendaal {
+
+inline constexpr int RecordGrootte = 753;
+inline constexpr int StatusOfs = 276;
+inline constexpr int BerichtIDOfs = 659;
+inline constexpr int UitstelDatumOfs = 697;
+inline constexpr int ProgramIDOfs = 541;
+
+struct TModuleMappen {
+  std::string Data;       // with "/"
+  std::string Verzend;    // the send area, with "/"
+  std::string Wachtlijst;
+  std::string Verwerklijst;
+  uint8_t Status = 3;     // the status a handled record gets
+};
+
+// The areas of a data area, or of a separate send area when one is given.
+TModuleMappen MappenVan(const std::string& data, const std::string& uitDir = "");
+// The areas as the module's settings file "Zendaal.INI" gives them ([Zoru]
+// Zoru_DIR, Uit_dir; [StandIn] Status); false when it names no data area.
+bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen);
+
+// "ddmmyyyy" of today.
+std::string Vandaag();
+
+// The 5-byte lock of a list: "<list without extension>.inf".
+std::string LockNaam(const std::string& lijst);
+// Takes the lock (byte 1, counter kept); false when another holds it.
+bool NeemLock(const std::string& lijst, int32_t& teller);
+// Releases it with the given counter.
+bool GeefLockVrij(const std::string& lijst, int32_t teller);
+
+// The records of a list file (a short tail ignored, empty slots skipped).
+bool LeesLijst(const std::string& lijst, std::vector<std::string>& records);
+bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records);
+
+// One pass over the outbox: the number of records handled, or -1 when a list
+// was busy (nothing changed; the next pass tries again).
+int VerwerkUitbak(const TModuleMappen& mappen);
+
+}  // namespace vyn::zendaal

@@ -1,0 +1,85 @@
+// The stand-in module's library. Once created it looks at the outbox every
+// second on the thread that created it (the GUI thread) and calls the
+// registered procedure once after each pass that handled records.
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sending_module.h"
+
+#define ZENDAAL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct TModule {
+  vyn::zendaal::TModuleMappen mappen;
+  std::unique_ptr<QTimer> timer;
+};
+
+std::unique_ptr<TModule> module;
+void (*verwerkProc)() = nullptr;
+std::string aanroepen;  // what was called, for tests
+
+void noteer(const char* naam) {
+  if (!aanroepen.empty()) aanroepen += ',';
+  aanroepen += naam;
+}
+
+// The folder this library was loaded from: the module's program area.
+std::string eigenMap() {
+  Dl_info info {};
+  if (!dladdr(reinterpret_cast<void*>(&eigenMap), &info) || !info.dli_fname) return {};
+  std::string pad = info.dli_fname;
+  const auto p = pad.rfind('/');
+  return p == std::string::npos ? std::string("./") : pad.substr(0, p + 1);
+}
+
+[[maybe_unused]] void tik() {
+  if (!module) return;
+  if (vyn::zendaal::VerwerkUitbak(module->mappen) > 0 && verwerkProc) verwerkProc();
+}
+
+}  // namespace
+
+ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t /*venster*/) {
+  noteer("CreateZendaal");
+#ifdef ZENDAAL_CREATE_NUL
+  return 0;
+#else
+  vyn::zendaal::TModuleMappen mappen;
+  if (!vyn::zendaal::LeesModuleIni(eigenMap() + "Zendaal.INI", mappen)) return 0;
+  module = std::make_unique<TModule>();
+  module->mappen = mappen;
+  if (QCoreApplication::instance()) {
+    module->timer = std::make_unique<QTimer>();
+    module->timer->setInterval(1000);
+    QObject::connect(module->timer.get(), &QTimer::timeout, [] { tik(); });
+    module->timer->start();
+  }
+  return 1;
+#endif
+}
+
+ZENDAAL_EXPORT void ShowZendaal(int32_t) { noteer("ShowZendaal"); }
+#ifndef ZENDAAL_ZONDER_UPDATE
+ZENDAAL_EXPORT void UpdateZendaal(int32_t) { noteer("UpdateZendaal"); }
+#endif
+#ifndef ZENDAAL_ZONDER_CLOSE
+ZENDAAL_EXPORT void CloseZendaal(int32_t) {
+  noteer("CloseZendaal");
+  module.reset();
+  verwerkProc = nullptr;
+}
+#endif
+ZENDAAL_EXPORT void SetVerwerkProcZendaal(void (*proc)()) {
+  noteer("SetVerwerkProcZendaal");
+  verwerkProc = proc;
+}
+ZENDAAL_EXPORT void HideZendaal(int32_t) { noteer("HideZendaal"); }
+
+// Not part of the module's interface: what was called so far.
+ZENDAAL_EXPORT const char* ZendaalStandInAanroepen() { return aanroepen.c_str(); }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "sending_fixture.h"
+#include "tools/core/byte_fields.h"
+#include "tools/files/lock_files.h"
+#include "tools/sending/deferment.h"
+#include "tools/text/dates.h"
+
+using namespace vyn;
+
+namespace {
+
+class Deferment : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    HoofdForm();
+    UitstelMap().clear();
+    std::filesystem::create_directories(T("zoru/Status"));
+    std::filesystem::create_directories(T("uit"));
+    Zendaal().DataMap = T("zoru") + "/";
+    Lokaal("[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n");
+    lijst = T("zoru/Status/Processing.bpi");
+    uitschat = T("uit/UitSchat.20");
+  }
+  void TearDown() override {
+    SluitUitstelBestand();
+    UitstelMap().clear();
+    SendingTest::TearDown();
+  }
+  // Three client records; the second one is "123.456.782".
+  void Administratie() {
+    std::string b(3 * UitstelRecordGrootte, '\0');
+    const char* nummers[] = {"111222333", "123.456.782", "999888777"};
+    for (int i = 0; i < 3; ++i)
+      SchrijfShortString(reinterpret_cast<uint8_t*>(b.data()) + i * UitstelRecordGrootte + UitstelFiNummerOfs, 15,
+                         nummers[i]);
+    test::WriteFileBytes(uitschat, b);
+  }
+  void Lijst(int32_t programID, uint8_t status) {
+    TStatusRecord r;
+    r.ProgramID() = programID;
+    r.Status() = status;
+    r.FiNummer() = "123456782";
+    r.UitstelDatum() = "15032021";
+    test::WriteFileBytes(lijst, std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte));
+  }
+  const uint8_t* record(const std::string& b, int nr) const {
+    return reinterpret_cast<const uint8_t*>(b.data()) + (nr - 1) * UitstelRecordGrootte;
+  }
+  std::string lijst, uitschat;
+  test::ScopedFakePresenter box;
+};
+
+TEST_F(Deferment, WithoutAdministrationTheListIsLeftAlone) {
+  Lijst(192, 8);
+  const std::string voor = test::ReadFileBytes(lijst);
+  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(test::ReadFileBytes(lijst), voor);
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
+}
+
+TEST_F(Deferment, AGiftRecordIsDroppedAndTheEmptyListDeletedWithItsLock) {
+  Administratie();
+  const std::string voor = test::ReadFileBytes(uitschat);
+  Lijst(203, 3);
+  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
+  EXPECT_FALSE(std::filesystem::exists(lijst));
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
+  struct Geval {
+    int32_t programID;
+    uint8_t status;
+    bool bijgewerkt;
+  };
+  for (const Geval g : {Geval{192, 8, true}, Geval{201, 10, true}, Geval{192, 12, false}}) {
+    SCOPED_TRACE(g.programID * 100 + g.status);
+    Administratie();
+    const std::string voor = test::ReadFileBytes(uitschat);
+    Lijst(g.programID, g.status);
+    EXPECT_EQ(VerwerkVerwerklijst(), g.bijgewerkt);
+    const std::string na = test::ReadFileBytes(uitschat);
+    ASSERT_EQ(na.size(), voor.size());
+    EXPECT_EQ(std::string(na.data(), UitstelRecordGrootte), std::string(voor.data(), UitstelRecordGrootte));
+    EXPECT_EQ(na.substr(2 * UitstelRecordGrootte), voor.substr(2 * UitstelRecordGrootte));
+    const uint8_t* r = record(na, 2);
+    if (g.programID == 192 && g.bijgewerkt) {
+      EXPECT_EQ(LeesShortString(r + 2327, 8), "15032021");
+      EXPECT_EQ(r[2327], 8);
+      EXPECT_EQ(LeesInt32(r + 3631), 153841);
+      EXPECT_EQ(LeesInt32(r + 3631), DagNummer("15032021"));
+      EXPECT_EQ(LeesInt32(r + 3619), 1);
+    } else if (g.programID == 201) {
+      EXPECT_EQ(LeesShortString(r + 27542, 8), "15032021");
+      EXPECT_EQ(LeesInt32(r + 20946), 3);
+      EXPECT_EQ(LeesInt32(r + 3619), 1);
+    } else {
+      EXPECT_EQ(na, voor);
+    }
+    // Done records leave the list (and the list goes); a status-12 record stays.
+    EXPECT_EQ(std::filesystem::exists(lijst), !g.bijgewerkt);
+    // The client's registration is gone again: another user can take it.
+    EXPECT_EQ(MeldGebruikerAan(uitschat, 2), lockGelukt);
+    EXPECT_EQ(MeldGebruikerAf(uitschat, 2), lockGelukt);
+    std::filesystem::remove(lijst);
+    std::filesystem::remove(T("zoru/Status/Processing.inf"));
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+TEST_F(Deferment, AClientRecordInUseKeepsTheMessageForLater) {
+  Administratie();
+  const std::string voor = test::ReadFileBytes(uitschat);
+  Lijst(192, 8);
+  ASSERT_EQ(MeldGebruikerAan(uitschat, 2), lockGelukt);
+  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
+  const std::string blijft = test::ReadFileBytes(lijst);
+  ASSERT_EQ(blijft.size(), 753u);
+  EXPECT_EQ(static_cast<uint8_t>(blijft[276]), 8);
+  EXPECT_EQ(LeesInt32(reinterpret_cast<const uint8_t*>(blijft.data()) + 541), 192);
+  EXPECT_EQ(MeldGebruikerAf(uitschat, 2), lockGelukt);
+}
+
+TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
+  Administratie();
+  Lijst(192, 8);
+  TStatusRecord r;
+  r.ProgramID() = 192;
+  r.Status() = 8;
+  r.FiNummer() = "555444333";
+  UitstelMap() = T("uit") + "/";
+  bool weg = false;
+  EXPECT_FALSE(WerkUitstelBij(r, weg));
+  EXPECT_TRUE(weg);
+  // A file that cannot be opened for writing is reported, never replaced by an empty one.
+  std::filesystem::permissions(uitschat, std::filesystem::perms::owner_read);
+  if (::access(uitschat.c_str(), W_OK) != 0) {
+    const std::string voor = test::ReadFileBytes(uitschat);
+    EXPECT_EQ(WerkUitstelBijIB("123456782", "15032021"), uitNietToegankelijk);
+    ASSERT_FALSE(box->getoond.empty());
+    EXPECT_NE(box->getoond.back().tekst.find("Fout 5: Toegang geweigerd"), std::string::npos);
+    EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
+  }
+}
+
+}  // namespace

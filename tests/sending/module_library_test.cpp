@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLibrary>
+#include <QProcess>
+#include <QThread>
+
+#include "platform/sending_module.h"
+#include "sending_fixture.h"
+#include "tools/core/byte_fields.h"
+#include "tools/sending/deferment.h"
+#include "tools/sending/module_library.h"
+
+using namespace vyn;
+
+namespace {
+
+std::string bibliotheek(const std::string& soort) { return std::string(VYN_ZENDAAL) + "/" + soort + "/libZendaal2002.so"; }
+
+int procAanroepen = 0;
+QThread* procDraad = nullptr;
+void telProc() {
+  ++procAanroepen;
+  procDraad = QThread::currentThread();
+}
+
+class ModuleLibrary : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    if (!QCoreApplication::instance()) {
+      static int argc = 1;
+      static char naam[] = "test_sending";
+      static char* argv[] = {naam, nullptr};
+      new QCoreApplication(argc, argv);
+    }
+    HoofdForm();
+    Module();
+    std::filesystem::create_directories(T("zoru/Status"));
+    std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+    Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+    procAanroepen = 0;
+    procDraad = nullptr;
+    map = QDir::currentPath();
+  }
+  void TearDown() override {
+    dll.reset();
+    EXPECT_EQ(QDir::currentPath(), map);  // the current folder is always restored
+    UitstelMap().clear();
+    SendingTest::TearDown();
+  }
+  // Each kind of library in a program area of its own: a library once loaded
+  // may stay mapped for the rest of the process under its path.
+  void Installeer(const std::string& soort) {
+    const std::string prog = T("prog_" + soort);
+    std::filesystem::create_directories(prog);
+    std::filesystem::copy_file(T("zoru/DLL/ZendaalClassic"), prog + "/ZendaalClassic",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(T("zoru/DLL/Zendaal.INI"), prog + "/Zendaal.INI",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(bibliotheek(soort), prog + "/libZendaal2002.so",
+                               std::filesystem::copy_options::overwrite_existing);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\nZoru_DIR_PROG=" + prog + "\r\n" + extra);
+    progMap = prog + "/";
+  }
+  std::string extra, progMap;
+  static std::string record(const std::string& id) {
+    TStatusRecord r;
+    r.ProgramID() = 203;
+    r.Status() = 1;
+    r.BerichtID() = id;
+    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
+  }
+  void WachtTot(const std::function<bool()>& klaar, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < ms) {
+      QCoreApplication::processEvents();
+      QThread::msleep(20);
+    }
+  }
+  std::string aanroepen() {
+    QLibrary lib(QString::fromStdString(progMap + "libZendaal2002.so"));
+    auto f = reinterpret_cast<const char* (*)()>(lib.resolve("ZendaalStandInAanroepen"));
+    const std::string r = f ? f() : "?";
+    lib.unload();
+    return r;
+  }
+  std::unique_ptr<TZendaalFormDLL> dll = std::make_unique<TZendaalFormDLL>();
+  QString map;
+  test::ScopedFakePresenter box;
+};
+
+TEST_F(ModuleLibrary, FaultyLibrariesAreRefusedWithTheirReason) {
+  struct Geval {
+    const char* soort;
+    bool start;
+    const char* tekst;
+  };
+  for (const Geval g : {Geval{"zonder_update", false,
+                              "Kan procedure UpdateZendaal niet vinden in DLL:\n\r"},
+                        Geval{"create_nul", false, "Fout bij creeren Zendaalmodule"},
+                        Geval{"zonder_close", true, ""}}) {
+    SCOPED_TRACE(g.soort);
+    box->getoond.clear();
+    Installeer(g.soort);
+    EXPECT_EQ(dll->Start(0), g.start);
+    EXPECT_EQ(QDir::currentPath(), map);
+    if (g.start) {
+      EXPECT_TRUE(box->getoond.empty());
+      EXPECT_TRUE(dll->Geladen());
+      dll->Sluit();  // no close entry: only unloads
+      EXPECT_FALSE(dll->Geladen());
+    } else {
+      ASSERT_EQ(box->getoond.size(), 1u);
+      std::string verwacht = std::string("Fout bij opstarten Zendaalmodule.\n\r") + g.tekst;
+      if (std::string(g.soort) == "zonder_update") verwacht += progMap + "libZendaal2002.so";
+      EXPECT_EQ(box->getoond[0].tekst, verwacht);
+      dll->Sluit();
+    }
+  }
+}
+
+TEST_F(ModuleLibrary, AMissingLibraryIsNamed) {
+  EXPECT_FALSE(dll->Start(0));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].tekst, "Fout bij opstarten Zendaalmodule.\n\rKan programma-bestand niet vinden:\r\n" +
+                                       T("zoru/DLL/") + "libZendaal2002.so");
+}
+
+TEST_F(ModuleLibrary, ShowCallsTheModuleOnlyAfterStart) {
+  Installeer("module");
+  dll->Toon();  // nothing loaded: nothing called, no crash
+  dll->VerwerkProc = telProc;
+  ASSERT_TRUE(dll->Start(0));
+  EXPECT_NE(dll->ModuleHandle(), 0);
+  EXPECT_EQ(aanroepen(), "CreateZendaal,SetVerwerkProcZendaal");
+  dll->Toon();
+  EXPECT_EQ(aanroepen(), "CreateZendaal,SetVerwerkProcZendaal,ShowZendaal");
+  dll->Sluit();
+  EXPECT_FALSE(dll->Geladen());
+}
+
+TEST_F(ModuleLibrary, VersionIsReadUntilFound) {
+  std::filesystem::remove(T("zoru/DLL/Zendaal.INI"));
+  EXPECT_DOUBLE_EQ(dll->GetVersie(), 0);
+  test::WriteFileBytes(T("zoru/DLL/Zendaal.INI"), "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=913.2\r\n");
+  Zendaal().ProgrammaMap = T("zoru/DLL") + "/";
+  EXPECT_NEAR(dll->GetVersie(), 13.2, 1e-9);
+  EXPECT_EQ(dll->Mode(), "Classic");
+}
+
+TEST_F(ModuleLibrary, TheStandInHandlesTheOutboxAndCallsBackOnce) {
+  Installeer("module");
+  const std::string wacht = T("zoru/Status/Waiting.bpi");
+  test::WriteFileBytes(wacht, record("A01") + record("B01"));
+  test::WriteFileBytes(T("zoru/Status/Waiting.inf"), std::string("\0\x07\0\0\0", 5));
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
+  dll->VerwerkProc = telProc;
+  ASSERT_TRUE(dll->Start(0));
+  WachtTot([] { return procAanroepen > 0; });
+  WachtTot([] { return false; }, 300);
+  EXPECT_EQ(procAanroepen, 1);
+  EXPECT_EQ(procDraad, QCoreApplication::instance()->thread());
+  const std::string verwerkt = test::ReadFileBytes(T("zoru/Status/Processing.bpi"));
+  ASSERT_EQ(verwerkt.size(), 753u);
+  EXPECT_EQ(verwerkt[276], 3);
+  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(verwerkt.data()) + 697, 8), zendaal::Vandaag());
+  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(verwerkt.data()) + 659, 22), "A01");
+  EXPECT_EQ(test::ReadFileBytes(wacht), record("B01"));
+  EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf")), std::string("\0\x08\0\0\0", 5));
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/A01.xbrl")));
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Verzenden/EDIfact/A01.xbrl")));
+}
+
+TEST_F(ModuleLibrary, TheCallbackWorksOffTheProcessingList) {
+  std::filesystem::create_directories(T("uit"));
+  test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
+  extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
+  Installeer("module");
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), record("A01"));
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
+  dll->VerwerkProc = VerwerkCallback;
+  ASSERT_TRUE(dll->Start(0));
+  // The gift-tax record reaches the Processing list and is dropped from it by our callback.
+  WachtTot([&] { return !std::filesystem::exists(T("zoru/Status/Waiting.bpi")) ||
+                        std::filesystem::file_size(T("zoru/Status/Waiting.bpi")) == 0; });
+  WachtTot([&] { return !std::filesystem::exists(T("zoru/Status/Processing.bpi")); });
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {
+  const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
+  const std::string wacht = T("zoru/Status/Waiting.bpi");
+  // 1,600 bytes: two records and a 94-byte tail.
+  test::WriteFileBytes(wacht, record("A01") + record("B01") + std::string(94, 'x'));
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "a");
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/B01.xbrl"), "b");
+  QProcess houd;
+  houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(wacht), "2"});
+  ASSERT_TRUE(houd.waitForReadyRead(5000));
+  const std::string voor = test::ReadFileBytes(wacht);
+  EXPECT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))), -1);
+  EXPECT_EQ(test::ReadFileBytes(wacht), voor);
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
+  ASSERT_TRUE(houd.waitForFinished(5000));
+  EXPECT_EQ(houd.exitCode(), 0);
+  QProcess verwerk;
+  verwerk.start(QString::fromStdString(twin), {"verwerk", QString::fromStdString(T("zoru"))});
+  ASSERT_TRUE(verwerk.waitForFinished(5000));
+  EXPECT_EQ(verwerk.exitCode(), 0);
+  EXPECT_EQ(std::filesystem::file_size(T("zoru/Status/Processing.bpi")), 2u * 753u);
+  EXPECT_EQ(std::filesystem::file_size(wacht), 0u);
+}
+
+TEST_F(ModuleLibrary, TheTwinInstallsAModuleTheProgramFinds) {
+  const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
+  QProcess p;
+  p.start(QString::fromStdString(twin), {"install", QString::fromStdString(T("prog2")),
+                                          QString::fromStdString(T("data2")), "--mode", "db", "--versie", "13.2"});
+  ASSERT_TRUE(p.waitForFinished(5000));
+  ASSERT_EQ(p.exitCode(), 0);
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("data2") + "\r\nZoru_DIR_PROG=" + T("prog2") + "\r\n");
+  std::string melding;
+  ASSERT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
+  EXPECT_TRUE(Zendaal().DatabaseModus);
+  EXPECT_EQ(Zendaal().VersieGetal, 132);
+  EXPECT_TRUE(dll->Start(0));
+  EXPECT_NEAR(dll->GetVersie(), 13.2, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,386 @@
+#include "tools/sending/deferment.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <vector>
+
+#include "tools/core/byte_fields.h"
+#include "tools/core/errors.h"
+#include "tools/files/files.h"
+#include "tools/files/lock_files.h"
+#include "tools/sending/program_ids.h"
+#include "tools/sending/status_list.h"
+#include "tools/sending/storage_areas.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/settings.h"
+#include "tools/text/dates.h"
+#include "tools/text/names.h"
+#include "tools/text/numbers.h"
+#include "platform/file_io.h"
+
+namespace vyn {
+
+namespace {
+
+constexpr int BelastingJaar = 2021;
+
+struct TUitstelBestand {
+  int fd = -1;
+  int32_t aantal = 0;
+  std::vector<uint8_t> buffer = std::vector<uint8_t>(UitstelRecordGrootte, 0);
+};
+
+TUitstelBestand& bestand() {
+  static TUitstelBestand b;
+  return b;
+}
+
+bool bestaat(const std::string& pad) {
+  struct stat st {};
+  return ::stat(pad.c_str(), &st) == 0;
+}
+
+// The file's own record count, taken anew each time: other users add records.
+bool telRecords(int32_t& aantal) {
+  struct stat st {};
+  if (::fstat(bestand().fd, &st) != 0) return false;
+  aantal = static_cast<int32_t>(std::min<off_t>(st.st_size / UitstelRecordGrootte, INT32_MAX));
+  return true;
+}
+
+bool leesBytes(off_t ofs, uint8_t* doel, size_t n) {
+  size_t gelezen = 0;
+  while (gelezen < n) {
+    const ssize_t r = ::pread(bestand().fd, doel + gelezen, n - gelezen, ofs + static_cast<off_t>(gelezen));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    gelezen += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// A Windows-style code for the open errors the user meets: 5 for refused access.
+int openCode(int fout) {
+  if (fout == EACCES || fout == EPERM || fout == EROFS) return 5;
+  if (fout == ENOENT) return 2;
+  return fout;
+}
+
+struct TZandloper {
+  TZandloper() {
+    if (VerwerkHost().Zandloper) VerwerkHost().Zandloper(true);
+  }
+  ~TZandloper() {
+    if (VerwerkHost().Zandloper) VerwerkHost().Zandloper(false);
+  }
+};
+
+// Registers the client record, sets its fields and writes it back.
+template <class Vul>
+int werkClientBij(const std::string& fiNummer, Vul vul) {
+  int32_t nr = 0;
+  int reden = 0;
+  if (!ZoekUitstelClient(fiNummer, nr, reden)) return reden;
+  vul(UitstelBuffer());
+  if (SchrijfEnGeefUitstelRecordVrij(nr)) return uitKlaar + SluitUitstelBestand();
+  SluitUitstelBestand();
+  return uitSchrijfFout;
+}
+
+}  // namespace
+
+TVerwerkHost& VerwerkHost() {
+  static TVerwerkHost h;
+  return h;
+}
+
+std::string& UitstelMap() {
+  static std::string map;
+  return map;
+}
+
+std::string UitstelBestandNaam() {
+  std::string map = UitstelMap();
+  if (!map.empty() && map.back() != '/') map += '/';
+  return map + UitstelBestandsnaam;
+}
+
+uint8_t* UitstelBuffer() { return bestand().buffer.data(); }
+
+bool UitstelBestandAanwezig() {
+  if (!UitstelMap().empty() && bestaat(UitstelBestandNaam())) return true;
+  try {
+    TKorvalisINI* ini = HaalInibestand();
+    std::string map;
+    try {
+      ini->ReadDirectory(UitstelSectie, "Dir_Uitstel", map);
+    } catch (...) {
+      VrijInibestand(ini);
+      throw;
+    }
+    VrijInibestand(ini);
+    if (map.empty()) return false;
+    if (map.back() != '/') map += '/';
+    if (!bestaat(map + UitstelBestandsnaam)) return false;
+    UitstelMap() = map;
+    return true;
+  } catch (const std::exception&) {
+    return false;  // no main window yet
+  }
+}
+
+bool VerwerkVerwerklijst() {
+  TZandloper zandloper;
+  return UitstelBestandAanwezig() && VerwerkVerwerklijstBestand();
+}
+
+bool VerwerkVerwerklijstBestand() {
+  bool resultaat = false;
+  try {
+    const std::string naam = VerwerklijstNaam();
+    if (naam.empty() || !bestaat(naam)) return false;
+    TStatuslijst lijst;
+    lijst.SetFileNaam(naam);
+    if (!lijst.ReadLijst(1, true)) return false;
+    std::string fout;
+    try {
+      resultaat = VerwerkStatuslijst(lijst);
+    } catch (const std::exception& e) {
+      fout = e.what();
+    }
+    if (lijst.Count() == 0 && lijst.LockVastgehouden()) {
+      // Deleted while we still hold the lock, the lock file last: a record the
+      // module adds in between must find the list in use, not a list we then delete.
+      if (!VerwijderBestandStil(lijst.FileNaam()) && bestaat(lijst.FileNaam())) lijst.WriteLijst();
+      else VerwijderBestandStil(lijst.LockNaam());
+    } else {
+      lijst.WriteLijst();
+    }
+    if (!fout.empty()) throw EVynFouten(fout);
+  } catch (const std::exception& e) {
+    ToonFout("Fout bij verwerken statuslijst:\n\r" + std::string(e.what()));
+  }
+  return resultaat;
+}
+
+bool VerwerkStatuslijst(TStatuslijst& lijst) {
+  bool resultaat = false;
+  if (lijst.Count() == 0) return false;
+  auto& host = VerwerkHost();
+  std::string bestandsnaam = lijst.FileNaam();
+  if (const auto p = bestandsnaam.rfind('/'); p != std::string::npos) bestandsnaam.erase(0, p + 1);
+  if (host.InitVoortgang) host.InitVoortgang("Bijwerken " + bestandsnaam, lijst.Count());
+  struct TSluit {
+    ~TSluit() {
+      if (VerwerkHost().SluitVoortgang) VerwerkHost().SluitVoortgang();
+    }
+  } sluit;
+  for (int i = lijst.Count() - 1; i >= 0; --i) {
+    bool verwijder = false;
+    if (WerkUitstelBij(lijst.Items(i), verwijder)) resultaat = true;
+    if (verwijder) lijst.Delete(i);
+    if (host.StapVoortgang) host.StapVoortgang();
+  }
+  return resultaat;
+}
+
+bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
+  verwijder = false;
+  const int32_t id = rec.ProgramID();
+  if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != BelastingJaar) return false;
+  int soort = 0;
+  const int status = rec.Status();
+  if (status >= 1 && status <= 7) soort = 2;
+  else if (status == 8 || status == 14) soort = 1;
+  else if (status == 9 || status == 10 || status == 11 || status == 13) soort = 3;
+  else return false;
+  if (UitstelMap().empty() || !bestaat(UitstelBestandNaam())) return false;
+  int uitkomst;
+  if (IsIBofVpBProgramID(id)) {
+    uitkomst = WerkUitstelBijIB(rec.FiNummer(), rec.UitstelDatum());
+  } else if (IsVAProgramID(id)) {
+    uitkomst = WerkUitstelBijVA(rec.FiNummer(), rec.UitstelDatum(), soort);
+  } else {
+    verwijder = true;  // nothing of ours to record for it
+    return false;
+  }
+  if (uitkomst == uitClientOnbekend) verwijder = true;
+  if (uitkomst == uitKlaar) {
+    verwijder = true;
+    return true;
+  }
+  return false;
+}
+
+bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& reden) {
+  reden = 0;
+  recordNummer = 0;
+  if (fiNummer.empty()) {
+    reden = uitGeenFiNummer;
+    return false;
+  }
+  {
+    const int fd = ::open(UitstelBestandNaam().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    ::close(fd);
+  }
+  if (OpenUitstelBestand() != 0) {
+    reden = uitNietToegankelijk;
+    SluitUitstelBestand();
+    return false;
+  }
+  auto& b = bestand();
+  if (b.aantal == 0) {
+    reden = uitClientOnbekend;
+    SluitUitstelBestand();
+    return false;
+  }
+  const std::string sleutel = FiNummerNormaal(fiNummer);
+  int32_t gevonden = 0;
+  // A file beyond the cap cannot be written back anyway; the search stays bounded.
+  const int32_t grens = std::min<int32_t>(b.aantal, MaxUitstelRecords + 1);
+  uint8_t veld[256];
+  for (int32_t i = 0; i < grens && gevonden == 0; ++i) {
+    if (!leesBytes(static_cast<off_t>(i) * UitstelRecordGrootte + UitstelFiNummerOfs, veld, sizeof veld)) {
+      reden = uitNietToegankelijk;
+      SluitUitstelBestand();
+      return false;
+    }
+    if (FiNummerNormaal(LeesShortString(veld, 255)) == sleutel) gevonden = i + 1;
+  }
+  if (gevonden == 0) {
+    reden = uitClientOnbekend;
+    SluitUitstelBestand();
+    return false;
+  }
+  if (!LockEnLeesUitfileRecord(gevonden)) {
+    reden = uitNietToegankelijk;
+    SluitUitstelBestand();
+    return false;
+  }
+  recordNummer = gevonden;
+  return true;
+}
+
+int WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum) {
+  return werkClientBij(fiNummer, [&](uint8_t* r) {
+    SchrijfShortString(r + UitstelDatumIBOfs, 8, datum.substr(0, 8));
+    SchrijfInt32(r + UitstelDagNummerOfs, DagNummer(datum.substr(0, 8)));
+  });
+}
+
+int WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort) {
+  return werkClientBij(fiNummer, [&](uint8_t* r) {
+    SchrijfShortString(r + UitstelDatumVAOfs, 8, datum.substr(0, 8));
+    SchrijfInt32(r + UitstelSoortVAOfs, soort);
+  });
+}
+
+int OpenUitstelBestand() {
+  auto& b = bestand();
+  SluitUitstelBestand();
+  const std::string naam = UitstelBestandNaam();
+  // Never created or truncated here: the file is the sibling program's.
+  int fout = 0;
+  b.fd = ::open(naam.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (b.fd < 0) {
+    fout = errno;
+  } else {
+    struct stat st {};
+    if (::fstat(b.fd, &st) != 0) fout = errno;
+    else if (!S_ISREG(st.st_mode)) fout = platform::FoutGeenGewoonBestand;
+    else if (!telRecords(b.aantal)) fout = errno;
+    if (fout) SluitUitstelBestand();
+  }
+  if (!fout) return 0;
+  const int code = openCode(fout);
+  if (code == 5)
+    ToonMelding("Uitstel-/schattingsbestand -->> Fout 5: Toegang geweigerd\r\nIs bestand soms Alleen-lezen (Read-only)?"
+                "\r\nControleer de eigenschappen van " + naam,
+                TMsgDlgType::mtError, mbOK);
+  else
+    ToonMelding("Uitstel-/schattingsbestand -->> Fout " + IntNaarTekst(code) + "\r\n" + "Controleer " + naam,
+                TMsgDlgType::mtError, mbOK);
+  return -code;
+}
+
+bool LockEnLeesUitfileRecord(int32_t n) {
+  auto& b = bestand();
+  try {
+    if (b.fd < 0 || !telRecords(b.aantal)) return false;
+    if (n < 1 || n > b.aantal) return false;
+    if (MeldGebruikerAan(UitstelBestandNaam(), n) != lockGelukt) return false;
+    if (!leesBytes(static_cast<off_t>(n - 1) * UitstelRecordGrootte, b.buffer.data(), UitstelRecordGrootte)) {
+      MeldGebruikerAf(UitstelBestandNaam(), n);
+      throw EVynFouten(platform::SysteemFoutTekst(errno ? errno : EIO));
+    }
+    SchrijfInt32(b.buffer.data() + UitstelEigenPositieOfs, n - 1);
+    return true;
+  } catch (const std::exception& e) {
+    ToonFout("LockEnLeesUitfileRecord (" + IntNaarTekst(n) + "): " + e.what());
+    return false;
+  }
+}
+
+bool SchrijfUitstelRecord(int32_t index, const uint8_t* record) {
+  auto& b = bestand();
+  if (b.fd < 0 || !telRecords(b.aantal)) {
+    ToonMelding("IO-fout bij zoeken record in uitstelbestand", TMsgDlgType::mtError, mbOK);
+    return false;
+  }
+  if (b.aantal > MaxUitstelRecords) {
+    ToonMelding("Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\nindien het probleem zich blijft "
+                "voordoen, neem contact op met onze helpdesk",
+                TMsgDlgType::mtWarning, mbOK);
+    return false;
+  }
+  if (index < 0 || index >= b.aantal || index > MaxUitstelRecords) {
+    ToonMelding("Fout : recordnummer is te groot!", TMsgDlgType::mtError, mbOK);
+    return false;
+  }
+  const off_t ofs = static_cast<off_t>(index) * UitstelRecordGrootte;
+  size_t geschreven = 0;
+  while (geschreven < static_cast<size_t>(UitstelRecordGrootte)) {
+    const ssize_t w = ::pwrite(b.fd, record + geschreven, UitstelRecordGrootte - geschreven,
+                               ofs + static_cast<off_t>(geschreven));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      ToonMelding("IO-fout bij schrijven record in uitstelbestand", TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    geschreven += static_cast<size_t>(w);
+  }
+  if (::fdatasync(b.fd) != 0) {
+    ToonMelding("IO-fout bij schrijven record in uitstelbestand", TMsgDlgType::mtError, mbOK);
+    return false;
+  }
+  return true;
+}
+
+bool SchrijfEnGeefUitstelRecordVrij(int32_t n) {
+  const bool geschreven = SchrijfUitstelRecord(n - 1, bestand().buffer.data());
+  // Released also after a failed write: a stale registration would block the record for good.
+  bool vrij = false;
+  try {
+    vrij = MeldGebruikerAf(UitstelBestandNaam(), n) == lockGelukt;
+  } catch (const std::exception& e) {
+    ToonFout("SchrijfEnGeefUitstelRecordVrij (" + IntNaarTekst(n) + "): " + e.what());
+  }
+  return geschreven && vrij;
+}
+
+int SluitUitstelBestand() {
+  auto& b = bestand();
+  if (b.fd < 0) return 0;
+  const int r = ::close(b.fd);
+  b.fd = -1;
+  b.aantal = 0;
+  return r == 0 ? 0 : -errno;
+}
+
+}  // namespace vyn

@@ -1,0 +1,73 @@
+#pragma once
+// The Processing list of the sending module brought into the deferment and
+// estimate administration "UitSchat.20" of the sibling program: the date of each
+// processed message of this tax year goes into its client's record.
+//
+// The administration belongs to another program that keeps it open while we
+// work, so it is read and written record by record on one descriptor (a
+// whole-file rewrite would wipe what other users write meanwhile), never
+// created or truncated, and refused when it is no regular file.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vyn {
+
+class TStatuslijst;
+class TStatusRecord;
+
+// What the user sees while the list is worked off; empty members do nothing.
+struct TVerwerkHost {
+  std::function<void(bool aan)> Zandloper;
+  std::function<void(const std::string& titel, int maximum)> InitVoortgang;
+  std::function<void()> StapVoortgang;
+  std::function<void()> SluitVoortgang;
+  // The main window's recalculation of the page shown (not full).
+  std::function<void()> HerberekenHuidigeSubForm;
+};
+TVerwerkHost& VerwerkHost();
+
+inline constexpr int UitstelRecordGrootte = 43025;
+inline constexpr int MaxUitstelRecords = 10000;
+inline constexpr int UitstelFiNummerOfs = 1935;
+inline constexpr int UitstelDatumIBOfs = 2327;
+inline constexpr int UitstelEigenPositieOfs = 3619;
+inline constexpr int UitstelDagNummerOfs = 3631;
+inline constexpr int UitstelSoortVAOfs = 20946;
+inline constexpr int UitstelDatumVAOfs = 27542;
+inline constexpr const char* UitstelSectie = "Kestra2021Classic";
+inline constexpr const char* UitstelBestandsnaam = "UitSchat.20";
+
+// Outcomes of the client update.
+enum : int {
+  uitNietsGedaan = 0,
+  uitClientOnbekend = 1,
+  uitGeenFiNummer = 2,
+  uitNietToegankelijk = 3,
+  uitSchrijfFout = 4,
+  uitKlaar = 10,
+};
+
+// The folder held once "UitSchat.20" was found there (with "/"), and the file.
+std::string& UitstelMap();
+std::string UitstelBestandNaam();
+
+bool VerwerkVerwerklijst();
+bool UitstelBestandAanwezig();
+bool VerwerkVerwerklijstBestand();
+bool VerwerkStatuslijst(TStatuslijst& lijst);
+bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder);
+bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& reden);
+int WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
+int WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
+
+// File access; the file is open from ZoekUitstelClient to SluitUitstelBestand.
+int OpenUitstelBestand();
+bool LockEnLeesUitfileRecord(int32_t n);
+bool SchrijfUitstelRecord(int32_t index, const uint8_t* record);
+bool SchrijfEnGeefUitstelRecordVrij(int32_t n);
+int SluitUitstelBestand();
+// The record buffer of the client found last.
+uint8_t* UitstelBuffer();
+
+}  // namespace vyn

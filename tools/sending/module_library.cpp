@@ -1,0 +1,143 @@
+#include "tools/sending/module_library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <cerrno>
+#include <cmath>
+#include <exception>
+
+#include "platform/codepage.h"
+#include "tools/core/errors.h"
+#include "tools/files/ini_file.h"
+#include "tools/sending/deferment.h"
+#include "tools/sending/storage_areas.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/settings.h"
+#include "tools/text/numbers.h"
+
+namespace vyn {
+
+namespace {
+
+// Paths are handed to the system as the bytes they are.
+QString pad(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
+
+bool bestaat(const std::string& p) { return QFileInfo::exists(pad(p)); }
+
+void verwerkGebeurtenissen() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// Puts the current folder back whatever way Start ends.
+class THerstelMap {
+ public:
+  THerstelMap() : map_(QDir::currentPath()) {}
+  ~THerstelMap() { QDir::setCurrent(map_); }
+
+ private:
+  QString map_;
+};
+
+}  // namespace
+
+TZendaalFormDLL::TZendaalFormDLL() = default;
+
+TZendaalFormDLL::~TZendaalFormDLL() { Sluit(); }
+
+bool TZendaalFormDLL::Start(intptr_t venster) {
+  THerstelMap herstel;
+  try {
+    std::string melding;
+    if (!HaalZendaaldirsUitINI(melding)) throw EVynFouten("Fout bij ophalen opslaggebieden Zendaal:\r\n" + melding);
+    module_ = 0;
+    create_ = nullptr;
+    show_ = update_ = close_ = hide_ = nullptr;
+    setProc_ = nullptr;
+    const std::string map = HaalZendaalProgrammaMap();
+    const std::string bestand = map + "libZendaal2002.so";
+    if (!bestaat(bestand)) throw EVynFouten("Kan programma-bestand niet vinden:\r\n" + bestand);
+    if (!QDir::setCurrent(pad(map)))
+      throw EVynFouten("Kan het opslaggebied niet wijzigen naar:\n\r" + map);
+    verwerkGebeurtenissen();
+    // An absolute path: never a library found through the search path.
+    auto lib = std::make_unique<QLibrary>(pad(map + "Zendaal2002"));
+    errno = 0;
+    if (!lib->load()) {
+      const int code = errno;
+      throw EVynFouten("Fout " + IntNaarTekst(code) + " bij laden DLL\r\n" + cp::vanQString(lib->errorString()));
+    }
+    bibliotheek_ = std::move(lib);
+    auto zoek = [&](const char* naam) { return bibliotheek_->resolve(naam); };
+    create_ = reinterpret_cast<TCreate>(zoek("CreateZendaal"));
+    show_ = reinterpret_cast<THandle>(zoek("ShowZendaal"));
+    update_ = reinterpret_cast<THandle>(zoek("UpdateZendaal"));
+    close_ = reinterpret_cast<THandle>(zoek("CloseZendaal"));
+    setProc_ = reinterpret_cast<TSetProc>(zoek("SetVerwerkProcZendaal"));
+    hide_ = reinterpret_cast<THandle>(zoek("HideZendaal"));
+    for (const auto& [ptr, naam] : {std::pair<bool, const char*>{create_ != nullptr, "CreateZendaal"},
+                                    {show_ != nullptr, "ShowZendaal"},
+                                    {update_ != nullptr, "UpdateZendaal"}})
+      if (!ptr) throw EVynFouten(std::string("Kan procedure ") + naam + " niet vinden in DLL:\n\r" + bestand);
+    module_ = create_(venster);
+    if (module_ == 0) throw EVynFouten("Fout bij creeren Zendaalmodule");
+    SetVerwerkProc(VerwerkProc);
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage("Fout bij opstarten Zendaalmodule.\n\r" + std::string(e.what()), TMsgDlgType::mtError, mbOK, 0, 0);
+    return false;
+  }
+}
+
+void TZendaalFormDLL::Toon() {
+  if (show_) show_(module_);
+}
+
+void TZendaalFormDLL::SetVerwerkProc(TVerwerkProc proc) {
+  if (setProc_) setProc_(proc);
+}
+
+void TZendaalFormDLL::Sluit() {
+  if (close_) close_(module_);
+  if (bibliotheek_) {
+    bibliotheek_->unload();
+    bibliotheek_.reset();
+  }
+  module_ = 0;
+  create_ = nullptr;
+  show_ = update_ = close_ = hide_ = nullptr;
+  setProc_ = nullptr;
+}
+
+double TZendaalFormDLL::GetVersie() {
+  if (std::fabs(versie_) < 0.00000001 && bestaat(ZendaalIniNaam())) {
+    try {
+      TIniFile ini(ZendaalIniNaam());
+      versie_ = static_cast<double>(PuntTekstNaarExt(NormaliseerVersie(ini.ReadString("Zendaal", "Versie", "0.0"))));
+      mode_ = ini.ReadString("Zendaal", "ZendaalMode", "*");
+    } catch (const std::exception&) {
+      versie_ = 0;  // read again next time
+    }
+  }
+  return versie_;
+}
+
+TZendaalFormDLL& ZendaalFormDLL() {
+  static TZendaalFormDLL dll;
+  return dll;
+}
+
+void VerwerkCallback() {
+  try {
+    VerwerkVerwerklijst();
+    if (VerwerkHost().HerberekenHuidigeSubForm) VerwerkHost().HerberekenHuidigeSubForm();
+    verwerkGebeurtenissen();
+  } catch (const std::exception& e) {
+    // Called from the module's code: nothing may be thrown back into it.
+    ToonFout("Fout in VerwerkCallback:\r\n" + std::string(e.what()));
+  }
+}
+
+}  // namespace vyn

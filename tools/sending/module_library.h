@@ -1,0 +1,58 @@
+#pragma once
+// The sending module's library loaded into this process: it creates the
+// module's window, shows and closes it, and calls a registered procedure back
+// (on the GUI thread) when it has processed messages.
+//
+// Entry points (plain C; handles and procedure addresses pointer-sized):
+//   int32_t CreateZendaal(intptr_t venster)   module handle, 0 = failure
+//   void ShowZendaal(int32_t) / UpdateZendaal(int32_t) / CloseZendaal(int32_t) / HideZendaal(int32_t)
+//   void SetVerwerkProcZendaal(void (*)())
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLibrary;
+
+namespace vyn {
+
+class TZendaalFormDLL {
+ public:
+  using TVerwerkProc = void (*)();
+  using TCreate = int32_t (*)(intptr_t);
+  using THandle = void (*)(int32_t);
+  using TSetProc = void (*)(TVerwerkProc);
+
+  TZendaalFormDLL();
+  ~TZendaalFormDLL();  // Destroy: closes the module first
+  TZendaalFormDLL(const TZendaalFormDLL&) = delete;
+  TZendaalFormDLL& operator=(const TZendaalFormDLL&) = delete;
+
+  bool Start(intptr_t venster);
+  void Toon();
+  void SetVerwerkProc(TVerwerkProc proc);
+  void Sluit();
+  double GetVersie();
+
+  TVerwerkProc VerwerkProc = nullptr;  // set by the caller before Start
+  const std::string& Mode() const { return mode_; }
+  bool Geladen() const { return bibliotheek_ != nullptr; }
+  int32_t ModuleHandle() const { return module_; }
+
+ private:
+  std::unique_ptr<QLibrary> bibliotheek_;
+  int32_t module_ = 0;
+  TCreate create_ = nullptr;
+  THandle show_ = nullptr, update_ = nullptr, close_ = nullptr, hide_ = nullptr;
+  TSetProc setProc_ = nullptr;
+  std::string mode_;
+  double versie_ = 0;
+};
+
+// The one instance of the run.
+TZendaalFormDLL& ZendaalFormDLL();
+
+// The procedure the main window registers before Start: works off the
+// Processing list, recalculates the page shown and lets pending events run.
+void VerwerkCallback();
+
+}  // namespace vyn
