@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Donavo2021");
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
+  vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);

@@ -129,17 +129,15 @@ void BM_ToetsInKolomGridTotHertekenen(benchmark::State& state) {
 BENCHMARK(BM_ToetsInKolomGridTotHertekenen)->Unit(benchmark::kMicrosecond);
 
 // The current form of the benchmark: takes 1428 and does nothing.
-class StubForm : public vyn::IFormZender {
+class StubForm : public vyn::IBerichtOntvanger {
  public:
-  void ZendBericht(vyn::TVynForm*, vyn::TBericht&) override {}
+  void Bericht(vyn::TBericht&) override {}
 };
 
 // ValideerCel of a changed amount with its read-back into a stub form.
 void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
   StubForm form;
-  int anker = 0;
-  vyn::IFormZender* oudeZender = vyn::ZetFormZender(&form);
-  vyn::HuidigForm = reinterpret_cast<vyn::TVynForm*>(&anker);
+  vyn::HuidigForm = &form;
   vyn::VarList().Leegmaken();
   QWidget scherm;
   auto* g = new vyn::TKolomGrid(&scherm);
@@ -156,7 +154,6 @@ void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
     benchmark::DoNotOptimize(g->ValideerCelCode(-1, -1));
   }
   vyn::VarList().Leegmaken();
-  vyn::ZetFormZender(oudeZender);
   vyn::HuidigForm = nullptr;
 }
 BENCHMARK(BM_ValideerCelMetTeruglezen)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "base/binding_fakes.h"
+#include "binding/binding_fakes.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/text/value_record.h"
@@ -99,11 +99,10 @@ class LogForm : public TVynBasisForm {
   bool registreer_;
 };
 
-// Fixture: the binding list empty, the direct sender installed, flags restored.
+// Fixture: the binding list empty, flags restored.
 class BasisFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oudeZender_ = ZetFormZender(&zender_);
     oudeForm_ = HuidigForm;
     VarList().Leegmaken();
     WaardeTeruggelezen = true;
@@ -112,16 +111,13 @@ class BasisFormTest : public ::testing::Test {
   void TearDown() override {
     VarList().Leegmaken();
     HuidigForm = oudeForm_;
-    ZetFormZender(oudeZender_);
     VerlaatRichting = vrGeen;
   }
   Logboek log;
   FakeVenster venster{log};
 
  private:
-  TDirecteFormZender zender_;
-  IFormZender* oudeZender_ = nullptr;
-  TVynForm* oudeForm_ = nullptr;
+  IBerichtOntvanger* oudeForm_ = nullptr;
 };
 
 }  // namespace
@@ -238,8 +234,8 @@ TEST_F(BasisFormTest, ChangesArrivingDuringTheCycleWaitTheirTurn) {
     if (!eerste) return;
     eerste = false;
     TBericht b{VM_WAARDEGEWIJZIGD, 0, 0, 0};
-    FormZender()->ZendBericht(form.get(), b);
-    FormZender()->ZendBericht(form.get(), b);
+    form->Bericht(b);
+    form->Bericht(b);
     venster.Verwerk(*form);  // a nested event loop (a dialog) delivers nothing yet
   };
   venster.gepost.clear();

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-#include "base/binding_fakes.h"
+#include "binding/binding_fakes.h"
 #include "controls/control_fixture.h"
 #include "support/fake_clock.h"
 #include "tools/binding/binding_list.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "base/binding_fakes.h"
+#include "binding/binding_fakes.h"
 #include "support/fake_clock.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/combo_core.h"

@@ -72,15 +72,13 @@ class FormShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oudeForm_ = HuidigForm;
-    InstalleerFormZender();
     VarList().Leegmaken();
   }
   void TearDown() override {
     VarList().Leegmaken();
     HuidigForm = oudeForm_;
-    ZetFormZender(nullptr);
   }
-  TVynForm* oudeForm_ = nullptr;
+  IBerichtOntvanger* oudeForm_ = nullptr;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "base/binding_fakes.h"
+#include "binding/binding_fakes.h"
 #include "controls/control_fixture.h"
 #include "support/fake_presenter.h"
 #include "tools/controls/toolkit_services.h"
@@ -176,7 +176,7 @@ TEST(BerichtLaag, EnteringIsAnnouncedToTheCurrentForm) {
     EXPECT_EQ(form.berichten[0].first, form.Handvat());
     EXPECT_EQ(form.berichten[0].second, (TBericht{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(&e), 0, 0}));
   }
-  TVynForm* oud = HuidigForm;
+  IBerichtOntvanger* oud = HuidigForm;
   HuidigForm = nullptr;
   AnnonceerControl(&e);  // no current form: nobody to tell
   HuidigForm = oud;

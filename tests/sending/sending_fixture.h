@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "base/settings_fixture.h"
+#include "settings/settings_fixture.h"
 #include "support/fake_presenter.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"

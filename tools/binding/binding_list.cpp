@@ -195,7 +195,7 @@ void MeldWaardeGewijzigd(Integer nummer) {
     throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
   }
   TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
-  if (IFormZender* zender = FormZender()) zender->ZendBericht(HuidigForm, bericht);
+  HuidigForm->Bericht(bericht);
 }
 
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres) {

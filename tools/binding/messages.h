@@ -63,18 +63,12 @@ constexpr int CelKolom(std::intptr_t lParam) { return static_cast<int>(lParam & 
 constexpr int CelRij(std::intptr_t lParam) { return static_cast<int>((lParam >> 8) & 0xFF); }
 constexpr int CelNummer(std::intptr_t lParam) { return static_cast<int>((lParam >> 16) & 0xFFFF); }
 
-class TVynForm;
-
-// Delivers a sent message to a form at once. The forms layer installs the
-// real one; until then sent messages go nowhere.
-class IFormZender {
+// Whatever takes sent messages: the windows and controls of the layers above.
+// Sending a message is this call; the handler may fill Result.
+class IBerichtOntvanger {
  public:
-  virtual ~IFormZender() = default;
-  virtual void ZendBericht(TVynForm* form, TBericht& bericht) = 0;
+  virtual ~IBerichtOntvanger() = default;
+  virtual void Bericht(TBericht& bericht) = 0;
 };
-
-// Installs a sender (nullptr: none) and returns the one before it.
-IFormZender* ZetFormZender(IFormZender* zender);
-IFormZender* FormZender();
 
 }  // namespace vyn

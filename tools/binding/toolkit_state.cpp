@@ -2,7 +2,7 @@
 
 namespace vyn {
 
-TVynForm* HuidigForm = nullptr;
+IBerichtOntvanger* HuidigForm = nullptr;
 std::uint8_t VerlaatRichting = vrGeen;
 std::int32_t SchermKlasse = 0;
 bool GegevensGewijzigd = false;

@@ -1,14 +1,14 @@
 #pragma once
-// The few process-wide flags that forms, controls and the binding list share.
+// The few process-wide flags that the binding list shares with the layers above.
 // Plain variables of the GUI thread: never touched from another thread.
 #include <cstdint>
 
 namespace vyn {
 
-class TVynForm;
+class IBerichtOntvanger;
 
-// The form that receives the value-changed message.
-extern TVynForm* HuidigForm;
+// The current form: it receives the value-changed message (none: nullptr).
+extern IBerichtOntvanger* HuidigForm;
 // Direction in which the focus last moved or is to move.
 inline constexpr std::uint8_t vrGeen = 0;
 inline constexpr std::uint8_t vrVooruit = 1;

@@ -28,11 +28,6 @@ TDienstPlaats<IHelpDienst>& HelpDienst() {
   return plaats;
 }
 
-void InstalleerFormZender() {
-  static TDirecteFormZender zender;
-  ZetFormZender(&zender);
-}
-
 // --- TVynForm ---
 
 TVynForm::~TVynForm() {

@@ -66,7 +66,7 @@ class IFormVenster {
   virtual void BouwTabVolgorde() {}
 };
 
-class TVynForm : public TZwakVerwijsbaar {
+class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
  public:
   TVynForm() = default;
   TVynForm(const TVynForm&) = delete;
@@ -88,7 +88,7 @@ class TVynForm : public TZwakVerwijsbaar {
   bool RegistreerAlsHuidig() const { return registreerAlsHuidig_; }
 
   // A message sent or posted to the form.
-  virtual void Bericht(TBericht& bericht);
+  void Bericht(TBericht& bericht) override;
   // The first show: initialiseer and 1448 once.
   virtual void DoShow();
   // Closing: the platform's answer in, 1449 when it allows and the form was shown.
@@ -190,15 +190,5 @@ std::unique_ptr<F> MaakForm(A&&... args) {
   form->Create();
   return form;
 }
-
-// The sender the binding list uses: delivers a sent message to the form's
-// Bericht at once. Installed at start-up (InstalleerFormZender).
-class TDirecteFormZender : public IFormZender {
- public:
-  void ZendBericht(TVynForm* form, TBericht& bericht) override {
-    if (form) form->Bericht(bericht);
-  }
-};
-void InstalleerFormZender();
 
 }  // namespace vyn

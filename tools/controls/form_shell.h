@@ -75,7 +75,7 @@ class TKeyPreviewFilter : public QObject {
 }  // namespace vormdetail
 
 template <class QtBasis, class Kern = TVynBasisForm>
-class TVynFormQt : public QtBasis, public Kern, public IFormVenster, public IBerichtOntvanger {
+class TVynFormQt : public QtBasis, public Kern, public IFormVenster {
   static_assert(std::is_base_of_v<TVynForm, Kern>);
   static constexpr bool MetCyclus = std::is_base_of_v<TVynBasisForm, Kern>;
 

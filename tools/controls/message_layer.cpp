@@ -135,9 +135,9 @@ void PostVolgendeControl(QWidget* control, bool vorige) {
 }
 
 void AnnonceerControl(QWidget* control) {
-  if (!HuidigForm || !FormZender()) return;
+  if (!HuidigForm) return;
   TBericht b{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(control), 0, 0};
-  FormZender()->ZendBericht(HuidigForm, b);
+  HuidigForm->Bericht(b);
 }
 
 bool IsBetredenOfVerlaten(const QFocusEvent* e) {

@@ -25,13 +25,6 @@ namespace vyn {
 
 // WM_NEXTDLGCTL itself is defined with the other messages (tools/binding/messages.h).
 
-// What a widget or form implements to receive messages.
-class IBerichtOntvanger {
- public:
-  virtual ~IBerichtOntvanger() = default;
-  virtual void Bericht(TBericht& bericht) = 0;
-};
-
 // The event that carries a posted message.
 class TBerichtEvent : public QEvent {
  public:

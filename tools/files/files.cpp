@@ -17,12 +17,10 @@
 #include "platform/mounts.h"
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
-#include "tools/settings/message_box.h"
 #include "tools/files/paths.h"
 #include "tools/core/service_slot.h"
-#include "tools/settings/settings.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -57,9 +55,9 @@ bool PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int3
     return true;
   } catch (const std::exception& e) {
     if (plaatsen)
-      ToonFout("PlaatsBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n" + e.what());
+      RapporteerFout("PlaatsBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n" + e.what());
     else
-      ToonFout("VerwijderBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" +
+      RapporteerFout("VerwijderBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" +
                e.what());
     return false;
   }
@@ -129,6 +127,14 @@ int MaakAdres(const std::string& doel, TOpenModus modus, QUrl& adres) {
 }  // namespace
 
 // --- Folders ---
+
+std::string GetSpecialFolderPath(std::int32_t csidl) {
+  try {
+    return platform::SpecialeMap(csidl);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
 
 std::string HaalMijnDocumentenMap() { return GetSpecialFolderPath(platform::CSIDL_PERSONAL); }
 
@@ -217,8 +223,7 @@ bool KopieerBestand(const std::string& bron, const std::string& doel, bool allee
     if (!SchrijfBestandVeilig(doel, kopie, fout)) throw EVynFouten(fout);
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what(), TMsgDlgType::mtError, mbOK, 0,
-                 0);
+    RapporteerFout("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what());
     return false;
   }
 }
@@ -229,17 +234,6 @@ bool IsNieuwer(const std::string& bron, const std::string& doel) {
   if (doel.empty() || ::stat(Utf8(doel).c_str(), &sd) != 0) return true;
   if (sd.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sd.st_mtim.tv_sec < sb.st_mtim.tv_sec;
   return sd.st_mtim.tv_nsec < sb.st_mtim.tv_nsec;
-}
-
-void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
-  doelNaam.clear();
-  struct stat st {};
-  if (bron.empty() || ::stat(Utf8(bron).c_str(), &st) != 0) return;
-  const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
-  std::error_code ec;
-  std::filesystem::create_directories(Utf8(map), ec);  // a failure shows in the copy's report
-  doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
-  if (IsNieuwer(bron, doelNaam)) KopieerBestand(bron, doelNaam, false);
 }
 
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
@@ -311,12 +305,12 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
     std::optional<std::string> naam = kiezer->kies(keuze);
     if (!naam) return;
     if (!alleenDezeNaam.empty() && !GelijkZonderHoofdletters(GeefBestandsnaam(*naam), alleenDezeNaam)) {
-      ToonMelding("U kunt hier alleen het bestand " + alleenDezeNaam + " selecteren.", TMsgDlgType::mtCustom, mbOK);
+      RapporteerMelding("U kunt hier alleen het bestand " + alleenDezeNaam + " selecteren.", TMsgDlgType::mtCustom, mbOK);
       return;
     }
     gekozen = *naam;
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in KiesBestand:\r\n") + e.what());
+    RapporteerFout(std::string("Fout in KiesBestand:\r\n") + e.what());
     gekozen.clear();
   }
 }

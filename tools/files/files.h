@@ -18,6 +18,9 @@ namespace vyn {
 
 // --- Folders ---
 
+// The path of a special folder (platform/special_folders.h), without trailing slash; empty when unknown.
+std::string GetSpecialFolderPath(std::int32_t csidl);
+
 std::string HaalMijnDocumentenMap();
 // The desktop; $HOME/Desktop when the system names none.
 std::string HaalBureaubladMap();
@@ -43,10 +46,6 @@ std::string HaalTempMap();
 bool KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
 // The source exists and the target is absent or has an older time stamp.
 bool IsNieuwer(const std::string& bron, const std::string& doel);
-// Copies the file into the folder (the settings' help folder when empty,
-// created when missing) unless a copy as new is there; doelNaam is the copy's
-// name, empty when the source is empty or absent.
-void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam);
 // True when the file is gone afterwards (also when it was absent); a
 // read-only file is made writable first. foutTekst says why a delete failed.
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst);

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 
 namespace vyn {
 
@@ -54,13 +54,13 @@ bool SchrijfRecord(TVynIOStream& stream, const void* bytes, std::int32_t lengte,
   if (SchrijfInt(stream, tag) && SchrijfInt(stream, lengte) &&
       (lengte <= 0 || SchrijfAlles(stream, static_cast<const char*>(bytes), lengte)))
     return true;
-  ToonFout(kSchrijfFout);
+  RapporteerFout(kSchrijfFout);
   return false;
 }
 
 bool WriteString(TVynIOStream& stream, const std::string& tekst) {
   if (tekst.size() >= static_cast<std::size_t>(INT32_MAX)) {
-    ToonFout(kSchrijfFout);
+    RapporteerFout(kSchrijfFout);
     return false;
   }
   // c_str() carries the closing byte 0.
@@ -75,7 +75,7 @@ bool LeesRecordKop(TVynIOStream& stream) {
   const qint64 n = LeesMax(stream, kop, 8);
   if (n < 0) {
     stream.Einde = true;
-    ToonFout(kLeesFout);
+    RapporteerFout(kLeesFout);
     return false;
   }
   if (n == 8) {
@@ -103,7 +103,7 @@ bool LeesRecordData(TVynIOStream& stream, std::string& buffer) {
       const qint64 n = LeesMax(stream, buffer.data(), lengte);
       if (n < 0) {
         stream.Einde = true;
-        ToonFout(kLeesFout);
+        RapporteerFout(kLeesFout);
         return false;
       }
       if (n != lengte) {

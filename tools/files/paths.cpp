@@ -7,11 +7,10 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
-#include "tools/settings/storage_folders.h"
 
 namespace vyn {
 namespace {
@@ -130,7 +129,7 @@ std::string MaakUNCPad(const std::string& pad) {
     if (rest.empty() && vol.back() != '/') return m->unc;
     return m->unc + "/" + rest;
   } catch (const std::exception& e) {
-    ToonFout("Fout bij omzetten naar UNC-pad: \r\n" + getrimd + "\r\n" + e.what());
+    RapporteerFout("Fout bij omzetten naar UNC-pad: \r\n" + getrimd + "\r\n" + e.what());
     return getrimd;
   }
 }
@@ -163,22 +162,11 @@ std::string UNCNaarStationsletter(const std::string& pad) {
       }
     }
   } catch (const std::exception& e) {
-    ToonFout(std::string("Kon UNCpath niet naar DriveLetter omzetten:\r\n") + e.what());
+    RapporteerFout(std::string("Kon UNCpath niet naar DriveLetter omzetten:\r\n") + e.what());
   }
   return uit;
 }
 
 std::string LangePadNaam(const std::string& pad) { return KorteNaarLangeNaam(pad); }
-
-std::string DisplayPath(const std::string& pad) {
-  std::string uit = pad;
-  try {
-    if (IsGeldigOpslaggebied(pad, false)) uit = UNCNaarStationsletter(pad);
-    if (uit.size() >= 2 && uit[1] == ':') uit[0] = cp::hoofdletter(uit[0]);
-  } catch (const std::exception& e) {
-    ToonFout(std::string("DisplayPath: ") + e.what(), 1);
-  }
-  return uit;
-}
 
 }  // namespace vyn

@@ -29,7 +29,5 @@ bool IsZelfdePad(const std::string& map1, const std::string& map2);
 std::string UNCNaarStationsletter(const std::string& pad);
 // Paths have no short form here: the path itself.
 std::string LangePadNaam(const std::string& pad);
-// The path as shown to the user.
-std::string DisplayPath(const std::string& pad);
 
 }  // namespace vyn

@@ -4,7 +4,7 @@
 
 #include "platform/codepage.h"
 #include "tools/core/errors.h"
-#include "tools/settings/message_box.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/dates.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"

@@ -1,29 +1,13 @@
 #pragma once
-// What drawing a cell text needs of a canvas: text widths and clipped text
-// output. The grid and the value labels hand in a painter; tests record.
+// The cell canvas of a QPainter: the grid and the value labels draw their
+// cell texts through it.
 #include <string>
+
+#include "tools/text/canvas.h"
 
 class QPainter;
 
 namespace vyn {
-
-// A rectangle with the platform's edges: Right and Bottom lie just outside.
-struct TCelRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  bool operator==(const TCelRect&) const = default;
-};
-
-class ICelCanvas {
- public:
-  virtual ~ICelCanvas() = default;
-  // Width in pixels of a Windows-1252 text in the canvas's font.
-  virtual int TekstBreedte(const std::string& tekst) = 0;
-  // Draws a Windows-1252 text with its top left corner at (x, y), clipped to the rectangle.
-  virtual void TekstInRect(const TCelRect& clip, int x, int y, const std::string& tekst) = 0;
-};
 
 // The canvas of a QPainter, in the painter's current font and pen.
 class TPainterCanvas : public ICelCanvas {

@@ -2,6 +2,7 @@
 // and the Qt measurement of printer and fonts.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
+#include "tools/settings/document_saving.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/sending/program_ids.h"

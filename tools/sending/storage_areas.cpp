@@ -11,6 +11,7 @@
 #include "tools/settings/settings.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/sending/status_list.h"
+#include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
 namespace vyn {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "platform/mounts.h"
 #include "tools/settings/log_file.h"
@@ -20,6 +21,14 @@ void schrijfLogRegel(const std::string& tekst) {
   log.Write("");
   log.Sluit();
 }
+
+class TFoutRapportOntvanger : public IRapportOntvanger {
+ public:
+  int Ontvang(const TRapport& r) override {
+    return r.Loggen ? ErrorMessage(r.Tekst, r.Soort, r.Knoppen, r.Modus, r.HelpContext)
+                    : ToonMelding(r.Tekst, r.Soort, r.Knoppen, r.HelpContext);
+  }
+};
 
 }  // namespace
 
@@ -53,5 +62,7 @@ int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons kno
 int ToonFout(const std::string& tekst, std::uint8_t modus) {
   return ErrorMessage(tekst, TMsgDlgType::mtError, mbOK, modus, 0);
 }
+
+void KoppelFoutRapport() { ZetRapportOntvanger(std::make_shared<TFoutRapportOntvanger>()); }
 
 }  // namespace vyn

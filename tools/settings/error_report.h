@@ -13,4 +13,8 @@ namespace vyn {
 int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext);
 int ToonFout(const std::string& tekst, std::uint8_t modus = 0);
 
+// Plugs this error report into the report slot of tools/core: logged reports
+// go through ErrorMessage, the others through ToonMelding. Done once at start-up.
+void KoppelFoutRapport();
+
 }  // namespace vyn

@@ -16,18 +16,9 @@ std::shared_ptr<IMeldingPresenter> ZetMeldingPresenter(std::shared_ptr<IMeldingP
 
 std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter() { return presenter().Huidig(); }
 
-int AfbreekResultaat(TMsgDlgButtons knoppen) {
-  if (knoppen & mbCancel) return mrCancel;
-  if (knoppen & mbNo) return mrNo;
-  return mrOk;
-}
-
 int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
   if (auto p = presenter().Huidig()) return p->toon(tekst, soort, knoppen, helpContext);
   return AfbreekResultaat(knoppen);
 }
-
-std::string DebugMelding(const std::string& tekst) { return tekst; }
-void SchrijfTraceRegel(const std::string&) {}
 
 }  // namespace vyn

@@ -13,11 +13,11 @@
 #include "platform/mounts.h"
 #include "platform/program_file.h"
 #include "platform/special_folders.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
-#include "tools/settings/message_box.h"
+#include "tools/files/files.h"
 #include "tools/files/paths.h"
 #include "tools/settings/storage_folders.h"
 
@@ -81,11 +81,11 @@ bool leesNetwerkIniUit(const std::string& bestand, std::string& naam) {
     try {
       waarde = ini.ReadString(kAlgemeen, kNetwerkSleutel, "");
     } catch (const std::exception& e) {
-      ToonFout(std::string("ReadIniNetwerk: ") + e.what());
+      RapporteerFout(std::string("ReadIniNetwerk: ") + e.what());
       return false;
     }
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in ReadIniNetwerk:\r\n") + e.what());
+    RapporteerFout(std::string("Fout in ReadIniNetwerk:\r\n") + e.what());
     return false;
   }
   naam = waarde.empty() ? std::string() : MaakUNCPad(waarde);
@@ -174,14 +174,6 @@ void sorteerZonderCase(std::vector<std::string>& lijst) {
 
 // --- Folders and names ---
 
-std::string GetSpecialFolderPath(std::int32_t csidl) {
-  try {
-    return platform::SpecialeMap(csidl);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 std::int32_t InstellingenCSIDL() { return staat().csidl; }
 
 std::string StandaardStation() {
@@ -205,6 +197,17 @@ std::string HaalInstellingenMap() {
 
 std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
 std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
+
+void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
+  doelNaam.clear();
+  struct stat st {};
+  if (bron.empty() || ::stat(cp::naarUtf8(bron).c_str(), &st) != 0) return;
+  const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
+  std::error_code ec;
+  std::filesystem::create_directories(cp::naarUtf8(map), ec);  // a failure shows in the copy's report
+  doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
+  if (IsNieuwer(bron, doelNaam)) KopieerBestand(bron, doelNaam, false);
+}
 std::string HaalLokaleIniNaam() { return HaalInstellingenSubmap() + "KorvalisLokaal.ini"; }
 
 std::string HaalAlgemeneIniNaam() {
@@ -236,7 +239,7 @@ void SetKorvalisNetwerkIniNaam(const std::string& naam) {
     schrijfNetwerkIniNaamIn(HaalAlgemeneIniNaam(), unc);
     schrijfNetwerkIniNaamIn(HaalProgrammaIniNaam(), unc);
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in SetKorvalisNetwerkIniNaam: \r\n") + e.what());
+    RapporteerFout(std::string("Fout in SetKorvalisNetwerkIniNaam: \r\n") + e.what());
   }
 }
 
@@ -285,7 +288,7 @@ std::string TKorvalisINI::ReadString(const std::string& sectie, const std::strin
     if (w.empty() && windows_) w = windows_->ReadString(sectie, sleutel, "");
     return w.empty() ? standaard : w;
   } catch (const std::exception& e) {
-    ToonMelding("ReadString(" + sectie + ", " + sleutel + ", " + standaard + "): \r\n" + e.what(),
+    RapporteerMelding("ReadString(" + sectie + ", " + sleutel + ", " + standaard + "): \r\n" + e.what(),
                 TMsgDlgType::mtError, mbOK);
     return standaard;
   }
@@ -298,7 +301,7 @@ void TKorvalisINI::WriteString(const std::string& sectie, const std::string& sle
     else
       TIniFile::WriteString(sectie, sleutel, waarde);
   } catch (const std::exception& e) {
-    ToonFout("roDov32 - WriteString()\r\nKon \"" + waarde + "\" niet schrijven naar instellingenbestand:\r\n" +
+    RapporteerFout("roDov32 - WriteString()\r\nKon \"" + waarde + "\" niet schrijven naar instellingenbestand:\r\n" +
              FileName() + "\r\n" + e.what());
   }
 }
@@ -315,7 +318,7 @@ void TKorvalisINI::ReadSection(const std::string& sectie, std::vector<std::strin
     sorteerZonderCase(alles);
     lijst = std::move(alles);
   } catch (const std::exception& e) {
-    ToonMelding("ReadSection(" + sectie + "): \r\n" + e.what(), TMsgDlgType::mtError, mbOK);
+    RapporteerMelding("ReadSection(" + sectie + "): \r\n" + e.what(), TMsgDlgType::mtError, mbOK);
   }
 }
 
@@ -331,7 +334,7 @@ void TKorvalisINI::ReadSections(std::vector<std::string>& lijst) {
     sorteerZonderCase(alles);
     lijst = std::move(alles);
   } catch (const std::exception& e) {
-    ToonMelding(std::string("ReadSections: \r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+    RapporteerMelding(std::string("ReadSections: \r\n") + e.what(), TMsgDlgType::mtError, mbOK);
   }
 }
 
@@ -343,7 +346,7 @@ void TKorvalisINI::ReadDirectory(const std::string& sectie, const std::string& s
       if (laag) map = GeldigeMapOfLeeg(laag->TIniFile::ReadString(sectie, sleutel, ""));
     }
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in ReadDirectory: ") + e.what());
+    RapporteerFout(std::string("Fout in ReadDirectory: ") + e.what());
   }
 }
 
@@ -354,7 +357,7 @@ void TKorvalisINI::WriteDirectory(const std::string& sectie, const std::string& 
     else
       TIniFile::WriteString(sectie, sleutel, MaakUNCPad(map));
   } catch (const std::exception& e) {
-    ToonFout("roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
+    RapporteerFout("roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
              FileName() + "\r\n" + map + "\r\n" + e.what());
   }
 }
@@ -395,7 +398,7 @@ bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const 
       ok = true;
     }
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in ZetInIniAdmin: \r\n") + e.what());
+    RapporteerFout(std::string("Fout in ZetInIniAdmin: \r\n") + e.what());
     ok = false;
   }
   VrijInibestand(ini);

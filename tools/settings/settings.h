@@ -17,11 +17,13 @@ namespace vyn {
 
 // --- Folders and file names ---
 
-// The path of a special folder (platform/special_folders.h), without trailing slash; empty when unknown.
-std::string GetSpecialFolderPath(std::int32_t csidl);
 std::string HaalInstellingenMap();     // ends in '/'
 std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
 std::string HaalHelpMap();             // settings folder + "Help/"
+// Copies the file into the folder (the help folder when empty, created when
+// missing) unless a copy as new is there; doelNaam is the copy's name, empty
+// when the source is empty or absent.
+void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam);
 std::string HaalLokaleIniNaam();
 std::string HaalAlgemeneIniNaam();  // empty when the common folder is unknown
 std::string HaalWindowsIniNaam();   // the legacy settings file

@@ -14,13 +14,12 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 #include "tools/files/paths.h"
 
 namespace vyn {
 namespace {
-
 
 std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
 
@@ -79,7 +78,7 @@ bool EnsureDir(const std::string& map, std::string& melding) {
     }
     ::close(fd);
     if (::unlink(fs(naam).c_str()) != 0 && ::access(fs(naam).c_str(), F_OK) == 0)
-      ToonFout("Geen verwijderrechten op:\r\n" + map);
+      RapporteerFout("Geen verwijderrechten op:\r\n" + map);
     return true;
   } catch (const std::exception& e) {
     melding = std::string("EnsureDir: ") + e.what() + "\r\n" + map;
@@ -136,6 +135,17 @@ bool IsGeldigOpslaggebied(const std::string& map, bool metSchrijfTest) {
 
 std::string GeldigeMapOfLeeg(const std::string& map) {
   return IsGeldigOpslaggebied(map, false) ? MaakMapPad(map) : std::string();
+}
+
+std::string DisplayPath(const std::string& pad) {
+  std::string uit = pad;
+  try {
+    if (IsGeldigOpslaggebied(pad, false)) uit = UNCNaarStationsletter(pad);
+    if (uit.size() >= 2 && uit[1] == ':') uit[0] = cp::hoofdletter(uit[0]);
+  } catch (const std::exception& e) {
+    RapporteerFout(std::string("DisplayPath: ") + e.what(), 1);
+  }
+  return uit;
 }
 
 }  // namespace vyn

@@ -14,5 +14,8 @@ std::string GeldigeMapOfLeeg(const std::string& map);
 // Creates the folder when missing and tests that a file can be made in it.
 bool EnsureDir(const std::string& map, std::string& melding);
 bool EnsureDirZonderMelding(const std::string& map);
+// The path as shown to the user: a usable storage folder on a share by its
+// mount point.
+std::string DisplayPath(const std::string& pad);
 
 }  // namespace vyn

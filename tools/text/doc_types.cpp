@@ -2,15 +2,11 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QSaveFile>
 #include <exception>
 
 #include "platform/codepage.h"
-#include "platform/mounts.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
-#include "tools/files/paths.h"
-#include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -74,7 +70,7 @@ std::uint8_t VeiligType(std::string_view tekst, std::string_view ruw) {
   try {
     return BepaalType(tekst, ruw);
   } catch (const std::exception& e) {
-    ToonFout(std::string("GetDocType: ") + e.what());
+    RapporteerFout(std::string("GetDocType: ") + e.what());
     return docLeeg;
   }
 }
@@ -133,41 +129,6 @@ std::uint8_t GetDocTypeVanStream(QIODevice& stream) {
 void DocTypeExtensie(std::uint8_t code, std::string& tekst) {
   static const char* const extensies[] = {"", ".xml", ".xbrl", ".EDI", ".XBAPI", ".txt", ".rtf", ".pdf", ".htm", ".doc", ".docx"};
   tekst = code < std::size(extensies) ? extensies[code] : "";
-}
-
-bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam) {
-  if (stream == nullptr) return false;
-  if (!stream->isOpen()) stream->open(QIODevice::ReadOnly);
-  if (stream->size() <= 0) return false;
-  if (naam.empty()) {
-    ToonFout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
-    return false;
-  }
-  std::string extensie;
-  DocTypeExtensie(GetDocTypeVanStream(*stream), extensie);
-  std::string bestand = MaakMapPad(MaakUNCPad(map)) + naam;
-  if (cp::hoofdletters("." + GeefExtensie(naam)) != cp::hoofdletters(extensie)) bestand += extensie;
-
-  std::string melding;
-  if (!EnsureDir(map, melding)) {
-    ToonFout("Fout bij opslaan document:\r\n" + melding + "\r\n" + bestand);
-    return false;
-  }
-  // Written aside and renamed, so a reader never sees half a document.
-  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand)));
-  stream->seek(0);
-  const QByteArray inhoud = stream->readAll();
-  if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
-    throw EVynFouten("Fout bij schrijven van " + bestand + ": " + cp::vanQString(f.errorString()));
-  }
-  return true;
-}
-
-bool SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map, const std::string& naam) {
-  QByteArray tekst = QByteArray::fromStdString(LijstTekst(lijst));
-  QBuffer buffer(&tekst);
-  buffer.open(QIODevice::ReadOnly);
-  return SaveDocumentnaarBestand(&buffer, map, naam);
 }
 
 }  // namespace vyn

@@ -1,6 +1,5 @@
 #pragma once
-// What kind of document a text or stream holds, and saving it under the
-// extension of its kind.
+// What kind of document a text or stream holds.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,13 +34,6 @@ std::uint8_t GetDocTypeVanStream(QIODevice& stream);
 
 // The extension of a type (".xml", ".xbrl", ...); empty for 0, 11 and any other code.
 void DocTypeExtensie(std::uint8_t code, std::string& tekst);
-
-// Saves the whole stream as folder + name, adding the extension of its type
-// when the name has another one. False (after a message) when there is no
-// document, no name or no usable folder; a write failure throws.
-bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam);
-// The same for the lines of a list, each followed by CR LF.
-bool SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map, const std::string& naam);
 
 // Position (from 1) of the first c at or after start; 0 when none or start lies beyond the text.
 int PosTekenVanaf(char c, std::string_view tekst, int start);

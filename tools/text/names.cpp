@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "tools/settings/message_box.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -110,7 +110,7 @@ void SplitsNaam(const std::string& naam, std::string& voornamen, std::string& vo
   try {
     Splits(volledig, voornamen, voorvoegsel, maxLengte, achternaam);
   } catch (const std::exception& e) {
-    ToonMelding("SplitsNaam (" + volledig + "): " + e.what(), TMsgDlgType::mtError, mbOK);
+    RapporteerMelding("SplitsNaam (" + volledig + "): " + e.what(), TMsgDlgType::mtError, mbOK);
     voornamen.clear();
     voorvoegsel.clear();
     achternaam = volledig;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "tools/core/errors.h"
-#include "tools/settings/message_box.h"
+#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 
 namespace vyn {

@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace vyn {
+#include "tools/core/number_types.h"
 
-using Integer = std::int32_t;
-using Int64 = std::int64_t;
-using Extended = long double;
+namespace vyn {
 
 // The thousands point and the decimal comma of the Dutch number texts.
 inline constexpr char DuizendPunt = '.';

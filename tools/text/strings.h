@@ -2,7 +2,7 @@
 // Small text tools: a string list whose lines own an id, a tokenizer with one
 // separator, splitting a text into lines, and helpers for words, filling,
 // trimming, case, character filters, accent folding, file names and folders,
-// URL escaping and version numbers.
+// URL escaping.
 //
 // Texts are Windows-1252 byte strings; positions are 1-based. To trim is to
 // remove spaces and control characters at both ends; the Spaties... routines
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/text/numbers.h"
+#include "tools/core/number_types.h"
 
 namespace vyn {
 
@@ -163,12 +163,5 @@ std::string StationDubbelePunt(std::string_view station);
 std::string MaakMapPad(std::string_view pad);
 std::string StationMetBackslash(std::string_view pad);
 std::string ZonderBackslash(std::string_view pad);
-
-// --- Version numbers ---
-
-std::string VersieNormaal(std::string_view tekst);
-std::string VersieNaarTekst(Extended versie);
-void LeesVersie(std::string_view tekst, Integer& a, Integer& b, Integer& c, Integer& d);
-Integer VergelijkVersie(std::string_view a, std::string_view b);
 
 }  // namespace vyn

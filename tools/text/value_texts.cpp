@@ -7,9 +7,8 @@
 
 #include "platform/codepage.h"
 #include "tools/text/dates.h"
-#include "tools/settings/error_report.h"
+#include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
-#include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -48,7 +47,7 @@ bool leesGeheel(const std::string& t, T& waarde) {
   return true;
 }
 
-void meldConversiefout(const std::string& tekst) { ToonFout("Conversiefout in StringToType: " + tekst); }
+void meldConversiefout(const std::string& tekst) { RapporteerFout("Conversiefout in StringToType: " + tekst); }
 
 }  // namespace
 

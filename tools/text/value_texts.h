@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/paint/cell_canvas.h"
+#include "tools/text/canvas.h"
 #include "tools/text/numbers.h"
 #include "tools/core/value_kind.h"
 #include "tools/text/value_record.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_fixture.h"
-#include "support/fake_presenter.h"
+#include "support/report_recorder.h"
 #include "tools/core/errors.h"
 
 using namespace vyn;
@@ -62,7 +62,7 @@ TEST_F(Instellingen, NetworkSearchOrderAndWriteBack) {
 }
 
 TEST_F(Instellingen, LayeredReadAndWrite) {
-  test::ScopedFakePresenter fake;
+  test::ScopedReportRecorder fake;
   const std::string lokaal = lokaalMap() + "Instellingen/KorvalisLokaal.ini";
   schrijf(lokaal, "[Donavo2021]\r\nKleur=\r\nMaat=12\r\n");
   schrijf(algemeenNaam(), "[Donavo2021]\r\nKleur=W\r\nLettertype=Arial\r\n[Algemeen]\r\nX=1\r\n");
@@ -88,12 +88,12 @@ TEST_F(Instellingen, LayeredReadAndWrite) {
   EXPECT_EQ(lijst, (std::vector<std::string>{"Kleur", "Lettertype", "Maat", "Venster"}));
   ini.ReadSections(lijst);
   EXPECT_EQ(lijst, (std::vector<std::string>{"Algemeen", "Donavo2021", "Oud"}));
-  EXPECT_TRUE(fake->getoond.empty());
+  EXPECT_TRUE(fake->rapporten.empty());
 
   // A refused value is reported, and the file stays.
   ini.WriteString("Donavo2021", "Kleur", "a\r\n[Algemeen]");
-  ASSERT_EQ(fake->getoond.size(), 1u);
-  EXPECT_EQ(fake->getoond[0].tekst.rfind("roDov32 - WriteString()\r\nKon \"a", 0), 0u);
+  ASSERT_EQ(fake->rapporten.size(), 1u);
+  EXPECT_EQ(fake->rapporten[0].Tekst.rfind("roDov32 - WriteString()\r\nKon \"a", 0), 0u);
   EXPECT_EQ(ReadFileBytes(lokaal), "[Donavo2021]\r\nMaat=12\r\nKleur=R\r\n");
 }
 
@@ -107,7 +107,7 @@ TEST_F(Instellingen, WithoutCommonFileAnEmptyValueIsWritten) {
 }
 
 TEST_F(Instellingen, FolderValuesFallThroughToAUsableLayer) {
-  test::ScopedFakePresenter fake;
+  test::ScopedReportRecorder fake;
   std::filesystem::create_directories(dir.path() / "gedeeld");
   const std::string gedeeld = dir.file("gedeeld");
   schrijf(algemeenNaam(), "[Donavo2021]\r\nDir_Kantoor=" + gedeeld + "\r\n");
@@ -128,7 +128,7 @@ TEST_F(Instellingen, FolderValuesFallThroughToAUsableLayer) {
   EXPECT_EQ(map, "");  // does not exist
   ini.WriteDirectory("Donavo2021", "Dir_Eigen", "");
   EXPECT_EQ(ini.TIniFile::ReadString("Donavo2021", "Dir_Eigen", "weg"), "weg");
-  EXPECT_TRUE(fake->getoond.empty());
+  EXPECT_TRUE(fake->rapporten.empty());
 }
 
 TEST_F(Instellingen, WriteTestLeavesTheFileByteForByte) {
@@ -150,7 +150,7 @@ TEST_F(Instellingen, WriteTestLeavesTheFileByteForByte) {
 }
 
 TEST_F(Instellingen, CommonFileAndSiblingProgram) {
-  test::ScopedFakePresenter fake;
+  test::ScopedReportRecorder fake;
   EXPECT_FALSE(ZetInIniAdmin("Zoru", "Map", "x"));  // no common file
   schrijf(algemeenNaam(), "[Zoru]\r\n");
   EXPECT_TRUE(ZetInIniAdmin("Zoru", "Map", "x"));
@@ -167,7 +167,7 @@ TEST_F(Instellingen, CommonFileAndSiblingProgram) {
   EXPECT_EQ(naam, prog);
   EXPECT_EQ(versie, "913.2");
   EXPECT_EQ(HaalMivolaIniNaam(), dir.file("mivola.ini"));
-  EXPECT_TRUE(fake->getoond.empty());
+  EXPECT_TRUE(fake->rapporten.empty());
 }
 
 TEST(Versies, NormaliseerVersie) {

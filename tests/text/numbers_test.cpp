@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "support/fake_presenter.h"
 #include "tools/core/errors.h"
 
 using namespace vyn;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "support/fake_presenter.h"
+#include "support/report_recorder.h"
 
 using namespace vyn;
 using namespace vyn::literals;
@@ -340,7 +340,7 @@ TEST(ValueKinds, FieldCheckCodes) {
 // --- Text to typed value and back ---
 
 TEST(ValueKinds, TextToTypedValue) {
-  test::ScopedFakePresenter fake;
+  test::ScopedReportRecorder fake;
   TWaardeRec r;
 
   StringToType("21", valJaarInt, 0, r);
@@ -393,7 +393,7 @@ TEST(ValueKinds, TextToTypedValue) {
   StringToType("1/3-10/5", valPeriode, 0, r);
   EXPECT_EQ(r.Tekst, "0103-1005");
 
-  EXPECT_TRUE(fake->getoond.empty());
+  EXPECT_TRUE(fake->rapporten.empty());
 }
 
 TEST(ValueKinds, TextToTypedValueKeepsOnlyTheMemberOfTheKind) {
@@ -429,7 +429,7 @@ TEST(ValueKinds, ConversionErrorStoresZeroAndIsReported) {
       {"-5", valJaarInt, "19-5"},
   };
   for (const auto& g : gevallen) {
-    test::ScopedFakePresenter fake;
+    test::ScopedReportRecorder fake;
     TWaardeRec r;
     r.IntWaarde = 9;
     StringToType(g.tekst, g.soort, 2, r);
@@ -437,9 +437,9 @@ TEST(ValueKinds, ConversionErrorStoresZeroAndIsReported) {
     EXPECT_EQ(r.IntWaarde, 0);
     EXPECT_EQ(r.ExtWaarde, 0);
     EXPECT_EQ(r.Int64Waarde, 0);
-    ASSERT_EQ(fake->getoond.size(), 1u) << g.tekst;
-    EXPECT_EQ(fake->getoond[0].tekst, "Conversiefout in StringToType: " + g.gemeld);
-    EXPECT_EQ(fake->getoond[0].soort, TMsgDlgType::mtError);
+    ASSERT_EQ(fake->rapporten.size(), 1u) << g.tekst;
+    EXPECT_EQ(fake->rapporten[0].Tekst, "Conversiefout in StringToType: " + g.gemeld);
+    EXPECT_EQ(fake->rapporten[0].Soort, TMsgDlgType::mtError);
   }
 }
 

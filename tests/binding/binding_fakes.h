@@ -109,7 +109,7 @@ class FakeGrid : public IKolomGridControl {
 // Stands in for the current form: records the messages sent to it, in order.
 // While it is installed the binding list starts empty and the toolkit flags
 // have their start-up values; afterwards the flags are as they were.
-class FakeForm : public IFormZender {
+class FakeForm : public IBerichtOntvanger {
  public:
   explicit FakeForm(Logboek& log)
       : log_(log),
@@ -120,9 +120,8 @@ class FakeForm : public IFormZender {
     GewijzigdSindsCyclus = true;
     WijzigingMelden = true;
     WaardeTeruggelezen = true;
-    oudeZender_ = ZetFormZender(this);
     oudeForm_ = HuidigForm;
-    HuidigForm = Handvat();
+    HuidigForm = this;
   }
   ~FakeForm() override {
     ToonBezig = oudeVlaggen_[0];
@@ -131,28 +130,24 @@ class FakeForm : public IFormZender {
     WijzigingMelden = oudeVlaggen_[3];
     WaardeTeruggelezen = oudeVlaggen_[4];
     HuidigForm = oudeForm_;
-    ZetFormZender(oudeZender_);
     VarList().Leegmaken();
   }
 
-  // The form as the toolkit names it; only compared, never used.
-  TVynForm* Handvat() { return reinterpret_cast<TVynForm*>(&anker_); }
+  IBerichtOntvanger* Handvat() { return this; }
 
-  void ZendBericht(TVynForm* form, TBericht& bericht) override {
+  void Bericht(TBericht& bericht) override {
     log_.push_back("form." + std::to_string(bericht.Msg));
-    berichten.push_back({form, bericht});
+    berichten.push_back({this, bericht});
     if (bijBericht) bijBericht();
   }
 
-  std::vector<std::pair<TVynForm*, TBericht>> berichten;
+  std::vector<std::pair<IBerichtOntvanger*, TBericht>> berichten;
   std::function<void()> bijBericht;
 
  private:
   Logboek& log_;
   std::array<bool, 5> oudeVlaggen_;
-  IFormZender* oudeZender_;
-  TVynForm* oudeForm_;
-  char anker_ = 0;
+  IBerichtOntvanger* oudeForm_;
 };
 
 }  // namespace vyn::test

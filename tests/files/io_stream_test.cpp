@@ -3,9 +3,8 @@
 #include <QBuffer>
 #include <string>
 
-#include "support/fake_presenter.h"
+#include "support/report_recorder.h"
 #include "tools/files/io_stream.h"
-#include "tools/core/stack.h"
 
 using namespace vyn;
 
@@ -30,29 +29,6 @@ std::string Int(std::int32_t v) {
 QByteArray Bytes(const std::string& s) { return QByteArray::fromStdString(s); }
 
 }  // namespace
-
-TEST(Stack, HoldsCapacityOver4EntriesAndGuardsBothEnds) {
-  TVynStack s(4096);
-  for (int i = 0; i < 1024; ++i) s.Push(i * 3);
-  EXPECT_EQ(FoutTekst([&] { s.Push(1); }), "Stack overflow");
-  EXPECT_EQ(s.Count(), 1024);
-  EXPECT_EQ(s.Top(), 1023 * 3);
-  EXPECT_EQ(s.Items(0), 0);
-  EXPECT_EQ(s.Items(1023), 1023 * 3);
-  EXPECT_EQ(FoutTekst([&] { s.Items(1024); }), "Invalid index (1024)");
-  EXPECT_EQ(FoutTekst([&] { s.Items(-1); }), "Invalid index (-1)");
-  EXPECT_EQ(s.Pop(), 1023 * 3);
-  EXPECT_EQ(s.Pop(), 1022 * 3);
-  s.Clear();
-  EXPECT_EQ(FoutTekst([&] { s.Pop(); }), "Stack underflow");
-  EXPECT_EQ(FoutTekst([&] { s.Top(); }), "Stack underflow");
-
-  TVynStack klein(7);  // room for one entry
-  klein.Push(5);
-  EXPECT_THROW(klein.Push(6), EVynStackError);
-  EXPECT_THROW(TVynStack(3).Push(1), EVynStackError);
-  EXPECT_EQ(FoutTekst([] { TVynStack(-4); }), "Not enough memory to create stack");
-}
 
 TEST(IOStream, TextsAsTaggedRecords) {
   TVynIOStream w;
@@ -114,13 +90,13 @@ TEST(IOStream, DamagedRecordsEndTheReader) {
 }
 
 TEST(IOStream, AWriteErrorIsReported) {
-  test::ScopedFakePresenter fake;
+  test::ScopedReportRecorder fake;
   TVynIOStream w;
   w.close();
   EXPECT_FALSE(WriteString(w, "x"));
-  ASSERT_EQ(fake->getoond.size(), 1u);
-  EXPECT_EQ(fake->getoond[0].tekst, "Stream write error");
-  EXPECT_EQ(fake->getoond[0].soort, TMsgDlgType::mtError);
+  ASSERT_EQ(fake->rapporten.size(), 1u);
+  EXPECT_EQ(fake->rapporten[0].Tekst, "Stream write error");
+  EXPECT_EQ(fake->rapporten[0].Soort, TMsgDlgType::mtError);
 }
 
 TEST(StreamText, ReadUpToATerminator) {

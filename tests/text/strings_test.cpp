@@ -1,4 +1,5 @@
 #include "tools/text/strings.h"
+#include "tools/text/versions.h"
 
 #include <gtest/gtest.h>
 

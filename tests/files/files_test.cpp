@@ -11,8 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
-#include "tools/settings/settings.h"
-#include "support/fake_presenter.h"
+#include "support/report_recorder.h"
 #include "support/test_env.h"
 
 namespace vyn {
@@ -21,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vyn::literals;
 using test::ReadFileBytes;
-using test::ScopedFakePresenter;
+using test::ScopedReportRecorder;
 using test::TempDir;
 using test::WriteFileBytes;
 
@@ -53,11 +52,11 @@ TEST(KopieerBestand, CopiesBytesAndTimeStampLeavingNoTemporaryFile) {
   ZetStempel(d.file("bron.txt"), std::chrono::hours(-48));
   WriteFileBytes(d.file("doel.txt"), "oud en veel langer dan de bron");
 
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
   EXPECT_TRUE(KopieerBestand(d.file("bron.txt"), d.file("doel.txt"), false));
   EXPECT_EQ(ReadFileBytes(d.file("doel.txt")), std::string("regel 1\r\n\0\xff", 11));
   EXPECT_EQ(Stempel(d.file("doel.txt")), Stempel(d.file("bron.txt")));
-  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_TRUE(melding->rapporten.empty());
   EXPECT_EQ(Bestanden(d.path()).size(), 2u);
 }
 
@@ -65,12 +64,12 @@ TEST(KopieerBestand, NothingHappensWithoutSourceOrOntoExistingTargetWhenOnlyIfAb
   TempDir d;
   WriteFileBytes(d.file("bron"), "nieuw");
   WriteFileBytes(d.file("doel"), "oud");
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
   EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), true));
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
   EXPECT_FALSE(KopieerBestand(d.file("ontbreekt"), d.file("doel"), false));
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
-  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_TRUE(melding->rapporten.empty());
 
   EXPECT_TRUE(KopieerBestand(d.file("bron"), d.file("nieuw"), true));
   EXPECT_EQ(ReadFileBytes(d.file("nieuw")), "nieuw");
@@ -80,26 +79,26 @@ TEST(KopieerBestand, RefusesToCopyAFileOntoItselfUnderAnotherSpelling) {
   TempDir d;
   WriteFileBytes(d.file("a.txt"), "inhoud");
   fs::create_symlink(d.file("a.txt"), d.file("link.txt"));
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
   for (const std::string& doel : {d.path().string() + "/./a.txt", d.file("link.txt")}) {
     EXPECT_FALSE(KopieerBestand(d.file("a.txt"), doel, false)) << doel;
     EXPECT_EQ(ReadFileBytes(d.file("a.txt")), "inhoud");
   }
-  ASSERT_EQ(melding->getoond.size(), 2u);
-  EXPECT_EQ(melding->getoond[0].tekst,
+  ASSERT_EQ(melding->rapporten.size(), 2u);
+  EXPECT_EQ(melding->rapporten[0].Tekst,
             "Fout bij kopiëren bestand:\r\n"_w + d.file("a.txt") + "\r\nBron en doel zijn hetzelfde bestand.");
-  EXPECT_EQ(melding->getoond[0].soort, TMsgDlgType::mtError);
-  EXPECT_EQ(melding->getoond[0].knoppen, mbOK);
+  EXPECT_EQ(melding->rapporten[0].Soort, TMsgDlgType::mtError);
+  EXPECT_EQ(melding->rapporten[0].Knoppen, mbOK);
 }
 
 TEST(KopieerBestand, AFailedCopyReportsAndLeavesTheOldTarget) {
   TempDir d;
   WriteFileBytes(d.file("bron"), "nieuw");
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
 
   EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("geen_map/doel"), false));
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "Fout bij kopiëren bestand:\r\n"_w + d.file("bron") +
+  ASSERT_EQ(melding->rapporten.size(), 1u);
+  EXPECT_EQ(melding->rapporten[0].Tekst, "Fout bij kopiëren bestand:\r\n"_w + d.file("bron") +
                                            "\r\nHet systeem kan het opgegeven bestand niet vinden.");
 
   // A read-only target is not replaced, as the original could not open it.
@@ -107,7 +106,7 @@ TEST(KopieerBestand, AFailedCopyReportsAndLeavesTheOldTarget) {
   ::chmod(d.file("doel").c_str(), 0444);
   EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), false));
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
-  EXPECT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(melding->rapporten.size(), 2u);
   EXPECT_EQ(Bestanden(d.path()).size(), 2u);
 }
 
@@ -126,41 +125,6 @@ TEST(IsNieuwer, ComparesTimeStamps) {
   EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("jonger")));
   EXPECT_FALSE(IsNieuwer(d.file("bron"), d.file("gelijk")));
   EXPECT_FALSE(IsNieuwer(d.file("ontbreekt"), d.file("ouder")));
-}
-
-TEST(KopieerIndienNieuwer, CopiesIntoTheFolderOnlyWhenNewer) {
-  TempDir d;
-  const std::string bron = d.file("Donavo2021.chm");
-  WriteFileBytes(bron, "help");
-  const std::string map = (d.path() / "nieuw" / "help").string();
-  std::string doel = "oud";
-
-  KopieerIndienNieuwer(bron, map, doel);
-  EXPECT_EQ(doel, map + "/Donavo2021.chm");
-  EXPECT_EQ(ReadFileBytes(doel), "help");
-
-  // An equally new copy stays as it is.
-  WriteFileBytes(doel, "lokaal");
-  fs::last_write_time(doel, Stempel(bron));
-  KopieerIndienNieuwer(bron, map + "/", doel);
-  EXPECT_EQ(doel, map + "/Donavo2021.chm");
-  EXPECT_EQ(ReadFileBytes(doel), "lokaal");
-
-  ZetStempel(bron, std::chrono::hours(1));
-  KopieerIndienNieuwer(bron, map, doel);
-  EXPECT_EQ(ReadFileBytes(doel), "help");
-
-  KopieerIndienNieuwer(d.file("ontbreekt.chm"), map, doel);
-  EXPECT_EQ(doel, "");
-}
-
-TEST(KopieerIndienNieuwer, WithoutAFolderCopiesIntoTheHelpFolder) {
-  TempDir d;
-  WriteFileBytes(d.file("a.chm"), "help");
-  std::string doel;
-  KopieerIndienNieuwer(d.file("a.chm"), "", doel);
-  EXPECT_EQ(doel, HaalHelpMap() + "a.chm");
-  EXPECT_EQ(ReadFileBytes(doel), "help");
 }
 
 // --- Deleting ---
@@ -228,7 +192,7 @@ TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
   const std::string f = d.file("f");
   WriteFileBytes(f, "x");
   ::chmod(f.c_str(), 0664);
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
 
   EXPECT_TRUE(PlaatsBestandsKenmerken(f, {faReadOnly, faArchive}));
   EXPECT_EQ(Modus(f), 0444u);
@@ -236,20 +200,20 @@ TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
   EXPECT_EQ(Modus(f), 0444u);
   EXPECT_TRUE(VerwijderBestandsKenmerken(f, {faReadOnly}));
   EXPECT_TRUE(Modus(f) & S_IWUSR);
-  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_TRUE(melding->rapporten.empty());
 }
 
 TEST(BestandsKenmerken, AMissingFileIsReported) {
   TempDir d;
   const std::string f = d.file("ontbreekt");
-  ScopedFakePresenter melding;
+  ScopedReportRecorder melding;
   EXPECT_FALSE(PlaatsBestandsKenmerken(f, {faReadOnly}));
   EXPECT_FALSE(VerwijderBestandsKenmerken(f, {faReadOnly}));
-  ASSERT_EQ(melding->getoond.size(), 2u);
-  EXPECT_EQ(melding->getoond[0].tekst, "PlaatsBestandsKenmerken(" + f +
+  ASSERT_EQ(melding->rapporten.size(), 2u);
+  EXPECT_EQ(melding->rapporten[0].Tekst, "PlaatsBestandsKenmerken(" + f +
                                            ")\r\nKon bestandseigenschappen niet plaatsen\r\n"
                                            "Het systeem kan het opgegeven bestand niet vinden.");
-  EXPECT_EQ(melding->getoond[1].tekst, "VerwijderBestandsKenmerken(" + f +
+  EXPECT_EQ(melding->rapporten[1].Tekst, "VerwijderBestandsKenmerken(" + f +
                                            ")\r\nKon bestandseigenschappen niet verwijderen:\r\n"
                                            "Het systeem kan het opgegeven bestand niet vinden.");
 }
@@ -333,7 +297,7 @@ class KiesBestandTest : public ::testing::Test {
   void TearDown() override { ZetBestandKiezer(oud_); }
   std::shared_ptr<ScriptKiezer> kiezer_ = std::make_shared<ScriptKiezer>();
   std::shared_ptr<IBestandKiezer> oud_;
-  ScopedFakePresenter melding_;
+  ScopedReportRecorder melding_;
 };
 
 TEST_F(KiesBestandTest, BuildsTheFilterFromExtensionOrImposedName) {
@@ -359,7 +323,7 @@ TEST_F(KiesBestandTest, AcceptsTheImposedNameInAnyCase) {
   std::string gekozen;
   KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
   EXPECT_EQ(gekozen, "/help/DONAVO2021.CHM");
-  EXPECT_TRUE(melding_->getoond.empty());
+  EXPECT_TRUE(melding_->rapporten.empty());
 }
 
 TEST_F(KiesBestandTest, RefusesAnotherFileThanTheImposedName) {
@@ -367,9 +331,9 @@ TEST_F(KiesBestandTest, RefusesAnotherFileThanTheImposedName) {
   std::string gekozen = "oud";
   KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
   EXPECT_EQ(gekozen, "");
-  ASSERT_EQ(melding_->getoond.size(), 1u);
-  EXPECT_EQ(melding_->getoond[0].tekst, "U kunt hier alleen het bestand Donavo2021.chm selecteren.");
-  EXPECT_EQ(melding_->getoond[0].knoppen, mbOK);
+  ASSERT_EQ(melding_->rapporten.size(), 1u);
+  EXPECT_EQ(melding_->rapporten[0].Tekst, "U kunt hier alleen het bestand Donavo2021.chm selecteren.");
+  EXPECT_EQ(melding_->rapporten[0].Knoppen, mbOK);
 }
 
 TEST_F(KiesBestandTest, WithoutAnImposedNameAnyChosenFileIsTaken) {

@@ -56,6 +56,27 @@ TEST_F(Foutrapport, EmptyTextAndOtherModes) {
   EXPECT_EQ(zonderKop(log()), "<kop>\r\n\r\n\r\n");
 }
 
+TEST_F(Foutrapport, FillsTheReportSlotOfTheLowerLayers) {
+  struct Herstel {
+    std::shared_ptr<IRapportOntvanger> oud = ZetRapportOntvanger(nullptr);
+    ~Herstel() { ZetRapportOntvanger(oud); }
+  } herstel;
+  KoppelFoutRapport();
+  fake->antwoorden.push_back(mrRetry);
+  EXPECT_EQ(RapporteerMelding("Opnieuw?", TMsgDlgType::mtWarning, mbAbortRetryIgnore, 4), mrRetry);
+  EXPECT_EQ(log(), "");  // a notice leaves no log entry
+  EXPECT_EQ(RapporteerFout("Kapot", 1), 1);
+  EXPECT_EQ(RapporteerFout("Weer kapot"), mrOk);
+  ASSERT_EQ(fake->getoond.size(), 2u);
+  EXPECT_EQ(fake->getoond[0].tekst, "Opnieuw?");
+  EXPECT_EQ(fake->getoond[0].soort, TMsgDlgType::mtWarning);
+  EXPECT_EQ(fake->getoond[0].knoppen, mbAbortRetryIgnore);
+  EXPECT_EQ(fake->getoond[0].helpContext, 4);
+  EXPECT_EQ(fake->getoond[1].tekst, "Weer kapot");
+  EXPECT_EQ(fake->getoond[1].soort, TMsgDlgType::mtError);
+  EXPECT_EQ(zonderKop(log()), "<kop>\r\nKapot\r\n\r\n<kop>\r\nWeer kapot\r\n\r\n");
+}
+
 TEST_F(Foutrapport, LogLines) {
   struct Geval {
     std::string tekst;

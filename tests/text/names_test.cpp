@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
-#include "support/fake_presenter.h"
 #include "tools/text/fiscal_numbers.h"
 
 using namespace vyn;

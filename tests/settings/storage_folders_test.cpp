@@ -1,0 +1,83 @@
+#include "tools/settings/storage_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/platform_overrides.h"
+#include "support/report_recorder.h"
+#include "support/test_env.h"
+
+using namespace vyn;
+
+namespace {
+// Two network shares over folders of the test: "nas" is //srv/data, "sub" is
+// a folder below that share; "cd" a CD-ROM.
+class Opslaggebieden : public ::testing::Test {
+ protected:
+  Opslaggebieden() {
+    for (const char* m : {"nas", "sub", "cd", "lokaal"}) std::filesystem::create_directories(dir.path() / m);
+    vyn::test::WriteFileBytes(dir.file("mountinfo"),
+                              "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                              "2 1 0:40 / " + dir.file("nas") + " rw - cifs //srv/data rw\n"
+                              "3 1 0:41 / " + dir.file("sub") + " rw - cifs //SRV/data/afdeling/ rw\n"
+                              "4 1 0:42 / " + dir.file("cd") + " ro - iso9660 /dev/sr0 ro\n");
+  }
+  test::TempDir dir;
+  test::ScopedMountInfo mounts{dir.file("mountinfo")};
+  test::ScopedReportRecorder fake;
+};
+}  // namespace
+
+TEST_F(Opslaggebieden, DisplayPathShowsAUsableShareByItsMountPoint) {
+  EXPECT_EQ(DisplayPath("//srv/data/afdeling"), dir.file("sub"));
+  EXPECT_EQ(DisplayPath("//srv/data/ontbreekt"), "//srv/data/ontbreekt");  // not usable: as given
+  EXPECT_EQ(DisplayPath("c:x"), "C:x");
+  EXPECT_TRUE(fake->rapporten.empty());
+}
+
+TEST_F(Opslaggebieden, Checks) {
+  const std::string nieuw = dir.file("nieuw/diep");
+  struct Geval {
+    std::string map;
+    bool moetBestaan, schrijfTest, ok;
+    std::string melding;
+  } gevallen[] = {
+      {"", false, false, false, "Het opslaggebied is niet opgegeven"},
+      {"/a|b", false, false, false, "Het opslaggebied (/a|b) is ongeldig"},
+      {"/a//b", false, false, false, "Het opslaggebied (/a//b) is ongeldig"},
+      {"//elders/share/x", false, false, false, "Station //elders/share kon niet worden benaderd: "},
+      {nieuw, true, false, false, "Het opslaggebied (" + nieuw + ") bestaat niet"},
+      {dir.file("lokaal"), true, true, true, ""},
+  };
+  for (const auto& g : gevallen) {
+    std::string melding = "oud";
+    EXPECT_EQ(OKdir(g.map, melding, g.moetBestaan, g.schrijfTest), g.ok) << g.map;
+    EXPECT_EQ(melding, g.melding) << g.map;
+  }
+  // Without must-exist a missing folder is made, with or without the write test.
+  std::string melding;
+  EXPECT_TRUE(OKdir(nieuw, melding, false, false));
+  EXPECT_TRUE(std::filesystem::is_directory(nieuw));
+  EXPECT_TRUE(OKdir(dir.file("ander/map"), melding, false, true));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("ander/map")));  // the test file is gone
+
+  vyn::test::WriteFileBytes(dir.file("bestand"), "x");
+  EXPECT_FALSE(OKdir(dir.file("bestand/onder"), melding, false, false));
+  EXPECT_EQ(melding.rfind("Het opslaggebied (" + dir.file("bestand/onder") + ") kon niet worden aangemaakt: ", 0), 0u);
+  EXPECT_FALSE(EnsureDir(dir.file("bestand/onder"), melding));
+  EXPECT_EQ(melding.rfind("Kon opslaggebied niet maken:\r\n" + dir.file("bestand/onder") + "\r\n", 0), 0u);
+  // A folder where no file can be made, even by root.
+  melding.clear();
+  EXPECT_FALSE(EnsureDir("/proc", melding));
+  EXPECT_NE(melding.find("\r\n/proc"), std::string::npos);
+  melding = "blijft";
+  EXPECT_FALSE(EnsureDir("", melding));
+  EXPECT_EQ(melding, "blijft");
+
+  EXPECT_TRUE(IsGeldigOpslaggebied(dir.file("lokaal"), false));
+  EXPECT_FALSE(IsGeldigOpslaggebied(dir.file("weg"), false));
+  EXPECT_EQ(GeldigeMapOfLeeg(dir.file("lokaal")), dir.file("lokaal/"));
+  EXPECT_EQ(GeldigeMapOfLeeg(dir.file("weg")), "");
+  EXPECT_TRUE(fake->rapporten.empty());
+}
