@@ -271,12 +271,11 @@ TEST_F(KolomGridTest, PictureOfAGridWithHeaderAndAmounts) {
   grid->Kolom(0).SetMaxKars(10);
   grid->Kolom(1).SetValidatie(valPosInt);
   grid->Kolom(1).SetReadonly(true);
-  grid->SetColWidths(0, 80);
-  grid->SetColWidths(1, 90);
-  grid->setFixedSize(173, 37);
+  grid->Kolom(0).SetKopRegel("Omschrijving");
+  grid->Kolom(1).SetKopRegel("Bedrag");
   grid->Loaded();
-  grid->ZetCelTekst(0, 0, "Omschrijving");
-  grid->ZetCelTekst(1, 0, "      Bedrag");
+  EXPECT_EQ(grid->HaalCelTekst(1, 0), "      Bedrag");
+  EXPECT_EQ(grid->width(), 1 + grid->ColWidths(0) + 1 + grid->ColWidths(1) + 1);
   grid->ZetTekst(0, 0, "Huur");
   grid->ZetInteger(1, 0, 1234);
   scherm.show();

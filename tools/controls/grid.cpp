@@ -644,7 +644,13 @@ TColor TVynCustomGrid::OuderKleur() const {
 Integer TVynCustomGrid::ScrollBalkBreedte() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 Integer TVynCustomGrid::ScrollBalkHoogte() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
-void TVynCustomGrid::ZetEigenHoogte(Integer h) { resize(width(), h); }
+void TVynCustomGrid::ZetEigenHoogte(Integer h) {
+  if (minimumHeight() == maximumHeight()) {
+    setFixedHeight(h);
+  } else {
+    resize(width(), h);
+  }
+}
 
 void TVynCustomGrid::PostBericht(const TBericht& b) { vyn::PostBericht(this, b); }
 

@@ -1,7 +1,11 @@
 #include "tools/controls/kolom_grid.h"
 
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+
+#include "platform/codepage.h"
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -457,6 +461,53 @@ std::uint8_t TKolomGrid::RondCelAfCode() {
   if (Col() >= 0 && Col() < colData_.Count())
     ZetCelTekst(Col(), Row(), StripString(HaalCelTekst(Col(), Row()), colData_[Col()]));
   return antwoord;
+}
+
+// --- Sizing ---
+
+namespace {
+class FontMeter : public IGridTekstMeter {
+ public:
+  FontMeter(const QFont& font, const QFont& vast) : font_(font), vast_(vast) {}
+  Integer Breedte(const std::string& tekst, bool vast) override {
+    return (vast ? vast_ : font_).horizontalAdvance(cp::naarQString(tekst));
+  }
+
+ private:
+  QFontMetrics font_;
+  QFontMetrics vast_;
+};
+}  // namespace
+
+void TKolomGrid::ZetKopRegels() {
+  if (FixedRows() <= 0) return;
+  for (Integer k = 0; k < colData_.Count(); ++k) ZetCelTekst(k, 0, KopRegelTekst(colData_[k]));
+}
+
+void TKolomGrid::SetSizeGridGoed() {
+  if (sizing_) return;
+  sizing_ = true;
+  struct Klaar {
+    bool& vlag;
+    ~Klaar() { vlag = false; }
+  } klaar{sizing_};
+  try {
+    KolommenAangepast();
+    ZetKopRegels();
+    FontMeter meter(font(), FixedFont());
+    std::vector<bool> extra;
+    for (Integer k = 0; k < colData_.Count(); ++k) extra.push_back(HeeftKolomExtra(k, -1));
+    const Integer balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const TGridMaat maat =
+        BerekenGridMaat(colData_, *this, meter, textMarge_, extra, KolomExtraPixels(), balk, balk);
+    for (Integer k = 0; k < static_cast<Integer>(maat.KolomBreedtes.size()) && k < ColCount(); ++k)
+      SetColWidths(k, maat.KolomBreedtes[static_cast<std::size_t>(k)]);
+    ZetScrollBars();
+    // The grid's size follows from its cells: layouts take it as it is.
+    setFixedSize(maat.Breedte, maat.Hoogte);
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("Fout in SetSizeGridGoed:\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
+  }
 }
 
 // --- Mouse and drawing ---

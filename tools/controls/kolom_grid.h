@@ -11,6 +11,7 @@
 #include "tools/controls/grid.h"
 #include "tools/grid/cell_check.h"
 #include "tools/grid/columns.h"
+#include "tools/grid/grid_sizing.h"
 #include "tools/grid/sparse_cells.h"
 
 namespace vyn {
@@ -88,6 +89,10 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
 
   // --- Overrides of the base grid ---
   void KolommenAangepast() override;
+  // Sizes the columns from their kinds and the grid to the cells it shows.
+  void SetSizeGridGoed() override;
+  // The column headers into the first fixed row.
+  void ZetKopRegels();
   void SizeChanged(Integer oudeKolommen, Integer oudeRijen) override;
   bool IsKolomAlleenLezen(Integer kolom) override;
   bool IsNumeriekeKolom(TvalType& soort) override;
