@@ -8,6 +8,7 @@
 
 #include "tools/binding/data_control.h"
 #include "tools/binding/undo_list.h"
+#include "tools/controls/control_walkers.h"
 #include "tools/controls/grid.h"
 #include "tools/grid/cell_check.h"
 #include "tools/grid/columns.h"
@@ -26,7 +27,7 @@ class TKolomPopUp;
 
 enum class TNummerStyle : std::uint8_t { nsHorz, nsVert };
 
-class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar {
+class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar, public IVynGridSchakelaar {
   Q_OBJECT
  public:
   explicit TKolomGrid(QWidget* parent = nullptr);
@@ -42,7 +43,7 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   bool IsCelInvoer(Integer kolom, Integer rij);
   bool IsCelLeeg(Integer kolom, Integer rij);
   bool IsRijLeeg(Integer rij);
-  void ZetAlleenLezen(bool aan);
+  void ZetAlleenLezen(bool aan) override;
   bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
   void SetNegeerAlleenLezen(bool aan);
   void EvalueerAlleenLezen();
@@ -84,9 +85,36 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   }
   std::uint8_t RondCelAfCode();
   void RondCelAf() override { RondCelAfCode(); }
+  // The form's commit before saving, printing or a function key: the current cell is left as checked.
+  void RondEditAf() override;
+
+  // --- Clipboard, block paste and row editing ---
+  // At the current cell; with undo the block's present contents are stored first.
+  void PlakTekst(const std::string& tekst, bool metUndo);
+  // Every cell checked and read back, one recomputation at the end. False: nothing to paste.
+  bool PlakBlok(Integer kolom, Integer rij, const std::string& tekst);
+  // One value into the editor at its caret; taken out again when the cell refuses it.
+  void PlakInEditor(const std::string& tekst);
+  // The present contents of the block the text will cover, as one undo entry.
+  void BewaarBlokUndo(Integer kolom, Integer rij, const std::string& tekst);
+  bool EditorKopieren() override;
+  bool EditorKnippen() override;
+  bool EditorPlakken() override;
+  // Row and block actions: true when they acted.
+  bool RijInvoegen() override;
+  virtual bool LeegmakenRegel();
+  virtual bool Doorkopieren();
+  virtual bool WisBlok(Integer links, Integer boven, Integer onder, Integer rechts);
+
+  // --- IVynGridSchakelaar (the control walkers) ---
+  void SetOverwriteMode(bool aan) override { TGridKern::SetOverwriteMode(aan); }
+  void SetBorderStyle(TBorderStyle stijl) override { TGridKern::SetBorderStyle(stijl); }
+  void SetActief(bool aan) override { TGridKern::SetActief(aan); }
+  void VervangKopCodes(const TCodeVervanger& vervang) override;
 
   // --- Undo ---
-  void OnthoudUndo();
+  // The pending snapshot of a cell (full row), unless one is pending for it or the cell is empty.
+  void OnthoudUndo(Integer kolom, Integer rij);
   void BewaarUndo() override;
 
   // --- Overrides of the base grid ---
@@ -95,6 +123,8 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   void SetSizeGridGoed() override;
   // The column headers into the first fixed row.
   void ZetKopRegels();
+  // The value labels and total lines of the parent that stand under a column.
+  void AlignCalcLabels(Integer kolom, Integer links, Integer breedte);
   void SizeChanged(Integer oudeKolommen, Integer oudeRijen) override;
   bool IsKolomAlleenLezen(Integer kolom) override;
   bool IsNumeriekeKolom(TvalType& soort) override;
@@ -145,6 +175,10 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
 
   void TerugNaarCel(Integer kolom, Integer rij);
   void LeesTerugBewaakt(Integer nummer);
+  // Runs stap with the overflow handler in place of the application's exception event.
+  void OnderOverloopBewaking(const std::function<void()>& stap);
+  // Insert or clear a row: the empty row and the rows that move down under it.
+  bool RijActie(bool invoegen);
   std::string WeergaveVan(Integer kolom, const std::string& tekst);
   // The menu actions that write the current cell.
   bool CelWijzigbaar();
