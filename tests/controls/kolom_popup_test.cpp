@@ -380,6 +380,11 @@ TEST_F(KolomPopupTest, MultiCellDialogCopiesEditForms) {
   EXPECT_EQ(eerste, "1.000");
   EXPECT_EQ(klembord->inhoud, "1000\t2\r\n");
   EXPECT_EQ(a, 1000);
+
+  // Shift+Down opens it as well.
+  Dialoog([](QDialog& d) { EXPECT_NE(qobject_cast<TGridCopyDlg*>(&d), nullptr); });
+  Toets(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(dialogen->Getoond, 1);
 }
 
 TEST_F(KolomPopupTest, CopyDialogPicture) {

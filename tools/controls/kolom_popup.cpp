@@ -473,13 +473,13 @@ void TKolomGrid::ActieMeerdereCellen() {
   dlg.LaadGrid(*this);
   if (ToonModaal(dlg) == mrYes) {
     const TGridRect s = dlg.Selectie();
-    (void)s;  // MERGE: WisBlok(s.Left, s.Top, s.Bottom, s.Right);
+    WisBlok(s.Left, s.Top, s.Bottom, s.Right);
   }
 }
 
-void TKolomGrid::ActieLeegmakenRegel() { /* MERGE: LeegmakenRegel(); */ }
+void TKolomGrid::ActieLeegmakenRegel() { LeegmakenRegel(); }
 
-void TKolomGrid::ActieDoorkopieren() { /* MERGE: Doorkopieren(); */ }
+void TKolomGrid::ActieDoorkopieren() { Doorkopieren(); }
 
 // --- Undo ---
 
@@ -497,7 +497,7 @@ bool TKolomGrid::EditorOngedaanMaken() {
   doel->SetCol(info.Kolom);
   doel->SetRow(info.Rij);
   // From the entry's own cell, also when the column step passed over it.
-  // MERGE: doel->PlakBlok(info.Kolom, info.Rij, info.Tekst);
+  doel->PlakBlok(info.Kolom, info.Rij, info.Tekst);
   doel->PostBericht(
       TBericht{VM_GANAARCEL, doel->ComponentIndex(), CelLParam(doel->Col(), doel->Row() - doel->FixedRows(), 0), 0});
   return true;
