@@ -10,6 +10,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator_engine.h"
+#include "tools/controls/kolom_popup.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/total_line.h"
 #include "tools/controls/toolkit_services.h"
@@ -75,6 +76,9 @@ TKolomGrid::TKolomGrid(QWidget* parent) : TVynDrawGrid(parent) {
   cellen_ = std::make_unique<TCelOpslag>(RowCount(), ColCount());
   setFont(QFont("Courier New", 9));
   KolommenAangepast();
+  popUp_ = new TKolomPopUp(this);
+  SetPopupMenu(popUp_);
+  popUp_->ZetGrid(this);
 }
 
 TKolomGrid::~TKolomGrid() = default;

@@ -23,6 +23,8 @@ class EGridFout : public EVynFouten {
   using EVynFouten::EVynFouten;
 };
 
+class TKolomPopUp;
+
 enum class TNummerStyle : std::uint8_t { nsHorz, nsVert };
 
 class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar, public IVynGridSchakelaar {
@@ -137,6 +139,28 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   void DoEnter() override;
   void Bericht(TBericht& b) override;
 
+  // --- Context menu (tools/controls/kolom_popup.cpp): one action per item ---
+  TKolomPopUp* KolomPopUp() const { return popUp_; }
+  virtual void ActieOngedaanMaken();
+  virtual void ActieKopieer();
+  virtual void ActiePlak();
+  virtual void ActieKnip();
+  virtual void ActieInvoegenRegel();
+  virtual void ActieLeegmakenRegel();
+  virtual void ActieEuroNaarGulden();
+  virtual void ActieGuldenNaarEuro();
+  virtual void ActieRekenmachine();
+  virtual void ActieDatumVandaag();
+  virtual void ActieLandcode();
+  virtual void ActieIBAN() {}
+  virtual void ActieKalender();
+  virtual void ActieMeerdereCellen();
+  virtual void ActieDoorkopieren();
+  // The undo of the editor's Ctrl+Z: false when nothing was undone.
+  bool EditorOngedaanMaken() override;
+  void BewerkMeerdereCellen() override { ActieMeerdereCellen(); }
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
   // Slots for derived grids.
   virtual void NaBlokRegel() {}
   virtual bool HeeftKolomExtra(Integer, Integer) { return false; }
@@ -156,6 +180,10 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   // Insert or clear a row: the empty row and the rows that move down under it.
   bool RijActie(bool invoegen);
   std::string WeergaveVan(Integer kolom, const std::string& tekst);
+  // The menu actions that write the current cell.
+  bool CelWijzigbaar();
+  void ZetHuidigeCelEnRondAf(const std::string& tekst);
+  void ZetValuta(bool naarGulden);
 
   TColData colData_;
   std::unique_ptr<TCelOpslag> cellen_;
@@ -171,6 +199,7 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   bool snapshotPending_ = false;
   bool negeerAlleenLezen_ = false;
   bool sizing_ = false;
+  TKolomPopUp* popUp_ = nullptr;
 };
 
 }  // namespace vyn
