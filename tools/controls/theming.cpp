@@ -139,18 +139,23 @@ void TVynCustomRadioGroup::PasOpmaakToe(const TOpmaak& o) {
 }
 
 void TKolomGrid::PasOpmaakToe(const TOpmaak& o) {
+  const QString naam = cp::naarQString(o.FontNaam);
   QFont f = font();
-  f.setFamily(cp::naarQString(o.FontNaam));
+  f.setFamily(naam);
   f.setPointSize(9);
-  setFont(f);
   QFont vast = FixedFont();
-  vast.setFamily(cp::naarQString(o.FontNaam));
+  vast.setFamily(naam);
   vast.setPointSize(8);
+  // Only a new font changes the grid's size: refitting is skipped otherwise,
+  // as a scheme switch re-themes hundreds of grids.
+  const bool nieuweFont = f != font() || vast != FixedFont();
+  if (f != font()) setFont(f);
   if (vast != FixedFont()) SetFixedFont(vast);
   ZetTekstKleur(this, KleurTekst);
-  SetBorderColor(0x808080);
-  SetColor(DonkerSchema(o.KleurLetter) ? clBlack : clWhite);
-  SetSizeGridGoed();
+  if (BorderColor() != 0x808080) SetBorderColor(0x808080);
+  const TColor cel = DonkerSchema(o.KleurLetter) ? clBlack : clWhite;
+  if (Color() != cel) SetColor(cel);
+  if (nieuweFont) SetSizeGridGoed();
   viewport()->update();
 }
 

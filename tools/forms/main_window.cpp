@@ -112,8 +112,9 @@ QWidget* TVynHoofdVenster::VensterVan(TVynBasisForm* form) { return dynamic_cast
 
 void TVynHoofdVenster::PasOpmaakToeOpVensters(int grootte, const std::string& naam) {
   PasOpmaakToe(this, grootte, naam, this);
+  // Sub-forms inside the window were reached by the walk already.
   for (TVynBasisForm* sf : AangemaakteSubForms())
-    if (QWidget* w = VensterVan(sf)) PasOpmaakToe(w, grootte, naam, this);
+    if (QWidget* w = VensterVan(sf); w && !isAncestorOf(w)) PasOpmaakToe(w, grootte, naam, this);
   if (QWidget* tabs = TabSetWidget()) {
     tabs->raise();
     QFont f = font();
@@ -135,7 +136,11 @@ void TVynHoofdVenster::HertekenVensters() {
     if (QWidget* w = VensterVan(sf)) w->update();
 }
 
-void TVynHoofdVenster::ZetVensterHoogte(int hoogte) { resize(width(), hoogte); }
+void TVynHoofdVenster::ZetVensterHoogte(int hoogte) {
+  // Kept as the window's minimum too, so that dragging stops there.
+  setMinimumHeight(hoogte);
+  resize(width(), hoogte);
+}
 
 void TVynHoofdVenster::ZetVensterBreedte(int breedte) { resize(breedte, height()); }
 
