@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
 #include "tools/controls/palette.h"
+#include "tools/forms/page_navigation.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/paint/colours.h"
 #include "tools/paint/screen.h"
@@ -69,6 +70,16 @@ void TVynHoofdVenster::CentreerVenster() {
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) move(s->geometry().center() - rect().center());
+}
+
+bool TVynHoofdVenster::KeyPreview(QKeyEvent* e) {
+  TVynSubForm* sf = Navigatie ? Navigatie->HuidigeSubForm : nullptr;
+  if (!sf || Afsluiten) return false;
+  // Inside the page form its own key preview has seen the key already.
+  auto* pagina = dynamic_cast<QWidget*>(sf);
+  QWidget* focus = QApplication::focusWidget();
+  if (pagina && focus && (focus == pagina || pagina->isAncestorOf(focus))) return false;
+  return sf->ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat());
 }
 
 void TVynHoofdVenster::closeEvent(QCloseEvent* e) {
