@@ -14,6 +14,7 @@
 #include "tools/forms/colour_schemes.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/page_navigation.h"
+#include "tools/forms/main_navigation.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
 #include "tools/settings/error_report.h"
@@ -89,6 +90,7 @@ TVynHoofdForm::~TVynHoofdForm() {
 
 void TVynHoofdForm::Create() {
   TVynForm::Create();
+  Navigatie = MaakNavigatie();
   BouwVyn();
 }
 
@@ -98,6 +100,8 @@ void TVynHoofdForm::Destroy() {
   ZetHoofdFormInstellingen(nullptr);
   inibestand_.reset();
   netwerkIni_.reset();
+  // The page forms go while the window still holds them.
+  if (Navigatie) Navigatie->VernietigSubForms();
   SubForms.clear();
   HuidigeSubForm = nullptr;
   TVynForm::Destroy();
@@ -129,6 +133,7 @@ void TVynHoofdForm::BouwVyn() {
     RegistreerSubForms();
     BouwBoom();
     ControleerScherm();
+    if (Navigatie) Navigatie->MaakAlleSubForms();
     try {
       CreateIniBestanden();
       VerwerkIniBestand();
@@ -584,7 +589,10 @@ void TVynHoofdForm::VerwerkWijziging() {
 }
 
 void TVynHoofdForm::Bericht(TBericht& b) {
-  if (b.Msg == VM_MAAKSUBFORMS) return;  // the sub-form registry creates them
+  if (b.Msg == VM_MAAKSUBFORMS) {
+    if (Navigatie) Navigatie->MaakSubFormsBericht(static_cast<int>(b.WParam));
+    return;
+  }
   if (b.Msg == VM_ACTIVEERHOOFDFORM) {
     if (!Afsluiten && ActieveDialoog) ActiveerHuidigeForm();
     return;

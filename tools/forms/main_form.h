@@ -21,6 +21,7 @@
 namespace vyn {
 
 class TVynHoofdForm;
+class TPaginaNavigatie;
 
 // The one main form; null before its start-up and after its destruction.
 extern TVynHoofdForm* ActiefHoofdForm;
@@ -54,7 +55,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   bool NetwerkIniSchrijfbaar = false;
 
   // --- Fields ---
-  std::vector<TVynBasisForm*> SubForms;  // created sub-forms, in creation order (owned by the window)
+  std::vector<TVynBasisForm*> SubForms;  // created sub-forms, in creation order (owned by Navigatie)
+  // The registry, history and table of contents of the page forms (made by Create).
+  std::unique_ptr<TPaginaNavigatie> Navigatie;
   TVynBasisForm* HuidigeSubForm = nullptr;
   TVynForm* ActieveDialoog = nullptr;
   char KleurLetter = ' ';
@@ -105,7 +108,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void GeefProgrammaDataMap(std::string& map);
   virtual void StartHetProgramma();
   virtual void RegistreerSubForms() {}
-  virtual void BouwBoom() { HuidigeTocIndex = -1; }
+  virtual void BouwBoom();
   virtual void LaadWachtCursor() {}
   virtual void InitInfoBalk() {}
   virtual bool MagBestandLezen(const std::string&) { return true; }
@@ -121,24 +124,24 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void BouwVyn();
   virtual void ActiveerHuidigeForm();
   virtual void BijTonenDialoog(TVynForm*) {}
-  virtual void WaarschuwingenNaarToc() {}
+  virtual void WaarschuwingenNaarToc();
   virtual void NaControle() {}
   virtual void GeefProductenlijst(std::string&) {}
   virtual bool MagHelpdeskMailen(std::vector<std::string>&) { return true; }
   virtual void GeefDocumentExtensie(std::string& tekst);
-  virtual void ResetAlles() {}
-  virtual void GaNaarEersteSubForm() {}
-  virtual bool GaNaarSubForm(const std::string&, const std::string&, int) { return false; }
+  virtual void ResetAlles();
+  virtual void GaNaarEersteSubForm();
+  virtual bool GaNaarSubForm(const std::string& naam, const std::string& paginaNaam, int paginaIndex);
   virtual void Activeerdialoog(const std::string&) {}
   virtual void ActiveerdialoogMetParameter(const std::string&, void*) {}
-  virtual bool GaNaarTocTekst(const std::string&) { return false; }
+  virtual bool GaNaarTocTekst(const std::string& tekst);
   virtual void SluitActieveDialoog() {}
   virtual void Calchoofdform() {}
   virtual void VoorControle() {}
-  virtual void VolgendeSubForm() {}
-  virtual void VorigeSubForm() {}
-  virtual bool HeeftVolgendeSubForm() { return false; }
-  virtual bool HeeftVorigeSubForm() { return false; }
+  virtual void VolgendeSubForm();
+  virtual void VorigeSubForm();
+  virtual bool HeeftVolgendeSubForm();
+  virtual bool HeeftVorigeSubForm();
   virtual bool VraagOpslaan() { return true; }
   virtual void VulCaption() {}
   virtual bool ControleerBestand(const std::string&) { return true; }
@@ -156,10 +159,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual bool KanOngedaanMaken() { return false; }
   virtual void OngedaanMaken() {}
   virtual void BewerkNotitie() {}
-  virtual bool GaNaarTocNaam(const std::string&) { return false; }
-  virtual void Terug() {}
-  virtual void Vooruit() {}
-  virtual void DrukSubFormAf() {}
+  virtual bool GaNaarTocNaam(const std::string& tekst);
+  virtual void Terug();
+  virtual void Vooruit();
+  virtual void DrukSubFormAf();
   virtual void AfdrukScherm() {}
   virtual void Rekenmachine() {}
   virtual void Help() {}
@@ -209,6 +212,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void Bericht(TBericht& bericht) override;
 
  protected:
+  friend class THoofdNavigatie;
+  // The page navigation the main form owns; the window gives it its tree and tab set.
+  virtual std::unique_ptr<TPaginaNavigatie> MaakNavigatie();
   void VerwerkWijziging() override;
 
   // --- What the window supplies ---
