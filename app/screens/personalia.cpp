@@ -217,7 +217,7 @@ TfPersonalia::TfPersonalia(QWidget* ouder) : TVynFormQt<QWidget, TVynSubForm>(ou
   lbLeeftijd4->setObjectName("lbLeeftijd4");
   lbLeeftijd4->hide();
   lbVerwantUitleg =
-      MaakLabel("(PARTNER, SAMENWONEND, EX-PARTNER, KIND, STIEFKIND, PLEEGKIND, KLEINKIND of OVERIG)", this);
+      MaakLabel("(PARTNER, SAMENWONEND, EX-PARTNER, KIND, STIEFKIND,\nPLEEGKIND, KLEINKIND of OVERIG)", this);
   lbVerwantUitleg->setObjectName("lbVerwantUitleg");
   lbPartnerTarief2 = MaakLabel("voor het partnertarief (ex-partner op grond van afspraken bij de", this);
   lbPartnerTarief2->setObjectName("lbPartnerTarief2");

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "app/return/office_file.h"
@@ -56,6 +58,9 @@ class PersonaliaScherm : public ::testing::Test {
     ZetJaarTeksten("2020", "2021", "2022", "2019");
     GegevensGewijzigd = false;
     host.setFont(QFont("Liberation Sans", 9));
+    // A palette that greys disabled labels, as the program's appearance does.
+    stijl.reset(QStyleFactory::create("Fusion"));
+    host.setPalette(stijl->standardPalette());
     host.resize(700, 520);
     ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
@@ -101,6 +106,7 @@ class PersonaliaScherm : public ::testing::Test {
     ASSERT_EQ(sf->HuidigePagina, p);
   }
   test::ScopedFakePresenter meldingen;
+  std::unique_ptr<QStyle> stijl;
   QWidget host;
   Nav nav;
   TfPersonalia* sf = nullptr;
@@ -249,6 +255,40 @@ TEST_F(PersonaliaScherm, ContactLabelsFollowTheCorrespondenceAnswer) {
   EXPECT_EQ(T(57).Waarde(), "SW1A1AA");
 }
 
+// Tab walks every field of a page from top to bottom, the copy buttons last.
+TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
+  AangifteTeksten.Tekst(23) = "15081990";
+  AangifteTeksten.Tekst(30) = "OVERIG";
+  for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
+    NaarPagina(p);
+    std::vector<std::string> verwacht;
+    for (const auto& v : PersonaliaVelden(p)) verwacht.push_back(v.Naam);
+    if (p == pgContactpersoon) {
+      verwacht.push_back("btnKopieerUitKantoor");
+      verwacht.push_back("VynButton1");
+    }
+    // Start on the first field.
+    Verwerk();
+    std::vector<std::string> gezien;
+    const auto naamVan = [this](QWidget* w) -> std::string {
+      for (; w && w != sf; w = w->parentWidget()) {
+        const std::string n = w->objectName().toStdString();
+        if (sf->Grid(n) || sf->Radio(n) || n == "btnKopieerUitKantoor" || n == "VynButton1") return n;
+      }
+      return "?";
+    };
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr) << "page " << p;
+      gezien.push_back(naamVan(f));
+      QTest::keyClick(f, Qt::Key_Tab);
+      Verwerk();
+    }
+    EXPECT_EQ(gezien, verwacht) << "page " << p;
+    EXPECT_EQ(sf->HuidigePagina, p);
+  }
+}
+
 TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
   const QString map = QCoreApplication::applicationDirPath() + "/../screens";
   QDir().mkpath(map);
@@ -264,6 +304,10 @@ TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
                                .arg(maat.width())
                                .arg(maat.height());
       EXPECT_TRUE(host.grab().save(naam)) << naam.toStdString();
+      if (p == pgSchenker) {
+        TNewLabel* l = sf->LabelVan("kgSofiEcht");
+        EXPECT_FALSE(l->isEnabled());
+      }
       // Nothing of the page lies outside the form.
       const QRect binnen = sf->rect();
       for (QWidget* w : sf->Pagina(p)->findChildren<QWidget*>()) {
