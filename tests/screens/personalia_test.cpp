@@ -44,7 +44,13 @@ class Hoofd : public TVynForm {
 class Nav : public TPaginaNavigatie {
  public:
   Hoofd hoofd;
+  int gesloten = 0;
   TVynForm* HoofdFormKern() override { return &hoofd; }
+  bool BestandOpen() override { return !HuidigBestand.empty(); }
+  void SluitBestand() override {
+    ++gesloten;
+    HuidigBestand.clear();
+  }
 };
 
 void Verwerk() {
@@ -317,6 +323,40 @@ TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
       }
     }
   }
+}
+
+// A file open at placing is read by the screen; one that cannot be read leaves
+// the return empty and no file open.
+TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
+  test::ScopedFakePresenter meldingen;
+  test::TempDir map;
+  QWidget host;
+  Nav nav;
+  ActieveNavigatie = &nav;
+  nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
+
+  MaakAangifteBlokken();
+  WisAangifte();
+  AangifteTeksten.Tekst(65) = "Jansen";
+  ASSERT_TRUE(SchrijfPersonalia(map.file("goed")));
+  WisAangifte();
+  test::WriteFileBytes(map.file("kort.D21I"), "abc");
+
+  HuidigBestand = map.file("goed");
+  nav.CreateSubForm("Personalia");
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(nav.gesloten, 0);
+  nav.VernietigSubForms();
+
+  AangifteTeksten.Tekst(65) = "Jansen";
+  HuidigBestand = map.file("kort");
+  nav.CreateSubForm("Personalia");
+  EXPECT_EQ(nav.gesloten, 1);
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  nav.VernietigSubForms();
+  ActieveNavigatie = nullptr;
+  HuidigForm = nullptr;
 }
 
 }  // namespace
