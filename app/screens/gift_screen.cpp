@@ -18,6 +18,8 @@
 
 namespace vyn {
 
+using enum TvalType;
+
 namespace {
 
 // The notebook of the screen as the page-form core sees it.
@@ -237,6 +239,11 @@ TfSchenking::TfSchenking(QWidget* parent) : TVynFormQt<QWidget, TSchenkingKern>(
 }
 
 TfSchenking::~TfSchenking() { Notebook = nullptr; }
+
+void TfSchenking::Create() {
+  TSchenkingKern::Create();
+  Notebook = notebook_.get();
+}
 
 void TfSchenking::Benoem(QWidget* w, const std::string& naam) { w->setObjectName(QString::fromStdString(naam)); }
 
@@ -830,8 +837,7 @@ void TfSchenking::FocusOpTariefCat() {
 }
 
 void TfSchenking::ToonPaginaDirect(int pagina) {
-  if (UpdateStatus() != 7) ZetUpdateStatus(2);
-  ToonPagina(*this, pagina);
+  if (VerlaatPagOk(this)) ToonPagina(*this, pagina);
 }
 
 bool TfSchenking::KeyPreview(QKeyEvent* e) {

@@ -39,6 +39,9 @@ class TfSchenking : public TVynFormQt<QWidget, TSchenkingKern> {
   // The 17 category labels of page "Vrij" (0 = "> Geen keus = overig").
   TNewLabel* CategorieLabelWidget(int label) const { return categorie_.at(static_cast<std::size_t>(label)); }
 
+  // The core's creation forgets the notebook: it is set again after it.
+  void Create() override;
+
   // Shows a page without the framework (tests, start-up without a main form).
   void ToonPaginaDirect(int pagina);
 

@@ -17,8 +17,10 @@
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
+#include "tools/text/strings.h"
 
 using namespace vyn;
 
@@ -73,7 +75,7 @@ class GiftScreen : public ::testing::Test {
   std::string Tekst(const std::string& naam) {
     auto* l = sf->Control<TVynCustomLabel>(naam);
     EXPECT_NE(l, nullptr) << naam;
-    return l ? l->Caption() : std::string();
+    return l ? Trim(l->Caption()) : std::string();
   }
   bool Zichtbaar(const std::string& naam) { return sf->Control(naam)->isVisibleTo(sf->Nb()->currentWidget()); }
   // Types into the cell and accepts it with Enter.
@@ -82,10 +84,8 @@ class GiftScreen : public ::testing::Test {
     ASSERT_NE(g, nullptr) << grid;
     g->SetFocus();
     Verwerk();
-    for (int r = 0; r < rij; ++r) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-      Verwerk();
-    }
+    g->TGridKern::GaNaarCel(0, rij);
+    Verwerk();
     ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
     g->InplaceEditor()->selectAll();
     QTest::keyClicks(g->InplaceEditor(), tekst);
@@ -171,7 +171,7 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   Typ("kgOnrZ_EigendomTeller", 0, "3");
   Typ("kgOnrZ_EigendomNoemer", 0, "2");
   EXPECT_EQ(AangifteBedragen.Bedrag(72), 3);
-  EXPECT_EQ(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0), "3");
+  EXPECT_EQ(Trim(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0)), "3");
   EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), 100.0, 1e-9);
 }
 
