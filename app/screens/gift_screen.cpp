@@ -66,6 +66,8 @@ struct TfSchenking::Bouwer {
     rooster->setHorizontalSpacing(8);
     rooster->setVerticalSpacing(3);
     rooster->setColumnMinimumWidth(0, LabelBreedte);
+    // The labels keep their width; what is left goes to the right of the controls.
+    rooster->setColumnStretch(1, 1);
     kolom->addLayout(rooster);
     kolom->addStretch(1);
   }

@@ -173,6 +173,16 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   EXPECT_EQ(AangifteBedragen.Bedrag(72), 3);
   EXPECT_EQ(Trim(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0)), "3");
   EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), 100.0, 1e-9);
+  // The dwelling questions follow the kind of real estate.
+  TNewLabel* huur = nullptr;
+  for (TNewLabel* l : sf->Pagina(spOZ)->findChildren<TNewLabel*>()) {
+    if (l->Caption() == "jaarhuur/-pacht") huur = l;
+  }
+  ASSERT_NE(huur, nullptr);
+  EXPECT_FALSE(huur->isEnabled());
+  Kies("ergOnrZType_wlo", 0);
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(21).Waarde(), "w");
+  EXPECT_TRUE(huur->isEnabled());
 }
 
 TEST_F(GiftScreen, ExemptionMessagesOnTheOverview) {
