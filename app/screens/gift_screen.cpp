@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "app/return/return_data.h"
@@ -109,7 +111,7 @@ struct TfSchenking::Bouwer {
     l->SetHetType(soort);
     l->SetAutoSize(false);
     l->SetAlignment(soort == valInt ? TAlignment::taRightJustify : TAlignment::taLeftJustify);
-    l->setFixedWidth(soort == valInt ? 90 : 200);
+    l->setFixedWidth(soort == valInt ? 94 : 200);
     return l;
   }
   TVynRadioGroup* Radio(const std::string& naam, const std::vector<std::string>& items) {
@@ -329,6 +331,16 @@ void TfSchenking::BouwOV() {
   auto* vraag = new TVynEtiket(b.page);
   Benoem(vraag, "etiOndernemingsVerm");
   vraag->SetLines({"Bestaat de schenking (mede) uit", "ondernemingsvermogen?"});
+  // The lines are drawn by the label itself: the layout learns their size here.
+  {
+    const QFontMetrics fm(vraag->font());
+    int breedte = 0;
+    for (const auto& regel : vraag->Lines()) {
+      breedte = std::max(breedte, fm.horizontalAdvance(QString::fromStdString(regel)));
+    }
+    // Room for the larger sub-heading style as well.
+    vraag->setMinimumSize(breedte * 6 / 5 + 4, 2 * (fm.height() * 6 / 5 + vraag->Tussenruimte()) + 2);
+  }
   TVynRadioGroup* ov = b.Radio("RgSchOndVermogen_JN", {"&Nee", "&Ja"});
   b.Kar(ov, An(17));
   b.Regel(vraag, {ov});
@@ -344,9 +356,9 @@ void TfSchenking::BouwOV() {
   TKolomGrid* deel = b.Grid("kgVerkregenDeelOnderneming", valInt, 0, {}, false, 2);
   b.Cel(deel, 0, 0, Bo(0));
   b.Cel(deel, 0, 1, Bo(4));
-  auto* deelLabel = new TVynEtiket(b.page);
-  deelLabel->SetLines({"Waarde overgedragen deel onderneming", "(incl. beleg.vermogen, excl. panden)"});
-  b.Rijen({deelLabel, b.Label("Betaalde koopsom overgedragen deel")}, deel);
+  b.Rijen({b.Label("Waarde overgedragen deel onderneming (incl. beleg.vermogen, excl. panden)"),
+           b.Label("Betaalde koopsom overgedragen deel")},
+          deel);
   b.Bedrag("Waarde schenking deel onderneming", "clOVSchenkingDeelOnderneming", Bo(8));
   b.Vraag("Heeft de schenker de doorschuifregeling in IB toegepast?", "ErgDoorschuivenIB", {"&Nee", "&Ja"}, An(31));
   TKolomGrid* lat = b.Grid("kgLatentieVerkregenDeel", valInt);
