@@ -24,8 +24,6 @@ using test::ScopedReportRecorder;
 using test::TempDir;
 using test::WriteFileBytes;
 
-bool IsRoot() { return ::geteuid() == 0; }
-
 fs::file_time_type Stempel(const std::string& pad) { return fs::last_write_time(pad); }
 
 void ZetStempel(const std::string& pad, std::chrono::seconds verschuiving) {
@@ -143,17 +141,14 @@ TEST(VerwijderBestand, AbsentAndReadOnlyFilesEndGone) {
 }
 
 TEST(VerwijderBestand, AFileThatStaysGivesFalseAndTheReason) {
-  if (IsRoot()) GTEST_SKIP() << "root may delete anywhere";
   TempDir d;
-  fs::create_directory(d.path() / "dicht");
-  const std::string bestand = (d.path() / "dicht" / "f").string();
-  WriteFileBytes(bestand, "x");
-  ::chmod((d.path() / "dicht").c_str(), 0555);
+  // A folder is never unlinked, whoever runs the test (root may delete anywhere else).
+  fs::create_directory(d.path() / "map");
+  WriteFileBytes((d.path() / "map" / "f").string(), "x");
   std::string fout;
-  EXPECT_FALSE(VerwijderBestand(bestand, fout));
-  EXPECT_EQ(fout, "Toegang geweigerd.");
-  EXPECT_TRUE(fs::exists(bestand));
-  ::chmod((d.path() / "dicht").c_str(), 0755);
+  EXPECT_FALSE(VerwijderBestand((d.path() / "map").string(), fout));
+  EXPECT_EQ(fout, "Het opgegeven bestand is een map.");
+  EXPECT_TRUE(fs::exists(d.path() / "map" / "f"));
 }
 
 // --- Saving atomically ---

@@ -177,16 +177,16 @@ TEST(IniFile, LinkedFileStaysALink) {
 }
 
 TEST(IniFile, AFileThatCannotBeReadIsNeverReplacedByAWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   TempDir d;
-  const std::string naam = d.file("alleen-schrijven.ini");
-  WriteFileBytes(naam, "[A]\r\nx=1\r\ny=2\r\n");
-  ::chmod(naam.c_str(), 0200);
+  // Too large to read: fails for every user, root included.
+  const std::string naam = d.file("te-groot.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\n");
+  std::filesystem::resize_file(naam, TIniFile::MaxBestandsGrootte + 1);
   TIniFile ini(naam);
   EXPECT_EQ(ini.ReadString("A", "x", "std"), "std");
   EXPECT_THROW(ini.WriteString("A", "z", "3"), EVynFouten);
   EXPECT_THROW(ini.DeleteKey("A", "x"), EVynFouten);
   EXPECT_THROW(ini.EraseSection("A"), EVynFouten);
-  ::chmod(naam.c_str(), 0600);
-  EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\ny=2\r\n");
+  EXPECT_EQ(std::filesystem::file_size(naam), TIniFile::MaxBestandsGrootte + 1);
+  EXPECT_EQ(ReadFileBytes(naam).substr(0, 10), "[A]\r\nx=1\r\n");
 }
