@@ -497,7 +497,7 @@ void Sectie4() {
   if (bijzonder) {
     PrintRegel("  _Namelijk:");
     PrintKleineWitregel();
-    PrintRegel("  _" + TekstVeld(BijzondereNaam(c) + " van " + ValutaTeken + " " + MetPunten(N(20)), 70));
+    PrintRegel("  _" + TekstVeld(BijzondereNaam(c) + " van " + afdruk::ValutaTeken + " " + MetPunten(N(20)), 70));
   }
 
   PrintWitregel();

@@ -12,6 +12,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/check_box.h"
+#include "tools/controls/radio_group.h"
 
 using namespace vyn;
 using namespace vyn::test;
@@ -165,6 +166,44 @@ TEST_F(FormShellTest, TabChainFollowsTheBindingOrder) {
   EXPECT_EQ(d->b->TabOrder(), 1);
   ASSERT_TRUE(ToonActief(*d));
   EXPECT_EQ(VolgendeFocusControl(d.get(), d->c, false), d->b);
+  d->Destroy();
+}
+
+// A radio group bound after a control made later: its buttons move along with it.
+TEST_F(FormShellTest, TabChainTakesTheButtonsOfARadioGroupAlong) {
+  class Form : public TVynFormQt<QDialog, TVynBasisForm> {
+   public:
+    Form() {
+      auto* l = new QVBoxLayout(this);
+      l->addWidget(groep);
+      l->addWidget(box);
+      l->addWidget(na);
+      groep->SetSoortgroep(TSoortGroep::sgGeen);
+      groep->SetItems({"Een", "Twee", "Drie"});
+    }
+    TVynRadioGroup* groep = new TVynRadioGroup(this);
+    TVynCheckBox* box = new TVynCheckBox("B", this);
+    TVynCheckBox* na = new TVynCheckBox("N", this);
+    Integer xb = 0, keuze = 1, xn = 0;
+
+   protected:
+    void InitFormVlaggen() override { ZetRegistreerAlsHuidig(false); }
+    void Koppelen() override {
+      TVynBasisForm::Koppelen();
+      KoppelCheckBox(*box, xb);
+      KoppelRadioGroepIndex(*groep, keuze);
+      KoppelCheckBox(*na, xn);
+    }
+  };
+  auto d = MaakForm<Form>();
+  ASSERT_TRUE(ToonActief(*d));
+  d->HerOpbouwen(true);
+  EXPECT_EQ(VolgendeFocusControl(d.get(), d->box, false), d->groep->Knop(1));
+  // Another choice: its button is reached the same way, and leads on to the next control.
+  d->groep->SetItemIndex(2);
+  EXPECT_EQ(VolgendeFocusControl(d.get(), d->box, false), d->groep->Knop(2));
+  EXPECT_EQ(VolgendeFocusControl(d.get(), d->groep->Knop(2), false), d->na);
+  EXPECT_EQ(VolgendeFocusControl(d.get(), d->na, true), d->groep->Knop(2));
   d->Destroy();
 }
 

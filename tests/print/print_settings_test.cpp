@@ -67,7 +67,7 @@ TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   EXPECT_EQ(RasterGrijs, 224);
   EXPECT_EQ(StreepTeken, '-');
   EXPECT_EQ(ValutaTabel[0], '\x80');
-  EXPECT_EQ(ValutaTeken, '\x80');
+  EXPECT_EQ(afdruk::ValutaTeken, '\x80');
   EXPECT_EQ(NihilTekst, "NIHIL");
   EXPECT_FALSE(NulBlanco);
   EXPECT_EQ(BovenRegels, 2);
@@ -138,7 +138,7 @@ TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   WinPrinterCalc();
   EXPECT_EQ(RasterGrijs, 192);
   EXPECT_EQ(StreepTeken, '=');
-  EXPECT_EQ(ValutaTeken, 'E');
+  EXPECT_EQ(afdruk::ValutaTeken, 'E');
   EXPECT_EQ(NihilTekst, "0");
   EXPECT_EQ(StandaardFont.Naam, "Arial");
 }

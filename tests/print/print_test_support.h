@@ -79,7 +79,7 @@ inline void ZetBeginStaat() {
   OnderRegels = 4;
   StreepTeken = '-';
   ValutaTekenTonen = true;
-  ValutaTeken = '\x80';
+  afdruk::ValutaTeken = '\x80';
   NulBlanco = false;
   ZonderOpmaak = false;
   NihilTekst = "NIHIL";

@@ -79,10 +79,19 @@ void BouwTabVolgorde(QWidget* form) {
     if (rij.empty()) ouders.push_back(w->parentWidget());
     rij.push_back(w);
   }
-  // Each bound control follows the one before it within its parent; others keep their place.
+  // Each bound control follows the one before it within its parent, its own
+  // parts (the buttons of a radio group) right behind it; others keep their place.
   for (QWidget* ouder : ouders) {
-    const auto& rij = perOuder[ouder];
-    for (std::size_t i = 1; i < rij.size(); ++i) QWidget::setTabOrder(rij[i - 1], rij[i]);
+    QWidget* vorige = nullptr;
+    for (QWidget* w : perOuder[ouder]) {
+      if (vorige) QWidget::setTabOrder(vorige, w);
+      vorige = w;
+      for (QWidget* deel : w->findChildren<QWidget*>()) {
+        if (deel->focusPolicy() == Qt::NoFocus || deel->window() != w->window()) continue;
+        QWidget::setTabOrder(vorige, deel);
+        vorige = deel;
+      }
+    }
   }
 }
 

@@ -35,7 +35,9 @@ int BovenRegels = 4;
 int OnderRegels = 4;
 char StreepTeken = '-';
 bool ValutaTekenTonen = true;
+namespace afdruk {
 char ValutaTeken = '\x80';
+}  // namespace afdruk
 bool NulBlanco = false;
 bool ZonderOpmaak = false;
 std::string NihilTekst = "NIHIL";
@@ -246,7 +248,7 @@ std::string BedragVeld(int breedte, Int64 bedrag) {
   const std::string tekst = Int64MetPunten(breedte, bedrag);
   if (!ValutaTekenTonen || tekst.size() < 2 || tekst[0] != ' ' || tekst[1] != ' ')
     return std::string{kRechts, kVeldBegin} + tekst + kVeldEinde;
-  return std::string{kLinks, kVeldBegin, ValutaTeken, kVeldEinde, kRechts, kVeldBegin} + tekst.substr(1) + kVeldEinde;
+  return std::string{kLinks, kVeldBegin, afdruk::ValutaTeken, kVeldEinde, kRechts, kVeldBegin} + tekst.substr(1) + kVeldEinde;
 }
 
 std::string BedragKolomVeld(Int64 bedrag) {

@@ -85,7 +85,11 @@ extern int BovenRegels;
 extern int OnderRegels;
 extern char StreepTeken;
 extern bool ValutaTekenTonen;
-extern char ValutaTeken;  // the euro slot of the currency table
+// The printouts' currency sign (the euro slot of the currency table); apart
+// from the screen's ValutaTeken of the toolkit, which a form may see as well.
+namespace afdruk {
+extern char ValutaTeken;
+}  // namespace afdruk
 extern bool NulBlanco;
 extern bool ZonderOpmaak;  // plain-text mode of the text-file outputs
 extern std::string NihilTekst;

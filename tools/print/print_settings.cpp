@@ -211,7 +211,7 @@ void WinPrinterCalc() {
       default:
         break;
     }
-    ValutaTeken = ValutaTabel[0];
+    afdruk::ValutaTeken = ValutaTabel[0];
     MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
     BovenRegels = MargesUitInstellingen ? a.BovenM : 2;
     OnderRegels = MargesUitInstellingen ? a.OnderM : 0;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/codepage.h"
@@ -101,6 +103,31 @@ int RtfPaginaAantal(const TRtfDocument& document) {
   Opmaken(doc, document, document.Paragrafen, document.Kleuren, bladspiegel.width());
   doc.setPageSize(bladspiegel);
   return doc.pageCount();
+}
+
+std::vector<int> RtfPaginaBegins(const TRtfDocument& document) {
+  QTextDocument doc;
+  const QSizeF bladspiegel = Bladspiegel(document);
+  Opmaken(doc, document, document.Paragrafen, document.Kleuren, bladspiegel.width());
+  doc.setPageSize(bladspiegel);
+  std::vector<int> begins{0};
+  const double hoogte = bladspiegel.height();
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QRectF blok = layout->blockBoundingRect(b);
+    const QTextLayout* regels = b.layout();
+    for (int i = 0; regels && i < regels->lineCount(); ++i) {
+      const QTextLine regel = regels->lineAt(i);
+      const int pagina = static_cast<int>((blok.top() + regel.y() + 0.5) / hoogte);
+      while (static_cast<int>(begins.size()) <= pagina) begins.push_back(b.position() + regel.textStart());
+    }
+  }
+  return begins;
+}
+
+int RtfPaginaVan(const std::vector<int>& paginaBegins, int positie) {
+  const auto na = std::upper_bound(paginaBegins.begin(), paginaBegins.end(), positie);
+  return std::max(1, static_cast<int>(na - paginaBegins.begin()));
 }
 
 int DrukRtfDocument(const TRtfDocument& document, QPaintDevice& apparaat, const std::string& titel,

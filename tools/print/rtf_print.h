@@ -20,6 +20,12 @@ std::string OngeldigePaginaLijstTekst(const std::string& lijst);
 // The number of pages the document takes.
 int RtfPaginaAantal(const TRtfDocument& document);
 
+// The first text position of each page, as the document is printed; a
+// QTextDocument filled from the same paragraphs has the same positions.
+std::vector<int> RtfPaginaBegins(const TRtfDocument& document);
+// The page (1-based) on which the text position lies.
+int RtfPaginaVan(const std::vector<int>& paginaBegins, int positie);
+
 // Prints the pages (all when empty; pages beyond the document are skipped) on
 // the device, a printer or PDF writer (or an image for one page); the job
 // title goes to a printer or PDF writer. The header is printed on page 1 only

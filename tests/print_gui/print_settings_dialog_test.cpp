@@ -1,0 +1,422 @@
+// The print-settings dialog on the offscreen platform, worked from the keyboard.
+#include "tools/print/print_settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTest>
+#include <filesystem>
+
+#include "print/print_test_support.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/check_box.h"
+#include "tools/controls/combo_box.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/files/files.h"
+#include "tools/files/paths.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/small_windows.h"
+#include "tools/print/print_settings.h"
+#include "tools/settings/settings.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/currency_sign.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+// The main window's dialog side.
+class Venster : public QWidget, public TVynDialoogHoofd {
+ public:
+  Venster() {
+    resize(900, 700);
+    TVynDialoogHoofd::ZetActief(this);
+  }
+  ~Venster() override { TVynDialoogHoofd::ZetActief(nullptr); }
+  QWidget* HoofdVenster() override { return this; }
+};
+
+// The main form of the program: its folder choice scripted.
+class HoofdForm : public TVynHoofdForm {
+ public:
+  std::string gekozenMap;
+  void InitIniConst() override {
+    Toepassing = "Donavo2021";
+    TVynHoofdForm::InitIniConst();
+  }
+  bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) override {
+    gevraagd.push_back(sleutel + "|" + titel);
+    if (gekozenMap.empty()) return false;
+    map = gekozenMap;
+    Inibestand()->WriteDirectory(Toepassing, sleutel, map);
+    map = MaakMapPad(map);
+    return true;
+  }
+  std::vector<std::string> gevraagd;
+
+ protected:
+  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
+};
+
+class Kiezer : public IBestandKiezer {
+ public:
+  std::optional<std::string> antwoord;
+  std::vector<TBestandKeuze> gevraagd;
+  std::optional<std::string> kies(const TBestandKeuze& k) override {
+    gevraagd.push_back(k);
+    return antwoord;
+  }
+};
+
+void Verwerk() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+void Activeer(QWidget* w) {
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  Verwerk();
+}
+
+void Toets(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+  if (!w) return;
+  QTest::keyClick(w, static_cast<Qt::Key>(key), mods);
+  Verwerk();
+}
+
+void Typ(const char* tekst) {
+  QTest::keyClicks(QApplication::focusWidget(), tekst);
+  Verwerk();
+}
+
+// The owner of the focus: a grid while its editor has it, a radio group while one of its buttons has it.
+QWidget* FocusEigenaar() {
+  QWidget* w = QApplication::focusWidget();
+  while (w && !dynamic_cast<IDataControl*>(w) && !qobject_cast<QPushButton*>(w)) w = w->parentWidget();
+  return w;
+}
+
+// Into the cell, its text removed.
+void Wis(TKolomGrid* g) {
+  g->SetFocus();
+  Verwerk();
+  Toets(Qt::Key_End);
+  for (int i = 0; i < 3; ++i) Toets(Qt::Key_Backspace);
+}
+
+std::string Cel(TKolomGrid* g, int rij = 0) { return Trim(g->HaalCelTekst(0, rij)); }
+
+class PrInsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    PrinterInstellingenMap = map.path().string();
+    PrinterInstellingenBestand = "Donavo2021.prs";
+    SchrijfVlaggen.fill(true);
+    StandaardAfdrukInstellingen = TAfdrukInstellingen{};
+    AfdrukInstellingen = TAfdrukInstellingen{};
+    oudeMeting = ZetPrinterMeting(meting);
+    oudeKiezer = ZetBestandKiezer(kiezer);
+    GegevensGewijzigd = false;
+    venster.show();
+  }
+  void TearDown() override {
+    ZetPrinterMeting(oudeMeting);
+    ZetBestandKiezer(oudeKiezer);
+    DialoogDienst().Zet(nullptr);
+    SchrijfVlaggen.fill(true);
+    test::ZetBeginStaat();
+    PrinterInstellingenMap.clear();
+    PrinterInstellingenBestand = "printer.prs";
+  }
+  // Opens the dialog as the program does; the handler works it, then it closes (Escape when still open).
+  int Open(const std::function<void(TfrmPrIns&)>& werk) {
+    auto dienst = std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
+      if (auto* dlg = qobject_cast<TfrmPrIns*>(&d)) {
+        Activeer(dlg);
+        werk(*dlg);
+        if (dlg->isVisible()) {
+          dlg->cbWysiwyg->setFocus();
+          Toets(Qt::Key_Escape);
+        }
+      } else if (binnen) {
+        binnen(d);
+      }
+    });
+    DialoogDienst().Zet(dienst);
+    WinPrinterLees();
+    return venster.DoeModaleDialoog(frmPrIns);
+  }
+  std::string Bestand() const { return map.file("Donavo2021.prs"); }
+  void Schrijf(const std::string& bytes) const { test::WriteFileBytes(Bestand(), bytes); }
+  std::string Lees() const { return test::ReadFileBytes(Bestand()); }
+
+  test::TempDir map;
+  test::ScopedFakePresenter melding;
+  std::shared_ptr<test::TVasteMeting> meting = std::make_shared<test::TVasteMeting>();
+  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
+  std::shared_ptr<IPrinterMeting> oudeMeting;
+  std::shared_ptr<IBestandKiezer> oudeKiezer;
+  std::function<void(QDialog&)> binnen;  // dialogs opened from the settings dialog
+  Venster venster;
+};
+
+TEST(PrInsTeksten, SamplesStorageLineAndCurrencyQuestions) {
+  EXPECT_EQ(PrInsVoorbeeld(false, true), "\"voorbeeld\" ");
+  EXPECT_EQ(PrInsVoorbeeld(true, true), "\"VOORBEELD\" ");
+  EXPECT_EQ(PrInsVoorbeeld(true, false), "\"voorbeeld\" ");
+
+  test::TempDir map;
+  const std::string geldig = map.path().string();
+  TPrInsOpslagRegel r = BepaalPrInsOpslagRegel(geldig, "Donavo2021.prs", false);
+  EXPECT_EQ(r.Kop, "Bestand afdrukinstellingen (Donavo2021.prs)");
+  EXPECT_EQ(r.Tekst, DisplayPath(geldig));
+  EXPECT_FALSE(r.Attentie);
+  EXPECT_TRUE(r.KnopAan);
+  r = BepaalPrInsOpslagRegel(geldig + "/bestaat-niet", "x.prs", false);
+  EXPECT_EQ(r.Tekst, "Klik op Opslaggebied wijzigen om een opslaggebied te kiezen");
+  EXPECT_TRUE(r.Attentie);
+  r = BepaalPrInsOpslagRegel(geldig, "x.prs", true);
+  EXPECT_EQ(r.Tekst, "Instelling geldt voor alle gebruikers");
+  EXPECT_TRUE(r.Attentie);
+  EXPECT_FALSE(r.KnopAan);
+
+  struct Geval {
+    int index;
+    bool schermMetTeken;
+    const char* vraag;
+    bool uit;
+  };
+  const char* geen = "Ook voor de schermweergave en aanbiedingsbrieven \r\ngeen valutateken meer gebruiken?";
+  const char* wel = "Ook voor de schermweergave en aanbiedingsbrieven \r\nhet gekozen valutateken gebruiken?";
+  for (const Geval& g : {Geval{0, true, geen, true}, Geval{0, false, "", true}, Geval{1, false, wel, false},
+                         Geval{2, false, wel, false}, Geval{2, true, "", false}}) {
+    bool uit = !g.uit;
+    EXPECT_EQ(PrInsValutaVraag(g.index, g.schermMetTeken, uit), g.vraag) << g.index << g.schermMetTeken;
+    EXPECT_EQ(uit, g.uit);
+  }
+}
+
+TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
+  std::vector<QWidget*> keten;
+  Open([&](TfrmPrIns& d) {
+    EXPECT_EQ(d.windowTitle(), "Afdrukinstellingen");
+    EXPECT_FALSE(d.cbOpslaanInDb->isVisible());
+    EXPECT_TRUE(d.cbKantNaam->isVisible());
+    EXPECT_TRUE(d.kgKopjeRappIB->isVisible());
+    EXPECT_EQ(d.cmBxLettertype->ItemTeksten(), meting->lettertypen);
+    EXPECT_EQ(d.cmBxLettertype->Text(), "Arial");
+    EXPECT_EQ(d.LKopOpslaggebied->Caption(), "Bestand afdrukinstellingen (Donavo2021.prs)");
+    EXPECT_EQ(d.Lopslaggebied->Caption(), DisplayPath(PrinterInstellingenMap));
+    EXPECT_EQ(Cel(d.kgLinkerM), "8");
+    EXPECT_EQ(d.ergRaster->ItemIndex(), 2);
+    EXPECT_EQ(d.kgKopjeRappIB->HaalCelTekst(0, 0), "Toelichting inkomen 2020");
+    EXPECT_EQ(d.SubKop.Voorbeeld->Caption(), "\"voorbeeld\" ");
+    EXPECT_TRUE(d.SubKop.Voorbeeld->font().italic());
+    EXPECT_EQ(d.SubKop.Voorbeeld->font().pointSize(), 12);
+    QImage beeld = d.grab().toImage();
+    beeld.save("print_settings_dialog.png");
+
+    // The focus starts on the first control and Tab walks the table's order.
+    EXPECT_EQ(FocusEigenaar(), d.cbWysiwyg);
+    for (int i = 0; i < 40 && FocusEigenaar() != d.bbClose; ++i) {
+      keten.push_back(FocusEigenaar());
+      Toets(Qt::Key_Tab);
+    }
+    const std::vector<QWidget*> begin{d.cbWysiwyg, d.cmBxLettertype, d.kgLinkerM, d.kgBovenM, d.kgOnderM,
+                                      d.ergValuta, d.cbNulAfdruk, d.cbKantNaam, d.cbNihilPrint, d.ergRaster,
+                                      d.ergLijnen, d.ErgAfln, d.kgKopjeRappIB};
+    ASSERT_GE(keten.size(), begin.size());
+    EXPECT_EQ(std::vector<QWidget*>(keten.begin(), keten.begin() + static_cast<long>(begin.size())), begin);
+    EXPECT_NE(std::find(keten.begin(), keten.end(), d.PaginaKop.cbOnderstreept), keten.end());
+    EXPECT_EQ(FocusEigenaar(), d.bbClose);
+
+    // Margin: typed, left with Tab, in effect at once.
+    Wis(d.kgLinkerM);
+    Typ("12");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 12);
+    EXPECT_EQ(MargeTekst, std::string(12, ' '));
+    // Out of range is refused; the cell keeps the user.
+    Wis(d.kgBovenM);
+    Typ("11");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(AfdrukInstellingen.BovenM, 4);
+    EXPECT_EQ(FocusEigenaar(), d.kgBovenM);
+    Toets(Qt::Key_Backspace);
+    Toets(Qt::Key_Backspace);
+    Typ("3");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(AfdrukInstellingen.BovenM, 3);
+    // Shading by its letter: Donker.
+    d.ergRaster->ZetFocus();
+    Verwerk();
+    Typ("d");
+    EXPECT_EQ(AfdrukInstellingen.RasterZ, 3);
+    EXPECT_EQ(RasterGrijs, 192);
+    // SubKop in capitals: the sample follows.
+    d.cbSubKopKapitaal->setFocus();
+    Toets(Qt::Key_Space);
+    EXPECT_EQ(AfdrukInstellingen.SubKopKapitaal, 1);
+    EXPECT_EQ(d.SubKop.Voorbeeld->Caption(), "\"VOORBEELD\" ");
+    // The second heading line.
+    d.kgKopjeRappIB->SetFocus();
+    Verwerk();
+    Toets(Qt::Key_Down);
+    Typ("Eigen kop");
+    Toets(Qt::Key_Return);
+    EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
+  });
+  EXPECT_FALSE(frmPrIns);
+  const std::string bytes = Lees();
+  for (const char* regel : {"LinkerM=12\r\n", "BovenM=3\r\n", "RasterZ=3\r\n", "SubKopKapitaal=1\r\n",
+                            "RKopVB=Eigen kop\r\n", "HetFont=Arial\r\n"})
+    EXPECT_NE(bytes.find(regel), std::string::npos) << regel;
+}
+
+TEST_F(PrInsTest, FromThePrintDialogGroupsSevenAndThirteenStayAsTheyAre) {
+  Schrijf("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\n");
+  SchrijfVlaggen[6] = SchrijfVlaggen[12] = false;
+  Open([&](TfrmPrIns& d) {
+    EXPECT_FALSE(d.cbKantNaam->isVisible());
+    EXPECT_FALSE(d.kgKopjeRappIB->isVisible());
+    EXPECT_FALSE(d.LKopjeRappIB->isVisible());
+    EXPECT_TRUE(d.cbNihilPrint->isVisible());
+    d.grab().toImage().save("print_settings_dialog_printdialog.png");
+    d.cbNihilPrint->setFocus();
+    Toets(Qt::Key_Space);
+    d.bbClose->setFocus();
+    Toets(Qt::Key_Space);
+    EXPECT_FALSE(d.isVisible());
+  });
+  const std::string bytes = Lees();
+  EXPECT_NE(bytes.find("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("Nihilprint=0\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
+  EXPECT_EQ(bytes.find("defRKopIB"), std::string::npos);
+}
+
+TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
+  test::TempDir ander;
+  test::WriteFileBytes(ander.file("kantoor.prs"), "[Printer]\r\nLinkerM=3\r\nHetFont=Courier New\r\n");
+  kiezer->antwoord = ander.file("kantoor.prs");
+  Open([&](TfrmPrIns& d) {
+    d.bbOpen->setFocus();
+    Toets(Qt::Key_Space);
+    ASSERT_EQ(kiezer->gevraagd.size(), 1u);
+    EXPECT_EQ(kiezer->gevraagd[0].filterPatroon, "*.prs");
+    EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Afdrukinstellingen (*.prs) ");
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
+    EXPECT_EQ(Cel(d.kgLinkerM), "3");
+    EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
+    EXPECT_TRUE(GegevensGewijzigd);
+    EXPECT_EQ(PrinterInstellingenMap, map.path().string());
+    EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
+    // A file that is gone changes nothing.
+    kiezer->antwoord = ander.file("weg.prs");
+    Toets(Qt::Key_Space);
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
+  });
+  EXPECT_NE(Lees().find("LinkerM=3\r\n"), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(ander.file("kantoor.prs")), "[Printer]\r\nLinkerM=3\r\nHetFont=Courier New\r\n");
+}
+
+TEST_F(PrInsTest, AMissingFontIsReplacedOrTheDialogCloses) {
+  Schrijf("[Printer]\r\nHetFont=Wingdings\r\n");
+  melding->antwoorden = {mrOk};
+  Open([&](TfrmPrIns& d) { EXPECT_EQ(d.cmBxLettertype->Text(), "Arial"); });
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst,
+            "Het gekozen lettertype Wingdings is niet beschikbaar. \r\nAls lettertype wordt gebruikt Arial");
+  EXPECT_NE(Lees().find("HetFont=Arial\r\n"), std::string::npos);
+
+  Schrijf("[Printer]\r\nHetFont=Wingdings\r\n");
+  melding->antwoorden = {mrCancel};
+  bool open = true;
+  Open([&](TfrmPrIns& d) {
+    Verwerk();
+    open = d.isVisible();
+  });
+  EXPECT_FALSE(open);
+}
+
+class PrInsHoofdTest : public PrInsTest {
+ protected:
+  void SetUp() override {
+    PrInsTest::SetUp();
+    std::remove(HaalLokaleIniNaam().c_str());
+    { TKorvalisINI ini; }
+    hoofd = std::make_unique<HoofdForm>();
+    hoofd->Create();
+  }
+  void TearDown() override {
+    hoofd->Destroy();
+    hoofd.reset();
+    std::remove(HaalLokaleIniNaam().c_str());
+    ProgrammaValutaTeken = "\x80";
+    PrInsTest::TearDown();
+  }
+  std::unique_ptr<HoofdForm> hoofd;
+};
+
+TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
+  ASSERT_FALSE(hoofd->EenvoudigValutaSymbool);
+  melding->antwoorden = {mrYes};
+  Open([&](TfrmPrIns& d) {
+    d.ergValuta->ZetFocus();
+    Verwerk();
+    Typ("n");
+    EXPECT_EQ(AfdrukInstellingen.ValSymAfdruk, 0);
+    EXPECT_EQ(ValutaTabel[0], ' ');
+  });
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst,
+            "Ook voor de schermweergave en aanbiedingsbrieven \r\ngeen valutateken meer gebruiken?");
+  EXPECT_TRUE(hoofd->EenvoudigValutaSymbool);
+}
+
+TEST_F(PrInsHoofdTest, AnotherStorageFolderWithSettings) {
+  test::TempDir ander;
+  test::WriteFileBytes(ander.file("Donavo2021.prs"), "[Printer]\r\nLinkerM=5\r\n");
+  hoofd->gekozenMap = ander.path().string();
+  struct Geval {
+    int keuze;  // -1: the choice window cancelled
+    std::string map;
+    std::int32_t linkerM;
+  };
+  for (const Geval& g : {Geval{-1, map.path().string(), 9}, Geval{0, ander.path().string(), 5}}) {
+    PrinterInstellingenMap = map.path().string();
+    Schrijf("[Printer]\r\nLinkerM=9\r\n");
+    binnen = [&](QDialog& d) {
+      auto* keuze = qobject_cast<TfrmMaakKeuze*>(&d);
+      ASSERT_TRUE(keuze);
+      EXPECT_EQ(keuze->RadioGroup1->title(), "Wat wilt u met dit bestand doen?");
+      if (g.keuze >= 0) {
+        keuze->ZetItemIndex(g.keuze);
+        keuze->accept();
+      }
+    };
+    Open([&](TfrmPrIns& d) {
+      d.bbWijzigAanmaakdir->setFocus();
+      Toets(Qt::Key_Space);
+      EXPECT_EQ(Cel(d.kgLinkerM), std::to_string(g.linkerM));
+    });
+    EXPECT_TRUE(ZelfdePad(PrinterInstellingenMap, g.map)) << g.keuze;
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, g.linkerM);
+    std::string setting;
+    hoofd->Inibestand()->ReadDirectory("Donavo2021", "Afdrukinstellingen", setting);
+    EXPECT_TRUE(ZelfdePad(setting, g.map)) << setting;
+  }
+  EXPECT_EQ(hoofd->gevraagd.front(), "Afdrukinstellingen|Opslaggebied afdrukinstellingen");
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,481 @@
+#include "tools/print/print_settings_dialog.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/codepage.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/check_box.h"
+#include "tools/controls/combo_box.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/files/files.h"
+#include "tools/files/paths.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/small_windows.h"
+#include "tools/print/output_routes.h"
+#include "tools/print/print_settings.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+QPointer<TfrmPrIns> frmPrIns;
+
+namespace {
+
+// Write groups of the table (1-based).
+enum Groep : int {
+  gFont = 1, gLinkerM, gBovenM, gOnderM, gValuta, gNul, gKantNaam, gNihil, gRaster, gLijnen, gAfLn,
+  gStandaard, gKopjes, gKop1, gKop2, gSubKop, gPaginaKop
+};
+
+bool Vlag(int groep) { return SchrijfVlaggen[static_cast<std::size_t>(groep - 1)]; }
+
+std::string BestandVan(const std::string& map, const std::string& naam) { return MaakMapPad(map) + naam; }
+
+bool Bestaat(const std::string& pad) { return QFileInfo(cp::naarQString(pad)).isFile(); }
+
+// The network settings file fixes the folder of the print settings for every user.
+bool NetwerkBepaaltMap() {
+  TVynHoofdForm* hoofd = ActiefHoofdForm;
+  if (!hoofd || !hoofd->NetwerkIni()) return false;
+  return hoofd->NetwerkIni()->ValueExists(hoofd->Toepassing, "Afdrukinstellingen");
+}
+
+TKolomGrid* MaakGetalGrid(QWidget* ouder, int min, int max) {
+  auto* g = new TKolomGrid(ouder);
+  g->Kolom(0).SetValidatie(TvalType::valPosInt);
+  g->Kolom(0).SetMaxKars(2);
+  g->Kolom(0).SetMinValueStr(std::to_string(min));
+  g->Kolom(0).SetMaxValueStr(std::to_string(max));
+  g->SetDefaultColWidth(32);
+  g->setFixedSize(32, 19);
+  g->Loaded();
+  return g;
+}
+
+TVynRadioGroup* MaakRadioGroep(QWidget* ouder, const std::vector<std::string>& items) {
+  auto* r = new TVynRadioGroup(ouder);
+  r->SetSoortgroep(TSoortGroep::sgGeen);
+  r->SetArrangement(TArrangement::baHorizontal);
+  r->SetItems(items);
+  return r;
+}
+
+TNewLabel* MaakLabel(const char* tekst, QWidget* ouder) { return new TNewLabel(std::string(tekst), ouder); }
+
+QFont VoorbeeldFont(int grootte, bool vet, bool cursief, bool onderstreept) {
+  QFont f(cp::naarQString(AfdrukInstellingen.HetFont));
+  f.setPointSize(std::clamp(grootte, 1, 72));
+  f.setBold(vet);
+  f.setItalic(cursief);
+  f.setUnderline(onderstreept);
+  return f;
+}
+
+}  // namespace
+
+std::string PrInsVoorbeeld(bool subKop, bool kapitaal) {
+  const std::string tekst = "\"voorbeeld\" ";
+  if (!subKop) return tekst;
+  return kapitaal ? NaarHoofdletters(tekst) : NaarKleineLetters(tekst);
+}
+
+TPrInsOpslagRegel BepaalPrInsOpslagRegel(const std::string& map, const std::string& bestand, bool netwerk) {
+  TPrInsOpslagRegel r;
+  r.Kop = "Bestand afdrukinstellingen (" + bestand + ")";
+  if (IsGeldigOpslaggebied(map, false)) {
+    r.Tekst = DisplayPath(map);
+  } else {
+    r.Tekst = "Klik op Opslaggebied wijzigen om een opslaggebied te kiezen";
+    r.Attentie = true;
+  }
+  if (netwerk) {
+    r.Tekst = "Instelling geldt voor alle gebruikers";
+    r.Attentie = true;
+    r.KnopAan = false;
+  }
+  return r;
+}
+
+std::string PrInsValutaVraag(int index, bool schermMetTeken, bool& uit) {
+  uit = index == 0;
+  if (index == 0 && schermMetTeken)
+    return "Ook voor de schermweergave en aanbiedingsbrieven \r\ngeen valutateken meer gebruiken?";
+  if ((index == 1 || index == 2) && !schermMetTeken)
+    return "Ook voor de schermweergave en aanbiedingsbrieven \r\nhet gekozen valutateken gebruiken?";
+  return {};
+}
+
+std::vector<std::string> VulLettertypen() {
+  std::vector<std::string> lijst;
+  try {
+    if (auto meting = HuidigePrinterMeting()) lijst = meting->Lettertypen();
+    std::sort(lijst.begin(), lijst.end());
+    lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
+  } catch (const std::exception& e) {
+    lijst.clear();
+    ToonFout(std::string("Fout bij het ophalen van de lijst \r\n met beschikbare lettertypes. \r\n") + e.what());
+  }
+  return lijst;
+}
+
+// --- The dialog ---
+
+TfrmPrIns::TKopRij TfrmPrIns::MaakKopRij(const char* naam, bool metStijl) {
+  TKopRij r;
+  r.Naam = MaakLabel(naam, this);
+  r.Grootte = MaakLabel("Grootte", this);
+  r.kgGrootte = MaakGetalGrid(this, 6, 14);
+  r.Voorbeeld = new TNewLabel(PrInsVoorbeeld(false, false), this);
+  r.Voorbeeld->SetLabelOpmaak(TLabelOpmaak::loCustom);
+  r.Voorbeeld->setMinimumWidth(150);
+  if (metStijl) {
+    r.cbCursief = new TVynCheckBox("Cursief", this);
+    r.cbVet = new TVynCheckBox("Vet", this);
+    r.cbOnderstreept = new TVynCheckBox("Onderstreept", this);
+  }
+  return r;
+}
+
+TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+  setWindowTitle("Afdrukinstellingen");
+  setWindowFlag(Qt::Tool);
+  setProperty("vynHelpContext", 2013);
+  resize(642, 440);
+
+  // Made in the order of the tab chain: the binding order, then the buttons.
+  cbWysiwyg = new TVynCheckBox("De papierafmetingen van de printer gebruiken", this);
+  LLettertype = MaakLabel("Lettertype", this);
+  cmBxLettertype = new TVynComboBox(this);
+  cmBxLettertype->SetHetType(TvalType::valTekst);
+  cmBxLettertype->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  cmBxLettertype->setMinimumWidth(190);
+  LLinkerM = MaakLabel("Linkermarge", this);
+  kgLinkerM = MaakGetalGrid(this, 0, 15);
+  LBovenM = MaakLabel("Bovenmarge", this);
+  kgBovenM = MaakGetalGrid(this, 0, 10);
+  LOnderM = MaakLabel("Ondermarge", this);
+  kgOnderM = MaakGetalGrid(this, 0, 10);
+  LValuta = MaakLabel("Valutateken", this);
+  ergValuta = MaakRadioGroep(this, {"Niet", "Letter", "Symbool"});
+  cbNulAfdruk = new TVynCheckBox("Druk nul af", this);
+  cbKantNaam = new TVynCheckBox("Kantoornaam boven rapport", this);
+  cbNihilPrint = new TVynCheckBox("Tekst \"NIHIL\" afdrukken", this);
+  LRaster = MaakLabel("Raster op aangiftebiljet", this);
+  ergRaster = MaakRadioGroep(this, {"Geen", "Licht", "Normaal", "Donker"});
+  LLijnen = MaakLabel("Lijnen", this);
+  ergLijnen = MaakRadioGroep(this, {"Geen", "Dun", "Vet"});
+  LAfLn = MaakLabel("Lijnen onder totalen", this);
+  ErgAfln = MaakRadioGroep(this, {"Geen", "Dun", "Vet"});
+  LKopjeRappIB = MaakLabel("Kopje boven rapport en Jaarrekening", this);
+  kgKopjeRappIB = new TKolomGrid(this);
+  kgKopjeRappIB->Kolom(0).SetValidatie(TvalType::valTekst);
+  kgKopjeRappIB->Kolom(0).SetMaxKars(40);
+  kgKopjeRappIB->ZetRijen(2, 2);
+  kgKopjeRappIB->SetDefaultColWidth(290);
+  kgKopjeRappIB->setFixedSize(290, 36);
+  kgKopjeRappIB->Loaded();
+  Standaard = MaakKopRij("Standaardtekst", false);
+  Kop1 = MaakKopRij("Kopjes boven vragen bijlage / rapport", true);
+  Kop2 = MaakKopRij("Kopjes boven vragen aangiftebiljet", true);
+  SubKop = MaakKopRij("Kop hoofdonderdelen bijlage / rapport", true);
+  cbSubKopKapitaal = new TVynCheckBox("Kapitaal", this);
+  cbSubKopRechts = new TVynCheckBox("Rechts plaatsen", this);
+  PaginaKop = MaakKopRij("Paginahoofd", true);
+  LKopOpslaggebied = MaakLabel("", this);
+  Lopslaggebied = MaakLabel("", this);
+  bbWijzigAanmaakdir = new TVynBitBtn("&Opslaggebied wijzigen...", this);
+  bbOpen = new TVynBitBtn("Ophalen uit ander bestand", this);
+  bbOpen->setToolTip("Afdrukinstellingen in bestand openen");
+  cbOpslaanInDb = new TVynCheckBox("Afdrukinstellingen in de database opslaan", this);
+  bbClose = new TVynBitBtn("&Sluiten", this);
+  bbHelp = new TVynBitBtn("&Help", this);
+  bbHelp->SetKind(TBitBtnKind::bkHelp);
+  bbHelp->SetHelpContext(2013);
+  for (TVynBitBtn* b : {bbWijzigAanmaakdir, bbOpen, bbClose, bbHelp}) b->Loaded();
+
+  // --- Layout: general settings on the left, fonts on the right ---
+  auto* links = new QGridLayout;
+  int r = 0;
+  links->addWidget(LLettertype, r, 0);
+  links->addWidget(cmBxLettertype, r++, 1, 1, 2);
+  for (auto [label, grid] : {std::pair{LLinkerM, kgLinkerM}, {LBovenM, kgBovenM}, {LOnderM, kgOnderM}}) {
+    links->addWidget(label, r, 0);
+    links->addWidget(grid, r++, 1);
+  }
+  links->addWidget(LValuta, r, 0);
+  links->addWidget(ergValuta, r++, 1, 1, 2);
+  for (TVynCheckBox* c : {cbNulAfdruk, cbKantNaam, cbNihilPrint}) links->addWidget(c, r++, 0, 1, 3);
+  for (auto [label, groep] : {std::pair{LRaster, ergRaster}, {LLijnen, ergLijnen}, {LAfLn, ErgAfln}}) {
+    links->addWidget(label, r++, 0, 1, 3);
+    links->addWidget(groep, r++, 0, 1, 3);
+  }
+  links->setColumnStretch(2, 1);
+  links->setRowStretch(r, 1);
+
+  auto* rechts = new QGridLayout;
+  r = 0;
+  rechts->addWidget(LKopjeRappIB, r++, 0, 1, 5);
+  rechts->addWidget(kgKopjeRappIB, r++, 0, 1, 5);
+  auto kopRij = [&](TKopRij& k, std::initializer_list<QWidget*> extra) {
+    rechts->addWidget(k.Naam, r++, 0, 1, 5);
+    rechts->addWidget(k.Grootte, r, 0);
+    rechts->addWidget(k.kgGrootte, r, 1);
+    rechts->addWidget(k.Voorbeeld, r++, 2, 1, 3);
+    int kolom = 1;
+    bool rij = false;
+    for (QWidget* w : {static_cast<QWidget*>(k.cbCursief), static_cast<QWidget*>(k.cbVet),
+                       static_cast<QWidget*>(k.cbOnderstreept)}) {
+      if (!w) continue;
+      rechts->addWidget(w, r, kolom++);
+      rij = true;
+    }
+    if (rij) ++r;
+    kolom = 1;
+    for (QWidget* w : extra) {
+      rechts->addWidget(w, r, kolom, 1, kolom == 1 ? 1 : 2);
+      ++kolom;
+    }
+    if (extra.size() > 0) ++r;
+  };
+  kopRij(Standaard, {});
+  kopRij(Kop1, {});
+  kopRij(Kop2, {});
+  kopRij(SubKop, {cbSubKopKapitaal, cbSubKopRechts});
+  kopRij(PaginaKop, {});
+  rechts->setColumnStretch(4, 1);
+  rechts->setRowStretch(r, 1);
+
+  auto* midden = new QHBoxLayout;
+  midden->addLayout(links, 0);
+  auto* scheiding = new QFrame(this);
+  scheiding->setFrameShape(QFrame::VLine);
+  scheiding->setFrameShadow(QFrame::Sunken);
+  midden->addWidget(scheiding);
+  midden->addLayout(rechts, 1);
+
+  auto* opslag = new QHBoxLayout;
+  opslag->addWidget(LKopOpslaggebied);
+  opslag->addWidget(Lopslaggebied, 1);
+  auto* knoppen = new QHBoxLayout;
+  knoppen->addWidget(bbWijzigAanmaakdir);
+  knoppen->addWidget(bbOpen);
+  knoppen->addWidget(cbOpslaanInDb);
+  knoppen->addStretch(1);
+  knoppen->addWidget(bbClose);
+  knoppen->addWidget(bbHelp);
+
+  auto* alles = new QVBoxLayout(this);
+  alles->setContentsMargins(10, 8, 10, 8);
+  alles->addWidget(cbWysiwyg);
+  alles->addLayout(midden, 1);
+  auto* lijn = new QFrame(this);
+  lijn->setFrameShape(QFrame::HLine);
+  lijn->setFrameShadow(QFrame::Sunken);
+  alles->addWidget(lijn);
+  alles->addLayout(opslag);
+  alles->addLayout(knoppen);
+
+  cbOpslaanInDb->hide();
+
+  connect(bbOpen, &QPushButton::clicked, this, [this] { VangAf([&] { bbOpenClick(); }); });
+  connect(bbWijzigAanmaakdir, &QPushButton::clicked, this, [this] { VangAf([&] { bbWijzigAanmaakdirClick(); }); });
+  connect(bbClose, &QPushButton::clicked, this, [this] { accept(); });
+  connect(bbHelp, &QPushButton::clicked, this, [this] { VangAf([&] { ToonHelp(); }); });
+  ergValuta->OnClick = [this](QObject*) { VangAf([&] { ergValutaClick(); }); };
+}
+
+void TfrmPrIns::initialiseer(void* /*aStructure*/) {
+  cbOpslaanInDb->hide();
+  WinPrinterLees();
+  std::vector<std::string> lijst = VulLettertypen();
+  std::string naam = AfdrukInstellingen.HetFont;
+  const bool verder = ControleerLettertype(lijst, naam);
+  cmBxLettertype->SetItemTeksten(lijst);
+  AfdrukInstellingen.HetFont = naam.substr(0, 40);
+  // Cancelled: the dialog closes at once.
+  if (!verder) QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+}
+
+void TfrmPrIns::KoppelKop(TKopRij& rij, std::int32_t& grootte, std::int32_t* cursief, std::int32_t* vet,
+                          std::int32_t* onderstreept) {
+  KoppelCelInteger(0, 0, *rij.kgGrootte, grootte);
+  if (cursief) KoppelCheckBox(*rij.cbCursief, *cursief);
+  if (vet) KoppelCheckBox(*rij.cbVet, *vet);
+  if (onderstreept) KoppelCheckBox(*rij.cbOnderstreept, *onderstreept);
+}
+
+void TfrmPrIns::Koppelen() {
+  TVynDlgForm::Koppelen();
+  TAfdrukInstellingen& a = AfdrukInstellingen;
+  KoppelCheckBox(*cbWysiwyg, a.Wysiwyg);
+  KoppelComboBox(*cmBxLettertype, TTekstVar(a.HetFont, 40));
+  KoppelCelInteger(0, 0, *kgLinkerM, a.LinkerM);
+  KoppelCelInteger(0, 0, *kgBovenM, a.BovenM);
+  KoppelCelInteger(0, 0, *kgOnderM, a.OnderM);
+  KoppelRadioGroepIndex(*ergValuta, a.ValSymAfdruk);
+  KoppelCheckBox(*cbNulAfdruk, a.NulAfdruk);
+  KoppelCheckBox(*cbKantNaam, a.KantNaamErboven);
+  KoppelCheckBox(*cbNihilPrint, a.Nihilprint);
+  KoppelRadioGroepIndex(*ergRaster, a.RasterZ);
+  KoppelRadioGroepIndex(*ergLijnen, a.LijnSoort);
+  KoppelRadioGroepIndex(*ErgAfln, a.LijnOnderGetal);
+  KoppelCelTekst(0, 0, *kgKopjeRappIB, TTekstVar(a.RKopIB, 40));
+  KoppelCelTekst(0, 1, *kgKopjeRappIB, TTekstVar(a.RKopVB, 40));
+  KoppelKop(Standaard, a.StandaardGr, nullptr, nullptr, nullptr);
+  KoppelKop(Kop1, a.Kop1Gr, &a.Kop1Cursief, &a.Kop1Vet, &a.Kop1Onderstreept);
+  KoppelKop(Kop2, a.Kop2Gr, &a.Kop2Cursief, &a.Kop2Vet, &a.Kop2Onderstreept);
+  KoppelKop(SubKop, a.SubKopGr, &a.SubKopCursief, &a.SubKopVet, &a.SubKopOnderstreept);
+  KoppelCheckBox(*cbSubKopKapitaal, a.SubKopKapitaal);
+  KoppelCheckBox(*cbSubKopRechts, a.SubKopRechts);
+  KoppelKop(PaginaKop, a.PaginaKopGr, &a.PaginaKopCursief, &a.PaginaKopVet, &a.PaginaKopOnderstreept);
+}
+
+void TfrmPrIns::ToonGroepen() {
+  auto toon = [](int groep, std::initializer_list<QWidget*> ws) {
+    for (QWidget* w : ws)
+      if (w) w->setVisible(Vlag(groep));
+  };
+  auto toonKop = [&](int groep, const TKopRij& k) {
+    toon(groep, {k.Naam, k.Grootte, k.kgGrootte, k.Voorbeeld, k.cbCursief, k.cbVet, k.cbOnderstreept});
+  };
+  toon(gFont, {LLettertype, cmBxLettertype});
+  toon(gLinkerM, {LLinkerM, kgLinkerM});
+  toon(gBovenM, {LBovenM, kgBovenM});
+  toon(gOnderM, {LOnderM, kgOnderM});
+  toon(gValuta, {LValuta, ergValuta});
+  toon(gNul, {cbNulAfdruk});
+  toon(gKantNaam, {cbKantNaam});
+  toon(gNihil, {cbNihilPrint});
+  toon(gRaster, {LRaster, ergRaster});
+  toon(gLijnen, {LLijnen, ergLijnen});
+  toon(gAfLn, {LAfLn, ErgAfln});
+  toon(gKopjes, {LKopjeRappIB, kgKopjeRappIB});
+  toonKop(gStandaard, Standaard);
+  toonKop(gKop1, Kop1);
+  toonKop(gKop2, Kop2);
+  toonKop(gSubKop, SubKop);
+  toon(gSubKop, {cbSubKopKapitaal, cbSubKopRechts});
+  toonKop(gPaginaKop, PaginaKop);
+}
+
+void TfrmPrIns::ZetVoorbeelden() {
+  const TAfdrukInstellingen& a = AfdrukInstellingen;
+  Standaard.Voorbeeld->setFont(VoorbeeldFont(a.StandaardGr, false, false, false));
+  Kop1.Voorbeeld->setFont(VoorbeeldFont(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept));
+  Kop2.Voorbeeld->setFont(VoorbeeldFont(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept));
+  SubKop.Voorbeeld->setFont(VoorbeeldFont(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept));
+  PaginaKop.Voorbeeld->setFont(
+      VoorbeeldFont(a.PaginaKopGr, a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept));
+  SubKop.Voorbeeld->SetCaption(PrInsVoorbeeld(true, a.SubKopKapitaal != 0));
+  for (TNewLabel* l : {Standaard.Voorbeeld, Kop1.Voorbeeld, Kop2.Voorbeeld, SubKop.Voorbeeld, PaginaKop.Voorbeeld})
+    l->AdjustBounds();
+}
+
+void TfrmPrIns::NaBijwerken() {
+  TVynDlgForm::NaBijwerken();
+  WinPrinterCalc();
+  ToonGroepen();
+  ZetVoorbeelden();
+  const TPrInsOpslagRegel regel =
+      BepaalPrInsOpslagRegel(PrinterInstellingenMap, PrinterInstellingenBestand, NetwerkBepaaltMap());
+  LKopOpslaggebied->SetCaption(regel.Kop);
+  Lopslaggebied->SetCaption(regel.Tekst);
+  Lopslaggebied->SetLabelOpmaak(regel.Attentie ? TLabelOpmaak::loAttentie : TLabelOpmaak::loInfo);
+  bbWijzigAanmaakdir->setEnabled(regel.KnopAan);
+  initialiseren_ = false;
+}
+
+void TfrmPrIns::BepaalHelpKeyword() { HelpOnderwerp = "Opmaak_lettertypen"; }
+
+void TfrmPrIns::ergValutaClick() {
+  if (initialiseren_ || !ActiefHoofdForm) return;
+  bool uit = false;
+  const std::string vraag = PrInsValutaVraag(ergValuta->ItemIndex(), !ActiefHoofdForm->EenvoudigValutaSymbool, uit);
+  if (vraag.empty()) return;
+  if (ToonMelding(vraag, TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) ActiefHoofdForm->ZetEenvoudigValutaSymbool(uit);
+}
+
+void TfrmPrIns::bbOpenClick() {
+  const std::string oudeMap = PrinterInstellingenMap;
+  const std::string oudBestand = PrinterInstellingenBestand;
+  std::string gekozen;
+  const QString ext = QFileInfo(cp::naarQString(PrinterInstellingenBestand)).suffix();
+  KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(PrinterInstellingenMap));
+  if (!gekozen.empty() && Bestaat(gekozen)) {
+    const QFileInfo info(cp::naarQString(gekozen));
+    PrinterInstellingenMap = cp::vanQString(info.absolutePath());
+    PrinterInstellingenBestand = cp::vanQString(info.fileName());
+    try {
+      LeesPrinterBestand();
+      GegevensGewijzigd = true;
+    } catch (const std::exception& e) {
+      ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+    }
+  }
+  PrinterInstellingenMap = oudeMap;
+  PrinterInstellingenBestand = oudBestand;
+  Opbouwen();
+}
+
+void TfrmPrIns::bbWijzigAanmaakdirClick() {
+  if (!RondInvoerAf()) return;
+  BewaarPrinterInstellingen();
+  TVynHoofdForm* hoofd = ActiefHoofdForm;
+  const std::string oud = PrinterInstellingenMap;
+  std::string map = oud;
+  if (!hoofd || !hoofd->KiesMap(map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) {
+    Opbouwen();
+    return;
+  }
+  auto zetMap = [&](const std::string& m) {
+    PrinterInstellingenMap = m;
+    hoofd->PrintInstellingenMap = m;
+  };
+  if (!ZelfdePad(map, oud) && Bestaat(BestandVan(map, PrinterInstellingenBestand))) {
+    const int keuze = MaakKeuzeUitTekst("In het gekozen opslaggebied is een bestand met printerinstellingen aanwezig",
+                                        "Wat wilt u met dit bestand doen?",
+                                        "Openen en deze printerinstellingen gebruiken\rOverschrijven met de huidige "
+                                        "instellingen",
+                                        false);
+    if (keuze == 0) {
+      zetMap(map);
+      WinPrinterLees();
+    } else if (keuze == 1) {
+      zetMap(map);
+      BewaarPrinterInstellingen();
+    } else {
+      // KiesMap stored the new folder already: the setting goes back with it.
+      zetMap(oud);
+      try {
+        hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Afdrukinstellingen", oud);
+      } catch (const std::exception& e) {
+        ToonFout(std::string("Fout bij opslag afdrukinstellingen:\r\n") + e.what());
+      }
+    }
+  } else {
+    zetMap(map);
+  }
+  Opbouwen();
+}
+
+bool TfrmPrIns::CloseQuery(bool magSluiten) {
+  if (!TVynDlgForm::CloseQuery(magSluiten)) return false;
+  BewaarPrinterInstellingen();
+  return true;
+}
+
+}  // namespace vyn
