@@ -1,5 +1,6 @@
 #include "app/screens/gift_form.h"
 
+#include "app/printouts/print_dialog.h"
 #include "app/return/return_data.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/page_navigation.h"

@@ -18,8 +18,6 @@ bool ABGekozen = false;
 std::int32_t KapLevenOntvanger = 0;
 std::int32_t KapLevenSchenker = 0;
 std::int32_t KapOnafhankelijk = 0;
-bool DirectBerekening = false;
-bool DirectRekenhulpen = false;
 
 namespace {
 

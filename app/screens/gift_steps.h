@@ -118,9 +118,4 @@ bool SchenkingPaginaMagVerlaten(int pagina);
 // Sets NaslagOnderwerp for the page ("_OV3" leaves it alone).
 void SchenkingNaslagOnderwerp(int pagina);
 
-// Set by the "Toelichting" buttons around the print dialog: show the calculation
-// (and the calculation aids of the business assets) at once.
-extern bool DirectBerekening;
-extern bool DirectRekenhulpen;
-
 }  // namespace vyn

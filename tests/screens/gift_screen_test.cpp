@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/printouts/print_dialog.h"
 #include "app/return/return_data.h"
 #include "app/screens/gift_screen.h"
 #include "support/fake_presenter.h"

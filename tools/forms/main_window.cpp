@@ -92,16 +92,6 @@ void TVynHoofdVenster::CentreerVenster() {
   if (s) move(s->geometry().center() - rect().center());
 }
 
-bool TVynHoofdVenster::KeyPreview(QKeyEvent* e) {
-  TVynSubForm* sf = Navigatie ? Navigatie->HuidigeSubForm : nullptr;
-  if (!sf || Afsluiten) return false;
-  // Inside the page form its own key preview has seen the key already.
-  auto* pagina = dynamic_cast<QWidget*>(sf);
-  QWidget* focus = QApplication::focusWidget();
-  if (pagina && focus && (focus == pagina || pagina->isAncestorOf(focus))) return false;
-  return sf->ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat());
-}
-
 void TVynHoofdVenster::closeEvent(QCloseEvent* e) {
   TVynFormQt<QMainWindow, TVynHoofdForm>::closeEvent(e);
   if (e->isAccepted()) NaSluiten();
@@ -166,7 +156,7 @@ void TVynHoofdVenster::PlaatsSubForms() {
 
 bool TVynHoofdVenster::KeyPreview(QKeyEvent* e) {
   TVynSubForm* sf = HuidigScherm();
-  if (!sf) return false;
+  if (!sf || Afsluiten) return false;
   // Inside its own window the screen previews its keys itself.
   QWidget* venster = VensterVan(sf);
   if (venster && venster->isAncestorOf(QApplication::focusWidget())) return false;

@@ -40,7 +40,6 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   // The window of a sub-form, if it has one.
   static QWidget* VensterVan(TVynBasisForm* form);
 
-  bool KeyPreview(QKeyEvent* e) override;
   bool event(QEvent* e) override;
 
   bool MagSluiten() override { return MagAfsluiten(); }
