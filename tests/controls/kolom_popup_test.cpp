@@ -157,6 +157,8 @@ TEST_F(KolomPopupTest, OpenedMenuShowsTheItemsOfTheColumn) {
   EXPECT_EQ(Zichtbaar(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16}));
   EXPECT_FALSE(menu->Item(piOngedaanMaken)->isEnabled());
   EXPECT_FALSE(menu->Item(piPlak)->isEnabled());
+  QDir().mkpath("screens");
+  EXPECT_TRUE(menu->grab().save("screens/kolomPopUp.png"));
   menu->hide();
 
   // On the read-only column every item is hidden; back on the other column they return.
