@@ -100,7 +100,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void NaDialoog() {}
   virtual void DrukFormAf() {}
   virtual void LeesData() {}
-  virtual void SchrijfData() {}
+  // False when the data could not be written.
+  virtual bool SchrijfData() { return true; }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();
