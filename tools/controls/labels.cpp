@@ -113,7 +113,9 @@ void TVynCustomLabel::SetColor(TColor kleur) {
 void TVynCustomLabel::SetFontKleur(TColor kleur) {
   fontKleur_ = kleur;
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(kleur));
+  // The disabled colour stays the palette's: a disabled label is drawn greyed.
+  p.setColor(QPalette::Active, QPalette::WindowText, KleurNaarQColor(kleur));
+  p.setColor(QPalette::Inactive, QPalette::WindowText, KleurNaarQColor(kleur));
   setPalette(p);
   update();
 }

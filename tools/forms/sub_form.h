@@ -97,7 +97,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void InitInHost(void* host);
   virtual void NaDialoog() {}
   virtual void LeesData() {}
-  virtual void SchrijfData() {}
+  // False when the data could not be written.
+  virtual bool SchrijfData() { return true; }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();

@@ -1,0 +1,475 @@
+#include "app/screens/personalia.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "app/return/computation.h"
+#include "app/return/return_data.h"
+#include "platform/codepage.h"
+#include "tools/binding/binding_list.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/control_walkers.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/message_layer.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_navigation.h"
+
+namespace vyn {
+
+namespace {
+
+using enum TvalType;
+
+const char* const Voorletters = "Voorletter(s) en voorvoegsel(s)";
+const char* const Achternaam = "Achternaam / naam rechtspersoon";
+const char* const Bsn = "BSN / RSIN / fiscaal nummer";
+const char* const Straat = "Straat, huisnummer en toevoeging *";
+const char* const Postcode = "Postcode en woonplaats *";
+const char* const Land = "Locatie- of zipcode, landcode en land *";
+const char* const Cijfers = "0123456789";
+
+const std::vector<TPersonaliaVeld> VeldenOntvanger = {
+    {"Datum schenking", "kgDatSch1", 't', 4, valDatumEE, 0, "", false},
+    {Voorletters, "kgOntvVoorletters", 't', 63, valTekst, 10, "", false},
+    {Voorletters, "kgOntvVoorvoegsel", 't', 64, valTekst, 10, "", false},
+    {Achternaam, "kgOntvAchternaam", 't', 65, valTekst, 40, "", false},
+    {Bsn, "kgSofiVerk", 't', 22, valTekst, 9, "", false},
+    {"Geboortedatum", "kgGebDatVerk", 't', 23, valDatumEE, 0, "", false},
+    {Straat, "kgOntvStraat", 't', 66, valTekst, 24, "", false},
+    {Straat, "kgOntvHuisnr", 't', 67, valTekst, 5, Cijfers, false},
+    {Straat, "kgOntvHuisnrToev", 't', 68, valTekst, 4, "", false},
+    {Postcode, "kgOntvPostcode", 't', 69, valTekst, 6, "", false},
+    {Postcode, "kgOntvPlaats", 't', 70, valTekst, 40, "", false},
+    {Land, "kgOntvZipcode", 't', 13, valTekst, 10, "", false},
+    {Land, "kgOntvLandcode", 't', 21, valTekst, 3, "", false},
+    {Land, "kgOntvLand", 't', 24, valTekst, 30, "", false},
+    {"Relatie met de schenker", "kgVerwantVerk", 't', 30, valTekst, 15, "", false},
+    {"Voldoet ontvanger aan de voorwaarden", "ergRegExP", 'a', 3, val1KarStr, 0, "", true},
+    {"Naam partner ontvanger", "kgNaamVerkEcht", 't', 27, valTekst, 40, "", false},
+    {"BSN partner ontvanger", "kgSofiVerkEcht", 't', 28, valTekst, 9, "", false},
+    {"Geboortedatum", "kgGebDatVerkEcht", 't', 29, valDatumEE, 0, "", false},
+    {"Relatie met de schenker", "kgVerwantVerkEcht", 't', 31, valTekst, 40, "", false},
+};
+
+const std::vector<TPersonaliaVeld> VeldenSchenker = {
+    {"Datum schenking (in ###+)", "kgDatSch2", 't', 4, valDatumEE, 0, "", false},
+    {"Is de schenking herroepbaar?", "ergHerroepbaar", 'a', 4, val1KarStr, 0, "", true},
+    {Voorletters, "kgSchVoorletters", 't', 71, valTekst, 10, "", false},
+    {Voorletters, "kgSchVoorvoegsel", 't', 72, valTekst, 10, "", false},
+    {Achternaam, "kgSchAchternaam", 't', 73, valTekst, 40, "", false},
+    {Bsn, "kgSofiSch", 't', 2, valTekst, 9, "", false},
+    {"Geboortedatum", "kgGebSch", 't', 3, valDatumEE, 0, "", false},
+    {Straat, "kgSchStraat", 't', 74, valTekst, 24, "", false},
+    {Straat, "kgSchHuisnr", 't', 75, valTekst, 5, Cijfers, false},
+    {Straat, "kgSchHuisnrToev", 't', 76, valTekst, 4, "", false},
+    {Postcode, "kgSchPostcode", 't', 77, valTekst, 6, "", false},
+    {Postcode, "kgSchPlaats", 't', 78, valTekst, 40, "", false},
+    {Land, "kgSchZipcode", 't', 10, valTekst, 10, "", false},
+    {Land, "kgSchLandcode", 't', 11, valTekst, 3, "", false},
+    {Land, "kgSchLand", 't', 12, valTekst, 30, "", false},
+    {"Naam partner schenker *", "kgNaamEcht", 't', 7, valTekst, 40, "", false},
+    {"BSN partner schenker *", "kgSofiEcht", 't', 8, valTekst, 9, "", false},
+    {"Geboortedatum *", "kgGebDatEcht", 't', 9, valDatumEE, 0, "", false},
+};
+
+const std::vector<TPersonaliaVeld> VeldenAPV = {
+    {"Naam APV", "kgNaamAPV", 'g', 9, valTekst, 40, "", false},
+    {"RSIN / fiscaal nummer", "kgRsinAPV", 'g', 10, valTekst, 9, "1234567890", false},
+    {"Rechtsvorm", "kgRechtsvormAPV", 'g', 7, valTekst, 40, "", false},
+    {"Landcode", "kgLandcodeAPV", 'g', 8, valTekst, 3, "", false},
+};
+
+const std::vector<TPersonaliaVeld>& VeldenAkte() {
+  static const std::string akte = "Is er een notari\xEBle akte opgemaakt?";
+  static const std::vector<TPersonaliaVeld> v = {
+      {akte.c_str(), "RgActeOpgemaakt", 'a', 15, val1KarStr, 0, "", true},
+      {"Datum van de akte", "kgDatumAkte", 't', 45, valDatumEE, 0, "", false},
+      {"CDR-nummer", "kgCDRnummer", 't', 46, valTekst, 19, Cijfers, false},
+      {"Notarisnummer (=protocolnummer)", "kgNotarisnr", 't', 90, valTekst, 5, Cijfers, false},
+      {"Naam notaris", "kgNotVoorletters", 't', 82, valTekst, 10, "", false},
+      {"Naam notaris", "kgNotVoorvoegsel", 't', 83, valTekst, 10, "", false},
+      {"Naam notaris", "kgNotAchternaam", 't', 84, valTekst, 25, "", false},
+      {"Adres notaris *", "kgNotStraat", 't', 85, valTekst, 24, "", false},
+      {"Adres notaris *", "kgNotHuisnr", 't', 86, valTekst, 5, Cijfers, false},
+      {"Adres notaris *", "kgNotHuisnrToev", 't', 87, valTekst, 4, "", false},
+      {"Postcode * en vestigingsplaats notaris", "kgNotPostcode", 't', 88, valTekst, 6, "", false},
+      {"Postcode * en vestigingsplaats notaris", "kgNotPlaats", 't', 89, valTekst, 40, "", false},
+  };
+  return v;
+}
+
+const char* const StraatContact = "Straat, huisnummer en toevoeging";
+const char* const PostcodeContact = "Post-/zipcode en plaats";
+const char* const LandContact = "Landcode (Ctrl+L) en land";
+const char* const NummerContact = "BSN / RSIN / Protocolnr / beconnr";
+
+const std::vector<TPersonaliaVeld> VeldenContact = {
+    {"Correspondentie naar ontvanger", "kgAanslagNaarOntv", 'a', 1, valJN, 0, "", false},
+    {Voorletters, "kgCorrVoorletters", 't', 50, valTekst, 10, "", false},
+    {Voorletters, "kgCorrVoorvoegsel", 't', 51, valTekst, 10, "", false},
+    {"Achternaam", "kgCorrAchternaam", 't', 52, valTekst, 40, "", false},
+    {"Naam instelling", "kgCorrNaamInstelling", 't', 116, valTekst, 0, "", false},
+    {StraatContact, "kgCorrStraat", 't', 54, valTekst, 24, "", false},
+    {StraatContact, "kgCorrHuisnr", 't', 55, valTekst, 5, Cijfers, false},
+    {StraatContact, "kgCorrToev", 't', 56, valTekst, 4, "", false},
+    {PostcodeContact, "kgCorrPostcode", 't', 57, valTekst, 10, "", false},
+    {PostcodeContact, "kgCorrWoonplaats", 't', 58, valTekst, 36, "", false},
+    {LandContact, "kgCorrLandcode", 't', 5, valTekst, 3, "", false},
+    {LandContact, "kgCorrLand", 't', 26, valTekst, 40, "", false},
+    {NummerContact, "kgCorrId", 't', 53, valTekst, 12, "", false},
+    {"Telefoon", "kgCorrTelefoon", 't', 59, valTekst, 14, "0123456789+( )-", false},
+    {"E-mailadres", "kgCorrEmail", 't', 1, valTekst, 40, "", false},
+};
+
+const std::vector<TPersonaliaVeld> VeldenOndertekening = {
+    {Voorletters, "kgAangVoorl", 't', 110, valTekst, 10, "", false},
+    {Voorletters, "kgAangTussenv", 't', 111, valTekst, 10, "", false},
+    {"Achternaam", "kgAangAchternaam", 't', 112, valTekst, 40, "", false},
+    {"Naam instelling", "kgAangInstelling", 't', 115, valTekst, 40, "", false},
+    {NummerContact, "kgAangBSNRSINBeconProtocol", 't', 99, valTekst, 9, "", false},
+    {"Datum", "kgAangdatum", 't', 114, valTekst, 40, "", false},
+};
+
+TTekstVar VeldVar(const TPersonaliaVeld& v) {
+  switch (v.Blok) {
+    case 'a': return TTekstVar(AangifteAntwoorden.Antwoord(v.Nr));
+    case 'g': return TTekstVar(VermogensGroepen.Regel(4, v.Nr));
+    default: return TTekstVar(AangifteTeksten.Tekst(v.Nr));
+  }
+}
+
+TNewLabel* MaakLabel(const std::string& tekst, QWidget* ouder) { return new TNewLabel(tekst, ouder); }
+
+// The unit's table of contents, handed to the main form as they stand.
+const TTocList& PersonaliaTocRecords() {
+  static const TTocList lijst = [] {
+    TTocList l;
+    for (const TTocRec& r : PersonaliaToc()) l.push_back(std::make_shared<TTocRec>(r));
+    return l;
+  }();
+  return lijst;
+}
+
+}  // namespace
+
+const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina) {
+  static const std::vector<TPersonaliaVeld> geen;
+  switch (pagina) {
+    case pgOntvanger: return VeldenOntvanger;
+    case pgSchenker: return VeldenSchenker;
+    case pgAPV: return VeldenAPV;
+    case pgAkte: return VeldenAkte();
+    case pgContactpersoon: return VeldenContact;
+    case pgOndertekening: return VeldenOndertekening;
+    default: return geen;
+  }
+}
+
+// The notebook as the page form sees it.
+class TfPersonalia::TNotebook : public INotebook {
+ public:
+  explicit TNotebook(TVynNb* nb) : nb_(nb) {}
+  std::vector<std::string> PaginaNamen() const override {
+    std::vector<std::string> namen;
+    for (int i = 0; i < nb_->count(); ++i) {
+      auto* p = qobject_cast<TPage*>(nb_->widget(i));
+      namen.push_back(p ? p->Naam : std::string());
+    }
+    return namen;
+  }
+  void ZetPaginaIndex(int index) override { nb_->setCurrentIndex(index); }
+
+ private:
+  TVynNb* nb_;
+};
+
+TfPersonalia::TfPersonalia(QWidget* ouder) : TVynFormQt<QWidget, TVynSubForm>(ouder) {
+  setObjectName("fPersonalia");
+  FormNaam = "Personalia";
+  auto* laag = new QVBoxLayout(this);
+  laag->setContentsMargins(8, 8, 8, 8);
+  NbSfPersonalia = new TVynNb(this);
+  NbSfPersonalia->setObjectName("NbSfPersonalia");
+  laag->addWidget(NbSfPersonalia);
+  notebook_ = std::make_unique<TNotebook>(NbSfPersonalia);
+
+  const auto fout = [this](const char* naam, const std::string& tekst) {
+    auto* l = MaakLabel(tekst, this);
+    l->setObjectName(naam);
+    l->SetFontKleur(clRed);
+    l->hide();
+    return l;
+  };
+  lbFoutSofi1 = fout("lbFoutSofi1", "Onjuist BSN / RSIN / fiscaal nummer");
+  lbFoutSofi2 = fout("lbFoutSofi2", "Onjuist BSN");
+  lbFoutSofi3 = fout("lbFoutSofi3", "Onjuist BSN / RSIN / fiscaal nummer");
+  lbFoutSofi4 = fout("lbFoutSofi4", "Onjuist BSN");
+  lblAPV_RSIN_OK = fout("lblAPV_RSIN_OK", "Onjuist RSIN / fiscaal nummer ");
+  lbLeeftijd3 = MaakLabel("", this);
+  lbLeeftijd3->setObjectName("lbLeeftijd3");
+  lbLeeftijd3->hide();
+  lbLeeftijd4 = MaakLabel("", this);
+  lbLeeftijd4->setObjectName("lbLeeftijd4");
+  lbLeeftijd4->hide();
+  lbVerwantUitleg =
+      MaakLabel("(PARTNER, SAMENWONEND, EX-PARTNER, KIND, STIEFKIND,\nPLEEGKIND, KLEINKIND of OVERIG)", this);
+  lbVerwantUitleg->setObjectName("lbVerwantUitleg");
+  lbPartnerTarief2 = MaakLabel("voor het partnertarief (ex-partner op grond van afspraken bij de", this);
+  lbPartnerTarief2->setObjectName("lbPartnerTarief2");
+  lbPartnerTarief3 = MaakLabel("echtscheiding, of samenwonende die aan de voorwaarden voldoet)?", this);
+  lbPartnerTarief3->setObjectName("lbPartnerTarief3");
+  btnKopieerUitKantoor = new TVynButton(cp::naarQString("Kopieer naam en adres uit kantoorgegevens"), this);
+  btnKopieerUitKantoor->setObjectName("btnKopieerUitKantoor");
+  VynButton1 = new TVynButton(cp::naarQString("Kopieer alleen adres uit kantoorgegevens"), this);
+  VynButton1->setObjectName("VynButton1");
+  connect(btnKopieerUitKantoor, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerUitKantoorClick(); }); });
+  connect(VynButton1, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerAdresUitKantoorClick(); }); });
+
+  for (int i = 0; i < AantalPersonaliaPaginas; ++i) BouwPagina(i);
+}
+
+TfPersonalia::~TfPersonalia() = default;
+
+TNewLabel* TfPersonalia::MaakRij(QGridLayout* laag, int rij, const std::string& label,
+                               const std::vector<QWidget*>& controls) {
+  QWidget* pagina = laag->parentWidget();
+  TNewLabel* kop = nullptr;
+  if (!label.empty()) {
+    kop = MaakLabel(label, pagina);
+    laag->addWidget(kop, rij, 0, Qt::AlignVCenter);
+  }
+  auto* cellen = new QHBoxLayout;
+  cellen->setSpacing(4);
+  for (QWidget* c : controls) {
+    c->setParent(pagina);
+    cellen->addWidget(c, 0, Qt::AlignVCenter);
+  }
+  cellen->addStretch(1);
+  laag->addLayout(cellen, rij, 1);
+  return kop;
+}
+
+void TfPersonalia::BouwPagina(int index) {
+  TPage* pagina = NbSfPersonalia->VoegPaginaToe(PersonaliaPaginaNamen[static_cast<std::size_t>(index)]);
+  paginas_.push_back(pagina);
+  auto* buiten = new QVBoxLayout(pagina);
+  buiten->setContentsMargins(4, 4, 4, 4);
+  auto* laag = new QGridLayout;
+  laag->setHorizontalSpacing(10);
+  laag->setVerticalSpacing(3);
+  laag->setColumnStretch(1, 1);
+  buiten->addLayout(laag);
+
+  const auto& velden = PersonaliaVelden(index);
+  int rij = 0;
+  for (std::size_t i = 0; i < velden.size();) {
+    const std::string label = velden[i].Label;
+    std::vector<QWidget*> controls;
+    std::vector<std::string> namen;
+    for (; i < velden.size() && label == velden[i].Label; ++i) {
+      const TPersonaliaVeld& v = velden[i];
+      QWidget* c;
+      if (v.Radio) {
+        auto* groep = new TVynRadioGroup(pagina);
+        groep->SetSoortgroep(TSoortGroep::sgNeeJa);
+        c = groep;
+      } else {
+        auto* grid = new TKolomGrid(pagina);
+        TColObject& kolom = grid->Kolom(0);
+        kolom.SetValidatie(v.Soort);
+        if (v.MaxKars > 0) kolom.SetMaxKars(static_cast<std::int16_t>(v.MaxKars));
+        if (*v.Alleen) kolom.SetSpecStr(v.Alleen);
+        grid->Loaded();
+        grid->SetSizeGridGoed();
+        c = grid;
+      }
+      c->setObjectName(v.Naam);
+      controls_[v.Naam] = c;
+      controls.push_back(c);
+      namen.push_back(v.Naam);
+    }
+    // What stands beside or below a row.
+    const std::string eerste = namen.front();
+    if (eerste == "kgSofiVerk") controls.push_back(lbFoutSofi3);
+    if (eerste == "kgSofiVerkEcht") controls.push_back(lbFoutSofi4);
+    if (eerste == "kgSofiSch") controls.push_back(lbFoutSofi1);
+    if (eerste == "kgSofiEcht") controls.push_back(lbFoutSofi2);
+    if (eerste == "kgRsinAPV") controls.push_back(lblAPV_RSIN_OK);
+    if (eerste == "kgGebDatVerk") controls.push_back(lbLeeftijd3);
+    if (eerste == "kgGebDatVerkEcht") controls.push_back(lbLeeftijd4);
+    TNewLabel* kop = MaakRij(laag, rij++, label, controls);
+    for (const auto& n : namen) labels_[n] = kop;
+    if (kop) kop->setObjectName(("lb_" + eerste).c_str());
+    if (eerste == "kgVerwantVerk") MaakRij(laag, rij++, "", {lbVerwantUitleg});
+    if (eerste == "ergRegExP") {
+      MaakRij(laag, rij++, "", {lbPartnerTarief2});
+      MaakRij(laag, rij++, "", {lbPartnerTarief3});
+    }
+  }
+  if (index == pgContactpersoon) {
+    laag->setRowMinimumHeight(rij++, 8);
+    MaakRij(laag, rij++, "", {btnKopieerUitKantoor, VynButton1});
+  }
+  buiten->addStretch(1);
+}
+
+TKolomGrid* TfPersonalia::Grid(const std::string& naam) const {
+  auto it = controls_.find(naam);
+  return it == controls_.end() ? nullptr : qobject_cast<TKolomGrid*>(it->second);
+}
+
+TVynRadioGroup* TfPersonalia::Radio(const std::string& naam) const {
+  auto it = controls_.find(naam);
+  return it == controls_.end() ? nullptr : qobject_cast<TVynRadioGroup*>(it->second);
+}
+
+TNewLabel* TfPersonalia::LabelVan(const std::string& naam) const {
+  auto it = labels_.find(naam);
+  return it == labels_.end() ? nullptr : it->second;
+}
+
+QWidget* TfPersonalia::Pagina(int index) const { return paginas_.at(static_cast<std::size_t>(index)); }
+
+void TfPersonalia::KoppelVelden() {
+  for (const TPersonaliaVeld& v : PersonaliaVelden(HuidigePagina)) {
+    if (v.Radio) {
+      KoppelRadioGroepKar(*Radio(v.Naam), VeldVar(v));
+    } else {
+      KoppelCelTekst(0, 0, *Grid(v.Naam), VeldVar(v));
+    }
+  }
+}
+
+void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false); }
+
+void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true); }
+
+// ---------------------------------------------------------------- slots
+
+void TfPersonalia::NaCreate() {
+  MaakAangifteBlokken();
+  WisAangifte();
+}
+
+void TfPersonalia::VoorDestroy() { GeefAangifteBlokkenVrij(); }
+
+void TfPersonalia::ResetGegevens() { WisAangifte(); }
+
+void TfPersonalia::Koppelen() {
+  // The topic of the page or screen before: the cycle that follows empties it.
+  naslag_ = NaslagOnderwerp;
+  TVynSubForm::Koppelen();
+  KoppelVelden();
+}
+
+void TfPersonalia::VoorBijwerken() {
+  const bool apvFout = PersonaliaVoorBijwerken(HuidigePagina);
+  if (HuidigePagina == pgAPV) lblAPV_RSIN_OK->setVisible(apvFout);
+  TVynSubForm::VoorBijwerken();
+  BerekenAangifte();
+}
+
+void TfPersonalia::NaBijwerken() {
+  const TPersonaliaWeergave w = PersonaliaNaBijwerken(HuidigePagina);
+  switch (HuidigePagina) {
+    case pgOntvanger: {
+      lbFoutSofi3->setVisible(w.FoutSofi3);
+      lbFoutSofi4->setVisible(w.FoutSofi4);
+      lbLeeftijd3->SetCaption(w.Leeftijd3);
+      lbLeeftijd3->setVisible(w.Leeftijd3Zichtbaar);
+      lbLeeftijd4->SetCaption(w.Leeftijd4);
+      lbLeeftijd4->setVisible(w.Leeftijd4Zichtbaar);
+      ZetControlsEnabled(w.RelatieLabelsActief,
+                         {LabelVan("kgVerwantVerk"), lbVerwantUitleg, LabelVan("kgNaamVerkEcht"),
+                          LabelVan("kgSofiVerkEcht"), LabelVan("kgGebDatVerkEcht"), LabelVan("kgVerwantVerkEcht")});
+      ZetControlsVisible(w.PartnerTariefZichtbaar,
+                         {LabelVan("ergRegExP"), lbPartnerTarief2, lbPartnerTarief3, Radio("ergRegExP")});
+      break;
+    }
+    case pgSchenker:
+      lbFoutSofi1->setVisible(w.FoutSofi1);
+      lbFoutSofi2->setVisible(w.FoutSofi2);
+      ZetControlsEnabled(w.PartnerSchenkerActief, {LabelVan("kgSofiEcht"), LabelVan("kgGebDatEcht")});
+      break;
+    case pgAkte:
+      ZetControlsEnabled(w.AkteLabelsActief,
+                         {LabelVan("kgDatumAkte"), LabelVan("kgCDRnummer"), LabelVan("kgNotarisnr"),
+                          LabelVan("kgNotVoorletters"), LabelVan("kgNotStraat"), LabelVan("kgNotPostcode")});
+      break;
+    case pgContactpersoon:
+      ZetControlsEnabled(w.ContactLabelsActief,
+                         {LabelVan("kgCorrVoorletters"), LabelVan("kgCorrAchternaam"),
+                          LabelVan("kgCorrNaamInstelling"), LabelVan("kgCorrStraat"), LabelVan("kgCorrPostcode"),
+                          LabelVan("kgCorrLandcode"), LabelVan("kgCorrId")});
+      break;
+    default:
+      break;
+  }
+}
+
+void TfPersonalia::BepaalNaslagOnderwerp() {
+  if (HuidigePagina < 0 || HuidigePagina >= AantalPersonaliaPaginas) return TVynSubForm::BepaalNaslagOnderwerp();
+  const char* sleutel = PersonaliaNaslagSleutels[static_cast<std::size_t>(HuidigePagina)];
+  if (*sleutel) {
+    TVynSubForm::BepaalNaslagOnderwerp();
+    NaslagOnderwerp = sleutel;
+  } else {
+    // APV and the deed keep the topic shown before; the cycle emptied it on its way in.
+    NaslagOnderwerp = naslag_;
+  }
+  naslag_ = NaslagOnderwerp;
+}
+
+void TfPersonalia::BouwSubToc() {
+  TPaginaNavigatie* nav = HoofdForm();
+  if (!nav) return;
+  TocLijst = PersonaliaTocRecords();
+  SubFormIndex = -1;
+  for (std::size_t i = 0; i < nav->SubForms.size(); ++i) {
+    if (nav->SubForms[i].first == WeergaveNaam()) SubFormIndex = static_cast<int>(i);
+  }
+  const int regIndex = GeefSubFormIndex(FormNaam);
+  for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, regIndex);
+}
+
+bool TfPersonalia::MagPaginaVerlaten() {
+  if (HuidigePagina != pgAPV) return true;
+  const bool fout = ApvRsinFout();
+  lblAPV_RSIN_OK->setVisible(fout);
+  return !fout;
+}
+
+void TfPersonalia::NaPaginaBijwerken() {}
+
+void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand); }
+
+bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand); }
+
+void TfPersonalia::VerzamelPaginas() {
+  Notebook = notebook_.get();
+  TVynSubForm::VerzamelPaginas();
+}
+
+// ---------------------------------------------------------------- window
+
+void TfPersonalia::ToonVenster() { show(); }
+
+void TfPersonalia::VerbergVenster() { hide(); }
+
+void TfPersonalia::VervangCodesInControls() { ::vyn::VervangCodesInControls(this); }
+
+void TfPersonalia::ZetControlsAlleenLezen(bool aan) { ::vyn::ZetAlleenLezen(this, aan); }
+
+void TfPersonalia::ZetGrenzen(void* host, int breedte, int hoogte) {
+  if (auto* ouder = static_cast<QWidget*>(host)) setParent(ouder);
+  setGeometry(0, 0, breedte, hoogte);
+}
+
+bool TfPersonalia::KeyPreview(QKeyEvent* e) { return ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat()); }
+
+}  // namespace vyn

@@ -1,0 +1,114 @@
+#pragma once
+// The personal-data screen: recipient, donor, separated private assets, the
+// notarial deed, the contact person and the signer, each a page of one-cell
+// grids and yes/no groups bound to the return's texts and answers. The screen
+// also owns the return: it makes, clears, reads and writes the data blocks.
+// What it does to the data lives in personalia_steps.h.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/screens/personalia_steps.h"
+#include "tools/controls/form_shell.h"
+#include "tools/core/value_kind.h"
+#include "tools/forms/sub_form.h"
+
+class QGridLayout;
+
+namespace vyn {
+
+class TKolomGrid;
+class TNewLabel;
+class TVynButton;
+class TVynNb;
+class TVynRadioGroup;
+
+// One bound control of a page, in the order of the page.
+struct TPersonaliaVeld {
+  const char* Label;   // caption of the label of its line
+  const char* Naam;    // the control's name
+  char Blok;           // 't' AangifteTeksten, 'a' AangifteAntwoorden, 'g' VermogensGroepen group 4
+  int Nr;              // text, answer or line number
+  TvalType Soort;      // the column's kind (unused for a radio group)
+  int MaxKars;         // 0: the kind's default
+  const char* Alleen;  // characters that may be typed; empty: any
+  bool Radio;          // a "Nee"/"Ja" group
+};
+
+// The bound controls of a page, in binding order.
+const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina);
+
+class TfPersonalia : public TVynFormQt<QWidget, TVynSubForm> {
+  Q_OBJECT
+ public:
+  explicit TfPersonalia(QWidget* ouder = nullptr);
+  ~TfPersonalia() override;
+
+  TVynNb* NbSfPersonalia = nullptr;
+  TNewLabel* lbFoutSofi1 = nullptr;
+  TNewLabel* lbFoutSofi2 = nullptr;
+  TNewLabel* lbFoutSofi3 = nullptr;
+  TNewLabel* lbFoutSofi4 = nullptr;
+  TNewLabel* lblAPV_RSIN_OK = nullptr;
+  TNewLabel* lbLeeftijd3 = nullptr;
+  TNewLabel* lbLeeftijd4 = nullptr;
+  TNewLabel* lbVerwantUitleg = nullptr;
+  TNewLabel* lbPartnerTarief2 = nullptr;
+  TNewLabel* lbPartnerTarief3 = nullptr;
+  TVynButton* btnKopieerUitKantoor = nullptr;
+  TVynButton* VynButton1 = nullptr;
+
+  // The control of a table row by name; nullptr when there is none.
+  TKolomGrid* Grid(const std::string& naam) const;
+  TVynRadioGroup* Radio(const std::string& naam) const;
+  // The label at the head of the row of that control.
+  TNewLabel* LabelVan(const std::string& naam) const;
+  // The page widget of the notebook.
+  QWidget* Pagina(int index) const;
+
+  // Binds the controls of the shown page, in the page's order.
+  void KoppelVelden();
+
+  void KopieerUitKantoorClick();
+  void KopieerAdresUitKantoorClick();
+
+  // --- Slots of the page form ---
+  void NaCreate() override;
+  void VoorDestroy() override;
+  void ResetGegevens() override;
+  void Koppelen() override;
+  void VoorBijwerken() override;
+  void NaBijwerken() override;
+  void BepaalNaslagOnderwerp() override;
+  void BouwSubToc() override;
+  bool MagPaginaVerlaten() override;
+  void NaPaginaBijwerken() override;
+  void LeesData() override;
+  bool SchrijfData() override;
+  void VerzamelPaginas() override;
+
+  // --- The window's part ---
+  void ToonVenster() override;
+  void VerbergVenster() override;
+  void VervangCodesInControls() override;
+  void ZetControlsAlleenLezen(bool aan) override;
+
+ protected:
+  void ZetGrenzen(void* host, int breedte, int hoogte) override;
+  bool KeyPreview(QKeyEvent* e) override;
+
+ private:
+  class TNotebook;
+  void BouwPagina(int index);
+  TNewLabel* MaakRij(QGridLayout* laag, int rij, const std::string& label, const std::vector<QWidget*>& controls);
+
+  std::unique_ptr<TNotebook> notebook_;
+  std::map<std::string, QWidget*> controls_;
+  std::map<std::string, TNewLabel*> labels_;
+  std::vector<QWidget*> paginas_;
+  std::string naslag_;  // the almanac topic before the cycle
+};
+
+}  // namespace vyn

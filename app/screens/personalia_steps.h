@@ -1,0 +1,99 @@
+#pragma once
+// What the personal-data screen does to the return and shows of it, without
+// widgets: the page steps before and after the update cycle, the reading and
+// writing of the return file, the copy from the office data and the screen's
+// fixed table of contents. The screen (personalia.h) only moves these flags
+// and texts into its labels.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tools/forms/table_of_contents.h"
+
+namespace vyn {
+
+// The pages of the screen, in notebook order.
+enum TPersonaliaPagina : int {
+  pgOntvanger = 0,
+  pgSchenker = 1,
+  pgAPV = 2,
+  pgAkte = 3,
+  pgContactpersoon = 4,
+  pgOndertekening = 5,
+};
+inline constexpr int AantalPersonaliaPaginas = 6;
+
+// Page names (the notebook's), table-of-contents texts and almanac topics
+// (empty: the topic stays as it was).
+extern const std::array<const char*, AantalPersonaliaPaginas> PersonaliaPaginaNamen;
+extern const std::array<const char*, AantalPersonaliaPaginas> PersonaliaTocTeksten;
+extern const std::array<const char*, AantalPersonaliaPaginas> PersonaliaNaslagSleutels;
+
+// The screen's fixed table of contents: "Personalia" (level 1, page -1), then
+// one record per page (level 2, pages 0..5).
+const std::array<TTocRec, 7>& PersonaliaToc();
+
+// --- Steps before the cycle ---
+
+// Keeps a filled gift date (text 4) inside 2021.
+void BegrensSchenkingsdatum();
+// Upper case, then only 0-9 and A-Z.
+std::string NormPostcode(std::string_view postcode);
+// The postcode in text `slot`, normalised when it is filled.
+void NormaliseerPostcode(int slot);
+// Fills an empty country name from a filled country code.
+void VulLandnaam(int codeSlot, int naamSlot);
+// The page's own step of VoorBijwerken; true when the APV's RSIN label is to
+// be shown (page APV only).
+bool PersonaliaVoorBijwerken(int pagina);
+// The APV's RSIN (group 4 line 10) is filled and fails the eleven-test.
+bool ApvRsinFout();
+
+// --- Steps after the cycle ---
+
+// What the labels of the page show after the cycle.
+struct TPersonaliaWeergave {
+  // Ontvanger
+  bool FoutSofi3 = false;          // recipient's BSN
+  bool FoutSofi4 = false;          // partner's BSN
+  bool Leeftijd3Zichtbaar = false;
+  std::string Leeftijd3;
+  bool Leeftijd4Zichtbaar = false;
+  std::string Leeftijd4;
+  bool RelatieLabelsActief = false;  // relationship and partner labels
+  bool PartnerTariefZichtbaar = false;
+  // Schenker
+  bool FoutSofi1 = false;
+  bool FoutSofi2 = false;
+  bool PartnerSchenkerActief = false;
+  // Akte
+  bool AkteLabelsActief = false;
+  // Contactpersoon
+  bool ContactLabelsActief = false;
+};
+
+// "Leeftijd = " and the age, or the warning that the gift date is missing.
+std::string LeeftijdTekst(std::int32_t leeftijd);
+// The page's step of NaBijwerken: normalises the page's country code and says
+// what its labels show.
+TPersonaliaWeergave PersonaliaNaBijwerken(int pagina);
+
+// --- The return file and the office data ---
+
+// Reads <bestand>.D21I into the blocks, finds the return's tax office and
+// computes the return. Throws EOpenFout when the file cannot be read.
+void LeesPersonalia(const std::string& bestand);
+// Writes the blocks to <bestand>.D21I; false when that failed.
+bool SchrijfPersonalia(const std::string& bestand);
+
+// The two copy buttons: reads the office data and copies them into the
+// contact person (adresAlleen: the address only, with "p/a " before the
+// street), pushes the values into the controls and marks the return modified.
+// When the office data cannot be read nothing is copied and false comes back.
+bool KopieerUitKantoor(bool adresAlleen);
+
+inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
+inline constexpr const char* OpenFoutTekst = "Het bestand kan niet worden gelezen of is geen aangiftebestand.";
+
+}  // namespace vyn

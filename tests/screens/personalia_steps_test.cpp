@@ -1,0 +1,352 @@
+// The personal-data screen's steps on the return, without widgets.
+#include "app/screens/personalia_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/return/office_file.h"
+#include "app/return/reference_tables.h"
+#include "app/return/return_data.h"
+#include "app/return/return_file.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/forms/sub_form.h"
+
+namespace vyn {
+namespace {
+
+using test::ScopedFakePresenter;
+using test::TempDir;
+
+class PersonaliaStappen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MaakAangifteBlokken();
+    WisAangifte();
+    HuidigBelastingkantoor = 0;
+  }
+  void TearDown() override { GeefAangifteBlokkenVrij(); }
+  static TShortStringRef T(int k) { return AangifteTeksten.Tekst(k); }
+};
+
+TEST_F(PersonaliaStappen, GiftDateIsKeptInsideTheTaxYear) {
+  struct Geval {
+    const char* ingevoerd;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {"15062020", "01012021"}, {"31122020", "01012021"}, {"01012021", "01012021"}, {"15062021", "15062021"},
+      {"31122021", "31122021"}, {"05012022", "31122021"}, {"", ""},
+  };
+  for (int pagina : {pgOntvanger, pgSchenker}) {
+    for (const Geval& g : gevallen) {
+      T(4) = g.ingevoerd;
+      PersonaliaVoorBijwerken(pagina);
+      EXPECT_EQ(T(4).Waarde(), g.verwacht) << g.ingevoerd << " page " << pagina;
+    }
+  }
+  // Other pages leave the date alone.
+  T(4) = "05012022";
+  PersonaliaVoorBijwerken(pgContactpersoon);
+  EXPECT_EQ(T(4).Waarde(), "05012022");
+}
+
+TEST_F(PersonaliaStappen, PostcodesAreUpperCasedWithoutBlanksOnTheirOwnPage) {
+  struct Geval {
+    int pagina, slot;
+    const char* ingevoerd;
+    const char* verwacht;
+  };
+  const Geval gevallen[] = {
+      {pgOntvanger, 69, "1234ab", "1234AB"},       {pgSchenker, 77, "1234 ab", "1234AB"},
+      {pgContactpersoon, 57, "1234 ab", "1234AB"}, {pgContactpersoon, 57, "SW1A 1AA", "SW1A1AA"},
+      {pgContactpersoon, 57, "D-10115", "D10115"}, {pgContactpersoon, 57, "", ""},
+  };
+  for (const Geval& g : gevallen) {
+    T(g.slot) = g.ingevoerd;
+    PersonaliaVoorBijwerken(g.pagina);
+    EXPECT_EQ(T(g.slot).Waarde(), g.verwacht) << g.ingevoerd;
+  }
+  EXPECT_EQ(NormPostcode("\xE9t 12-a"), "T12A");
+  // The recipient's page does not touch the contact's postcode.
+  T(57) = "1234 ab";
+  PersonaliaVoorBijwerken(pgOntvanger);
+  EXPECT_EQ(T(57).Waarde(), "1234 ab");
+}
+
+TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfterTheCycle) {
+  // nld: the name at once, the code upper-cased after the cycle.
+  T(21) = "nld";
+  PersonaliaVoorBijwerken(pgOntvanger);
+  EXPECT_EQ(T(24).Waarde(), "Nederland");
+  PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_EQ(T(21).Waarde(), "NLD");
+
+  // nl: no country of that code yet; NLD after the cycle, the name at the next one.
+  WisAangifte();
+  T(21) = "nl";
+  PersonaliaVoorBijwerken(pgOntvanger);
+  EXPECT_EQ(T(24).Waarde(), "");
+  PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_EQ(T(21).Waarde(), "NLD");
+  PersonaliaVoorBijwerken(pgOntvanger);
+  EXPECT_EQ(T(24).Waarde(), "Nederland");
+
+  // A name already there stays.
+  WisAangifte();
+  T(21) = "NLD";
+  T(24) = "Holland";
+  PersonaliaVoorBijwerken(pgOntvanger);
+  EXPECT_EQ(T(24).Waarde(), "Holland");
+
+  // The donor's and the contact's pairs, each on its own page.
+  WisAangifte();
+  T(11) = "ned";
+  T(5) = "bel";
+  PersonaliaVoorBijwerken(pgSchenker);
+  PersonaliaNaBijwerken(pgSchenker);
+  EXPECT_EQ(T(11).Waarde(), "NLD");
+  EXPECT_EQ(T(26).Waarde(), "");
+  PersonaliaVoorBijwerken(pgContactpersoon);
+  EXPECT_EQ(T(26).Waarde(), LandNaam("BEL"));
+  EXPECT_FALSE(T(26).IsLeeg());
+  // The contact's code is not normalised.
+  PersonaliaNaBijwerken(pgContactpersoon);
+  EXPECT_EQ(T(5).Waarde(), "bel");
+}
+
+TEST_F(PersonaliaStappen, AgeLabelsFollowTheBirthDatesAndTheGiftDate) {
+  T(23) = "15081990";
+  T(4) = "01062021";
+  T(29) = "02021985";
+  AangifteBedragen.Bedrag(120) = 30;
+  AangifteBedragen.Bedrag(124) = 36;
+  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_TRUE(w.Leeftijd3Zichtbaar);
+  EXPECT_EQ(w.Leeftijd3, "Leeftijd = 30");
+  EXPECT_TRUE(w.Leeftijd4Zichtbaar);
+  EXPECT_EQ(w.Leeftijd4, "Leeftijd = 36");
+  EXPECT_TRUE(w.RelatieLabelsActief);
+
+  AangifteBedragen.Bedrag(120) = 0;
+  EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger).Leeftijd3, "Leeftijd = 0  Datum schenking onbekend ?");
+
+  T(23) = "";
+  T(29) = "";
+  w = PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_FALSE(w.Leeftijd3Zichtbaar);
+  EXPECT_FALSE(w.Leeftijd4Zichtbaar);
+  EXPECT_FALSE(w.RelatieLabelsActief);
+}
+
+TEST_F(PersonaliaStappen, PartnerTariffQuestionOnlyForOtherOrFormerPartnerWithABirthDate) {
+  struct Geval {
+    const char* geboren;
+    const char* relatie;
+    bool zichtbaar;
+  };
+  const Geval gevallen[] = {
+      {"15081990", "ex-partner", true}, {"15081990", "OVERIG", true}, {"15081990", "KIND", false},
+      {"", "OVERIG", false},            {"15081990", "", false},
+  };
+  for (const Geval& g : gevallen) {
+    T(23) = g.geboren;
+    T(30) = g.relatie;
+    EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger).PartnerTariefZichtbaar, g.zichtbaar) << g.relatie;
+  }
+}
+
+TEST_F(PersonaliaStappen, NumberLabelsAndEnabledLabelsPerPage) {
+  // Recipient: the own number always checked, the partner's only when filled.
+  T(22) = "123456782";
+  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_FALSE(w.FoutSofi3);
+  EXPECT_FALSE(w.FoutSofi4);
+  T(22) = "123456789";
+  T(28) = "123456789";
+  w = PersonaliaNaBijwerken(pgOntvanger);
+  EXPECT_TRUE(w.FoutSofi3);
+  EXPECT_TRUE(w.FoutSofi4);
+  T(22) = "";
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgOntvanger).FoutSofi3);
+
+  // Donor.
+  T(2) = "111222333";
+  T(8) = "";
+  w = PersonaliaNaBijwerken(pgSchenker);
+  EXPECT_FALSE(w.FoutSofi1);
+  EXPECT_FALSE(w.FoutSofi2);
+  EXPECT_FALSE(w.PartnerSchenkerActief);
+  T(7) = "A. de Vries";
+  T(8) = "12345";
+  w = PersonaliaNaBijwerken(pgSchenker);
+  EXPECT_TRUE(w.FoutSofi2);
+  EXPECT_TRUE(w.PartnerSchenkerActief);
+
+  // Deed and contact follow their answers.
+  EXPECT_FALSE(PersonaliaNaBijwerken(pgAkte).AkteLabelsActief);
+  AangifteAntwoorden.Antwoord(15) = "j";
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgAkte).AkteLabelsActief);
+  AangifteAntwoorden.Antwoord(1) = "j";
+  EXPECT_FALSE(PersonaliaNaBijwerken(pgContactpersoon).ContactLabelsActief);
+  AangifteAntwoorden.Antwoord(1) = "n";
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgContactpersoon).ContactLabelsActief);
+}
+
+TEST_F(PersonaliaStappen, ApvRsinIsCheckedOnlyWhenFilled) {
+  struct Geval {
+    const char* rsin;
+    bool fout;
+  };
+  for (const Geval& g : {Geval{"123456789", true}, Geval{"123456782", false}, Geval{"", false}, Geval{"12", true}}) {
+    VermogensGroepen.Regel(4, 10) = g.rsin;
+    EXPECT_EQ(ApvRsinFout(), g.fout) << g.rsin;
+    EXPECT_EQ(PersonaliaVoorBijwerken(pgAPV), g.fout) << g.rsin;
+  }
+}
+
+TEST_F(PersonaliaStappen, TheFixedTableOfContents) {
+  const auto& toc = PersonaliaToc();
+  EXPECT_EQ(toc[0].Omschrijving, "Personalia");
+  EXPECT_EQ(toc[0].TocNiveau, 1);
+  EXPECT_EQ(toc[0].Pagina, -1);
+  const char* teksten[] = {"Ontvanger", "Schenker", "APV", "Notari\xEBle akte", "Contactpersoon", "Ondertekening"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(toc[i + 1].Omschrijving, teksten[i]);
+    EXPECT_EQ(toc[i + 1].TocNiveau, 2);
+    EXPECT_EQ(toc[i + 1].Pagina, i);
+    EXPECT_EQ(toc[i + 1].PaginaTekst, "");
+  }
+}
+
+// Reading and writing the return file.
+class PersonaliaBestand : public PersonaliaStappen {
+ protected:
+  std::string Naam(const std::string& n) const { return map_.file(n); }
+  TempDir map_;
+};
+
+TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
+  T(23) = "15081990";
+  T(4) = "01062021";
+  AangifteBedragen.Bedrag(192) = Belastingkantoren()[4].Nummer;
+  ASSERT_TRUE(SchrijfPersonalia(Naam("r1")));
+  WisAangifte();
+  LeesPersonalia(Naam("r1"));
+  EXPECT_EQ(T(23).Waarde(), "15081990");
+  EXPECT_EQ(HuidigBelastingkantoor, ZoekBelastingkantoor(Belastingkantoren()[4].Nummer));
+  EXPECT_GT(HuidigBelastingkantoor, 0);
+  // Computed on reading.
+  EXPECT_EQ(AangifteBedragen.Bedrag(120), 30);
+
+  // No office, or one the table does not know: none.
+  for (std::int32_t nummer : {0, -5, 987654}) {
+    AangifteBedragen.Bedrag(192) = nummer;
+    ASSERT_TRUE(SchrijfPersonalia(Naam("r2")));
+    HuidigBelastingkantoor = 7;
+    LeesPersonalia(Naam("r2"));
+    EXPECT_EQ(HuidigBelastingkantoor, 0) << nummer;
+  }
+}
+
+TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
+  test::WriteFileBytes(Naam("kort.D21I"), "abc");
+  try {
+    LeesPersonalia(Naam("kort"));
+    FAIL() << "no EOpenFout";
+  } catch (const EOpenFout& e) {
+    EXPECT_STREQ(e.what(), "Het bestand kan niet worden gelezen of is geen aangiftebestand.");
+  }
+  EXPECT_THROW(LeesPersonalia(Naam("bestaat-niet")), EOpenFout);
+  EXPECT_FALSE(SchrijfPersonalia(Naam("geen-map/x")));
+}
+
+// The copy buttons.
+class PersonaliaKantoor : public PersonaliaStappen {
+ protected:
+  void SetUp() override {
+    PersonaliaStappen::SetUp();
+    KantoorGegevens = TKantoorGegevens{};
+    KantoorMap = map_.path().string() + "/";
+    GegevensGewijzigd = false;
+    T(50) = "J.";
+    T(52) = "Jansen";
+  }
+  void TearDown() override {
+    KantoorGegevens = TKantoorGegevens{};
+    KantoorMap.clear();
+    GegevensGewijzigd = false;
+    PersonaliaStappen::TearDown();
+  }
+  void LegKantoorNeer() {
+    TKantoorGegevens kg;
+    kg.KantoorNaam = "Kantoor Jansen";
+    kg.Straat = "Dorpsstraat";
+    kg.HuisNr = "12";
+    kg.Plaats = "Ons Dorp";
+    kg.TelFax = "0201234567";
+    kg.KantoorBecon = "123456";
+    test::WriteFileBytes(map_.file("Kant2021"), MaakKantoorTekst(kg));
+  }
+  TempDir map_;
+  ScopedFakePresenter meldingen_;
+};
+
+TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
+  LegKantoorNeer();
+  ASSERT_TRUE(KopieerUitKantoor(true));
+  EXPECT_EQ(T(50).Waarde(), "J.");
+  EXPECT_EQ(T(52).Waarde(), "Jansen");
+  EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
+  EXPECT_EQ(T(55).Waarde(), "12");
+  EXPECT_EQ(T(58).Waarde(), "Ons Dorp");
+  EXPECT_EQ(T(59).Waarde(), "0201234567");
+  EXPECT_EQ(T(53).Waarde(), "123456");
+  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(meldingen_->getoond.empty());
+}
+
+TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
+  LegKantoorNeer();
+  ASSERT_TRUE(KopieerUitKantoor(false));
+  EXPECT_EQ(T(50).Waarde(), "");
+  EXPECT_EQ(T(51).Waarde(), "");
+  EXPECT_EQ(T(52).Waarde(), "Kantoor Jansen");
+  EXPECT_EQ(T(54).Waarde(), "Dorpsstraat");
+  EXPECT_TRUE(GegevensGewijzigd);
+}
+
+TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
+  const auto ongewijzigd = [this] {
+    EXPECT_EQ(T(50).Waarde(), "J.");
+    EXPECT_EQ(T(52).Waarde(), "Jansen");
+    for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;
+    EXPECT_FALSE(GegevensGewijzigd);
+  };
+  // No office file: said so, nothing copied.
+  EXPECT_FALSE(KopieerUitKantoor(false));
+  ongewijzigd();
+  ASSERT_EQ(meldingen_->getoond.size(), 1u);
+  EXPECT_EQ(meldingen_->getoond[0].tekst, "Er zijn geen kantoorgegevens gevonden.");
+
+  // A broken file: the reader's report only.
+  TKantoorGegevens kg;
+  kg.KantoorNaam = "Kantoor Jansen";
+  std::string tekst = MaakKantoorTekst(kg);
+  // Line 18 is the first tax-office number.
+  std::size_t pos = 0;
+  for (int i = 0; i < 17; ++i) pos = tekst.find("\r\n", pos) + 2;
+  tekst.replace(pos, tekst.find("\r\n", pos) - pos, "x1");
+  test::WriteFileBytes(map_.file("Kant2021"), tekst);
+  meldingen_->getoond.clear();
+  EXPECT_FALSE(KopieerUitKantoor(true));
+  ongewijzigd();
+  ASSERT_EQ(meldingen_->getoond.size(), 1u);
+  EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("fout in LeesKantoor: ", 0), 0u) << meldingen_->getoond[0].tekst;
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,363 @@
+// The personal-data screen on the offscreen platform: bindings per page, the
+// update cycle's steps, the page keys and the pictures of its six pages.
+#include "app/screens/personalia.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "app/return/office_file.h"
+#include "app/return/return_data.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/control_walkers.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/paint/screen.h"
+
+namespace vyn {
+namespace {
+
+// The main form as far as the screen needs it: value changes go to the screen.
+class Hoofd : public TVynForm {
+ public:
+  TVynBasisForm* sf = nullptr;
+
+ protected:
+  void VerwerkWijziging() override {
+    if (sf) sf->VerwerkUpdateStatus();
+  }
+};
+
+class Nav : public TPaginaNavigatie {
+ public:
+  Hoofd hoofd;
+  int gesloten = 0;
+  TVynForm* HoofdFormKern() override { return &hoofd; }
+  bool BestandOpen() override { return !HuidigBestand.empty(); }
+  void SluitBestand() override {
+    ++gesloten;
+    HuidigBestand.clear();
+  }
+};
+
+void Verwerk() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+class PersonaliaScherm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BepaalSchermKlasse();
+    ZetJaarTeksten("2020", "2021", "2022", "2019");
+    GegevensGewijzigd = false;
+    host.setFont(QFont("Liberation Sans", 9));
+    // A palette that greys disabled labels, as the program's appearance does.
+    stijl.reset(QStyleFactory::create("Fusion"));
+    host.setPalette(stijl->standardPalette());
+    host.resize(700, 520);
+    ActieveNavigatie = &nav;
+    nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
+    ASSERT_TRUE(nav.GaNaarSubForm("Personalia", "", 0));
+    sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
+    nav.hoofd.sf = sf;
+    sf->resize(host.size());
+    host.show();
+    QApplication::setActiveWindow(&host);
+    Verwerk();
+  }
+  void TearDown() override {
+    nav.VernietigSubForms();
+    ActieveNavigatie = nullptr;
+    HuidigForm = nullptr;
+    HuidigBestand.clear();
+    GegevensGewijzigd = false;
+  }
+  TShortStringRef T(int k) { return AangifteTeksten.Tekst(k); }
+  // Types a text into a grid and leaves it with Enter.
+  void Typ(const std::string& grid, const char* tekst) {
+    TKolomGrid* g = sf->Grid(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    g->InplaceEditor()->selectAll();
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
+  }
+  void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, k, m);
+    Verwerk();
+  }
+  // Goes to a page as the table of contents would.
+  void NaarPagina(int p) {
+    ASSERT_TRUE(nav.GaNaarSubForm("Personalia", "", p));
+    Verwerk();
+    ASSERT_EQ(sf->HuidigePagina, p);
+  }
+  test::ScopedFakePresenter meldingen;
+  std::unique_ptr<QStyle> stijl;
+  QWidget host;
+  Nav nav;
+  TfPersonalia* sf = nullptr;
+};
+
+TEST_F(PersonaliaScherm, PagesTabsAndTableOfContents) {
+  EXPECT_EQ(sf->Paginas, (std::vector<std::string>{"Ontvanger", "Schenker", "APV", "Akte", "Contactpersoon",
+                                                    "Ondertekening"}));
+  ASSERT_EQ(nav.Inhoudsopgave.size(), 7u);
+  EXPECT_EQ(nav.Inhoudsopgave[0]->Omschrijving, "Personalia");
+  EXPECT_EQ(nav.Inhoudsopgave[4]->Omschrijving, "Notari\xEBle akte");
+  EXPECT_EQ(nav.Inhoudsopgave[4]->Pad, "\\Personalia\\Notari\xEBle akte");
+  EXPECT_EQ(nav.Inhoudsopgave[6]->Pagina, 5);
+  // Year codes in the captions.
+  EXPECT_EQ(sf->LabelVan("kgDatSch2")->Caption(), "Datum schenking (in 2021)");
+}
+
+TEST_F(PersonaliaScherm, OnlyTheShownPageIsBoundInTableOrder) {
+  for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
+    NaarPagina(p);
+    const auto& velden = PersonaliaVelden(p);
+    ASSERT_EQ(VarList().Gebruikt(), static_cast<Integer>(velden.size()) + 1) << p;
+    for (std::size_t i = 0; i < velden.size(); ++i) {
+      const TTransClass& e = VarList().Item(static_cast<Integer>(i) + 1);
+      QWidget* verwacht = velden[i].Radio ? static_cast<QWidget*>(sf->Radio(velden[i].Naam))
+                                          : static_cast<QWidget*>(sf->Grid(velden[i].Naam));
+      EXPECT_EQ(dynamic_cast<QWidget*>(e.Control.Get()), verwacht) << velden[i].Naam;
+      const auto* tekst = std::get_if<TTekstVar>(&e.Variabele);
+      ASSERT_NE(tekst, nullptr) << velden[i].Naam;
+      EXPECT_EQ(tekst->Capaciteit(), velden[i].Blok == 'a' ? 1 : velden[i].Blok == 'g' ? 79 : 40);
+    }
+  }
+}
+
+TEST_F(PersonaliaScherm, GiftDateIsClampedAndShownOnBothPages) {
+  Typ("kgDatSch1", "15062020");
+  EXPECT_EQ(T(4).Waarde(), "01012021");
+  EXPECT_TRUE(GegevensGewijzigd);
+  Toets(Qt::Key_PageDown);
+  ASSERT_EQ(sf->HuidigePagina, pgSchenker);
+  EXPECT_EQ(sf->Grid("kgDatSch2")->HaalCelTekst(0, 0), "01/01/2021");
+  Typ("kgDatSch2", "05012022");
+  EXPECT_EQ(T(4).Waarde(), "31122021");
+}
+
+TEST_F(PersonaliaScherm, RecipientLabelsAfterTheCycle) {
+  Typ("kgDatSch1", "01062021");
+  Typ("kgGebDatVerk", "15081990");
+  EXPECT_TRUE(sf->lbLeeftijd3->isVisible());
+  EXPECT_EQ(sf->lbLeeftijd3->Caption(), "Leeftijd = 30");
+  EXPECT_TRUE(sf->LabelVan("kgVerwantVerk")->isEnabled());
+  Typ("kgGebDatVerkEcht", "02021985");
+  EXPECT_EQ(sf->lbLeeftijd4->Caption(), "Leeftijd = 36");
+
+  Typ("kgVerwantVerk", "ex-partner");
+  EXPECT_TRUE(sf->Radio("ergRegExP")->isVisible());
+  EXPECT_TRUE(sf->lbPartnerTarief3->isVisible());
+  Typ("kgVerwantVerk", "KIND");
+  EXPECT_FALSE(sf->Radio("ergRegExP")->isVisible());
+
+  Typ("kgOntvPostcode", "1234ab");
+  EXPECT_EQ(T(69).Waarde(), "1234AB");
+  Typ("kgOntvLandcode", "nl");
+  EXPECT_EQ(T(21).Waarde(), "NLD");
+
+  Typ("kgSofiVerk", "123456789");
+  EXPECT_TRUE(sf->lbFoutSofi3->isVisible());
+  Typ("kgSofiVerk", "123456782");
+  EXPECT_FALSE(sf->lbFoutSofi3->isVisible());
+
+  // Without a birth date: no age, relationship labels disabled.
+  T(23) = "";
+  sf->HerOpbouwen(true);
+  Verwerk();
+  EXPECT_FALSE(sf->lbLeeftijd3->isVisible());
+  EXPECT_FALSE(sf->LabelVan("kgVerwantVerk")->isEnabled());
+  EXPECT_FALSE(sf->lbVerwantUitleg->isEnabled());
+}
+
+TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {
+  NaarPagina(pgSchenker);
+  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+  Toets(Qt::Key_PageDown);
+  ASSERT_EQ(sf->HuidigePagina, pgAPV);
+  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+
+  Typ("kgRsinAPV", "123456789");
+  EXPECT_TRUE(sf->lblAPV_RSIN_OK->isVisible());
+  Toets(Qt::Key_PageDown);
+  EXPECT_EQ(sf->HuidigePagina, pgAPV);
+  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_TRUE(sf->lblAPV_RSIN_OK->isVisible());
+
+  Typ("kgRsinAPV", "123456782");
+  EXPECT_FALSE(sf->lblAPV_RSIN_OK->isVisible());
+  Toets(Qt::Key_PageDown);
+  EXPECT_EQ(sf->HuidigePagina, pgAkte);
+  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+  Toets(Qt::Key_PageDown);
+  EXPECT_EQ(NaslagOnderwerp, "Contactpersoon");
+
+  // An emptied RSIN lets the user go too.
+  NaarPagina(pgAPV);
+  Typ("kgRsinAPV", "1");
+  Toets(Qt::Key_PageUp);
+  EXPECT_EQ(sf->HuidigePagina, pgAPV);
+  Typ("kgRsinAPV", "");
+  Toets(Qt::Key_PageUp);
+  EXPECT_EQ(sf->HuidigePagina, pgSchenker);
+}
+
+TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
+  test::TempDir map;
+  KantoorMap = map.path().string() + "/";
+  TKantoorGegevens kg;
+  kg.KantoorNaam = "Kantoor Jansen";
+  kg.Straat = "Dorpsstraat";
+  kg.HuisNr = "12";
+  test::WriteFileBytes(map.file("Kant2021"), MaakKantoorTekst(kg));
+  NaarPagina(pgContactpersoon);
+  Typ("kgCorrVoorletters", "J.");
+  GegevensGewijzigd = false;
+  sf->VynButton1->click();
+  Verwerk();
+  EXPECT_EQ(T(50).Waarde(), "J.");
+  EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
+  EXPECT_EQ(sf->Grid("kgCorrStraat")->HaalCelTekst(0, 0), "p/a Dorpsstraat");
+  EXPECT_TRUE(GegevensGewijzigd);
+  sf->btnKopieerUitKantoor->click();
+  Verwerk();
+  EXPECT_EQ(sf->Grid("kgCorrAchternaam")->HaalCelTekst(0, 0), "Kantoor Jansen");
+  EXPECT_EQ(sf->Grid("kgCorrVoorletters")->HaalCelTekst(0, 0), "");
+  KantoorMap.clear();
+  KantoorGegevens = TKantoorGegevens{};
+}
+
+TEST_F(PersonaliaScherm, ContactLabelsFollowTheCorrespondenceAnswer) {
+  NaarPagina(pgContactpersoon);
+  Typ("kgAanslagNaarOntv", "n");
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(1).Waarde(), "n");
+  EXPECT_TRUE(sf->LabelVan("kgCorrStraat")->isEnabled());
+  Typ("kgAanslagNaarOntv", "j");
+  EXPECT_FALSE(sf->LabelVan("kgCorrStraat")->isEnabled());
+  EXPECT_TRUE(sf->LabelVan("kgCorrTelefoon")->isEnabled());
+  Typ("kgCorrPostcode", "sw1a 1aa");
+  EXPECT_EQ(T(57).Waarde(), "SW1A1AA");
+}
+
+// Tab walks every field of a page from top to bottom, the copy buttons last.
+TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
+  AangifteTeksten.Tekst(23) = "15081990";
+  AangifteTeksten.Tekst(30) = "OVERIG";
+  for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
+    NaarPagina(p);
+    std::vector<std::string> verwacht;
+    for (const auto& v : PersonaliaVelden(p)) verwacht.push_back(v.Naam);
+    if (p == pgContactpersoon) {
+      verwacht.push_back("btnKopieerUitKantoor");
+      verwacht.push_back("VynButton1");
+    }
+    // Start on the first field.
+    Verwerk();
+    std::vector<std::string> gezien;
+    const auto naamVan = [this](QWidget* w) -> std::string {
+      for (; w && w != sf; w = w->parentWidget()) {
+        const std::string n = w->objectName().toStdString();
+        if (sf->Grid(n) || sf->Radio(n) || n == "btnKopieerUitKantoor" || n == "VynButton1") return n;
+      }
+      return "?";
+    };
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+      QWidget* f = QApplication::focusWidget();
+      ASSERT_NE(f, nullptr) << "page " << p;
+      gezien.push_back(naamVan(f));
+      QTest::keyClick(f, Qt::Key_Tab);
+      Verwerk();
+    }
+    EXPECT_EQ(gezien, verwacht) << "page " << p;
+    EXPECT_EQ(sf->HuidigePagina, p);
+  }
+}
+
+TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
+  const QString map = QCoreApplication::applicationDirPath() + "/../screens";
+  QDir().mkpath(map);
+  AangifteTeksten.Tekst(23) = "15081990";
+  AangifteTeksten.Tekst(30) = "OVERIG";
+  for (QSize maat : {QSize(700, 520), QSize(1024, 700)}) {
+    host.resize(maat);
+    sf->resize(maat);
+    for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
+      NaarPagina(p);
+      const QString naam = QString("%1/personalia_%2_%3x%4.png")
+                               .arg(map, QString::fromLatin1(PersonaliaPaginaNamen[static_cast<std::size_t>(p)]))
+                               .arg(maat.width())
+                               .arg(maat.height());
+      EXPECT_TRUE(host.grab().save(naam)) << naam.toStdString();
+      if (p == pgSchenker) {
+        TNewLabel* l = sf->LabelVan("kgSofiEcht");
+        EXPECT_FALSE(l->isEnabled());
+      }
+      // Nothing of the page lies outside the form.
+      const QRect binnen = sf->rect();
+      for (QWidget* w : sf->Pagina(p)->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QRect r(w->mapTo(sf, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(binnen.contains(r)) << w->objectName().toStdString() << " page " << p;
+      }
+    }
+  }
+}
+
+// A file open at placing is read by the screen; one that cannot be read leaves
+// the return empty and no file open.
+TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
+  test::ScopedFakePresenter meldingen;
+  test::TempDir map;
+  QWidget host;
+  Nav nav;
+  ActieveNavigatie = &nav;
+  nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
+
+  MaakAangifteBlokken();
+  WisAangifte();
+  AangifteTeksten.Tekst(65) = "Jansen";
+  ASSERT_TRUE(SchrijfPersonalia(map.file("goed")));
+  WisAangifte();
+  test::WriteFileBytes(map.file("kort.D21I"), "abc");
+
+  HuidigBestand = map.file("goed");
+  nav.CreateSubForm("Personalia");
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(nav.gesloten, 0);
+  nav.VernietigSubForms();
+
+  AangifteTeksten.Tekst(65) = "Jansen";
+  HuidigBestand = map.file("kort");
+  nav.CreateSubForm("Personalia");
+  EXPECT_EQ(nav.gesloten, 1);
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  nav.VernietigSubForms();
+  ActieveNavigatie = nullptr;
+  HuidigForm = nullptr;
+}
+
+}  // namespace
+}  // namespace vyn
