@@ -13,6 +13,7 @@
 #include "tools/grid/columns.h"
 #include "tools/grid/grid_sizing.h"
 #include "tools/grid/sparse_cells.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -24,10 +25,12 @@ class EGridFout : public EVynFouten {
 
 enum class TNummerStyle : std::uint8_t { nsHorz, nsVert };
 
-class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar {
+class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TKolomGrid(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
   ~TKolomGrid() override;
 
   // --- Columns and cells ---

@@ -14,6 +14,7 @@
 #include "tools/core/clock.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/window_position.h"
+#include "tools/forms/sub_form.h"
 #include "tools/paint/colours.h"
 #include "tools/settings/settings.h"
 
@@ -169,6 +170,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void HaalPersoonlijkeInstellingen(const std::string& sectie);
   void SetOpslagPrinter();
   void SetHelpBestand();
+  // A local folder for the help file; false when the user cancels.
+  bool KiesLokaleHelpMap(std::string& map);
   void LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,
                          const std::string& standaard);
   bool IniWaardeBestaat(const std::string& sectie, const std::string& sleutel);
@@ -183,6 +186,18 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
 
   // --- Appearance ---
   void ZetKleur(char letter);
+  // The main form's font; then the window, every created sub-form and the tab set re-themed.
+  void ZetLettertype(const std::string& naam, int grootte);
+  // The system colours changed: scheme S takes them again; every window repaints.
+  void SysteemKleurenGewijzigd();
+  // The window was resized to that size (not while closing).
+  void VensterGrootteGewijzigd(int breedte, int hoogte);
+  // The created sub-forms (those of the page navigation when there is one).
+  std::vector<TVynBasisForm*> AangemaakteSubForms() const;
+  // The current screen, if it is a page form.
+  TVynSubForm* HuidigScherm() const;
+  // A key of the main window, for the current screen first; true: used up.
+  bool ToetsNaarSubForm(int toets, Qt::KeyboardModifiers modifiers, bool herhaald);
   void HerberekenHuidigeSubForm(bool volledig);
 
   // --- Closing ---
@@ -208,10 +223,26 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void PasKleurenToe(TColor /*oudeBalk*/) {}
   // Font and hints of the window.
   virtual void ZetVensterLettertype(const std::string& /*naam*/, int /*grootte*/) {}
+  // The theming walk over the window and every created sub-form; the tab set
+  // comes to the front with the font in its own style.
+  virtual void PasOpmaakToeOpVensters(int /*grootte*/, const std::string& /*naam*/) {}
+  // Screen updates of the window suspended while the scheme changes (nested).
+  virtual void BeginSchermUpdate() {}
+  virtual void EindSchermUpdate() {}
+  // The window and every created sub-form repaint.
+  virtual void HertekenVensters() {}
+  // The window's part of a resize step.
+  virtual void ZetVensterHoogte(int /*hoogte*/) {}
+  virtual void ZetVensterBreedte(int /*breedte*/) {}
+  virtual void LijnTabSetLinks() {}
+  virtual void PlaatsSubForms() {}
   virtual void ZetVensterHints(bool /*aan*/) {}
   virtual void ZetHintPauze(int /*ms*/) {}
   // Centres the window on the screen in the normal state.
   virtual void CentreerVenster() {}
+  // The folder chooser (VraagDir) and the fixed-drive test, replaceable in tests.
+  virtual bool VraagMap(const std::string& titel, std::string& map, const std::string& standaard);
+  virtual bool VasteSchijf(const std::string& pad) const;
   // The program file's full path.
   virtual std::string ProgrammaPad() const;
   virtual std::vector<std::string> PrinterNamen() const;
