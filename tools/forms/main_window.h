@@ -43,6 +43,8 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   bool event(QEvent* e) override;
 
   bool MagSluiten() override { return MagAfsluiten(); }
+  // Keys reach the current page form first, wherever the focus is in the window.
+  bool KeyPreview(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
