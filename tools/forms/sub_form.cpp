@@ -326,23 +326,17 @@ void TVynSubForm::VolgendeTab() {
   VolgendeSubForm();
 }
 
-void TVynSubForm::VorigeSubForm() {
+void TVynSubForm::VorigeSubForm() { StapNaarSubForm(false); }
+
+void TVynSubForm::VolgendeSubForm() { StapNaarSubForm(true); }
+
+void TVynSubForm::StapNaarSubForm(bool volgende) {
   if (!VerlaatPagOk(this)) return;
   TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->HeeftVorigeSubForm()) {
-    nav->VorigeSubForm();
+  if (nav && (volgende ? nav->HeeftVolgendeSubForm() : nav->HeeftVorigeSubForm())) {
+    volgende ? nav->VolgendeSubForm() : nav->VorigeSubForm();
   } else if (UpdateStatus() == 2) {
     // Nowhere to go: the allowed page change is not pending any more.
-    ZetUpdateStatus(0);
-  }
-}
-
-void TVynSubForm::VolgendeSubForm() {
-  if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->HeeftVolgendeSubForm()) {
-    nav->VolgendeSubForm();
-  } else if (UpdateStatus() == 2) {
     ZetUpdateStatus(0);
   }
 }

@@ -142,6 +142,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void ZetControlsAlleenLezen(bool /*aan*/) {}
 
  private:
+  // Previous or next screen, if the page may be left.
+  void StapNaarSubForm(bool volgende);
   void SelecteerTabVanPagina();
 };
 
