@@ -276,7 +276,7 @@ TEST_F(EditorTest, SavingWritesHighlightAndTheEuroAndRefusesAReadOnlyFile) {
     editor->cbAleenLezen->click();
     QTextEdit* e = editor->HuidigeEditor();
     e->setFocus();
-    QTest::keyClicks(e, QString::fromUtf8("€ 100"));
+    e->insertPlainText(QString::fromUtf8("€ 100"));  // QTest types ASCII only
     QTextCursor c = e->textCursor();
     c.select(QTextCursor::Document);
     QTextCharFormat f;
