@@ -8,7 +8,6 @@ namespace vyn {
 std::string ProgrammaMap;
 std::string PrintInstellingenNaam = "Donavo2021.prs";
 std::string ProgrammaVersieTekst;
-bool BSNVerminktPrinten = false;
 
 void InitProgrammaWaarden(const std::string& programmaPad) {
   auto schuin = programmaPad.rfind('/');

@@ -1,20 +1,254 @@
 #include "app/screens/program_window.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <filesystem>
+#include <system_error>
+
+#include "app/return/office_file.h"
+#include "app/return/return_helpers.h"
 #include "app/screens/program_start.h"
+#include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/status_bar.h"
+#include "tools/forms/screen_metrics.h"
+#include "tools/forms/small_windows.h"
+#include "tools/sending/deferment.h"
+#include "tools/sending/storage_areas.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/text/strings.h"
+#include "tools/text/versions.h"
 
 namespace vyn {
 
-TfSchMain::TfSchMain(QWidget* ouder) : TVynHoofdVenster(ouder) {
+namespace {
+
+constexpr double kMinimaleZendaalVersie = 13.2;
+constexpr const char* kStandaardPagina = "\\Personalia\\Ontvanger";
+
+QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget* ouder) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(QString::fromUtf8(tekst));
+  k->setToolTip(QString::fromUtf8(hint));
+  k->setFocusPolicy(Qt::NoFocus);
+  k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return k;
+}
+
+QAction* Actie(QMenu* menu, const char* naam, const char* tekst) {
+  QAction* a = menu->addAction(QString::fromUtf8(tekst));
+  a->setObjectName(naam);
+  return a;
+}
+
+}  // namespace
+
+TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
+    : TVynHoofdVenster(ouder), schermen_(std::move(schermen)) {
   setObjectName("fSchMain");
+
+  // Menus: what the start-up sets (the commands fill them further).
+  QMenu* bestand = menuBar()->addMenu("&Bestand");
+  Opslaan1 = Actie(bestand, "mOpslaan", "O&pslaan");
+  Opslaan1->setEnabled(false);
+  connect(Opslaan1, &QAction::triggered, this, [this] { VangAf([&] { if (Opslaan()) Opslaan1->setEnabled(false); }); });
+  QMenu* aangifte = menuBar()->addMenu("&Aangifte");
+  QMenu* verzenden = menuBar()->addMenu("&Verzenden");
+  Verzenden1 = verzenden->menuAction();
+  DownloadenZendaal1 = Actie(verzenden, "DownloadenZendaal1", "Downloaden Zendaal");
+  VerzendbestandAanmaken1 = Actie(verzenden, "Verzendbestandaanmaken1", "Verzendbestand aanmaken");
+  StartZendaal1 = Actie(verzenden, "mStartZendaal", "Start Zendaalmodule");
+  connect(StartZendaal1, &QAction::triggered, this, [this] {
+    VangAf([&] {
+      if (ZendaalGeactiveerd) ToonZendaal();
+    });
+  });
+  QMenu* instellingen = menuBar()->addMenu("&Instellingen");
+  QMenu* kleur = instellingen->addMenu("&Kleur");
+  auto* kleuren = new QActionGroup(this);
+  const std::pair<char, const char*> kleurItems[] = {{'C', "&Crème"}, {'G', "&Grijs"}, {'B', "&Blauw"}, {'Z', "&Zwart"},
+                                                     {'W', "&Wit"},   {'A', "&Aqua"},  {'T', "Z&eegroen"}};
+  for (const auto& [letter, tekst] : kleurItems) {
+    QAction* a = kleur->addAction(QString::fromUtf8(tekst));
+    a->setCheckable(true);
+    kleuren->addAction(a);
+    KleurItems.emplace_back(letter, a);
+    connect(a, &QAction::triggered, this, [this, letter = letter] { VangAf([&] { ZetKleur(letter); }); });
+  }
+  Hints1 = Actie(instellingen, "mHints", "&Hints");
+  Hints1->setCheckable(true);
+  connect(Hints1, &QAction::triggered, this, [this] {
+    VangAf([&] {
+      ZetHints(!GeefHints());
+      Hints1->setChecked(GeefHints());
+    });
+  });
+  AutomatischOpslaan1 = Actie(instellingen, "mAutoOpslag", "Automatische &opslag");
+  AutomatischOpslaan1->setCheckable(true);
+  connect(AutomatischOpslaan1, &QAction::triggered, this, [this] {
+    VangAf([&] {
+      ZetAutomatischeOpslag(!AutoOpslaanAan);
+      AutomatischOpslaan1->setChecked(AutoOpslaanAan);
+    });
+  });
+  QMenu* help = menuBar()->addMenu("&Help");
+  OnlineUpdatecheck1 = Actie(help, "Onlineupdatecheck1", "Online updatecheck...");
+  OnlineUpdatecheck1->setVisible(false);
+
+  // The screen buttons; one of them is down.
+  auto* midden = new QWidget(this);
+  auto* laag = new QVBoxLayout(midden);
+  laag->setContentsMargins(0, 0, 0, 0);
+  laag->setSpacing(0);
+  auto* knoppen = new QWidget(midden);
+  knoppen->setObjectName("VynPanel2");
+  auto* knoppenLaag = new QHBoxLayout(knoppen);
+  knoppenLaag->setContentsMargins(4, 2, 4, 2);
+  bPersonalia = Knop("bPersonalia", "Personalia", "Personalia", knoppen);
+  bSchenking = Knop("bSchenking", "Schenking", "Schenking", knoppen);
+  bHistorie = Knop("bHistorie", "Historie", "Historie", knoppen);
+  for (QToolButton* k : {bPersonalia, bSchenking, bHistorie}) {
+    k->setCheckable(true);
+    k->setAutoExclusive(true);
+    knoppenLaag->addWidget(k);
+    const std::string scherm = cp::vanQString(k->text());
+    QAction* a = aangifte->addAction("&" + k->text());
+    const auto naarScherm = [this, scherm] { VangAf([&] { GaNaarSubForm(scherm, "", -1); }); };
+    connect(k, &QToolButton::clicked, this, naarScherm);
+    connect(a, &QAction::triggered, this, naarScherm);
+  }
+  knoppenLaag->addStretch();
+  laag->addWidget(knoppen);
+
+  // Tree | tab set, page area, page buttons.
+  Splitter = new QSplitter(Qt::Horizontal, midden);
+  TreeView = new TVynTreeView(Splitter);
+  TreeView->setObjectName("TreeView");
+  // The rows are made before the tree is first shown: they take this height.
+  TreeView->ItemHeight = QFontMetrics(TreeView->font()).height() + 4;
+  auto* rechts = new QWidget(Splitter);
+  auto* rechtsLaag = new QVBoxLayout(rechts);
+  rechtsLaag->setContentsMargins(0, 0, 0, 0);
+  rechtsLaag->setSpacing(0);
+  // The tabs stand on the bottom edge of their panel.
+  auto* pTabSet = new QWidget(rechts);
+  pTabSet->setObjectName("pTabSet");
+  auto* tabLaag = new QHBoxLayout(pTabSet);
+  tabLaag->setContentsMargins(0, 2, 0, 0);
+  TabSet = new TNbTabset(pTabSet);
+  TabSet->setObjectName("TabSet");
+  tabLaag->addWidget(TabSet);
+  pTabSet->setFixedHeight(QFontMetrics(TabSet->font()).height() + 8);
+  pSubForms = new QStackedWidget(rechts);
+  pSubForms->setObjectName("pSubForms");
+  rechtsLaag->addWidget(pTabSet);
+  rechtsLaag->addWidget(pSubForms, 1);
+  auto* onder = new QWidget(rechts);
+  onder->setObjectName("pBottom");
+  auto* onderLaag = new QHBoxLayout(onder);
+  onderLaag->setContentsMargins(4, 2, 4, 2);
+  spbVorigePagina = Knop("spbVorigePagina", "Vorige", "Vorige pagina (PgUp)", onder);
+  spbVolgendePagina = Knop("spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)", onder);
+  onderLaag->addStretch();
+  onderLaag->addWidget(spbVorigePagina);
+  onderLaag->addWidget(spbVolgendePagina);
+  rechtsLaag->addWidget(onder);
+  connect(spbVorigePagina, &QToolButton::clicked, this, [this] {
+    VangAf([&] {
+      if (Navigatie && Navigatie->HuidigeSubForm) Navigatie->HuidigeSubForm->VorigePagina();
+    });
+  });
+  connect(spbVolgendePagina, &QToolButton::clicked, this, [this] {
+    VangAf([&] {
+      if (Navigatie && Navigatie->HuidigeSubForm) Navigatie->HuidigeSubForm->VolgendePagina();
+    });
+  });
+  Splitter->setStretchFactor(1, 1);
+  Splitter->setCollapsible(1, false);
+  laag->addWidget(Splitter, 1);
+  StatusBalk = new TInfoBar(midden);
+  StatusBalk->setObjectName("StatusBalk");
+  laag->addWidget(StatusBalk);
+  setCentralWidget(midden);
+
+  // A click on a node goes to its page unless it is the page shown.
+  TreeView->OnNodeClick = [this](TVynTreeNode* knoop, bool&) {
+    VangAf([&] {
+      if (knoop && !knoop->Text2.empty() && knoop->Text2 != HuidigKnoopPad) GaNaarTocNaam(knoop->Text2);
+    });
+  };
+  TreeView->OnNodeSelect = [this](TVynTreeNode* knoop, bool&) {
+    if (knoop && !knoop->Text2.empty()) HuidigKnoopPad = knoop->Text2;
+  };
+  connect(Splitter, &QSplitter::splitterMoved, this, [this] {
+    VangAf([&] {
+      if (Navigatie) Navigatie->ZetBoomGrootte(TreeView->width());
+    });
+  });
+
+  tabAdapter_ = std::make_unique<TTabSetAdapter>(TabSet);
+  boomAdapter_ = std::make_unique<TBoomAdapter>(TreeView);
+  TreeView->setMinimumWidth(60);
+  Splitter->setSizes({SchermMaten().StandaardBoomWijdte > 0 ? 150 : 0, 874});
   resize(1024, 700);
+
+  // What the sending code asks of the main window.
+  ZendaalHost().LogTijd = [this](const std::string& t) { LogTijd(t); };
+  ZendaalHost().IniWaardeBestaat = [this](const std::string& s, const std::string& k) { return IniWaardeBestaat(s, k); };
+  ZendaalHost().LeesMapInstelling = [this](const std::string& s, const std::string& k) {
+    std::string map;
+    LeesMapInstelling(s, k, map, "");
+    return map;
+  };
+  ZendaalHost().ToonLijst = [](const std::string& titel, const std::vector<std::string>& regels) {
+    ToonResultaten(regels, titel, "", "");
+  };
+  VerwerkHost().Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
+  VerwerkHost().InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
+  VerwerkHost().StapVoortgang = [] { ZetVoortgang(0); };
+  VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
+  VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
+}
+
+TfSchMain::~TfSchMain() {
+  ZendaalHost() = TZendaalHost{};
+  VerwerkHost() = TVerwerkHost{};
+  // The page forms go before the widgets that hold them.
+  Navigatie.reset();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TfSchMain::BouwVyn() {
+  if (Navigatie) {
+    Navigatie->TabSet = tabAdapter_.get();
+    Navigatie->Boom = boomAdapter_.get();
+  }
+  TVynHoofdVenster::BouwVyn();
+  ZetMenuVinkjes();
+}
+
+void TfSchMain::RegistreerSubForms() {
+  for (const auto& s : schermen_) {
+    if (Navigatie) Navigatie->RegistreerSubForm(s.Naam, s.Maak, pSubForms);
+  }
+  TVynHoofdVenster::RegistreerSubForms();
 }
 
 void TfSchMain::InitIniConst() {
   Toepassing = "Donavo2021";
-  TVynHoofdForm::InitIniConst();
+  TVynHoofdVenster::InitIniConst();
   TKorvalisINI& ini = *Inibestand();
-  ini.KorteTitel = "Donavo 2021";
+  ini.KorteTitel = kProgrammaTitel;
   ini.ProgrammaSectie = Toepassing;
   ini.LangeTitel = std::string(kProgrammaTitel) + " 2021";
   ini.VorigJaarSectie = "Donavo2020";
@@ -22,10 +256,159 @@ void TfSchMain::InitIniConst() {
   ini.pc_Versienummer = ProgrammaVersieTekst.substr(0, 20);
 }
 
+void TfSchMain::VerwerkIniBestand() {
+  TVynHoofdVenster::VerwerkIniBestand();
+  DetecteerZendaal();
+  // An empty setting gives the return folder; a folder that is missing now is used unchanged.
+  const std::string dezeMap = MaakMapPad(HuidigeMap);
+  const std::string teksten = Trim(Inibestand()->ReadString(Toepassing, "Dir_Teksten", ""));
+  TekstenMap = teksten.empty() ? dezeMap : MaakMapPad(teksten);
+  const std::string kantoor = Trim(Inibestand()->ReadString(Toepassing, "Dir_Kantoor", ""));
+  KantoorMap = kantoor.empty() ? dezeMap : MaakMapPad(kantoor);
+  GetOpslaggebied("Afdrukinstellingen", KantoorMap, PrintInstellingenMap, "");
+}
+
+void TfSchMain::StartHetProgramma() {
+  TVynHoofdVenster::StartHetProgramma();
+  OnlineUpdatecheck1->setVisible(true);
+}
+
+void TfSchMain::GeefProductenlijst(std::string& lijst) {
+  TVynHoofdVenster::GeefProductenlijst(lijst);
+  lijst += ";Ternosa2021;";
+}
+
 void TfSchMain::VulCaption() {
-  std::string titel = std::string(kProgrammaTitel) + " 2021";
-  if (!HuidigBestand.empty()) titel += " - " + HuidigBestand;
+  TVynHoofdVenster::VulCaption();
+  std::string titel = "Brevito Ternosa2021 " + std::string(kProgrammaTitel) + " " + ProgrammaVersieTekst + "   " +
+                      NaamSchenker() + "   ";
+  if (HuidigBestand.empty()) {
+    titel += "(naamloos)";
+  } else {
+    titel += OpenBestandsnaam();
+  }
   setWindowTitle(cp::naarQString(titel));
+}
+
+void TfSchMain::BijAfsluiten() {
+  TVynHoofdVenster::BijAfsluiten();
+  // The module's timer lives in its library: stopped while the application still runs.
+  if (ZendaalGeactiveerd) SluitZendaal();
+}
+
+// ---------------------------------------------------------------- sending module
+
+void TfSchMain::DetecteerZendaal() {
+  ZendaalGeactiveerd = false;
+  VerzendenToegestaan = true;
+  auto module = ZendaalModuleDienst().Huidig();
+  if (!module) return;
+  std::string melding;
+  const bool gevonden = module->HaalZendaaldirsUitINI(melding);
+  if (Inibestand()->ReadBool(Toepassing, "StartZendaal", gevonden)) {
+    if (gevonden) {
+      if (module->GetVersie() < kMinimaleZendaalVersie) VerzendenToegestaan = false;
+      ZendaalGeactiveerd = ActiveerZendaal();
+    } else {
+      ToonMelding("Fout bij ophalen opslaggebied Zendaalmodule\r\n" + melding, TMsgDlgType::mtError, mbOK);
+    }
+  }
+  if (gevonden) module->VerwerkVerwerklijst();
+  Verzenden1->setEnabled(true);
+  const std::string uit = module->HaalVerzendMap();
+  std::error_code fout;
+  const bool uitBestaat = !uit.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(uit)), fout);
+  VerzendbestandAanmaken1->setEnabled(uitBestaat);
+  StartZendaal1->setEnabled(uitBestaat);
+  DownloadenZendaal1->setVisible(!uitBestaat);
+}
+
+bool TfSchMain::ActiveerZendaal() {
+  auto module = ZendaalModuleDienst().Huidig();
+  if (!module) return false;
+  const bool gestart = module->Start(static_cast<std::intptr_t>(winId()));
+  if (gestart) {
+    const double versie = module->GetVersie();
+    if (versie < kMinimaleZendaalVersie) {
+      ToonMelding(
+          "Op papier aangifte doen mag m.i.v. 1 september 2018 niet meer vanuit Donavo.\r\n\r\n"
+          "Voor digitale verzending heeft u een verouderde versie van Zendaalmodule (" +
+              VersieNaarTekst(versie) + ")\r\nDownload en/of installeer de meest recente versie.",
+          TMsgDlgType::mtWarning, mbOK);
+    }
+  }
+  return gestart;
+}
+
+void TfSchMain::SluitZendaal() {
+  if (auto module = ZendaalModuleDienst().Huidig()) module->Sluit();
+  ZendaalGeactiveerd = false;
+}
+
+void TfSchMain::ToonZendaal() {
+  if (auto module = ZendaalModuleDienst().Huidig()) module->Toon();
+}
+
+// ---------------------------------------------------------------- helpers
+
+void TfSchMain::ZetHoofdFormKnoppen(TfSchMain& hoofd) {
+  hoofd.spbVolgendePagina->setEnabled(true);
+  hoofd.spbVorigePagina->setEnabled(true);
+  TVynSubForm* sf = hoofd.Navigatie ? hoofd.Navigatie->HuidigeSubForm : nullptr;
+  const std::string naam = sf ? sf->WeergaveNaam() : std::string();
+  for (QToolButton* k : {hoofd.bPersonalia, hoofd.bSchenking, hoofd.bHistorie}) {
+    if (cp::vanQString(k->text()) == naam) k->setChecked(true);
+  }
+  if (naam == "Personalia" && sf->HuidigePagina == 0) hoofd.spbVorigePagina->setEnabled(false);
+  if (naam == "Historie") hoofd.spbVolgendePagina->setEnabled(false);
+  hoofd.Opslaan1->setEnabled(GegevensGewijzigd);
+}
+
+void TfSchMain::ZetMenuVinkjes() {
+  Opslaan1->setEnabled(false);
+  Hints1->setChecked(GeefHints());
+  AutomatischOpslaan1->setChecked(AutoOpslaanAan);
+  for (const auto& [letter, actie] : KleurItems) actie->setChecked(letter == KleurLetter);
+}
+
+void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& basis, std::string& map,
+                                const std::string& submap) {
+  Inibestand()->ReadDirectory(Toepassing, sleutel, map);
+  std::error_code fout;
+  if (!map.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(map)), fout)) return;
+  try {
+    map = MaakMapPad(basis) + submap;
+    Inibestand()->WriteDirectory(Toepassing, sleutel, map);
+    std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(map)));
+  } catch (const std::exception& e) {
+    ToonFout(std::string("GetOpslaggebied: ") + e.what(), 0);
+  }
+}
+
+std::string TfSchMain::OpenBestandsnaam() const {
+  // The open document is held without its extension.
+  return GeefBestandsnaam(HuidigBestand) + "." + const_cast<TfSchMain*>(this)->Inibestand()->Extensie;
+}
+
+void TfSchMain::HaalKaleBestandsnaam(std::string& naam) const {
+  naam.clear();
+  if (HuidigBestand.empty()) return;
+  naam = OpenBestandsnaam();
+  const auto punt = naam.rfind('.');
+  if (punt != std::string::npos) naam = Trim(naam.substr(0, punt));
+}
+
+void TfSchMain::GaNaarPagina(TfSchMain& hoofd, const std::string& pad) {
+  const std::string doel = pad.empty() ? std::string(kStandaardPagina) : pad;
+  if (doel != hoofd.HuidigKnoopPad) hoofd.GaNaarTocNaam(doel);
+}
+
+void TfSchMain::OpenNaConversie(const std::string& bestand) {
+  SluitActieveDialoog();
+  ActieveDialoog = nullptr;
+  GegevensGewijzigd = false;
+  OpenBestand(bestand);
+  GaNaarPagina(*this);
 }
 
 }  // namespace vyn

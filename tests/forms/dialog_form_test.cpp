@@ -67,8 +67,10 @@ class DlgA : public TVynDlgForm {
     ++gemaakt;
   }
   ~DlgA() override { ++vernietigd; }
+  void initialiseer(void* p) override { ontvangen = p; }
   DatumCel* cel;
   QLineEdit* tekst;
+  void* ontvangen = nullptr;  // the parameter at the first show
   static inline int gemaakt = 0;
   static inline int vernietigd = 0;
 };
@@ -324,6 +326,26 @@ TEST_F(DialoogTest, ModaleDialoogWordtAltijdOpgeruimd) {
   EXPECT_THROW(hoofd->DoeModaleDialoog(a), EVynFouten);
   EXPECT_FALSE(a);
   EXPECT_EQ(DlgA::vernietigd, vernietigd + 1);
+}
+
+TEST_F(DialoogTest, ModaleStartersGevenDeParameterAanDeEersteTonen) {
+  int param = 7, kindParam = 8;
+  void* bijA = nullptr;
+  void* bijB = nullptr;
+  QPointer<DlgA> a;
+  QPointer<DlgB> b;
+  Dienst([&](QDialog& d) {
+    if (auto* kind = dynamic_cast<DlgB*>(&d)) {
+      bijB = kind->ontvangen;
+      return;
+    }
+    auto& dlgA = static_cast<DlgA&>(d);
+    bijA = dlgA.ontvangen;
+    dlgA.DoeModaleDialoogMetParameter(b, &kindParam);
+  });
+  hoofd->DoeModaleDialoogMetParameter(a, &param);
+  EXPECT_EQ(bijA, &param);
+  EXPECT_EQ(bijB, &kindParam);
 }
 
 TEST_F(DialoogTest, KanOngedaanMakenAlleenInGrid) {

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "forms/forms_fixture.h"
@@ -12,6 +14,9 @@
 #include "tools/controls/palette.h"
 #include "tools/core/errors.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/screen_metrics.h"
+#include "tools/files/paths.h"
+#include <QGuiApplication>
 #include "tools/text/currency_sign.h"
 
 using namespace vyn;
@@ -26,6 +31,13 @@ class TestHoofdForm : public TVynHoofdForm {
   std::vector<std::string> heropend;
   int kleurenToegepast = 0;
   bool magSluiten = true;
+  bool veelKleuren = true;
+  std::vector<std::pair<int, std::string>> opgemaakt;  // the theming walks: size and font
+  int hertekend = 0;
+  std::vector<std::string> stappen;  // resize steps taken
+  // The folder chooser: the answers in turn ("" cancels); folders under /net are not fixed.
+  std::deque<std::string> mapKeuzes;
+  std::vector<std::string> mapStart;
   void InitIniConst() override {
     Toepassing = "Donavo2021";
     TVynHoofdForm::InitIniConst();
@@ -40,6 +52,25 @@ class TestHoofdForm : public TVynHoofdForm {
 
  protected:
   void PasKleurenToe(TColor) override { ++kleurenToegepast; }
+  TSchermGegevens Scherm() const override {
+    TSchermGegevens s;
+    s.MeerDan256Kleuren = veelKleuren;
+    return s;
+  }
+  void PasOpmaakToeOpVensters(int grootte, const std::string& naam) override { opgemaakt.emplace_back(grootte, naam); }
+  void HertekenVensters() override { ++hertekend; }
+  void ZetVensterHoogte(int h) override { stappen.push_back("hoogte " + std::to_string(h)); }
+  void ZetVensterBreedte(int b) override { stappen.push_back("breedte " + std::to_string(b)); }
+  void LijnTabSetLinks() override { stappen.push_back("tabset links"); }
+  void PlaatsSubForms() override { stappen.push_back("subforms"); }
+  bool VraagMap(const std::string&, std::string& map, const std::string&) override {
+    mapStart.push_back(map);
+    if (mapKeuzes.empty() || mapKeuzes.front().empty()) return false;
+    map = mapKeuzes.front();
+    mapKeuzes.pop_front();
+    return true;
+  }
+  bool VasteSchijf(const std::string& pad) const override { return pad.find("/net/") == std::string::npos; }
   bool FormMagSluiten() override { return magSluiten; }
   std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
   std::vector<std::string> PrinterNamen() const override { return {"Kantoor", "Thuis"}; }
@@ -274,4 +305,131 @@ TEST_F(HoofdFormTest, InibestandVoorCreatieEnNetwerkbestand) {
   EXPECT_EQ(los.NetwerkIni(), nullptr);
   EXPECT_FALSE(los.NetwerkIniSchrijfbaar);
   SetKorvalisNetwerkIniNaam("");
+}
+
+TEST_F(HoofdFormTest, KleurSchemaThematiseertAlleVensters) {
+  TestHoofdForm& f = Maak();
+  // The start applied the user's font with the scheme.
+  ASSERT_FALSE(f.opgemaakt.empty());
+  EXPECT_EQ(f.opgemaakt.back(), (std::pair<int, std::string>{9, "Arial"}));
+  f.ZetLettertype("Courier New", 11);
+  EXPECT_EQ(f.opgemaakt.back(), (std::pair<int, std::string>{11, "Courier New"}));
+  const std::size_t na = f.opgemaakt.size();
+  f.ZetKleur('N');
+  EXPECT_EQ(f.opgemaakt.size(), na + 1);
+  EXPECT_EQ(f.opgemaakt.back().second, "Courier New");
+
+  // On 256 colours the letters without a row change neither palette nor fonts.
+  f.veelKleuren = false;
+  const TColor achtergrond = KleurAchtergrond;
+  f.ZetKleur('A');
+  EXPECT_EQ(f.opgemaakt.size(), na + 1);
+  EXPECT_EQ(KleurAchtergrond, achtergrond);
+  f.ZetKleur('Z');
+  EXPECT_EQ(KleurAchtergrond, 0x000000);
+  EXPECT_EQ(f.opgemaakt.size(), na + 2);
+}
+
+TEST_F(HoofdFormTest, SysteemKleurenGewijzigd) {
+  TestHoofdForm& f = Maak();
+  const QPalette oud = QGuiApplication::palette();
+  f.ZetKleur('S');
+  QPalette p = oud;
+  p.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+  QGuiApplication::setPalette(p);
+  f.SysteemKleurenGewijzigd();
+  EXPECT_EQ(KleurAchtergrond, 0x563412u);  // window colour, $BBGGRR
+  EXPECT_EQ(f.hertekend, 1);
+  // Another scheme keeps its colours; the windows only repaint.
+  f.ZetKleur('C');
+  p.setColor(QPalette::Base, QColor(0x65, 0x43, 0x21));
+  QGuiApplication::setPalette(p);
+  f.SysteemKleurenGewijzigd();
+  EXPECT_EQ(KleurAchtergrond, 0xF0FBFFu);
+  EXPECT_EQ(f.hertekend, 2);
+  QGuiApplication::setPalette(oud);
+}
+
+TEST_F(HoofdFormTest, VensterGrootteStappen) {
+  TestHoofdForm& f = Maak();
+  const TSchermMaten bewaard = SchermMaten();
+  SchermMaten() = TSchermMaten{};  // 760 x 586, tree 90
+  f.VensterGrootteGewijzigd(900, 500);
+  f.VensterGrootteGewijzigd(700, 600);  // a tree by default, none made: the pages are placed
+  SchermMaten().StandaardBoomWijdte = 0;
+  f.VensterGrootteGewijzigd(700, 600);
+  f.VensterGrootteGewijzigd(800, 600);
+  f.Afsluiten = true;
+  f.VensterGrootteGewijzigd(100, 100);
+  f.Afsluiten = false;
+  EXPECT_EQ(f.stappen,
+            (std::vector<std::string>{"hoogte 586", "subforms", "tabset links", "breedte 760", "subforms"}));
+  SchermMaten() = bewaard;
+}
+
+TEST_F(HoofdFormTest, LokaleHelpMapKiezen) {
+  TestHoofdForm& f = Maak();
+  TKorvalisINI& ini = *f.Inibestand();
+  const std::string standaard = HaalHelpMap();
+  test::TempDir tmp;
+  const std::string lokaal = tmp.file("data");
+  const std::string netwerk = tmp.file("net/help");  // not on a fixed drive
+  std::filesystem::create_directories(lokaal);
+  std::filesystem::create_directories(netwerk);
+  std::filesystem::create_directories(standaard);
+  const std::string vraag = "Het gekozen opslaggebied bevindt zich niet op een lokale schijf. \r\n(" + netwerk +
+                            ")\r\nDe help kan dan alleen worden gebruikt in combinatie met een \r\nspeciale "
+                            "systeeminstelling. Wil u dit opslaggebied gebruiken? ";
+
+  // A network folder refused, then a local one: HelpDir written, the network permission gone.
+  ini.WriteBool("Algemeen", "IgnoreNetwerkHelp", true);
+  f.mapKeuzes = {netwerk, lokaal};
+  melding_->antwoorden = {mrNo};
+  std::string map;
+  ASSERT_TRUE(f.KiesLokaleHelpMap(map));
+  EXPECT_EQ(f.mapStart, (std::vector<std::string>{standaard, netwerk}));
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst, vraag);
+  EXPECT_EQ(melding_->getoond[0].knoppen, mbYesNo);
+  EXPECT_FALSE(ini.ValueExists("Algemeen", "IgnoreNetwerkHelp"));
+  std::string helpDir;
+  ini.ReadDirectory("Algemeen", "HelpDir", helpDir);
+  EXPECT_TRUE(ZelfdePad(helpDir, lokaal)) << helpDir;
+
+  // The network folder accepted: used from then on without asking.
+  f.mapKeuzes = {netwerk};
+  f.mapStart.clear();
+  melding_->antwoorden = {mrYes};
+  ASSERT_TRUE(f.KiesLokaleHelpMap(map));
+  EXPECT_TRUE(ZelfdePad(f.mapStart[0], lokaal)) << f.mapStart[0];
+  EXPECT_TRUE(ini.ReadBool("Algemeen", "IgnoreNetwerkHelp", false));
+  EXPECT_EQ(map, netwerk);
+
+  // The default folder is not stored; cancelling gives false.
+  f.mapKeuzes = {standaard};
+  ASSERT_TRUE(f.KiesLokaleHelpMap(map));
+  EXPECT_FALSE(ini.ValueExists("Algemeen", "HelpDir"));
+  f.mapKeuzes = {""};
+  EXPECT_FALSE(f.KiesLokaleHelpMap(map));
+}
+
+namespace {
+class Scherm : public TVynSubForm {
+ public:
+  Scherm() : TVynSubForm("Scherm") {}
+  int f2 = 0;
+  void ToetsF2() override { ++f2; }
+};
+}  // namespace
+
+TEST_F(HoofdFormTest, ToetsenEerstNaarHetHuidigeScherm) {
+  TestHoofdForm& f = Maak();
+  EXPECT_FALSE(f.ToetsNaarSubForm(Qt::Key_F2, Qt::NoModifier, false));
+  Scherm sf;
+  f.HuidigeSubForm = &sf;
+  EXPECT_TRUE(f.ToetsNaarSubForm(Qt::Key_F2, Qt::NoModifier, false));
+  EXPECT_TRUE(f.ToetsNaarSubForm(Qt::Key_F2, Qt::NoModifier, true));  // a held key acts once
+  EXPECT_FALSE(f.ToetsNaarSubForm(Qt::Key_A, Qt::NoModifier, false));
+  EXPECT_EQ(sf.f2, 1);
+  f.HuidigeSubForm = nullptr;
 }

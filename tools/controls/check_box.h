@@ -7,13 +7,16 @@
 #include "tools/binding/data_control.h"
 #include "tools/core/value_kind.h"
 #include "tools/text/numbers.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
-class TVynCheckBox : public QCheckBox, public IDataControl {
+class TVynCheckBox : public QCheckBox, public IDataControl, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCheckBox(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
   explicit TVynCheckBox(const QString& caption, QWidget* parent = nullptr);
 
   // IDataControl

@@ -13,6 +13,7 @@
 #include "tools/controls/labels.h"
 #include "tools/controls/tree_view_core.h"  // TVynImageList
 #include "tools/paint/colours.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -57,10 +58,12 @@ struct TCheckItem {
   std::string HelpCaption;
 };
 
-class TVynCheckList : public QScrollArea {
+class TVynCheckList : public QScrollArea, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCheckList(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
   ~TVynCheckList() override;
 
   static constexpr int MaxRijen = 256;

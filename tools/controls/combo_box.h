@@ -10,15 +10,18 @@
 
 #include "tools/binding/data_control.h"
 #include "tools/controls/combo_core.h"
+#include "tools/controls/theming.h"
 
 class QMenu;
 
 namespace vyn {
 
-class TVynCustomComboBox : public QComboBox, public IDataControl {
+class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCustomComboBox(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   // IDataControl
   TControlSoort ControlSoort() const override { return TControlSoort::csComboBox; }

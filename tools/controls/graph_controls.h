@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/paint/colours.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -89,10 +90,12 @@ class TCustomGraphBtn : public QWidget {
   bool down_ = false;
 };
 
-class TCustomSpecBtn : public TCustomGraphBtn {
+class TCustomSpecBtn : public TCustomGraphBtn, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TCustomSpecBtn(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   bool CanChangeColors = true;
   const std::string& Caption() const { return caption_; }
@@ -150,10 +153,12 @@ class TSpecBtn : public TCustomSpecBtn {
   using TCustomSpecBtn::TCustomSpecBtn;
 };
 
-class TVynArrow : public QWidget {
+class TVynArrow : public QWidget, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynArrow(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   // The right edge: always Left + Width.
   int Eind() const { return x() + width(); }
@@ -183,10 +188,12 @@ class TVynArrow : public QWidget {
   int arrowStyle_ = arDownRight;
 };
 
-class TVynVlak : public QWidget {
+class TVynVlak : public QWidget, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynVlak(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
   bool AutoColor = true;
   TColor Color() const { return color_; }
   void SetColor(TColor k);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QWheelEvent>
 #include <exception>
@@ -171,8 +172,16 @@ void TVynInplaceEdit::focusOutEvent(QFocusEvent* e) {
 
 bool TVynInplaceEdit::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride) {
-    // The grid's keys win over the window's shortcuts.
     auto* k = static_cast<QKeyEvent*>(e);
+    // The grid's own shortcuts (its context menu's keys) go to them, not to the line edit.
+    const QKeySequence toets(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+    for (const QShortcut* s : grid_.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+      if (s->isEnabled() && s->key() == toets) {
+        e->ignore();
+        return true;
+      }
+    }
+    // The grid's keys win over the window's shortcuts.
     const bool ctrlLetter = (k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z;
     const std::uint16_t code = KeyCode(*k);
     if (!(k->modifiers() & Qt::AltModifier) && (ctrlLetter || (code != 0 && code < VK_F2))) {
@@ -567,6 +576,8 @@ void TVynCustomGrid::UpdateEdit() {
   if (!editor_) {
     editor_ = CreateEditor();
     editor_->setFont(font());
+    // A right click in the cell opens the grid's menu, not the line edit's.
+    if (popupMenu_) editor_->setContextMenuPolicy(Qt::NoContextMenu);
     LaadEditor();
   } else if (current_.X != editCol_ || current_.Y != editRow_) {
     HideEdit();
@@ -825,8 +836,11 @@ void TVynCustomGrid::EditorFocusUit(Qt::FocusReason reden) {
   }
   if (!IsEigenWidget(nieuw)) {
     InvalidateGrid();
+    // A dialog or menu over the window is no leave: the editor stays, so the
+    // focus comes back to it (a hidden focus widget sends it to the window's first control).
+    if (reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason) return;
     HideEdit();
-    if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) GridVerlaten();
+    GridVerlaten();
   }
 }
 

@@ -10,6 +10,9 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator_engine.h"
+#include "tools/controls/kolom_popup.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/total_line.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/paint/cell_canvas.h"
 #include "tools/settings/message_box.h"
@@ -24,6 +27,7 @@ namespace {
 using enum TvalType;
 
 const std::string CRLF = "\r\n";
+constexpr std::uint32_t EM_CANUNDO = 198;
 
 bool Tussen(TvalType s, TvalType van, TvalType tot) {
   return static_cast<int>(s) >= static_cast<int>(van) && static_cast<int>(s) <= static_cast<int>(tot);
@@ -72,6 +76,9 @@ TKolomGrid::TKolomGrid(QWidget* parent) : TVynDrawGrid(parent) {
   cellen_ = std::make_unique<TCelOpslag>(RowCount(), ColCount());
   setFont(QFont("Courier New", 9));
   KolommenAangepast();
+  popUp_ = new TKolomPopUp(this);
+  SetPopupMenu(popUp_);
+  popUp_->ZetGrid(this);
 }
 
 TKolomGrid::~TKolomGrid() = default;
@@ -297,11 +304,13 @@ void TKolomGrid::KeyPress(char& key) {
 
 // --- Undo ---
 
-void TKolomGrid::OnthoudUndo() {
+void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
+  if (snapshotPending_ && undoSnapshot_.Kolom == kolom && undoSnapshot_.Rij == rij) return;
+  if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsCelLeeg(kolom, rij)) return;
   undoSnapshot_.Grid = TZwakkeRef<IKolomGridControl>(this);
-  undoSnapshot_.Kolom = Col();
-  undoSnapshot_.Rij = Row();
-  undoSnapshot_.Tekst = HaalCelTekst(Col(), Row()) + "\r\n";
+  undoSnapshot_.Kolom = kolom;
+  undoSnapshot_.Rij = rij;
+  undoSnapshot_.Tekst = HaalCelTekst(kolom, rij) + "\r\n";
   snapshotPending_ = true;
 }
 
@@ -313,20 +322,14 @@ void TKolomGrid::BewaarUndo() {
 
 bool TKolomGrid::SelectCell(Integer kolom, Integer rij) {
   const bool kan = TVynDrawGrid::SelectCell(kolom, rij);
-  if (kan) {
-    undoSnapshot_.Grid = TZwakkeRef<IKolomGridControl>(this);
-    undoSnapshot_.Kolom = kolom;
-    undoSnapshot_.Rij = rij;
-    undoSnapshot_.Tekst = HaalCelTekst(kolom, rij) + "\r\n";
-    snapshotPending_ = true;
-  }
+  if (kan) OnthoudUndo(kolom, rij);
   return kan;
 }
 
 // --- Entering and messages ---
 
 void TKolomGrid::DoEnter() {
-  OnthoudUndo();
+  OnthoudUndo(Col(), Row());
   AnnonceerControl(this);
   SetOptions(Options() | goTabs);
   if (VerlaatRichting != vrGeen) {
@@ -338,6 +341,13 @@ void TKolomGrid::DoEnter() {
 }
 
 void TKolomGrid::Bericht(TBericht& b) {
+  if (b.Msg == EM_CANUNDO) {
+    // lParam: the address of a 16-bit word (the editor passes it on unchanged).
+    const std::uint16_t kan = VarList().UndoLijst().Count() > 0 ? 1 : 0;
+    if (b.LParam != 0) *reinterpret_cast<std::uint16_t*>(b.LParam) = kan;
+    b.Result = kan;
+    return;
+  }
   if (b.Msg == VM_OPENEDITFORM) {
     if (b.WParam == ComponentIndex() && Col() < colData_.Count() && !colData_[Col()].Readonly())
       ZetCelTekst(Col(), Row(), StripString(HaalCelTekst(Col(), Row()), colData_[Col()]));
@@ -369,7 +379,7 @@ void TKolomGrid::TerugNaarCel(Integer kolom, Integer rij) {
   GaNaarKoppeling(*this, adres);
 }
 
-void TKolomGrid::LeesTerugBewaakt(Integer nummer) {
+void TKolomGrid::OnderOverloopBewaking(const std::function<void()>& stap) {
   // The overflow handler stands in for the application's exception event.
   auto overloop = [this](std::exception_ptr fout) {
     try {
@@ -390,10 +400,14 @@ void TKolomGrid::LeesTerugBewaakt(Integer nummer) {
     ~Herstel() { ZetHandleException(h); }
   } herstel{vorige};
   try {
-    LeesWaardeTerug(nummer, this);
+    stap();
   } catch (const EIntOverflow&) {
     overloop(std::current_exception());
   }
+}
+
+void TKolomGrid::LeesTerugBewaakt(Integer nummer) {
+  OnderOverloopBewaking([&] { LeesWaardeTerug(nummer, this); });
 }
 
 std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgendeRij) {
@@ -456,6 +470,11 @@ std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgende
   return 0;
 }
 
+void TKolomGrid::RondEditAf() {
+  ZetValidatieCelOpHuidige();
+  RondCelAfCode();
+}
+
 std::uint8_t TKolomGrid::RondCelAfCode() {
   const std::uint8_t antwoord = ValideerCelCode(-1, -1);
   if (Col() >= 0 && Col() < colData_.Count())
@@ -500,14 +519,64 @@ void TKolomGrid::SetSizeGridGoed() {
     const Integer balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const TGridMaat maat =
         BerekenGridMaat(colData_, *this, meter, textMarge_, extra, KolomExtraPixels(), balk, balk);
-    for (Integer k = 0; k < static_cast<Integer>(maat.KolomBreedtes.size()) && k < ColCount(); ++k)
+    for (Integer k = 0; k < static_cast<Integer>(maat.KolomBreedtes.size()) && k < ColCount(); ++k) {
       SetColWidths(k, maat.KolomBreedtes[static_cast<std::size_t>(k)]);
+      if (k < static_cast<Integer>(maat.Getoond.size())) {
+        const auto [links, breedte] = maat.Getoond[static_cast<std::size_t>(k)];
+        AlignCalcLabels(k, x() + links, breedte);
+      }
+    }
     ZetScrollBars();
     // The grid's size follows from its cells: layouts take it as it is.
     setFixedSize(maat.Breedte, maat.Hoogte);
   } catch (const std::exception& e) {
     ToonMelding(std::string("Fout in SetSizeGridGoed:\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
   }
+}
+
+void TKolomGrid::AlignCalcLabels(Integer kolom, Integer links, Integer breedte) {
+  QWidget* ouder = parentWidget();
+  if (!ouder || kolom < 0 || kolom >= colData_.Count()) return;
+  try {
+    const TColObject& k = colData_[kolom];
+    const Integer w = breedte - GridLineWidth();
+    for (QObject* o : ouder->children()) {
+      if (auto* label = qobject_cast<TCustomCalcLabel*>(o)) {
+        if (label->KolomGrid() != this || label->KolomNr() != kolom) continue;
+        label->SetHetType(k.Validatie());
+        label->SetMaxLength(k.VeldLengte());
+        if (!Tussen(k.Validatie(), valJaarInt, valInt64)) {
+          label->setGeometry(links, label->y(), w, label->height());
+        } else {
+          label->SetValutaDisp(k.ValutaDisp());
+          label->SetValutaStr(k.ValutaStr());
+          label->SetDecimalen(k.Decs());
+          label->setFont(font());
+          if (!label->AutoSize()) label->resize(w, label->height());
+          label->SetEind(links + w);
+        }
+      } else if (auto* lijn = qobject_cast<TVynLijn*>(o)) {
+        if (lijn->KolomGrid() != this || lijn->KolomNr() != kolom) continue;
+        lijn->setGeometry(links + textMarge_, lijn->y(), w - 2 * textMarge_, lijn->Hoogte());
+      }
+    }
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("Fout in AlignCalcLabels:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+  }
+}
+
+void TKolomGrid::VervangKopCodes(const TCodeVervanger& vervang) {
+  bool gewijzigd = false;
+  for (Integer k = 0; k < colData_.Count(); ++k) {
+    TColObject& kolom = colData_[k];
+    if (kolom.KopRegel().empty()) continue;
+    const std::string nieuw = vervang(kolom.KopRegel());
+    if (nieuw == kolom.KopRegel()) continue;
+    kolom.SetKopRegel(nieuw);
+    gewijzigd = true;
+  }
+  // A header may be wider now: the grid sizes itself (headers included) again.
+  if (gewijzigd) SetSizeGridGoed();
 }
 
 // --- Mouse and drawing ---

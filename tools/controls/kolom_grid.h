@@ -8,11 +8,13 @@
 
 #include "tools/binding/data_control.h"
 #include "tools/binding/undo_list.h"
+#include "tools/controls/control_walkers.h"
 #include "tools/controls/grid.h"
 #include "tools/grid/cell_check.h"
 #include "tools/grid/columns.h"
 #include "tools/grid/grid_sizing.h"
 #include "tools/grid/sparse_cells.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -22,12 +24,20 @@ class EGridFout : public EVynFouten {
   using EVynFouten::EVynFouten;
 };
 
+class TKolomPopUp;
+
 enum class TNummerStyle : std::uint8_t { nsHorz, nsVert };
 
-class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomEigenaar {
+class TKolomGrid : public TVynDrawGrid,
+                   public IKolomGridControl,
+                   public IKolomEigenaar,
+                   public IVynGridSchakelaar,
+                   public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TKolomGrid(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
   ~TKolomGrid() override;
 
   // --- Columns and cells ---
@@ -40,7 +50,7 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   bool IsCelInvoer(Integer kolom, Integer rij);
   bool IsCelLeeg(Integer kolom, Integer rij);
   bool IsRijLeeg(Integer rij);
-  void ZetAlleenLezen(bool aan);
+  void ZetAlleenLezen(bool aan) override;
   bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
   void SetNegeerAlleenLezen(bool aan);
   void EvalueerAlleenLezen();
@@ -82,9 +92,36 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   }
   std::uint8_t RondCelAfCode();
   void RondCelAf() override { RondCelAfCode(); }
+  // The form's commit before saving, printing or a function key: the current cell is left as checked.
+  void RondEditAf() override;
+
+  // --- Clipboard, block paste and row editing ---
+  // At the current cell; with undo the block's present contents are stored first.
+  void PlakTekst(const std::string& tekst, bool metUndo);
+  // Every cell checked and read back, one recomputation at the end. False: nothing to paste.
+  bool PlakBlok(Integer kolom, Integer rij, const std::string& tekst);
+  // One value into the editor at its caret; taken out again when the cell refuses it.
+  void PlakInEditor(const std::string& tekst);
+  // The present contents of the block the text will cover, as one undo entry.
+  void BewaarBlokUndo(Integer kolom, Integer rij, const std::string& tekst);
+  bool EditorKopieren() override;
+  bool EditorKnippen() override;
+  bool EditorPlakken() override;
+  // Row and block actions: true when they acted.
+  bool RijInvoegen() override;
+  virtual bool LeegmakenRegel();
+  virtual bool Doorkopieren();
+  virtual bool WisBlok(Integer links, Integer boven, Integer onder, Integer rechts);
+
+  // --- IVynGridSchakelaar (the control walkers) ---
+  void SetOverwriteMode(bool aan) override { TGridKern::SetOverwriteMode(aan); }
+  void SetBorderStyle(TBorderStyle stijl) override { TGridKern::SetBorderStyle(stijl); }
+  void SetActief(bool aan) override { TGridKern::SetActief(aan); }
+  void VervangKopCodes(const TCodeVervanger& vervang) override;
 
   // --- Undo ---
-  void OnthoudUndo();
+  // The pending snapshot of a cell (full row), unless one is pending for it or the cell is empty.
+  void OnthoudUndo(Integer kolom, Integer rij);
   void BewaarUndo() override;
 
   // --- Overrides of the base grid ---
@@ -93,6 +130,8 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   void SetSizeGridGoed() override;
   // The column headers into the first fixed row.
   void ZetKopRegels();
+  // The value labels and total lines of the parent that stand under a column.
+  void AlignCalcLabels(Integer kolom, Integer links, Integer breedte);
   void SizeChanged(Integer oudeKolommen, Integer oudeRijen) override;
   bool IsKolomAlleenLezen(Integer kolom) override;
   bool IsNumeriekeKolom(TvalType& soort) override;
@@ -106,6 +145,28 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   void KeyPress(char& key) override;
   void DoEnter() override;
   void Bericht(TBericht& b) override;
+
+  // --- Context menu (tools/controls/kolom_popup.cpp): one action per item ---
+  TKolomPopUp* KolomPopUp() const { return popUp_; }
+  virtual void ActieOngedaanMaken();
+  virtual void ActieKopieer();
+  virtual void ActiePlak();
+  virtual void ActieKnip();
+  virtual void ActieInvoegenRegel();
+  virtual void ActieLeegmakenRegel();
+  virtual void ActieEuroNaarGulden();
+  virtual void ActieGuldenNaarEuro();
+  virtual void ActieRekenmachine();
+  virtual void ActieDatumVandaag();
+  virtual void ActieLandcode();
+  virtual void ActieIBAN() {}
+  virtual void ActieKalender();
+  virtual void ActieMeerdereCellen();
+  virtual void ActieDoorkopieren();
+  // The undo of the editor's Ctrl+Z: false when nothing was undone.
+  bool EditorOngedaanMaken() override;
+  void BewerkMeerdereCellen() override { ActieMeerdereCellen(); }
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
   // Slots for derived grids.
   virtual void NaBlokRegel() {}
@@ -121,7 +182,15 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
 
   void TerugNaarCel(Integer kolom, Integer rij);
   void LeesTerugBewaakt(Integer nummer);
+  // Runs stap with the overflow handler in place of the application's exception event.
+  void OnderOverloopBewaking(const std::function<void()>& stap);
+  // Insert or clear a row: the empty row and the rows that move down under it.
+  bool RijActie(bool invoegen);
   std::string WeergaveVan(Integer kolom, const std::string& tekst);
+  // The menu actions that write the current cell.
+  bool CelWijzigbaar();
+  void ZetHuidigeCelEnRondAf(const std::string& tekst);
+  void ZetValuta(bool naarGulden);
 
   TColData colData_;
   std::unique_ptr<TCelOpslag> cellen_;
@@ -137,6 +206,7 @@ class TKolomGrid : public TVynDrawGrid, public IKolomGridControl, public IKolomE
   bool snapshotPending_ = false;
   bool negeerAlleenLezen_ = false;
   bool sizing_ = false;
+  TKolomPopUp* popUp_ = nullptr;
 };
 
 }  // namespace vyn

@@ -14,6 +14,7 @@
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/grid.h"
 #include "tools/controls/label_core.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -24,10 +25,12 @@ enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter }
 // New already). Runs once; every label calls it before it takes a font.
 void InstalleerLabelFonts();
 
-class TVynCustomLabel : public QLabel {
+class TVynCustomLabel : public QLabel, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCustomLabel(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   // Windows-1252 caption; "&" is shown as it is.
   std::string Caption() const { return caption_; }

@@ -2,13 +2,16 @@
 // The toolkit's list box: Page Up, Page Down and the characters "!" and '"'
 // belong to the form's page navigation; Enter is a double click.
 #include <QListWidget>
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
-class TVynListBox : public QListWidget {
+class TVynListBox : public QListWidget, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynListBox(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   // Takes the focus; with nothing selected the first item is.
   virtual void SetFocus();

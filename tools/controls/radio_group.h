@@ -13,6 +13,7 @@
 #include "tools/binding/data_control.h"
 #include "tools/controls/radio_group_core.h"
 #include "tools/paint/colours.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
@@ -36,10 +37,12 @@ class TGroupButton : public QRadioButton {
   bool inKlik_ = false;
 };
 
-class TVynCustomRadioGroup : public QWidget, public IDataControl {
+class TVynCustomRadioGroup : public QWidget, public IDataControl, public IVynOpmaak {
   Q_OBJECT
  public:
   using TNotify = std::function<void(QObject* sender)>;
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   explicit TVynCustomRadioGroup(QWidget* parent = nullptr);
   ~TVynCustomRadioGroup() override;

@@ -6,14 +6,17 @@
 
 #include "tools/controls/grid.h"
 #include "tools/controls/label_core.h"
+#include "tools/controls/theming.h"
 
 namespace vyn {
 
 
-class TVynLijn : public QWidget {
+class TVynLijn : public QWidget, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynLijn(QWidget* parent = nullptr);
+  // The theming walk: palette colours and the font.
+  void PasOpmaakToe(const TOpmaak& opmaak) override;
 
   // The pen colour.
   TColor Color() const { return color_; }

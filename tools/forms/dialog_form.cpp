@@ -183,8 +183,9 @@ int TVynDialoogHoofd::DoeModaleDialoogMetParameter(const TVariabele& dialoog, co
     d->CorrectGestart = true;
     d->Modaal = true;
     d->Opener = HoofdVenster();
-    d->StartParameter = parameter;
     d->Create();
+    // After Create, which starts every form without a parameter.
+    d->StartParameter = parameter;
   }
   const int uitslag = ToonModaal(*dialoog.Lees());
   QCoreApplication::processEvents();
@@ -509,8 +510,8 @@ int TVynDlgForm::DoeModaleDialoogMetParameter(const TVynDialoogHoofd::TVariabele
     d->CorrectGestart = true;
     d->Modaal = true;
     d->Opener = this;
-    d->StartParameter = parameter;
     d->Create();
+    d->StartParameter = parameter;
   }
   KindDialoog = dialoog.Lees();
   const int uitslag = ToonModaal(*dialoog.Lees());

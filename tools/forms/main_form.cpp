@@ -13,6 +13,8 @@
 #include "tools/files/paths.h"
 #include "tools/forms/colour_schemes.h"
 #include "tools/forms/dir_dialog.h"
+#include "tools/forms/main_navigation.h"
+#include "tools/forms/page_navigation.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
 #include "tools/settings/error_report.h"
@@ -41,6 +43,11 @@ bool BestandBestaat(const std::string& naam) {
 std::string BestandsMap(const std::string& pad) {
   auto s = pad.rfind('/');
   return s == std::string::npos ? std::string() : pad.substr(0, s + 1);
+}
+
+std::string BestandsNaam(const std::string& pad) {
+  auto s = pad.rfind('/');
+  return s == std::string::npos ? pad : pad.substr(s + 1);
 }
 
 // Shows the wait cursor for a scope, also when it is left by an exception.
@@ -83,6 +90,7 @@ TVynHoofdForm::~TVynHoofdForm() {
 
 void TVynHoofdForm::Create() {
   TVynForm::Create();
+  Navigatie = MaakNavigatie();
   BouwVyn();
 }
 
@@ -92,6 +100,8 @@ void TVynHoofdForm::Destroy() {
   ZetHoofdFormInstellingen(nullptr);
   inibestand_.reset();
   netwerkIni_.reset();
+  // The page forms go while the window still holds them.
+  if (Navigatie) Navigatie->VernietigSubForms();
   SubForms.clear();
   HuidigeSubForm = nullptr;
   TVynForm::Destroy();
@@ -123,6 +133,7 @@ void TVynHoofdForm::BouwVyn() {
     RegistreerSubForms();
     BouwBoom();
     ControleerScherm();
+    if (Navigatie) Navigatie->MaakAlleSubForms();
     try {
       CreateIniBestanden();
       VerwerkIniBestand();
@@ -325,16 +336,24 @@ void TVynHoofdForm::SetHelpBestand() {
     std::string bestand = MaakMapPad(BestandsMap(ProgrammaPad())) + Toepassing + ".chm";
     if (!BestandBestaat(bestand)) bestand = Inibestand()->ReadString(Toepassing, "Helpbestand", "");
     if (!bestand.empty() && !BestandBestaat(bestand)) bestand.clear();
-    HelpOpNetwerk = !bestand.empty() && !IsVasteSchijf(bestand);
+    HelpOpNetwerk = !bestand.empty() && !VasteSchijf(bestand);
     if (HelpOpNetwerk) {
+      TKorvalisINI& ini = *Inibestand();
       std::string lokaal;
-      Inibestand()->ReadDirectory("Algemeen", "HelpDir", lokaal);
+      ini.ReadDirectory("Algemeen", "HelpDir", lokaal);
+      if (lokaal.empty()) lokaal = BestandsMap(ini.ReadString(Toepassing, "Helpbestand", ""));
       if (lokaal.empty()) lokaal = HaalHelpMap();
-      if (IsVasteSchijf(lokaal) || Inibestand()->ReadBool("Algemeen", "IgnoreNetwerkHelp", false)) {
-        std::string kopie;
+      std::string kopie;
+      if (VasteSchijf(lokaal) || ini.ReadBool("Algemeen", "IgnoreNetwerkHelp", false)) {
         KopieerIndienNieuwer(bestand, lokaal, kopie);
-        if (!kopie.empty()) bestand = kopie;
+      } else {
+        ToonMelding("Om de help te kunnen raadplegen moet het helpbestand (" + BestandsNaam(bestand) + ") " +
+                        "\r\n" + "op een lokale schijf staan. Selecteer in het volgende scherm een lokaal " +
+                        "\r\n" + "opslaggebied waarheen het helpbestand kan worden verplaatst. ",
+                    TMsgDlgType::mtInformation, mbOK);
+        if (KiesLokaleHelpMap(lokaal)) KopieerIndienNieuwer(bestand, lokaal, kopie);
       }
+      if (!kopie.empty()) bestand = kopie;
     }
     HelpBestand = bestand;
   } catch (const std::exception& e) {
@@ -343,6 +362,35 @@ void TVynHoofdForm::SetHelpBestand() {
     HelpBestand.clear();
   }
 }
+
+bool TVynHoofdForm::KiesLokaleHelpMap(std::string& map) {
+  TKorvalisINI& ini = *Inibestand();
+  const std::string standaard = HaalHelpMap();
+  map.clear();
+  ini.ReadDirectory("Algemeen", "HelpDir", map);
+  if (map.empty()) map = standaard;
+  for (;;) {
+    if (!VraagMap("Lokaal opslaggebied helpbestand", map, standaard)) return false;
+    schrijfVeilig([&] { ini.DeleteKey("Algemeen", "IgnoreNetwerkHelp"); });
+    if (VasteSchijf(map)) break;
+    const std::string vraag = "Het gekozen opslaggebied bevindt zich niet op een lokale schijf. \r\n(" + map + ")" +
+                              "\r\n" + "De help kan dan alleen worden gebruikt in combinatie met een " + "\r\n" +
+                              "speciale systeeminstelling. Wil u dit opslaggebied gebruiken? ";
+    if (ToonMelding(vraag, TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
+      schrijfVeilig([&] { ini.WriteBool("Algemeen", "IgnoreNetwerkHelp", true); });
+      break;
+    }
+  }
+  if (ZelfdePad(map, standaard)) schrijfVeilig([&] { ini.DeleteKey("Algemeen", "HelpDir"); });
+  else schrijfVeilig([&] { ini.WriteDirectory("Algemeen", "HelpDir", map); });
+  return true;
+}
+
+bool TVynHoofdForm::VraagMap(const std::string& titel, std::string& map, const std::string& standaard) {
+  return VraagDir(titel, map, standaard);
+}
+
+bool TVynHoofdForm::VasteSchijf(const std::string& pad) const { return IsVasteSchijf(pad); }
 
 bool TVynHoofdForm::KiesHuidigePrinter() {
   try {
@@ -390,7 +438,7 @@ bool TVynHoofdForm::IniWaardeBestaat(const std::string& sectie, const std::strin
 }
 
 bool TVynHoofdForm::KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) {
-  if (!VraagDir(titel, map, "")) return false;
+  if (!VraagMap(titel, map, "")) return false;
   schrijfVeilig([&] { Inibestand()->WriteDirectory(Toepassing, sleutel, map); });
   map = MaakMapPad(map);
   return true;
@@ -442,10 +490,68 @@ void TVynHoofdForm::ZetKleurenPalet() {
   TKleurRij rij{};
   if (!KleurSchema(KleurLetter, Scherm().MeerDan256Kleuren, rij)) return;
   ZetPaletKleuren(rij);
+  ZetLettertype(Lettertype, LetterGrootte);
+}
+
+void TVynHoofdForm::ZetLettertype(const std::string& naam, int grootte) {
+  Lettertype = naam.empty() ? SchermMaten().StandaardFont : naam;
+  LetterGrootte = grootte > 0 ? grootte : SchermMaten().StandaardLetterGrootte;
+  ZetVensterLettertype(Lettertype, LetterGrootte);
+  PasOpmaakToeOpVensters(LetterGrootte, Lettertype);
+}
+
+void TVynHoofdForm::SysteemKleurenGewijzigd() {
+  if (KleurLetter == 'S') {
+    const TColor oudeBalk = KleurBalk;
+    ZetKleurenPalet();
+    PasKleurenToe(oudeBalk);
+  }
+  VerwerkBerichten();
+  HertekenVensters();
+}
+
+void TVynHoofdForm::VensterGrootteGewijzigd(int breedte, int hoogte) {
+  if (Afsluiten) return;
+  const TPaginaNavigatie* nav = ActieveNavigatie;
+  const bool boom = nav && nav->Boom;
+  const TGrootteStap stap =
+      BepaalGrootteStap(SchermMaten(), breedte, hoogte, boom, false, nav ? nav->BoomWijdte : -1);
+  switch (stap.Soort) {
+    case TGrootteStap::Hoogte: ZetVensterHoogte(stap.Waarde); break;
+    case TGrootteStap::Breedte:
+      LijnTabSetLinks();
+      ZetVensterBreedte(stap.Waarde);
+      break;
+    case TGrootteStap::Boom: ActieveNavigatie->ZetBoomGrootte(stap.Waarde); break;
+    case TGrootteStap::SubForms: PlaatsSubForms(); break;
+  }
+}
+
+std::vector<TVynBasisForm*> TVynHoofdForm::AangemaakteSubForms() const {
+  if (!ActieveNavigatie) return SubForms;
+  std::vector<TVynBasisForm*> lijst;
+  for (const auto& [naam, sf] : ActieveNavigatie->SubForms)
+    if (sf) lijst.push_back(sf);
+  return lijst;
+}
+
+TVynSubForm* TVynHoofdForm::HuidigScherm() const {
+  if (ActieveNavigatie && ActieveNavigatie->HuidigeSubForm) return ActieveNavigatie->HuidigeSubForm;
+  return dynamic_cast<TVynSubForm*>(HuidigeSubForm);
+}
+
+bool TVynHoofdForm::ToetsNaarSubForm(int toets, Qt::KeyboardModifiers modifiers, bool herhaald) {
+  TVynSubForm* sf = HuidigScherm();
+  return sf && sf->ToetsNeer(toets, modifiers, herhaald);
 }
 
 void TVynHoofdForm::ZetKleur(char letter) {
   if (letter == KleurLetter) return;
+  struct Slot {
+    TVynHoofdForm& f;
+    explicit Slot(TVynHoofdForm& h) : f(h) { f.BeginSchermUpdate(); }
+    ~Slot() { f.EindSchermUpdate(); }
+  } slot(*this);
   const TColor oudeBalk = KleurBalk;
   KleurLetter = letter;
   if (letter != 'R') {
@@ -483,7 +589,10 @@ void TVynHoofdForm::VerwerkWijziging() {
 }
 
 void TVynHoofdForm::Bericht(TBericht& b) {
-  if (b.Msg == VM_MAAKSUBFORMS) return;  // the sub-form registry creates them
+  if (b.Msg == VM_MAAKSUBFORMS) {
+    if (Navigatie) Navigatie->MaakSubFormsBericht(static_cast<int>(b.WParam));
+    return;
+  }
   if (b.Msg == VM_ACTIVEERHOOFDFORM) {
     if (!Afsluiten && ActieveDialoog) ActiveerHuidigeForm();
     return;

@@ -14,12 +14,14 @@
 #include "tools/core/clock.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/window_position.h"
+#include "tools/forms/sub_form.h"
 #include "tools/paint/colours.h"
 #include "tools/settings/settings.h"
 
 namespace vyn {
 
 class TVynHoofdForm;
+class TPaginaNavigatie;
 
 // The one main form; null before its start-up and after its destruction.
 extern TVynHoofdForm* ActiefHoofdForm;
@@ -53,7 +55,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   bool NetwerkIniSchrijfbaar = false;
 
   // --- Fields ---
-  std::vector<TVynBasisForm*> SubForms;  // created sub-forms, in creation order (owned by the window)
+  std::vector<TVynBasisForm*> SubForms;  // created sub-forms, in creation order (owned by Navigatie)
+  // The registry, history and table of contents of the page forms (made by Create).
+  std::unique_ptr<TPaginaNavigatie> Navigatie;
   TVynBasisForm* HuidigeSubForm = nullptr;
   TVynForm* ActieveDialoog = nullptr;
   char KleurLetter = ' ';
@@ -104,7 +108,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void GeefProgrammaDataMap(std::string& map);
   virtual void StartHetProgramma();
   virtual void RegistreerSubForms() {}
-  virtual void BouwBoom() { HuidigeTocIndex = -1; }
+  virtual void BouwBoom();
   virtual void LaadWachtCursor() {}
   virtual void InitInfoBalk() {}
   virtual bool MagBestandLezen(const std::string&) { return true; }
@@ -120,24 +124,24 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void BouwVyn();
   virtual void ActiveerHuidigeForm();
   virtual void BijTonenDialoog(TVynForm*) {}
-  virtual void WaarschuwingenNaarToc() {}
+  virtual void WaarschuwingenNaarToc();
   virtual void NaControle() {}
   virtual void GeefProductenlijst(std::string&) {}
   virtual bool MagHelpdeskMailen(std::vector<std::string>&) { return true; }
   virtual void GeefDocumentExtensie(std::string& tekst);
-  virtual void ResetAlles() {}
-  virtual void GaNaarEersteSubForm() {}
-  virtual bool GaNaarSubForm(const std::string&, const std::string&, int) { return false; }
+  virtual void ResetAlles();
+  virtual void GaNaarEersteSubForm();
+  virtual bool GaNaarSubForm(const std::string& naam, const std::string& paginaNaam, int paginaIndex);
   virtual void Activeerdialoog(const std::string&) {}
   virtual void ActiveerdialoogMetParameter(const std::string&, void*) {}
-  virtual bool GaNaarTocTekst(const std::string&) { return false; }
+  virtual bool GaNaarTocTekst(const std::string& tekst);
   virtual void SluitActieveDialoog() {}
   virtual void Calchoofdform() {}
   virtual void VoorControle() {}
-  virtual void VolgendeSubForm() {}
-  virtual void VorigeSubForm() {}
-  virtual bool HeeftVolgendeSubForm() { return false; }
-  virtual bool HeeftVorigeSubForm() { return false; }
+  virtual void VolgendeSubForm();
+  virtual void VorigeSubForm();
+  virtual bool HeeftVolgendeSubForm();
+  virtual bool HeeftVorigeSubForm();
   virtual bool VraagOpslaan() { return true; }
   virtual void VulCaption() {}
   virtual bool ControleerBestand(const std::string&) { return true; }
@@ -155,10 +159,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual bool KanOngedaanMaken() { return false; }
   virtual void OngedaanMaken() {}
   virtual void BewerkNotitie() {}
-  virtual bool GaNaarTocNaam(const std::string&) { return false; }
-  virtual void Terug() {}
-  virtual void Vooruit() {}
-  virtual void DrukSubFormAf() {}
+  virtual bool GaNaarTocNaam(const std::string& tekst);
+  virtual void Terug();
+  virtual void Vooruit();
+  virtual void DrukSubFormAf();
   virtual void AfdrukScherm() {}
   virtual void Rekenmachine() {}
   virtual void Help() {}
@@ -169,6 +173,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void HaalPersoonlijkeInstellingen(const std::string& sectie);
   void SetOpslagPrinter();
   void SetHelpBestand();
+  // A local folder for the help file; false when the user cancels.
+  bool KiesLokaleHelpMap(std::string& map);
   void LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,
                          const std::string& standaard);
   bool IniWaardeBestaat(const std::string& sectie, const std::string& sleutel);
@@ -183,6 +189,18 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
 
   // --- Appearance ---
   void ZetKleur(char letter);
+  // The main form's font; then the window, every created sub-form and the tab set re-themed.
+  void ZetLettertype(const std::string& naam, int grootte);
+  // The system colours changed: scheme S takes them again; every window repaints.
+  void SysteemKleurenGewijzigd();
+  // The window was resized to that size (not while closing).
+  void VensterGrootteGewijzigd(int breedte, int hoogte);
+  // The created sub-forms (those of the page navigation when there is one).
+  std::vector<TVynBasisForm*> AangemaakteSubForms() const;
+  // The current screen, if it is a page form.
+  TVynSubForm* HuidigScherm() const;
+  // A key of the main window, for the current screen first; true: used up.
+  bool ToetsNaarSubForm(int toets, Qt::KeyboardModifiers modifiers, bool herhaald);
   void HerberekenHuidigeSubForm(bool volledig);
 
   // --- Closing ---
@@ -194,6 +212,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void Bericht(TBericht& bericht) override;
 
  protected:
+  friend class THoofdNavigatie;
+  // The page navigation the main form owns; the window gives it its tree and tab set.
+  virtual std::unique_ptr<TPaginaNavigatie> MaakNavigatie();
   void VerwerkWijziging() override;
 
   // --- What the window supplies ---
@@ -208,10 +229,26 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void PasKleurenToe(TColor /*oudeBalk*/) {}
   // Font and hints of the window.
   virtual void ZetVensterLettertype(const std::string& /*naam*/, int /*grootte*/) {}
+  // The theming walk over the window and every created sub-form; the tab set
+  // comes to the front with the font in its own style.
+  virtual void PasOpmaakToeOpVensters(int /*grootte*/, const std::string& /*naam*/) {}
+  // Screen updates of the window suspended while the scheme changes (nested).
+  virtual void BeginSchermUpdate() {}
+  virtual void EindSchermUpdate() {}
+  // The window and every created sub-form repaint.
+  virtual void HertekenVensters() {}
+  // The window's part of a resize step.
+  virtual void ZetVensterHoogte(int /*hoogte*/) {}
+  virtual void ZetVensterBreedte(int /*breedte*/) {}
+  virtual void LijnTabSetLinks() {}
+  virtual void PlaatsSubForms() {}
   virtual void ZetVensterHints(bool /*aan*/) {}
   virtual void ZetHintPauze(int /*ms*/) {}
   // Centres the window on the screen in the normal state.
   virtual void CentreerVenster() {}
+  // The folder chooser (VraagDir) and the fixed-drive test, replaceable in tests.
+  virtual bool VraagMap(const std::string& titel, std::string& map, const std::string& standaard);
+  virtual bool VasteSchijf(const std::string& pad) const;
   // The program file's full path.
   virtual std::string ProgrammaPad() const;
   virtual std::vector<std::string> PrinterNamen() const;

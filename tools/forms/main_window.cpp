@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
 #include "tools/controls/palette.h"
+#include "tools/controls/panel.h"
+#include "tools/controls/widget_helpers.h"
+#include "tools/forms/form_theming.h"
+#include "tools/forms/page_navigation.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/paint/colours.h"
 #include "tools/paint/screen.h"
@@ -49,12 +54,28 @@ bool TVynHoofdVenster::ToepassingStopt() const { return QCoreApplication::closin
 
 void TVynHoofdVenster::VerwerkBerichten() { QCoreApplication::processEvents(); }
 
-void TVynHoofdVenster::PasKleurenToe(TColor) {
+namespace {
+void ZetAchtergrond(QWidget* w, TColor kleur) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, KleurNaarQColor(kleur));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+}  // namespace
+
+void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
+  ZetAchtergrond(this, KleurAchtergrond);
   QPalette p = palette();
-  p.setColor(QPalette::Window, KleurNaarQColor(KleurAchtergrond));
   p.setColor(QPalette::WindowText, KleurNaarQColor(KleurTekst));
   setPalette(p);
-  setAutoFillBackground(true);
+  for (TVynBasisForm* sf : AangemaakteSubForms())
+    if (QWidget* w = VensterVan(sf)) ZetAchtergrond(w, KleurAchtergrond);
+  // The bars: panels that had the old bar colour take the new one.
+  const QColor balk = KleurNaarQColor(oudeBalk);
+  for (QObject* o : children())
+    if (auto* paneel = qobject_cast<TCustomPanel*>(o); paneel && paneel->palette().color(QPalette::Window) == balk)
+      ZetAchtergrond(paneel, KleurBalk);
+  if (QWidget* w = VensterVan(HuidigScherm())) w->update();
   update();
 }
 
@@ -77,8 +98,69 @@ void TVynHoofdVenster::closeEvent(QCloseEvent* e) {
 }
 
 void TVynHoofdVenster::resizeEvent(QResizeEvent* e) {
-  if (!Afsluiten && height() < SchermMaten().MinHoogte && height() > 0) setMinimumHeight(SchermMaten().MinHoogte);
+  VangAf([&] { VensterGrootteGewijzigd(width(), height()); });
   QMainWindow::resizeEvent(e);
+}
+
+bool TVynHoofdVenster::event(QEvent* e) {
+  const bool uit = TVynFormQt<QMainWindow, TVynHoofdForm>::event(e);
+  if (e->type() == QEvent::ApplicationPaletteChange) VangAf([&] { SysteemKleurenGewijzigd(); });
+  return uit;
+}
+
+QWidget* TVynHoofdVenster::VensterVan(TVynBasisForm* form) { return dynamic_cast<QWidget*>(form); }
+
+void TVynHoofdVenster::PasOpmaakToeOpVensters(int grootte, const std::string& naam) {
+  PasOpmaakToe(this, grootte, naam, this);
+  // Sub-forms inside the window were reached by the walk already.
+  for (TVynBasisForm* sf : AangemaakteSubForms())
+    if (QWidget* w = VensterVan(sf); w && !isAncestorOf(w)) PasOpmaakToe(w, grootte, naam, this);
+  if (QWidget* tabs = TabSetWidget()) {
+    tabs->raise();
+    QFont f = font();
+    f.setBold(tabs->font().bold());
+    f.setItalic(tabs->font().italic());
+    f.setUnderline(tabs->font().underline());
+    tabs->setFont(f);
+    tabs->update();
+  }
+}
+
+void TVynHoofdVenster::BeginSchermUpdate() { BeginSchermSlot(this); }
+
+void TVynHoofdVenster::EindSchermUpdate() { EindSchermSlot(this); }
+
+void TVynHoofdVenster::HertekenVensters() {
+  update();
+  for (TVynBasisForm* sf : AangemaakteSubForms())
+    if (QWidget* w = VensterVan(sf)) w->update();
+}
+
+void TVynHoofdVenster::ZetVensterHoogte(int hoogte) {
+  // Kept as the window's minimum too, so that dragging stops there.
+  setMinimumHeight(hoogte);
+  resize(width(), hoogte);
+}
+
+void TVynHoofdVenster::ZetVensterBreedte(int breedte) { resize(breedte, height()); }
+
+void TVynHoofdVenster::PlaatsSubForms() {
+  if (!ActieveNavigatie) return;
+  for (const auto& [naam, sf] : ActieveNavigatie->SubForms) {
+    if (!sf || !sf->HostControl) continue;
+    auto* host = static_cast<QWidget*>(sf->HostControl);
+    const TPaginaMaat maat = SubFormMaat(SchermMaten(), host->width(), host->height());
+    sf->PlaatsInHost(host, maat.Breedte, maat.Hoogte);
+  }
+}
+
+bool TVynHoofdVenster::KeyPreview(QKeyEvent* e) {
+  TVynSubForm* sf = HuidigScherm();
+  if (!sf || Afsluiten) return false;
+  // Inside its own window the screen previews its keys itself.
+  QWidget* venster = VensterVan(sf);
+  if (venster && venster->isAncestorOf(QApplication::focusWidget())) return false;
+  return ToetsNaarSubForm(e->key(), e->modifiers(), e->isAutoRepeat());
 }
 
 }  // namespace vyn

@@ -28,8 +28,23 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetVensterLettertype(const std::string& naam, int grootte) override;
   void ZetVensterHints(bool aan) override;
   void CentreerVenster() override;
+  void PasOpmaakToeOpVensters(int grootte, const std::string& naam) override;
+  void BeginSchermUpdate() override;
+  void EindSchermUpdate() override;
+  void HertekenVensters() override;
+  void ZetVensterHoogte(int hoogte) override;
+  void ZetVensterBreedte(int breedte) override;
+  void PlaatsSubForms() override;
+  // The main window's tab set, once the shell has one.
+  virtual QWidget* TabSetWidget() { return nullptr; }
+  // The window of a sub-form, if it has one.
+  static QWidget* VensterVan(TVynBasisForm* form);
+
+  bool event(QEvent* e) override;
 
   bool MagSluiten() override { return MagAfsluiten(); }
+  // Keys reach the current page form first, wherever the focus is in the window.
+  bool KeyPreview(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 

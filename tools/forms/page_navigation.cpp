@@ -47,6 +47,18 @@ void TPaginaNavigatie::VernietigSubForms() {
 
 // ---------------------------------------------------------------- registry
 
+void TPaginaNavigatie::MaakAlleSubForms() {
+  for (std::size_t i = 0; i < SubFormRegistratie.size(); ++i) {
+    const std::string naam = SubFormRegistratie[i].first;
+    if (GeefSubForm(naam)) continue;
+    try {
+      CreateSubForm(naam);
+    } catch (const std::exception& e) {
+      ToonFout("CreateSubForm " + naam + ": " + Tekst(e));
+    }
+  }
+}
+
 void TPaginaNavigatie::RegistreerSubForm(const std::string& naam,
                                          std::function<std::unique_ptr<TVynSubForm>()> klasse, void* host) {
   auto rec = std::make_unique<TsfParamRec>();
@@ -261,7 +273,10 @@ void TPaginaNavigatie::MarkeerTocKnoop(TVynTreeNode*& knoop) {
   if (Boom && knoop) Boom->ZetAltijdZichtbaar(knoop);
 }
 
-void TPaginaNavigatie::BouwBoom() { HuidigeTocIndex = -1; }
+void TPaginaNavigatie::BouwBoom() {
+  HuidigeTocIndex = -1;
+  HuidigeTocGewijzigd();
+}
 
 void TPaginaNavigatie::SynchroniseerToc() {
   if (Inhoudsopgave.empty() || !HuidigeSubForm) return;
@@ -276,6 +291,7 @@ void TPaginaNavigatie::SynchroniseerToc() {
   for (std::size_t i = 0; i < Inhoudsopgave.size(); ++i) {
     if (!past(*Inhoudsopgave[i])) continue;
     HuidigeTocIndex = static_cast<int>(i);
+    HuidigeTocGewijzigd();
     const TTocRecRef& rec = Inhoudsopgave[i];
     if (Boom) {
       TVynTreeNode* gekozen = Boom->Geselecteerd();

@@ -72,6 +72,9 @@ class TPaginaNavigatie {
   int CreateSubForm(const std::string& naam);
   TVynSubForm* GeefSubForm(const std::string& naam) const;
   int RegistratieIndex(const std::string& naam) const;
+  // Every registration without a screen gets one, in registration order; a
+  // screen that fails is reported and the others are still made.
+  void MaakAlleSubForms();
   // Every created screen, destroyed (Destroy, then deleted) in reverse order.
   void VernietigSubForms();
 
@@ -156,6 +159,10 @@ class TPaginaNavigatie {
   virtual int MinimaleBreedte() { return 800; }
   virtual int StandaardBoomBreedte() { return 150; }
   virtual void ZetFormBreedte(int /*breedte*/) {}
+
+ protected:
+  // HuidigeTocIndex changed.
+  virtual void HuidigeTocGewijzigd() {}
 
  private:
   void NaarTerugLijst(const TTocRecRef& rec);

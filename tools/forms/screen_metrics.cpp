@@ -52,6 +52,18 @@ TPaginaMaat SubFormMaat(const TSchermMaten& m, int ruimteBreedte, int ruimteHoog
   return {std::max(m.SubFormWijdte, ruimteBreedte), std::max(m.SubFormHoogte, ruimteHoogte)};
 }
 
+TGrootteStap BepaalGrootteStap(const TSchermMaten& m, int breedte, int hoogte, bool boomAanwezig, bool boomBezig,
+                               int boomWijdte) {
+  if (hoogte < m.MinHoogte) return {TGrootteStap::Hoogte, m.MinHoogte};
+  if (m.StandaardBoomWijdte <= 0) {
+    if (breedte < m.MinWijdte) return {TGrootteStap::Breedte, m.MinWijdte};
+  } else {
+    const int boom = breedte + m.StandaardBoomWijdte - m.MinWijdte;
+    if (boomAanwezig && !boomBezig && boom != boomWijdte) return {TGrootteStap::Boom, boom};
+  }
+  return {TGrootteStap::SubForms, 0};
+}
+
 }  // namespace vyn
 
 #include <QFont>

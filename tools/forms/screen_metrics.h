@@ -43,6 +43,19 @@ struct TPaginaMaat {
 };
 TPaginaMaat SubFormMaat(const TSchermMaten& maten, int ruimteBreedte, int ruimteHoogte);
 
+// What a resize of the main window asks for, one step at a time (the resize
+// a step causes does the rest).
+struct TGrootteStap {
+  enum TSoort { Hoogte, Breedte, Boom, SubForms } Soort = SubForms;
+  int Waarde = 0;
+  bool operator==(const TGrootteStap&) const = default;
+};
+// Too low: the minimum height. Without a tree too narrow: the minimum width
+// (the tab set goes to the host's left edge). With a tree: the tree takes what
+// the window has beyond its minimum. Else the sub-forms are placed.
+TGrootteStap BepaalGrootteStap(const TSchermMaten& maten, int breedte, int hoogte, bool boomAanwezig,
+                               bool boomBezig, int boomWijdte);
+
 }  // namespace vyn
 
 namespace vyn {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
@@ -325,23 +326,17 @@ void TVynSubForm::VolgendeTab() {
   VolgendeSubForm();
 }
 
-void TVynSubForm::VorigeSubForm() {
+void TVynSubForm::VorigeSubForm() { StapNaarSubForm(false); }
+
+void TVynSubForm::VolgendeSubForm() { StapNaarSubForm(true); }
+
+void TVynSubForm::StapNaarSubForm(bool volgende) {
   if (!VerlaatPagOk(this)) return;
   TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->HeeftVorigeSubForm()) {
-    nav->VorigeSubForm();
+  if (nav && (volgende ? nav->HeeftVolgendeSubForm() : nav->HeeftVorigeSubForm())) {
+    volgende ? nav->VolgendeSubForm() : nav->VorigeSubForm();
   } else if (UpdateStatus() == 2) {
     // Nowhere to go: the allowed page change is not pending any more.
-    ZetUpdateStatus(0);
-  }
-}
-
-void TVynSubForm::VolgendeSubForm() {
-  if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->HeeftVolgendeSubForm()) {
-    nav->VolgendeSubForm();
-  } else if (UpdateStatus() == 2) {
     ZetUpdateStatus(0);
   }
 }
@@ -375,72 +370,85 @@ void TVynSubForm::ToetsEscape() {
 }
 
 bool TVynSubForm::ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool herhaald) {
-  // A held key repeats its key-down: only the first one acts.
-  if (herhaald) return true;
   if (toets == Qt::Key_Shift || toets == Qt::Key_Control || toets == Qt::Key_Alt) return false;
+  const std::function<void()> actie = ToetsActie(toets, modifiers);
+  // A held key repeats its key-down: a screen key acts once; other keys (a letter in
+  // an edit, an arrow in a grid) keep repeating in their control.
+  if (herhaald) return static_cast<bool>(actie);
   if (toets >= Qt::Key_F1 && toets <= Qt::Key_F12) RondEditAf();
+  if (!actie) return false;
+  actie();
+  return true;
+}
+
+std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers modifiers) {
   const auto mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   TPaginaNavigatie* nav = HoofdForm();
-  const bool geen = mods == Qt::NoModifier;
-  const bool shift = mods == Qt::ShiftModifier;
-  const bool ctrl = mods == Qt::ControlModifier;
-  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
-  const bool alt = mods == Qt::AltModifier;
-  if (geen) {
+  const auto hoofd = [nav](void (TPaginaNavigatie::*f)()) -> std::function<void()> {
+    return [nav, f] {
+      if (nav) (nav->*f)();
+    };
+  };
+  const auto eigen = [this](void (TVynSubForm::*f)()) -> std::function<void()> { return [this, f] { (this->*f)(); }; };
+  if (mods == Qt::NoModifier) {
     switch (toets) {
-      case Qt::Key_Escape: ToetsEscape(); return true;
-      case Qt::Key_PageUp: VorigePagina(); return true;
-      case Qt::Key_PageDown: VolgendePagina(); return true;
-      case Qt::Key_F1: return false;  // help comes from the form's help handling
-      case Qt::Key_F2: ToetsF2(); return true;
-      case Qt::Key_F3: ToetsF3(); return true;
-      case Qt::Key_F4: ToetsF4(); return true;
+      case Qt::Key_Escape: return eigen(&TVynSubForm::ToetsEscape);
+      case Qt::Key_PageUp: return eigen(&TVynSubForm::VorigePagina);
+      case Qt::Key_PageDown: return eigen(&TVynSubForm::VolgendePagina);
+      case Qt::Key_F2: return eigen(&TVynSubForm::ToetsF2);
+      case Qt::Key_F3: return eigen(&TVynSubForm::ToetsF3);
+      case Qt::Key_F4: return eigen(&TVynSubForm::ToetsF4);
       case Qt::Key_F5:
-        if (nav) nav->Rekenmachine(*this); else Rekenmachine();
-        return true;
-      case Qt::Key_F6: ToetsF6(); return true;
-      case Qt::Key_F7: ToetsF7(); return true;
-      case Qt::Key_F8: ToetsF8(); return true;
-      case Qt::Key_F9: ToetsF9(); return true;
-      case Qt::Key_F11: ToetsF11(); return true;
-      case Qt::Key_F12: if (nav) nav->OpslaanAls(); return true;
-      default: return false;
+        return [this, nav] {
+          if (nav) nav->Rekenmachine(*this);
+          else Rekenmachine();
+        };
+      case Qt::Key_F6: return eigen(&TVynSubForm::ToetsF6);
+      case Qt::Key_F7: return eigen(&TVynSubForm::ToetsF7);
+      case Qt::Key_F8: return eigen(&TVynSubForm::ToetsF8);
+      case Qt::Key_F9: return eigen(&TVynSubForm::ToetsF9);
+      case Qt::Key_F11: return eigen(&TVynSubForm::ToetsF11);
+      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::OpslaanAls);
+      default: return {};  // F1: help comes from the form's help handling
     }
   }
-  if (shift) {
-    if (toets == Qt::Key_F5) { ToetsShiftF5(); return true; }
-    if (toets == Qt::Key_F12) { if (nav) nav->Opslaan(); return true; }
-    return false;
+  if (mods == Qt::ShiftModifier) {
+    if (toets == Qt::Key_F5) return eigen(&TVynSubForm::ToetsShiftF5);
+    if (toets == Qt::Key_F12) return hoofd(&TPaginaNavigatie::Opslaan);
+    return {};
   }
-  if (ctrl) {
+  if (mods == Qt::ControlModifier) {
     switch (toets) {
-      case Qt::Key_Tab: VolgendeTab(); return true;
-      case Qt::Key_PageUp: VorigeTab(); return true;
-      case Qt::Key_PageDown: VolgendeTab(); return true;
-      case Qt::Key_F12: if (nav) nav->OpenDialoog(); return true;
-      default: return false;
+      case Qt::Key_Tab: return eigen(&TVynSubForm::VolgendeTab);
+      case Qt::Key_PageUp: return eigen(&TVynSubForm::VorigeTab);
+      case Qt::Key_PageDown: return eigen(&TVynSubForm::VolgendeTab);
+      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::OpenDialoog);
+      default: return {};
     }
   }
-  if (ctrlShift) {
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
     switch (toets) {
       case Qt::Key_Tab:
-      case Qt::Key_Backtab: VorigeTab(); return true;
-      case Qt::Key_F5: if (nav) nav->ToonDebug(this); return true;
-      case Qt::Key_F12: if (nav) nav->DrukSubFormAf(); return true;
-      default: return false;
+      case Qt::Key_Backtab: return eigen(&TVynSubForm::VorigeTab);
+      case Qt::Key_F5:
+        return [this, nav] {
+          if (nav) nav->ToonDebug(this);
+        };
+      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::DrukSubFormAf);
+      default: return {};
     }
   }
-  if (alt) {
+  if (mods == Qt::AltModifier) {
     switch (toets) {
-      case Qt::Key_PageUp: VorigeSubForm(); return true;
-      case Qt::Key_PageDown: VolgendeSubForm(); return true;
-      case Qt::Key_Left: if (nav) nav->Terug(); return true;
-      case Qt::Key_Right: if (nav) nav->Vooruit(); return true;
-      case Qt::Key_F12: if (nav) nav->DrukSchermAf(); return true;
-      default: return false;
+      case Qt::Key_PageUp: return eigen(&TVynSubForm::VorigeSubForm);
+      case Qt::Key_PageDown: return eigen(&TVynSubForm::VolgendeSubForm);
+      case Qt::Key_Left: return hoofd(&TPaginaNavigatie::Terug);
+      case Qt::Key_Right: return hoofd(&TPaginaNavigatie::Vooruit);
+      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::DrukSchermAf);
+      default: return {};
     }
   }
-  return false;
+  return {};
 }
 
 // ---------------------------------------------------------------- unit routines

@@ -5,6 +5,7 @@
 // and the screen keys. Qt-free: the notebook and the window are reached through
 // small interfaces, the main form through TPaginaNavigatie (page_navigation.h).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,12 @@ class TVynSubForm : public TVynChildForm {
   virtual int GeefStartPagina() { return StartPagina; }
   virtual void ZetStartPagina(int waarde) { StartPagina = waarde; }
   virtual void VerzamelWaarschuwingen() {}
+  virtual void DoApplicationActivate() {}
   virtual void DoApplicationDeactivate() { RondEditAf(); }
   virtual void NaPaginaBijwerken() {}
   virtual void InitInHost(void* host);
   virtual void NaDialoog() {}
+  virtual void DrukFormAf() {}
   virtual void LeesData() {}
   // False when the data could not be written.
   virtual bool SchrijfData() { return true; }
@@ -126,6 +129,8 @@ class TVynSubForm : public TVynChildForm {
   // The form's key preview. True: the key is used up (the focused widget
   // does not see it). An auto-repeated key-down does nothing at all.
   bool ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool herhaald);
+  // What a key does on a screen; empty: nothing (the key goes on).
+  std::function<void()> ToetsActie(int toets, Qt::KeyboardModifiers modifiers);
 
   // The window's part (the Qt shell fills these).
   virtual void ToonVenster() {}
@@ -137,6 +142,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void ZetControlsAlleenLezen(bool /*aan*/) {}
 
  private:
+  // Previous or next screen, if the page may be left.
+  void StapNaarSubForm(bool volgende);
   void SelecteerTabVanPagina();
 };
 

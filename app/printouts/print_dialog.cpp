@@ -1,0 +1,234 @@
+#include "app/printouts/print_dialog.h"
+
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/check_box.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/screen_print.h"
+#include "tools/controls/toolkit_services.h"
+#include "tools/forms/main_form.h"
+#include "tools/print/print_settings.h"
+#include "tools/settings/message_box.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+bool DirectBerekening = false;
+bool DirectRekenhulpen = false;
+
+namespace {
+
+TVynSpeedButton* Knop(QWidget* ouder, const char* tekst, const char* hint, const char* naam) {
+  auto* b = new TVynSpeedButton(ouder);
+  b->setText(QString::fromLatin1(tekst));
+  b->setToolTip(QString::fromLatin1(hint));
+  b->setObjectName(naam);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+}  // namespace
+
+TAfdrukDlg::TAfdrukDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+  setObjectName("AfdrukDlg");
+  setWindowTitle("Markeer af te drukken onderdelen");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QFont f("Arial");
+  f.setPointSize(9);
+  setFont(f);
+
+  sbPrinterInst = Knop(this, "printer&instellingen    ", "Printerinstellingen, selecteer printer", "sbPrinterInst");
+  sbPrinter = Knop(this, "direct naar &printer        ", "Afdrukken van de aangevinkte onderdelen", "sbPrinter");
+  sbHelp = Knop(this, "&help", "Hulp bij dit scherm", "sbHelp");
+  sbBestand = Knop(this, "afdruk naar &editor", "Bestand voor gebruik in tekstverwerker aanmaken", "sbBestand");
+  sbOpMaak = Knop(this, "&afdrukinstellingen ", "Instellen lettertype, lettergrootte, marge ", "sbOpMaak");
+  UseExtEditor1 = new QCheckBox("via externe editor", this);
+  UseExtEditor1->setObjectName("UseExtEditor1");
+  GroupBox1 = new QGroupBox(this);
+  cbAangifte = new QCheckBox("Aangiftebiljet", GroupBox1);
+  cbAangifte->setObjectName("cbAangifte");
+  cbBerekening = new QCheckBox("Berekening", GroupBox1);
+  cbBerekening->setObjectName("cbBerekening");
+  sbVerwijderVinkjes = Knop(this, "vinkjes &verwijderen    ", "Verwijdert alle aangebrachte vinkjes", "sbVerwijderVinkjes");
+  spAllesSel = Knop(this, "alles &selecteren", "Alles selecteren", "spAllesSel");
+  cbHistorie = new TVynCheckBox("Historie", GroupBox1);
+  cbHistorie->setObjectName("cbHistorie");
+  sbPDF = Knop(this, "maak .pdf-bestand   ", "Afdrukken van de aangevinkte onderdelen naar PDF-bestand", "sbPDF");
+  NewLabel2 = new TNewLabel("Afdrukselectie", this);
+  NewLabel3 = new TNewLabel("In verzending:", GroupBox1);
+  NewLabel1 = new TNewLabel("Voor eigen gebruik:", GroupBox1);
+  cbRekenhulpenOV = new QCheckBox("Rekenhulpen OV", GroupBox1);
+  cbRekenhulpenOV->setObjectName("cbRekenhulpenOV");
+  QFont vet = NewLabel2->font();
+  vet.setBold(true);
+  NewLabel2->setFont(vet);
+
+  auto* groep = new QGridLayout(GroupBox1);
+  groep->setColumnMinimumWidth(0, 12);
+  groep->setColumnMinimumWidth(1, 16);
+  groep->addWidget(NewLabel3, 0, 0, 1, 3);
+  groep->addWidget(cbAangifte, 1, 1, 1, 2);
+  groep->addWidget(NewLabel1, 2, 0, 1, 3);
+  groep->addWidget(cbBerekening, 3, 1, 1, 2);
+  groep->addWidget(cbRekenhulpenOV, 4, 2);
+  groep->addWidget(cbHistorie, 5, 1, 1, 2);
+  groep->setColumnStretch(2, 1);
+
+  auto* links = new QVBoxLayout;
+  links->addWidget(NewLabel2);
+  links->addWidget(GroupBox1);
+  links->addWidget(spAllesSel);
+  links->addWidget(sbVerwijderVinkjes);
+  links->addStretch(1);
+  auto* rechts = new QVBoxLayout;
+  rechts->addSpacing(NewLabel2->sizeHint().height());
+  rechts->addWidget(sbPrinter);
+  rechts->addWidget(sbPDF);
+  rechts->addWidget(sbBestand);
+  auto* extern_ = new QHBoxLayout;
+  extern_->addSpacing(12);
+  extern_->addWidget(UseExtEditor1);
+  rechts->addLayout(extern_);
+  rechts->addSpacing(12);
+  rechts->addWidget(sbPrinterInst);
+  rechts->addWidget(sbOpMaak);
+  rechts->addStretch(1);
+  rechts->addWidget(sbHelp);
+  auto* laag = new QHBoxLayout(this);
+  laag->addLayout(links, 1);
+  laag->addSpacing(8);
+  laag->addLayout(rechts, 1);
+
+  setTabOrder(cbAangifte, cbBerekening);
+  setTabOrder(cbBerekening, cbRekenhulpenOV);
+  setTabOrder(cbRekenhulpenOV, cbHistorie);
+  setTabOrder(cbHistorie, spAllesSel);
+  setTabOrder(spAllesSel, sbVerwijderVinkjes);
+  setTabOrder(sbVerwijderVinkjes, sbPrinter);
+  setTabOrder(sbPrinter, sbPDF);
+  setTabOrder(sbPDF, sbBestand);
+  setTabOrder(sbBestand, UseExtEditor1);
+  setTabOrder(UseExtEditor1, sbPrinterInst);
+  setTabOrder(sbPrinterInst, sbOpMaak);
+  setTabOrder(sbOpMaak, sbHelp);
+
+  auto klik = [this](TVynSpeedButton* b, void (TAfdrukDlg::*actie)()) {
+    connect(b, &QToolButton::clicked, this, [this, actie] { VangAf([&] { (this->*actie)(); }); });
+  };
+  klik(sbPrinterInst, &TAfdrukDlg::sbPrinterInstClick);
+  klik(sbPrinter, &TAfdrukDlg::sbPrinterClick);
+  klik(sbHelp, &TAfdrukDlg::sbHelpClick);
+  klik(sbBestand, &TAfdrukDlg::sbBestandClick);
+  klik(sbOpMaak, &TAfdrukDlg::sbOpMaakClick);
+  klik(sbPDF, &TAfdrukDlg::sbPDFClick);
+  for (TVynSpeedButton* b : {spAllesSel, sbVerwijderVinkjes})
+    connect(b, &QToolButton::clicked, this, [this, b] { VangAf([&] { spAllesSelClick(b); }); });
+  connect(UseExtEditor1, &QCheckBox::toggled, this, [this] { VangAf([&] { UseExtEditor1Click(); }); });
+
+  resize(376, 296);
+}
+
+TAfdrukDlg::~TAfdrukDlg() = default;
+
+void TAfdrukDlg::Create() {
+  TVynDlgForm::Create();
+  if (!rtfVenster_ && MaakEditor) {
+    TVynDialoogHoofd* h = HoofdForm();
+    rtfVenster_ = MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
+  }
+  printBezig_ = false;
+  WinPrinterLees();
+  WinPrinterCalc();
+  UseExtEditor1Click();
+  if (DirectRekenhulpen) {
+    cbBerekening->setChecked(true);
+    cbRekenhulpenOV->setChecked(true);
+    PrintCheckedItems(false, true, false);
+    DirectRekenhulpen = false;
+  } else if (DirectBerekening) {
+    cbBerekening->setChecked(true);
+    PrintCheckedItems(false, true, false);
+    DirectBerekening = false;
+  }
+}
+
+void TAfdrukDlg::Destroy() {
+  rtfVenster_.reset();
+  TVynDlgForm::Destroy();
+}
+
+void TAfdrukDlg::showEvent(QShowEvent* e) {
+  if (!e->spontaneous()) bewaardGewijzigd_ = GegevensGewijzigd;
+  TVynDlgForm::showEvent(e);
+}
+
+void TAfdrukDlg::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) GegevensGewijzigd = bewaardGewijzigd_;
+  TVynDlgForm::hideEvent(e);
+}
+
+std::string TAfdrukDlg::HaalTekstMap() const {
+  if (TekstMap) return TekstMap();
+  return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);
+}
+
+std::string TAfdrukDlg::HaalNaam() const {
+  if (KaleBestandsnaam) return KaleBestandsnaam();
+  if (HuidigBestand.empty()) return {};
+  return Trim(std::filesystem::path(HuidigBestand).filename().string());
+}
+
+void TAfdrukDlg::sbPrinterInstClick() {
+  if (auto dienst = HuidigePrinterDienst()) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&dienst->Apparaat())) {
+      QPrintDialog kies(printer, this);
+      ToonModaal(kies);
+    }
+  }
+  WinPrinterCalc();
+}
+
+void TAfdrukDlg::sbOpMaakClick() {
+  WinPrinterLees();
+  // The heading texts and the office name above are not this dialog's to write back.
+  SchrijfVlaggen[12] = false;
+  SchrijfVlaggen[6] = false;
+  if (MaakInstellingenDialoog)
+    DoeModaleDialoogMetParameter(
+        {[this]() -> TVynDlgForm* { return instellingen_.data(); }, [this](TVynDlgForm* d) { instellingen_ = d; }},
+        MaakInstellingenDialoog, nullptr);
+}
+
+void TAfdrukDlg::sbHelpClick() {
+  HelpOnderwerp = "Schenkingsaangifte__Afdrukken";
+  if (TVynDialoogHoofd* h = HoofdForm()) h->Help();
+}
+
+void TAfdrukDlg::spAllesSelClick(QObject* sender) {
+  const bool aan = sender == spAllesSel;
+  for (QCheckBox* c : {cbAangifte, cbBerekening, cbRekenhulpenOV, static_cast<QCheckBox*>(cbHistorie)})
+    c->setChecked(aan);
+}
+
+void TAfdrukDlg::UseExtEditor1Click() { sbPrinter->setEnabled(!UseExtEditor1->isChecked()); }
+
+void TAfdrukDlg::sbBestandClick() { PrintCheckedItems(false, true, UseExtEditor1->isChecked()); }
+void TAfdrukDlg::sbPDFClick() { PrintCheckedItems(true, false, false); }
+void TAfdrukDlg::sbPrinterClick() { PrintCheckedItems(false, false, false); }
+
+}  // namespace vyn

@@ -1,0 +1,127 @@
+#pragma once
+// The print dialog "Markeer af te drukken onderdelen": the user ticks the parts
+// of the return to produce (return form, calculation with or without the
+// business-succession aids, earlier gifts) and sends them to the printer, to
+// one PDF file per part, or to an editor. Every part is one job of the print
+// engine into an RTF or PDF file; the dialog decides which parts, in which
+// order, into which files, and what happens with the results.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "tools/forms/dialog_form.h"
+
+class QCheckBox;
+class QGroupBox;
+
+namespace vyn {
+
+class TNewLabel;
+class TVynCheckBox;
+class TVynSpeedButton;
+
+// Set by the gift screen's "Toelichting" buttons just before the dialog opens:
+// the calculation (with the aids) is shown in the editor at once.
+extern bool DirectBerekening;
+extern bool DirectRekenhulpen;
+
+// One produced part for the editor.
+struct TAfdrukDocument {
+  std::string DocumentTitel;
+  bool KopOpAllePaginas = false;
+  std::string DocumentBestand;        // where the external-editor route saves it
+  std::vector<std::string> RtfTekst;  // the RTF file's lines
+};
+
+// What the print dialog needs of the editor window.
+class IAfdrukEditor {
+ public:
+  virtual ~IAfdrukEditor() = default;
+  virtual void SluitAlles() = 0;
+  virtual void NieuwDocument(const TAfdrukDocument& document) = 0;
+  virtual void LaadDocumenten() = 0;
+  // Modal.
+  virtual void ToonEditor() = 0;
+  // Prints the documents one by one while the dialog stays usable.
+  virtual void PrintAlles() = 0;
+};
+
+class TAfdrukDlg : public TVynDlgForm {
+  Q_OBJECT
+ public:
+  explicit TAfdrukDlg(QWidget* eigenaar);
+  ~TAfdrukDlg() override;
+
+  // --- Hooks the program fills ---
+  // The editor window (owned by the dialog); none: the editor routes only keep the documents.
+  static inline std::function<std::unique_ptr<IAfdrukEditor>(QWidget* eigenaar)> MaakEditor;
+  // The checks dialog, opened in mode 1 with a TLetOpParameter before the return form.
+  static inline TVynDialoogHoofd::TMaakDialoog MaakLetOpDialoog;
+  // The print-settings dialog.
+  static inline TVynDialoogHoofd::TMaakDialoog MaakInstellingenDialoog;
+  // The texts folder (with a trailing '/') and the return's bare name; by default
+  // the folder in use and the open document's name.
+  static inline std::function<std::string()> TekstMap;
+  static inline std::function<std::string()> KaleBestandsnaam;
+
+  TVynSpeedButton* sbPrinterInst = nullptr;
+  TVynSpeedButton* sbPrinter = nullptr;
+  TVynSpeedButton* sbHelp = nullptr;
+  TVynSpeedButton* sbBestand = nullptr;
+  TVynSpeedButton* sbOpMaak = nullptr;
+  QCheckBox* UseExtEditor1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QCheckBox* cbAangifte = nullptr;
+  QCheckBox* cbBerekening = nullptr;
+  TVynSpeedButton* sbVerwijderVinkjes = nullptr;
+  TVynSpeedButton* spAllesSel = nullptr;
+  TVynCheckBox* cbHistorie = nullptr;
+  TVynSpeedButton* sbPDF = nullptr;
+  TNewLabel* NewLabel2 = nullptr;
+  TNewLabel* NewLabel3 = nullptr;
+  TNewLabel* NewLabel1 = nullptr;
+  QCheckBox* cbRekenhulpenOV = nullptr;
+
+  bool PrintBezig() const { return printBezig_; }
+  IAfdrukEditor* RtfVenster() const { return rtfVenster_.get(); }
+  // The documents of the last run, in order.
+  const std::vector<TAfdrukDocument>& Documenten() const { return documenten_; }
+
+  void Create() override;
+  void Destroy() override;
+
+  void PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEditor);
+
+  void sbPrinterInstClick();
+  void sbOpMaakClick();
+  void sbHelpClick();
+  void spAllesSelClick(QObject* sender);
+  void UseExtEditor1Click();
+  void sbBestandClick();
+  void sbPDFClick();
+  void sbPrinterClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  void ProduceerOnderdeel(bool naarPdf, const std::function<void()>& druk, const std::string& pdfAchtervoegsel,
+                          const std::string& titel, bool kopOpAllePaginas);
+  std::string HaalTekstMap() const;
+  std::string HaalNaam() const;
+
+  bool bewaardGewijzigd_ = false;
+  bool printBezig_ = false;
+  std::unique_ptr<IAfdrukEditor> rtfVenster_;
+  std::vector<TAfdrukDocument> documenten_;
+  bool nietsGeselecteerd_ = true;
+  std::vector<std::string> pdfBestanden_;
+  QPointer<TVynDlgForm> letOp_;
+  QPointer<TVynDlgForm> instellingen_;
+};
+
+}  // namespace vyn

@@ -1,0 +1,233 @@
+// A print run of the print dialog: the parts into their files, in order.
+// Apart from the widgets because the engine's and the labels' headers each
+// name a ValutaTeken of their own.
+#include <filesystem>
+#include <random>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+
+#include "app/checks/checks_dialog.h"
+#include "app/printouts/print_dialog.h"
+#include "app/printouts/printouts.h"
+#include "app/return/office_file.h"
+#include "tools/controls/check_box.h"
+#include "tools/files/files.h"
+#include "tools/forms/main_form.h"
+#include "tools/print/output_routes.h"
+#include "tools/print/print_engine.h"
+#include "tools/print/rtf_document.h"
+#include "tools/print/rtf_print.h"
+#include "tools/controls/screen_print.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+constexpr const char* TijdelijkeNaam = "TmpSchDruk.~tf";
+
+template <class F>
+struct TNaAfloop {
+  F f;
+  ~TNaAfloop() { f(); }
+};
+template <class F>
+TNaAfloop(F) -> TNaAfloop<F>;
+
+// The lines of a text file as a string list reads them (CR LF, LF or CR).
+std::vector<std::string> LeesRegels(const std::string& bestand) {
+  std::vector<std::string> regels;
+  QFile f(QString::fromStdString(bestand));
+  if (!f.open(QIODevice::ReadOnly)) return regels;
+  const QByteArray inhoud = f.readAll();
+  std::string regel;
+  for (qsizetype i = 0; i < inhoud.size(); ++i) {
+    const char c = inhoud[i];
+    if (c == '\r' || c == '\n') {
+      regels.push_back(regel);
+      regel.clear();
+      if (c == '\r' && i + 1 < inhoud.size() && inhoud[i + 1] == '\n') ++i;
+    } else {
+      regel += c;
+    }
+  }
+  if (!regel.empty()) regels.push_back(regel);
+  return regels;
+}
+
+bool BestaatBestand(const std::string& bestand) {
+  std::error_code fout;
+  return std::filesystem::is_regular_file(bestand, fout);
+}
+
+void VerwijderStil(const std::string& bestand) {
+  std::error_code fout;
+  std::filesystem::remove(bestand, fout);
+}
+
+}  // namespace
+
+void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void()>& druk,
+                                    const std::string& pdfAchtervoegsel, const std::string& titel,
+                                    bool kopOpAllePaginas) {
+  const std::string map = HaalTekstMap();
+  const std::string naam = HaalNaam();
+  if (naarPdf) {
+    UitvoerSoort = SoortPdf;
+    UitvoerBestand = map + naam + pdfAchtervoegsel;
+  }
+  // VerwijderUitvoerBestand
+  nietsGeselecteerd_ = false;
+  VerwijderStil(UitvoerBestand);
+  WisRegels();
+  druk();
+  QCoreApplication::processEvents();
+  if (naarPdf) {
+    pdfBestanden_.push_back(UitvoerBestand);
+    return;
+  }
+  TAfdrukDocument doc;
+  doc.DocumentTitel = titel;
+  doc.KopOpAllePaginas = kopOpAllePaginas;
+  doc.DocumentBestand = map + naam + " " + titel + ".rtf";
+  doc.RtfTekst = LeesRegels(UitvoerBestand);
+  documenten_.push_back(doc);
+  if (rtfVenster_) rtfVenster_->NieuwDocument(doc);
+}
+
+void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEditor) {
+  (void)LeesKantoor();
+  if (printBezig_) {
+    ToonMelding("De printer is bezig. Wacht even voordat u opnieuw gaat printen.", TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  printBezig_ = true;
+  TNaAfloop opruimen{[&] {
+    if (!naarPdf && !UitvoerBestand.empty()) VerwijderStil(UitvoerBestand);
+    printBezig_ = false;
+  }};
+
+  if (rtfVenster_) rtfVenster_->SluitAlles();
+  documenten_.clear();
+  pdfBestanden_.clear();
+  UitvoerSoort = SoortRtf;
+  UitvoerBestand.clear();
+
+  const std::string tekstMap = HaalTekstMap();
+  std::string tempMelding;
+  if (!naarPdf) {
+    const std::string temp = HaalTempMap();
+    if (!temp.empty() && EnsureDirZonderMelding(temp)) {
+      UitvoerBestand = MaakMapPad(temp) + TijdelijkeNaam;
+    } else {
+      tempMelding = "\r\n" + temp + "\r\n en";
+    }
+  }
+  if ((naarPdf || UitvoerBestand.empty()) && !tekstMap.empty() && EnsureDirZonderMelding(tekstMap)) {
+    if (naarPdf) {
+      // Only proves the folder writable; each part gets its own name.
+      UitvoerBestand = tekstMap + "TmpSchDruk.~tf";
+    } else {
+      // A name of our own in a folder others may use: made by an exclusive create.
+      std::random_device bron;
+      std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
+      for (int poging = 0; poging < 100 && UitvoerBestand.empty(); ++poging) {
+        const std::string naam = tekstMap + "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
+        QFile f(QString::fromStdString(naam));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) UitvoerBestand = naam;
+      }
+    }
+  }
+  if (UitvoerBestand.empty()) {
+    ToonMelding("Onvoldoende rechten om (tijdelijke) printbestanden aan te maken in" + tempMelding + "\r\n" +
+                    tekstMap + "\r\nEr kan niet worden geprint.",
+                TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+
+  nietsGeselecteerd_ = true;
+  try {
+    if (cbAangifte->isChecked()) {
+      // A checks dialog that could not start stops the print as well.
+      LetOpAfbreken = true;
+      if (MaakLetOpDialoog) {
+        TLetOpParameter parameter{LetOpAfdrukken};
+        DoeModaleDialoogMetParameter(
+            {[this]() -> TVynDlgForm* { return letOp_.data(); }, [this](TVynDlgForm* d) { letOp_ = d; }},
+            MaakLetOpDialoog, &parameter);
+      } else {
+        LetOpAfbreken = false;
+      }
+      if (LetOpAfbreken) return;
+      ProduceerOnderdeel(naarPdf, [] { DrukAangifte(); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
+    }
+    if (cbBerekening->isChecked()) {
+      const bool aids = cbRekenhulpenOV->isChecked();
+      ProduceerOnderdeel(naarPdf, [aids] { DrukBerekening(aids); }, " Berekening.pdf", "Berekening", true);
+    }
+    if (cbHistorie->isChecked())
+      ProduceerOnderdeel(naarPdf, [] { DrukHistorie(); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
+  } catch (const EPrinter&) {
+    // The engine has shown it; the run ends here.
+    return;
+  }
+
+  if (nietsGeselecteerd_) {
+    ToonMelding("Er is niets geselecteerd om te printen", TMsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  if (naarPdf) {
+    // Only when every part's file was made: the PDF writer has reported a missing one itself.
+    bool alles = true;
+    for (const std::string& b : pdfBestanden_) alles = alles && BestaatBestand(b);
+    if (alles)
+      ToonMelding("Bestand(en) zijn geprint in " + tekstMap + "\r\n" + "onder de naam " + HaalNaam() + "*.pdf",
+                  TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  // Without an editor window of its own the program hands the documents to the
+  // registered editor, or prints them itself.
+  if (naarEditor && (externeEditor || !rtfVenster_)) {
+    for (const TAfdrukDocument& doc : documenten_) {
+      std::string inhoud;
+      for (const std::string& r : doc.RtfTekst) inhoud += r + "\r\n";
+      std::string fout;
+      if (!SchrijfBestandVeilig(doc.DocumentBestand, inhoud, fout)) {
+        ToonFout("Fout bij opslaan van " + doc.DocumentBestand + ":\r\n" + fout);
+        continue;
+      }
+      OpenMetStandaardProgramma(doc.DocumentBestand);
+    }
+    return;
+  }
+  if (!rtfVenster_) {
+    auto printer = HuidigePrinterDienst();
+    if (!printer) return;
+    for (const TAfdrukDocument& doc : documenten_) {
+      std::string inhoud;
+      for (const std::string& r : doc.RtfTekst) inhoud += r + "\n";
+      TRtfDocument rtf;
+      if (!LeesRtf(inhoud, rtf)) continue;
+      try {
+        DrukRtfDocument(rtf, printer->Apparaat(), doc.DocumentTitel, doc.KopOpAllePaginas);
+      } catch (const EPrinter& e) {
+        ToonMelding(e.what(), TMsgDlgType::mtError, mbOK);
+        return;
+      }
+    }
+    return;
+  }
+  rtfVenster_->LaadDocumenten();
+  if (naarEditor) {
+    rtfVenster_->ToonEditor();
+  } else {
+    rtfVenster_->PrintAlles();
+  }
+}
+
+}  // namespace vyn

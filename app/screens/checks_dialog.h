@@ -1,0 +1,67 @@
+#pragma once
+// The "Waarschuwingen" dialog: runs the checks over the open return on its
+// first show and lists their messages with an icon per severity and, where a
+// rule gives one, a link to the page where the fault can be mended. Its
+// outcome goes to the program-wide flags LetOpAfbreken and LetOpMagVerzenden.
+//
+//   TLetOpParameter p{LetOpAfdrukken};
+//   QPointer<TdlgSchLetOp> dlg;
+//   hoofd->DoeModaleDialoogMetParameter(dlg, &p);   // then read LetOpAfbreken
+#include <string>
+
+#include "app/checks/checks_dialog.h"
+#include "tools/controls/tree_view_core.h"
+#include "tools/forms/dialog_form.h"
+
+namespace vyn {
+
+class TVynCheckList;
+class TVynBitBtn;
+class TVynSpeedButton;
+
+class TdlgSchLetOp : public TVynDlgForm {
+  Q_OBJECT
+ public:
+  explicit TdlgSchLetOp(QWidget* eigenaar);
+
+  TVynCheckList* VynCheckList1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  TVynBitBtn* bbOk = nullptr;
+  TVynBitBtn* bbCancel = nullptr;
+  TVynSpeedButton* sbPrint = nullptr;
+  TVynBitBtn* bbTerug = nullptr;
+  TVynImageList ImageList1;
+
+  const TLetOpDialoogKern& Kern() const { return kern_; }
+
+  void VoegMeldingToe(int ernst, const std::string& tekst, const std::string& link);
+
+  void bbOkClick();
+  void bbCancelClick();
+  void bbTerugClick();
+  void sbPrintClick();
+  void VynCheckList1HyperLinkCall(int index, const std::string& link);
+
+  // Esc clicks bbTerug.
+  void ToetsEscape() override;
+
+ protected:
+  void initialiseer(void* parameter) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void ZetKnop(QWidget* knop, const TLetOpKnop& k);
+  void PasHoogteAan();
+  TLetOpDialoogKern kern_;
+  bool hoogteBezig_ = false;
+};
+
+// Lets the print dialog open this dialog before the return form (the main
+// window calls it once at start-up).
+void KoppelLetOpAanAfdrukken();
+
+// The icon of a severity (2, 7, 8, 9), drawn by the program.
+QPixmap LetOpIcoon(int ernst, int grootte);
+
+}  // namespace vyn

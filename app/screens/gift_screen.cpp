@@ -1,0 +1,864 @@
+#include "app/screens/gift_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <algorithm>
+#include <QVBoxLayout>
+
+#include "app/return/return_data.h"
+#include "app/return/valuation.h"
+#include "tools/binding/binding_list.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/controls/total_line.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+using enum TvalType;
+
+namespace {
+
+// The notebook of the screen as the page-form core sees it.
+class TNbNotebook : public INotebook {
+ public:
+  explicit TNbNotebook(TVynNb* nb) : nb_(nb) {}
+  std::vector<std::string> PaginaNamen() const override {
+    std::vector<std::string> namen;
+    for (int i = 0; i < nb_->count(); ++i) namen.push_back(static_cast<TPage*>(nb_->widget(i))->Naam);
+    return namen;
+  }
+  void ZetPaginaIndex(int index) override { nb_->setCurrentIndex(index); }
+
+ private:
+  TVynNb* nb_;
+};
+
+constexpr int LabelBreedte = 330;
+
+TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
+TInt32Ref Bo(int offset) { return BedrijfsopvolgingData.Bedrag(offset); }
+TInt32Ref Bw(int offset) { return BedrijfsopvolgingWerk.Bedrag(offset); }
+TShortStringRef Tk(int k) { return AangifteTeksten.Tekst(k); }
+TShortStringRef An(int k) { return AangifteAntwoorden.Antwoord(k); }
+TShortStringRef Vg(int g, int r) { return VermogensGroepen.Regel(g, r); }
+
+}  // namespace
+
+// Builds one page: rows of a label (or a column of row captions) beside its controls.
+struct TfSchenking::Bouwer {
+  TfSchenking& sf;
+  int pagina;
+  QWidget* page;
+  QVBoxLayout* kolom;
+  QGridLayout* rooster;
+  int rij = 0;
+
+  Bouwer(TfSchenking& s, int p) : sf(s), pagina(p) {
+    page = s.nb_->VoegPaginaToe(SchenkingPaginas()[p].Naam);
+    s.paginas_.push_back(page);
+    kolom = new QVBoxLayout(page);
+    kolom->setContentsMargins(8, 6, 8, 6);
+    rooster = new QGridLayout;
+    rooster->setHorizontalSpacing(8);
+    rooster->setVerticalSpacing(3);
+    rooster->setColumnMinimumWidth(0, LabelBreedte);
+    // The labels keep their width; what is left goes to the right of the controls.
+    rooster->setColumnStretch(1, 1);
+    kolom->addLayout(rooster);
+    kolom->addStretch(1);
+  }
+
+  TNewLabel* Label(const std::string& tekst, const std::string& naam = {}) {
+    auto* l = new TNewLabel(tekst, page);
+    if (!naam.empty()) sf.Benoem(l, naam);
+    return l;
+  }
+  TNewLabel* Link(const std::string& tekst, const std::string& pad) {
+    TNewLabel* l = Label(tekst);
+    l->HotTrack = true;
+    l->SetFontKleur(clBlue);
+    l->setCursor(Qt::PointingHandCursor);
+    TfSchenking* s = &sf;
+    l->OnClick = [s, pad] { VangAf([&] { s->GaNaarPagina(pad); }); };
+    return l;
+  }
+  TKolomGrid* Grid(const std::string& naam, TvalType soort, int lengte = 0, const std::string& alleen = {},
+                   bool alleenLezen = false, int rijen = 1, int kolommen = 1, int decs = 0) {
+    auto* g = new TKolomGrid(page);
+    sf.Benoem(g, naam);
+    g->SetKolomCount(kolommen);
+    for (int k = 0; k < kolommen; ++k) {
+      TColObject& c = g->Kolom(k);
+      c.SetValidatie(soort);
+      if (lengte > 0) c.SetMaxKars(static_cast<std::int16_t>(lengte));
+      if (decs > 0) c.SetDecs(static_cast<std::uint8_t>(decs));
+      if (!alleen.empty()) c.SetSpecStr(alleen);
+      c.SetReadonly(alleenLezen);
+    }
+    g->ZetRijen(rijen, rijen);
+    g->Loaded();
+    return g;
+  }
+  TCalcLabel* Waarde(const std::string& naam, TvalType soort = valInt) {
+    auto* l = new TCalcLabel(page);
+    sf.Benoem(l, naam);
+    l->SetHetType(soort);
+    l->SetAutoSize(false);
+    l->SetAlignment(soort == valInt ? TAlignment::taRightJustify : TAlignment::taLeftJustify);
+    l->setFixedWidth(soort == valInt ? 94 : 200);
+    return l;
+  }
+  TVynRadioGroup* Radio(const std::string& naam, const std::vector<std::string>& items) {
+    auto* r = new TVynRadioGroup(page);
+    sf.Benoem(r, naam);
+    r->SetItems(items);
+    r->SetArrangement(TArrangement::baHorizontal);
+    return r;
+  }
+  // A row: the label in the first column, the controls beside each other.
+  void Regel(QWidget* links, std::initializer_list<QWidget*> rechts) {
+    if (links) rooster->addWidget(links, rij, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(6);
+    for (QWidget* w : rechts) h->addWidget(w, 0, Qt::AlignVCenter);
+    h->addStretch(1);
+    rooster->addLayout(h, rij, 1);
+    ++rij;
+  }
+  // A multi-row grid with one caption per row.
+  void Rijen(const std::vector<QWidget*>& bijschriften, TKolomGrid* g, std::initializer_list<QWidget*> rechts = {}) {
+    auto* v = new QVBoxLayout;
+    v->setSpacing(0);
+    v->setContentsMargins(0, 1, 0, 0);
+    const int hoogte = g->DefaultRowHeight() + g->GridLineWidth();
+    for (QWidget* b : bijschriften) {
+      auto* regel = new QWidget(page);
+      auto* h = new QHBoxLayout(regel);
+      h->setContentsMargins(0, 0, 0, 0);
+      h->setSpacing(4);
+      if (b) {
+        b->setParent(regel);
+        h->addWidget(b);
+      }
+      h->addStretch(1);
+      regel->setFixedHeight(hoogte);
+      v->addWidget(regel);
+    }
+    v->addStretch(1);
+    rooster->addLayout(v, rij, 0);
+    auto* h = new QHBoxLayout;
+    h->setSpacing(6);
+    h->addWidget(g, 0, Qt::AlignTop);
+    for (QWidget* w : rechts) h->addWidget(w, 0, Qt::AlignTop);
+    h->addStretch(1);
+    rooster->addLayout(h, rij, 1);
+    ++rij;
+  }
+  void Los(QWidget* w, int kolomNr = 0, int span = 2) {
+    rooster->addWidget(w, rij++, kolomNr, 1, span, Qt::AlignLeft);
+  }
+
+  // Bindings of this page, in tab order.
+  void Cel(TKolomGrid* g, int k, int r, TInt32Ref v) {
+    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelInteger(k, r, *g, TIntegerVar(v)); });
+  }
+  void Cel(TKolomGrid* g, int k, int r, TShortStringRef v) {
+    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelTekst(k, r, *g, TTekstVar(v)); });
+  }
+  void Cel(TKolomGrid* g, int k, int r, TExtendedRef v) {
+    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelExtended(k, r, *g, TExtendedVar(v)); });
+  }
+  void Kar(TVynRadioGroup* groep, TShortStringRef v) {
+    sf.velden_[pagina].push_back([groep, v] { KoppelRadioGroepKar(*groep, TTekstVar(v)); });
+  }
+  void Reken(TCalcLabel* l, TInt32Ref v) {
+    sf.rekenLabels_[pagina].push_back([l, v] { KoppelCalcLabelInteger(*l, TIntegerVar(v)); });
+  }
+  void Reken(TCalcLabel* l, std::int32_t& v) {
+    sf.rekenLabels_[pagina].push_back([l, &v] { KoppelCalcLabelInteger(*l, TIntegerVar(v)); });
+  }
+  void Reken(TCalcLabel* l, TShortStringRef v) {
+    sf.rekenLabels_[pagina].push_back([l, v] { KoppelCalcLabelTekst(*l, TTekstVar(v)); });
+  }
+
+  // Shorthands: a labelled single cell bound to one field.
+  TKolomGrid* IntCel(const std::string& tekst, const std::string& naam, TInt32Ref v, TvalType soort = valInt,
+                     int lengte = 0, bool alleenLezen = false) {
+    TKolomGrid* g = Grid(naam, soort, lengte, {}, alleenLezen);
+    Cel(g, 0, 0, v);
+    Regel(Label(tekst), {g});
+    return g;
+  }
+  TKolomGrid* TekstCel(const std::string& tekst, const std::string& naam, TShortStringRef v, TvalType soort,
+                       int lengte, const std::string& alleen = {}) {
+    TKolomGrid* g = Grid(naam, soort, lengte, alleen);
+    Cel(g, 0, 0, v);
+    Regel(Label(tekst), {g});
+    return g;
+  }
+  TCalcLabel* Bedrag(const std::string& tekst, const std::string& naam, TInt32Ref v, TNewLabel** label = nullptr) {
+    TCalcLabel* c = Waarde(naam);
+    Reken(c, v);
+    TNewLabel* l = Label(tekst);
+    if (label) *label = l;
+    Regel(l, {c});
+    return c;
+  }
+  TVynRadioGroup* Vraag(const std::string& tekst, const std::string& naam, const std::vector<std::string>& items,
+                        TShortStringRef v, QWidget** label = nullptr) {
+    TVynRadioGroup* r = Radio(naam, items);
+    Kar(r, v);
+    TNewLabel* l = Label(tekst);
+    if (label) *label = l;
+    Regel(l, {r});
+    return r;
+  }
+};
+
+TfSchenking::TfSchenking(QWidget* parent) : TVynFormQt<QWidget, TSchenkingKern>(parent) {
+  setObjectName(QStringLiteral("Schenking"));
+  auto* laag = new QVBoxLayout(this);
+  laag->setContentsMargins(0, 0, 0, 0);
+  nb_ = new TVynNb(this);
+  laag->addWidget(nb_);
+  BouwOverzicht();
+  BouwOV();
+  BouwOV2();
+  BouwOV3();
+  BouwOZ();
+  BouwNSW();
+  BouwEffecten();
+  BouwPU();
+  BouwAnders();
+  BouwVrij();
+  BouwBelasting();
+  notebook_ = std::make_unique<TNbNotebook>(nb_);
+  Notebook = notebook_.get();
+}
+
+TfSchenking::~TfSchenking() { Notebook = nullptr; }
+
+void TfSchenking::Create() {
+  TSchenkingKern::Create();
+  Notebook = notebook_.get();
+}
+
+void TfSchenking::Benoem(QWidget* w, const std::string& naam) { w->setObjectName(QString::fromStdString(naam)); }
+
+QWidget* TfSchenking::Control(const std::string& naam) const {
+  return findChild<QWidget*>(QString::fromStdString(naam));
+}
+
+void TfSchenking::ZetZichtbaar(const std::string& naam, bool aan) {
+  if (QWidget* w = Control(naam)) w->setVisible(aan);
+}
+
+void TfSchenking::ZetActief(const std::string& naam, bool aan) {
+  if (QWidget* w = Control(naam)) w->setEnabled(aan);
+}
+
+void TfSchenking::ZetTekst(const std::string& naam, const std::string& tekst) {
+  if (auto* l = Control<TVynCustomLabel>(naam)) l->SetCaption(tekst);
+}
+
+void TfSchenking::BouwOverzicht() {
+  Bouwer b(*this, spOverzicht);
+  b.TekstCel("Datum schenking", "kgDatumSch", Tk(4), valDatumEE, 0);
+  b.IntCel("Geld", "kgSchenkingGeld", Bd(40), valPosInt);
+  TKolomGrid* schenkingen = b.Grid("kgSchenkingen", valInt, 0, {}, true, 4);
+  b.Cel(schenkingen, 0, 0, VermogensGroepen.Waarde(1));
+  b.Cel(schenkingen, 0, 1, Bd(444));
+  b.Cel(schenkingen, 0, 2, Bd(300));
+  b.Cel(schenkingen, 0, 3, Bd(304));
+  auto* overig = new QWidget(b.page);
+  auto* oh = new QHBoxLayout(overig);
+  oh->setContentsMargins(0, 0, 0, 0);
+  oh->setSpacing(4);
+  oh->addWidget(b.Link("Overige zaken", "Schenking\\Andere"));
+  oh->addWidget(b.Link("/ Periodieken", "Schenking\\Periodieke"));
+  b.Rijen({b.Link("Onroerende zaken", "Schenking\\Onroer"), b.Link("NSW landgoed", "Schenking\\Natuurschoonwet"),
+           b.Link("Effecten", "Schenking\\Effecten"), overig},
+          schenkingen);
+  TCalcLabel* ov = b.Waarde("clOV");
+  b.Reken(ov, Bo(28));
+  b.Regel(b.Link("Ondernemingsvermogen", "Schenking\\Ondernemingsvermogen"), {ov});
+  TCalcLabel* schenkNa = b.Waarde("clSchenkNa", valDatumEE);
+  schenkNa->setFixedWidth(80);
+  b.Reken(schenkNa, Tk(19));
+  TCalcLabel* schNa = b.Waarde("clSchNa");
+  b.Reken(schNa, Bd(4));
+  b.Regel(b.Label("Schenkingen na"), {schNa, schenkNa});
+  auto* lijn = new TVynLijn(b.page);
+  Benoem(lijn, "VynLijn1");
+  lijn->setFixedSize(schenkingen->width(), lijn->Hoogte() + 2);
+  b.Regel(nullptr, {lijn});
+  b.Bedrag("Totaal", "clTotaal", Bd(8));
+
+  TKolomGrid* cat = b.Grid("kgTariefCat", val1KarStr, 1, "AaBbCcEeFfHhIiJjKkLlMmNnOoPpQqRr");
+  b.Cel(cat, 0, 0, An(12));
+  b.Regel(b.Link("Vrijstelling / tariefgroep (a..r)", "Schenking\\Vrijstel"), {cat, b.Label(" ", "lblOvzOmsTgVrij")});
+  TKolomGrid* vrij = b.Grid("kgVrijstelling", valInt, 0, {}, false, 2);
+  b.Cel(vrij, 0, 0, Bd(408));
+  b.Cel(vrij, 0, 1, Bd(268));
+  b.Rijen({b.Label("Reeds besteed aan ", "NewLabel122"), b.Label("Nog te besteden aan ", "NewLabel15")}, vrij);
+  b.Vraag("Tbv woning of studie?", "RgWoningStudie", {"&W", "&S", "&Nvt"}, An(16));
+  b.Los(b.Label("", "lblEenmaligOK"), 1, 1);
+  b.Los(b.Label("", "lblEenmaligWoningStudie"), 1, 1);
+  TNewLabel* l = nullptr;
+  b.Bedrag("Latente belastingschuld", "ClLatenteBelastingschuld", Bw(28), &l);
+  Benoem(l, "NlLatenteBelastingSchuld");
+  b.Bedrag("Vrijstelling BOR", "ClVrijstellingBOR", Bo(76), &l);
+  Benoem(l, "NlVrijstellingBOR");
+  b.Bedrag("Vrijstelling", "clOvzVrijstelling", Bd(20));
+  b.Bedrag("Belastbaar bedrag", "clOvzBelBedrag", Bd(24));
+  b.Bedrag("Belasting", "clOvzBelasting", Bd(28));
+  b.Bedrag("Verrekening", "clOvzVerrek", Bd(144));
+  b.Bedrag("Na verrekening", "clOvzNaVerrek", Bd(32));
+  b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", Bd(152));
+  TNewLabel* nog = b.Label("Moet nog aangifte van worden gedaan !", "lblNogaangifteteDoen");
+  nog->SetFontKleur(clRed);
+  b.Los(nog);
+}
+
+void TfSchenking::BouwOV() {
+  Bouwer b(*this, spOV);
+  auto* vraag = new TVynEtiket(b.page);
+  Benoem(vraag, "etiOndernemingsVerm");
+  vraag->SetLines({"Bestaat de schenking (mede) uit", "ondernemingsvermogen?"});
+  // The lines are drawn by the label itself: the layout learns their size here.
+  {
+    const QFontMetrics fm(vraag->font());
+    int breedte = 0;
+    for (const auto& regel : vraag->Lines()) {
+      breedte = std::max(breedte, fm.horizontalAdvance(QString::fromStdString(regel)));
+    }
+    // Room for the larger sub-heading style as well.
+    vraag->setMinimumSize(breedte * 6 / 5 + 4, 2 * (fm.height() * 6 / 5 + vraag->Tussenruimte()) + 2);
+  }
+  TVynRadioGroup* ov = b.Radio("RgSchOndVermogen_JN", {"&Nee", "&Ja"});
+  b.Kar(ov, An(17));
+  b.Regel(vraag, {ov});
+  b.Vraag("Bestaat de schenking (mede) uit aandelen aanmerkelijk belang?", "RgSchAandelenAB_JN", {"&Nee", "&Ja"},
+          An(20));
+  b.TekstCel("Naam onderneming", "kgOndNaam", Tk(60), valTekst, 40);
+  TKolomGrid* bsn = b.Grid("kgOndBSNRSIN", valTekst, 9);
+  b.Cel(bsn, 0, 0, Tk(61));
+  TNewLabel* fout = b.Label("BSN / RSIN niet juist", "lblOV_BSNRSIN_OK");
+  fout->SetFontKleur(clRed);
+  b.Regel(b.Label("BSN / RSIN onderneming"), {bsn, fout});
+  b.TekstCel("Rechtsvorm onderneming", "kgOndRechtsvorm", Tk(62), valTekst, 9, "abcefghimnoprstvz");
+  TKolomGrid* deel = b.Grid("kgVerkregenDeelOnderneming", valInt, 0, {}, false, 2);
+  b.Cel(deel, 0, 0, Bo(0));
+  b.Cel(deel, 0, 1, Bo(4));
+  b.Rijen({b.Label("Waarde overgedragen deel onderneming (incl. beleg.vermogen, excl. panden)"),
+           b.Label("Betaalde koopsom overgedragen deel")},
+          deel);
+  b.Bedrag("Waarde schenking deel onderneming", "clOVSchenkingDeelOnderneming", Bo(8));
+  b.Vraag("Heeft de schenker de doorschuifregeling in IB toegepast?", "ErgDoorschuivenIB", {"&Nee", "&Ja"}, An(31));
+  TKolomGrid* lat = b.Grid("kgLatentieVerkregenDeel", valInt);
+  b.Cel(lat, 0, 0, Bo(24));
+  b.Regel(b.Label("Belastinglatentie overgedragen deel", "NlTekstLatentie"), {lat});
+  b.Vraag("Heeft de schenker het ondernemingsvermogen al vijf jaar in bezit?", "eRgBezitseis", {"&Nee", "&Ja"},
+          An(32));
+  b.Vraag("Heeft de schenker vooroverleg met fiscus gehad over deze schenking?", "ERgVooroverleg", {"&Nee", "&Ja"},
+          An(33));
+  b.Los(b.Label("Zie volgend scherm voor toepassing BOR", "NlToepassingInfo"));
+  b.Los(b.Link("Naar (2 van 3) >", "Schenking\\Ondernemingsvermogen - 2"), 1, 1);
+}
+
+void TfSchenking::BouwOV2() {
+  Bouwer b(*this, spOV2);
+  TVynRadioGroup* kw = b.Radio("RgKwijtSchelding", {"&Nee", "&Ja"});
+  b.Kar(kw, An(18));
+  b.Regel(b.Label("Wordt een beroep gedaan op de vrijstellings-/kwijtscheldingsregeling?"),
+          {kw, b.Label("Keuze vereist voldoen aan bezitseis (PgUp)  ", "NlAttentieBORMAG"),
+           b.Label("<<<<<<<", "NlAlarmBorMag")});
+  Control<TNewLabel>("NlAlarmBorMag")->SetFontKleur(clRed);
+  b.Vraag("Wordt een beroep gedaan op de regeling voor uitstel van betaling?", "rgUitstelBetaling", {"&Nee", "&Ja"},
+          An(19));
+  TKolomGrid* hele = b.Grid("KgHeleOnderneming", valInt, 0, {}, false, 2);
+  b.Cel(hele, 0, 0, Bo(92));
+  b.Cel(hele, 0, 1, Bo(88));
+  b.Rijen({b.Label("Goingconcernwaarde"), b.Label("Liquidatiewaarde  (indien hoger)")}, hele);
+  TKolomGrid* geheel = b.Grid("KgGeheelOvergedragen", valInt, 0, {}, true, 1, 2);
+  b.Cel(geheel, 0, 0, Bo(144));
+  b.Cel(geheel, 1, 0, Bo(0));
+  b.Regel(b.Label("Liquidatiewaarde  (indien hoger)"), {geheel});
+  TKolomGrid* waarde = b.Grid("kgWaardeOnderneming", valInt, 0, {}, false, 1, 2);
+  b.Cel(waarde, 0, 0, Bo(96));
+  b.Cel(waarde, 1, 0, Bw(60));
+  b.Regel(b.Label("Hierin begrepen beleggingsvermogen"), {waarde});
+  TKolomGrid* w2 = b.Grid("kgWaardeOnderneming2", valInt, 0, {}, true, 5, 2);
+  const int w2Velden[5][2] = {{-100, -96}, {100, -64}, {32, 12}, {140, 132}, {56, 164}};
+  for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < 2; ++k) {
+      const int v = w2Velden[r][k];
+      b.Cel(w2, k, r, v < 0 ? Bw(-v) : Bo(v));
+    }
+  }
+  b.Rijen({b.Label("Ondernemingsvermogen excl. beleggingsvermogen"),
+           b.Label("Beleggingsvermogen kwalificerend voor BOR"),
+           b.Link("Liquidatiewaarde ter beschikking gestelde panden", "Schenking\\Ondernemingsvermogen - 3"),
+           b.Label("Totaal objectieve onderneming"), b.Label("Vrijstelling BOR")},
+          w2);
+  TKolomGrid* in = b.Grid("KgInschenking", valInt, 0, {}, true, 2);
+  b.Cel(in, 0, 0, Bw(128));
+  b.Cel(in, 0, 1, Bo(76));
+  TKolomGrid* teller = b.Grid("kgDeelObjOndernemingTeller", valPosInt, 5, {}, true);
+  b.Cel(teller, 0, 0, Bo(68));
+  TKolomGrid* noemer = b.Grid("kgDeelObjOndernemingNoemer", valPosInt, 5, {}, true);
+  b.Cel(noemer, 0, 0, Bo(72));
+  auto* breuk = new QWidget(b.page);
+  auto* bh = new QHBoxLayout(breuk);
+  bh->setContentsMargins(0, 0, 0, 0);
+  bh->setSpacing(4);
+  bh->addWidget(b.Label("Voorwaardelijke vrijstelling BOR"));
+  bh->addWidget(teller);
+  bh->addWidget(b.Label("/"));
+  bh->addWidget(noemer);
+  b.Rijen({b.Label("Totaal objectieve onderneming"), breuk}, in);
+  TCalcLabel* over = b.Waarde("clRentedragendUitstelOver");
+  b.Reken(over, Bo(172));
+  TCalcLabel* cons = b.Waarde("ClConsInSchenking");
+  b.Reken(cons, Bo(152));
+  b.Regel(b.Label("Rentedragend uitstel (conserverende aanslag) over"), {over, cons});
+  TKolomGrid* prijs = b.Grid("kgVerkrijgingsprijsOV", valInt);
+  b.Cel(prijs, 0, 0, Bo(44));
+  b.Regel(b.Label("Verkrijgingsprijs overgedr.ond.verm.", "NlVerkrijgingsprijsOV"), {prijs});
+  TKolomGrid* lat = b.Grid("KgLatentie", valInt, 0, {}, true, 5);
+  b.Cel(lat, 0, 0, Bo(0));
+  b.Cel(lat, 0, 1, Bw(84));
+  b.Cel(lat, 0, 2, Bo(4));
+  b.Cel(lat, 0, 3, Bw(120));
+  b.Cel(lat, 0, 4, Bw(124));
+  b.Rijen({b.Label("Overgedragen (excl. TBS)"), b.Label("Vrijstelling daarover"), b.Label("Koopsom"),
+           b.Label("Belast (excl. TBS)"), b.Label("Evenredig deel latentie")},
+          lat);
+  TCalcLabel* clLat = b.Waarde("clLatentie");
+  b.Reken(clLat, Bw(40));
+  b.Regel(b.Label("Berekende latentie overgedr.verm.", "NlLatentie"), {clLat});
+  TKolomGrid* lat2 = b.Grid("KgLatentie2", valInt, 0, {}, false, 2);
+  b.Cel(lat2, 0, 0, Bo(24));
+  b.Cel(lat2, 0, 1, Bo(168));
+  b.Rijen({b.Label("Belastinglatentie overgedragen deel"),
+           b.Label("Evenredig deel latentie (overrule) ", "NlLatentiEvenredig")},
+          lat2);
+  auto* knop = new TVynButton(QStringLiteral("Toelichting"), b.page);
+  Benoem(knop, "SpecBtn1");
+  QObject::connect(knop, &QPushButton::clicked, this, [this] { VangAf([&] { Toelichting(true); }); });
+  auto* nav = new QWidget(b.page);
+  auto* nh = new QHBoxLayout(nav);
+  nh->setContentsMargins(0, 0, 0, 0);
+  nh->setSpacing(16);
+  nh->addWidget(b.Link("< Naar (1 van 3)", "Schenking\\Ondernemingsvermogen"));
+  nh->addWidget(b.Link("Naar (3 van 3) >", "Schenking\\Ondernemingsvermogen - 3"));
+  b.Regel(knop, {nav});
+}
+
+void TfSchenking::BouwOV3() {
+  Bouwer b(*this, spOV3);
+  b.IntCel("Liquidatiewaarde TBS-pand(en) als onderdeel van de Objectieve onderneming", "kgTBSLiqWaarde", Bo(32));
+  TKolomGrid* teller = b.Grid("kgTBSteller", valPosInt, 4);
+  b.Cel(teller, 0, 0, Bo(36));
+  TKolomGrid* noemer = b.Grid("kgTBSnoemer", valPosInt, 4);
+  b.Cel(noemer, 0, 0, Bo(40));
+  b.Regel(b.Label("Deel TBS-panden dat is overgedragen"), {teller, b.Label("/"), noemer});
+  b.Bedrag("Liquidatiewaarde overgedragen deel in TBS-panden", "clLiqWaardeDeelTBS", Bo(12));
+  b.IntCel("Koopsom overgedragen deel in TBS-panden", "kgVerkregenDeelTBS", Bo(16));
+  b.Bedrag("Waarde schenking deel in TBS-panden", "clOVSchenkingDeelTBS2", Bo(20));
+  b.TekstCel("Datum overdracht TBS-pand", "kgTBSDatumOverdracht", Tk(139), valDatumEE, 0);
+  TKolomGrid* straat = b.Grid("kgTBSstraat", valTekst, 24);
+  b.Cel(straat, 0, 0, Tk(131));
+  TKolomGrid* nr = b.Grid("kgTBShuisnummer", valTekst, 5, "0123456789");
+  b.Cel(nr, 0, 0, Tk(132));
+  TKolomGrid* toev = b.Grid("kgTBShuisnrtoev", valTekst, 4);
+  b.Cel(toev, 0, 0, Tk(133));
+  b.Regel(b.Label("Straat / huisnr / toev."), {straat, nr, toev});
+  TKolomGrid* pc = b.Grid("kgTBSpostcode", valTekst, 20);
+  b.Cel(pc, 0, 0, Tk(134));
+  TKolomGrid* plaats = b.Grid("kgTBSplaats", valTekst, 40);
+  b.Cel(plaats, 0, 0, Tk(135));
+  b.Regel(b.Label("Post- Zipcode / plaats"), {pc, plaats});
+  TKolomGrid* lc = b.Grid("kgTBSlandcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  b.Cel(lc, 0, 0, Tk(136));
+  TKolomGrid* land = b.Grid("kgTBSland", valTekst, 24);
+  b.Cel(land, 0, 0, Tk(137));
+  b.Regel(b.Label("Land (code en voluit)"), {lc, land});
+  b.TekstCel("Kadastraal", "kgTBSkadastraal", Tk(138), valTekst, 40);
+  b.Los(b.Link("< Naar (2 van 3)", "Schenking\\Ondernemingsvermogen - 2"), 1, 1);
+}
+
+void TfSchenking::BouwOZ() {
+  Bouwer b(*this, spOZ);
+  TKolomGrid* straat = b.Grid("kgOZ_Straat", valTekst, 24);
+  b.Cel(straat, 0, 0, Vg(1, 1));
+  TKolomGrid* nr = b.Grid("kgOZ_Huisnr", valTekst, 5, "0123456789");
+  b.Cel(nr, 0, 0, Vg(1, 2));
+  TKolomGrid* toev = b.Grid("kgOZ_Toevoeging", valTekst, 4);
+  b.Cel(toev, 0, 0, Vg(1, 3));
+  b.Regel(b.Label("Straat / huisnr / toev."), {straat, nr, toev});
+  TKolomGrid* pc = b.Grid("kgOZ_Postcode", valTekst, 20);
+  b.Cel(pc, 0, 0, Vg(1, 4));
+  TKolomGrid* plaats = b.Grid("kgOZ_Plaats", valTekst, 40);
+  b.Cel(plaats, 0, 0, Vg(1, 5));
+  b.Regel(b.Label("Post- Zipcode / plaats"), {pc, plaats});
+  TKolomGrid* lc = b.Grid("kgOZ_Landcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  b.Cel(lc, 0, 0, Vg(1, 8));
+  TKolomGrid* land = b.Grid("kgOZ_Land", valTekst, 24);
+  b.Cel(land, 0, 0, Vg(1, 6));
+  b.Regel(b.Label("Land (code en voluit)"), {lc, land});
+  b.TekstCel("Kadastraal", "kgOZ_Kadaster", Vg(1, 7), valTekst, 40);
+  b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"}, An(21));
+  b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", Bd(284), valPosInt);
+  b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", Bd(288));
+  TKolomGrid* teller = b.Grid("kgOnrZ_EigendomTeller", valPosInt, 4);
+  b.Cel(teller, 0, 0, Bd(68));
+  TKolomGrid* noemer = b.Grid("kgOnrZ_EigendomNoemer", valPosInt, 4);
+  b.Cel(noemer, 0, 0, Bd(72));
+  TKolomGrid* perc = b.Grid("kgOnrZPercEigendom", valPercExt, 3, {}, true, 1, 1, 3);
+  b.Cel(perc, 0, 0, AangifteFactoren.Factor(0));
+  b.Regel(b.Label("Deel in eigendom overgedragen"), {teller, b.Label("/"), noemer, b.Label("/"), perc});
+  b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", Bd(316), valPosInt);
+  b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", Bd(320), valPosInt);
+  QWidget* l = nullptr;
+  b.Vraag("Kan de woning afzonderlijk verkocht worden?", "ergAfzonderlijkTeVerkopen", {"&Ja", "&Nee"}, An(34), &l);
+  woningVragen_.push_back(l);
+  b.Vraag("Werd woning verhuurd of verpacht op moment schenking?", "ergOnrZVerhuurdVerpacht_jn", {"&Nee", "&Ja"},
+          An(5), &l);
+  woningVragen_.push_back(l);
+  TKolomGrid* m2 = b.Grid("kgOZ_M2Verhuurddeel", valPosInt, 4);
+  b.Cel(m2, 0, 0, Bd(400));
+  TKolomGrid* m2t = b.Grid("kgOZ_M2Totaal", valPosInt, 4);
+  b.Cel(m2t, 0, 0, Bd(404));
+  TNewLabel* lm2 = b.Label("Oppervlakte verhuurd/verpacht deel");
+  TNewLabel* lm2t = b.Label("oppervlakte onr. zaak");
+  b.Regel(lm2, {m2, lm2t, m2t});
+  TKolomGrid* huur = b.Grid("kgOZ_Jaarhuur", valInt);
+  b.Cel(huur, 0, 0, Bd(364));
+  TNewLabel* lhuur = b.Label("jaarhuur/-pacht");
+  b.Regel(lhuur, {huur});
+  woningVragen_.insert(woningVragen_.end(), {lm2, lm2t, lhuur});
+  b.Vraag("Is ontvanger schenking huurder/pachter van de woning?", "ergOnrZ_OntvangerIsHuurder", {"&Nee", "&Ja"},
+          An(35), &l);
+  woningVragen_.push_back(l);
+  b.Vraag("Moet er erfpacht  worden betaald?", "ergOnrZErfpacht_jn", {"&Nee", "&Ja"}, An(6), &l);
+  woningVragen_.push_back(l);
+  TKolomGrid* erf = b.Grid("kgOZ_Jaarerfpacht", valInt);
+  b.Cel(erf, 0, 0, Bd(360));
+  TKolomGrid* eind = b.Grid("kgOZ_ErfpachtEinddatum", valDatumEE);
+  b.Cel(eind, 0, 0, Tk(141));
+  TNewLabel* ljaar = b.Label("Jaarbedrag");
+  TNewLabel* leind = b.Label("Einddatum");
+  b.Regel(ljaar, {erf, leind, eind});
+  woningVragen_.push_back(ljaar);
+  woningVragen_.push_back(leind);
+  b.Vraag("Rust er vruchtgebruik op de onroerende zaak?", "ergOnrZVruchtgebruik_jn", {"&Nee", "&Ja"}, An(8));
+  TKolomGrid* vg = b.Grid("kgOZ_vruchtgebruik", valInt);
+  b.Cel(vg, 0, 0, Bd(368));
+  TCalcLabel* bloot = b.Waarde("clBlooteigendom");
+  b.Reken(bloot, Bd(60));
+  b.Regel(b.Label("vruchtgebruik", "NlVruchtgebruik"), {vg, b.Label("waarde bloot eigendom", "NlBlooteigendom"), bloot});
+  b.IntCel("Waarde schenking", "kgWaardeOnroer", VermogensGroepen.Waarde(1), valPosInt);
+  b.Los(b.Link("Voor overdrachtsbelasting (zie tab Belasting, vraag 5b)", "Schenking\\Belasting"), 1, 1);
+}
+
+void TfSchenking::BouwNSW() {
+  Bouwer b(*this, spNSW);
+  auto label = [&](const std::string& tekst) {
+    TNewLabel* l = b.Label(tekst);
+    nswLabels_.push_back(l);
+    return l;
+  };
+  TKolomGrid* naam = b.Grid("kgNSW_Naamlandgoed", valTekst, 40);
+  b.Cel(naam, 0, 0, Tk(117));
+  b.Regel(label("Naam landgoed"), {naam});
+  auto tekstLabel = [&](const std::string& n, TShortStringRef v, int breedte) {
+    TCalcLabel* c = b.Waarde(n, valTekst);
+    c->setFixedWidth(breedte);
+    b.Reken(c, v);
+    return c;
+  };
+  b.Regel(label("Straat / huisnr / toev."),
+          {tekstLabel("clNSWstraat", Vg(1, 1), 180), tekstLabel("clNSWHuisNr", Vg(1, 2), 50),
+           tekstLabel("clNSWHuisnrToev", Vg(1, 3), 40)});
+  b.Regel(label("Post- zipcode"), {tekstLabel("clNSWPostZipcode", Vg(1, 4), 120)});
+  b.Regel(label("Plaats"), {tekstLabel("clNSWPlaats", Vg(1, 5), 240)});
+  b.Regel(label("Land (code en voluit)"),
+          {tekstLabel("clNSWlandcode", Vg(1, 8), 40), tekstLabel("clNSWland", Vg(1, 6), 180)});
+  b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", Vg(1, 7), 240)});
+  auto cel = [&](const std::string& tekst, const std::string& n, TInt32Ref v) {
+    TKolomGrid* g = b.Grid(n, valPosInt);
+    b.Cel(g, 0, 0, v);
+    b.Regel(label(tekst), {g});
+  };
+  cel("Waarde schenking", "kgNSW_WaardeSchenking", Bd(444));
+  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", Bd(420));
+  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", Bd(424));
+  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", Bd(428));
+  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", Bd(432));
+  auto jn = [&](const std::string& tekst, const std::string& n, TShortStringRef v) {
+    TKolomGrid* g = b.Grid(n, valJN);
+    b.Cel(g, 0, 0, v);
+    b.Regel(label(tekst), {g});
+  };
+  jn("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", An(28));
+  jn("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", An(29));
+  TKolomGrid* besch = b.Grid("kgNSW_Beschikking", valTekst, 40);
+  b.Cel(besch, 0, 0, Tk(118));
+  b.Regel(label("NSW-beschikkingsnummer"), {besch});
+  TKolomGrid* datum = b.Grid("kgNSW_DatumAanvraagbeschikking", valDatumEE);
+  b.Cel(datum, 0, 0, Tk(119));
+  b.Regel(label("Datum aanvraag rangschikking"), {datum});
+}
+
+void TfSchenking::BouwEffecten() {
+  Bouwer b(*this, spEffecten);
+  auto groep = [&](int g, const char* omschrijving, const char* waardeNaam, const char* waardeTekst,
+                   const char* soortNaam) {
+    TKolomGrid* regels = b.Grid(omschrijving, valTekst, 59, {}, false, 5);
+    for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, Vg(g, r + 1));
+    b.Los(regels);
+    TKolomGrid* w = b.Grid(waardeNaam, valInt);
+    b.Cel(w, 0, 0, VermogensGroepen.Waarde(g));
+    b.Regel(b.Label(waardeTekst), {w});
+    TKolomGrid* s = b.Grid(soortNaam, valTekst, 3, "obl abg anb ovg");
+    b.Cel(s, 0, 0, Vg(g, 6));
+    b.Regel(b.Label("Typering van de effecten (soort) *"), {s});
+  };
+  groep(2, "kgEffecten", "kgWaardeEff", "Waarde effecten", "kgEffSoort");
+  groep(5, "kgIncAandelen", "kgWaardeIncAandelen", "Waarde (incourante) aandelen", "kgAandelenSoort");
+}
+
+void TfSchenking::BouwPU() {
+  Bouwer b(*this, spPU);
+  b.IntCel("Jaarbedrag periodieke uitkeringen", "kgPerUitkbedrag", Bd(308), valPosInt);
+  b.TekstCel("Datum ontstaan aanspraak op uitkering", "kgPerUitkBegindatum", Tk(79), valDatumEE, 0);
+  b.TekstCel("Datum laatste uitkering (einde aanspraak?)", "kgPerUitkEinddatum", Tk(80), valDatumEE, 0);
+  b.IntCel("Bedrag schenking", "kgPerUitkSchenking", Bd(312), valPosInt);
+  for (int p = 0; p < 2; ++p) {
+    const std::string n = std::to_string(p + 1);
+    TKolomGrid* bsn = b.Grid("kgPerUitk_BSN" + n, valTekst, 9, "0123456789");
+    b.Cel(bsn, 0, 0, Tk(100 + 2 * p));
+    TKolomGrid* geb = b.Grid("kgPerUitk_Gebdatum" + n, valDatumEE);
+    b.Cel(geb, 0, 0, Tk(101 + 2 * p));
+    b.Regel(b.Label("BSN"), {bsn, b.Label("Geboortedatum"), geb});
+  }
+  auto jn = [&](const std::string& tekst, const std::string& n, TShortStringRef v, bool afhankelijk) {
+    TKolomGrid* g = b.Grid(n, valJN);
+    b.Cel(g, 0, 0, v);
+    TNewLabel* l = b.Label(tekst);
+    b.Regel(l, {g});
+    if (afhankelijk) {
+      langstKortst_.push_back(l);
+      langstKortst_.push_back(g);
+    }
+  };
+  jn("Uitkering afhankelijk van langstlevende (j/n)?", "kgPerUitk_AfhLL", An(9), true);
+  jn("Uitkering afhankelijk van kortstlevende (j/n)?", "kgPerUitk_AfhKL", An(10), true);
+  jn("Betaalt ontvanger IB over de uitkeringen (j/n)?", "kgPerUitk_IBoverPU", An(36), false);
+  TCalcLabel* ontv = b.Waarde("clAfhLevenOntv");
+  b.Reken(ontv, KapLevenOntvanger);
+  b.Regel(b.Label("Afhankelijk van leven ontvanger:", "NewLabel71"), {ontv});
+  TCalcLabel* sch = b.Waarde("clAfhLevenSch");
+  b.Reken(sch, KapLevenSchenker);
+  b.Regel(b.Label("Afhankelijk van leven schenker:", "NewLabel118"), {sch});
+  TCalcLabel* onafh = b.Waarde("clOnafhLevenOntv");
+  b.Reken(onafh, KapOnafhankelijk);
+  b.Regel(b.Label("Onafhankelijk van iemands leven"), {onafh});
+}
+
+void TfSchenking::BouwAnders() {
+  Bouwer b(*this, spAnders);
+  TKolomGrid* kwijt = b.Grid("kgKwijtPapier", valInt, 0, {}, false, 2);
+  b.Cel(kwijt, 0, 0, Bd(292));
+  b.Cel(kwijt, 0, 1, Bd(296));
+  b.Rijen({b.Label("Waarde kwijtschelding van een schuld (3g)"), b.Label("Waarde schenking op papier (3j)")}, kwijt);
+  TKolomGrid* prc = b.Grid("kgSOPrenteprc", valPercExt, 4, {}, false, 1, 1, 4);
+  b.Cel(prc, 0, 0, AangifteFactoren.Factor(10));
+  TKolomGrid* es = b.Grid("kgSOPrenteES", val1KarStr, 1, "ESes");
+  b.Cel(es, 0, 0, An(30));
+  b.Regel(b.Label("Rente:  percentage  en enkelvoudig/samengesteld (e/s)"), {prc, es});
+  TKolomGrid* akte = b.Grid("kgSOPDatumakte", valDatumEE);
+  b.Cel(akte, 0, 0, Tk(121));
+  TKolomGrid* opeis = b.Grid("kgSOPDatumopeisbaarheid", valDatumEE);
+  b.Cel(opeis, 0, 0, Tk(122));
+  b.Regel(b.Label("Datum akte  en  datum opeisbaarheid"), {akte, opeis});
+  TKolomGrid* vg = b.Grid("kgVruchtgebruik", valInt, 0, {}, false, 2);
+  b.Cel(vg, 0, 0, Bd(388));
+  b.Cel(vg, 0, 1, Bd(456));
+  TKolomGrid* stam = b.Grid("kgStamkapitaalOms", valTekst, 24);
+  b.Cel(stam, 0, 0, Tk(120));
+  b.Rijen({b.Label("Waarde vruchtgebruik (bijv. van een woning) (3k)"), b.Label("Stamkapitaal: waarde en omschrijving")},
+          vg, {stam});
+  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", Bd(392));
+  b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", Vg(3, 10), valTekst, 30);
+  TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
+  for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, Vg(3, r + 1));
+  b.Los(regels);
+  b.IntCel("Waarde", "kgWaardeOvZ", VermogensGroepen.Waarde(3));
+}
+
+void TfSchenking::BouwVrij() {
+  Bouwer b(*this, spVrij);
+  TKolomGrid* verwant = b.Grid("kgVerwantVerk", valTekst, 15);
+  b.Cel(verwant, 0, 0, Tk(30));
+  b.Regel(b.Label("Relatie ontvanger met schenker"), {verwant, b.Label("Let op: samenwonend", "NlSamenwonend")});
+  TKolomGrid* cat = b.Grid("kgCategorie2", val1KarStr, 1, "AaBbCcEeFfHhIiJjKkLlMmNnOoPpQqRr");
+  b.Cel(cat, 0, 0, An(12));
+  b.Regel(b.Label("4ab  Categorie (a..r)"), {cat, b.Label(" ", "lblTariefgroepVrijstelling")});
+  auto* lijst = new QWidget(b.page);
+  auto* lg = new QGridLayout(lijst);
+  lg->setContentsMargins(0, 0, 0, 0);
+  lg->setHorizontalSpacing(12);
+  lg->setVerticalSpacing(1);
+  for (int i = 0; i < AantalCategorieLabels; ++i) {
+    auto* l = new TNewLabel(CategorieTekst(i), lijst);
+    Benoem(l, i == 0 ? "LBCat0" : "LBCat" + NaarHoofdletters(CategorieCode(i)));
+    l->setCursor(Qt::PointingHandCursor);
+    l->OnClick = [this, i] { VangAf([&] { KiesCategorie(i); }); };
+    categorie_.push_back(l);
+    const int plaats = i == 0 ? AantalCategorieLabels - 1 : i - 1;
+    lg->addWidget(l, plaats % 9, plaats / 9);
+  }
+  b.Los(lijst, 0, 2);
+  TKolomGrid* ander = b.Grid("kgWaardeAndereVrijstelling", valPosInt);
+  b.Cel(ander, 0, 0, Bd(460));
+  TNewLabel* lw = b.Label("Waarde vrijstelling bij gebruik van andere vrijstelling");
+  TNewLabel* digitaal = b.Label("(alleen in digitale aangifte) ");
+  b.Regel(lw, {ander, digitaal});
+  TKolomGrid* toel = b.Grid("kgAnderVrijToelichting", valTekst, 65, {}, false, 3);
+  for (int r = 0; r < 3; ++r) b.Cel(toel, 0, r, AangifteRegels.Regel(r + 1));
+  TNewLabel* lt = b.Label("Toelichting bij gebruik van andere vrijstelling");
+  b.Los(lt);
+  b.Los(toel);
+  andereVrijstelling_ = {lw, lt, digitaal};
+}
+
+void TfSchenking::BouwBelasting() {
+  Bouwer b(*this, spBelasting);
+  TKolomGrid* elders = b.Grid("kgEldersBelast", valPosInt, 6, {}, false, 2);
+  b.Cel(elders, 0, 0, Bd(168));
+  b.Cel(elders, 0, 1, Bd(176));
+  b.Rijen({b.Label("Teller elders belast"), b.Label("Noemer elders belast")}, elders);
+  b.IntCel("Elders geheven", "kgEldersGeheven", Bd(184));
+  b.TekstCel("Landcode", "kgEldersLandcode", Tk(140), valTekst, 3);
+  b.Bedrag("Aftrek elders belast", "clAftrek", Bd(180));
+  TKolomGrid* ovb = b.Grid("kgOverdrachtsbelasting", valPosInt, 0, {}, false, 2);
+  b.Cel(ovb, 0, 0, Bd(228));
+  b.Cel(ovb, 0, 1, Bd(264));
+  b.Rijen({b.Label("Betaald"), b.Label("Over")}, ovb);
+  b.Bedrag("Te verrekenen", "clOVB_TeVerrekenen", Bd(44));
+  b.Vraag("Ontvanger / Schenker  (O / S)", "RgWiensRek", {"&O", "&S"}, An(13));
+  TKolomGrid* bijz = b.Grid("kgBijzondereSituatie", valJN, 0, {}, false, 4);
+  for (int r = 0; r < 4; ++r) b.Cel(bijz, 0, r, An(23 + r));
+  b.Rijen({b.Label("Bovenmatige erfrechtelijke rente bij leven uitbetaald"),
+           b.Label("Verblijvingsbeding in maatschapscontract"),
+           b.Label("Vruchtgebruik renteloze lening (aan een mens)"), b.Label("Andere bijzondere situatie")},
+          bijz);
+  b.Bedrag("Vrijstelling", "clVrijstelling", Bd(20));
+  b.Bedrag("Belastbaar bedrag", "clBelBedrag", Bd(24));
+  b.Bedrag("Belasting", "clBelasting", Bd(28));
+  b.Bedrag("Verrekening + AEB", "clVerrekAEB", Bd(464));
+  b.Bedrag("Na verrekening + AEB", "clNaVerrek", Bd(468));
+  b.Bedrag("Belast deel onroerende zaken", "clBelOnrZaken", Bd(152));
+  auto* knop = new TVynButton(QStringLiteral("Toelichting"), b.page);
+  Benoem(knop, "SpecBtn2");
+  QObject::connect(knop, &QPushButton::clicked, this, [this] { VangAf([&] { Toelichting(false); }); });
+  b.Los(knop);
+}
+
+void TfSchenking::KoppelRekenLabels() {
+  if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
+  for (const auto& koppel : rekenLabels_[HuidigePagina]) koppel();
+}
+
+void TfSchenking::KoppelVelden() {
+  if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
+  for (const auto& koppel : velden_[HuidigePagina]) koppel();
+}
+
+void TfSchenking::ToonWeergave() {
+  const TSchenkingWeergave& w = Weergave;
+  switch (HuidigePagina) {
+    case spOverzicht:
+      ZetTekst("NewLabel122", w.ReedsBesteedTekst);
+      ZetTekst("NewLabel15", w.NogTeBestedenTekst);
+      ZetTekst("lblOvzOmsTgVrij", w.OvzOmsTgVrij);
+      ZetZichtbaar("lblNogaangifteteDoen", w.NogAangifteTeDoen);
+      ZetTekst("lblEenmaligOK", w.EenmaligOK);
+      ZetTekst("lblEenmaligWoningStudie", w.EenmaligWoningStudie);
+      break;
+    case spOV:
+    case spOV2:
+    case spOV3: {
+      ZetZichtbaar("lblOV_BSNRSIN_OK", w.BsnRsinFout);
+      if (auto* e = Control<TVynCustomLabel>("etiOndernemingsVerm")) {
+        e->SetLabelOpmaak(w.OndVermSubKop ? TLabelOpmaak::loSubKop : TLabelOpmaak::loNormaal);
+        e->SetFontKleur(clBlack);
+      }
+      ZetActief("NlTekstLatentie", w.TekstLatentieEnabled);
+      ZetZichtbaar("NlToepassingInfo", w.ToepassingInfo);
+      ZetZichtbaar("NlAttentieBORMAG", w.AttentieBorMag);
+      ZetZichtbaar("NlAlarmBorMag", w.AlarmBorMag);
+      ZetActief("NlLatentiEvenredig", w.LatentieEvenredigEnabled);
+      break;
+    }
+    case spOZ:
+      for (QWidget* l : woningVragen_) l->setEnabled(w.WoningVragenEnabled);
+      ZetActief("NlVruchtgebruik", w.VruchtgebruikEnabled);
+      ZetActief("NlBlooteigendom", w.VruchtgebruikEnabled);
+      break;
+    case spNSW:
+      for (QWidget* l : nswLabels_) l->setEnabled(w.NswEnabled);
+      break;
+    case spPU:
+      ZetTekst("NewLabel71", w.AfhLevenOntvTekst);
+      ZetTekst("NewLabel118", w.AfhLevenSchTekst);
+      for (QWidget* c : langstKortst_) c->setEnabled(w.LangstKortstEnabled);
+      break;
+    case spVrij:
+      ZetZichtbaar("NlSamenwonend", w.Samenwonend);
+      for (int i = 0; i < AantalCategorieLabels; ++i) {
+        TNewLabel* l = categorie_[static_cast<std::size_t>(i)];
+        const bool huidig = i == w.HuidigeCategorie;
+        l->SetTransparent(!huidig);
+        if (huidig) l->SetColor(static_cast<TColor>(KleurHuidigeCategorie));
+      }
+      ZetTekst("lblTariefgroepVrijstelling", w.TariefgroepVrijstelling);
+      for (QWidget* l : andereVrijstelling_) l->setEnabled(w.AndereVrijstellingEnabled);
+      break;
+    default:
+      break;
+  }
+  ZetZichtbaar("NlVrijstellingBOR", w.VrijstellingBor);
+  ZetZichtbaar("ClVrijstellingBOR", w.VrijstellingBor);
+  ZetZichtbaar("NlLatenteBelastingSchuld", w.LatenteBelastingSchuld);
+  ZetZichtbaar("ClLatenteBelastingschuld", w.LatenteBelastingSchuld);
+  ZetActief("NlVerkrijgingsprijsOV", w.VerkrijgingsprijsEnabled);
+  ZetZichtbaar("NlLatentie", w.VerkrijgingsprijsEnabled);
+  ZetZichtbaar("clLatentie", w.VerkrijgingsprijsEnabled);
+}
+
+void TfSchenking::FocusOpTariefCat() {
+  auto* cel = Control<TKolomGrid>("kgTariefCat");
+  if (cel && cel->isVisible() && cel->isEnabled()) cel->SetFocus();
+}
+
+void TfSchenking::ToonPaginaDirect(int pagina) {
+  if (VerlaatPagOk(this)) ToonPagina(*this, pagina);
+}
+
+bool TfSchenking::KeyPreview(QKeyEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  bool op = false;
+  VangAf([&] { op = ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat()); });
+  return op;
+}
+
+}  // namespace vyn

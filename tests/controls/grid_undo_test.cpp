@@ -1,0 +1,274 @@
+// Undo across the typed grids of a form: one entry per changed cell visit,
+// twenty at most, given back newest first with Ctrl+Z, also into another grid;
+// the row and block actions of the context menu as one undo step each.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <array>
+
+#include "binding/binding_fakes.h"
+#include "support/fake_presenter.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/clipboard_service.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/kolom_popup.h"
+#include "tools/controls/toolkit_services.h"
+#include "tools/paint/screen.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+using enum TvalType;
+
+struct NepPieper : IPieper {
+  int keer = 0;
+  void Piep() override { ++keer; }
+};
+
+struct NepKlembord : IKlembord {
+  std::string inhoud;
+  std::string Tekst() override { return inhoud; }
+  void ZetTekst(const std::string& t) override { inhoud = t; }
+};
+
+// Records the messages that reach the grid.
+class ProefGrid : public TKolomGrid {
+ public:
+  using TKolomGrid::TKolomGrid;
+  std::vector<std::uint32_t> berichten;
+  void Bericht(TBericht& b) override {
+    berichten.push_back(b.Msg);
+    TKolomGrid::Bericht(b);
+  }
+};
+
+class GridUndoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BepaalSchermKlasse();
+    VerlaatRichting = vrGeen;
+    oudePieper = PiepDienst().Zet(pieper);
+    oudKlembord = KlembordDienst().Zet(klembord);
+    laag = new QVBoxLayout(&scherm);
+    voor = new QLineEdit(&scherm);
+    laag->addWidget(voor);
+  }
+  void TearDown() override {
+    PiepDienst().Zet(oudePieper);
+    KlembordDienst().Zet(oudKlembord);
+    DialoogDienst().Zet(nullptr);
+  }
+  ProefGrid* NieuwGrid(Integer kolommen, Integer rijen) {
+    auto* g = new ProefGrid(&scherm);
+    g->SetKolomCount(kolommen);
+    g->SetRijCount(rijen);
+    g->SetRijCountShow(rijen);
+    for (Integer k = 0; k < kolommen; ++k) g->Kolom(k).SetValidatie(valPosInt);
+    g->Loaded();
+    laag->addWidget(g);
+    return g;
+  }
+  void Toon() {
+    scherm.show();
+    QApplication::setActiveWindow(&scherm);
+    voor->setFocus();
+    Verwerk();
+  }
+  static void Verwerk() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  static QLineEdit* Editor(TKolomGrid* g) { return g->InplaceEditor(); }
+  // A key to the focus; the window active again first (a test's dialog took the activation).
+  void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    if (QApplication::activeWindow() != &scherm) {
+      QApplication::setActiveWindow(&scherm);
+      Verwerk();
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    Verwerk();
+  }
+  // Into the grid by Tab from the field before it.
+  void GaIn(TKolomGrid* g) {
+    voor->setFocus();
+    Verwerk();
+    QTest::keyClick(voor, Qt::Key_Tab);
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), Editor(g));
+  }
+  static void Vervang(TKolomGrid* g, const char* tekst) {
+    Editor(g)->selectAll();
+    QTest::keyClicks(Editor(g), tekst);
+    Verwerk();
+  }
+  static int Entries() { return VarList().UndoLijst().Count(); }
+
+  test::Logboek log;
+  test::FakeForm form{log};
+  test::ScopedFakePresenter meldingen;
+  QWidget scherm;
+  QVBoxLayout* laag = nullptr;
+  QLineEdit* voor = nullptr;
+  std::shared_ptr<NepPieper> pieper = std::make_shared<NepPieper>();
+  std::shared_ptr<IPieper> oudePieper;
+  std::shared_ptr<NepKlembord> klembord = std::make_shared<NepKlembord>();
+  std::shared_ptr<IKlembord> oudKlembord;
+};
+
+TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {
+  std::array<Integer, 21> x{};
+  ProefGrid* g = NieuwGrid(1, 21);
+  for (Integer i = 0; i < 21; ++i) {
+    x[static_cast<std::size_t>(i)] = i + 1;
+    KoppelCelInteger(0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
+  }
+  Toon();
+  ToonAlleWaarden();
+  GaIn(g);
+  for (Integer i = 0; i < 21; ++i) {
+    ASSERT_EQ(g->Row(), i);
+    Vervang(g, "50");
+    // Typing twice in one visit makes one entry.
+    QTest::keyClicks(Editor(g), "0");
+    Verwerk();
+    EXPECT_EQ(Entries(), std::min(i + 1, 20));
+    Toets(i < 20 ? Qt::Key_Down : Qt::Key_Return);
+  }
+  for (Integer v : x) ASSERT_EQ(v, 500);
+  g->setFocus();
+  Verwerk();
+
+  for (Integer n = 0; n < 20; ++n) {
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    const Integer rij = 20 - n;
+    EXPECT_EQ(x[static_cast<std::size_t>(rij)], rij + 1) << n;
+    // The cursor lands on the restored cell.
+    EXPECT_EQ(g->Row(), rij);
+  }
+  EXPECT_EQ(Entries(), 0);
+  // The first change is no longer in the history: a beep, nothing changes.
+  const int piepjes = pieper->keer;
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pieper->keer, piepjes + 1);
+  EXPECT_EQ(x[0], 500);
+  EXPECT_EQ(x[1], 2);
+}
+
+TEST_F(GridUndoTest, AnEmptyCellMakesNoEntry) {
+  Integer x = 0;
+  ProefGrid* g = NieuwGrid(1, 1);
+  KoppelCelInteger(0, 0, *g, TIntegerVar(x));
+  Toon();
+  ToonAlleWaarden();
+  GaIn(g);
+  QTest::keyClicks(Editor(g), "12");
+  Toets(Qt::Key_Return);
+  EXPECT_EQ(x, 12);
+  EXPECT_EQ(Entries(), 0);
+  // The undo query answers 0 without an entry, 1 with one.
+  std::uint16_t kan = 7;
+  g->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
+  EXPECT_EQ(kan, 0);
+  GaIn(g);
+  Vervang(g, "13");
+  g->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
+  EXPECT_EQ(kan, 1);
+}
+
+TEST_F(GridUndoTest, UndoIntoAnotherGrid) {
+  Integer x = 5;
+  Integer y = 7;
+  ProefGrid* g1 = NieuwGrid(1, 1);
+  ProefGrid* g2 = NieuwGrid(1, 1);
+  KoppelCelInteger(0, 0, *g1, TIntegerVar(x));
+  KoppelCelInteger(0, 0, *g2, TIntegerVar(y));
+  Toon();
+  ToonAlleWaarden();
+  GaIn(g1);
+  Vervang(g1, "6");
+  Toets(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Editor(g2));
+  EXPECT_EQ(x, 6);
+  g1->berichten.clear();
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(Trim(g1->HaalCelTekst(0, 0)), "5");
+  EXPECT_EQ(y, 7);
+  EXPECT_NE(std::find(g1->berichten.begin(), g1->berichten.end(), VM_GANAARCEL), g1->berichten.end());
+  EXPECT_EQ(Entries(), 0);
+
+  // An entry whose grid is hidden cannot be undone: a beep, the entry stays.
+  GaIn(g1);
+  Vervang(g1, "8");
+  Toets(Qt::Key_Tab);
+  g1->hide();
+  Verwerk();
+  const int piepjes = pieper->keer;
+  g2->setFocus();
+  Verwerk();
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pieper->keer, piepjes + 1);
+  EXPECT_EQ(x, 8);
+  EXPECT_EQ(Entries(), 1);
+  // Nor one whose grid is gone.
+  delete g1;
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pieper->keer, piepjes + 2);
+}
+
+TEST_F(GridUndoTest, DeleteInTheMultiCellDialogClearsTheBlockAsOneStep) {
+  Integer a = 1000;
+  Integer b = 2;
+  ProefGrid* g = NieuwGrid(2, 1);
+  KoppelCelInteger(0, 0, *g, TIntegerVar(a));
+  KoppelCelInteger(1, 0, *g, TIntegerVar(b));
+  Toon();
+  ToonAlleWaarden();
+  GaIn(g);
+  DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([](QDialog& d) {
+    auto& dlg = static_cast<TGridCopyDlg&>(d);
+    dlg.Grid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 1), true);
+    QTest::keyClick(dlg.Grid1, Qt::Key_Delete);
+  }));
+  Toets(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(Entries(), 1);
+  // One undo gives both back.
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(a, 1000);
+  EXPECT_EQ(b, 2);
+}
+
+TEST_F(GridUndoTest, RowActionsFromTheKeys) {
+  std::array<Integer, 3> x{4, 5, 6};
+  ProefGrid* g = NieuwGrid(1, 3);
+  for (Integer i = 0; i < 3; ++i) KoppelCelInteger(0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
+  Toon();
+  ToonAlleWaarden();
+  GaIn(g);
+  // Ctrl+Insert: an empty row here, the others move down.
+  Toets(Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(x, (std::array<Integer, 3>{0, 4, 5}));
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(x, (std::array<Integer, 3>{4, 5, 6}));
+  // Ctrl+Delete empties the row.
+  Toets(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(x[0], 0);
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(x[0], 4);
+  // Copying down through the menu item.
+  g->KolomPopUp()->Item(piDoorkopieren)->trigger();
+  Verwerk();
+  EXPECT_EQ(x, (std::array<Integer, 3>{4, 4, 4}));
+}
+
+}  // namespace
+}  // namespace vyn

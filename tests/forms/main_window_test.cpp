@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "tools/controls/check_box.h"
+#include "tools/controls/form_shell.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/palette.h"
+#include "tools/forms/colour_schemes.h"
+#include "tools/forms/main_window.h"
+#include "tools/forms/sub_form.h"
+
+using namespace vyn;
+
+namespace {
+
+class Venster : public TVynHoofdVenster {
+ public:
+  int hertekend = 0;
+  using TVynHoofdVenster::KeyPreview;
+
+ protected:
+  void HertekenVensters() override {
+    ++hertekend;
+    TVynHoofdVenster::HertekenVensters();
+  }
+};
+
+class Scherm : public TVynSubForm {
+ public:
+  Scherm() : TVynSubForm("Scherm") {}
+  int f2 = 0;
+  void ToetsF2() override { ++f2; }
+};
+
+void Activeer(QWidget* w) {
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(HoofdVenster, ToetsenGaanEerstNaarHetHuidigeScherm) {
+  Venster v;
+  auto* edit = new QLineEdit(&v);
+  v.setCentralWidget(edit);
+  v.show();
+  Activeer(&v);
+  edit->setFocus();
+  Scherm sf;
+  v.HuidigeSubForm = &sf;
+  // F2 in the tree or tab set (anywhere outside the screen) is the screen's key.
+  QTest::keyClick(edit, Qt::Key_F2);
+  EXPECT_EQ(sf.f2, 1);
+  QTest::keyClick(edit, Qt::Key_X);
+  EXPECT_EQ(edit->text(), "x");
+  v.HuidigeSubForm = nullptr;
+  QTest::keyClick(edit, Qt::Key_F2);
+  EXPECT_EQ(sf.f2, 1);
+}
+
+TEST(HoofdVenster, SysteemkleurenEnMinimaleHoogte) {
+  Venster v;
+  v.resize(900, 700);
+  v.show();
+  QApplication::processEvents();
+  const QPalette oud = QApplication::palette();
+  QPalette p = oud;
+  p.setColor(QPalette::Base, QColor(1, 2, 3));
+  QApplication::setPalette(p);
+  QApplication::processEvents();
+  EXPECT_GE(v.hertekend, 1);
+  QApplication::setPalette(oud);
+
+  v.resize(900, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(v.height(), 586);
+}
+
+// The scheme over a page as the user sees it (grabbed under the build folder).
+TEST(HoofdVenster, SchemaOverEenPagina) {
+  const TKleurRij bewaard = HuidigePaletKleuren();
+  Venster v;
+  using Pagina = TVynFormQt<QWidget, TVynBasisForm>;
+  auto* pagina = new Pagina(&v);
+  v.setCentralWidget(pagina);
+  auto* lay = new QVBoxLayout(pagina);
+  auto* kop = new TNewLabel("Gegevens van de schenker", pagina);
+  kop->SetLabelOpmaak(TLabelOpmaak::loGroteKop);
+  lay->addWidget(kop);
+  lay->addWidget(new TNewLabel("Naam en voorletters", pagina));
+  auto* vink = new TVynCheckBox(QStringLiteral("Schenking onder voorwaarden"), pagina);
+  lay->addWidget(vink);
+  auto* grid = new TKolomGrid(pagina);
+  lay->addWidget(grid);
+  lay->addStretch();
+  v.SubForms.push_back(pagina);
+  v.resize(860, 600);
+  v.show();
+  QApplication::processEvents();
+  v.ZetKleur('Z');
+  QApplication::processEvents();
+  EXPECT_EQ(QColorNaarKleur(v.palette().color(QPalette::Window)), KleurAchtergrond);
+  EXPECT_EQ(QColorNaarKleur(pagina->palette().color(QPalette::Window)), KleurAchtergrond);
+  EXPECT_EQ(QColorNaarKleur(vink->palette().color(QPalette::WindowText)), KleurTekst);
+  EXPECT_EQ(grid->Color(), clBlack);
+  v.grab().save(QStringLiteral("main_window_scheme_z.png"));
+  v.ZetKleur('C');
+  QApplication::processEvents();
+  EXPECT_EQ(grid->Color(), clWhite);
+  v.grab().save(QStringLiteral("main_window_scheme_c.png"));
+  v.SubForms.clear();
+  ZetPaletKleuren(bewaard);
+}

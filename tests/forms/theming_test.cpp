@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tools/controls/check_box.h"
+#include "tools/controls/graph_controls.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/palette.h"
+#include "tools/controls/panel.h"
+#include "tools/controls/theming.h"
+#include "tools/controls/total_line.h"
+#include "tools/forms/colour_schemes.h"
+
+using namespace vyn;
+
+namespace {
+
+QFont Font(const char* naam, int grootte, bool vet = false) {
+  QFont f(naam, grootte);
+  f.setBold(vet);
+  return f;
+}
+
+TColor Tekst(QWidget* w) { return QColorNaarKleur(w->palette().color(QPalette::WindowText)); }
+
+// A page with one control of each treatment, the schemes' palette saved around it.
+class Thema : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bewaard_ = HuidigePaletKleuren();
+    TKleurRij z{};
+    ASSERT_TRUE(KleurSchema('Z', true, z));
+    ZetPaletKleuren(z);
+  }
+  void TearDown() override { ZetPaletKleuren(bewaard_); }
+  TKleurRij bewaard_{};
+};
+
+}  // namespace
+
+TEST_F(Thema, ElkControlNaarZijnSoort) {
+  QWidget pagina;
+  auto* vinkje = new TVynCheckBox(&pagina);
+  vinkje->SetStaatOpVynVlak(true);
+  auto* grid = new TKolomGrid(&pagina);
+  auto* vet = new QPushButton("Ok", &pagina);
+  vet->setFont(Font("Times", 12, true));
+  auto* groot = new QPushButton("Groot", &pagina);
+  groot->setFont(Font("Times", 14));
+  auto* klein = new QPushButton("Klein", &pagina);
+  klein->setFont(Font("Times", 7));
+  auto* groep = new QGroupBox(&pagina);
+  auto* inGroep = new QCheckBox("Binnen", groep);
+  auto* label = new QLabel("Qt", &pagina);
+  label->setFont(Font("Times", 14));
+  auto* vlak = new TVynVlak(&pagina);
+  vlak->AutoColor = false;
+  vlak->SetColor(0x123456);
+  auto* paneel = new TPanel(&pagina);
+  auto* lijn = new TVynLijn(paneel);
+  auto* knop = new TSpecBtn(paneel);
+  auto* vast = new TSpecBtn(paneel);
+  vast->CanChangeColors = false;
+  vast->SetTextColor(0x010101);
+
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'Z', {}});
+
+  EXPECT_EQ(vinkje->font().family(), "Arial");
+  EXPECT_EQ(vinkje->font().pointSize(), 10);
+  EXPECT_EQ(Tekst(vinkje), KleurTekst);
+  EXPECT_EQ(QColorNaarKleur(vinkje->palette().color(QPalette::Window)), KleurVlak);
+  // The grid keeps its own sizes; on the dark schemes its cells are black.
+  EXPECT_EQ(grid->font().pointSize(), 9);
+  EXPECT_EQ(grid->FixedFont().pointSize(), 8);
+  EXPECT_EQ(grid->FixedFont().family(), "Arial");
+  EXPECT_EQ(grid->Color(), clBlack);
+  EXPECT_EQ(grid->BorderColor(), 0x808080u);
+  // Push buttons: bold one size down, others never larger.
+  EXPECT_EQ(vet->font().pointSize(), 9);
+  EXPECT_EQ(groot->font().pointSize(), 10);
+  EXPECT_EQ(klein->font().pointSize(), 7);
+  EXPECT_EQ(klein->font().family(), "Arial");
+  // Group boxes are walked into; a plain label stays as it is.
+  EXPECT_EQ(inGroep->font().pointSize(), 10);
+  EXPECT_EQ(Tekst(inGroep), KleurTekst);
+  EXPECT_EQ(label->font().pointSize(), 14);
+  EXPECT_EQ(vlak->Color(), 0x123456u);
+  // Panels are walked into; special buttons follow the palette only when allowed.
+  EXPECT_EQ(lijn->Color(), KleurTekst);
+  EXPECT_EQ(knop->Buttoncolor(), KleurKnop);
+  EXPECT_EQ(knop->TextColor(), KleurTekst);
+  EXPECT_EQ(vast->TextColor(), 0x010101u);
+
+  // A light scheme gives white cells.
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'C', {}});
+  EXPECT_EQ(grid->Color(), clWhite);
+}
+
+TEST_F(Thema, HyperlinkLabelsNaarDeInhoudsopgave) {
+  QWidget pagina;
+  auto* link = new TNewLabel(&pagina);
+  link->SetCaption("Naar gegevens");
+  link->SetHyperlink("\\Personalia");
+  auto* gewoon = new TNewLabel(&pagina);
+  gewoon->SetCaption("Tekst");
+  std::string gekozen;
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{11, "Courier New", 'C', [&](const std::string& t) { gekozen = t; }});
+  EXPECT_EQ(link->OpmaakGrootte(), 11);
+  EXPECT_EQ(gewoon->OpmaakGrootte(), 11);
+  ASSERT_TRUE(link->OnHyperlink);
+  link->Click();
+  EXPECT_EQ(gekozen, "\\Personalia");
+  EXPECT_FALSE(gewoon->OnHyperlink);
+}

@@ -1,0 +1,200 @@
+// The main window at start-up and shut-down: first page, caption, storage
+// folders, the sending module's detection, keys from anywhere in the window.
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/return/office_file.h"
+#include "app/return/return_data.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_form.h"
+#include "tools/sending/module_library.h"
+#include "tools/settings/settings.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+// A screen with a notebook of named pages, each with one field.
+class Scherm : public TVynSubFormVenster {
+ public:
+  explicit Scherm(const std::vector<std::string>& paginas) {
+    auto* laag = new QVBoxLayout(this);
+    auto* nb = new TVynNb(this);
+    laag->addWidget(nb);
+    for (const auto& p : paginas) {
+      TPage* pagina = nb->VoegPaginaToe(p);
+      auto* pl = new QVBoxLayout(pagina);
+      Velden.push_back(new QLineEdit(pagina));
+      pl->addWidget(Velden.back());
+      pl->addStretch();
+    }
+  }
+  std::vector<QLineEdit*> Velden;
+};
+
+std::vector<TSchermRegistratie> TweeSchermen() {
+  return {{"Personalia", [] { return std::make_unique<Scherm>(std::vector<std::string>{"Ontvanger", "Schenker"}); }},
+          {"Schenking", [] { return std::make_unique<Scherm>(std::vector<std::string>{"Overzicht"}); }}};
+}
+
+class HoofdVenster : public test::GuiTest {
+ protected:
+  HoofdVenster() { ProgrammaVersieTekst = "1.6.1"; }
+  ~HoofdVenster() override { WisAangifte(); }
+  bool Gemeld(const std::string& tekst) {
+    for (const auto& m : meldingen->getoond) {
+      if (m.tekst == tekst) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(HoofdVenster, FreshStartShowsTheFirstPageAndClosesCleanly) {
+  TfSchMain& h = Maak(TweeSchermen());
+  ASSERT_NE(h.Navigatie, nullptr);
+  ASSERT_NE(h.Navigatie->HuidigeSubForm, nullptr);
+  EXPECT_EQ(h.Navigatie->HuidigeSubForm->FormNaam, "Personalia");
+  EXPECT_EQ(h.Navigatie->HuidigeSubForm->HuidigePagina, 0);
+  EXPECT_EQ(h.HuidigeSubForm, h.Navigatie->HuidigeSubForm);
+  EXPECT_EQ(h.SubForms.size(), 2u);
+  ASSERT_NE(h.TreeView->Selected, nullptr);
+  EXPECT_EQ(h.TreeView->Selected->Text2, "\\Personalia\\Ontvanger");
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Ontvanger");
+  EXPECT_EQ(h.pSubForms->currentWidget(), dynamic_cast<QWidget*>(h.HuidigeSubForm));
+  EXPECT_TRUE(h.bPersonalia->isEnabled());
+  EXPECT_TRUE(h.OnlineUpdatecheck1->isVisible());
+  EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "0");
+  // No Dir_Teksten: the return folder, with "/".
+  EXPECT_EQ(h.TekstenMap, MaakMapPad(HuidigeMap));
+  EXPECT_EQ(h.TekstenMap.back(), '/');
+  EXPECT_EQ(KantoorMap, MaakMapPad(HuidigeMap));
+  Foto(&h, "main_window_1024");
+
+  ASSERT_TRUE(Sluit());
+  EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");
+}
+
+TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
+  const std::string kantoor = cp::vanUtf8(map.file("kantoor"));
+  ZetInstelling("Dir_Kantoor", kantoor);
+  TfSchMain& h = Maak();
+  // A setting naming a missing folder is used unchanged.
+  EXPECT_EQ(KantoorMap, kantoor + "/");
+  EXPECT_EQ(h.PrintInstellingenMap, kantoor + "/");
+  EXPECT_TRUE(std::filesystem::is_directory(map.file("kantoor")));
+  EXPECT_EQ(MaakMapPad(LeesInstelling("Afdrukinstellingen")), kantoor + "/");
+}
+
+TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
+  AangifteTeksten.Tekst(71) = "J.";
+  AangifteTeksten.Tekst(72) = "de";
+  AangifteTeksten.Tekst(73) = "Vries";
+  TfSchMain& h = Maak();
+  EXPECT_EQ(cp::vanQString(h.windowTitle()),
+            "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
+  HuidigBestand = "/tmp/a/Jansen ";
+  h.VulCaption();
+  EXPECT_EQ(cp::vanQString(h.windowTitle()),
+            "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   Jansen .D21I");
+  const std::pair<const char*, const char*> namen[] = {
+      {"/tmp/a/Jansen", "Jansen"}, {"/tmp/a/Jansen ", "Jansen"}, {"/tmp/a/De Vries 2021", "De Vries 2021"}, {"", ""}};
+  for (const auto& [bestand, kaal] : namen) {
+    HuidigBestand = bestand;
+    std::string naam = "x";
+    h.HaalKaleBestandsnaam(naam);
+    EXPECT_EQ(naam, kaal) << bestand;
+  }
+}
+
+TEST_F(HoofdVenster, AnOutdatedModuleIsStartedWithAWarning) {
+  zendaal->gevonden = true;
+  zendaal->versie = 13.1;
+  TfSchMain& h = Maak();
+  EXPECT_TRUE(Gemeld("Op papier aangifte doen mag m.i.v. 1 september 2018 niet meer vanuit Donavo.\r\n\r\n"
+                     "Voor digitale verzending heeft u een verouderde versie van Zendaalmodule (13.1)\r\n"
+                     "Download en/of installeer de meest recente versie."));
+  EXPECT_FALSE(h.VerzendenToegestaan);
+  EXPECT_TRUE(h.ZendaalGeactiveerd);
+  EXPECT_EQ(zendaal->gestart, 1);
+  EXPECT_EQ(zendaal->verwerkt, 1);
+  ASSERT_TRUE(Sluit());
+  EXPECT_EQ(zendaal->gesloten, 1);
+}
+
+TEST_F(HoofdVenster, MissingStorageAreasAreReportedWhenTheModuleMustStart) {
+  ZetInstelling("StartZendaal", "1");
+  zendaal->melding = "M";
+  TfSchMain& h = Maak();
+  EXPECT_TRUE(Gemeld("Fout bij ophalen opslaggebied Zendaalmodule\r\nM"));
+  EXPECT_FALSE(h.ZendaalGeactiveerd);
+  EXPECT_TRUE(h.VerzendenToegestaan);
+  EXPECT_EQ(zendaal->gestart, 0);
+  EXPECT_EQ(zendaal->verwerkt, 0);
+  // Without an outbox the send items are off and the download is offered.
+  EXPECT_FALSE(h.VerzendbestandAanmaken1->isEnabled());
+  EXPECT_FALSE(h.StartZendaal1->isEnabled());
+  EXPECT_TRUE(h.DownloadenZendaal1->isVisible());
+}
+
+TEST_F(HoofdVenster, AModuleNotToStartStillHasItsProcessedListHandled) {
+  ZetInstelling("StartZendaal", "0");
+  zendaal->gevonden = true;
+  zendaal->verzendMap = map.file("uit") + "/";
+  std::filesystem::create_directories(map.file("uit"));
+  TfSchMain& h = Maak();
+  EXPECT_EQ(zendaal->gestart, 0);
+  EXPECT_EQ(zendaal->verwerkt, 1);
+  EXPECT_FALSE(h.ZendaalGeactiveerd);
+  EXPECT_TRUE(meldingen->getoond.empty() || !Gemeld("Fout bij ophalen opslaggebied Zendaalmodule\r\n"));
+  EXPECT_TRUE(h.VerzendbestandAanmaken1->isEnabled());
+  EXPECT_TRUE(h.StartZendaal1->isEnabled());
+  EXPECT_FALSE(h.DownloadenZendaal1->isVisible());
+}
+
+TEST_F(HoofdVenster, TheStandInModuleIsFoundAndStarted) {
+  MetStandInModule();
+  TfSchMain& h = Maak();
+  EXPECT_TRUE(h.ZendaalGeactiveerd);
+  EXPECT_TRUE(h.VerzendenToegestaan);
+  EXPECT_TRUE(ZendaalFormDLL().Geladen());
+  ASSERT_TRUE(Sluit());
+  EXPECT_FALSE(h.ZendaalGeactiveerd);
+}
+
+TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
+  TfSchMain& h = Maak(TweeSchermen());
+  auto* personalia = static_cast<Scherm*>(h.Navigatie->HuidigeSubForm);
+  h.TreeView->setFocusPolicy(Qt::StrongFocus);
+  h.TreeView->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), h.TreeView);
+  QTest::keyClick(h.TreeView, Qt::Key_PageDown);
+  EXPECT_EQ(personalia->HuidigePagina, 1);
+  EXPECT_EQ(h.TreeView->Selected->Text2, "\\Personalia\\Schenker");
+  QTest::keyClick(h.TreeView, Qt::Key_PageDown, Qt::AltModifier);
+  EXPECT_EQ(h.Navigatie->HuidigeSubForm->FormNaam, "Schenking");
+  EXPECT_EQ(h.HuidigeSubForm, h.Navigatie->HuidigeSubForm);
+  TfSchMain::ZetHoofdFormKnoppen(h);
+  EXPECT_TRUE(h.bSchenking->isChecked());
+
+  // The page buttons and the tree go through the same navigation.
+  h.spbVorigePagina->click();
+  EXPECT_EQ(h.Navigatie->HuidigeSubForm, personalia);
+  EXPECT_EQ(personalia->HuidigePagina, 1);
+  TfSchMain::GaNaarPagina(h);
+  EXPECT_EQ(personalia->HuidigePagina, 0);
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Ontvanger");
+  TfSchMain::ZetHoofdFormKnoppen(h);
+  EXPECT_FALSE(h.spbVorigePagina->isEnabled());
+  EXPECT_TRUE(h.bPersonalia->isChecked());
+}
+
+}  // namespace
+}  // namespace vyn

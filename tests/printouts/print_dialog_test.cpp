@@ -1,0 +1,358 @@
+// The print dialog on the offscreen platform: which parts go where, the
+// checks before the return form, the folders and the messages.
+#include "app/printouts/print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPdfWriter>
+#include <QTest>
+#include <filesystem>
+
+#include "app/checks/checks_dialog.h"
+#include "app/return/office_file.h"
+#include "app/return/return_data.h"
+#include "print/print_test_support.h"
+#include "screens/screens_fixture.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/check_box.h"
+#include "tools/controls/screen_print.h"
+#include "tools/files/files.h"
+#include "tools/forms/main_form.h"
+#include "tools/print/print_engine.h"
+#include "tools/print/print_settings.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Verwerk;
+
+// The checks dialog as the print dialog sees it: it answers go on or stop.
+class NepLetOp : public TVynDlgForm {
+  Q_OBJECT
+ public:
+  using TVynDlgForm::TVynDlgForm;
+  static inline bool stoppen = false;
+  static inline int geopend = 0;
+  static inline int modus = -1;
+  static inline std::function<void()> tijdens;
+
+ protected:
+  void initialiseer(void* p) override {
+    ++geopend;
+    modus = static_cast<TLetOpParameter*>(p)->Modus;
+    if (tijdens) tijdens();
+    LetOpAfbreken = stoppen;
+  }
+};
+
+struct NepEditor : IAfdrukEditor {
+  std::vector<std::string>* log;
+  explicit NepEditor(std::vector<std::string>* l) : log(l) {}
+  void SluitAlles() override { log->push_back("SluitAlles"); }
+  void NieuwDocument(const TAfdrukDocument& d) override {
+    log->push_back("Nieuw " + d.DocumentTitel + (d.KopOpAllePaginas ? " kop" : "") + " " +
+                   fs::path(d.DocumentBestand).filename().string() + (d.RtfTekst.empty() ? " leeg" : ""));
+  }
+  void LaadDocumenten() override { log->push_back("Laad"); }
+  void ToonEditor() override { log->push_back("Toon"); }
+  void PrintAlles() override { log->push_back("Print"); }
+};
+
+struct NepOpener : IStandaardProgramma {
+  std::vector<std::string> geopend;
+  bool open(const QUrl& adres) override {
+    geopend.push_back(adres.toLocalFile().toStdString());
+    return true;
+  }
+};
+
+class PrintDialoogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetBeginStaat();
+    MaakAangifteBlokken();
+    WisAangifte();
+    hoofd = std::make_unique<test::TestHoofd>();
+    hoofd->show();
+    tekstMap = MaakMapPad(teksten.path().string());
+    TAfdrukDlg::TekstMap = [this] { return tekstMap; };
+    HuidigBestand = teksten.file("Jansen");
+    KantoorMap = MaakMapPad(kantoor.path().string());
+    TAfdrukDlg::MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
+    TAfdrukDlg::MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
+    NepLetOp::stoppen = false;
+    NepLetOp::geopend = 0;
+    NepLetOp::tijdens = nullptr;
+    oudTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(temp.path().string()));
+  }
+  void TearDown() override {
+    qputenv("TMPDIR", oudTmp);
+    TAfdrukDlg::TekstMap = nullptr;
+    TAfdrukDlg::MaakLetOpDialoog = nullptr;
+    TAfdrukDlg::MaakEditor = nullptr;
+    HuidigBestand.clear();
+    KantoorMap.clear();
+    hoofd.reset();
+    GeefAangifteBlokkenVrij();
+    test::ZetBeginStaat();
+  }
+  // Opens the dialog and lets `doe` act on it; the checks dialog answers by itself.
+  void Open(const std::function<void(TAfdrukDlg&)>& doe) {
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (auto* a = dynamic_cast<TAfdrukDlg*>(&d)) doe(*a);
+    });
+    QPointer<TAfdrukDlg> dlg;
+    hoofd->DoeModaleDialoog(dlg);
+    EXPECT_TRUE(dlg.isNull());
+  }
+  static void Vink(TAfdrukDlg& d, bool aangifte, bool berekening, bool historie, bool aids = false) {
+    d.cbAangifte->setChecked(aangifte);
+    d.cbBerekening->setChecked(berekening);
+    d.cbHistorie->setChecked(historie);
+    d.cbRekenhulpenOV->setChecked(aids);
+  }
+  static std::vector<std::string> Bestanden(const std::string& map) {
+    std::vector<std::string> uit;
+    std::error_code fout;
+    for (const auto& e : fs::directory_iterator(map, fout)) uit.push_back(e.path().filename().string());
+    std::sort(uit.begin(), uit.end());
+    return uit;
+  }
+  std::vector<std::string> Meldingen() {
+    std::vector<std::string> uit;
+    for (const auto& g : melding->getoond) uit.push_back(g.tekst);
+    return uit;
+  }
+
+  test::TempDir teksten;
+  test::TempDir temp;
+  test::TempDir kantoor;
+  std::string tekstMap;
+  QByteArray oudTmp;
+  std::vector<std::string> editor;
+  std::unique_ptr<test::TestHoofd> hoofd;
+  test::ScopedFakePresenter melding;
+};
+
+TEST_F(PrintDialoogTest, NothingSelectedPrintsNothingAndLeavesNoFile) {
+  for (bool alleenAids : {false, true}) {
+    SCOPED_TRACE(alleenAids);
+    melding->getoond.clear();
+    Open([&](TAfdrukDlg& d) {
+      Vink(d, false, false, false, alleenAids);
+      d.sbPDF->click();
+      d.sbPrinter->click();
+    });
+    EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Er is niets geselecteerd om te printen",
+                                                     "Er is niets geselecteerd om te printen"}));
+    EXPECT_TRUE(Bestanden(tekstMap).empty());
+    const std::string eigen = HaalTempMap();
+    EXPECT_TRUE(Bestanden(eigen).empty()) << eigen;
+  }
+}
+
+TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
+  GegevensGewijzigd = true;
+  Open([&](TAfdrukDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Markeer af te drukken onderdelen");
+    GegevensGewijzigd = false;  // something done while printing
+    d.spAllesSel->click();
+    EXPECT_TRUE(d.cbHistorie->isChecked());
+    EXPECT_TRUE(d.cbRekenhulpenOV->isChecked());
+    d.sbPDF->click();
+    EXPECT_FALSE(d.PrintBezig());
+  });
+  EXPECT_EQ(NepLetOp::geopend, 1);
+  EXPECT_EQ(NepLetOp::modus, LetOpAfdrukken);
+  EXPECT_EQ(Bestanden(tekstMap), (std::vector<std::string>{"Jansen Aangiftebiljet.pdf", "Jansen Berekening.pdf",
+                                                           "Jansen Eerdere Schenkingen.pdf"}));
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap +
+                                                  "\r\nonder de naam Jansen*.pdf"});
+  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_EQ(UitvoerSoort, SoortPdf);
+}
+
+TEST_F(PrintDialoogTest, StoppingInTheChecksProducesNoPartAtAll) {
+  NepLetOp::stoppen = true;
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, true, true, true);
+    d.sbPDF->click();
+    d.sbPrinter->click();
+  });
+  EXPECT_EQ(NepLetOp::geopend, 2);
+  EXPECT_TRUE(Bestanden(tekstMap).empty());
+  EXPECT_TRUE(Meldingen().empty());
+  EXPECT_TRUE(Bestanden(HaalTempMap()).empty());
+  EXPECT_EQ(editor, (std::vector<std::string>{"SluitAlles", "SluitAlles"}));
+}
+
+TEST_F(PrintDialoogTest, PrinterAndEditorGetTheRtfDocumentsInOrder) {
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, true, true, true);
+    d.sbPrinter->click();
+    ASSERT_EQ(d.Documenten().size(), 3u);
+    EXPECT_EQ(d.Documenten()[0].RtfTekst.front().substr(0, 5), "{\\rtf");
+    d.cbAangifte->setChecked(false);
+    d.sbBestand->click();
+  });
+  EXPECT_EQ(editor, (std::vector<std::string>{
+                        "SluitAlles", "Nieuw Aangiftebiljet Jansen Aangiftebiljet.rtf",
+                        "Nieuw Berekening kop Jansen Berekening.rtf",
+                        "Nieuw Eerdere schenkingen Jansen Eerdere schenkingen.rtf", "Laad", "Print",
+                        "SluitAlles", "Nieuw Berekening kop Jansen Berekening.rtf",
+                        "Nieuw Eerdere schenkingen Jansen Eerdere schenkingen.rtf", "Laad", "Toon"}));
+  // The temporary file is gone; nothing went to the text folder.
+  EXPECT_TRUE(Bestanden(HaalTempMap()).empty());
+  EXPECT_TRUE(Bestanden(tekstMap).empty());
+}
+
+// A printer that writes its pages into a PDF file.
+struct PdfPrinter : IPrinterDienst {
+  explicit PdfPrinter(const std::string& bestand) : pdf(QString::fromStdString(bestand)) {}
+  std::string Naam() override { return "pdf"; }
+  QPaintDevice& Apparaat() override { return pdf; }
+  QPdfWriter pdf;
+};
+
+TEST_F(PrintDialoogTest, WithoutAnEditorWindowTheProgramPrintsOrOpensTheDocuments) {
+  TAfdrukDlg::MaakEditor = nullptr;
+  test::TempDir uit;
+  auto printer = std::make_shared<PdfPrinter>(uit.file("papier.pdf"));
+  auto oudePrinter = ZetPrinterDienst(printer);
+  auto opener = std::make_shared<NepOpener>();
+  auto oud = ZetStandaardProgramma(opener);
+  Open([&](TAfdrukDlg& d) {
+    EXPECT_EQ(d.RtfVenster(), nullptr);
+    Vink(d, false, false, true);
+    d.sbPrinter->click();
+    d.sbBestand->click();
+  });
+  ZetStandaardProgramma(oud);
+  ZetPrinterDienst(oudePrinter);
+  printer.reset();
+  EXPECT_GT(fs::file_size(uit.file("papier.pdf")), 500u);
+  EXPECT_EQ(opener->geopend, std::vector<std::string>{tekstMap + "Jansen Eerdere schenkingen.rtf"});
+  EXPECT_TRUE(Meldingen().empty());
+}
+
+TEST_F(PrintDialoogTest, TheExternalEditorGetsSavedFiles) {
+  auto opener = std::make_shared<NepOpener>();
+  auto oud = ZetStandaardProgramma(opener);
+  Open([&](TAfdrukDlg& d) {
+    EXPECT_TRUE(d.sbPrinter->isEnabled());
+    d.UseExtEditor1->setChecked(true);
+    EXPECT_FALSE(d.sbPrinter->isEnabled());
+    Vink(d, false, true, true);
+    d.sbBestand->click();
+  });
+  ZetStandaardProgramma(oud);
+  EXPECT_EQ(Bestanden(tekstMap),
+            (std::vector<std::string>{"Jansen Berekening.rtf", "Jansen Eerdere schenkingen.rtf"}));
+  EXPECT_EQ(opener->geopend,
+            (std::vector<std::string>{tekstMap + "Jansen Berekening.rtf", tekstMap + "Jansen Eerdere schenkingen.rtf"}));
+}
+
+TEST_F(PrintDialoogTest, NoWritableFolderNamesBothAndPrintsNothing) {
+  // Root may write anywhere: the folders are made impossible by a file in their way.
+  const std::string blok = teksten.file("blok");
+  test::WriteFileBytes(blok, "x");
+  qputenv("TMPDIR", QByteArray::fromStdString(blok + "/tmp"));
+  tekstMap = blok + "/teksten/";
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, false, true, false);
+    d.sbPrinter->click();
+    d.sbPDF->click();
+  });
+  const std::string temp = HaalTempMap();
+  EXPECT_EQ(Meldingen(), (std::vector<std::string>{
+                             "Onvoldoende rechten om (tijdelijke) printbestanden aan te maken in\r\n" + temp +
+                                 "\r\n en\r\n" + tekstMap + "\r\nEr kan niet worden geprint.",
+                             "Onvoldoende rechten om (tijdelijke) printbestanden aan te maken in\r\n" + tekstMap +
+                                 "\r\nEr kan niet worden geprint."}));
+}
+
+TEST_F(PrintDialoogTest, WithoutATemporaryFolderTheTextFolderHoldsAUniqueFile) {
+  const std::string blok = teksten.file("blok");
+  test::WriteFileBytes(blok, "x");
+  qputenv("TMPDIR", QByteArray::fromStdString(blok + "/tmp"));
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, false, false, true);
+    d.sbPrinter->click();
+    ASSERT_EQ(d.Documenten().size(), 1u);
+  });
+  // The fallback file was removed after the run.
+  EXPECT_EQ(Bestanden(tekstMap), std::vector<std::string>{"blok"});
+  EXPECT_EQ(editor.back(), "Print");
+}
+
+TEST_F(PrintDialoogTest, ASecondRunWhileOneIsBusyIsRefused) {
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, true, false, false);
+    // While the checks dialog is open, the user clicks again.
+    NepLetOp::tijdens = [&] {
+      NepLetOp::tijdens = nullptr;
+      d.sbPDF->click();
+    };
+    d.sbPDF->click();
+  });
+  EXPECT_EQ(NepLetOp::geopend, 1);
+  ASSERT_EQ(Meldingen().size(), 2u);
+  EXPECT_EQ(Meldingen()[0], "De printer is bezig. Wacht even voordat u opnieuw gaat printen.");
+  EXPECT_EQ(Bestanden(tekstMap), std::vector<std::string>{"Jansen Aangiftebiljet.pdf"});
+}
+
+TEST_F(PrintDialoogTest, ToelichtingShowsTheCalculationBeforeTheDialog) {
+  DirectBerekening = true;
+  DirectRekenhulpen = true;
+  bool berekening = false, aids = false, aangifte = true;
+  Open([&](TAfdrukDlg& d) {
+    berekening = d.cbBerekening->isChecked();
+    aids = d.cbRekenhulpenOV->isChecked();
+    aangifte = d.cbAangifte->isChecked();
+    QDir().mkpath("screens");
+    d.grab().save("screens/afdrukken.png");
+  });
+  EXPECT_TRUE(berekening);
+  EXPECT_TRUE(aids);
+  EXPECT_FALSE(aangifte);
+  EXPECT_FALSE(DirectRekenhulpen);
+  EXPECT_TRUE(DirectBerekening);  // the gift screen clears it after the dialog
+  DirectBerekening = false;
+  EXPECT_EQ(editor, (std::vector<std::string>{"SluitAlles", "Nieuw Berekening kop Jansen Berekening.rtf", "Laad",
+                                              "Toon"}));
+}
+
+TEST_F(PrintDialoogTest, KeysSelectAndClearTheParts) {
+  Open([&](TAfdrukDlg& d) {
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.cbAangifte->setFocus();
+    QTest::keyClick(d.cbAangifte, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300);  // a mnemonic clicks its button animated
+    EXPECT_TRUE(d.cbAangifte->isChecked() && d.cbBerekening->isChecked() && d.cbRekenhulpenOV->isChecked() &&
+                d.cbHistorie->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_FALSE(d.cbAangifte->isChecked() || d.cbBerekening->isChecked() || d.cbRekenhulpenOV->isChecked() ||
+                 d.cbHistorie->isChecked());
+    // The parts are reached with Tab from the first one.
+    d.cbAangifte->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.cbBerekening);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(d.cbBerekening->isChecked());
+  });
+}
+
+}  // namespace
+}  // namespace vyn
+
+#include "print_dialog_test.moc"

@@ -1,0 +1,279 @@
+// The gift screen with its widgets: typing a gift recomputes the tax on the
+// spot, the exclusive questions, the category labels, leaving page "OV" with a
+// wrong company number, the link labels and a picture of every page.
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/printouts/print_dialog.h"
+#include "app/return/return_data.h"
+#include "app/screens/gift_screen.h"
+#include "support/fake_presenter.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/paint/screen.h"
+#include "tools/text/strings.h"
+
+using namespace vyn;
+
+namespace {
+
+// Passes value changes on to the screen, as the main form does.
+class Doorgever : public TVynForm {
+ public:
+  TVynSubForm* doel = nullptr;
+
+ protected:
+  void VerwerkWijziging() override {
+    if (doel) doel->VerwerkUpdateStatus();
+  }
+};
+
+class Navigatie : public TPaginaNavigatie {
+ public:
+  Doorgever kern;
+  TVynForm* HoofdFormKern() override { return &kern; }
+};
+
+class GiftScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BepaalSchermKlasse();
+    MaakAangifteBlokken();
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+    AangifteTeksten.Tekst(4) = "01062021";
+    ActieveNavigatie = &nav;
+    nav.RegistreerSubForm("Schenking", [] { return std::make_unique<TfSchenking>(); }, nullptr);
+    ASSERT_TRUE(nav.GaNaarSubForm("Schenking", {}, 0));
+    sf = dynamic_cast<TfSchenking*>(nav.GeefSubForm("Schenking"));
+    ASSERT_NE(sf, nullptr);
+    nav.kern.doel = sf;
+    nav.HuidigeSubForm = sf;
+    sf->resize(1024, 700);
+    QApplication::setActiveWindow(sf);
+    Verwerk();
+  }
+  void TearDown() override {
+    nav.VernietigSubForms();
+    ActieveNavigatie = nullptr;
+    VarList().Leegmaken();
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+  }
+  static void Verwerk() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  std::string Tekst(const std::string& naam) {
+    auto* l = sf->Control<TVynCustomLabel>(naam);
+    EXPECT_NE(l, nullptr) << naam;
+    return l ? Trim(l->Caption()) : std::string();
+  }
+  bool Zichtbaar(const std::string& naam) { return sf->Control(naam)->isVisibleTo(sf->Nb()->currentWidget()); }
+  // Types into the cell and accepts it with Enter.
+  void Typ(const std::string& grid, int rij, const char* tekst) {
+    auto* g = sf->Control<TKolomGrid>(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    g->TGridKern::GaNaarCel(0, rij);
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    g->InplaceEditor()->selectAll();
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
+  }
+  void Kies(const std::string& groep, int knop) {
+    auto* r = sf->Control<TVynRadioGroup>(groep);
+    ASSERT_NE(r, nullptr) << groep;
+    QTest::mouseClick(r->Knop(knop), Qt::LeftButton);
+    Verwerk();
+  }
+  void NaarPagina(int p) {
+    sf->ToonPaginaDirect(p);
+    Verwerk();
+    ASSERT_EQ(sf->HuidigePagina, p);
+  }
+
+  test::ScopedFakePresenter meldingen;
+  Navigatie nav;
+  TfSchenking* sf = nullptr;
+};
+
+TEST_F(GiftScreen, AGiftTypedOnTheOverviewShowsItsTaxAtOnce) {
+  Typ("kgSchenkingGeld", 0, "50000");
+  Typ("kgTariefCat", 0, "a");
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(sf->Control<TKolomGrid>("kgTariefCat")->HaalCelTekst(0, 0), "A");
+  EXPECT_EQ(Tekst("clOvzVrijstelling"), "6.604");
+  EXPECT_EQ(Tekst("clOvzBelBedrag"), "43.396");
+  EXPECT_EQ(Tekst("clOvzBelasting"), "4.339");
+  EXPECT_EQ(Tekst("clOvzNaVerrek"), "4.339");
+  EXPECT_EQ(Tekst("clTotaal"), "50.000");
+  EXPECT_EQ(Tekst("lblOvzOmsTgVrij"), "kindvrijstelling");
+  EXPECT_TRUE(GegevensGewijzigd);
+
+  NaarPagina(spBelasting);
+  Typ("kgOverdrachtsbelasting", 0, "1000");
+  Typ("kgOverdrachtsbelasting", 1, "50000");
+  EXPECT_EQ(Tekst("clOVB_TeVerrekenen"), "1.000");
+  EXPECT_EQ(Tekst("clVerrekAEB"), "1.000");
+  EXPECT_EQ(Tekst("clNaVerrek"), "3.339");
+  EXPECT_EQ(Tekst("clBelasting"), "4.339");
+}
+
+TEST_F(GiftScreen, TheBusinessAndSharesQuestionsExcludeEachOther) {
+  NaarPagina(spOV);
+  Kies("RgSchOndVermogen_JN", 1);
+  Kies("RgSchAandelenAB_JN", 1);
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(17).Waarde(), "n");
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(20).Waarde(), "j");
+  EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchOndVermogen_JN")->SelectedCh(), "n");
+  Kies("RgSchOndVermogen_JN", 1);
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(17).Waarde(), "j");
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(20).Waarde(), "n");
+  EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchAandelenAB_JN")->SelectedCh(), "n");
+}
+
+TEST_F(GiftScreen, AWrongCompanyNumberKeepsTheUserOnPageOv) {
+  NaarPagina(spOV);
+  Typ("kgOndBSNRSIN", 0, "123456789");
+  EXPECT_TRUE(Zichtbaar("lblOV_BSNRSIN_OK"));
+  EXPECT_EQ(Tekst("lblOV_BSNRSIN_OK"), "BSN / RSIN niet juist");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  Verwerk();
+  EXPECT_EQ(sf->HuidigePagina, spOV);
+  auto* g = sf->Control<TKolomGrid>("kgOndBSNRSIN");
+  g->SetFocus();
+  Verwerk();
+  g->InplaceEditor()->selectAll();
+  QTest::keyClick(g->InplaceEditor(), Qt::Key_Delete);
+  QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+  Verwerk();
+  EXPECT_FALSE(Zichtbaar("lblOV_BSNRSIN_OK"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  Verwerk();
+  EXPECT_EQ(sf->HuidigePagina, spOV2);
+  EXPECT_EQ(SchenkingPaginas()[sf->HuidigePagina].TocTekst, std::string("Ondernemingsvermogen - 2"));
+}
+
+TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
+  NaarPagina(spOZ);
+  Typ("kgOnrZ_EigendomTeller", 0, "3");
+  Typ("kgOnrZ_EigendomNoemer", 0, "2");
+  EXPECT_EQ(AangifteBedragen.Bedrag(72), 3);
+  EXPECT_EQ(Trim(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0)), "3");
+  EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), 100.0, 1e-9);
+  // The dwelling questions follow the kind of real estate.
+  TNewLabel* huur = nullptr;
+  for (TNewLabel* l : sf->Pagina(spOZ)->findChildren<TNewLabel*>()) {
+    if (l->Caption() == "jaarhuur/-pacht") huur = l;
+  }
+  ASSERT_NE(huur, nullptr);
+  EXPECT_FALSE(huur->isEnabled());
+  Kies("ergOnrZType_wlo", 0);
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(21).Waarde(), "w");
+  EXPECT_TRUE(huur->isEnabled());
+}
+
+TEST_F(GiftScreen, ExemptionMessagesOnTheOverview) {
+  AangifteTeksten.Tekst(23) = "15081990";
+  Typ("kgTariefCat", 0, "c");
+  EXPECT_EQ(Tekst("lblEenmaligWoningStudie"), "Vul in: woning of studie !");
+  Kies("RgWoningStudie", 0);
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(16).Waarde(), "w");
+  EXPECT_EQ(Tekst("lblEenmaligOK"), "Kies S(tudie)  OF  kies voor categorie h !");
+  EXPECT_EQ(Tekst("NewLabel122"), "Reeds besteed aan eigen woning");
+}
+
+TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
+  NaarPagina(spVrij);
+  sf->CategorieLabelWidget(1)->Click();
+  Verwerk();
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_FALSE(sf->CategorieLabelWidget(1)->Transparent());
+  EXPECT_EQ(sf->CategorieLabelWidget(1)->Color(), static_cast<TColor>(KleurHuidigeCategorie));
+  EXPECT_TRUE(sf->CategorieLabelWidget(0)->Transparent());
+  EXPECT_EQ(Tekst("lblTariefgroepVrijstelling"), "kindvrijstelling");
+  GegevensGewijzigd = false;
+  QTest::mouseClick(sf->CategorieLabelWidget(0), Qt::LeftButton);
+  Verwerk();
+  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "");
+  EXPECT_FALSE(sf->CategorieLabelWidget(0)->Transparent());
+  EXPECT_TRUE(sf->CategorieLabelWidget(1)->Transparent());
+  EXPECT_TRUE(GegevensGewijzigd);
+}
+
+TEST_F(GiftScreen, PeriodicBenefitValuesOnPagePu) {
+  AangifteTeksten.Tekst(23) = "15081990";
+  AangifteTeksten.Tekst(3) = "10031960";
+  NaarPagina(spPU);
+  Typ("kgPerUitkbedrag", 0, "1000");
+  Typ("kgPerUitkBegindatum", 0, "01012021");
+  EXPECT_EQ(Tekst("NewLabel71"), "Afhankelijk van leven ontvanger: (30 jaar)");
+  EXPECT_EQ(Tekst("NewLabel118"), "Afhankelijk van leven schenker: (61 jaar)");
+  EXPECT_EQ(Tekst("clAfhLevenOntv"), "14.000");
+  EXPECT_EQ(Tekst("clAfhLevenSch"), "10.000");
+  EXPECT_EQ(Tekst("clOnafhLevenOntv"), "17.000");
+}
+
+TEST_F(GiftScreen, LinkLabelsGoToTheirPage) {
+  const auto link = sf->Pagina(spOverzicht)->findChildren<TNewLabel*>();
+  TNewLabel* effecten = nullptr;
+  for (TNewLabel* l : link) {
+    if (l->Caption() == "Effecten") effecten = l;
+  }
+  ASSERT_NE(effecten, nullptr);
+  effecten->Click();
+  Verwerk();
+  EXPECT_EQ(sf->HuidigePagina, spEffecten);
+}
+
+TEST_F(GiftScreen, ToelichtingRaisesTheDirectFlagsOnlyWhileThePrintDialogRuns) {
+  bool berekening = false;
+  bool rekenhulpen = false;
+  SchenkingHoofdVenster().ToonAfdrukDialoog = [&] {
+    berekening = DirectBerekening;
+    rekenhulpen = DirectRekenhulpen;
+    throw std::runtime_error("printer weg");
+  };
+  NaarPagina(spOV2);
+  QTest::mouseClick(sf->Control<QPushButton>("SpecBtn1"), Qt::LeftButton);
+  EXPECT_TRUE(berekening);
+  EXPECT_TRUE(rekenhulpen);
+  EXPECT_FALSE(DirectBerekening);
+  EXPECT_FALSE(DirectRekenhulpen);
+  NaarPagina(spBelasting);
+  QTest::mouseClick(sf->Control<QPushButton>("SpecBtn2"), Qt::LeftButton);
+  EXPECT_TRUE(berekening);
+  EXPECT_FALSE(rekenhulpen);
+  EXPECT_FALSE(DirectBerekening);
+  SchenkingHoofdVenster().ToonAfdrukDialoog = nullptr;
+}
+
+TEST_F(GiftScreen, PictureOfEveryPage) {
+  QDir().mkpath(QStringLiteral("screens"));
+  for (const auto& [b, h] : {std::pair{1024, 700}, std::pair{1920, 1080}}) {
+    sf->resize(b, h);
+    for (int p = 0; p < AantalSchenkingPaginas; ++p) {
+      NaarPagina(p);
+      const QString naam = QString("screens/schenking_%1_%2x%3.png").arg(p).arg(b).arg(h);
+      EXPECT_TRUE(sf->grab().save(naam)) << naam.toStdString();
+      // Everything fits: no page is taller than its window.
+      EXPECT_LE(sf->Pagina(p)->sizeHint().height(), h) << p;
+      EXPECT_LE(sf->Pagina(p)->sizeHint().width(), b) << p;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+// The gift screen's steps on the return's blocks, without widgets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/return/return_data.h"
+#include "app/return/valuation.h"
+#include "app/screens/gift_steps.h"
+#include "tools/controls/base_form.h"
+
+using namespace vyn;
+
+namespace {
+
+class GiftSteps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MaakAangifteBlokken();
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+    Tekst(4) = "01062021";
+  }
+  void TearDown() override {
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+  }
+  static TShortStringRef Tekst(int k) { return AangifteTeksten.Tekst(k); }
+  static TShortStringRef Antw(int k) { return AangifteAntwoorden.Antwoord(k); }
+  static TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
+  // One update cycle on the page: page step, common step, after-step.
+  TSchenkingWeergave Cyclus(int pagina) {
+    TSchenkingWeergave w;
+    SchenkingPaginaStap(pagina, w);
+    SchenkingGemeenschappelijkeStap(w);
+    SchenkingNaBijwerkenStap(pagina, w);
+    return w;
+  }
+};
+
+TEST_F(GiftSteps, MoneyToAChildIsTaxedAfterTheChildExemptionAndTheTransferTaxIsCredited) {
+  Bd(40) = 50000;
+  Antw(12) = "a";
+  TSchenkingWeergave w = Cyclus(spOverzicht);
+  EXPECT_EQ(Bd(8), 50000);
+  EXPECT_EQ(Bd(20), 6604);
+  EXPECT_EQ(Bd(24), 43396);
+  EXPECT_EQ(Bd(28), 4339);
+  EXPECT_EQ(Bd(32), 4339);
+  EXPECT_EQ(w.OvzOmsTgVrij, "kindvrijstelling");
+  EXPECT_EQ(w.ReedsBesteedTekst, "Reeds besteed aan ");
+  EXPECT_EQ(w.NogTeBestedenTekst, "Nog te besteden aan ");
+
+  Bd(228) = 1000;
+  Bd(264) = 50000;
+  Cyclus(spBelasting);
+  EXPECT_EQ(Bd(44), 1000);
+  EXPECT_EQ(Bd(464), 1000);
+  EXPECT_EQ(Bd(468), 3339);
+  EXPECT_EQ(Bd(28), 4339);
+}
+
+TEST_F(GiftSteps, OverviewLabelsNameThePurposeOfTheOneTimeExemption) {
+  const struct {
+    const char* doel;
+    const char* reeds;
+    const char* nog;
+  } gevallen[] = {
+      {"w", "Reeds besteed aan eigen woning", "Nog te besteden aan eigen woning"},
+      {"s", "Reeds besteed aan dure studie", "Nog te besteden aan dure studie"},
+      {"n", "Reeds besteed aan ", "Nog te besteden aan "},
+      {"", "Reeds besteed aan ", "Nog te besteden aan "},
+  };
+  for (const auto& g : gevallen) {
+    Antw(16) = g.doel;
+    TSchenkingWeergave w;
+    SchenkingPaginaStap(spOverzicht, w);
+    EXPECT_EQ(w.ReedsBesteedTekst, g.reeds) << g.doel;
+    EXPECT_EQ(w.NogTeBestedenTekst, g.nog) << g.doel;
+  }
+}
+
+TEST_F(GiftSteps, TheBusinessOrSharesQuestionAnsweredYesLastWins) {
+  Antw(17) = "j";
+  Cyclus(spOV);
+  EXPECT_EQ(Antw(17).Waarde(), "j");
+  EXPECT_EQ(Antw(20).Waarde(), "n");
+  Antw(20) = "j";
+  Cyclus(spOV);
+  EXPECT_EQ(Antw(17).Waarde(), "n");
+  EXPECT_EQ(Antw(20).Waarde(), "j");
+  Antw(17) = "j";
+  Cyclus(spOV2);
+  EXPECT_EQ(Antw(17).Waarde(), "j");
+  EXPECT_EQ(Antw(20).Waarde(), "n");
+  // Only a fresh "j" flips the other one: cycles without a change keep both.
+  Cyclus(spOV3);
+  EXPECT_EQ(Antw(17).Waarde(), "j");
+  EXPECT_EQ(Antw(20).Waarde(), "n");
+  // A new return keeps what was chosen last (the flags live for the run).
+  WisAangifte();
+  EXPECT_TRUE(OVGekozen);
+  EXPECT_FALSE(ABGekozen);
+}
+
+TEST_F(GiftSteps, CompanyNumberIsCheckedOnPageOvOnly) {
+  const struct {
+    const char* nummer;
+    bool fout;
+  } gevallen[] = {{"", false}, {"123456782", false}, {"123456789", true}, {"12345", true}};
+  for (const auto& g : gevallen) {
+    Tekst(61) = g.nummer;
+    TSchenkingWeergave w = Cyclus(spOV);
+    EXPECT_EQ(w.BsnRsinFout, g.fout) << g.nummer;
+    EXPECT_EQ(SchenkingPaginaMagVerlaten(spOV), !g.fout) << g.nummer;
+    for (int p = 0; p < AantalSchenkingPaginas; ++p) {
+      if (p != spOV) {
+        EXPECT_TRUE(SchenkingPaginaMagVerlaten(p)) << p;
+      }
+    }
+  }
+}
+
+TEST_F(GiftSteps, BusinessReliefLabelsFollowThePossessionRequirement) {
+  TSchenkingWeergave w = Cyclus(spOV);
+  EXPECT_FALSE(w.ToepassingInfo);
+  EXPECT_TRUE(w.AttentieBorMag);
+  EXPECT_FALSE(w.AlarmBorMag);
+  Antw(18) = "j";
+  w = Cyclus(spOV);
+  EXPECT_TRUE(w.AlarmBorMag);
+  EXPECT_FALSE(w.VrijstellingBor);
+  Antw(32) = "j";
+  w = Cyclus(spOV2);
+  EXPECT_TRUE(w.ToepassingInfo);
+  EXPECT_FALSE(w.AttentieBorMag);
+  EXPECT_FALSE(w.AlarmBorMag);
+  EXPECT_TRUE(w.VrijstellingBor);
+  EXPECT_TRUE(w.LatentieEvenredigEnabled);
+  BedrijfsopvolgingData.Bedrag(168) = 10;
+  Antw(31) = "j";
+  w = Cyclus(spOV);
+  EXPECT_FALSE(w.LatentieEvenredigEnabled);
+  EXPECT_TRUE(w.TekstLatentieEnabled);
+  // A business value without either question answered "j" draws the question as a heading.
+  BedrijfsopvolgingData.Bedrag(0) = 5000;
+  w = Cyclus(spOV);
+  EXPECT_TRUE(w.OndVermSubKop);
+  Antw(17) = "j";
+  w = Cyclus(spOV);
+  EXPECT_FALSE(w.OndVermSubKop);
+  EXPECT_FALSE(w.VerkrijgingsprijsEnabled);
+  Antw(20) = "j";
+  w = Cyclus(spOV);
+  EXPECT_TRUE(w.VerkrijgingsprijsEnabled);
+}
+
+TEST_F(GiftSteps, OwnershipFractionBecomesAPercentage) {
+  const struct {
+    int teller, noemer, nieuweNoemer;
+    long double procent;
+  } gevallen[] = {
+      {1, 0, 0, 0}, {0, 1, 1, 0}, {0, 0, 0, 100}, {3, 2, 3, 100}, {1, 3, 3, 100.0L / 3}, {1, 2, 2, 50},
+  };
+  for (const auto& g : gevallen) {
+    Bd(68) = g.teller;
+    Bd(72) = g.noemer;
+    Cyclus(spOZ);
+    EXPECT_EQ(Bd(72), g.nieuweNoemer) << g.teller << "/" << g.noemer;
+    EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), static_cast<double>(g.procent), 1e-9)
+        << g.teller << "/" << g.noemer;
+  }
+}
+
+TEST_F(GiftSteps, RealEstateCountryCodeNameAndBareOwnership) {
+  const struct {
+    const char* code;
+    const char* naamVooraf;
+    const char* codeNa;
+    bool naamGevuld;
+    const char* naamNa;
+    int bedrag256;
+  } gevallen[] = {
+      {"", "", "", false, "", 77},
+      {"nl", "", "NLD", true, nullptr, 77},
+      {"bel", "", "BEL", true, nullptr, 0},
+      {"BEL", "Eigen naam", "BEL", true, "Eigen naam", 0},
+      {"ZZZ", "", "ZZZ", false, "", 0},
+  };
+  for (const auto& g : gevallen) {
+    VermogensGroepen.Regel(1, 8) = g.code;
+    VermogensGroepen.Regel(1, 6) = g.naamVooraf;
+    Bd(256) = 77;
+    Cyclus(spOZ);
+    EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), g.codeNa) << g.code;
+    EXPECT_EQ(!VermogensGroepen.Regel(1, 6).Waarde().empty(), g.naamGevuld) << g.code;
+    if (g.naamNa) {
+      EXPECT_EQ(VermogensGroepen.Regel(1, 6).Waarde(), g.naamNa) << g.code;
+    }
+    EXPECT_EQ(Bd(256), g.bedrag256) << g.code;
+  }
+  Bd(284) = 300000;
+  Bd(288) = 320000;
+  Bd(368) = 120000;
+  Antw(8) = "j";
+  Antw(21) = "w";
+  TSchenkingWeergave w = Cyclus(spOZ);
+  EXPECT_EQ(Bd(60), 200000);
+  EXPECT_TRUE(w.VruchtgebruikEnabled);
+  EXPECT_TRUE(w.WoningVragenEnabled);
+  Antw(21) = "o";
+  Antw(8) = "n";
+  w = Cyclus(spOZ);
+  EXPECT_FALSE(w.VruchtgebruikEnabled);
+  EXPECT_FALSE(w.WoningVragenEnabled);
+}
+
+TEST_F(GiftSteps, NatureConservationSumsAndLabels) {
+  Bd(420) = 100;
+  Bd(424) = 20;
+  Bd(428) = 3;
+  Bd(432) = 4000;
+  TSchenkingWeergave w = Cyclus(spNSW);
+  EXPECT_EQ(Bd(436), 120);
+  EXPECT_EQ(Bd(440), 4003);
+  EXPECT_FALSE(w.NswEnabled);
+  Antw(21) = "l";
+  w = Cyclus(spNSW);
+  EXPECT_TRUE(w.NswEnabled);
+}
+
+TEST_F(GiftSteps, ExemptionCodeMessagesOfTheOneTimeExemption) {
+  const struct {
+    const char* code;
+    const char* doel;
+    const char* geboren;
+    const char* partnerGeboren;
+    int besteed;
+    const char* doelNa;
+    const char* eenmalig;
+    const char* woningStudie;
+  } gevallen[] = {
+      {"c", "", "15081990", "", 0, "", "", "Vul in: woning of studie !"},
+      {"c", "n", "15081990", "", 0, "n", "", "Vul in: woning of studie !"},
+      {"d", "", "15081990", "", 0, "w", "", ""},
+      {"x", "", "15081990", "", 0, "w", "", ""},
+      {"c", "w", "15081990", "", 0, "w", "Kies S(tudie)  OF  kies voor categorie h !", ""},
+      {"c", "s", "15081990", "", 0, "s", "", ""},
+      {"b", "", "15081970", "", 0, "", "Voldoet niet aan leeftijdseis !!", ""},
+      {"b", "", "15081970", "15081990", 0, "", "", ""},
+      {"b", "", "", "", 0, "", "Voldoet niet aan leeftijdseis !!", ""},
+      {"c", "w", "15081970", "", 0, "w", "Kies S(tudie)  OF  kies voor categorie h !", ""},
+      {"h", "s", "15081990", "", 0, "s", "", "Vul in: woning !"},
+      {"i", "", "15081990", "", 0, "", "", "Vul in: woning !"},
+      {"j", "w", "15081990", "", 0, "w", "", "Vul het te reeds bestede / te besteden bedrag in!"},
+      {"h", "w", "15081990", "", 5000, "w", "", ""},
+      {"a", "", "15081990", "", 0, "", "", ""},
+  };
+  for (const auto& g : gevallen) {
+    WisAangifte();
+    Tekst(4) = "01062021";
+    Antw(12) = g.code;
+    Antw(16) = g.doel;
+    Tekst(23) = g.geboren;
+    Tekst(29) = g.partnerGeboren;
+    Bd(40) = 10000;
+    Bd(408) = g.besteed;
+    TSchenkingWeergave w;
+    SchenkingPaginaStap(spOverzicht, w);
+    SchenkingGemeenschappelijkeStap(w);
+    // The computation fills amount 412 from 408 and 268 on its first pass.
+    if (g.besteed) {
+      SchenkingGemeenschappelijkeStap(w);
+    }
+    const std::string geval = std::string(g.code) + "/" + g.doel + "/" + g.geboren;
+    EXPECT_EQ(Antw(16).Waarde(), g.doelNa) << geval;
+    EXPECT_EQ(w.EenmaligOK, g.eenmalig) << geval;
+    EXPECT_EQ(w.EenmaligWoningStudie, g.woningStudie) << geval;
+  }
+}
+
+TEST_F(GiftSteps, PeriodicBenefitCapitalisedThreeWays) {
+  Tekst(23) = "15081990";
+  Tekst(3) = "10031960";
+  Tekst(79) = "01012021";
+  Bd(308) = 1000;
+  Cyclus(spPU);  // the ages come from the computation
+  TSchenkingWeergave w = Cyclus(spPU);
+  EXPECT_EQ(w.AfhLevenOntvTekst, "Afhankelijk van leven ontvanger: (30 jaar)");
+  EXPECT_EQ(w.AfhLevenSchTekst, "Afhankelijk van leven schenker: (61 jaar)");
+  EXPECT_EQ(KapLevenOntvanger, 14000);
+  EXPECT_EQ(KapLevenSchenker, 10000);
+  EXPECT_EQ(KapOnafhankelijk, 17000);
+  EXPECT_EQ(KapitalisatieGegevens.Leeftijd, 0);
+
+  Tekst(80) = "31122030";
+  Cyclus(spPU);
+  EXPECT_EQ(KapLevenOntvanger, 7300);
+  EXPECT_EQ(KapLevenSchenker, 5750);
+  EXPECT_EQ(KapOnafhankelijk, 7450);
+
+  // An end date that is no date: life-long.
+  Tekst(80) = "31132030";
+  Cyclus(spPU);
+  EXPECT_EQ(KapOnafhankelijk, 17000);
+
+  Bd(308) = 0;
+  Cyclus(spPU);
+  EXPECT_EQ(KapLevenOntvanger, 0);
+  EXPECT_EQ(KapLevenSchenker, 0);
+  EXPECT_EQ(KapOnafhankelijk, 0);
+
+  Bd(308) = 1000;
+  Tekst(79) = "";
+  Cyclus(spPU);
+  EXPECT_EQ(KapOnafhankelijk, 0);
+
+  EXPECT_FALSE(w.LangstKortstEnabled);
+  Tekst(100) = "123456782";
+  EXPECT_FALSE(Cyclus(spPU).LangstKortstEnabled);
+  Tekst(102) = "111222333";
+  EXPECT_TRUE(Cyclus(spPU).LangstKortstEnabled);
+}
+
+TEST_F(GiftSteps, CapitalisationInputsAreClearedOutsideTheOverviewAndPeriodicPages) {
+  for (int p : {spOverzicht, spPU, spEffecten}) {
+    KapitalisatieGegevens.Bedrag = 5;
+    KapitalisatieGegevens.Duur = 3;
+    KapitalisatieGegevens.Afhankelijk = "1";
+    TSchenkingWeergave w;
+    SchenkingNaBijwerkenStap(p, w);
+    const bool gewist = p == spEffecten;
+    EXPECT_EQ(KapitalisatieGegevens.Bedrag == 0, gewist) << p;
+    EXPECT_EQ(KapitalisatieGegevens.Afhankelijk.empty(), gewist) << p;
+    EXPECT_EQ(KapitalisatieGegevens.Duur == 0, gewist) << p;
+  }
+}
+
+TEST_F(GiftSteps, CountryCodesAreNormalisedAfterEveryCycle) {
+  Tekst(136) = "nl";
+  Tekst(140) = "ned";
+  VermogensGroepen.Regel(1, 8) = "deu";
+  TSchenkingWeergave w;
+  SchenkingNaBijwerkenStap(spBelasting, w);
+  EXPECT_EQ(Tekst(136).Waarde(), "NLD");
+  EXPECT_EQ(Tekst(140).Waarde(), "NLD");
+  EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), "DEU");
+}
+
+TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
+  const struct {
+    const char* code;
+    int label;
+    const char* tekst;
+    bool ander;
+  } gevallen[] = {
+      {"", 0, " ", false},       {"a", 1, "kindvrijstelling", false}, {"p", 14, "partner", false},
+      {"r", 16, "andere vrijstelling", true}, {"d", 0, " ", false}, {"-", 0, " ", false},
+  };
+  for (const auto& g : gevallen) {
+    Antw(12) = g.code;
+    TSchenkingWeergave w;
+    SchenkingNaBijwerkenStap(spVrij, w);
+    EXPECT_EQ(w.HuidigeCategorie, g.label) << g.code;
+    EXPECT_EQ(w.TariefgroepVrijstelling, g.tekst) << g.code;
+    EXPECT_EQ(w.AndereVrijstellingEnabled, g.ander) << g.code;
+  }
+  for (int l = 0; l < AantalCategorieLabels; ++l) EXPECT_EQ(CategorieLabel(CategorieCode(l)), l);
+  EXPECT_EQ(CategorieTekst(0), "> Geen keus = overig");
+  EXPECT_EQ(CategorieLabel("A"), 1);
+  Tekst(30) = "samenwonend";
+  TSchenkingWeergave w;
+  SchenkingNaBijwerkenStap(spVrij, w);
+  EXPECT_TRUE(w.Samenwonend);
+}
+
+TEST_F(GiftSteps, AReturnIsStillDueForAnEarlierGiftOfThisYearWithoutReturnDate) {
+  TEerdereSchenkingRef r = EerdereSchenkingen.Record(1);
+  const struct {
+    int eerder;
+    const char* datum;
+    const char* aangifte;
+    bool tonen;
+  } gevallen[] = {
+      {1000, "01022021", "", true},
+      {1000, "01022021", "15032021", false},
+      {1000, "01022020", "", false},
+      {0, "01022021", "", false},
+  };
+  for (const auto& g : gevallen) {
+    r.SchenkDatum() = g.datum;
+    r.DatumAangifte() = g.aangifte;
+    Bd(4) = g.eerder;
+    TSchenkingWeergave w;
+    SchenkingNaBijwerkenStap(spOverzicht, w);
+    EXPECT_EQ(w.NogAangifteTeDoen, g.tonen) << g.datum << " " << g.aangifte;
+  }
+}
+
+TEST_F(GiftSteps, PageTableTopicsAndContents) {
+  NaslagOnderwerp = "vorige";
+  const char* verwacht[] = {"Schenkbelasting", "Ondernemingsvermogen", "Ondernemingsvermogen", "Ondernemingsvermogen",
+                            "Onroerende zaken", "Onroerende zaken", "Effecten", "Periodieke uitkering",
+                            "Schenking van overige zaken", "Schenkbelasting", "Schenkbelasting"};
+  for (int p = 0; p < AantalSchenkingPaginas; ++p) {
+    SchenkingNaslagOnderwerp(p);
+    EXPECT_EQ(NaslagOnderwerp, verwacht[p]) << p;  // page 3 keeps what page 2 set
+  }
+  NaslagOnderwerp = "vorige";
+  SchenkingNaslagOnderwerp(spOV3);
+  EXPECT_EQ(NaslagOnderwerp, "vorige");
+
+  const TTocList& toc = SchenkingTocRecords();
+  ASSERT_EQ(toc.size(), 12u);
+  EXPECT_EQ(toc[0]->Omschrijving, "Schenking");
+  EXPECT_EQ(toc[0]->TocNiveau, 1);
+  EXPECT_EQ(toc[0]->Pagina, -1);
+  const char* teksten[] = {"Overzicht", "Ondernemingsvermogen", "Ondernemingsvermogen - 2", "Ondernemingsvermogen - 3",
+                           "Onroerende zaken", "Natuurschoonwet", "Effecten", "Periodieke uitkeringen",
+                           "Andere zaken", "Vrijstelling", "Belasting"};
+  for (int p = 0; p < AantalSchenkingPaginas; ++p) {
+    EXPECT_EQ(toc[p + 1]->Omschrijving, teksten[p]);
+    EXPECT_EQ(toc[p + 1]->TocNiveau, 2);
+    EXPECT_EQ(toc[p + 1]->Pagina, p);
+  }
+  EXPECT_EQ(&SchenkingTocRecords(), &toc);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "app/screens/office_dialog_core.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/return/office_file.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/binding/toolkit_state.h"
+
+using namespace vyn;
+
+namespace {
+
+class KantoorDialoog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KantoorGegevens = TKantoorGegevens{};
+    KantoorMap = map_.path().string() + "/";
+  }
+  void TearDown() override {
+    KantoorGegevens = TKantoorGegevens{};
+    KantoorMap.clear();
+    GegevensGewijzigd = false;
+  }
+  std::string Bestand() const { return map_.file("Kant2021"); }
+  std::string Inhoud() const { return test::ReadFileBytes(Bestand()); }
+
+  test::TempDir map_;
+  test::ScopedFakePresenter melding_;
+};
+
+}  // namespace
+
+TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
+  KantoorGegevens.KantoorNaam = "Belastingadvies De Wit";
+  KantoorGegevens.KantoorBecon = "123-456";
+  SchrijfKantoor();
+  const std::string voor = Inhoud();
+  KantoorGegevens = TKantoorGegevens{};
+  for (bool gewijzigd : {true, false}) {
+    GegevensGewijzigd = gewijzigd;
+    TKantoorDialoogKern k;
+    ASSERT_TRUE(k.Initialiseer());
+    EXPECT_EQ(KantoorGegevens.KantoorNaam, "Belastingadvies De Wit");
+    k.BijTonen();
+    EXPECT_FALSE(GegevensGewijzigd);  // edits here do not mark the return
+    k.BijSluiten();
+    EXPECT_EQ(GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(Inhoud(), voor);
+  }
+  EXPECT_TRUE(melding_->getoond.empty());
+}
+
+TEST_F(KantoorDialoog, BeconControles) {
+  struct Geval {
+    const char* nummer;
+    bool fout;
+  } gevallen[] = {{"", false}, {"123-456", false}, {"123456", false}, {"123457", true},
+                  {"100006", false}, {"100007", true}, {"99999", true}, {"abc", true}};
+  for (const Geval& g : gevallen) EXPECT_EQ(TKantoorDialoogKern::BeconFout(g.nummer), g.fout) << g.nummer;
+  KantoorGegevens.KantoorBecon = "123457";
+  KantoorGegevens.VerzendBecon = "100006";
+  TKantoorDialoogKern k;
+  EXPECT_TRUE(k.BeconKantoorFout());
+  EXPECT_FALSE(k.BeconVerzendFout());
+}
+
+TEST_F(KantoorDialoog, BelastingkantoorTekst) {
+  KantoorGegevens.BelastingDienst1 = 23;
+  KantoorGegevens.BelastingDienst2 = 999999;  // no such office: its text stays
+  KantoorGegevens.BelastingDienst2Tekst = "oud";
+  TKantoorDialoogKern k;
+  k.VerwerkWijziging();
+  EXPECT_EQ(KantoorGegevens.BelastingDienst1Tekst, "Almelo" + std::string(16, ' '));
+  EXPECT_EQ(KantoorGegevens.BelastingDienst2Tekst, "oud");
+}
+
+TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
+  std::string inhoud;
+  for (int i = 1; i <= 39; ++i) inhoud += (i == 18 ? std::string("x1") : "regel" + std::to_string(i)) + "\r\n";
+  test::WriteFileBytes(Bestand(), inhoud);
+  {
+    TKantoorDialoogKern k;
+    ASSERT_TRUE(k.Initialiseer());
+    ASSERT_EQ(melding_->getoond.size(), 1u);
+    EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("fout in LeesKantoor: ")) << melding_->getoond[0].tekst;
+    EXPECT_TRUE(k.LeesMislukt());
+    k.BijTonen();
+    k.BijSluiten();
+    EXPECT_EQ(Inhoud(), inhoud);
+  }
+  // A name typed in the dialog is the user's decision: written.
+  TKantoorDialoogKern k;
+  ASSERT_TRUE(k.Initialiseer());
+  k.BijTonen();
+  KantoorGegevens.KantoorNaam = "Nieuw kantoor";
+  k.Gewijzigd = true;
+  k.BijSluiten();
+  EXPECT_TRUE(Inhoud().starts_with("Nieuw kantoor\r\n"));
+}
+
+TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
+  // No file yet: the record starts empty and is created at closing.
+  TKantoorDialoogKern k;
+  ASSERT_TRUE(k.Initialiseer());
+  k.BijTonen();
+  k.BijSluiten();
+  EXPECT_TRUE(std::filesystem::exists(Bestand()));
+
+  // Another folder without a file keeps the data shown and writes them there.
+  test::TempDir ander;
+  KantoorGegevens.KantoorNaam = "Blijft";
+  EXPECT_FALSE(k.WisselMap(KantoorMap));
+  ASSERT_TRUE(k.WisselMap(ander.path().string()));
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Blijft");
+  k.BijSluiten();
+  EXPECT_TRUE(test::ReadFileBytes(ander.file("Kant2021")).starts_with("Blijft\r\n"));
+
+  KantoorMap = map_.file("bestaat-niet") + "/";
+  TKantoorDialoogKern weg;
+  EXPECT_FALSE(weg.Initialiseer());
+  EXPECT_EQ(melding_->getoond.back().tekst, "Geen (correct) opslaggebied kantoorgegevens opgegeven.");
+}

@@ -1,0 +1,214 @@
+#include "tools/controls/theming.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/codepage.h"
+#include "tools/controls/check_box.h"
+#include "tools/controls/check_list.h"
+#include "tools/controls/combo_box.h"
+#include "tools/controls/control_walkers.h"
+#include "tools/controls/graph_controls.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/list_box.h"
+#include "tools/controls/palette.h"
+#include "tools/controls/panel.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/spin_edit.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/controls/total_line.h"
+
+namespace vyn {
+
+namespace {
+
+void ZetFont(QWidget* w, const std::string& naam, int grootte) {
+  QFont f = w->font();
+  if (!naam.empty()) f.setFamily(cp::naarQString(naam));
+  if (grootte > 0) f.setPointSize(grootte);
+  w->setFont(f);
+}
+
+void ZetFontGrootte(QWidget* w, int grootte) { ZetFont(w, {}, grootte); }
+
+void ZetPaletKleur(QWidget* w, std::initializer_list<QPalette::ColorRole> rollen, TColor kleur) {
+  QPalette p = w->palette();
+  const QColor c = KleurNaarQColor(kleur);
+  for (auto rol : rollen) p.setColor(rol, c);
+  w->setPalette(p);
+}
+
+void ZetTekstKleur(QWidget* w, TColor kleur) {
+  ZetPaletKleur(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, kleur);
+}
+
+void ZetVeldKleur(QWidget* w, TColor kleur) { ZetPaletKleur(w, {QPalette::Base}, kleur); }
+
+// Own colour: the panel's when the control stands on one, else its parent's.
+void ZetVlakOfOuderKleur(QWidget* w, bool opVlak) {
+  QWidget* ouder = w->parentWidget();
+  const QColor c = opVlak ? KleurNaarQColor(KleurVlak)
+                          : (ouder ? ouder->palette().color(QPalette::Window) : KleurNaarQColor(KleurAchtergrond));
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+}
+
+// Push and speed buttons: bold one size down, others never larger than s.
+void ZetKnopFont(QWidget* w, const TOpmaak& o) {
+  QFont f = w->font();
+  f.setFamily(cp::naarQString(o.FontNaam));
+  if (f.bold()) f.setPointSize(std::max(1, o.Grootte - 1));
+  else if (f.pointSize() > o.Grootte) f.setPointSize(o.Grootte);
+  w->setFont(f);
+}
+
+bool IsVorm(QWidget* w) {
+  return qobject_cast<QDialog*>(w) || w->property(EigenschapIsForm).toBool();
+}
+
+// Pages, notebooks, panels and forms are walked into. A plain QWidget is how
+// a layout groups controls, so it counts as a panel.
+bool IsContainer(QWidget* w) {
+  if (qobject_cast<TVynNb*>(w) || qobject_cast<TPage*>(w) || qobject_cast<TCustomPanel*>(w)) return true;
+  if (qobject_cast<QStackedWidget*>(w) || qobject_cast<QTabWidget*>(w) || IsVorm(w)) return true;
+  const QMetaObject* m = w->metaObject();
+  return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject;
+}
+
+}  // namespace
+
+void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
+  if (!ouder) return;
+  for (QObject* obj : ouder->children()) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w->isWindow()) continue;
+    if (auto* eigen = dynamic_cast<IVynOpmaak*>(w)) {
+      eigen->PasOpmaakToe(o);
+    } else if (qobject_cast<QRadioButton*>(w)) {
+      ZetFont(w, o.FontNaam, o.Grootte);
+      ZetTekstKleur(w, KleurTekst);
+    } else if (qobject_cast<QPushButton*>(w)) {
+      ZetKnopFont(w, o);
+    } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
+      if (tb->autoRaise()) ZetTekstKleur(w, KleurTekst);
+      ZetKnopFont(w, o);
+    } else if (qobject_cast<QCheckBox*>(w)) {
+      ZetTekstKleur(w, KleurTekst);
+      ZetFont(w, o.FontNaam, o.Grootte);
+    } else if (qobject_cast<QComboBox*>(w)) {
+      ZetVeldKleur(w, KleurVeld);
+      ZetTekstKleur(w, KleurTekst);
+      ZetFont(w, o.FontNaam, o.Grootte);
+    } else if (qobject_cast<QGroupBox*>(w)) {
+      ZetTekstKleur(w, KleurTekst);
+      ZetFontGrootte(w, o.Grootte);
+      PasOpmaakToeOpKinderen(w, o);
+    } else if (qobject_cast<QAbstractSpinBox*>(w)) {
+      ZetVeldKleur(w, KleurVeld);
+      ZetTekstKleur(w, KleurTekst);
+      ZetFontGrootte(w, o.Grootte);
+    } else if (IsContainer(w)) {
+      PasOpmaakToeOpKinderen(w, o);
+    }
+  }
+}
+
+// --- The program's controls ---
+
+void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
+  ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
+  if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;
+}
+
+void TVynCustomRadioGroup::PasOpmaakToe(const TOpmaak& o) {
+  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+  SetBorderColor(KleurTekst);
+  update();
+}
+
+void TKolomGrid::PasOpmaakToe(const TOpmaak& o) {
+  const QString naam = cp::naarQString(o.FontNaam);
+  QFont f = font();
+  f.setFamily(naam);
+  f.setPointSize(9);
+  QFont vast = FixedFont();
+  vast.setFamily(naam);
+  vast.setPointSize(8);
+  // Only a new font changes the grid's size: refitting is skipped otherwise,
+  // as a scheme switch re-themes hundreds of grids.
+  const bool nieuweFont = f != font() || vast != FixedFont();
+  if (f != font()) setFont(f);
+  if (vast != FixedFont()) SetFixedFont(vast);
+  ZetTekstKleur(this, KleurTekst);
+  if (BorderColor() != 0x808080) SetBorderColor(0x808080);
+  const TColor cel = DonkerSchema(o.KleurLetter) ? clBlack : clWhite;
+  if (Color() != cel) SetColor(cel);
+  if (nieuweFont) SetSizeGridGoed();
+  viewport()->update();
+}
+
+void TVynCheckBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+}
+
+void TVynVlak::PasOpmaakToe(const TOpmaak&) {
+  if (AutoColor) SetColor(KleurVlak);
+}
+
+void TVynLijn::PasOpmaakToe(const TOpmaak&) { SetColor(KleurTekst); }
+
+void TVynCheckList::PasOpmaakToe(const TOpmaak& o) {
+  Color = KleurVeld;
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+  HighlightedFontColor = KleurMouseOver;
+  viewport()->update();
+}
+
+void TCustomSpecBtn::PasOpmaakToe(const TOpmaak& o) {
+  if (!CanChangeColors) return;
+  SetButtoncolor(KleurKnop);
+  SetButtonDownColor(KleurSelectie);
+  SetColor(KleurBalk);
+  SetMoveOverTextColor(KleurMouseOver);
+  SetTextColor(KleurTekst);
+  SetGrayTextColor(KleurGrijs);
+  ZetFont(this, o.FontNaam, 0);
+  update();
+}
+
+void TVynCustomComboBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFont(this, o.FontNaam, o.Grootte);
+}
+
+void TVynSpinEdit::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFontGrootte(this, o.Grootte);
+}
+
+void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(KleurTekst); }
+
+void TVynListBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFontGrootte(this, o.Grootte);
+}
+
+}  // namespace vyn

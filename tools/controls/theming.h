@@ -1,0 +1,35 @@
+#pragma once
+// The theming walk: the palette's colours and the chosen font applied to the
+// controls of a form. The program's controls take their share through
+// IVynOpmaak; Qt's own widgets are treated by class.
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace vyn {
+
+struct TOpmaak {
+  // The font size, already fitted to the font (GeefFontGrootte).
+  int Grootte = 9;
+  std::string FontNaam = "Arial";
+  // The colour scheme's letter: grids turn black on the dark schemes.
+  char KleurLetter = ' ';
+  // What a hyperlink label does on a click (the main form's table of contents).
+  std::function<void(const std::string&)> HyperlinkActie;
+};
+
+class IVynOpmaak {
+ public:
+  virtual ~IVynOpmaak() = default;
+  virtual void PasOpmaakToe(const TOpmaak& opmaak) = 0;
+};
+
+// Every direct child of the parent, in child order; containers (pages,
+// notebooks, panels, forms, group boxes) are walked into.
+void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& opmaak);
+
+// Grid cells are black on the dark schemes.
+inline bool DonkerSchema(char letter) { return letter == 'B' || letter == 'Z'; }
+
+}  // namespace vyn
