@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_print_dialog.h"
 #include "platform/codepage.h"
 #include "tools/controls/buttons.h"
@@ -262,10 +263,18 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
   setWindowTitle("Editor");
   setSizeGripEnabled(true);
 
+  // The top bar has two rows so that the window fits a small screen: the
+  // document and print buttons above, the formatting and editing tools below.
   auto* panel1 = new QWidget(this);
-  auto* boven = new QHBoxLayout(panel1);
-  boven->setContentsMargins(2, 2, 2, 2);
+  auto* rijen = new QVBoxLayout(panel1);
+  rijen->setContentsMargins(2, 2, 2, 2);
+  rijen->setSpacing(2);
+  auto* boven = new QHBoxLayout;
   boven->setSpacing(2);
+  auto* onder = new QHBoxLayout;
+  onder->setSpacing(2);
+  rijen->addLayout(boven);
+  rijen->addLayout(onder);
   auto* panel2 = new QWidget(panel1);
   auto* knoppen = new QHBoxLayout(panel2);
   knoppen->setContentsMargins(0, 0, 0, 0);
@@ -295,6 +304,8 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
   opmaak->setSpacing(1);
   FontSelection = new QComboBox(WPToolBar2);
   FontSelection->setToolTip("FontSelection");
+  FontSelection->setMinimumContentsLength(14);
+  FontSelection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   if (auto meting = HuidigePrinterMeting())
     for (const std::string& f : meting->Lettertypen()) FontSelection->addItem(Q(f));
   FontSizeSelection = new QComboBox(WPToolBar2);
@@ -313,7 +324,8 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
                                                      ParColorSelection, BoldKnop, ItalicKnop, UnderKnop, LeftKnop,
                                                      CenterKnop, RightKnop, JustifiedKnop})
     opmaak->addWidget(w);
-  boven->addWidget(WPToolBar2);
+  onder->addWidget(WPToolBar2);
+  onder->addStretch(1);
 
   WPToolBar3 = new QWidget(panel1);
   auto* extra = new QHBoxLayout(WPToolBar3);
@@ -327,7 +339,8 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
   FindKnop = Knop(WPToolBar3, "Find");
   for (QWidget* w : std::initializer_list<QWidget*>{ZoomInKnop, ZoomOutKnop, CopyKnop, CutKnop, PasteKnop, FindKnop})
     extra->addWidget(w);
-  boven->addWidget(WPToolBar3);
+  onder->insertWidget(1, WPToolBar3);
+  onder->insertSpacing(1, 12);
 
   auto* printPanel = new QWidget(panel1);
   auto* printLaag = new QHBoxLayout(printPanel);
@@ -679,6 +692,16 @@ void TRTFEdit::WerkKnoppenBij() {
   if (!huidigeEditor_) return;
   const QTextCharFormat f = huidigeEditor_->currentCharFormat();
   BoldKnop->setChecked(f.fontWeight() >= QFont::Bold);
+  // The size box follows the text under the cursor.
+  const double punten = f.fontPointSize() > 0 ? f.fontPointSize() : huidigeEditor_->document()->defaultFont().pointSizeF();
+  int i = FontSizeSelection->findText(QString::number(punten));
+  if (i < 0) {
+    // A size the list lacks (7.5 points) takes its place in the list.
+    i = 0;
+    while (i < FontSizeSelection->count() && FontSizeSelection->itemText(i).toDouble() < punten) ++i;
+    FontSizeSelection->insertItem(i, QString::number(punten));
+  }
+  FontSizeSelection->setCurrentIndex(i);
   ItalicKnop->setChecked(f.fontItalic());
   UnderKnop->setChecked(f.fontUnderline());
   const Qt::Alignment a = huidigeEditor_->alignment();
@@ -1128,5 +1151,46 @@ bool TRTFEdit::eventFilter(QObject* o, QEvent* e) {
   }
   return QDialog::eventFilter(o, e);
 }
+
+// --- The print dialog's editor ---
+
+namespace {
+
+class TAfdrukEditorVenster : public IAfdrukEditor {
+ public:
+  explicit TAfdrukEditorVenster(QWidget* eigenaar) : venster_(new TRTFEdit(eigenaar)) {}
+  ~TAfdrukEditorVenster() override { delete venster_.data(); }
+  void SluitAlles() override {
+    if (venster_) venster_->SluitAlles();
+  }
+  void NieuwDocument(const TAfdrukDocument& bron) override {
+    if (!venster_) return;
+    TRtfFileInfo* d = venster_->NieuwDocument();
+    d->DocumentTitel = bron.DocumentTitel;
+    d->KopOpAllePaginas = bron.KopOpAllePaginas;
+    d->DocumentBestand = bron.DocumentBestand;
+    d->RtfTekst = bron.RtfTekst;
+  }
+  void LaadDocumenten() override {
+    if (venster_) venster_->LaadDocumenten();
+  }
+  void ToonEditor() override {
+    if (venster_) venster_->ToonEditor();
+  }
+  void PrintAlles() override {
+    if (venster_) venster_->PrintAlles();
+  }
+
+ private:
+  QPointer<TRTFEdit> venster_;
+};
+
+}  // namespace
+
+std::unique_ptr<IAfdrukEditor> MaakAfdrukEditor(QWidget* eigenaar) {
+  return std::make_unique<TAfdrukEditorVenster>(eigenaar);
+}
+
+void KoppelEditorAanAfdrukken() { TAfdrukDlg::MaakEditor = &MaakAfdrukEditor; }
 
 }  // namespace vyn

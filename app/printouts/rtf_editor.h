@@ -217,4 +217,11 @@ class TRTFEdit : public QDialog {
   std::vector<std::pair<const QTextEdit*, std::vector<int>>> paginas_;
 };
 
+// The print dialog's editor: each produced part becomes a document of a
+// TRTFEdit (owner: the given window), which lives as long as the returned object.
+class IAfdrukEditor;
+std::unique_ptr<IAfdrukEditor> MaakAfdrukEditor(QWidget* eigenaar);
+// Makes the print dialog open this editor window.
+void KoppelEditorAanAfdrukken();
+
 }  // namespace vyn

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_print_dialog.h"
 #include "platform/codepage.h"
 #include "support/fake_presenter.h"
@@ -196,6 +198,12 @@ TEST_F(EditorTest, WithoutDocumentsOneFreeTextThatCannotBeClosed) {
     EXPECT_EQ(editor->BoldKnop->toolTip(), "Vet");
     EXPECT_EQ(editor->FindKnop->toolTip(), "Zoek");
     EXPECT_EQ(editor->PasteKnop->toolTip(), "Plak");
+    // 800 x 600, and the bars do not make it wider.
+    EXPECT_EQ(editor->size(), QSize(800, 600));
+    EXPECT_LE(editor->minimumSizeHint().width(), 800);
+    EXPECT_GE(editor->WPToolBar2->geometry().right(), 0);
+    EXPECT_LE(editor->WPToolBar2->mapTo(editor.get(), editor->WPToolBar2->rect().bottomRight()).x(), 800);
+    EXPECT_LE(editor->cbAleenLezen->mapTo(editor.get(), editor->cbAleenLezen->rect().bottomRight()).x(), 800);
     editor->grab().save("rtf_editor_leeg.png");
   });
 }
@@ -231,6 +239,76 @@ TEST_F(EditorTest, DocumentsOnTabsReadOnlyUntilTheBoxIsCleared) {
   });
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(editor->Documenten().empty());
+}
+
+TEST_F(EditorTest, TheSizeBoxFollowsTheCursor) {
+  TRtfDocument d;
+  d.Lettertypen = {"Arial"};
+  TRtfParagraaf p;
+  p.Runs.push_back(TRtfRun{"Klein"});
+  p.Runs.back().Grootte = 15;
+  p.Runs.push_back(TRtfRun{"Groot"});
+  p.Runs.back().Grootte = 28;
+  d.Paragrafen.push_back(p);
+  Document("Berekening", {SchrijfRtf(d)});
+  Toon([&] {
+    QTextEdit* e = editor->HuidigeEditor();
+    QTextCursor c = e->textCursor();
+    c.setPosition(2);
+    e->setTextCursor(c);
+    EXPECT_EQ(editor->FontSizeSelection->currentText(), "7.5");
+    c.setPosition(8);
+    e->setTextCursor(c);
+    EXPECT_EQ(editor->FontSizeSelection->currentText(), "14");
+  });
+}
+
+TEST_F(EditorTest, ThePrintDialogsEditorIsThisWindow) {
+  TAfdrukDlg::MaakEditor = nullptr;
+  KoppelEditorAanAfdrukken();
+  ASSERT_TRUE(TAfdrukDlg::MaakEditor);
+  QWidget eigenaar;
+  std::unique_ptr<IAfdrukEditor> venster = TAfdrukDlg::MaakEditor(&eigenaar);
+  TAfdrukDlg::MaakEditor = nullptr;
+  TAfdrukDocument a;
+  a.DocumentTitel = "Aangiftebiljet";
+  a.DocumentBestand = map.file("Jansen Aangiftebiljet.rtf");
+  a.RtfTekst = Rtf("Aangifte");
+  TAfdrukDocument b;
+  b.DocumentTitel = "Berekening";
+  b.KopOpAllePaginas = true;
+  b.RtfTekst = Rtf("Belasting");
+  venster->SluitAlles();
+  venster->NieuwDocument(a);
+  venster->NieuwDocument(b);
+  venster->LaadDocumenten();
+  TRTFEdit* getoond = nullptr;
+  handelaar = [&](QDialog& d) {
+    getoond = qobject_cast<TRTFEdit*>(&d);
+    ASSERT_TRUE(getoond);
+    EXPECT_EQ(getoond->parentWidget(), &eigenaar);
+    ASSERT_EQ(getoond->TabSet1->count(), 2);
+    EXPECT_EQ(getoond->TabSet1->tabText(1), "Berekening");
+    EXPECT_EQ(getoond->windowTitle().toStdString(), "Editor: " + a.DocumentBestand);
+    EXPECT_EQ(getoond->HuidigeEditor()->toPlainText(), "Aangifte 0");
+    EXPECT_TRUE(getoond->Documenten()[1]->KopOpAllePaginas);
+    getoond->reject();
+  };
+  venster->ToonEditor();
+  EXPECT_TRUE(getoond);
+  // Printing all starts the window's timer without showing it.
+  venster->SluitAlles();
+  venster->NieuwDocument(a);
+  venster->LaadDocumenten();
+  venster->PrintAlles();
+  ASSERT_TRUE(getoond);
+  EXPECT_TRUE(getoond->MultyDocPrint1->isActive());
+  getoond->MultyDocPrint1Timer();
+  EXPECT_EQ(printers->Titels(), std::vector<std::string>{"Aangiftebiljet"});
+  // The window goes with the object.
+  QPointer<TRTFEdit> weg(getoond);
+  venster.reset();
+  EXPECT_TRUE(weg.isNull());
 }
 
 TEST_F(EditorTest, OpenAReadOnlyFileAndOpenItAgain) {
@@ -332,6 +410,9 @@ TEST_F(EditorTest, PrintAllPrintsEachDocumentOnItsTick) {
   EXPECT_FALSE(editor->MultyDocPrint1->isActive());
   EXPECT_EQ(printers->Titels(), (std::vector<std::string>{"Aangiftebiljet", "Berekening", "Eerdere schenkingen"}));
   EXPECT_FALSE(editor->BezigMetPrinten());
+  // Kept to be looked at (pdftoppm).
+  std::filesystem::copy_file(printers->jobs[1]->outputFileName().toStdString(), "rtf_editor_afdruk.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(EditorTest, AShortDocumentWithAEuroWaitsTwentySeconds) {
