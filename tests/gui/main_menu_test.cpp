@@ -25,6 +25,7 @@
 #include "tools/controls/calculator.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/kolom_grid.h"
+#include "tools/forms/dir_dialog.h"
 #include "tools/forms/page_form.h"
 #include "tools/print/print_settings.h"
 #include "tools/print/print_settings_dialog.h"
@@ -716,6 +717,31 @@ TEST_F(KantoorDialoog, AnUnusableFolderClosesTheDialogAtOnce) {
   h.Dialogen().DoeModaleDialoog(dlg);
   EXPECT_TRUE(Gemeld("Geen (correct) opslaggebied kantoorgegevens opgegeven."));
   EXPECT_FALSE(zichtbaar);
+}
+
+TEST_F(KantoorDialoog, WithoutAnOfficeFolderTheUserChoosesOneFirst) {
+  MaakMenu();
+  const std::string gekozen = cp::vanUtf8(map.file("kantoor"));
+  std::filesystem::create_directories(map.file("kantoor"));
+  for (const bool kiest : {false, true}) {
+    KantoorMap.clear();
+    Modaal modaal([&](QDialog& d) {
+      if (auto* dir = dynamic_cast<TDirDlg*>(&d)) {
+        EXPECT_EQ(dir->windowTitle().toStdString(), "Opslaggebied kantoornaam en afdrukinstellingen");
+        if (!kiest) return d.reject();
+        dir->SetDirectory(gekozen);
+        return d.accept();
+      }
+      dynamic_cast<TdlgKantoor&>(d).bbOk->click();
+    });
+    Item("Kantoorgegevens")->trigger();
+    EXPECT_EQ(modaal.Aantal("vyn::TDirDlg"), 1);
+    EXPECT_EQ(modaal.Aantal("vyn::TdlgKantoor"), kiest ? 1 : 0);
+  }
+  EXPECT_EQ(KantoorMap, gekozen + "/");
+  EXPECT_EQ(MaakMapPad(LeesInstelling("Dir_Kantoor")), gekozen + "/");
+  // The dialog's close wrote the office file there.
+  EXPECT_TRUE(std::filesystem::is_regular_file(map.path() / "kantoor" / "Kant2021"));
 }
 
 }  // namespace
