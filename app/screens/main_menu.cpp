@@ -383,6 +383,10 @@ void TfSchMain::BouwHoofdMenu() {
 
 void TfSchMain::StartCommandos() {
   if (sbAlmanak) sbAlmanak->setVisible(true);
+  // The sending module's own dialogs, once they are there.
+  if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
+    a->setEnabled(static_cast<bool>(ZendaalOpslagDialoog));
+  DownloadenZendaal1->setEnabled(static_cast<bool>(ZendaalDownloadDialoog));
   // The print dialog's hooks into this window, and the checks before the return form.
   QPointer<TfSchMain> zelf(this);
   TAfdrukDlg::MaakInstellingenDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar); };
