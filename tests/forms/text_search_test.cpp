@@ -201,6 +201,21 @@ TEST(SearchDialog, ZoekenFindsAsYouTypeAndReturnsTheChoice) {
   d.Destroy();
 }
 
+TEST(SearchDialog, TekstZoekenOutsideTheMainFormFindsNothing) {
+  TZoekDlgExt1 d(nullptr);
+  d.Create();
+  EXPECT_TRUE(d.NietBruikbaar);
+  d.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.Index.Ingangen.empty());
+  EXPECT_EQ(d.lboxContents->count(), 0);
+  d.lboxContentsDblClick();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.Historie.empty());
+  d.hide();
+  d.Destroy();
+}
+
 // --- The card store ---
 
 class Bak : public IKaartenbak {
@@ -292,6 +307,8 @@ TEST(CardBox, ThePanelItsPartsAndItsKeys) {
   EXPECT_EQ(pieper->n, 1);
   PiepDienst().Zet(oud);
 
+  doos.show();
+  doos.grab().save("screens/kaartenbak.png");
   doos.Leegmaken();
   EXPECT_TRUE(doos.Kaarten.empty());
   EXPECT_EQ(doos.HuidigeKaart, -1);
