@@ -74,6 +74,7 @@ class TfSchMain : public TVynHoofdVenster {
   void BouwVyn() override;
   void GeefProductenlijst(std::string& lijst) override;
   void BijAfsluiten() override;
+  QWidget* TabSetWidget() override;
 
  private:
   // The open document's file name without folder.
