@@ -293,7 +293,9 @@ void TfPersonalia::BouwPagina(int index) {
   }
   if (index == pgContactpersoon) {
     laag->setRowMinimumHeight(rij++, 8);
-    MaakRij(laag, rij++, "", {btnKopieerUitKantoor, VynButton1});
+    // One above the other: side by side they are wider than the page area.
+    MaakRij(laag, rij++, "", {btnKopieerUitKantoor});
+    MaakRij(laag, rij++, "", {VynButton1});
   }
   buiten->addStretch(1);
 }

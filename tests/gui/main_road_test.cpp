@@ -3,6 +3,7 @@
 // the tree, the tab set and the page buttons follow every step.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/return/return_data.h"
@@ -212,7 +213,8 @@ TEST_F(HoofdWeg, EveryPageFitsTheMainWindow) {
       if (auto* waarde = qobject_cast<TCustomCalcLabel*>(w)) {
         const QString t = cp::naarQString(waarde->Caption()).trimmed();
         EXPECT_GE(w->width(), QFontMetrics(w->font()).horizontalAdvance(t)) << naam << " " << t.toStdString();
-      } else if (qobject_cast<TVynCustomLabel*>(w) || qobject_cast<TVynRadioGroup*>(w)) {
+      } else if (qobject_cast<TVynCustomLabel*>(w) || qobject_cast<TVynRadioGroup*>(w) ||
+                 qobject_cast<QPushButton*>(w)) {
         EXPECT_GE(w->width(), w->sizeHint().width()) << naam << " " << w->objectName().toStdString() << " "
                                                       << cp::vanQString(w->property("text").toString());
       }
