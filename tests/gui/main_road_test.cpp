@@ -226,5 +226,35 @@ TEST_F(HoofdWeg, EveryPageFitsTheMainWindow) {
   }
 }
 
+// Tab walks every page of the gift screen from top to bottom and comes back to
+// the first field without leaving the page.
+TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {
+  TfSchMain& h = Maak();
+  h.resize(1024, 700);
+  Toets(Qt::Key_PageDown, Qt::AltModifier);
+  auto* schenking = dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm);
+  ASSERT_NE(schenking, nullptr);
+  for (int p = 0; p < AantalSchenkingPaginas; ++p) {
+    ASSERT_EQ(schenking->HuidigePagina, p);
+    // A stop is a control and, in a grid, its row.
+    const auto stop = [] { return FocusNaam() + "/" + std::to_string(FocusGrid() ? FocusGrid()->Row() : 0); };
+    const std::string eerste = stop();
+    int vorigeY = -1;
+    bool rond = false;
+    for (int i = 0; i < 60 && !rond; ++i) {
+      QWidget* w = schenking->Control(FocusNaam());
+      ASSERT_NE(w, nullptr) << p << " " << FocusNaam();
+      const int y = w->mapTo(schenking, QPoint()).y();
+      EXPECT_GE(y, vorigeY) << p << " " << FocusNaam();
+      vorigeY = y;
+      Toets(Qt::Key_Tab);
+      ASSERT_EQ(schenking->HuidigePagina, p) << FocusNaam();
+      rond = stop() == eerste;
+    }
+    EXPECT_TRUE(rond) << p;
+    Toets(Qt::Key_PageDown);
+  }
+}
+
 }  // namespace
 }  // namespace vyn
