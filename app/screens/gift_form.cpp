@@ -2,6 +2,7 @@
 
 #include "app/printouts/print_dialog.h"
 #include "app/return/return_data.h"
+#include "app/screens/gift_screen.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/page_navigation.h"
 
@@ -12,28 +13,32 @@ TSchenkingHoofdVenster& SchenkingHoofdVenster() {
   return venster;
 }
 
-void TSchenkingKern::Koppelen() {
-  TVynSubForm::Koppelen();
+// The form's part of the gift screen: the update-cycle steps, leaving a page, the
+// almanac topic, the table of contents and the commands of its labels and buttons.
+
+void TfSchenking::Koppelen() {
+  TVynSubFormVenster::Koppelen();
   KoppelRekenLabels();
   KoppelVelden();
 }
 
-void TSchenkingKern::VoorBijwerken() {
-  TVynSubForm::VoorBijwerken();
+void TfSchenking::VoorBijwerken() {
+  TVynSubFormVenster::VoorBijwerken();
   Weergave = {};
   SchenkingPaginaStap(HuidigePagina, Weergave);
   SchenkingGemeenschappelijkeStap(Weergave);
 }
 
-void TSchenkingKern::NaBijwerken() {
-  TVynSubForm::NaBijwerken();
+void TfSchenking::NaBijwerken() {
+  TVynSubFormVenster::NaBijwerken();
   SchenkingNaBijwerkenStap(HuidigePagina, Weergave);
   ToonWeergave();
+  LijnKolommenUit();
 }
 
-void TSchenkingKern::BepaalNaslagOnderwerp() { SchenkingNaslagOnderwerp(HuidigePagina); }
+void TfSchenking::BepaalNaslagOnderwerp() { SchenkingNaslagOnderwerp(HuidigePagina); }
 
-void TSchenkingKern::BouwSubToc() {
+void TfSchenking::BouwSubToc() {
   TocLijst = SchenkingTocRecords();
   TPaginaNavigatie* nav = HoofdForm();
   if (!nav) return;
@@ -42,20 +47,20 @@ void TSchenkingKern::BouwSubToc() {
   for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, index);
 }
 
-bool TSchenkingKern::MagPaginaVerlaten() { return SchenkingPaginaMagVerlaten(HuidigePagina); }
+bool TfSchenking::MagPaginaVerlaten() { return SchenkingPaginaMagVerlaten(HuidigePagina); }
 
-void TSchenkingKern::NaPaginaBijwerken() {
+void TfSchenking::NaPaginaBijwerken() {
   if (SchenkingHoofdVenster().ZetHoofdFormKnoppen) SchenkingHoofdVenster().ZetHoofdFormKnoppen();
 }
 
-void TSchenkingKern::KiesCategorie(int label) {
+void TfSchenking::KiesCategorie(int label) {
   AangifteAntwoorden.Antwoord(12) = CategorieCode(label);
   VerwerkUpdateStatus();
   FocusOpTariefCat();
   GegevensGewijzigd = true;
 }
 
-void TSchenkingKern::Toelichting(bool rekenhulpen) {
+void TfSchenking::Toelichting(bool rekenhulpen) {
   DirectBerekening = true;
   DirectRekenhulpen = rekenhulpen;
   struct Herstel {
@@ -64,7 +69,7 @@ void TSchenkingKern::Toelichting(bool rekenhulpen) {
   if (SchenkingHoofdVenster().ToonAfdrukDialoog) SchenkingHoofdVenster().ToonAfdrukDialoog();
 }
 
-void TSchenkingKern::GaNaarPagina(const std::string& pad) {
+void TfSchenking::GaNaarPagina(const std::string& pad) {
   if (SchenkingHoofdVenster().GaNaarPagina) {
     SchenkingHoofdVenster().GaNaarPagina(pad);
   } else if (TPaginaNavigatie* nav = HoofdForm()) {

@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <algorithm>
 #include <QVBoxLayout>
 
@@ -23,21 +22,6 @@ namespace vyn {
 using enum TvalType;
 
 namespace {
-
-// The notebook of the screen as the page-form core sees it.
-class TNbNotebook : public INotebook {
- public:
-  explicit TNbNotebook(TVynNb* nb) : nb_(nb) {}
-  std::vector<std::string> PaginaNamen() const override {
-    std::vector<std::string> namen;
-    for (int i = 0; i < nb_->count(); ++i) namen.push_back(static_cast<TPage*>(nb_->widget(i))->Naam);
-    return namen;
-  }
-  void ZetPaginaIndex(int index) override { nb_->setCurrentIndex(index); }
-
- private:
-  TVynNb* nb_;
-};
 
 constexpr int LabelBreedte = 330;
 
@@ -63,7 +47,8 @@ struct TfSchenking::Bouwer {
     page = s.nb_->VoegPaginaToe(SchenkingPaginas()[p].Naam);
     s.paginas_.push_back(page);
     kolom = new QVBoxLayout(page);
-    kolom->setContentsMargins(8, 6, 8, 6);
+    // A narrow right margin: the widest pages fill the page area.
+    kolom->setContentsMargins(8, 6, 4, 6);
     rooster = new QGridLayout;
     rooster->setHorizontalSpacing(8);
     rooster->setVerticalSpacing(3);
@@ -100,9 +85,14 @@ struct TfSchenking::Bouwer {
       if (decs > 0) c.SetDecs(static_cast<std::uint8_t>(decs));
       if (!alleen.empty()) c.SetSpecStr(alleen);
       c.SetReadonly(alleenLezen);
+      // Computed rows show their zeros: an empty read-only cell looks like a gap.
+      c.SetDisplayNul(alleenLezen);
     }
     g->ZetRijen(rijen, rijen);
     g->Loaded();
+    // The page's first plain amount cell sets the width of its column of amounts.
+    const bool bedrag = (soort == valInt || soort == valPosInt) && lengte == 0 && kolommen == 1;
+    if (bedrag && !sf.bedragKolom_[pagina]) sf.bedragKolom_[pagina] = g;
     return g;
   }
   TCalcLabel* Waarde(const std::string& naam, TvalType soort = valInt) {
@@ -112,6 +102,7 @@ struct TfSchenking::Bouwer {
     l->SetAutoSize(false);
     l->SetAlignment(soort == valInt ? TAlignment::taRightJustify : TAlignment::taLeftJustify);
     l->setFixedWidth(soort == valInt ? 94 : 200);
+    if (soort == valInt) sf.bedragen_[pagina].push_back(l);
     return l;
   }
   TVynRadioGroup* Radio(const std::string& naam, const std::vector<std::string>& items) {
@@ -148,6 +139,7 @@ struct TfSchenking::Bouwer {
       }
       h->addStretch(1);
       regel->setFixedHeight(hoogte);
+      sf.bijschriften_.emplace_back(g, regel);
       v->addWidget(regel);
     }
     v->addStretch(1);
@@ -221,7 +213,7 @@ struct TfSchenking::Bouwer {
   }
 };
 
-TfSchenking::TfSchenking(QWidget* parent) : TVynFormQt<QWidget, TSchenkingKern>(parent) {
+TfSchenking::TfSchenking(QWidget* parent) : TVynSubFormVenster("Schenking", parent) {
   setObjectName(QStringLiteral("Schenking"));
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(0, 0, 0, 0);
@@ -238,16 +230,9 @@ TfSchenking::TfSchenking(QWidget* parent) : TVynFormQt<QWidget, TSchenkingKern>(
   BouwAnders();
   BouwVrij();
   BouwBelasting();
-  notebook_ = std::make_unique<TNbNotebook>(nb_);
-  Notebook = notebook_.get();
 }
 
-TfSchenking::~TfSchenking() { Notebook = nullptr; }
-
-void TfSchenking::Create() {
-  TSchenkingKern::Create();
-  Notebook = notebook_.get();
-}
+TfSchenking::~TfSchenking() = default;
 
 void TfSchenking::Benoem(QWidget* w, const std::string& naam) { w->setObjectName(QString::fromStdString(naam)); }
 
@@ -297,6 +282,7 @@ void TfSchenking::BouwOverzicht() {
   auto* lijn = new TVynLijn(b.page);
   Benoem(lijn, "VynLijn1");
   lijn->setFixedSize(schenkingen->width(), lijn->Hoogte() + 2);
+  bedragen_[spOverzicht].push_back(lijn);
   b.Regel(nullptr, {lijn});
   b.Bedrag("Totaal", "clTotaal", Bd(8));
 
@@ -376,11 +362,12 @@ void TfSchenking::BouwOV2() {
   Bouwer b(*this, spOV2);
   TVynRadioGroup* kw = b.Radio("RgKwijtSchelding", {"&Nee", "&Ja"});
   b.Kar(kw, An(18));
-  b.Regel(b.Label("Wordt een beroep gedaan op de vrijstellings-/kwijtscheldingsregeling?"),
-          {kw, b.Label("Keuze vereist voldoen aan bezitseis (PgUp)  ", "NlAttentieBORMAG"),
-           b.Label("<<<<<<<", "NlAlarmBorMag")});
+  // The two questions are wider than the label column: two lines each.
+  b.Regel(b.Label("Wordt een beroep gedaan op de\nvrijstellings-/kwijtscheldingsregeling?"), {kw});
+  b.Regel(nullptr, {b.Label("Keuze vereist voldoen aan bezitseis (PgUp)  ", "NlAttentieBORMAG"),
+                    b.Label("<<<<<<<", "NlAlarmBorMag")});
   Control<TNewLabel>("NlAlarmBorMag")->SetFontKleur(clRed);
-  b.Vraag("Wordt een beroep gedaan op de regeling voor uitstel van betaling?", "rgUitstelBetaling", {"&Nee", "&Ja"},
+  b.Vraag("Wordt een beroep gedaan op de regeling\nvoor uitstel van betaling?", "rgUitstelBetaling", {"&Nee", "&Ja"},
           An(19));
   TKolomGrid* hele = b.Grid("KgHeleOnderneming", valInt, 0, {}, false, 2);
   b.Cel(hele, 0, 0, Bo(92));
@@ -463,7 +450,7 @@ void TfSchenking::BouwOV2() {
 
 void TfSchenking::BouwOV3() {
   Bouwer b(*this, spOV3);
-  b.IntCel("Liquidatiewaarde TBS-pand(en) als onderdeel van de Objectieve onderneming", "kgTBSLiqWaarde", Bo(32));
+  b.IntCel("Liquidatiewaarde TBS-pand(en) als onderdeel van de\nObjectieve onderneming", "kgTBSLiqWaarde", Bo(32));
   TKolomGrid* teller = b.Grid("kgTBSteller", valPosInt, 4);
   b.Cel(teller, 0, 0, Bo(36));
   TKolomGrid* noemer = b.Grid("kgTBSnoemer", valPosInt, 4);
@@ -484,7 +471,9 @@ void TfSchenking::BouwOV3() {
   b.Cel(pc, 0, 0, Tk(134));
   TKolomGrid* plaats = b.Grid("kgTBSplaats", valTekst, 40);
   b.Cel(plaats, 0, 0, Tk(135));
-  b.Regel(b.Label("Post- Zipcode / plaats"), {pc, plaats});
+  // Side by side they are wider than a page: the place goes on the line below.
+  b.Regel(b.Label("Post- Zipcode / plaats"), {pc});
+  b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgTBSlandcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   b.Cel(lc, 0, 0, Tk(136));
   TKolomGrid* land = b.Grid("kgTBSland", valTekst, 24);
@@ -507,14 +496,17 @@ void TfSchenking::BouwOZ() {
   b.Cel(pc, 0, 0, Vg(1, 4));
   TKolomGrid* plaats = b.Grid("kgOZ_Plaats", valTekst, 40);
   b.Cel(plaats, 0, 0, Vg(1, 5));
-  b.Regel(b.Label("Post- Zipcode / plaats"), {pc, plaats});
+  // Side by side they are wider than a page: the place goes on the line below.
+  b.Regel(b.Label("Post- Zipcode / plaats"), {pc});
+  b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgOZ_Landcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   b.Cel(lc, 0, 0, Vg(1, 8));
   TKolomGrid* land = b.Grid("kgOZ_Land", valTekst, 24);
   b.Cel(land, 0, 0, Vg(1, 6));
   b.Regel(b.Label("Land (code en voluit)"), {lc, land});
   b.TekstCel("Kadastraal", "kgOZ_Kadaster", Vg(1, 7), valTekst, 40);
-  b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"}, An(21));
+  b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"}, An(21))
+      ->SetArrangement(TArrangement::baVertical);
   b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", Bd(284), valPosInt);
   b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", Bd(288));
   TKolomGrid* teller = b.Grid("kgOnrZ_EigendomTeller", valPosInt, 4);
@@ -845,6 +837,22 @@ void TfSchenking::ToonWeergave() {
   ZetZichtbaar("clLatentie", w.VerkrijgingsprijsEnabled);
 }
 
+void TfSchenking::LijnKolommenUit() {
+  // A grid's size follows the font the theming gave it: each row caption keeps the
+  // height of its row, and the amounts beside and below the page's amount cells,
+  // with the total line, keep their right edges in one column with them.
+  for (const auto& [grid, regel] : bijschriften_) {
+    const int hoogte = grid->DefaultRowHeight() + grid->GridLineWidth();
+    if (regel->height() != hoogte) regel->setFixedHeight(hoogte);
+  }
+  if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
+  TKolomGrid* kolom = bedragKolom_[static_cast<std::size_t>(HuidigePagina)];
+  if (!kolom) return;
+  for (QWidget* w : bedragen_[static_cast<std::size_t>(HuidigePagina)]) {
+    if (w->width() != kolom->width()) w->setFixedWidth(kolom->width());
+  }
+}
+
 void TfSchenking::FocusOpTariefCat() {
   auto* cel = Control<TKolomGrid>("kgTariefCat");
   if (cel && cel->isVisible() && cel->isEnabled()) cel->SetFocus();
@@ -852,13 +860,6 @@ void TfSchenking::FocusOpTariefCat() {
 
 void TfSchenking::ToonPaginaDirect(int pagina) {
   if (VerlaatPagOk(this)) ToonPagina(*this, pagina);
-}
-
-bool TfSchenking::KeyPreview(QKeyEvent* e) {
-  if (e->type() != QEvent::KeyPress) return false;
-  bool op = false;
-  VangAf([&] { op = ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat()); });
-  return op;
 }
 
 }  // namespace vyn

@@ -4,12 +4,14 @@
 // labels; only the shown page is bound.
 #include <QWidget>
 #include <array>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/screens/gift_form.h"
-#include "tools/controls/form_shell.h"
+#include "app/screens/gift_steps.h"
+#include "tools/forms/page_form.h"
 
 namespace vyn {
 
@@ -22,10 +24,14 @@ class TVynLijn;
 class TVynNb;
 class TVynRadioGroup;
 
-class TfSchenking : public TVynFormQt<QWidget, TSchenkingKern> {
+class TfSchenking : public TVynSubFormVenster {
+  Q_OBJECT
  public:
   explicit TfSchenking(QWidget* parent = nullptr);
   ~TfSchenking() override;
+
+  // The outcome of the last cycle for the labels of the shown page.
+  TSchenkingWeergave Weergave;
 
   TVynNb* Nb() const { return nb_; }
   // A control of the screen by its name ("kgSchenkingGeld", "clOvzBelasting", "lblEenmaligOK").
@@ -39,22 +45,37 @@ class TfSchenking : public TVynFormQt<QWidget, TSchenkingKern> {
   // The 17 category labels of page "Vrij" (0 = "> Geen keus = overig").
   TNewLabel* CategorieLabelWidget(int label) const { return categorie_.at(static_cast<std::size_t>(label)); }
 
-  // The core's creation forgets the notebook: it is set again after it.
-  void Create() override;
-
-  // Shows a page without the framework (tests, start-up without a main form).
+  // Shows a page as the page keys do (tests).
   void ToonPaginaDirect(int pagina);
 
- protected:
-  void KoppelRekenLabels() override;
-  void KoppelVelden() override;
-  void ToonWeergave() override;
-  void FocusOpTariefCat() override;
-  void ToonVenster() override { show(); }
-  void VerbergVenster() override { hide(); }
-  bool KeyPreview(QKeyEvent* e) override;
+  // --- Slots of the page form ---
+  void Koppelen() override;
+  void VoorBijwerken() override;
+  void NaBijwerken() override;
+  void BepaalNaslagOnderwerp() override;
+  void BouwSubToc() override;
+  bool MagPaginaVerlaten() override;
+  void NaPaginaBijwerken() override;
+
+  // A category label on page "Vrij" was clicked (0 = no choice).
+  void KiesCategorie(int label);
+  // The "Toelichting" buttons: the calculation (with the business calculation aids
+  // when `rekenhulpen`) in the print dialog.
+  void Toelichting(bool rekenhulpen);
+  // A link label: to the page whose table-of-contents path ends in `pad`.
+  void GaNaarPagina(const std::string& pad);
 
  private:
+  // The shown page's value labels, then its cells and radio groups.
+  void KoppelRekenLabels();
+  void KoppelVelden();
+  // Applies Weergave to the labels.
+  void ToonWeergave();
+  // The overview's exemption cell, when it can take the focus.
+  void FocusOpTariefCat();
+  // Row captions as high as their grid rows; the shown page's amounts as wide as its amount cells.
+  void LijnKolommenUit();
+
   struct Bouwer;
   void BouwOverzicht();
   void BouwOV();
@@ -73,10 +94,12 @@ class TfSchenking : public TVynFormQt<QWidget, TSchenkingKern> {
   void ZetTekst(const std::string& naam, const std::string& tekst);
 
   TVynNb* nb_ = nullptr;
-  std::unique_ptr<INotebook> notebook_;
   std::vector<QWidget*> paginas_;
   std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> rekenLabels_;
   std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> velden_;
+  std::array<TKolomGrid*, AantalSchenkingPaginas> bedragKolom_{};
+  std::array<std::vector<QWidget*>, AantalSchenkingPaginas> bedragen_;
+  std::vector<std::pair<TKolomGrid*, QWidget*>> bijschriften_;
   std::vector<TNewLabel*> categorie_;
   std::vector<QWidget*> woningVragen_;
   std::vector<QWidget*> nswLabels_;

@@ -2,11 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
+#include "app/screens/program_window.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/buttons.h"
@@ -170,33 +170,13 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina) {
   }
 }
 
-// The notebook as the page form sees it.
-class TfPersonalia::TNotebook : public INotebook {
- public:
-  explicit TNotebook(TVynNb* nb) : nb_(nb) {}
-  std::vector<std::string> PaginaNamen() const override {
-    std::vector<std::string> namen;
-    for (int i = 0; i < nb_->count(); ++i) {
-      auto* p = qobject_cast<TPage*>(nb_->widget(i));
-      namen.push_back(p ? p->Naam : std::string());
-    }
-    return namen;
-  }
-  void ZetPaginaIndex(int index) override { nb_->setCurrentIndex(index); }
-
- private:
-  TVynNb* nb_;
-};
-
-TfPersonalia::TfPersonalia(QWidget* ouder) : TVynFormQt<QWidget, TVynSubForm>(ouder) {
+TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ouder) {
   setObjectName("fPersonalia");
-  FormNaam = "Personalia";
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(8, 8, 8, 8);
   NbSfPersonalia = new TVynNb(this);
   NbSfPersonalia->setObjectName("NbSfPersonalia");
   laag->addWidget(NbSfPersonalia);
-  notebook_ = std::make_unique<TNotebook>(NbSfPersonalia);
 
   const auto fout = [this](const char* naam, const std::string& tekst) {
     auto* l = MaakLabel(tekst, this);
@@ -313,7 +293,9 @@ void TfPersonalia::BouwPagina(int index) {
   }
   if (index == pgContactpersoon) {
     laag->setRowMinimumHeight(rij++, 8);
-    MaakRij(laag, rij++, "", {btnKopieerUitKantoor, VynButton1});
+    // One above the other: side by side they are wider than the page area.
+    MaakRij(laag, rij++, "", {btnKopieerUitKantoor});
+    MaakRij(laag, rij++, "", {VynButton1});
   }
   buiten->addStretch(1);
 }
@@ -444,32 +426,12 @@ bool TfPersonalia::MagPaginaVerlaten() {
   return !fout;
 }
 
-void TfPersonalia::NaPaginaBijwerken() {}
+void TfPersonalia::NaPaginaBijwerken() {
+  if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) TfSchMain::ZetHoofdFormKnoppen(*hoofd);
+}
 
 void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand); }
 
 bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand); }
-
-void TfPersonalia::VerzamelPaginas() {
-  Notebook = notebook_.get();
-  TVynSubForm::VerzamelPaginas();
-}
-
-// ---------------------------------------------------------------- window
-
-void TfPersonalia::ToonVenster() { show(); }
-
-void TfPersonalia::VerbergVenster() { hide(); }
-
-void TfPersonalia::VervangCodesInControls() { ::vyn::VervangCodesInControls(this); }
-
-void TfPersonalia::ZetControlsAlleenLezen(bool aan) { ::vyn::ZetAlleenLezen(this, aan); }
-
-void TfPersonalia::ZetGrenzen(void* host, int breedte, int hoogte) {
-  if (auto* ouder = static_cast<QWidget*>(host)) setParent(ouder);
-  setGeometry(0, 0, breedte, hoogte);
-}
-
-bool TfPersonalia::KeyPreview(QKeyEvent* e) { return ToetsNeer(e->key(), e->modifiers(), e->isAutoRepeat()); }
 
 }  // namespace vyn

@@ -11,9 +11,8 @@
 #include <QWidget>
 
 #include "app/screens/personalia_steps.h"
-#include "tools/controls/form_shell.h"
 #include "tools/core/value_kind.h"
-#include "tools/forms/sub_form.h"
+#include "tools/forms/page_form.h"
 
 class QGridLayout;
 
@@ -40,7 +39,7 @@ struct TPersonaliaVeld {
 // The bound controls of a page, in binding order.
 const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina);
 
-class TfPersonalia : public TVynFormQt<QWidget, TVynSubForm> {
+class TfPersonalia : public TVynSubFormVenster {
   Q_OBJECT
  public:
   explicit TfPersonalia(QWidget* ouder = nullptr);
@@ -87,24 +86,11 @@ class TfPersonalia : public TVynFormQt<QWidget, TVynSubForm> {
   void NaPaginaBijwerken() override;
   void LeesData() override;
   bool SchrijfData() override;
-  void VerzamelPaginas() override;
-
-  // --- The window's part ---
-  void ToonVenster() override;
-  void VerbergVenster() override;
-  void VervangCodesInControls() override;
-  void ZetControlsAlleenLezen(bool aan) override;
-
- protected:
-  void ZetGrenzen(void* host, int breedte, int hoogte) override;
-  bool KeyPreview(QKeyEvent* e) override;
 
  private:
-  class TNotebook;
   void BouwPagina(int index);
   TNewLabel* MaakRij(QGridLayout* laag, int rij, const std::string& label, const std::vector<QWidget*>& controls);
 
-  std::unique_ptr<TNotebook> notebook_;
   std::map<std::string, QWidget*> controls_;
   std::map<std::string, TNewLabel*> labels_;
   std::vector<QWidget*> paginas_;

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/printouts/print_dialog.h"
 #include "app/return/office_file.h"
 #include "app/return/return_helpers.h"
+#include "app/screens/gift_form.h"
 #include "app/screens/program_start.h"
 #include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
@@ -74,6 +76,11 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   Splitter = new QSplitter(Qt::Horizontal, midden);
   TreeView = new TVynTreeView(Splitter);
   TreeView->setObjectName("TreeView");
+  // The tree takes the colours of the scheme.
+  TreeView->CanChangeColors = true;
+  // Selected and expanded rows share a colour: the selected one is bold.
+  TreeView->SelectedFont = TreeView->font();
+  TreeView->SelectedFont.setBold(true);
   // The rows are made before the tree is first shown: they take this height.
   TreeView->ItemHeight = QFontMetrics(TreeView->font()).height() + 4;
   auto* rechts = new QWidget(Splitter);
@@ -161,11 +168,21 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
 
   BouwHoofdMenu();
+  // What the gift screen asks of the main window.
+  SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
+  SchenkingHoofdVenster().ZetHoofdFormKnoppen = [this] { ZetHoofdFormKnoppen(*this); };
+  SchenkingHoofdVenster().ToonAfdrukDialoog = [] {
+    if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
+      QPointer<TAfdrukDlg> dialoog;
+      h->DoeModaleDialoog(dialoog);
+    }
+  };
 }
 
 TfSchMain::~TfSchMain() {
   ZendaalHost() = TZendaalHost{};
   VerwerkHost() = TVerwerkHost{};
+  SchenkingHoofdVenster() = TSchenkingHoofdVenster{};
   // The page forms go before the widgets that hold them.
   Navigatie.reset();
 }
@@ -240,6 +257,8 @@ void TfSchMain::BijAfsluiten() {
   // The module's timer lives in its library: stopped while the application still runs.
   if (ZendaalGeactiveerd) SluitZendaal();
 }
+
+QWidget* TfSchMain::TabSetWidget() { return TabSet; }
 
 // ---------------------------------------------------------------- sending module
 

@@ -160,6 +160,7 @@ class TfSchMain : public TVynHoofdVenster {
   void BijAfsluiten() override;
   // Menu keys that a focused edit took for itself still reach their command.
   bool KeyPreview(QKeyEvent* e) override;
+  QWidget* TabSetWidget() override;
 
  private:
   // The open document's file name without folder.

@@ -93,10 +93,12 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
 }
 
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
+  TfSchMain& h = Maak();
+  // The personal-data screen clears the return at start-up: the donor comes after it.
   AangifteTeksten.Tekst(71) = "J.";
   AangifteTeksten.Tekst(72) = "de";
   AangifteTeksten.Tekst(73) = "Vries";
-  TfSchMain& h = Maak();
+  h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
   HuidigBestand = "/tmp/a/Jansen ";

@@ -9,6 +9,8 @@
 #include "tools/binding/messages.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/panel.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/controls/tree_view.h"
 #include "tools/controls/widget_helpers.h"
 #include "tools/forms/form_theming.h"
 #include "tools/forms/page_navigation.h"
@@ -75,6 +77,23 @@ void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
   for (QObject* o : children())
     if (auto* paneel = qobject_cast<TCustomPanel*>(o); paneel && paneel->palette().color(QPalette::Window) == balk)
       ZetAchtergrond(paneel, KleurBalk);
+  if (auto* tabs = qobject_cast<TNbTabset*>(TabSetWidget())) {
+    tabs->SetSelectedColor(KleurSelectie);
+    tabs->SetSelectedTextcolor(KleurTekst);
+    tabs->SetBackgroundColor(KleurBalk);
+    tabs->SetUnselectedColor(KleurKnop);
+  }
+  // The navigation tree follows the scheme when it allows it.
+  if (auto* boom = findChild<TVynTreeView*>(); boom && boom->CanChangeColors) {
+    boom->Color = KleurBalk;
+    for (TScrollButtonState s : {sbsUp, sbsDown, sbsOver, sbsDisabled}) boom->SetVSBColor(s, KleurBalk);
+    boom->BackgroundColor = boom->MouseOverItemColor = KleurKnop;
+    boom->MouseOverItemFontColor = KleurMouseOver;
+    boom->ExpandedItemColor = boom->SelectedBackgroundColor = KleurSelectie;
+    boom->FontColor = boom->SelectedFontColor = KleurTekst;
+    boom->GrayTextColor = KleurGrijs;
+    boom->update();
+  }
   if (QWidget* w = VensterVan(HuidigScherm())) w->update();
   update();
 }
