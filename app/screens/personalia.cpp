@@ -448,7 +448,7 @@ void TfPersonalia::NaPaginaBijwerken() {}
 
 void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand); }
 
-bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand); }
+bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand, SchrijfFout); }
 
 void TfPersonalia::VerzamelPaginas() {
   Notebook = notebook_.get();

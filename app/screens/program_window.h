@@ -66,6 +66,10 @@ class TfSchMain : public TVynHoofdVenster {
   void DetecteerZendaal();
   void VulCaption() override;
 
+  // --- The return file (program_files.cpp) ---
+  void GeefDocumentExtensie(std::string& tekst) override;
+  bool OpenBestand(const std::string& bestand) override;
+
  protected:
   void InitIniConst() override;
   void VerwerkIniBestand() override;
