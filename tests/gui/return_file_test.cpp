@@ -8,6 +8,7 @@
 
 #include "app/return/return_data.h"
 #include "app/screens/personalia.h"
+#include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
@@ -30,6 +31,11 @@ class ScriptKiezer : public IBestandKiezer {
     return a;
   }
 };
+
+// The personal-data screen reads and writes the whole return.
+std::vector<TSchermRegistratie> Personalia() {
+  return {{"Personalia", [] { return std::make_unique<TfPersonalia>(); }}};
+}
 
 void Verwerk() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -74,7 +80,7 @@ class AangifteBestand : public test::GuiTest {
 };
 
 TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
-  TfSchMain& h = Maak();
+  TfSchMain& h = Maak(Personalia());
   auto* sf = dynamic_cast<TfPersonalia*>(h.HuidigScherm());
   ASSERT_NE(sf, nullptr);
   Typ(*sf, "kgOntvAchternaam", "Jansen");
@@ -118,7 +124,7 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
 TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   const std::string naam = cp::vanUtf8(map.file("kort"));
   {
-    TfSchMain& h = Maak();
+    TfSchMain& h = Maak(Personalia());
     AangifteTeksten.Tekst(65) = "Jansen";
     GegevensGewijzigd = true;
     kiezer->antwoorden.push_back(naam);
@@ -128,12 +134,12 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
     hoofd.reset();
   }
   const std::string pad = map.file("kort.D21I");
-  std::filesystem::resize_file(pad, 1000);  // inside the amounts
+  std::filesystem::resize_file(pad, 100);  // inside the texts
   const std::string bytes = test::ReadFileBytes(pad);
   WisAangifte();
   HuidigBestand.clear();
 
-  TfSchMain& h = Maak();
+  TfSchMain& h = Maak(Personalia());
   meldingen->getoond.clear();
   EXPECT_FALSE(h.OpenBestand(naam + ".D21I"));
   ASSERT_EQ(meldingen->getoond.size(), 1u);
