@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   GeefBerichtenDoor();
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));
+  const QStringList argumenten = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < argumenten.size(); ++i) vyn::ProgrammaParameters.push_back(vyn::cp::vanQString(argumenten[i]));
 
   // A second start only hands the first one the activation; it shows nothing,
   // not even the splash.

@@ -432,6 +432,6 @@ void TfPersonalia::NaPaginaBijwerken() {
 
 void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand); }
 
-bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand); }
+bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand, SchrijfFout); }
 
 }  // namespace vyn

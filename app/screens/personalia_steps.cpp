@@ -152,6 +152,8 @@ void LeesPersonalia(const std::string& bestand) {
 
 bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(bestand, ""); }
 
+bool SchrijfPersonalia(const std::string& bestand, std::string& fout) { return SchrijfAangifte(bestand, "", fout); }
+
 bool KopieerUitKantoor(bool adresAlleen) {
   // LeesKantoor says nothing of an absent file and reports every other failure.
   bool afwezig = false;

@@ -86,6 +86,8 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina);
 void LeesPersonalia(const std::string& bestand);
 // Writes the blocks to <bestand>.D21I; false when that failed.
 bool SchrijfPersonalia(const std::string& bestand);
+// The same; on failure fout says why.
+bool SchrijfPersonalia(const std::string& bestand, std::string& fout);
 
 // The two copy buttons: reads the office data and copies them into the
 // contact person (adresAlleen: the address only, with "p/a " before the

@@ -72,6 +72,10 @@ class TfSchMain : public TVynHoofdVenster {
   void DetecteerZendaal();
   void VulCaption() override;
 
+  // --- The return file (program_files.cpp) ---
+  void GeefDocumentExtensie(std::string& tekst) override;
+  bool OpenBestand(const std::string& bestand) override;
+
   // --- Menus, tool buttons, commands and page history (main_menu.cpp) ---
   QMenu* HoofdMenuBestand = nullptr;
   QAction* RecentScheiding = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,4 +76,28 @@ TEST(QtBestandKiezer, GivesTheConfirmedFileOrNothing) {
 
   Straks([](QFileDialog& dlg) { dlg.reject(); });
   EXPECT_EQ(kiezer.kies(Keuze(d.path().string(), 0)), std::nullopt);
+}
+
+TEST(QtBestandKiezer, SaveDialogTakesAnyNameWithTheProposedOneFilledIn) {
+  test::TempDir d;
+  TBestandKeuze k;
+  k.opslaan = true;
+  k.filterTekst = "Zidazeze zuzavurazizevar (*.[Dd]21[Ii])";
+  k.filterPatroon = "*.[Dd]21[Ii]";
+  k.standaardExtensie = "D21I";
+  k.beginMap = d.path().string();
+  k.beginNaam = "Naamloos.D21I";
+  auto dlg = QtBestandKiezer::MaakDialoog(k, {}, nullptr);
+  EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dlg->fileMode(), QFileDialog::AnyFile);
+  EXPECT_FALSE(dlg->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(dlg->nameFilters(), QStringList{"Zidazeze zuzavurazizevar (*.[Dd]21[Ii])"});
+  EXPECT_EQ(dlg->defaultSuffix(), "D21I");
+  ASSERT_EQ(dlg->selectedFiles().size(), 1);
+  EXPECT_EQ(dlg->selectedFiles().front().toStdString(), d.file("Naamloos.D21I"));
+
+  // Qt matches the filter case-sensitively here: the pattern takes both cases.
+  const auto patroon = QRegularExpression::fromWildcard(u"*.[Dd]21[Ii]", Qt::CaseSensitive);
+  for (const char* naam : {"jan.D21I", "jan.d21i", "jan.D21i"}) EXPECT_TRUE(patroon.match(naam).hasMatch()) << naam;
+  EXPECT_FALSE(patroon.match(QStringLiteral("jan.S20S")).hasMatch());
 }

@@ -21,6 +21,12 @@ TEST(BestandRegels, ExtensionRuleRemovesOnlyTheDocumentExtension) {
     EXPECT_EQ(ZonderDocumentExtensie(g.naam, "D21I"), g.verwacht) << g.naam;
 }
 
+TEST(BestandRegels, DialogPatternTakesTheExtensionInAnyCase) {
+  EXPECT_EQ(ExtensiePatroon("D21I"), "*.[Dd]21[Ii]");
+  EXPECT_EQ(ExtensiePatroon("s20s"), "*.[Ss]20[Ss]");
+  EXPECT_EQ(ExtensiePatroon(""), "*.");
+}
+
 TEST(BestandRegels, NameCheckRefusesEmptyNamesAndDotsInTheLastElement) {
   test::ScopedFakePresenter meldingen;
   EXPECT_FALSE(ControleerBestandsnaam(""));

@@ -13,14 +13,22 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
   auto dlg = std::make_unique<QFileDialog>(parent);
   // Our own dialog, not the desktop's: it must carry the Help button.
   dlg->setOption(QFileDialog::DontUseNativeDialog, true);
-  dlg->setWindowTitle(QStringLiteral("Openen"));
-  dlg->setAcceptMode(QFileDialog::AcceptOpen);
-  dlg->setFileMode(QFileDialog::ExistingFile);
+  if (keuze.opslaan) {
+    // Qt asks before an existing file is replaced.
+    dlg->setWindowTitle(QStringLiteral("Opslaan als"));
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setFileMode(QFileDialog::AnyFile);
+  } else {
+    dlg->setWindowTitle(QStringLiteral("Openen"));
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+  }
   const QString filter = cp::naarQString(keuze.filterTekst).trimmed();
   dlg->setNameFilter(filter);
   dlg->selectNameFilter(filter);
   dlg->setDefaultSuffix(cp::naarQString(keuze.standaardExtensie));
   if (!keuze.beginMap.empty()) dlg->setDirectory(cp::naarQString(keuze.beginMap));
+  if (!keuze.beginNaam.empty()) dlg->selectFile(cp::naarQString(keuze.beginNaam));
   if (keuze.helpContext != 0) {
     if (auto* knoppen = dlg->findChild<QDialogButtonBox*>()) {
       QPushButton* knop = knoppen->addButton(QDialogButtonBox::Help);

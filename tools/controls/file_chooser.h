@@ -1,5 +1,5 @@
 #pragma once
-// The open dialog on screen for KiesBestand: a Qt file dialog.
+// The open and save dialog on screen: a Qt file dialog.
 #include <functional>
 #include <memory>
 
@@ -17,8 +17,9 @@ class QtBestandKiezer : public IBestandKiezer {
       : help_(std::move(help)), parent_(parent) {}
   std::optional<std::string> kies(const TBestandKeuze& keuze) override;
 
-  // The dialog as kies shows it: one filter, an existing file only, the
-  // start folder, and a Help button when a help context is given.
+  // The dialog as kies shows it: one filter, an existing file only (or, to
+  // save, any name with the proposed one filled in), the start folder, and a
+  // Help button when a help context is given.
   static std::unique_ptr<QFileDialog> MaakDialoog(const TBestandKeuze& keuze, HelpFunctie help, QWidget* parent);
 
  private:

@@ -287,6 +287,12 @@ std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer>
   return Kiezer().Zet(std::move(k));
 }
 
+std::optional<std::string> VraagBestand(const TBestandKeuze& keuze) {
+  auto kiezer = Kiezer().Huidig();
+  if (!kiezer) return std::nullopt;
+  return kiezer->kies(keuze);
+}
+
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
                  std::string& gekozen, int helpContext, const std::string& beginMap) {
   gekozen.clear();

@@ -85,10 +85,14 @@ struct TBestandKeuze {
   std::string standaardExtensie;
   std::string beginMap;
   int helpContext = 0;  // 0: no help button
+  // The save side: any name may be given, the proposed name (beginNaam)
+  // stands in the name field and an existing file needs confirming.
+  bool opslaan = false;
+  std::string beginNaam;
 };
 
-// The open dialog: the real one is a Qt file dialog, tests install a scripted
-// one. Gives the full name of the confirmed file, nothing when cancelled.
+// The open and save dialog: the real one is a Qt file dialog, tests install a
+// scripted one. Gives the full name of the confirmed file, nothing when cancelled.
 class IBestandKiezer {
  public:
   virtual ~IBestandKiezer() = default;
@@ -97,6 +101,9 @@ class IBestandKiezer {
 
 // Installs the chooser; returns the previous one. Without one every choice is cancelled.
 std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer> k);
+
+// The installed chooser asked as it is; nothing when cancelled or when none is installed.
+std::optional<std::string> VraagBestand(const TBestandKeuze& keuze);
 
 // The file chooser. With alleenDezeNaam not empty only a file of that name
 // (without regard to case) is accepted; another choice is refused with a

@@ -29,6 +29,17 @@ std::string ZonderDocumentExtensie(const std::string& naam, const std::string& e
   return naam;
 }
 
+std::string ExtensiePatroon(const std::string& extensie) {
+  std::string p = "*.";
+  for (char c : extensie) {
+    const char hoog = NaarHoofdletters(std::string(1, c))[0];
+    const char laag = NaarKleineLetters(std::string(1, c))[0];
+    if (hoog != laag) p += std::string("[") + hoog + laag + "]";
+    else p += c;
+  }
+  return p;
+}
+
 bool ControleerBestandsnaam(const std::string& naam) {
   if (naam.empty()) {
     ToonMelding("U heeft geen bestandsnaam opgegeven", TMsgDlgType::mtWarning, mbOK, BestandHelpContext);

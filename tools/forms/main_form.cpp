@@ -146,9 +146,11 @@ void TVynHoofdForm::BouwVyn() {
       LogTijd("TVynHoofdForm.VulCaption");
       VulCaption();
       if (CorrectAfgesloten) {
-        RecenteBestanden.insert(RecenteBestanden.begin(), "");
-        LogTijd("TVynHoofdForm.WijzigBestandsMenu");
-        WijzigBestandsMenu();
+        if (!OpenDocumentViaParameter()) {
+          RecenteBestanden.insert(RecenteBestanden.begin(), "");
+          LogTijd("TVynHoofdForm.WijzigBestandsMenu");
+          WijzigBestandsMenu();
+        }
       } else if (!VorigBestand.empty()) {
         ToonMelding(Inibestand()->LangeTitel + " werd niet correct afgesloten." + "\r\n" +
                         "Het desbetreffende bestand wordt nu heropend: " + "\r\n" + VorigBestand + "\r\n" +
@@ -560,12 +562,6 @@ void TVynHoofdForm::ZetKleur(char letter) {
   }
   ZetKleurenPalet();
   PasKleurenToe(oudeBalk);
-}
-
-void TVynHoofdForm::ZetVergrendeld(bool aan) {
-  if (aan == Vergrendeld) return;
-  Vergrendeld = aan;
-  VulCaption();
 }
 
 // --- Activation, messages, closing ---

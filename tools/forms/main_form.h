@@ -30,6 +30,9 @@ extern TVynHoofdForm* ActiefHoofdForm;
 extern std::string HuidigBestand;
 extern std::string HuidigeMap;
 extern std::string VorigJaarMap;
+// The command line's parameters, without the program; main sets them before
+// the main form is made.
+extern std::vector<std::string> ProgrammaParameters;
 
 // What the main form needs to know of the screen.
 struct TSchermGegevens {
@@ -112,14 +115,14 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void LaadWachtCursor() {}
   virtual void InitInfoBalk() {}
   virtual bool MagBestandLezen(const std::string&) { return true; }
-  virtual void OpenAllesEnRekenDoor() {}
+  virtual void OpenAllesEnRekenDoor();
   virtual void AutoOpen() {}
-  virtual bool ControleerEnOpen(const std::string&) { return false; }
+  virtual bool ControleerEnOpen(const std::string& volledigeNaam);
   virtual void BestandVerlaten(const std::string&) {}
-  virtual void HeropenNaCrash(const std::string&) {}
+  virtual void HeropenNaCrash(const std::string& bestand);
   virtual TKorvalisINI* GeefInibestand() { return Inibestand(); }
   virtual void ZetKleurenPalet();
-  virtual bool AutomatischOpslaan() { return false; }
+  virtual bool AutomatischOpslaan();
   virtual void WijzigBestandsMenu() {}
   virtual void BouwVyn();
   virtual void ActiveerHuidigeForm();
@@ -142,15 +145,15 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void VorigeSubForm();
   virtual bool HeeftVolgendeSubForm();
   virtual bool HeeftVorigeSubForm();
-  virtual bool VraagOpslaan() { return true; }
-  virtual void VulCaption() {}
-  virtual bool ControleerBestand(const std::string&) { return true; }
+  virtual bool VraagOpslaan();
+  virtual void VulCaption();
+  virtual bool ControleerBestand(const std::string& volledigeNaam);
   virtual void OpenNetwerkIni(const std::string& naam);
-  virtual bool Nieuw() { return false; }
-  virtual bool OpenDialoog() { return false; }
-  virtual bool OpenBestand(const std::string&) { return false; }
-  virtual bool Opslaan() { return false; }
-  virtual bool OpslaanAls() { return false; }
+  virtual bool Nieuw();
+  virtual bool OpenDialoog();
+  virtual bool OpenBestand(const std::string& bestand);
+  virtual bool Opslaan();
+  virtual bool OpslaanAls();
   virtual void BijAfsluiten();
   virtual bool KiesMap(std::string& map, const std::string& sleutel, const std::string& titel);
   virtual void Knippen() {}
@@ -166,6 +169,35 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void AfdrukScherm() {}
   virtual void Rekenmachine() {}
   virtual void Help() {}
+
+  // Hook after the open dialog closed.
+  virtual void NaOpenDialoog() {}
+
+  // --- Document file (document_commands.cpp) ---
+  // The caption VulCaption made: title, version, open file, lock.
+  std::string Caption;
+  // The read core, without the save question; false leaves no file open.
+  bool Leesgegevens(const std::string& bestand);
+  // The save core; throws when a screen could not write its data (the
+  // modified flag then stays set).
+  void Schrijfgegevens();
+  // The open file at the head of the recent list, the menu and the settings.
+  void BijwerkenRecenteBestanden();
+  // Start-up: reads the file named on the command line; true when read.
+  bool OpenDocumentViaParameter();
+
+  // Pauses the autosave timer for a scope; its previous state comes back.
+  class TOpslaanTimerPauze {
+   public:
+    explicit TOpslaanTimerPauze(TVynHoofdForm& f) : f_(f), aan_(f.OpslaanTimerAan) { f_.ZetOpslaanTimer(false); }
+    ~TOpslaanTimerPauze() { f_.ZetOpslaanTimer(aan_); }
+    TOpslaanTimerPauze(const TOpslaanTimerPauze&) = delete;
+    TOpslaanTimerPauze& operator=(const TOpslaanTimerPauze&) = delete;
+
+   private:
+    TVynHoofdForm& f_;
+    bool aan_;
+  };
 
   // --- Settings steps ---
   void CreateIniBestanden();
@@ -257,6 +289,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual bool FormMagSluiten() { return VraagOpslaan(); }
 
  private:
+  friend class TBestandsOpdracht;
+  int opdrachtDiepte_ = 0;  // nested file commands; the outermost ends with the screen's update
   std::unique_ptr<TKorvalisINI> inibestand_;
   std::unique_ptr<TIniFile> netwerkIni_;
   bool schrijfVeilig(const std::function<void()>& schrijf);

@@ -82,12 +82,6 @@ void TVynHoofdForm::WaarschuwingenNaarToc() {
   if (Navigatie) Navigatie->TPaginaNavigatie::WaarschuwingenNaarToc();
 }
 
-void TVynHoofdForm::ResetAlles() {
-  if (!Navigatie) return;
-  Navigatie->LeegHistorie();
-  Navigatie->ResetWaarschuwingen();
-}
-
 bool TVynHoofdForm::GaNaarSubForm(const std::string& naam, const std::string& paginaNaam, int paginaIndex) {
   if (!Navigatie) return false;
   const bool gelukt = Navigatie->TPaginaNavigatie::GaNaarSubForm(naam, paginaNaam, paginaIndex);

@@ -100,8 +100,9 @@ class TVynSubForm : public TVynChildForm {
   virtual void NaDialoog() {}
   virtual void DrukFormAf() {}
   virtual void LeesData() {}
-  // False when the data could not be written.
+  // False when the data could not be written; SchrijfFout then says why.
   virtual bool SchrijfData() { return true; }
+  std::string SchrijfFout;
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();

@@ -1,0 +1,161 @@
+// The return file through the main window: typed, saved with the keys,
+// cleared by a new return and read back.
+#include <QApplication>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "app/return/return_data.h"
+#include "app/screens/personalia.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/files/files.h"
+#include "tools/forms/main_form.h"
+
+namespace vyn {
+namespace {
+
+class ScriptKiezer : public IBestandKiezer {
+ public:
+  std::deque<std::optional<std::string>> antwoorden;
+  std::vector<TBestandKeuze> gevraagd;
+  std::optional<std::string> kies(const TBestandKeuze& k) override {
+    gevraagd.push_back(k);
+    if (antwoorden.empty()) return std::nullopt;
+    auto a = antwoorden.front();
+    antwoorden.pop_front();
+    return a;
+  }
+};
+
+// The personal-data screen reads and writes the whole return.
+std::vector<TSchermRegistratie> Personalia() {
+  return {{"Personalia", [] { return std::make_unique<TfPersonalia>(); }}};
+}
+
+void Verwerk() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+class AangifteBestand : public test::GuiTest {
+ protected:
+  AangifteBestand() {
+    ProgrammaVersieTekst = "1.6.1";
+    oud_ = ZetBestandKiezer(kiezer);
+  }
+  ~AangifteBestand() override {
+    ZetBestandKiezer(oud_);
+    WisAangifte();
+    HuidigBestand.clear();
+    GegevensGewijzigd = false;
+  }
+  // Types a text into a grid of the shown page and leaves it with Enter.
+  static void Typ(TfPersonalia& sf, const std::string& grid, const char* tekst) {
+    TKolomGrid* g = sf.Grid(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    g->InplaceEditor()->selectAll();
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
+  }
+  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, k, m);
+    Verwerk();
+  }
+
+  std::shared_ptr<ScriptKiezer> kiezer = std::make_shared<ScriptKiezer>();
+
+ private:
+  std::shared_ptr<IBestandKiezer> oud_;
+};
+
+TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
+  TfSchMain& h = Maak(Personalia());
+  auto* sf = dynamic_cast<TfPersonalia*>(h.HuidigScherm());
+  ASSERT_NE(sf, nullptr);
+  Typ(*sf, "kgOntvAchternaam", "Jansen");
+  Typ(*sf, "kgOntvPlaats", "Utrecht");
+  EXPECT_TRUE(GegevensGewijzigd);
+
+  // Shift+F12 saves; a new return has no name yet, so the save dialog asks one.
+  const std::string naam = cp::vanUtf8(map.file("jansen"));
+  kiezer->antwoorden.push_back(naam + ".d21i");
+  Toets(Qt::Key_F12, Qt::ShiftModifier);
+  ASSERT_EQ(kiezer->gevraagd.size(), 1u);
+  EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
+  EXPECT_EQ(kiezer->gevraagd[0].beginNaam, "Naamloos.D21I");
+  EXPECT_TRUE(std::filesystem::is_regular_file(map.file("jansen.D21I")));
+  EXPECT_EQ(HuidigBestand, naam);
+  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_EQ(h.RecenteBestanden.front(), naam);
+  EXPECT_NE(cp::vanQString(h.windowTitle()).find("jansen.D21I"), std::string::npos);
+  EXPECT_TRUE(meldingen->getoond.empty());
+
+  ASSERT_TRUE(h.Nieuw());
+  Verwerk();
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "");
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
+
+  ASSERT_TRUE(h.OpenBestand(naam));
+  Verwerk();
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(AangifteTeksten.Tekst(70).Waarde(), "Utrecht");
+  EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "Jansen");
+  EXPECT_EQ(sf->Grid("kgOntvPlaats")->HaalCelTekst(0, 0), "Utrecht");
+  EXPECT_EQ(HuidigBestand, naam);
+  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_TRUE(meldingen->getoond.empty());
+  Foto(&h, "return_reopened");
+  ASSERT_TRUE(Sluit());
+}
+
+TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
+  const std::string naam = cp::vanUtf8(map.file("kort"));
+  {
+    TfSchMain& h = Maak(Personalia());
+    AangifteTeksten.Tekst(65) = "Jansen";
+    GegevensGewijzigd = true;
+    kiezer->antwoorden.push_back(naam);
+    ASSERT_TRUE(h.OpslaanAls());
+    ASSERT_TRUE(Sluit());
+    hoofd->Destroy();
+    hoofd.reset();
+  }
+  const std::string pad = map.file("kort.D21I");
+  std::filesystem::resize_file(pad, 100);  // inside the texts
+  const std::string bytes = test::ReadFileBytes(pad);
+  WisAangifte();
+  HuidigBestand.clear();
+
+  TfSchMain& h = Maak(Personalia());
+  meldingen->getoond.clear();
+  EXPECT_FALSE(h.OpenBestand(naam + ".D21I"));
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_EQ(meldingen->getoond[0].tekst,
+            "Fout bij openen van " + naam +
+                "\n\rHet bestand kan niet worden gelezen of is geen aangiftebestand.\n\rLet op: Gegevens kunnen onjuist zijn.");
+  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
+  // An autosave later cannot write the empty return over it.
+  h.ZetAutomatischeOpslag(true);
+  GegevensGewijzigd = true;
+  EXPECT_FALSE(h.AutomatischOpslaan());
+  EXPECT_EQ(test::ReadFileBytes(pad), bytes);
+  GegevensGewijzigd = false;
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,425 @@
+// The main form's document file commands: new, open, save, save as, the save
+// question, the recent files, the lock of a read-only file and autosave.
+#include <sys/stat.h>
+
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/control_walkers.h"
+#include "tools/controls/toolkit_services.h"
+#include "tools/core/errors.h"
+#include "tools/files/file_attributes.h"
+#include "tools/files/files.h"
+#include "tools/forms/file_commands.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+std::vector<std::string> ProgrammaParameters;
+
+// Every file command ends with the current screen's update, also when it
+// failed; commands that call each other update once, at the end of the outermost.
+class TBestandsOpdracht {
+ public:
+  explicit TBestandsOpdracht(TVynHoofdForm& f) : f_(f) { ++f_.opdrachtDiepte_; }
+  ~TBestandsOpdracht() {
+    if (--f_.opdrachtDiepte_ > 0) return;
+    try {
+      if (TVynSubForm* sf = f_.HuidigScherm()) sf->VerwerkUpdateStatus();
+    } catch (const std::exception& e) {
+      ToonFout(std::string("Fout bij bijwerken scherm:\r\n") + e.what());
+    }
+  }
+  TBestandsOpdracht(const TBestandsOpdracht&) = delete;
+  TBestandsOpdracht& operator=(const TBestandsOpdracht&) = delete;
+
+ private:
+  TVynHoofdForm& f_;
+};
+
+namespace {
+
+bool IsBestand(const std::string& naam) {
+  struct stat st {};
+  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string MapVan(const std::string& pad) {
+  const auto s = pad.rfind('/');
+  return s == std::string::npos ? std::string() : pad.substr(0, s + 1);
+}
+
+bool Gelijk(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && NaarHoofdletters(a) == NaarHoofdletters(b);
+}
+
+int Waarschuw(const std::string& tekst) {
+  return ToonMelding(tekst, TMsgDlgType::mtWarning, mbOK, BestandHelpContext);
+}
+
+std::string OpslaanFout(const std::string& naam, const std::string& reden) {
+  return "Fout bij het opslaan van " + naam + "\n\r" + reden;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- state
+
+void TVynHoofdForm::ZetVergrendeld(bool aan) {
+  if (aan == Vergrendeld) return;
+  Vergrendeld = aan;
+  for (TVynBasisForm* f : AangemaakteSubForms())
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->ZetAlleenLezen(aan);
+  VulCaption();
+}
+
+void TVynHoofdForm::VulCaption() {
+  std::string titel;
+  std::string versie;
+  if (inibestand_) {
+    titel = VervangCodesInTekst(inibestand_->LangeTitel, nullptr);
+    versie = inibestand_->pc_Versienummer;
+  }
+  Caption = titel + " " + versie + "  " + (HuidigBestand.empty() ? std::string("(naamloos)") : HuidigBestand);
+  if (Vergrendeld) Caption += " (Vergrendeld)";
+}
+
+void TVynHoofdForm::ResetAlles() {
+  HuidigBestand.clear();
+  DocumentId = 0;
+  GegevensGewijzigd = false;
+  VulCaption();
+  if (Navigatie) Navigatie->LeegHistorie();
+  ZetVergrendeld(false);
+  for (TVynBasisForm* f : AangemaakteSubForms()) {
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->AlleenLezen = false;
+    f->ResetGegevens();
+  }
+  if (inibestand_) {
+    try {
+      inibestand_->WriteString(Toepassing, "Huidige_Bestand", "");
+      inibestand_->WriteInteger(Toepassing, "Huidig_DocumentID", 0);
+    } catch (const std::exception& e) {
+      ToonFout(std::string("ResetAlles - Fout bij bijwerken inibestand\r\n") + e.what());
+    }
+  }
+  if (Navigatie) Navigatie->ResetWaarschuwingen();
+  GewijzigdSindsCyclus = true;
+}
+
+// ---------------------------------------------------------------- reading
+
+bool TVynHoofdForm::ControleerBestand(const std::string& volledigeNaam) {
+  try {
+    if (!IsBestand(volledigeNaam)) {
+      ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
+      return false;
+    }
+    if (IsAlleenLezen(volledigeNaam) == 0) {
+      ZetVergrendeld(false);
+    } else {
+      Waarschuw(volledigeNaam + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" +
+                "Veranderingen die u maakt kunnen niet worden opgeslagen. ");
+      ZetVergrendeld(true);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage(std::string("Fout bij controle bestand:\r\n") + e.what(), TMsgDlgType::mtError, mbOK, 0,
+                 BestandHelpContext);
+    return false;
+  }
+}
+
+bool TVynHoofdForm::ControleerEnOpen(const std::string& volledigeNaam) {
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  const bool bruikbaar =
+      ControleerBestand(volledigeNaam) && MagBestandLezen(ZonderDocumentExtensie(volledigeNaam, ext));
+  if (!bruikbaar) ResetAlles();
+  return bruikbaar;
+}
+
+bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
+  TOpslaanTimerPauze pauze(*this);
+  LogTijd("TVynHoofdForm.Leesgegevens");
+  ResetAlles();
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  const std::string naam = ZonderDocumentExtensie(bestand, ext);
+  if (!ControleerBestand(naam + "." + ext) || !MagBestandLezen(naam)) {
+    // A lock set by the check must not outlive the file that was not opened.
+    ZetVergrendeld(false);
+    return false;
+  }
+  HuidigeMap = MapVan(naam);
+  HuidigBestand = naam;
+  DocumentId = 0;
+  try {
+    OpenAllesEnRekenDoor();
+    return true;
+  } catch (const std::exception& e) {
+    BestandVerlaten(naam);
+    ErrorMessage("Fout bij openen van " + naam + "\n\r" + e.what() + "\n\r" + "Let op: Gegevens kunnen onjuist zijn.",
+                 TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    // Nothing of a half-read file stays: a later save would write it over the file.
+    ResetAlles();
+    VulCaption();
+    return false;
+  }
+}
+
+void TVynHoofdForm::OpenAllesEnRekenDoor() {
+  LogTijd("TVynHoofdForm.OpenAllesEnRekenDoor");
+  for (TVynBasisForm* f : AangemaakteSubForms())
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData();
+  Calchoofdform();
+  if (TVynSubForm* sf = HuidigScherm()) {
+    sf->NaKoppelen();
+    sf->VoorBijwerken();
+  }
+  BijwerkenRecenteBestanden();
+}
+
+void TVynHoofdForm::BijwerkenRecenteBestanden() {
+  BijwerkenRecenteLijst(RecenteBestanden, HuidigBestand);
+  WijzigBestandsMenu();
+  if (inibestand_) {
+    TKorvalisINI& ini = *inibestand_;
+    schrijfVeilig([&] {
+      for (int i = 0; i <= MaxRecentIndex; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        ini.WriteString(Toepassing, "Bestandsnaam" + std::to_string(i),
+                        n < RecenteBestanden.size() ? RecenteBestanden[n] : std::string());
+      }
+      if (!GeldigeMapOfLeeg(HuidigeMap).empty()) ini.WriteDirectory(Toepassing, "Dir_DitJaar", HuidigeMap);
+      ini.WriteString(Toepassing, "Huidige_Bestand", HuidigBestand);
+      ini.WriteInteger(Toepassing, "Huidig_DocumentID", 0);
+    });
+  }
+  VulCaption();
+}
+
+void TVynHoofdForm::HeropenNaCrash(const std::string& bestand) {
+  TBestandsOpdracht opdracht(*this);
+  BestandVerlaten(bestand);
+  Leesgegevens(bestand);
+}
+
+bool TVynHoofdForm::OpenDocumentViaParameter() {
+  if (ProgrammaParameters.empty()) return false;
+  LogTijd("BouwVyn.OpenDocumentViaParameter");
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  const std::string naam = BestandUitParameters(ProgrammaParameters, ext, IsBestand);
+  if (naam.empty()) return false;
+  TBestandsOpdracht opdracht(*this);
+  return Leesgegevens(ZonderDocumentExtensie(KorteNaarLangeNaam(naam), ext));
+}
+
+// ---------------------------------------------------------------- writing
+
+void TVynHoofdForm::Schrijfgegevens() {
+  TOpslaanTimerPauze pauze(*this);
+  GewijzigdSindsCyclus = true;
+  if (TVynSubForm* sf = HuidigScherm()) {
+    sf->VoorBijwerken();
+    sf->NaKoppelen();
+  }
+  Calchoofdform();
+  if (GeefBestandsnaam(HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+  for (TVynBasisForm* f : AangemaakteSubForms()) {
+    auto* sf = dynamic_cast<TVynSubForm*>(f);
+    if (!sf || sf->IsAlleenLezen()) continue;
+    sf->SchrijfFout.clear();
+    // A failed write is no save: the flag stays set and the caller reports why.
+    if (!sf->SchrijfData())
+      throw EVynFouten(sf->SchrijfFout.empty() ? std::string("Het bestand kan niet worden geschreven.")
+                                               : sf->SchrijfFout);
+  }
+  GegevensGewijzigd = false;
+}
+
+bool TVynHoofdForm::Opslaan() {
+  TBestandsOpdracht opdracht(*this);
+  TVynSubForm* sf = HuidigScherm();
+  if (sf && !sf->RondInvoerAf()) return false;
+  if (HuidigBestand.empty()) return OpslaanAls();
+  if (Vergrendeld && (!sf || sf->IsAlleenLezen())) {
+    Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
+    return false;
+  }
+  try {
+    Schrijfgegevens();
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage(OpslaanFout(HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0, BestandHelpContext);
+    return false;
+  }
+}
+
+bool TVynHoofdForm::OpslaanAls() {
+  TBestandsOpdracht opdracht(*this);
+  TVynSubForm* sf = HuidigScherm();
+  if (sf && !VerlaatPagOk(sf)) return false;
+  TOpslaanTimerPauze pauze(*this);
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  TBestandKeuze keuze;
+  keuze.opslaan = true;
+  keuze.filterPatroon = ExtensiePatroon(ext);
+  keuze.filterTekst = (inibestand_ ? inibestand_->KorteTitel : std::string()) + " (" + keuze.filterPatroon + ")";
+  keuze.standaardExtensie = ext;
+  keuze.helpContext = BestandHelpContext;
+  keuze.beginMap = HuidigeMap;
+  keuze.beginNaam = HuidigBestand.empty() ? "Naamloos." + ext : HuidigBestand + "." + ext;
+  for (;;) {
+    const std::optional<std::string> gekozen = VraagBestand(keuze);
+    // Cancelled: the flag stays, so an unsaved return is not left unasked.
+    if (!gekozen) return false;
+    const std::string naam = ZonderDocumentExtensie(*gekozen, ext);
+    if (!ControleerBestandsnaam(naam)) continue;
+    const std::string doel = naam + "." + ext;
+    if (IsAlleenLezen(doel) != 0) {
+      Waarschuw(doel + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" + "Kies een andere naam.");
+      continue;
+    }
+    const bool nieuweNaam = !Gelijk(naam, HuidigBestand);
+    if (nieuweNaam && !MagBestandLezen(naam)) continue;
+    const std::string oudBestand = HuidigBestand;
+    const std::string oudeMap = HuidigeMap;
+    const bool oudSlot = Vergrendeld;
+    HuidigeMap = MapVan(naam);
+    HuidigBestand = naam;
+    try {
+      if (Vergrendeld) ZetVergrendeld(false);
+      Schrijfgegevens();
+    } catch (const std::exception& e) {
+      ErrorMessage(OpslaanFout(naam, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+      if (nieuweNaam) BestandVerlaten(naam);
+      HuidigBestand = oudBestand;
+      HuidigeMap = oudeMap;
+      ZetVergrendeld(oudSlot);
+      VulCaption();
+      continue;
+    }
+    if (nieuweNaam && !oudBestand.empty()) BestandVerlaten(oudBestand);
+    BijwerkenRecenteBestanden();
+    VulCaption();
+    return true;
+  }
+}
+
+bool TVynHoofdForm::VraagOpslaan() {
+  TBestandsOpdracht opdracht(*this);
+  TVynSubForm* sf = HuidigScherm();
+  if (Vergrendeld && (!sf || sf->IsAlleenLezen())) return true;
+  if (ActieveDialoog) {
+    Piep();
+    return false;
+  }
+  if (sf && !sf->RondInvoerAf()) return false;
+  bool verlaten = true;
+  if (GegevensGewijzigd) {
+    if (AutoOpslaanAan && !HuidigBestand.empty()) {
+      Opslaan();
+      verlaten = !GegevensGewijzigd;
+    } else {
+      // An unnamed return is asked even with autosave on: it has nowhere to go yet.
+      const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
+      const int antwoord = ToonMelding(titel + " : U heeft gegevens gewijzigd" + "\n\r" +
+                                           "maar het bestand nog niet opgeslagen." + "\n\r" +
+                                           "Wilt u het bestand opslaan?",
+                                       TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
+      if (antwoord == mrYes) {
+        if (Opslaan()) {
+          verlaten = !GegevensGewijzigd;
+        } else {
+          GegevensGewijzigd = true;
+          verlaten = false;
+        }
+      } else if (antwoord == mrNo) {
+        GegevensGewijzigd = false;
+      } else {
+        verlaten = false;
+      }
+    }
+  }
+  if (verlaten && !HuidigBestand.empty()) BestandVerlaten(HuidigBestand);
+  return verlaten;
+}
+
+// ---------------------------------------------------------------- commands
+
+bool TVynHoofdForm::Nieuw() {
+  TBestandsOpdracht opdracht(*this);
+  TOpslaanTimerPauze pauze(*this);
+  if (!VraagOpslaan()) return false;
+  ResetAlles();
+  BijwerkenRecenteBestanden();
+  return true;
+}
+
+bool TVynHoofdForm::OpenDialoog() {
+  bool gelezen = false;
+  {
+    TBestandsOpdracht opdracht(*this);
+    if (!VraagOpslaan()) return false;
+    TOpslaanTimerPauze pauze(*this);
+    std::string ext;
+    GeefDocumentExtensie(ext);
+    const std::string vorig = HuidigBestand;
+    TBestandKeuze keuze;
+    keuze.filterPatroon = ExtensiePatroon(ext);
+    keuze.filterTekst = (inibestand_ ? inibestand_->KorteTitel : std::string()) + " (" + keuze.filterPatroon + ") ";
+    keuze.standaardExtensie = ext;
+    keuze.beginMap = HuidigeMap;
+    keuze.helpContext = BestandHelpContext;
+    for (;;) {
+      const std::optional<std::string> gekozen = VraagBestand(keuze);
+      if (!gekozen) {
+        // The file that stays open is checked again: it may have gone or become read-only.
+        if (!vorig.empty()) ControleerEnOpen(vorig + "." + ext);
+        break;
+      }
+      const auto punt = gekozen->rfind('.');
+      const std::string eigenExt = punt == std::string::npos ? std::string() : gekozen->substr(punt + 1);
+      if (!Gelijk(eigenExt, ext)) {
+        Waarschuw("Bestandsnaam moet eindigen op '." + ext + "'");
+        continue;
+      }
+      gelezen = Leesgegevens(*gekozen);
+      if (!gelezen) ResetAlles();
+      break;
+    }
+  }
+  NaOpenDialoog();
+  return gelezen;
+}
+
+bool TVynHoofdForm::OpenBestand(const std::string& bestand) {
+  TBestandsOpdracht opdracht(*this);
+  if (!VraagOpslaan()) return false;
+  return Leesgegevens(bestand);
+}
+
+bool TVynHoofdForm::AutomatischOpslaan() {
+  if (Vergrendeld || Afsluiten) return false;
+  TOpslaanTimerPauze pauze(*this);
+  // A return without a name is never saved unasked.
+  if (!GegevensGewijzigd || !AutoOpslaanAan || HuidigBestand.empty()) return false;
+  TBestandsOpdracht opdracht(*this);
+  VerwerkBerichten();
+  try {
+    Schrijfgegevens();
+    return true;
+  } catch (const std::exception& e) {
+    ErrorMessage(OpslaanFout(HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    return false;
+  }
+}
+
+}  // namespace vyn
