@@ -305,6 +305,9 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   EXPECT_FALSE(h.bUndoBackward1->isEnabled());
   EXPECT_FALSE(h.bUndoForward1->isEnabled());
   EXPECT_TRUE(h.sbAlmanak->isVisible());
+  EXPECT_FALSE(h.sbKapitalisatie->isEnabled());
+  EXPECT_FALSE(h.sbFind1->isEnabled());
+  Foto(&h, "main_menu_window");
 
   // Colours and news modes are exclusive groups; opening the menu ticks the news mode in use.
   h.mKleurClick('B');
@@ -328,7 +331,6 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   h.Hints1->trigger();
   EXPECT_EQ(h.Hints1->isChecked(), h.GeefHints());
 
-  Foto(&h, "main_menu_window");
   QMenu* bestand = h.HoofdMenuBestand;
   bestand->popup(h.mapToGlobal(QPoint(10, 10)));
   Verwerk();
