@@ -136,7 +136,6 @@ QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const cha
   k->setToolTip(QString::fromUtf8(hint));
   k->setFocusPolicy(Qt::NoFocus);
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  k->setAutoRaise(true);
   return k;
 }
 
