@@ -606,6 +606,27 @@ TEST_F(HoofdMenu, PrintingAsksToSaveFirst) {
   EXPECT_EQ(modaal.Aantal("vyn::TAfdrukDlg"), 1);
 }
 
+TEST_F(HoofdMenu, StorageAreaItemsChooseAndStoreTheirFolder) {
+  MenuHoofd& h = MaakMenu();
+  std::filesystem::create_directories(map.file("gekozen"));
+  const std::string gekozen = cp::vanUtf8(map.file("gekozen"));
+  const std::tuple<const char*, const char*, const char*, std::string*> gevallen[] = {
+      {"mOpslagTeksten", "Opslaggebied tekstbestanden", "Dir_Teksten", &h.TekstenMap},
+      {"mOpslagKantoor", "Opslaggebied kantoorgegevens", "Dir_Kantoor", &KantoorMap}};
+  for (const auto& [item, titel, sleutel, doel] : gevallen) {
+    std::string gezien;
+    Modaal modaal([&](QDialog& d) {
+      gezien = d.windowTitle().toStdString();
+      dynamic_cast<TDirDlg&>(d).SetDirectory(gekozen);
+      d.accept();
+    });
+    Item(item)->trigger();
+    EXPECT_EQ(gezien, titel);
+    EXPECT_EQ(*doel, gekozen + "/") << item;
+    EXPECT_EQ(MaakMapPad(LeesInstelling(sleutel)), gekozen + "/") << item;
+  }
+}
+
 // --- The office data dialog ---
 
 class KantoorDialoog : public HoofdMenu {
