@@ -24,6 +24,7 @@
 #include "app/return/computation.h"
 #include "app/return/office_file.h"
 #include "app/screens/about_box.h"
+#include "app/screens/bookmark_dialog.h"
 #include "app/screens/checks_dialog.h"
 #include "app/screens/office_dialog.h"
 #include "app/screens/program_start.h"
@@ -38,6 +39,7 @@
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/files/tree.h"
+#include "tools/forms/search_dialogs.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/print_settings.h"
 #include "tools/print/print_settings_dialog.h"
@@ -136,7 +138,6 @@ QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const cha
   k->setToolTip(QString::fromUtf8(hint));
   k->setFocusPolicy(Qt::NoFocus);
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  k->setAutoRaise(true);
   return k;
 }
 
@@ -274,10 +275,10 @@ void TfSchMain::BouwHoofdMenu() {
     connect(a, &QAction::triggered, this, [this, m = modus] { VangAf([&] { mRSSBerichtenClick(m); }); });
   }
 
-  // --- Extra: the calculators and the search come later ---
+  // --- Extra: the calculators come later ---
   QMenu* extra = balk->addMenu("E&xtra");
   extra->setObjectName("mExtra");
-  QAction* zoeken = later(item(extra, "Zoeken1", "Zoeken ...", QKeySequence(Qt::Key_F3), &TfSchMain::sbFind1Click));
+  QAction* zoeken = item(extra, "Zoeken1", "Zoeken ...", QKeySequence(Qt::Key_F3), &TfSchMain::sbFind1Click);
   item(extra, "mRekenmachine", "&Rekenmachine", QKeySequence(Qt::Key_F5), &TfSchMain::sbRekenMachineClick);
   QAction* kapitalisatie = later(extra->addAction("&Kapitalisatie"));
   kapitalisatie->setObjectName("mKapitalisatie");
@@ -289,11 +290,12 @@ void TfSchMain::BouwHoofdMenu() {
     later(extra->addAction(QString::fromUtf8(tekst)))->setObjectName(naam);
   }
 
-  // --- Bladwijzer: the bookmarks come later ---
+  // --- Bladwijzer: three fixed items, the bookmarks below them when the menu opens ---
   QMenu* bladwijzer = balk->addMenu("B&ladwijzer");
   bladwijzer->setObjectName("Bookmark1");
-  later(bladwijzer->addAction("&Toevoegen bladwijzer"))->setObjectName("Addbookmark1");
-  later(bladwijzer->addAction("&Organiseren bladwijzers"))->setObjectName("Editbookmark1");
+  connect(bladwijzer, &QMenu::aboutToShow, this, [this, bladwijzer] { BladwijzerMenuOpenen(this, bladwijzer); });
+  item(bladwijzer, "Addbookmark1", "&Toevoegen bladwijzer", {}, &TfSchMain::Addbookmark1Click);
+  item(bladwijzer, "Editbookmark1", "&Organiseren bladwijzers", {}, &TfSchMain::Editbookmark1Click);
   bladwijzer->addSeparator();
 
   // --- Help ---
@@ -640,9 +642,11 @@ void TfSchMain::mRSSBerichtenClick(int modus) {
 
 // ---------------------------------------------------------------- Extra
 
-void TfSchMain::sbFind1Click() {
-  // The text search comes with its own dialog.
-}
+void TfSchMain::sbFind1Click() { TekstZoeken(this); }
+
+void TfSchMain::Addbookmark1Click() { BladwijzerToevoegen(*this); }
+
+void TfSchMain::Editbookmark1Click() { BladwijzersOrganiseren(this); }
 
 void TfSchMain::sbRekenMachineClick() { Rekenmachine(); }
 

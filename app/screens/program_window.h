@@ -133,6 +133,8 @@ class TfSchMain : public TVynHoofdVenster {
   void mBSNverminktprintenClick();
   void mRSSBerichtenClick(int modus);
   void sbFind1Click();
+  void Addbookmark1Click();
+  void Editbookmark1Click();
   void sbRekenMachineClick();
   void mHelpDitSchermClick();
   void mAlmanakClick();

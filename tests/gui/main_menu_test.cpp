@@ -12,6 +12,7 @@
 #include "app/checks/checks.h"
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
+#include "app/screens/bookmark_dialog.h"
 #include "app/screens/checks_dialog.h"
 #include "app/screens/office_dialog.h"
 #include "app/screens/program_start.h"
@@ -27,6 +28,7 @@
 #include "tools/controls/kolom_grid.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/page_form.h"
+#include "tools/forms/search_dialogs.h"
 #include "tools/print/print_settings.h"
 #include "tools/print/print_settings_dialog.h"
 #include "tools/settings/storage_folders.h"
@@ -235,14 +237,14 @@ const TMenuRegel kMenu[] = {
     {"&Instellingen > RSS Productservice bij opstarten: geen berichten", "", true},
     {"&Instellingen > RSS Productservice bij opstarten: alleen berichten voor dit programma", "", true},
     {"&Instellingen > RSS Productservice bij opstarten: alle berichten", "", true},
-    {"E&xtra > Zoeken ...", "F3", false},
+    {"E&xtra > Zoeken ...", "F3", true},
     {"E&xtra > &Rekenmachine", "F5", true},
     {"E&xtra > &Kapitalisatie", "Alt+K", false},
     {"E&xtra > Waardebepaling Verhuurde woning", "", false},
     {"E&xtra > Latentieberekening", "", false},
     {"E&xtra > Overdrachtsbelasting", "", false},
-    {"B&ladwijzer > &Toevoegen bladwijzer", "", false},
-    {"B&ladwijzer > &Organiseren bladwijzers", "", false},
+    {"B&ladwijzer > &Toevoegen bladwijzer", "", true},
+    {"B&ladwijzer > &Organiseren bladwijzers", "", true},
     {"B&ladwijzer > -", "", true},
     {"&Help > &Help bij dit scherm", "F1", true},
     {"&Help > -", "", true},
@@ -305,6 +307,9 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   EXPECT_FALSE(h.bUndoBackward1->isEnabled());
   EXPECT_FALSE(h.bUndoForward1->isEnabled());
   EXPECT_TRUE(h.sbAlmanak->isVisible());
+  EXPECT_FALSE(h.sbKapitalisatie->isEnabled());
+  EXPECT_TRUE(h.sbFind1->isEnabled());
+  Foto(&h, "main_menu_window");
 
   // Colours and news modes are exclusive groups; opening the menu ticks the news mode in use.
   h.mKleurClick('B');
@@ -328,7 +333,6 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   h.Hints1->trigger();
   EXPECT_EQ(h.Hints1->isChecked(), h.GeefHints());
 
-  Foto(&h, "main_menu_window");
   QMenu* bestand = h.HoofdMenuBestand;
   bestand->popup(h.mapToGlobal(QPoint(10, 10)));
   Verwerk();
@@ -386,16 +390,20 @@ TEST_F(HoofdMenu, WindowKeysReachTheirCommandsWhileACellIsEdited) {
   QTest::keyClick(editor, Qt::Key_F5);
   EXPECT_EQ(modaal.Aantal("vyn::TRekenMachine"), 2);
 
-  // F3 and Alt+K are window keys as well (their targets come later: switched on here).
+  // F3 opens the text search; Alt+K is a window key as well (its target comes later: switched on here).
   int zoeken = 0, kapitalisatie = 0;
   QAction* zoek = Item("Zoeken1");
   QAction* kap = Item("mKapitalisatie");
-  zoek->setEnabled(true);
   kap->setEnabled(true);
   QObject::connect(zoek, &QAction::triggered, [&] { ++zoeken; });
   QObject::connect(kap, &QAction::triggered, [&] { ++kapitalisatie; });
   editor = BewerkGrid(s, "e");
   QTest::keyClick(editor, Qt::Key_F3);
+  Verwerk();
+  ASSERT_NE(ZoekDlgExt1.data(), nullptr);
+  EXPECT_TRUE(ZoekDlgExt1->isVisible());
+  ZoekDlgExt1->close();
+  Verwerk();
   editor = BewerkGrid(s, "g");
   QTest::keyClick(editor, Qt::Key_K, Qt::AltModifier);
   EXPECT_EQ(zoeken, 1);
@@ -602,6 +610,43 @@ TEST_F(HoofdMenu, PrintingAsksToSaveFirst) {
   h.vraagOpslaanUitslag = true;
   Item("mPrinten")->trigger();
   EXPECT_EQ(modaal.Aantal("vyn::TAfdrukDlg"), 1);
+}
+
+TEST_F(HoofdMenu, StorageAreaItemsChooseAndStoreTheirFolder) {
+  MenuHoofd& h = MaakMenu();
+  std::filesystem::create_directories(map.file("gekozen"));
+  const std::string gekozen = cp::vanUtf8(map.file("gekozen"));
+  const std::tuple<const char*, const char*, const char*, std::string*> gevallen[] = {
+      {"mOpslagTeksten", "Opslaggebied tekstbestanden", "Dir_Teksten", &h.TekstenMap},
+      {"mOpslagKantoor", "Opslaggebied kantoorgegevens", "Dir_Kantoor", &KantoorMap}};
+  for (const auto& [item, titel, sleutel, doel] : gevallen) {
+    std::string gezien;
+    Modaal modaal([&](QDialog& d) {
+      gezien = d.windowTitle().toStdString();
+      dynamic_cast<TDirDlg&>(d).SetDirectory(gekozen);
+      d.accept();
+    });
+    Item(item)->trigger();
+    EXPECT_EQ(gezien, titel);
+    EXPECT_EQ(*doel, gekozen + "/") << item;
+    EXPECT_EQ(MaakMapPad(LeesInstelling(sleutel)), gekozen + "/") << item;
+  }
+}
+
+TEST_F(HoofdMenu, BookmarkItemsOpenTheKeptDialog) {
+  MenuHoofd& h = MaakMenu();
+  Item("Addbookmark1")->trigger();
+  Verwerk();
+  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->Pad, "\\Personalia\\Ontvanger");
+  d->close();
+  Verwerk();
+  Item("Editbookmark1")->trigger();
+  Verwerk();
+  EXPECT_EQ(BladwijzerDialoog(&h), d);
+  EXPECT_TRUE(d->isVisible());
+  d->close();
 }
 
 // --- The office data dialog ---
