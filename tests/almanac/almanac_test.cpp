@@ -199,5 +199,23 @@ TEST_F(AlmanakTest, NewerRegisteredCopiesAndTheViewers) {
   EXPECT_EQ(gestart[2].argumenten, (QStringList{"-qA Vrijstellingen", sdw, "-l1043", "-cSoftware\\rurure"}));
 }
 
+TEST_F(AlmanakTest, TheAlmanacsOwnLibraryGetsTheTopic) {
+  map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
+  std::filesystem::create_directories(map.map.path() / "qrd");
+  std::filesystem::copy_file(VYN_ALMANAK_DLL, map.map.path() / "qrd" / "ese2021.so");
+  platform::TRegisterOpslag gebruiker(map.Omgeving().GebruikerRegister);
+  ASSERT_TRUE(gebruiker.SchrijfWaarde("\\Software\\Korvalis\\QrdPath\\NET_ese2021", "", map.map.file("qrd")));
+  TVynAlmanak a(nullptr, map.Omgeving());
+  TVKLInfo* info = Info(a, "ese2021");
+  ASSERT_TRUE(info);
+  ASSERT_TRUE(info->DllGeladen());
+  // The library answers for the six arguments of the first topic only; nothing else opens.
+  EXPECT_TRUE(info->ToonOnderwerp(info->Onderwerpen[0], 3));
+  EXPECT_FALSE(info->ToonOnderwerp(info->Onderwerpen[1], 3));
+  EXPECT_FALSE(info->ToonOnderwerp(info->Onderwerpen[0], 0));
+  EXPECT_TRUE(opener->geopend.empty());
+  EXPECT_TRUE(gestart.empty());
+}
+
 }  // namespace
 }  // namespace vyn

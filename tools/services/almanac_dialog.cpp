@@ -39,7 +39,6 @@ TAlmanakSelectDlg::TAlmanakSelectDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) 
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(240, 240, 224));
   setPalette(p);
-  OuderKleur = false;
 
   cbAlles = new QCheckBox("Alles tonen", this);
   cbAlles->setToolTip("Toon alle verwijzingen naar de almanak(ken)");
