@@ -13,7 +13,7 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
   auto dlg = std::make_unique<QFileDialog>(parent);
   // Our own dialog, not the desktop's: it must carry the Help button.
   dlg->setOption(QFileDialog::DontUseNativeDialog, true);
-  dlg->setWindowTitle(QStringLiteral("Openen"));
+  dlg->setWindowTitle(keuze.titel.empty() ? QStringLiteral("Openen") : cp::naarQString(keuze.titel));
   dlg->setAcceptMode(QFileDialog::AcceptOpen);
   dlg->setFileMode(QFileDialog::ExistingFile);
   const QString filter = cp::naarQString(keuze.filterTekst).trimmed();

@@ -288,7 +288,7 @@ std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer>
 }
 
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
-                 std::string& gekozen, int helpContext, const std::string& beginMap) {
+                 std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel) {
   gekozen.clear();
   try {
     std::string ext = extensie;
@@ -299,6 +299,7 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
     keuze.standaardExtensie = ext;
     keuze.beginMap = beginMap;
     keuze.helpContext = helpContext;
+    keuze.titel = titel;
 
     auto kiezer = Kiezer().Huidig();
     if (!kiezer) return;

@@ -85,6 +85,7 @@ struct TBestandKeuze {
   std::string standaardExtensie;
   std::string beginMap;
   int helpContext = 0;  // 0: no help button
+  std::string titel;    // empty: the chooser's own caption
 };
 
 // The open dialog: the real one is a Qt file dialog, tests install a scripted
@@ -102,7 +103,7 @@ std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer>
 // (without regard to case) is accepted; another choice is refused with a
 // message. gekozen is the chosen file's full name, or empty.
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
-                 std::string& gekozen, int helpContext, const std::string& beginMap);
+                 std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel = {});
 
 // --- Opening with the default program ---
 
