@@ -167,6 +167,13 @@ TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTa
     EXPECT_EQ(d.eTargetFile->text(), "x");
     EXPECT_EQ(kiezer->gevraagd[1].beginMap, "/data/2020/");
     EXPECT_EQ(d.OpenStartMap, "/data/2019/");
+    // The keys walk the controls in their order.
+    d.btnSourceDir->setFocus();
+    QWidget* volgorde[] = {d.eTargetFile, d.btnTargetDir, d.ecbHistorie, d.bStart};
+    for (QWidget* verwacht : volgorde) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), verwacht) << verwacht->objectName().toStdString();
+    }
     test::GuiTest::Foto(&d, "conversie");
     d.reject();
   });
