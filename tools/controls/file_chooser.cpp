@@ -15,11 +15,11 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
   dlg->setOption(QFileDialog::DontUseNativeDialog, true);
   if (keuze.opslaan) {
     // Qt asks before an existing file is replaced.
-    dlg->setWindowTitle(QStringLiteral("Opslaan als"));
+    dlg->setWindowTitle(keuze.titel.empty() ? QStringLiteral("Opslaan als") : cp::naarQString(keuze.titel));
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setFileMode(QFileDialog::AnyFile);
   } else {
-    dlg->setWindowTitle(QStringLiteral("Openen"));
+    dlg->setWindowTitle(keuze.titel.empty() ? QStringLiteral("Openen") : cp::naarQString(keuze.titel));
     dlg->setAcceptMode(QFileDialog::AcceptOpen);
     dlg->setFileMode(QFileDialog::ExistingFile);
   }

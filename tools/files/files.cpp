@@ -294,7 +294,7 @@ std::optional<std::string> VraagBestand(const TBestandKeuze& keuze) {
 }
 
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
-                 std::string& gekozen, int helpContext, const std::string& beginMap) {
+                 std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel) {
   gekozen.clear();
   try {
     std::string ext = extensie;
@@ -305,6 +305,7 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
     keuze.standaardExtensie = ext;
     keuze.beginMap = beginMap;
     keuze.helpContext = helpContext;
+    keuze.titel = titel;
 
     auto kiezer = Kiezer().Huidig();
     if (!kiezer) return;

@@ -89,6 +89,7 @@ struct TBestandKeuze {
   // stands in the name field and an existing file needs confirming.
   bool opslaan = false;
   std::string beginNaam;
+  std::string titel;  // empty: the chooser's own caption
 };
 
 // The open and save dialog: the real one is a Qt file dialog, tests install a
@@ -109,7 +110,7 @@ std::optional<std::string> VraagBestand(const TBestandKeuze& keuze);
 // (without regard to case) is accepted; another choice is refused with a
 // message. gekozen is the chosen file's full name, or empty.
 void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
-                 std::string& gekozen, int helpContext, const std::string& beginMap);
+                 std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel = {});
 
 // --- Opening with the default program ---
 

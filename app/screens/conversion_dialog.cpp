@@ -1,0 +1,259 @@
+#include "app/screens/conversion_dialog.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <filesystem>
+#include <system_error>
+
+#include "app/return/return_data.h"
+#include "app/return/return_file.h"
+#include "app/screens/program_window.h"
+#include "app/screens/dialog_start.h"
+#include "platform/codepage.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/files/files.h"
+#include "tools/forms/dir_dialog.h"
+#include "tools/forms/main_form.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/settings.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+
+namespace {
+
+constexpr const char* kVorigJaarTitel = "Zidazeze zuzavurazizevar 2020";
+constexpr const char* kDitJaarTitel = "Zidazeze zuzavurazizevar 2021";
+constexpr const char* kBronPatroon = "*.S20S";
+
+QString Q(const std::string& s) { return cp::naarQString(s); }
+
+bool BestandBestaat(const std::string& pad) {
+  std::error_code fout;
+  return !pad.empty() && std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(pad)), fout);
+}
+
+// The settings object of the main form (or one of our own) for the scope.
+class TInstellingen {
+ public:
+  TInstellingen() : ini_(HaalInibestand()) {}
+  ~TInstellingen() { VrijInibestand(ini_); }
+  TKorvalisINI* operator->() const { return ini_; }
+  std::string Sectie() const { return ini_->ProgrammaSectie.empty() ? "Donavo2021" : ini_->ProgrammaSectie; }
+  std::string VorigJaarSectie() const {
+    return ini_->VorigJaarSectie.empty() ? "Donavo2020" : ini_->VorigJaarSectie;
+  }
+
+ private:
+  TKorvalisINI* ini_;
+};
+
+QLabel* Paneel(QWidget* ouder, const char* naam) {
+  auto* p = new QLabel(ouder);
+  p->setObjectName(naam);
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(QFrame::Sunken);
+  p->setMinimumHeight(22);
+  p->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return p;
+}
+
+}  // namespace
+
+TConvertDlg::TConvertDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+  setObjectName("ConvertDlg");
+  setWindowTitle(Q(std::string("Converteren van ") + kVorigJaarTitel + " naar " + kDitJaarTitel));
+  auto* laag = new QVBoxLayout(this);
+
+  gbVoorJaar = new QGroupBox(Q(std::string(kVorigJaarTitel) + " bestand"), this);
+  gbVoorJaar->setObjectName("gbVoorJaar");
+  auto* bron = new QHBoxLayout(gbVoorJaar);
+  pSource = Paneel(gbVoorJaar, "pSource");
+  btnSourceDir = new TVensterControl<QPushButton>("Bladeren...", gbVoorJaar);
+  btnSourceDir->setObjectName("btnSourceDir");
+  bron->addWidget(pSource, 1);
+  bron->addWidget(btnSourceDir);
+  laag->addWidget(gbVoorJaar);
+
+  gbDitJaar = new QGroupBox(Q(std::string(kDitJaarTitel) + " bestand"), this);
+  gbDitJaar->setObjectName("gbDitJaar");
+  auto* doel = new QGridLayout(gbDitJaar);
+  eTargetFile = new TVensterControl<QLineEdit>(gbDitJaar);
+  eTargetFile->setObjectName("eTargetFile");
+  eTargetFile->setMaxLength(200);
+  pTargetDir = Paneel(gbDitJaar, "pTargetDir");
+  btnTargetDir = new TVensterControl<QPushButton>("Bladeren...", gbDitJaar);
+  btnTargetDir->setObjectName("btnTargetDir");
+  auto* naamLabel = new QLabel("Bestandsnaam:", gbDitJaar);
+  naamLabel->setBuddy(eTargetFile);
+  doel->addWidget(naamLabel, 0, 0);
+  doel->addWidget(eTargetFile, 0, 1, 1, 2);
+  doel->addWidget(new QLabel("Locatie:", gbDitJaar), 1, 0);
+  doel->addWidget(pTargetDir, 1, 1);
+  doel->addWidget(btnTargetDir, 1, 2);
+  doel->setColumnStretch(1, 1);
+  laag->addWidget(gbDitJaar);
+
+  ecbHistorie =
+      new TVensterControl<QCheckBox>("Schenking handhaven als schenking en NIET verplaatsen naar Historie", this);
+  ecbHistorie->setObjectName("ecbHistorie");
+  laag->addWidget(ecbHistorie);
+  laag->addStretch(1);
+
+  auto* knoppen = new QHBoxLayout;
+  bStart = new TVensterControl<QPushButton>("Begin conversie", this);
+  bStart->setObjectName("bStart");
+  bStart->setEnabled(false);
+  Button3 = new QPushButton("Help", this);
+  Button3->setObjectName("Button3");
+  knoppen->addStretch(1);
+  knoppen->addWidget(bStart);
+  knoppen->addWidget(Button3);
+  laag->addLayout(knoppen);
+  resize(520, 300);
+
+  ZetDoelMap(HuidigeMap);
+
+  connect(btnSourceDir, &QPushButton::clicked, this, [this] { VangAf([&] { btnSourceDirClick(); }); });
+  connect(btnTargetDir, &QPushButton::clicked, this, [this] { VangAf([&] { btnTargetDirClick(); }); });
+  connect(eTargetFile, &QLineEdit::textChanged, this, [this] { VangAf([&] { StartStatusModified(); }); });
+  connect(bStart, &QPushButton::clicked, this, [this] { VangAf([&] { bStartClick(); }); });
+  connect(Button3, &QPushButton::clicked, this, [this] { VangAf([&] { Button3Click(); }); });
+}
+
+void TConvertDlg::Koppelen() {
+  TVynDlgForm::Koppelen();
+  KoppelControl(*btnSourceDir);
+  KoppelControl(*eTargetFile);
+  KoppelControl(*btnTargetDir);
+  KoppelControl(*ecbHistorie);
+  KoppelControl(*bStart);
+}
+
+void TConvertDlg::BepaalHelpKeyword() { HelpOnderwerp = "Converteren"; }
+
+std::string TConvertDlg::DoelMap() const { return cp::vanQString(pTargetDir->text()); }
+
+void TConvertDlg::ZetDoelMap(const std::string& map) {
+  pTargetDir->setText(Q(Trim(map).empty() ? std::string() : MaakMapPad(map)));
+}
+
+void TConvertDlg::DoShow() {
+  TVynDlgForm::DoShow();
+  if (!getoond_) {
+    getoond_ = true;
+    FormShow();
+  }
+}
+
+void TConvertDlg::FormShow() {
+  BronPad.clear();
+  pSource->clear();
+  eTargetFile->clear();
+  TInstellingen ini;
+  DirVorigJaar = Trim(ini->ReadString(ini.Sectie(), "Dir_VorigJaar", ""));
+  if (DirVorigJaar.empty()) DirVorigJaar = Trim(ini->ReadString(ini.VorigJaarSectie(), "Dir_DitJaar", ""));
+  if (DirVorigJaar.empty()) DirVorigJaar = HuidigeMap;
+  OpenStartMap = DirVorigJaar;
+  BronPad = MaakMapPad(DirVorigJaar) + kBronPatroon;
+  pSource->setText(Q(BronPad));
+  StartStatusModified();
+}
+
+void TConvertDlg::btnSourceDirClick() {
+  std::string gekozen;
+  KiesBestand("", std::string(kVorigJaarTitel) + " bestand", kBronPatroon + 2, gekozen, 0, OpenStartMap,
+              std::string("Selecteer ") + kVorigJaarTitel + " (bron-)bestand");
+  if (gekozen.empty()) return;
+  DirVorigJaar = GeefMap(gekozen);
+  BronPad = gekozen;
+  pSource->setText(Q(BronPad));
+  OpenStartMap = DirVorigJaar;
+  eTargetFile->setText(Q(ZonderDezeExtensie(GeefBestandsnaam(gekozen), ".S20")));
+  StartStatusModified();
+}
+
+void TConvertDlg::btnTargetDirClick() {
+  std::string map = DoelMap();
+  if (VraagDir(std::string("Selecteer ") + kDitJaarTitel + " opslaggebied", map, DoelMap())) ZetDoelMap(map);
+}
+
+void TConvertDlg::StartStatusModified() {
+  bStart->setEnabled(!Trim(BronPad).empty() && !Trim(cp::vanQString(eTargetFile->text())).empty());
+}
+
+void TConvertDlg::bStartClick() {
+  GegevensGewijzigd = false;
+  if (!BestandBestaat(BronPad)) {
+    ToonMelding("Kan bestand " + BronPad + " niet vinden", TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  const std::string doel = MaakMapPad(DoelMap()) + Trim(cp::vanQString(eTargetFile->text()));
+  if (NaarKleineLetters(Trim(doel)) == NaarKleineLetters(Trim(HuidigBestand))) {
+    ToonMelding("Doel bestand " + doel + " is in gebruik. Kies een andere bestandsnaam.", TMsgDlgType::mtInformation,
+                mbOK);
+    return;
+  }
+  if (BestandBestaat(doel + "." + ExtensieDitJaar) &&
+      ToonMelding("Doel bestand " + doel + " bestaat al. Overschrijven?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
+          mrYes)
+    return;
+  if (ActiefHoofdForm) ActiefHoofdForm->ResetAlles();
+  OvernemenVorigeSchenking = !ecbHistorie->isChecked();
+  int code = 0;
+  if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code)) {
+    {
+      TInstellingen ini;
+      ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap);
+    }
+    done(QDialog::Accepted);
+    // Opened once this dialog is gone: the main window closes dialogs on the way.
+    auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm);
+    if (hoofd) {
+      QMetaObject::invokeMethod(
+          hoofd,
+          [hoofd, doel] {
+            try {
+              hoofd->OpenNaConversie(doel);
+            } catch (const std::exception& e) {
+              ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
+            }
+          },
+          Qt::QueuedConnection);
+    } else if (ActiefHoofdForm) {
+      ActiefHoofdForm->OpenBestand(doel);
+    }
+    return;
+  }
+  const std::string reden =
+      code == -2 ? "De aangifte kon niet worden opgeslagen als \r\n" + doel : std::string("Kon bestand niet lezen");
+  ToonMelding("Kan bestand " + BronPad + " niet converteren.\r\nReden: " + reden, TMsgDlgType::mtInformation, mbOK);
+}
+
+bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code) {
+  code = 0;
+  WisAangifte();
+  if (!LeesAangifte(bron, "", false)) {
+    code = -1;
+    return false;
+  }
+  if (!SchrijfAangifte(doel, "")) {
+    code = -2;
+    return false;
+  }
+  return true;
+}
+
+void TConvertDlg::Button3Click() { ToonHtmlHelp("Menu_items"); }
+
+void Converteren() {
+  if (ActiefHoofdForm && !ActiefHoofdForm->VraagOpslaan()) return;
+  StartModaleDialoog<TConvertDlg>();
+}
+
+}  // namespace vyn

@@ -1,0 +1,82 @@
+#pragma once
+// "Converteren van ... 2020 naar ... 2021": turns last year's return file
+// (*.S20S) into a return file of this year and opens it.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "tools/binding/data_control.h"
+#include "tools/forms/dialog_form.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace vyn {
+
+// A plain widget that takes part in the form's tab order without a variable.
+template <class W>
+class TVensterControl : public W, public IDataControl {
+ public:
+  using W::W;
+  TControlSoort ControlSoort() const override { return TControlSoort::csVensterControl; }
+  void SetWaarde(const TWaardeRec&) override {}
+  void GetWaarde(TWaardeRec&) override {}
+  bool IsEnabled() const override { return this->isEnabled(); }
+  void ZetEnabled(bool aan) override { this->setEnabled(aan); }
+  bool KanFocusKrijgen() const override { return this->isVisible() && this->isEnabled(); }
+  void ZetFocus() override { this->setFocus(Qt::OtherFocusReason); }
+  void ZetTabOrder(Integer) override {}
+  void ZetKoppelNummer(Integer) override {}
+};
+
+class TConvertDlg : public TVynDlgForm {
+  Q_OBJECT
+ public:
+  explicit TConvertDlg(QWidget* eigenaar);
+
+  QGroupBox* gbVoorJaar = nullptr;
+  QLabel* pSource = nullptr;
+  TVensterControl<QPushButton>* btnSourceDir = nullptr;
+  QGroupBox* gbDitJaar = nullptr;
+  TVensterControl<QLineEdit>* eTargetFile = nullptr;
+  QLabel* pTargetDir = nullptr;
+  TVensterControl<QPushButton>* btnTargetDir = nullptr;
+  TVensterControl<QCheckBox>* ecbHistorie = nullptr;
+  TVensterControl<QPushButton>* bStart = nullptr;
+  QPushButton* Button3 = nullptr;
+
+  // The source file's full path; the folder of last year's returns; the
+  // folder the open dialog starts in.
+  std::string BronPad;
+  std::string DirVorigJaar;
+  std::string OpenStartMap;
+
+  void Koppelen() override;
+  void BepaalHelpKeyword() override;
+
+  void FormShow();
+  void btnSourceDirClick();
+  void btnTargetDirClick();
+  void StartStatusModified();
+  void bStartClick();
+  void Button3Click();
+  // Reads bron(.S20S), converts it and writes doel(.D21I); code -1: not read, -2: not written.
+  bool Converteer(const std::string& bron, const std::string& doel, int& code);
+
+  // The target folder as shown, "/" at the end.
+  std::string DoelMap() const;
+  void ZetDoelMap(const std::string& map);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  bool getoond_ = false;
+};
+
+// The main window's command "&Converteren...": asks to save the open return,
+// then the dialog, modal.
+void Converteren();
+
+}  // namespace vyn

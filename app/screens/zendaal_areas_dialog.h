@@ -1,0 +1,85 @@
+#pragma once
+// "Opslaggebieden Zendaalmodule": the folders of the sending module (data,
+// programs, send area, web-service area, received files, reports), each for
+// this user or for all users, and whether this program may start the module.
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "app/screens/zendaal_areas_core.h"
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace vyn {
+
+class TNewLabel;
+class TVynBitBtn;
+class TVynSpeedButton;
+class TfSchMain;
+
+class TfrmZoruOpslaggebieden : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmZoruOpslaggebieden(QWidget* ouder = nullptr);
+
+  void SetOpstarten(bool aan);
+  bool GetOpstarten() const;
+
+  // One row's controls, in the order of TZendaalGebied.
+  struct TRijControls {
+    TNewLabel* Kop = nullptr;
+    TNewLabel* Map = nullptr;
+    TVynSpeedButton* Wijzig = nullptr;
+    QCheckBox* VoorIedereen = nullptr;
+    TNewLabel* Waarschuwing = nullptr;
+  };
+  std::array<TRijControls, kZendaalGebieden> Rijen{};
+
+  QCheckBox* cbxOpstarten = nullptr;
+  QCheckBox* cbxUitDir = nullptr;
+  QCheckBox* cbxWebDir = nullptr;
+  QCheckBox* cbxECMlocal = nullptr;
+  TVynSpeedButton* sbZoekDirVOZ = nullptr;
+  TVynSpeedButton* sbZoekDirProg = nullptr;
+  TNewLabel* LGeenRechten = nullptr;
+  QLabel* LToelichting = nullptr;
+  QWidget* pnlKnoppen = nullptr;
+  TVynBitBtn* bbOk = nullptr;
+  TVynBitBtn* bbCancel = nullptr;
+  TVynBitBtn* bbHelp = nullptr;
+
+  // The rules; the chooser in it is VraagDir unless a test sets another.
+  TZendaalGebiedenKern Kern;
+
+  // FormShow (also run by the first show).
+  void FormShow();
+  // The core's state into the controls.
+  void ToonStatus();
+  void ChangeDir(TZendaalGebied g);
+  void KiesZendaalInstantie();
+  void ZoekDir(bool programma);
+  void bbOkClick();
+  void bbCancelClick();
+  void bbHelpClick();
+
+ public slots:
+  // Escape and the close box ask as Cancel does.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void vakjesNaarKern();
+  bool getoond_ = false;
+  bool bezig_ = false;
+};
+
+// The main window's command "Opslaggebieden Zendaal wijzigen": the dialog
+// with the start box set to whether the module runs; after OK the module is
+// closed and, when the box is ticked, activated again, and StartZendaal stored.
+void OpslaggebiedenZendaalWijzigen(TfSchMain& hoofd);
+
+}  // namespace vyn

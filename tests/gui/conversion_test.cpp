@@ -1,0 +1,303 @@
+// Converting last year's return: the dialog's source and target, its
+// refusals, and a conversion that writes this year's file and opens it.
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "app/return/return_data.h"
+#include "app/return/return_file.h"
+#include "app/screens/conversion_dialog.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "screens/screens_fixture.h"
+#include "tools/files/files.h"
+#include "tools/forms/dir_dialog.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_form.h"
+#include "tools/settings/settings.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scherm : public TVynSubFormVenster {
+ public:
+  Scherm() {
+    auto* laag = new QVBoxLayout(this);
+    auto* nb = new TVynNb(this);
+    laag->addWidget(nb);
+    for (const char* p : {"Ontvanger", "Schenker"}) {
+      TPage* pagina = nb->VoegPaginaToe(p);
+      auto* pl = new QVBoxLayout(pagina);
+      pl->addWidget(new QLineEdit(pagina));
+    }
+  }
+};
+
+// The main window with the file commands it needs here.
+class ConversieHoofd : public TfSchMain {
+ public:
+  using TfSchMain::TfSchMain;
+  bool OpenBestand(const std::string& naam) override {
+    geopend.push_back(naam);
+    HuidigBestand = naam;
+    return true;
+  }
+  void ResetAlles() override {
+    ++gereset;
+    TfSchMain::ResetAlles();
+    HuidigBestand.clear();
+  }
+  bool VraagOpslaan() override {
+    ++gevraagd;
+    return opslaanAntwoord;
+  }
+  std::vector<std::string> geopend;
+  int gereset = 0, gevraagd = 0;
+  bool opslaanAntwoord = true;
+};
+
+class Kiezer : public IBestandKiezer {
+ public:
+  std::optional<std::string> kies(const TBestandKeuze& k) override {
+    gevraagd.push_back(k);
+    return antwoord;
+  }
+  std::optional<std::string> antwoord;
+  std::vector<TBestandKeuze> gevraagd;
+};
+
+class Conversie : public test::GuiTest {
+ protected:
+  Conversie() {
+    ProgrammaVersieTekst = "1.6.1";
+    fs::create_directories(map.path() / "2020");
+    fs::create_directories(map.path() / "2021");
+    oudeKiezer_ = ZetBestandKiezer(kiezer);
+  }
+  ~Conversie() override {
+    ZetBestandKiezer(oudeKiezer_);
+    HuidigBestand.clear();
+    OvernemenVorigeSchenking = false;
+    WisAangifte();
+  }
+  ConversieHoofd& MaakHoofd() {
+    auto h = std::make_unique<ConversieHoofd>(
+        nullptr, std::vector<TSchermRegistratie>{{"Personalia", [] { return std::make_unique<Scherm>(); }}});
+    ConversieHoofd* p = h.get();
+    hoofd = std::move(h);
+    hoofd->Create();
+    hoofd->show();
+    QCoreApplication::processEvents();
+    return *p;
+  }
+  std::string M(const std::string& sub) const { return cp::vanUtf8(map.file(sub)); }
+  // Last year's file from the seed of the reader's fuzz corpus (its first byte is the fuzzer's flag).
+  void VorigJaarBestand(const std::string& naam, const char* zaad = "overnemen.S20S") {
+    const std::string bytes =
+        test::ReadFileBytes(fs::path(VYN_FIXTURES) / "../../fuzz/corpus/last_year" / zaad).substr(1);
+    test::WriteFileBytes(map.file(naam), bytes);
+  }
+  // Runs the command; doe acts on the dialog, the folder chooser gets doelMap.
+  void Converteer(const std::function<void(TConvertDlg&)>& doe, const std::string& doelMap = {}) {
+    bool getoond = false;
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (auto* kies = dynamic_cast<TDirDlg*>(&d)) {
+        kies->ESelectedDir->setText(cp::naarQString(doelMap));
+        kies->SynchroniseerTekst();
+        kies->accept();
+        return;
+      }
+      auto* dlg = dynamic_cast<TConvertDlg*>(&d);
+      ASSERT_NE(dlg, nullptr);
+      getoond = true;
+      doe(*dlg);
+    });
+    Converteren();
+    test::Verwerk();
+    EXPECT_TRUE(getoond);
+  }
+  void KiesBron(TConvertDlg& d, const std::string& pad) {
+    kiezer->antwoord = pad;
+    d.btnSourceDir->click();
+  }
+  void KiesDoel(TConvertDlg& d, const std::string& naam) {
+    d.btnTargetDir->click();
+    d.eTargetFile->setText(cp::naarQString(naam));
+  }
+  std::vector<std::string> Meldingen() {
+    std::vector<std::string> uit;
+    for (const auto& m : meldingen->getoond) uit.push_back(m.tekst);
+    return uit;
+  }
+
+  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
+
+ private:
+  std::shared_ptr<IBestandKiezer> oudeKiezer_;
+};
+
+TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTarget) {
+  ZetInstelling("Dir_DitJaar", "/data/2020/", "Donavo2020");
+  MaakHoofd();
+  Converteer([&](TConvertDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Converteren van Zidazeze zuzavurazizevar 2020 naar Zidazeze zuzavurazizevar 2021");
+    EXPECT_EQ(d.BronPad, "/data/2020/*.S20S");
+    EXPECT_FALSE(d.bStart->isEnabled());
+    QTest::keyClicks(d.eTargetFile, "j");
+    EXPECT_TRUE(d.bStart->isEnabled());
+    d.eTargetFile->clear();
+    EXPECT_FALSE(d.bStart->isEnabled());
+
+    KiesBron(d, "/data/2020/jansen.S20S");
+    ASSERT_EQ(kiezer->gevraagd.size(), 1u);
+    EXPECT_EQ(kiezer->gevraagd[0].beginMap, "/data/2020/");
+    EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Zidazeze zuzavurazizevar 2020 bestand (*.S20S) ");
+    EXPECT_EQ(kiezer->gevraagd[0].titel, "Selecteer Zidazeze zuzavurazizevar 2020 (bron-)bestand");
+    EXPECT_EQ(d.pSource->text(), "/data/2020/jansen.S20S");
+    EXPECT_EQ(d.eTargetFile->text(), "jansen");
+    EXPECT_TRUE(d.bStart->isEnabled());
+    KiesBron(d, "/data/2019/x.s20s");
+    EXPECT_EQ(d.eTargetFile->text(), "x");
+    EXPECT_EQ(kiezer->gevraagd[1].beginMap, "/data/2020/");
+    EXPECT_EQ(d.OpenStartMap, "/data/2019/");
+    // The keys walk the controls in their order.
+    d.btnSourceDir->setFocus();
+    QWidget* volgorde[] = {d.eTargetFile, d.btnTargetDir, d.ecbHistorie, d.bStart};
+    for (QWidget* verwacht : volgorde) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), verwacht) << verwacht->objectName().toStdString();
+    }
+    test::GuiTest::Foto(&d, "conversie");
+    d.reject();
+  });
+  // Last year's own setting comes first.
+  ZetInstelling("Dir_VorigJaar", M("2020") + "/");
+  Converteer([&](TConvertDlg& d) {
+    EXPECT_EQ(d.BronPad, M("2020") + "/*.S20S");
+    d.reject();
+  });
+}
+
+TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
+  ConversieHoofd& h = MaakHoofd();
+  VorigJaarBestand("2020/piet.S20S");
+  AangifteTeksten.Tekst(65) = "Open aangifte";
+  ASSERT_TRUE(SchrijfAangifte(M("2021/piet"), ""));
+  const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
+  HuidigBestand = M("2021/Jansen");
+  meldingen->antwoorden = {mrNo};
+  Converteer(
+      [&](TConvertDlg& d) {
+        KiesBron(d, M("2020/weg.S20S"));
+        KiesDoel(d, "piet");
+        EXPECT_EQ(d.pTargetDir->text().toStdString(), map.file("2021") + "/");
+        d.bStart->click();
+        KiesBron(d, M("2020/piet.S20S"));
+        d.eTargetFile->setText("jansen");
+        d.bStart->click();
+        d.eTargetFile->setText("piet");
+        d.bStart->click();
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+      },
+      M("2021"));
+  const std::vector<std::string> verwacht = {
+      "Kan bestand " + M("2020/weg.S20S") + " niet vinden",
+      "Doel bestand " + M("2021/jansen") + " is in gebruik. Kies een andere bestandsnaam.",
+      "Doel bestand " + M("2021/piet") + " bestaat al. Overschrijven?"};
+  EXPECT_EQ(Meldingen(), verwacht);
+  ASSERT_EQ(meldingen->getoond.size(), 3u);
+  EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtInformation);
+  EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
+  EXPECT_EQ(h.gereset, 0);
+  EXPECT_EQ(AangifteTeksten.Tekst(65), "Open aangifte");
+  EXPECT_EQ(HuidigBestand, M("2021/Jansen"));
+  EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
+  EXPECT_TRUE(h.geopend.empty());
+}
+
+TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
+  for (const bool handhaven : {false, true}) {
+    SCOPED_TRACE(handhaven);
+    ConversieHoofd& h = MaakHoofd();
+    VorigJaarBestand("2020/piet.S20S");
+    fs::remove(map.file("2021/piet.D21I"));
+    Converteer(
+        [&](TConvertDlg& d) {
+          KiesBron(d, M("2020/piet.S20S"));
+          KiesDoel(d, "piet");
+          d.ecbHistorie->setChecked(handhaven);
+          d.bStart->click();
+          EXPECT_FALSE(d.isVisible());
+        },
+        M("2021"));
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{});
+    EXPECT_EQ(h.gevraagd, 1);
+    EXPECT_EQ(h.gereset, 1);
+    ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
+    EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), M("2020") + "/");
+    WisAangifte();
+    ASSERT_TRUE(LeesAangifte(M("2021/piet"), "", true));
+    const TEerdereSchenkingRef r1 = EerdereSchenkingen.Record(1);
+    if (handhaven) {
+      EXPECT_EQ(r1.Waarde(), 1000);
+    } else {
+      EXPECT_EQ(r1.SchenkDatum(), "12082020");
+      EXPECT_EQ(r1.Waarde(), 200000);
+      EXPECT_EQ(r1.GehevenBelasting(), 17000);
+    }
+    ASSERT_TRUE(Sluit());
+    hoofd.reset();
+    HuidigBestand.clear();
+  }
+}
+
+TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
+  MaakHoofd();
+  test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
+  VorigJaarBestand("2020/x.s20s");
+  VorigJaarBestand("2020/piet.S20S");
+  test::WriteFileBytes(map.file("bestand"), "x");
+  Converteer(
+      [&](TConvertDlg& d) {
+        for (const char* bron : {"2020/kapot.S20S", "2020/x.s20s"}) {
+          KiesBron(d, M(bron));
+          d.bStart->click();
+        }
+        KiesBron(d, M("2020/piet.S20S"));
+        d.ZetDoelMap(M("bestand"));
+        d.bStart->click();
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+      },
+      M("2021"));
+  const std::vector<std::string> verwacht = {
+      "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen",
+      "Kan bestand " + M("2020/x.s20s") + " niet converteren.\r\nReden: Kon bestand niet lezen",
+      "Kan bestand " + M("2020/piet.S20S") + " niet converteren.\r\nReden: De aangifte kon niet worden opgeslagen als \r\n" +
+          M("bestand/piet")};
+  EXPECT_EQ(Meldingen(), verwacht);
+  EXPECT_FALSE(fs::exists(map.file("2021/kapot.D21I")));
+  EXPECT_FALSE(fs::exists(map.file("2021/x.D21I")));
+  EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), "");
+}
+
+TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
+  ConversieHoofd& h = MaakHoofd();
+  h.opslaanAntwoord = false;
+  bool getoond = false;
+  test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
+  Converteren();
+  EXPECT_FALSE(getoond);
+  EXPECT_EQ(h.gevraagd, 1);
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,364 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/screens/zendaal_areas_core.h"
+#include "app/screens/zendaal_areas_dialog.h"
+#include "platform/codepage.h"
+#include "screens/screens_fixture.h"
+#include "sending/sending_fixture.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/labels.h"
+#include "tools/files/ini_file.h"
+#include "tools/forms/dir_dialog.h"
+
+using namespace vyn;
+using G = TZendaalGebied;
+
+namespace {
+
+class ZendaalGebieden : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    HoofdForm();
+    kern.KiesMap = [this](const std::string& titel, std::string& map, const std::string& standaard) {
+      gevraagd.push_back({titel, standaard});
+      if (keuzes.empty()) return false;
+      map = keuzes.front();
+      keuzes.erase(keuzes.begin());
+      return true;
+    };
+  }
+  // A data area D (made) with StartZendaal off, so no module is needed.
+  void MetData(const std::string& data, const std::string& extra = "") {
+    std::filesystem::create_directories(data + "/DLL");
+    test::WriteFileBytes(data + "/DLL/ZendaalClassic", "");
+    Lokaal("[Zoru]\r\nZoru_DIR=" + data + "\r\n" + extra + "[Donavo2021]\r\nStartZendaal=0\r\n");
+  }
+  std::string Lees(const std::string& sectie, const std::string& sleutel) {
+    TIniFile ini(HaalLokaleIniNaam());
+    return ini.ReadString(sectie, sleutel, "?");
+  }
+
+  TZendaalGebiedenKern kern;
+  std::vector<std::string> keuzes;
+  std::vector<std::pair<std::string, std::string>> gevraagd;
+  test::ScopedFakePresenter boxen;
+};
+
+TEST_F(ZendaalGebieden, DefaultAreasFollowTheDataArea) {
+  const std::string d = T("D/Z"), e = T("E/Z");
+  std::filesystem::create_directories(e);
+  std::filesystem::create_directories(T("eigen"));
+  MetData(d);
+  kern.Toon();
+  ASSERT_TRUE(kern.Geinitialiseerd);
+  EXPECT_EQ(kern.Rij(G::Data).Map, d + "/");
+  EXPECT_EQ(kern.Rij(G::Data).Tekst, d + "/ ");
+  EXPECT_EQ(kern.Rij(G::Data).Opmaak, TLabelOpmaak::loInfo);
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, d + "/Verzenden/EDIfact/");
+  EXPECT_EQ(kern.Rij(G::Web).Map, d + "/Verzenden/EDIfact/");
+  EXPECT_EQ(kern.Rij(G::Ontvangst).Map, d + "/EKA/");
+  EXPECT_EQ(kern.Rij(G::Verslag).Map, d + "/Verzendverslagen/");
+  EXPECT_FALSE(kern.Gewijzigd);
+
+  keuzes = {e};
+  kern.Wijzig(G::Data);
+  ASSERT_EQ(gevraagd.size(), 1u);
+  EXPECT_EQ(gevraagd[0].first, "Opslaggebied Zendaalmodule");
+  EXPECT_EQ(gevraagd[0].second, d + "/");
+  EXPECT_TRUE(kern.Gewijzigd);
+  EXPECT_EQ(kern.Rij(G::Data).Map, e + "/");
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, e + "/Verzenden/EDIfact/");
+  EXPECT_EQ(kern.Rij(G::Web).Map, e + "/Verzenden/EDIfact/");
+  EXPECT_EQ(kern.Rij(G::Ontvangst).Map, e + "/EKA/");
+  EXPECT_EQ(kern.Rij(G::Verslag).Map, e + "/Verzendverslagen/");
+
+  // An area of its own stays where it is.
+  keuzes = {T("eigen")};
+  kern.Wijzig(G::Ontvangst);
+  keuzes = {d};
+  kern.Wijzig(G::Data);
+  EXPECT_EQ(kern.Rij(G::Ontvangst).Map, T("eigen") + "/");
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, d + "/Verzenden/EDIfact/");
+  EXPECT_TRUE(boxen->getoond.empty());
+}
+
+TEST_F(ZendaalGebieden, ChosenFoldersThatCannotServeAreRefused) {
+  MetData(T("zoru"));
+  kern.Toon();
+  kern.UitDir = true;
+  const std::string oud = kern.Rij(G::Verzend).Map;
+  struct Geval {
+    G gebied;
+    std::string keuze;
+    std::string melding;
+  };
+  const Geval gevallen[] = {
+      {G::Verzend, "/", "U kunt niet de root kiezen als opslaggebied"},
+      {G::Ontvangst, "//server/share", "Ongeldig opslaggebied:\r\n//server/share"},
+      {G::Verslag, T("bestaat-niet"), "Ongeldig opslaggebied:\r\n" + T("bestaat-niet")},
+      {G::Programma, T("zoru"), "Bestand niet gevonden:\r\n" + T("zoru") + "/ZendaalClassic"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.keuze);
+    const std::string voor = kern.Rij(g.gebied).Map;
+    boxen->getoond.clear();
+    keuzes = {g.keuze};
+    kern.Wijzig(g.gebied);
+    ASSERT_EQ(boxen->getoond.size(), 1u);
+    EXPECT_EQ(boxen->getoond[0].tekst, g.melding);
+    EXPECT_EQ(kern.Rij(g.gebied).Map, voor);
+  }
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, oud);
+  EXPECT_TRUE(IsStationsRoot("//server/share/"));
+  EXPECT_FALSE(IsStationsRoot("//server/share/map"));
+  EXPECT_FALSE(IsStationsRoot(T("zoru")));
+}
+
+TEST_F(ZendaalGebieden, AFolderThatCannotBeMadeShowsWhyInItsLabel) {
+  MetData(T("zoru"));
+  test::WriteFileBytes(T("bestand"), "x");
+  kern.Toon();
+  kern.ZetMap(G::Verslag, T("bestand") + "/sub");
+  EXPECT_EQ(kern.Rij(G::Verslag).Map, "");
+  EXPECT_EQ(kern.Rij(G::Verslag).Opmaak, TLabelOpmaak::loAttentie);
+  EXPECT_EQ(kern.Rij(G::Verslag).Tekst.rfind("Het opslaggebied (" + T("bestand") + "/sub) kon niet worden aangemaakt", 0),
+            0u);
+  kern.ZetMap(G::Verslag, "");
+  EXPECT_EQ(kern.Rij(G::Verslag).Tekst, "");
+}
+
+TEST_F(ZendaalGebieden, RowsAreEnabledByTheBoxes) {
+  MetData(T("zoru"));
+  kern.Toon();
+  struct Geval {
+    bool opstarten, uitDir, webDir;
+    bool data, verzend, web;
+  };
+  const Geval gevallen[] = {
+      {false, false, false, true, false, false},
+      {false, true, false, false, true, false},
+      {true, true, true, true, true, true},
+      {true, false, true, true, false, true},
+  };
+  for (const Geval& g : gevallen) {
+    kern.Opstarten = g.opstarten;
+    kern.UitDir = g.uitDir;
+    kern.WebDir = g.webDir;
+    kern.ToonStatus();
+    EXPECT_EQ(kern.Rij(G::Data).RijAan, g.data);
+    EXPECT_EQ(kern.Rij(G::Verzend).RijAan, g.verzend);
+    EXPECT_EQ(kern.Rij(G::Verzend).KnopAan, g.verzend);
+    EXPECT_EQ(kern.Rij(G::Web).RijAan, g.web);
+    EXPECT_TRUE(kern.Rij(G::Programma).RijAan);
+    EXPECT_FALSE(kern.VakjesZichtbaar);
+    EXPECT_FALSE(kern.GeenRechten);
+  }
+  // Unticking the separate send area puts the default back.
+  keuzes = {T("uit")};
+  std::filesystem::create_directories(T("uit"));
+  kern.UitDir = true;
+  kern.Wijzig(G::Verzend);
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, T("uit") + "/");
+  kern.UitDir = false;
+  kern.VakjeClick();
+  EXPECT_EQ(kern.Rij(G::Verzend).Map, T("zoru") + "/Verzenden/EDIfact/");
+}
+
+TEST_F(ZendaalGebieden, AReadOnlyNetworkFileLocksItsAreas) {
+  std::filesystem::create_directories(T("net"));
+  std::filesystem::create_directories(T("verslag"));
+  schrijf(T("net") + "/KorvalisNetwerk.ini", "[Zoru]\r\nDir_Verzendverslag=" + T("verslag") + "\r\n");
+  SetKorvalisNetwerkIniNaam(T("net") + "/KorvalisNetwerk.ini");
+  MetData(T("zoru"));
+  kern.Toon();
+  EXPECT_TRUE(kern.NetIniBestaat);
+  EXPECT_TRUE(kern.NetIniSchrijfbaar);
+  EXPECT_TRUE(kern.VakjesZichtbaar);
+  EXPECT_TRUE(kern.Rij(G::Verslag).VoorIedereen);
+  EXPECT_FALSE(kern.Rij(G::Data).VoorIedereen);
+  EXPECT_FALSE(kern.GeenRechten);
+  // The same file without write rights (the test runs with rights everywhere).
+  kern.NetIniSchrijfbaar = false;
+  kern.ToonStatus();
+  EXPECT_TRUE(kern.GeenRechten);
+  for (const TGebiedRij& r : kern.Rijen) EXPECT_FALSE(r.VakjeAan);
+  EXPECT_FALSE(kern.Rij(G::Verslag).KnopAan);
+  EXPECT_TRUE(kern.Rij(G::Ontvangst).KnopAan);
+  // OK leaves the shared file's area alone.
+  const std::string net = test::ReadFileBytes(T("net") + "/KorvalisNetwerk.ini");
+  EXPECT_TRUE(kern.Ok());
+  EXPECT_EQ(test::ReadFileBytes(T("net") + "/KorvalisNetwerk.ini"), net);
+  EXPECT_EQ(Lees("Zoru", "Dir_Verzendverslag"), "?");
+}
+
+TEST_F(ZendaalGebieden, OkChecksTheAreasThenStoresThem) {
+  MetData(T("zoru"));
+  kern.Toon();
+  kern.ZetMap(G::Data, "");
+  EXPECT_FALSE(kern.Ok());
+  ASSERT_EQ(boxen->getoond.size(), 1u);
+  EXPECT_EQ(boxen->getoond[0].tekst, "Opslaggebied gegevens Zendaalmodule niet opgegeven");
+  EXPECT_EQ(boxen->getoond[0].soort, TMsgDlgType::mtWarning);
+
+  kern.Opstarten = true;
+  kern.ZetMap(G::Programma, "");
+  boxen->getoond.clear();
+  EXPECT_FALSE(kern.Ok());
+  EXPECT_EQ(boxen->getoond.at(0).tekst, "Opslaggebied programmabestanden Zendaal niet opgegeven");
+
+  kern.Opstarten = false;
+  kern.ToonGegevensMap(T("nieuw"));
+  kern.UitDir = true;
+  kern.ZetMap(G::Verzend, "");
+  boxen->getoond.clear();
+  EXPECT_FALSE(kern.Ok());
+  EXPECT_EQ(boxen->getoond.at(0).tekst, "Opslaggebied te verzenden bestanden niet opgegeven");
+
+  kern.UitDir = false;
+  kern.ZetMap(G::Programma, T("zoru") + "/DLL");
+  boxen->getoond.clear();
+  ASSERT_TRUE(kern.Ok());
+  EXPECT_TRUE(boxen->getoond.empty()) << boxen->getoond.at(0).tekst;
+  EXPECT_EQ(Lees("Zoru", "Zoru_DIR"), T("nieuw"));
+  EXPECT_EQ(Lees("Zoru", "Uit_dir"), "?");
+  EXPECT_EQ(Lees("Donavo2021", "StartZendaal"), "0");
+  EXPECT_TRUE(std::filesystem::is_directory(T("nieuw") + "/Status"));
+  EXPECT_TRUE(std::filesystem::is_directory(T("nieuw") + "/Verzenden/EDIfact"));
+  EXPECT_EQ(HaalZendaalDataMap(), T("nieuw") + "/");
+
+  // Only for this user: straight into the local file.
+  kern.ECMlocal = true;
+  ASSERT_TRUE(kern.Ok());
+  EXPECT_EQ(Lees("Zoru", "LocalSettingsZoruDir"), "1");
+  kern.ECMlocal = false;
+  ASSERT_TRUE(kern.Ok());
+  EXPECT_EQ(Lees("Zoru", "LocalSettingsZoruDir"), "?");
+}
+
+TEST_F(ZendaalGebieden, CancelAsksOnlyAfterAChange) {
+  MetData(T("zoru"));
+  kern.Toon();
+  EXPECT_TRUE(kern.Annuleer());
+  EXPECT_TRUE(boxen->getoond.empty());
+  std::filesystem::create_directories(T("eka"));
+  keuzes = {T("eka")};
+  kern.Wijzig(G::Ontvangst);
+  boxen->antwoorden = {mrNo, mrYes};
+  EXPECT_FALSE(kern.Annuleer());
+  EXPECT_TRUE(kern.Annuleer());
+  ASSERT_EQ(boxen->getoond.size(), 2u);
+  EXPECT_EQ(boxen->getoond[0].tekst, "Wilt u dit scherm verlaten zonder de opslaggebieden te wijzigen?");
+  EXPECT_EQ(boxen->getoond[0].knoppen, mbYes | mbNo);
+}
+
+// --- The dialog itself ---
+
+class ZendaalGebiedenDialoog : public ZendaalGebieden {
+ protected:
+  std::string Tekst(QLabel* l) { return cp::vanQString(l->text()); }
+};
+
+TEST_F(ZendaalGebiedenDialoog, ShowsTheAreasAndSavesOnOk) {
+  MetData(T("D/Z"));
+  TfrmZoruOpslaggebieden dlg;
+  dlg.SetOpstarten(false);
+  dlg.show();
+  test::Verwerk();
+  EXPECT_EQ(dlg.windowTitle(), "Opslaggebieden Zendaalmodule");
+  EXPECT_EQ(dlg.size(), QSize(504, 546));
+  EXPECT_EQ(dlg.font().family(), "Liberation Sans");
+  const auto& data = dlg.Rijen[static_cast<int>(G::Data)];
+  const auto& verzend = dlg.Rijen[static_cast<int>(G::Verzend)];
+  EXPECT_EQ(Tekst(data.Kop), "Opslaggebied gegevens Zendaalmodule");
+  EXPECT_EQ(Tekst(data.Map), T("D/Z") + "/ ");
+  EXPECT_TRUE(data.Map->font().italic());
+  EXPECT_EQ(data.Wijzig->text(), "wijzigen...");
+  EXPECT_FALSE(verzend.Kop->isEnabled());
+  EXPECT_FALSE(verzend.Wijzig->isEnabled());
+  EXPECT_FALSE(data.VoorIedereen->isVisible());
+  EXPECT_TRUE(dlg.sbZoekDirVOZ->isVisible());
+  EXPECT_EQ(dlg.sbZoekDirProg->toolTip(),
+            "Het opslaggebied waarin de aangiften staan laten opzoeken door het programma");
+  QDir().mkpath("screens");
+  dlg.grab().save("screens/opslaggebieden_zendaal.png");
+
+  // Ticking the separate send area opens its row; the real folder chooser answers.
+  QTest::mouseClick(dlg.cbxUitDir, Qt::LeftButton, {}, QPoint(8, dlg.cbxUitDir->height() / 2));
+  EXPECT_TRUE(verzend.Wijzig->isEnabled());
+  std::filesystem::create_directories(T("uit"));
+  {
+    test::ScopedModaal antwoord([&](QDialog& d) {
+      auto* kies = dynamic_cast<TDirDlg*>(&d);
+      ASSERT_NE(kies, nullptr);
+      EXPECT_EQ(kies->windowTitle(), "Opslaggebied met Zendaal te verzenden bestanden");
+      kies->ESelectedDir->setText(QString::fromStdString(T("uit")));
+      kies->SynchroniseerTekst();
+      kies->accept();
+    });
+    verzend.Wijzig->click();
+  }
+  EXPECT_EQ(Tekst(verzend.Map), T("uit") + "/ ");
+  dlg.grab().save("screens/opslaggebieden_zendaal_apart.png");
+  dlg.bbOk->click();
+  test::Verwerk();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(Lees("Zoru", "Uit_dir"), T("uit"));
+  EXPECT_TRUE(boxen->getoond.empty());
+}
+
+TEST_F(ZendaalGebiedenDialoog, WithTheNetworkFileEveryRowFits) {
+  std::filesystem::create_directories(T("net"));
+  std::filesystem::create_directories(T("zoru") + "/EKA");
+  schrijf(T("net") + "/KorvalisNetwerk.ini", "[Zoru]\r\nIn_Dir=" + T("zoru") + "/EKA\r\n");
+  SetKorvalisNetwerkIniNaam(T("net") + "/KorvalisNetwerk.ini");
+  MetData(T("zoru"));
+  TfrmZoruOpslaggebieden dlg;
+  dlg.show();
+  test::Verwerk();
+  const auto& ontvangst = dlg.Rijen[static_cast<int>(G::Ontvangst)];
+  EXPECT_TRUE(ontvangst.VoorIedereen->isVisible());
+  EXPECT_TRUE(ontvangst.VoorIedereen->isChecked());
+  EXPECT_TRUE(dlg.cbxECMlocal->isVisible());
+  EXPECT_EQ(ontvangst.VoorIedereen->text(), "Instellen voor alle gebruikers (opslaan in KorvalisNetwerk.ini)");
+  // Nothing overlaps the button panel or leaves the window.
+  for (const auto& r : dlg.Rijen) {
+    for (QWidget* w : std::initializer_list<QWidget*>{r.Kop, r.Map, r.Wijzig, r.VoorIedereen}) {
+      const QRect vak(w->mapTo(&dlg, QPoint(0, 0)), w->size());
+      EXPECT_LE(vak.bottom(), dlg.pnlKnoppen->y()) << w->objectName().toStdString();
+      EXPECT_LE(vak.right(), dlg.width()) << w->objectName().toStdString();
+    }
+  }
+  QDir().mkpath("screens");
+  dlg.grab().save("screens/opslaggebieden_zendaal_netwerk.png");
+}
+
+TEST_F(ZendaalGebiedenDialoog, EscapeAsksAfterAChangeAndNoKeepsItOpen) {
+  MetData(T("zoru"));
+  std::filesystem::create_directories(T("eka"));
+  TfrmZoruOpslaggebieden dlg;
+  dlg.Kern.KiesMap = kern.KiesMap;
+  dlg.show();
+  test::Verwerk();
+  keuzes = {T("eka")};
+  dlg.Rijen[static_cast<int>(G::Ontvangst)].Wijzig->click();
+  boxen->antwoorden = {mrNo, mrYes};
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  EXPECT_TRUE(dlg.isVisible());
+  ASSERT_EQ(boxen->getoond.size(), 1u);
+  dlg.bbCancel->click();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  EXPECT_EQ(Lees("Zoru", "In_Dir"), "?");
+}
+
+}  // namespace
