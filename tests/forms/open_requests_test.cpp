@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/main_navigation.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/settings/settings.h"
 
@@ -276,6 +278,76 @@ TEST_F(VerzoekTest, DeactivationCommitsTheScreensEdit) {
   VerzoekHoofdForm& f = Start({});
   f.OnApplicationDeActivate();
   EXPECT_EQ(scherm_.gedeactiveerd, 1);
+}
+
+// --- The request through the real page navigation ---
+
+class VasteNotebook : public INotebook {
+ public:
+  std::vector<std::string> namen;
+  std::vector<std::string> PaginaNamen() const override { return namen; }
+  void ZetPaginaIndex(int) override {}
+};
+
+class PaginaScherm : public TVynSubForm {
+ public:
+  explicit PaginaScherm(std::vector<std::string> paginas, std::set<int>* ongeldig) : ongeldig_(ongeldig) {
+    nb_.namen = std::move(paginas);
+  }
+  void VerzamelPaginas() override {
+    Notebook = &nb_;
+    TVynSubForm::VerzamelPaginas();
+  }
+  bool IsGeldigePagina(int p) override { return TVynSubForm::IsGeldigePagina(p) && !ongeldig_->count(p); }
+
+ private:
+  VasteNotebook nb_;
+  std::set<int>* ongeldig_;
+};
+
+// Two screens, the gift screen with three pages; reading always succeeds.
+class SchermenHoofdForm : public TVynHoofdForm {
+ public:
+  std::set<int> ongeldig;
+  void InitIniConst() override {
+    Toepassing = "Donavo2021";
+    TVynHoofdForm::InitIniConst();
+  }
+  void RegistreerSubForms() override {
+    Registreer("Personalia", {"Ontvanger"});
+    Registreer("Schenking", {"Eerste", "Tweede", "Derde"});
+  }
+  bool Leesgegevens(const std::string&) override { return true; }
+
+ private:
+  void Registreer(const std::string& naam, std::vector<std::string> paginas) {
+    Navigatie->RegistreerSubForm(
+        naam, [this, paginas] { return std::make_unique<PaginaScherm>(paginas, &ongeldig); }, &host_);
+  }
+  int host_ = 0;
+};
+
+TEST_F(VerzoekTest, KenmerkTwoWithoutAPageNameShowsPageTwoOfTheNamedScreen) {
+  for (const bool geldig : {true, false}) {
+    SchermenHoofdForm f;
+    if (!geldig) f.ongeldig = {2};
+    f.Opdrachtregel = {"/s"};
+    f.Create();
+    ASSERT_NE(f.Navigatie->HuidigeSubForm, nullptr);
+    EXPECT_EQ(f.Navigatie->HuidigeSubForm->FormNaam, "Personalia");
+    TKorvalisINI& ini = *f.Inibestand();
+    ini.WriteString("Donavo2021", SleutelOpenBestand, "/d/a.D21I");
+    ini.WriteDateTime("Donavo2021", SleutelOpenTijd, Nu());
+    ini.WriteString("Donavo2021", SleutelSubformNaam, "Schenking");
+    ini.WriteInteger("Donavo2021", SleutelKenmerk, 2);
+    EXPECT_TRUE(f.CheckAutoOpenBestand());
+    TVynSubForm* sf = f.Navigatie->HuidigeSubForm;
+    ASSERT_NE(sf, nullptr);
+    EXPECT_EQ(sf->FormNaam, "Schenking");
+    // Page 2 when it is valid, else the screen's first valid page.
+    EXPECT_EQ(sf->HuidigePagina, geldig ? 2 : 0);
+    f.Destroy();
+  }
 }
 
 }  // namespace

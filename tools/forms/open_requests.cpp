@@ -103,7 +103,8 @@ bool TVynHoofdForm::ReadNewAangifteUitINI(std::string& bestand, std::string& sub
     subform = ini.ReadString(Toepassing, SleutelSubformNaam, "");
     pagina = ini.ReadString(Toepassing, SleutelPaginaNaam, "");
     kenmerk = ini.ReadInteger(Toepassing, SleutelKenmerk, 0);
-    for (const char* sleutel : {SleutelOpenBestand, SleutelOpenTijd, SleutelSubformNaam, SleutelPaginaNaam, SleutelKenmerk})
+    for (const char* sleutel :
+         {SleutelOpenBestand, SleutelOpenTijd, SleutelSubformNaam, SleutelPaginaNaam, SleutelKenmerk})
       ini.DeleteKey(Toepassing, sleutel);
     return VerzoekGeldig(tijd, Nu());
   } catch (const std::exception& e) {
