@@ -249,6 +249,11 @@ class RekenhulpTest : public ::testing::Test {
     Verwerk();
   }
   static bool Zichtbaar(const QWidget* w) { return !w->isHidden(); }
+  // The focus is in the widget or its cell editor.
+  static bool Binnen(const QWidget* w) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+  }
 
   std::unique_ptr<KleurHoofd> hoofd;
   test::ScopedFakePresenter meldingen;
@@ -263,8 +268,7 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     // No answer yet: both groups hidden.
     EXPECT_FALSE(Zichtbaar(d.kgWaardeUitk));
     EXPECT_FALSE(Zichtbaar(d.kgWaardeVerm));
-    EXPECT_EQ(QApplication::focusWidget(), d.kgVruchtgebruikJN->focusWidget() ? d.kgVruchtgebruikJN->focusWidget()
-                                                                             : d.kgVruchtgebruikJN);
+    EXPECT_TRUE(Binnen(d.kgVruchtgebruikJN));
     Typ("j");
     EXPECT_TRUE(Zichtbaar(d.kgWaardeVerm));
     EXPECT_FALSE(Zichtbaar(d.kgWaardeUitk));
@@ -311,6 +315,11 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
     Typ("15081990");
     EXPECT_EQ(KapitalisatieGegevens.Leeftijd, 30);
     EXPECT_EQ(Trim(d.kgLeeftijd->HaalCelTekst(0, 0)), "30");
+    // The keys go on to the age, and Shift+Tab back to the birth date.
+    EXPECT_TRUE(Binnen(d.kgLeeftijd));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    Verwerk();
+    EXPECT_TRUE(Binnen(d.kgDatums));
     // Longest living: 25 counts, factor 15.
     EXPECT_EQ(Tekst(d.clKap), "15.000");
     EXPECT_EQ(Tekst(d.clFactor), "15");
