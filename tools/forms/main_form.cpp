@@ -1,6 +1,8 @@
 #include "tools/forms/main_form.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
+#include <QStringList>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +83,10 @@ TVynHoofdForm::TVynHoofdForm() {
   LogTijdAan = true;
   LaatsteLogTijd = Nu();
   OpstartLog.push_back("TVynHoofdForm.create");
+  if (QCoreApplication::instance()) {
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) Opdrachtregel.push_back(cp::vanQString(args[i]));
+  }
 }
 
 TVynHoofdForm::~TVynHoofdForm() {
@@ -166,7 +172,7 @@ void TVynHoofdForm::BouwVyn() {
         ErrorMessage(std::string("Fout bij opstarten:\r\n") + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
     }
   }
-  VerwerkBerichten();
+  if (!CheckAutoOpenBestand()) VerwerkBerichten();
   OpstartKlaarTijd = Nu();
   OpstartKlaar = true;
   LogTijd("");

@@ -116,7 +116,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void InitInfoBalk() {}
   virtual bool MagBestandLezen(const std::string&) { return true; }
   virtual void OpenAllesEnRekenDoor();
-  virtual void AutoOpen() {}
+  // Opens a requested file and goes to the sub-form and page.
+  virtual bool AutoOpen(const std::string& bestand, const std::string& subform, int kenmerk,
+                        const std::string& pagina);
   virtual bool ControleerEnOpen(const std::string& volledigeNaam);
   virtual void BestandVerlaten(const std::string&) {}
   virtual void HeropenNaCrash(const std::string& bestand);
@@ -235,6 +237,20 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   bool ToetsNaarSubForm(int toets, Qt::KeyboardModifiers modifiers, bool herhaald);
   void HerberekenHuidigeSubForm(bool volledig);
 
+  // --- Open requests of other programs ---
+  // The command line's parameters after the program's name.
+  std::vector<std::string> Opdrachtregel;
+  // A request of the command line or the settings keys carried out; True
+  // also while a modal dialog is open.
+  bool CheckAutoOpenBestand();
+  // Reads and deletes the request keys; True when the request still counts.
+  bool ReadNewAangifteUitINI(std::string& bestand, std::string& subform, int& kenmerk, std::string& pagina);
+  // The application became active (again) or stopped being active.
+  void OldApplicationActivate();
+  void OnApplicationDeActivate();
+  // The read core of the file commands (no save question).
+  virtual bool Leesgegevens(const std::string& /*bestand*/) { return false; }
+
   // --- Closing ---
   // The inherited question and every created sub-form's, all asked.
   bool MagAfsluiten();
@@ -285,6 +301,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual std::string ProgrammaPad() const;
   virtual std::vector<std::string> PrinterNamen() const;
   virtual std::string StandaardPrinterNaam() const;
+  // The window raised and activated.
+  virtual void BrengNaarVoren() {}
+  // A modal dialog of the application is open.
+  virtual bool ModaleDialoogOpen() const;
   // The inherited close question (the main window asks to save).
   virtual bool FormMagSluiten() { return VraagOpslaan(); }
 
@@ -294,6 +314,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::unique_ptr<TKorvalisINI> inibestand_;
   std::unique_ptr<TIniFile> netwerkIni_;
   bool schrijfVeilig(const std::function<void()>& schrijf);
+  bool opdrachtregelGebruikt_ = false;
 };
 
 }  // namespace vyn

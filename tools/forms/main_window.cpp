@@ -26,6 +26,21 @@ TVynHoofdVenster::TVynHoofdVenster(QWidget* ouder) : TVynFormQt<QMainWindow, TVy
   connect(OpslaanTimer, &QTimer::timeout, this, [this] { PostBericht(TBericht{VM_AUTOSAVE, 0, 0, 0}); });
   RSSTimer = new QTimer(this);
   RSSTimer->setInterval(100);
+  // Other listeners of the application's state stay connected beside this one.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {
+    const Qt::ApplicationState vorige = toepassingsStaat_;
+    toepassingsStaat_ = staat;
+    if (staat == Qt::ApplicationActive && vorige != Qt::ApplicationActive) OldApplicationActivate();
+    else if (staat != Qt::ApplicationActive && vorige == Qt::ApplicationActive) OnApplicationDeActivate();
+  });
+}
+
+void BrengNaarVoren(QWidget* venster) {
+  if (!venster) return;
+  if (venster->isMinimized()) venster->showNormal();
+  else venster->show();
+  venster->raise();
+  venster->activateWindow();
 }
 
 TVynHoofdVenster::~TVynHoofdVenster() = default;

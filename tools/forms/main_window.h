@@ -8,6 +8,9 @@
 
 namespace vyn {
 
+// Raises and activates the window (restored when it was minimized).
+void BrengNaarVoren(QWidget* venster);
+
 class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   Q_OBJECT
  public:
@@ -35,6 +38,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetVensterHoogte(int hoogte) override;
   void ZetVensterBreedte(int breedte) override;
   void PlaatsSubForms() override;
+  void BrengNaarVoren() override { vyn::BrengNaarVoren(this); }
   // The main window's tab set, once the shell has one.
   virtual QWidget* TabSetWidget() { return nullptr; }
   // The window of a sub-form, if it has one.
@@ -50,6 +54,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
 
  private:
   TQtVensterPlaatsing plaatsing_;
+  Qt::ApplicationState toepassingsStaat_ = Qt::ApplicationInactive;
 };
 
 }  // namespace vyn

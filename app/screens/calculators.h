@@ -1,0 +1,181 @@
+#pragma once
+// The four calculators of the Extra menu: capitalisation of a periodic
+// benefit or usufruct, the value of a let dwelling, latent income tax and
+// transfer tax. Each is a modal framework dialog made for one use; entries in
+// them never mark the return as changed.
+//
+// The menu starts them with the Toon... functions below; `opener` is the main
+// window, or the dialog the calculator is opened from.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/screens/calculator_rules.h"
+#include "tools/forms/dialog_form.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace vyn {
+
+class TCalcLabel;
+class TKolomGrid;
+class TNewLabel;
+class TPanel;
+class TVynButton;
+class TVynSpeedButton;
+
+int ToonKapitalisatieRekenhulp(QWidget* opener);
+int ToonVerhuurdeWoningRekenhulp(QWidget* opener);
+int ToonLatentieRekenhulp(QWidget* opener);
+int ToonOverdrachtsbelastingRekenhulp(QWidget* opener);
+
+// What the calculators share: the button panel with "Terug", the result
+// labels at 9 pt, the colours of the main window's scheme, and the
+// data-modified flag kept while they are shown.
+class TRekenhulpDlg : public TVynDlgForm {
+  Q_OBJECT
+ public:
+  explicit TRekenhulpDlg(QWidget* eigenaar);
+
+  TPanel* pnlKnop = nullptr;
+  TVynSpeedButton* spbTerug = nullptr;
+
+  void spbTerugClick();
+  // The scheme letter that colours the dialog: the main window's when it is
+  // the owner or the owner's owner; ' ' for any other owner.
+  char SchemaLetter() const;
+
+ protected:
+  // Builds the button panel at the bottom of the layout.
+  void MaakKnopPaneel(QVBoxLayout* laag);
+  void showEvent(QShowEvent* e) override;  // FormShow
+  void hideEvent(QHideEvent* e) override;  // FormHide
+  virtual void BijSluiten() {}
+
+  std::vector<QLabel*> ResultaatLabels;
+
+ private:
+  bool bewaardGewijzigd_ = false;
+};
+
+class TfKapitaliseren : public TRekenhulpDlg {
+  Q_OBJECT
+ public:
+  explicit TfKapitaliseren(QWidget* eigenaar);
+
+  TKolomGrid* kgVruchtgebruikJN = nullptr;
+  TKolomGrid* kgWaardeUitk = nullptr;
+  TKolomGrid* kgWaardeVerm = nullptr;
+  TKolomGrid* kgAfhankelijk = nullptr;
+  TKolomGrid* kgDatums = nullptr;
+  TKolomGrid* kgLeeftijd = nullptr;
+  TKolomGrid* kgVervaltNa = nullptr;
+  TNewLabel* lWaardeUitk = nullptr;
+  TNewLabel* lWaardeVerm = nullptr;
+  TNewLabel* lWaardeVr = nullptr;
+  TNewLabel* Leeftijd = nullptr;
+  TNewLabel* lKapitalisatie = nullptr;
+  TNewLabel* lWaardeVrucht = nullptr;
+  TNewLabel* lWaardeBloot = nullptr;
+  TNewLabel* lFactor = nullptr;
+  TCalcLabel* clWaardeVr = nullptr;
+  TCalcLabel* clKap = nullptr;
+  TCalcLabel* clWaardeVrucht = nullptr;
+  TCalcLabel* clWaardeBloot = nullptr;
+  TCalcLabel* clFactor = nullptr;
+  TVynButton* VynButton1 = nullptr;
+
+  // The calculator's own dates.
+  TKapitalisatieDatums Datums;
+
+  void Koppelen() override;
+  void VoorBijwerken() override;
+  void NaBijwerken() override;
+  void ToonVelden();
+  // "Overnemen uit aangifte": takes nothing over.
+  void VynButton1Click() {}
+
+ protected:
+  void initialiseer(void* aStructure) override;
+};
+
+class TfWaardeVerhuurdeWoning : public TRekenhulpDlg {
+  Q_OBJECT
+ public:
+  explicit TfWaardeVerhuurdeWoning(QWidget* eigenaar);
+  ~TfWaardeVerhuurdeWoning() override;
+
+  TKolomGrid* kgJaar = nullptr;
+  TKolomGrid* kgWOZwaarde = nullptr;
+  TKolomGrid* kgErfpachtpj = nullptr;
+  TKolomGrid* kgVervreemdingsbeding = nullptr;
+  TKolomGrid* kgPercentageVerhuurd = nullptr;
+  TKolomGrid* kgHuurprijsMaand = nullptr;
+  TCalcLabel* clWOZnaErfpachtCorr = nullptr;
+  TCalcLabel* clJaarhuurTovWoz = nullptr;
+  TCalcLabel* clLeegwaardeRatio = nullptr;
+  TCalcLabel* clWaardeVr = nullptr;
+  TCalcLabel* clWaardeWoning100prc = nullptr;
+
+  TVerhuurdeWoningRekenhulp Gegevens;
+  // The working tax year as it was when the dialog opened.
+  const std::int32_t BewaardJaar;
+
+  void Koppelen() override;
+  void VoorBijwerken() override;
+
+ protected:
+  void initialiseer(void* aStructure) override;
+  void BijSluiten() override;
+
+ private:
+  // Puts the working tax year back however the dialog ends.
+  struct TJaarTerug {
+    std::int32_t jaar;
+    ~TJaarTerug();
+  } jaarTerug_;
+};
+
+class TfLatentieBerekening : public TRekenhulpDlg {
+  Q_OBJECT
+ public:
+  explicit TfLatentieBerekening(QWidget* eigenaar);
+
+  TKolomGrid* kgVerkrijging = nullptr;
+  TKolomGrid* kgWaaroverLatentie = nullptr;
+  TKolomGrid* kgPercentageLatentie = nullptr;
+  TKolomGrid* kgPersoonlijkeVrijstelling = nullptr;
+  TCalcLabel* clResultaat = nullptr;
+
+  TLatentieRekenhulp Gegevens;
+
+  void Koppelen() override;
+  void VoorBijwerken() override;
+
+ protected:
+  void initialiseer(void* aStructure) override;
+};
+
+class TfOverdrachtsbelasting : public TRekenhulpDlg {
+  Q_OBJECT
+ public:
+  explicit TfOverdrachtsbelasting(QWidget* eigenaar);
+
+  TKolomGrid* kgWaaroverLatentie = nullptr;
+  TKolomGrid* kgPercentageLatentie = nullptr;
+  TKolomGrid* kgPersoonlijkeVrijstelling = nullptr;
+  TKolomGrid* kgVerkrijging = nullptr;
+  TCalcLabel* clResultaat = nullptr;
+  TCalcLabel* clOVBVerrekenbaar = nullptr;
+
+  TOverdrachtsbelastingRekenhulp Gegevens;
+
+  void Koppelen() override;
+  void VoorBijwerken() override;
+
+ protected:
+  void initialiseer(void* aStructure) override;
+};
+
+}  // namespace vyn
