@@ -16,6 +16,9 @@
 #include <filesystem>
 
 #include "app/screens/bookmark_dialog.h"
+#include "app/screens/earlier_gifts.h"
+#include "app/screens/gift_screen.h"
+#include "app/screens/personalia.h"
 #include "gui/gui_fixture.h"
 #include "platform/program_file.h"
 #include "tools/controls/labels.h"
@@ -213,6 +216,28 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   ASSERT_EQ(leeg->actions().size(), 1);
   EXPECT_EQ(leeg->actions()[0]->text(), "Leeg");
   EXPECT_FALSE(leeg->actions()[0]->isEnabled());
+}
+
+TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
+  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
+                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+  TekstZoeken(&h);
+  ASSERT_TRUE(ZoekDlgExt1);
+  TZoekDlgExt1& d = *ZoekDlgExt1;
+  Verwerk();
+  int labels = 0;
+  for (const auto& i : d.Index.Ingangen) labels += i.Info.Label ? 1 : 0;
+  EXPECT_GT(labels, 50);
+  d.Entry1->setEditText("ontvanger");
+  EXPECT_GT(d.lboxContents->count(), 0);
+  Foto(&d, "tekst_zoeken_programma");
+  d.lboxContents->setFocus();
+  d.lboxContents->setCurrentRow(d.lboxContents->count() - 1);
+  const std::string plek = d.Desc->text().toStdString();
+  d.lboxContentsDblClick();
+  Verwerk();
+  EXPECT_EQ(h.HuidigKnoopPad, plek);
 }
 
 TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewritesThem) {

@@ -160,8 +160,9 @@ void TZoekDlgExt1::BouwIndex() {
     std::vector<std::string> registratie;
     for (const auto& [naam, rec] : nav.SubFormRegistratie) registratie.push_back(naam);
     for (const auto& [naam, sf] : nav.SubForms) {
-      auto* venster = dynamic_cast<TVynSubFormVenster*>(sf);
-      TVynNb* nb = venster ? venster->NotebookVenster() : nullptr;
+      // The screen's notebook: the first among its children (direct ones first).
+      auto* venster = dynamic_cast<QWidget*>(sf);
+      TVynNb* nb = venster ? venster->findChild<TVynNb*>() : nullptr;
       if (!nb) continue;
       const int nr = SubFormNummer(registratie, sf->FormNaam.empty() ? naam : sf->FormNaam);
       for (int p = 0; p < nb->count(); ++p) {
