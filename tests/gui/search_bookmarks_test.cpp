@@ -95,6 +95,8 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   TZoekDlgExt1& d = *ZoekDlgExt1;
   Verwerk();
   ASSERT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.focusWidget() == d.Entry1 || d.focusWidget() == d.Entry1->lineEdit())
+      << d.focusWidget()->metaObject()->className();
   Foto(&d, "tekst_zoeken");
 
   std::vector<std::string> teksten;
@@ -165,7 +167,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_EQ(d->BookmarkEdit->text(), "Schenker");
   EXPECT_FALSE(d->bDelete->isVisible());
   Foto(d, "bladwijzer_toevoegen");
-  d->BookmarkEdit->setFocus();
+  EXPECT_EQ(d->focusWidget(), d->BookmarkEdit) << d->focusWidget()->objectName().toStdString() << d->focusWidget()->metaObject()->className();
   QTest::keyClick(d->BookmarkEdit, Qt::Key_Return);
   Verwerk();
   EXPECT_FALSE(d->isVisible());
@@ -190,6 +192,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   BladwijzersOrganiseren(&h);
   Verwerk();
   EXPECT_EQ(d->windowTitle(), "Organiseren bladwijzer");
+  EXPECT_EQ(d->focusWidget(), d->TreeView1);
   d->Selecteer(d->Boom.Knoop(0));
   EXPECT_FALSE(d->Edit1->isEnabled());
   d->bNewFolder->click();
@@ -253,7 +256,9 @@ TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewrit
   Verwerk();
   TfBookmarkDlg* d = BladwijzerDialoog(&h);
   EXPECT_EQ(d->TreeView1->topLevelItemCount(), 1);
-  d->hide();
+  QTest::keyClick(d->TreeView1, Qt::Key_Escape);
+  Verwerk();
+  EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n");
   EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(2)), "F\r\n");
 }
