@@ -15,6 +15,7 @@
 
 #include "app/screens/program_window.h"
 #include "platform/codepage.h"
+#include "tools/binding/messages.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/forms/main_form.h"
 #include "tools/text/strings.h"
@@ -370,6 +371,29 @@ void TfBookmarkDlg::showEvent(QShowEvent* e) {
   LeesBladwijzers();
   TreeView1->expandAll();
   TreeView2->expandAll();
+  ZetBeginFocus();
+}
+
+void TfBookmarkDlg::Bericht(TBericht& bericht) {
+  QWidget* voor = focusWidget();
+  TVynDlgForm::Bericht(bericht);
+  // Without bound controls the form puts the focus on its focus sink; the
+  // keys belong where the user was, or where the mode starts.
+  if (bericht.Msg != VM_ZETFOCUS || focusWidget() != DummyKnop()) return;
+  if (voor && voor != DummyKnop() && voor->isVisible() && voor->isEnabled()) {
+    voor->setFocus();
+  } else {
+    ZetBeginFocus();
+  }
+}
+
+void TfBookmarkDlg::ZetBeginFocus() {
+  if (OpToevoegPagina()) {
+    BookmarkEdit->setFocus();
+    BookmarkEdit->selectAll();
+  } else {
+    TreeView1->setFocus();
+  }
 }
 
 void TfBookmarkDlg::hideEvent(QHideEvent* e) {

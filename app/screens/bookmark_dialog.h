@@ -103,8 +103,11 @@ class TfBookmarkDlg : public TVynDlgForm {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void Bericht(TBericht& bericht) override;
 
  private:
+  // The bookmark's text when adding, the tree when organising.
+  void ZetBeginFocus();
   // Both views again from the tree; the selection kept.
   void VulTreeView1();
   void VulTreeView2();

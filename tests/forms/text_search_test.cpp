@@ -164,6 +164,7 @@ TEST(SearchDialog, ZoekenFindsAsYouTypeAndReturnsTheChoice) {
   d.show();
   QApplication::processEvents();
   EXPECT_EQ(d.SearchKey1->text(), "sch");
+  EXPECT_EQ(d.focusWidget(), d.SearchKey1);
   EXPECT_TRUE(d.SearchKey1->hasSelectedText());
 
   d.SearchKey1->setText("ontv");

@@ -16,6 +16,9 @@
 #include <filesystem>
 
 #include "app/screens/bookmark_dialog.h"
+#include "app/screens/earlier_gifts.h"
+#include "app/screens/gift_screen.h"
+#include "app/screens/personalia.h"
 #include "gui/gui_fixture.h"
 #include "platform/program_file.h"
 #include "tools/controls/labels.h"
@@ -92,6 +95,8 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   TZoekDlgExt1& d = *ZoekDlgExt1;
   Verwerk();
   ASSERT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.focusWidget() == d.Entry1 || d.focusWidget() == d.Entry1->lineEdit())
+      << d.focusWidget()->metaObject()->className();
   Foto(&d, "tekst_zoeken");
 
   std::vector<std::string> teksten;
@@ -162,7 +167,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_EQ(d->BookmarkEdit->text(), "Schenker");
   EXPECT_FALSE(d->bDelete->isVisible());
   Foto(d, "bladwijzer_toevoegen");
-  d->BookmarkEdit->setFocus();
+  EXPECT_EQ(d->focusWidget(), d->BookmarkEdit) << d->focusWidget()->objectName().toStdString() << d->focusWidget()->metaObject()->className();
   QTest::keyClick(d->BookmarkEdit, Qt::Key_Return);
   Verwerk();
   EXPECT_FALSE(d->isVisible());
@@ -187,6 +192,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   BladwijzersOrganiseren(&h);
   Verwerk();
   EXPECT_EQ(d->windowTitle(), "Organiseren bladwijzer");
+  EXPECT_EQ(d->focusWidget(), d->TreeView1);
   d->Selecteer(d->Boom.Knoop(0));
   EXPECT_FALSE(d->Edit1->isEnabled());
   d->bNewFolder->click();
@@ -215,6 +221,28 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_FALSE(leeg->actions()[0]->isEnabled());
 }
 
+TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
+  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
+                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+  TekstZoeken(&h);
+  ASSERT_TRUE(ZoekDlgExt1);
+  TZoekDlgExt1& d = *ZoekDlgExt1;
+  Verwerk();
+  int labels = 0;
+  for (const auto& i : d.Index.Ingangen) labels += i.Info.Label ? 1 : 0;
+  EXPECT_GT(labels, 50);
+  d.Entry1->setEditText("ontvanger");
+  EXPECT_GT(d.lboxContents->count(), 0);
+  Foto(&d, "tekst_zoeken_programma");
+  d.lboxContents->setFocus();
+  d.lboxContents->setCurrentRow(d.lboxContents->count() - 1);
+  const std::string plek = d.Desc->text().toStdString();
+  d.lboxContentsDblClick();
+  Verwerk();
+  EXPECT_EQ(h.HuidigKnoopPad, plek);
+}
+
 TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewritesThem) {
   TfSchMain& h = Maak(Schermen());
   std::filesystem::create_directories(std::filesystem::path(BladwijzerBestand(1)).parent_path());
@@ -228,7 +256,9 @@ TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewrit
   Verwerk();
   TfBookmarkDlg* d = BladwijzerDialoog(&h);
   EXPECT_EQ(d->TreeView1->topLevelItemCount(), 1);
-  d->hide();
+  QTest::keyClick(d->TreeView1, Qt::Key_Escape);
+  Verwerk();
+  EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n");
   EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(2)), "F\r\n");
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "tools/binding/messages.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/tab_strip.h"
@@ -29,6 +30,17 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(cp::naarUtf8(s)); }
 std::string W(const QString& s) { return cp::vanUtf8(s.toStdString()); }
+
+// Without bound controls the form puts the focus on its focus sink after its
+// update cycle; the keys belong where the user was, or at the search text.
+void HoudFocus(TVynDlgForm& form, QWidget* voor, const TBericht& bericht, QWidget* begin) {
+  if (bericht.Msg != VM_ZETFOCUS || form.focusWidget() != form.DummyKnop()) return;
+  if (voor && voor != form.DummyKnop() && voor->isVisible() && voor->isEnabled()) {
+    voor->setFocus();
+  } else {
+    begin->setFocus();
+  }
+}
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
@@ -125,6 +137,12 @@ TZoekDlgExt1::TZoekDlgExt1(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 
 TZoekDlgExt1::~TZoekDlgExt1() = default;
 
+void TZoekDlgExt1::Bericht(TBericht& bericht) {
+  QWidget* voor = focusWidget();
+  TVynDlgForm::Bericht(bericht);
+  HoudFocus(*this, voor, bericht, Entry1);
+}
+
 TVynHoofdForm* TZoekDlgExt1::HoofdForm() const { return dynamic_cast<TVynHoofdForm*>(parentWidget()); }
 
 void TZoekDlgExt1::DoShow() {
@@ -160,8 +178,9 @@ void TZoekDlgExt1::BouwIndex() {
     std::vector<std::string> registratie;
     for (const auto& [naam, rec] : nav.SubFormRegistratie) registratie.push_back(naam);
     for (const auto& [naam, sf] : nav.SubForms) {
-      auto* venster = dynamic_cast<TVynSubFormVenster*>(sf);
-      TVynNb* nb = venster ? venster->NotebookVenster() : nullptr;
+      // The screen's notebook: the first among its children (direct ones first).
+      auto* venster = dynamic_cast<QWidget*>(sf);
+      TVynNb* nb = venster ? venster->findChild<TVynNb*>() : nullptr;
       if (!nb) continue;
       const int nr = SubFormNummer(registratie, sf->FormNaam.empty() ? naam : sf->FormNaam);
       for (int p = 0; p < nb->count(); ++p) {
@@ -338,6 +357,12 @@ TdlgZoeken::TdlgZoeken(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 }
 
 TdlgZoeken::~TdlgZoeken() = default;
+
+void TdlgZoeken::Bericht(TBericht& bericht) {
+  QWidget* voor = focusWidget();
+  TVynDlgForm::Bericht(bericht);
+  HoudFocus(*this, voor, bericht, SearchKey1);
+}
 
 void TdlgZoeken::initialiseer(void* parameter) {
   Param = static_cast<TzoekenRec*>(parameter);

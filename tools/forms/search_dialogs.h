@@ -65,6 +65,7 @@ class TZoekDlgExt1 : public TVynDlgForm {
   void lboxContentsExit();
   void cbShortModeClick();
   void Timer1Timer();
+  void Bericht(TBericht& bericht) override;
 
  protected:
   void DoShow() override;
@@ -105,6 +106,7 @@ class TdlgZoeken : public TVynDlgForm {
   void SearchKey1Change();
   void bbOkClick();
   void Timer1Timer();
+  void Bericht(TBericht& bericht) override;
 
  protected:
   void initialiseer(void* parameter) override;
