@@ -3,6 +3,7 @@
 // above the page area, the page buttons below it and the status bar; the
 // settings identity of the program, its storage folders, the caption, and the
 // detection of the sending module at start-up.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QToolButton;
 namespace vyn {
 
 class TInfoBar;
+class TVynUpdate;
 
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
@@ -51,6 +53,8 @@ class TfSchMain : public TVynHoofdVenster {
   bool VerzendenToegestaan = true;
   std::string TekstenMap;
   std::string HuidigKnoopPad;
+  // The update check and the maker's web pages.
+  std::unique_ptr<TVynUpdate> VynUpdate1;
 
   // --- Helpers ---
   static void ZetHoofdFormKnoppen(TfSchMain& hoofd);

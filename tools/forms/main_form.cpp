@@ -85,6 +85,8 @@ TVynHoofdForm::TVynHoofdForm() {
 
 TVynHoofdForm::~TVynHoofdForm() {
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
+  RSSStop = true;
+  RSSLezer.reset();
   ZetHoofdFormInstellingen(nullptr);
 }
 
@@ -97,6 +99,9 @@ void TVynHoofdForm::Create() {
 void TVynHoofdForm::Destroy() {
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
+  // Waits for a running news fetch; its result is dropped.
+  RSSLezer.reset();
+  ZetRSSTimer(false);
   ZetHoofdFormInstellingen(nullptr);
   inibestand_.reset();
   netwerkIni_.reset();
@@ -165,6 +170,7 @@ void TVynHoofdForm::BouwVyn() {
     }
   }
   VerwerkBerichten();
+  if (inibestand_) ShowRSSProductServicePlus(1, true, ProductTekst(inibestand_->LangeTitel));
   OpstartKlaarTijd = Nu();
   OpstartKlaar = true;
   LogTijd("");
