@@ -42,6 +42,7 @@ class NieuwsForm : public TVynHoofdForm {
  public:
   bool modaal = false;
   std::string titel = "Korvalis Zidazeze zuzavurazizevar 2021";
+  using TVynHoofdForm::ZetRSSTimer;
   void InitIniConst() override {
     Toepassing = "Donavo2021";
     TVynHoofdForm::InitIniConst();
