@@ -21,6 +21,8 @@
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
 #include "tools/sending/deferment.h"
+#include "tools/services/rss_reader.h"
+#include "tools/services/update_check.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -167,6 +169,14 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
   VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
 
+  // Product news and the maker's web pages.
+  ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this));
+  VynUpdate1 = std::make_unique<TVynUpdate>(this);
+  VynUpdate1->ZetWebsite(MakerWebsite);
+  VynUpdate1->ProdID = 0;
+  VynUpdate1->Enabled = true;
+  VynUpdate1->ModuleID = 3;
+  VynUpdate1->ZetModuleName("Schenkingsaangifte");
   BouwHoofdMenu();
   // What the gift screen asks of the main window.
   SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
@@ -195,6 +205,9 @@ void TfSchMain::BouwVyn() {
     Navigatie->Boom = boomAdapter_.get();
   }
   TVynHoofdVenster::BouwVyn();
+  VynUpdate1->ProdIDStr = "KX21";
+  VynUpdate1->ModuleID = 3;
+  VynUpdate1->Versie = ProgrammaVersieTekst;
   ZetMenuVinkjes();
 }
 

@@ -4,6 +4,7 @@
 // settings identity of the program, its storage folders, the caption, and the
 // detection of the sending module at start-up.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace vyn {
 
 class TInfoBar;
 class TVynTreeNode;
+class TVynUpdate;
 
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
@@ -57,6 +59,8 @@ class TfSchMain : public TVynHoofdVenster {
   bool VerzendenToegestaan = true;
   std::string TekstenMap;
   std::string HuidigKnoopPad;
+  // The update check and the maker's web pages.
+  std::unique_ptr<TVynUpdate> VynUpdate1;
 
   // --- Helpers ---
   static void ZetHoofdFormKnoppen(TfSchMain& hoofd);

@@ -16,18 +16,29 @@ class FakePresenter : public IMeldingPresenter {
     TMsgDlgType soort;
     TMsgDlgButtons knoppen;
     int helpContext;
+    std::string titel;             // empty: the kind's own caption
+    TMsgDlgButtons standaardKnop;  // 0: the usual one
   };
   std::deque<int> antwoorden;  // next answers; when empty, what Escape would give
   std::vector<Getoond> getoond;
 
   int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) override {
-    getoond.push_back({tekst, soort, knoppen, helpContext});
+    return antwoord({tekst, soort, knoppen, helpContext, "", 0});
+  }
+  int toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
+                   TMsgDlgButtons standaardKnop, int helpContext) override {
+    return antwoord({tekst, soort, knoppen, helpContext, titel, standaardKnop});
+  }
+
+ private:
+  int antwoord(Getoond g) {
+    getoond.push_back(std::move(g));
     if (!antwoorden.empty()) {
       int a = antwoorden.front();
       antwoorden.pop_front();
       return a;
     }
-    return AfbreekResultaat(knoppen);
+    return AfbreekResultaat(getoond.back().knoppen);
   }
 };
 

@@ -122,6 +122,14 @@ QPushButton* TMeldingDialoog::Knop(TMsgDlgButtons knop) const {
   return it == knopPerBit_.end() ? nullptr : it->second;
 }
 
+void TMeldingDialoog::ZetStandaardKnop(TMsgDlgButtons knop) {
+  QPushButton* nieuw = Knop(knop);
+  if (!nieuw) return;
+  for (const auto& [bit, k] : knopPerBit_) k->setDefault(false);
+  nieuw->setDefault(true);
+  nieuw->setFocus();
+}
+
 void TMeldingDialoog::reject() { done(AfbreekResultaat(knoppen_)); }
 
 void TMeldingDialoog::showEvent(QShowEvent* e) {
@@ -135,10 +143,22 @@ void TMeldingDialoog::showEvent(QShowEvent* e) {
 }
 
 int QtMeldingPresenter::toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
+  return toonDialoog(new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow()),
+                     knoppen);
+}
+
+int QtMeldingPresenter::toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                                     const std::string& titel, TMsgDlgButtons standaardKnop, int helpContext) {
+  auto* d = new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
+  if (!titel.empty()) d->setWindowTitle(cp::naarQString(titel));
+  d->ZetStandaardKnop(standaardKnop);
+  return toonDialoog(d, knoppen);
+}
+
+int QtMeldingPresenter::toonDialoog(TMeldingDialoog* dialoog, TMsgDlgButtons knoppen) {
   // Owned by the active window, which may close during exec(): then the box
   // counts as dismissed.
-  QPointer<TMeldingDialoog> d =
-      new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
+  QPointer<TMeldingDialoog> d = dialoog;
   const int uitkomst = d->exec();
   if (!d) return AfbreekResultaat(knoppen);
   delete d.data();

@@ -27,6 +27,8 @@ class TMeldingDialoog : public QDialog {
   QPushButton* Knop(TMsgDlgButtons knop) const;
   // Escape and the close button: Cancel when shown, else No, else OK.
   void reject() override;
+  // Enter presses this button (one bit) instead of OK, Yes or Retry.
+  void ZetStandaardKnop(TMsgDlgButtons knop);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -42,8 +44,11 @@ class QtMeldingPresenter : public IMeldingPresenter {
  public:
   explicit QtMeldingPresenter(TMeldingDialoog::HelpFunctie help = {}) : help_(std::move(help)) {}
   int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) override;
+  int toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
+                   TMsgDlgButtons standaardKnop, int helpContext) override;
 
  private:
+  int toonDialoog(TMeldingDialoog* d, TMsgDlgButtons knoppen);
   TMeldingDialoog::HelpFunctie help_;
 };
 

@@ -91,6 +91,8 @@ TVynHoofdForm::TVynHoofdForm() {
 
 TVynHoofdForm::~TVynHoofdForm() {
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
+  RSSStop = true;
+  RSSLezer.reset();
   ZetHoofdFormInstellingen(nullptr);
 }
 
@@ -103,6 +105,9 @@ void TVynHoofdForm::Create() {
 void TVynHoofdForm::Destroy() {
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
+  // Waits for a running news fetch; its result is dropped.
+  RSSLezer.reset();
+  ZetRSSTimer(false);
   ZetHoofdFormInstellingen(nullptr);
   inibestand_.reset();
   netwerkIni_.reset();
@@ -173,6 +178,7 @@ void TVynHoofdForm::BouwVyn() {
     }
   }
   if (!CheckAutoOpenBestand()) VerwerkBerichten();
+  if (inibestand_) ShowRSSProductServicePlus(1, true, ProductTekst(inibestand_->LangeTitel));
   OpstartKlaarTijd = Nu();
   OpstartKlaar = true;
   LogTijd("");

@@ -4,6 +4,7 @@
 // of its window (timers, cursor, the results window, the screen, the window's
 // placement) it asks through virtual hooks, which the Qt shell
 // (main_window.h) fills and tests replace.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "tools/controls/base_form.h"
 #include "tools/core/clock.h"
 #include "tools/files/ini_file.h"
+#include "tools/forms/rss_service.h"
 #include "tools/forms/window_position.h"
 #include "tools/forms/sub_form.h"
 #include "tools/paint/colours.h"
@@ -88,7 +90,11 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::vector<std::string> RecenteBestanden;
   bool OpslaanTimerAan = false;
   bool RSSTimerAan = false;
-  bool RSSStop = false;
+  // Set when the main form goes; the news worker reads it from its own thread.
+  std::atomic<bool> RSSStop{false};
+  // The news reader the program installed (none: no news) and the code the news timer shows.
+  std::unique_ptr<IRSSLezer> RSSLezer;
+  std::int32_t RSSTimerTag = 0;
   // The help file in use; empty: no help installed.
   std::string HelpBestand;
   std::string PrintInstellingenMap;
@@ -131,7 +137,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void BijTonenDialoog(TVynForm*) {}
   virtual void WaarschuwingenNaarToc();
   virtual void NaControle() {}
-  virtual void GeefProductenlijst(std::string&) {}
+  virtual void GeefProductenlijst(std::string& lijst);
   virtual bool MagHelpdeskMailen(std::vector<std::string>&) { return true; }
   virtual void GeefDocumentExtensie(std::string& tekst);
   virtual void ResetAlles();
@@ -221,6 +227,26 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void ZetOverstrikeMode(bool aan);
   void ZetRSSMode(std::int32_t modus);
 
+  // --- Product news ---
+  void ZetRSSLezer(std::unique_ptr<IRSSLezer> lezer) { RSSLezer = std::move(lezer); }
+  // The result callback the reader is made with (GUI thread).
+  TRSSResultaatFunctie RSSResultaatFunctie();
+  void RSSResultaat(const std::string& titel, int code);
+  void ShowRSSProductService(int modus, bool bijOpstarten);
+  void ShowRSSProductServicePlus(int modus, bool bijOpstarten, const std::string& productTekst);
+  // Every tick of the news timer.
+  void OnRSSTimer();
+  // The product title without a leading "Korvalis " or "Brevito Desktop ".
+  static std::string ProductTekst(const std::string& titel);
+
+  // --- Helpdesk e-mail ---
+  // True when the mail program was asked to open the prepared mail.
+  bool MailHelpDesk(const std::vector<std::string>* extraRegels);
+  void VoegFoutmeldingenToe(std::vector<std::string>& regels);
+  virtual void ToonFoutmeldingen();
+  // The sending module's lines of the mail (errors become one line).
+  void VoegZendaalRegelsToe(std::vector<std::string>& regels);
+
   // --- Appearance ---
   void ZetKleur(char letter);
   // The main form's font; then the window, every created sub-form and the tab set re-themed.
@@ -269,6 +295,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual TSchermGegevens Scherm() const { return {}; }
   virtual IVensterPlaatsing* VensterPlaatsing() { return nullptr; }
   virtual void ZetOpslaanTimer(bool aan) { OpslaanTimerAan = aan; }
+  virtual void ZetRSSTimer(bool aan) { RSSTimerAan = aan; }
+  // A modal window is open (the news waits for it).
+  virtual bool ModaalVensterOpen() const { return false; }
   virtual void ZetWachtCursor(bool /*aan*/) {}
   virtual bool ToepassingStopt() const { return false; }
   virtual void VerwerkBerichten() {}

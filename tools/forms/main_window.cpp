@@ -26,6 +26,7 @@ TVynHoofdVenster::TVynHoofdVenster(QWidget* ouder) : TVynFormQt<QMainWindow, TVy
   connect(OpslaanTimer, &QTimer::timeout, this, [this] { PostBericht(TBericht{VM_AUTOSAVE, 0, 0, 0}); });
   RSSTimer = new QTimer(this);
   RSSTimer->setInterval(100);
+  connect(RSSTimer, &QTimer::timeout, this, [this] { VangAf([&] { OnRSSTimer(); }); });
   // Other listeners of the application's state stay connected beside this one.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {
     const Qt::ApplicationState vorige = toepassingsStaat_;
@@ -61,6 +62,14 @@ void TVynHoofdVenster::ZetOpslaanTimer(bool aan) {
   if (aan) OpslaanTimer->start();
   else OpslaanTimer->stop();
 }
+
+void TVynHoofdVenster::ZetRSSTimer(bool aan) {
+  TVynHoofdForm::ZetRSSTimer(aan);
+  if (aan) RSSTimer->start();
+  else RSSTimer->stop();
+}
+
+bool TVynHoofdVenster::ModaalVensterOpen() const { return QApplication::activeModalWidget() != nullptr; }
 
 void TVynHoofdVenster::ZetWachtCursor(bool aan) {
   if (aan) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -24,6 +24,8 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   TSchermGegevens Scherm() const override;
   IVensterPlaatsing* VensterPlaatsing() override { return &plaatsing_; }
   void ZetOpslaanTimer(bool aan) override;
+  void ZetRSSTimer(bool aan) override;
+  bool ModaalVensterOpen() const override;
   void ZetWachtCursor(bool aan) override;
   bool ToepassingStopt() const override;
   void VerwerkBerichten() override;

@@ -21,4 +21,10 @@ int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knop
   return AfbreekResultaat(knoppen);
 }
 
+int ToonMeldingMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
+                        TMsgDlgButtons standaardKnop, int helpContext) {
+  if (auto p = presenter().Huidig()) return p->toonMetTitel(tekst, soort, knoppen, titel, standaardKnop, helpContext);
+  return AfbreekResultaat(knoppen);
+}
+
 }  // namespace vyn

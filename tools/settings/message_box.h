@@ -13,6 +13,11 @@ class IMeldingPresenter {
  public:
   virtual ~IMeldingPresenter() = default;
   virtual int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) = 0;
+  // The same with its own caption and default button (one bit of knoppen).
+  virtual int toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                           const std::string& /*titel*/, TMsgDlgButtons /*standaardKnop*/, int helpContext) {
+    return toon(tekst, soort, knoppen, helpContext);
+  }
 };
 
 // Installs the presenter; returns the previous one. Without one, ToonMelding
@@ -21,5 +26,7 @@ std::shared_ptr<IMeldingPresenter> ZetMeldingPresenter(std::shared_ptr<IMeldingP
 std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter();
 
 int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext = 0);
+int ToonMeldingMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
+                        TMsgDlgButtons standaardKnop, int helpContext = 0);
 
 }  // namespace vyn

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <cstdio>
+
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/files/files.h"
+#include "tools/files/ini_file.h"
+#include "tools/forms/helpdesk_mail.h"
+#include "tools/forms/main_form.h"
+#include "tools/settings/log_file.h"
+#include "tools/settings/settings.h"
+#include "tools/text/strings.h"
+
+using namespace vyn;
+
+namespace {
+
+// The opener's address normalises escapes of unreserved characters ("%2E" is "."); compare decoded.
+std::string Ontcijferd(const std::string& s) {
+  return QUrl::fromPercentEncoding(QByteArray::fromStdString(s)).toStdString();
+}
+
+std::string Herhaal(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+class Opener : public IStandaardProgramma {
+ public:
+  std::vector<std::string> geopend;
+  bool antwoord = true;
+  bool open(const QUrl& adres) override {
+    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
+    return antwoord;
+  }
+};
+
+// A news reader that only knows the newest version.
+class NepLezer : public IRSSLezer {
+ public:
+  bool nieuwste = true;
+  std::vector<std::string> gevraagd;
+  bool HaalRSS(int, bool, std::string&, const std::string&, const std::string&) override { return false; }
+  bool IsNieuwsteVersie(const std::string& versie) const override {
+    const_cast<NepLezer*>(this)->gevraagd.push_back(versie);
+    return nieuwste;
+  }
+  bool Bezig() const override { return false; }
+  void ToonBerichten(int) override {}
+  std::string FeedAdres() const override { return "https://www.korvalis.nl/feed"; }
+};
+
+class MailForm : public TVynHoofdForm {
+ public:
+  bool magMailen = true;
+  std::vector<std::string> gezien;
+  void InitIniConst() override {
+    Toepassing = "Donavo2021";
+    TVynHoofdForm::InitIniConst();
+    Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
+    Inibestand()->pc_Versienummer = "1.6.1";
+  }
+  bool MagHelpdeskMailen(std::vector<std::string>& regels) override {
+    gezien = regels;
+    return magMailen;
+  }
+
+ protected:
+  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
+  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
+  std::vector<std::string> PrinterNamen() const override { return {}; }
+  std::string StandaardPrinterNaam() const override { return ""; }
+};
+
+class HelpdeskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::remove(HaalLokaleIniNaam().c_str());
+    std::remove(HaalLogBestandsNaam().c_str());
+    TKorvalisINI ini;
+    oud_ = ZetStandaardProgramma(opener_);
+  }
+  void TearDown() override {
+    if (form_) form_->Destroy();
+    form_.reset();
+    ZetStandaardProgramma(oud_);
+    std::remove(HaalLokaleIniNaam().c_str());
+    std::remove(HaalLogBestandsNaam().c_str());
+  }
+  MailForm& Maak() {
+    form_ = std::make_unique<MailForm>();
+    auto lezer = std::make_unique<NepLezer>();
+    lezer_ = lezer.get();
+    form_->ZetRSSLezer(std::move(lezer));
+    form_->Create();
+    return *form_;
+  }
+  void ZetLokaal(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+    TIniFile ini(HaalLokaleIniNaam());
+    ini.WriteString(sectie, sleutel, waarde);
+  }
+
+  test::ScopedFakePresenter melding_;
+  std::shared_ptr<Opener> opener_ = std::make_shared<Opener>();
+  std::shared_ptr<IStandaardProgramma> oud_;
+  std::unique_ptr<MailForm> form_;
+  NepLezer* lezer_ = nullptr;
+};
+
+}  // namespace
+
+TEST(Foutmeldingen, BlocksNewestFirst) {
+  struct Geval {
+    std::vector<std::string> log, uit;
+  } gevallen[] = {
+      {{"A", "B", "", "C", "D"}, {"C", "D", "", "A", "B", ""}},
+      {{"", "  ", "A", "", "", " \t", "B", ""}, {"B", "", "A", ""}},  // runs of blanks give no empty blocks
+      {{}, {}},
+      {{"A"}, {"A", ""}},
+  };
+  for (const Geval& g : gevallen) {
+    std::vector<std::string> uit;
+    FoutmeldingBlokken(g.log, uit);
+    EXPECT_EQ(uit, g.uit);
+  }
+}
+
+TEST(HelpdeskTekst, CutAtALineBoundaryWithinTwoThousandCharacters) {
+  std::vector<std::string> regels{std::string(43, '=')};
+  for (int i = 0; i < 100; ++i) regels.push_back("Regel " + std::to_string(i) + " met wat tekst");
+  const std::string tekst = HelpdeskMailTekst("servicedesk@korvalis.nl", "Donavo2021 1.6.1", regels);
+  const std::string begin = "Mailto: servicedesk@korvalis.nl?Subject=Donavo2021 1.6.1&Body=" +
+                            Herhaal("%0D%0A", 4) + Herhaal("%3D", 43) + "%0D%0A";
+  EXPECT_EQ(tekst.substr(0, begin.size()), begin);
+  EXPECT_LE(tekst.size(), 2000u);
+  EXPECT_GT(tekst.size(), 1950u);
+  // What was cut off begins with a line end.
+  std::string heel = "Mailto: servicedesk@korvalis.nl?Subject=Donavo2021 1.6.1&Body=" + Herhaal("%0D%0A", 4);
+  for (const auto& r : regels) heel += UrlCodeer(r) + "%0D%0A";
+  ASSERT_GT(heel.size(), 3000u);
+  EXPECT_EQ(heel.substr(0, tekst.size()), tekst);
+  EXPECT_EQ(heel.substr(tekst.size(), 6), "%0D%0A");
+  // A short text stays whole.
+  const std::string kort = HelpdeskMailTekst("a@b.nl", "X 1", {"é a"});
+  EXPECT_EQ(kort, "Mailto: a@b.nl?Subject=X 1&Body=" + Herhaal("%0D%0A", 4) + "%20a%0D%0A");
+  EXPECT_EQ(HelpdeskMailAdres(kort), "mailto:a@b.nl?Subject=X%201&Body=" + Herhaal("%0D%0A", 4) + "%20a%0D%0A");
+}
+
+TEST_F(HelpdeskTest, ErrorLogSectionFromTheLogFile) {
+  MailForm& f = Maak();
+  std::vector<std::string> regels;
+  f.VoegFoutmeldingenToe(regels);
+  EXPECT_TRUE(regels.empty());  // no log yet
+  test::WriteFileBytes(HaalLogBestandsNaam(), "A\r\nB\r\n\r\nC\r\nD\r\n");
+  f.VoegFoutmeldingenToe(regels);
+  EXPECT_EQ(regels, std::vector<std::string>({"FOUTMELDINGEN", "C", "D", "", "A", "B", ""}));
+}
+
+TEST_F(HelpdeskTest, VersionQuestionAnsweredNoSendsNothing) {
+  MailForm& f = Maak();
+  lezer_->nieuwste = false;
+  melding_->antwoorden.push_back(mrNo);
+  EXPECT_FALSE(f.MailHelpDesk(nullptr));
+  EXPECT_TRUE(opener_->geopend.empty());
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  const auto& vraag = melding_->getoond[0];
+  EXPECT_EQ(vraag.tekst,
+            "Uw huidige versie (1.6.1) is NIET de nieuwste versie.\r\nMogelijk is uw probleem met de nieuwste versie "
+            "verholpen.\r\nDownload en installeer daarom eerst de nieuwste versie !\r\n\r\nWilt u nu toch een e-mail "
+            "aan onze Service Desk sturen?");
+  EXPECT_EQ(vraag.titel, "Helpdesk e-mailen");
+  EXPECT_EQ(vraag.knoppen, mbYesNo);
+  EXPECT_EQ(vraag.standaardKnop, mbNo);
+  EXPECT_EQ(vraag.soort, TMsgDlgType::mtConfirmation);
+  EXPECT_EQ(lezer_->gevraagd, std::vector<std::string>({"1.6.1"}));
+}
+
+TEST_F(HelpdeskTest, MailCarriesTheFactsExtraLinesAndLog) {
+  test::WriteFileBytes(HaalLogBestandsNaam(), "01-03-2021 09:00:00 donavo2021 1.6.1\r\nFout X\r\n\r\n");
+  MailForm& f = Maak();
+  HuidigeMap = "/data/aangiften/";
+  lezer_->nieuwste = false;
+  melding_->antwoorden.push_back(mrYes);
+  const std::vector<std::string> extra{"Opslaggebied teksten: /data/teksten/", "Opslaggebied kantoor: /data/kantoor/"};
+  EXPECT_TRUE(f.MailHelpDesk(&extra));
+  HuidigeMap.clear();
+  ASSERT_EQ(opener_->geopend.size(), 1u);
+  const std::string adres = opener_->geopend[0];
+  const std::string begin = "mailto:servicedesk@korvalis.nl?Subject=Donavo2021%201.6.1&Body=" +
+                            Herhaal("%0D%0A", 4) + Herhaal("%3D", 43) + "%0D%0A";
+  EXPECT_EQ(adres.substr(0, begin.size()), begin);
+  EXPECT_NE(Ontcijferd(adres).find("\r\nWindows versie: "), std::string::npos);
+  // The hook saw the facts without the extra lines.
+  ASSERT_FALSE(f.gezien.empty());
+  EXPECT_EQ(f.gezien.back(), "Opslaggebied: /data/aangiften/");
+  for (const std::string& deel : {UrlCodeer("Applicatie: Zidazeze zuzavurazizevar 2021 versie 1.6.1") + "%0D%0A",
+                                   "%0D%0A" + UrlCodeer(extra[0]) + "%0D%0A" + UrlCodeer(extra[1]) + "%0D%0A" +
+                                       UrlCodeer("FOUTMELDINGEN") + "%0D%0A"})
+    EXPECT_NE(Ontcijferd(adres).find(Ontcijferd(deel)), std::string::npos) << deel;
+  EXPECT_TRUE(adres.ends_with(UrlCodeer("Fout X") + "%0D%0A%0D%0A"));
+}
+
+TEST_F(HelpdeskTest, HookAndRefusedOpenerGiveFalse) {
+  MailForm& f = Maak();
+  f.magMailen = false;
+  EXPECT_FALSE(f.MailHelpDesk(nullptr));
+  EXPECT_TRUE(opener_->geopend.empty());
+  EXPECT_TRUE(melding_->getoond.empty());  // the newest version: no question
+
+  f.magMailen = true;
+  opener_->antwoord = false;
+  EXPECT_FALSE(f.MailHelpDesk(nullptr));
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst.rfind("Fout in MailHelpDesk: %0D%0A", 0), 0u) << melding_->getoond[0].tekst;
+}
+
+TEST_F(HelpdeskTest, SendingModuleLines) {
+  test::TempDir programma, data;
+  const std::string map = MaakMapPad(programma.path().string());
+  MailForm& f = Maak();
+  const auto regels = [&] {
+    std::vector<std::string> r;
+    f.VoegZendaalRegelsToe(r);
+    return r;
+  };
+  // Neither folder set: nothing.
+  EXPECT_TRUE(regels().empty());
+
+  f.Inibestand()->WriteString("Zoru", "Zoru_DIR_PROG", programma.path().string());
+  f.Inibestand()->WriteString("Zoru", "Zoru_DIR", data.path().string());
+  const std::string dataRegel = "Opslaggebied gegevens Zendaal: " + MaakMapPad(data.path().string());
+  EXPECT_EQ(regels(), std::vector<std::string>({"Zendaal.INI niet gevonden in " + map, dataRegel}));
+
+  test::WriteFileBytes(map + "Zendaal.INI", "[Zendaal]\r\nVersie=913.2\r\n");
+  EXPECT_EQ(regels()[0], "Zendaal (13.2) - Zendaalmodus niet in Zendaal.INI");
+  test::WriteFileBytes(map + "Zendaal.INI", "[Zendaal]\r\nZendaalMode=Db\r\nVersie=913.2\r\n");
+  EXPECT_EQ(regels()[0], "Zendaal Db (13.2) - programmabestand niet gevonden");
+  test::WriteFileBytes(map + "ZendaalDb", "");
+  EXPECT_EQ(regels()[0], "Zendaal Db (13.2): " + map + "ZendaalDb");
+
+  // An unusable program folder: only the data line.
+  f.Inibestand()->WriteString("Zoru", "Zoru_DIR_PROG", map + "weg");
+  EXPECT_EQ(regels(), std::vector<std::string>({dataRegel}));
+}

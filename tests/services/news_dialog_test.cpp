@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include "forms/forms_fixture.h"
+#include "platform/codepage.h"
+#include "services/services_fixture.h"
+#include "support/fake_presenter.h"
+#include "support/test_env.h"
+#include "tools/files/files.h"
+#include "tools/files/ini_file.h"
+#include "tools/forms/main_form.h"
+#include "tools/services/rss_dialog.h"
+#include "tools/services/rss_reader.h"
+#include "tools/settings/settings.h"
+
+using namespace vyn;
+
+namespace {
+
+const std::string kFeed = std::string(VYN_FIXTURES) + "/services/feed.xml";
+
+// Records what would be opened in the browser.
+class Opener : public IStandaardProgramma {
+ public:
+  std::vector<std::string> geopend;
+  bool open(const QUrl& adres) override {
+    geopend.push_back(adres.toString().toStdString());
+    return true;
+  }
+};
+
+class ScopedOpener {
+ public:
+  ScopedOpener() : opener_(std::make_shared<Opener>()), oud_(ZetStandaardProgramma(opener_)) {}
+  ~ScopedOpener() { ZetStandaardProgramma(oud_); }
+  Opener* operator->() { return opener_.get(); }
+
+ private:
+  std::shared_ptr<Opener> opener_;
+  std::shared_ptr<IStandaardProgramma> oud_;
+};
+
+std::vector<TRSSData> Items() {
+  return {{"Ma 01 Nov 2021 09:00", "Algemeen nieuws", "https://voorbeeld.nl/algemeen", false},
+          {"Za 06 Nov 2021 08:49", "Update 2021.2.1", "https://voorbeeld.nl/a", true},
+          {"12 okt 2021", "Nieuw in de erfbelasting", "ftp://voorbeeld.nl/a", true}};
+}
+
+QStringList Rijen(const TRSSReaderDlg& d) {
+  QStringList rijen;
+  for (int i = 0; i < d.LV1->topLevelItemCount(); ++i)
+    rijen << d.LV1->topLevelItem(i)->text(0) + "|" + d.LV1->topLevelItem(i)->text(1);
+  return rijen;
+}
+
+}  // namespace
+
+TEST(NieuwsDialoog, ShowsOnlyMatchingItemsAndOpensWebLinks) {
+  ScopedOpener opener;
+  QStringList rijen;
+  QString titel;
+  test::ScopedDialogen dialogen([&](QDialog& d) {
+    auto& dlg = dynamic_cast<TRSSReaderDlg&>(d);
+    rijen = Rijen(dlg);
+    titel = dlg.windowTitle();
+    EXPECT_FALSE(dlg.sbLeesVerder->isEnabled());
+    dlg.LV1->setCurrentItem(dlg.LV1->topLevelItem(0));
+    EXPECT_TRUE(dlg.sbLeesVerder->isEnabled());
+    EXPECT_EQ(dlg.StatusBar1->currentMessage(), "https://voorbeeld.nl/a");
+    QTest::mouseClick(dlg.sbLeesVerder, Qt::LeftButton);
+    // The second link is no web address: nothing opens, also not by Enter.
+    dlg.LV1->setCurrentItem(dlg.LV1->topLevelItem(1));
+    dlg.LV1->setFocus();
+    QTest::keyClick(dlg.LV1, Qt::Key_Return);
+    dlg.LV1->setCurrentItem(dlg.LV1->topLevelItem(0));
+    QTest::keyClick(dlg.LV1, Qt::Key_Return);
+    dlg.grab().save("services_nieuws.png");
+  });
+  TRSSReaderDlg dialoog;
+  EXPECT_TRUE(dialoog.ToonBerichten(Items()));
+  EXPECT_EQ(dialogen.Getoond(), 1);
+  EXPECT_EQ(titel, "Belastingadvies & Accountancy nieuws");
+  EXPECT_EQ(rijen, QStringList({" Update 2021.2.1|Za 06 Nov 2021 08:49", " Nieuw in de erfbelasting|12 okt 2021"}));
+  EXPECT_EQ(opener->geopend, std::vector<std::string>({"https://voorbeeld.nl/a", "https://voorbeeld.nl/a"}));
+}
+
+TEST(NieuwsDialoog, NoMatchingItemNoDialog) {
+  test::ScopedDialogen dialogen([](QDialog&) {});
+  TRSSReaderDlg dialoog;
+  std::vector<TRSSData> items = Items();
+  for (auto& i : items) i.Match = false;
+  EXPECT_TRUE(dialoog.ToonBerichten(items));
+  EXPECT_EQ(dialogen.Getoond(), 0);
+}
+
+TEST(NieuwsDialoog, OnlyHttpAndHttpsLinksOpen) {
+  ScopedOpener opener;
+  const std::pair<const char*, bool> gevallen[] = {
+      {"https://voorbeeld.nl/a", true}, {"HTTP://voorbeeld.nl/b", true},  {"ftp://voorbeeld.nl/a", false},
+      {"file:///etc/passwd", false},    {"mailto:a@b.nl", false},         {"/usr/bin/xterm", false},
+      {"javascript:alert(1)", false},   {"https://", false},              {"", false},
+  };
+  for (const auto& [link, open] : gevallen) EXPECT_EQ(OpenRSSLink(link), open) << link;
+  EXPECT_EQ(opener->geopend.size(), 2u);
+}
+
+TEST(NieuwsDialoog, WheelMovesOneRowPerNotch) {
+  TRSSReaderDlg dialoog;
+  for (int i = 0; i < 5; ++i) new QTreeWidgetItem(dialoog.LV1, {QString::number(i)});
+  dialoog.LV1->setCurrentItem(dialoog.LV1->topLevelItem(0));
+  const QPoint p(10, 10);
+  QWheelEvent omlaag(p, p, QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(dialoog.LV1->viewport(), &omlaag);
+  EXPECT_EQ(dialoog.LV1->currentIndex().row(), 2);
+  QWheelEvent omhoog(p, p, QPoint(), QPoint(0, 360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(dialoog.LV1->viewport(), &omhoog);
+  EXPECT_EQ(dialoog.LV1->currentIndex().row(), 0);
+}
+
+// --- The main form with the real reader ---
+
+namespace {
+
+class NieuwsHoofdForm : public TVynHoofdForm {
+ public:
+  void InitIniConst() override {
+    Toepassing = "Donavo2021";
+    TVynHoofdForm::InitIniConst();
+    Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
+  }
+  void GeefProductenlijst(std::string& lijst) override {
+    TVynHoofdForm::GeefProductenlijst(lijst);
+    lijst += ";Ternosa2021;";
+  }
+
+ protected:
+  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
+  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
+  std::vector<std::string> PrinterNamen() const override { return {}; }
+  std::string StandaardPrinterNaam() const override { return ""; }
+};
+
+class NieuwsStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZetLezerMap(VYN_RSS_LEZER);
+    std::remove(HaalLokaleIniNaam().c_str());
+    TKorvalisINI ini;
+  }
+  void TearDown() override {
+    if (form_) form_->Destroy();
+    form_.reset();
+    std::remove(HaalLokaleIniNaam().c_str());
+    platform::ZetProgrammaBestand("");
+  }
+  void ZetLokaal(const std::string& sleutel, const std::string& waarde) {
+    TIniFile ini(HaalLokaleIniNaam());
+    ini.WriteString("Donavo2021", sleutel, waarde);
+  }
+  std::string Lokaal(const std::string& sleutel) {
+    TIniFile ini(HaalLokaleIniNaam());
+    return ini.ReadString("Donavo2021", sleutel, "<geen>");
+  }
+  NieuwsHoofdForm& Start(const std::string& feed = kFeed) {
+    form_ = std::make_unique<NieuwsHoofdForm>();
+    form_->ZetRSSLezer(std::make_unique<TRSSReader>(form_->RSSStop, form_->RSSResultaatFunctie(), nullptr, feed));
+    form_->Create();
+    return *form_;
+  }
+  // Until the news timer runs (the result arrived) or nothing more comes.
+  bool WachtOpTimer() {
+    QElapsedTimer klok;
+    klok.start();
+    while (!form_->RSSTimerAan && klok.elapsed() < 20000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    return form_->RSSTimerAan;
+  }
+
+  test::ScopedFakePresenter melding_;
+  std::unique_ptr<NieuwsHoofdForm> form_;
+};
+
+}  // namespace
+
+TEST_F(NieuwsStartTest, SeenTitleShowsNothingAndKeepsTheKey) {
+  ZetLokaal("RSS Titel", "Nieuw in de erfbelasting");  // the first item for this program
+  int getoond = 0;
+  test::ScopedDialogen dialogen([&](QDialog&) { ++getoond; });
+  NieuwsHoofdForm& f = Start();
+  ASSERT_TRUE(WachtOpTimer());
+  EXPECT_EQ(f.RSSTimerTag, RSS_NIETS);
+  f.OnRSSTimer();
+  EXPECT_FALSE(f.RSSTimerAan);
+  EXPECT_EQ(getoond, 0);
+  EXPECT_EQ(Lokaal("RSS Titel"), "Nieuw in de erfbelasting");
+}
+
+TEST_F(NieuwsStartTest, NewTitleShowsMatchingItemsAndStoresIt) {
+  ZetLokaal("RSS Titel", "Iets van vorige week");
+  QStringList rijen;
+  QString titel;
+  test::ScopedDialogen dialogen([&](QDialog& d) {
+    rijen = Rijen(dynamic_cast<TRSSReaderDlg&>(d));
+    titel = d.windowTitle();
+  });
+  NieuwsHoofdForm& f = Start();
+  ASSERT_TRUE(WachtOpTimer());
+  EXPECT_EQ(f.RSSTimerTag, RSS_BIJ_OPSTARTEN);
+  EXPECT_EQ(Lokaal("RSS Titel"), "Nieuw in de erfbelasting");
+  f.OnRSSTimer();
+  EXPECT_EQ(dialogen.Getoond(), 1);
+  EXPECT_EQ(titel, "RSS Productservice");
+  // The keywords are the program's: its settings name, the sending module and Ternosa2021.
+  EXPECT_EQ(rijen, QStringList({" Nieuw in de erfbelasting|12 okt 2021"}));
+}
+
+TEST_F(NieuwsStartTest, SettingZeroFetchesNothingAtStartButTheMenuDoes) {
+  ZetLokaal("RSS Productservice mode", "0");
+  NieuwsHoofdForm& f = Start();
+  EXPECT_FALSE(f.RSSLezer->Bezig());
+  QThread::msleep(200);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.RSSTimerAan);
+  test::ScopedDialogen dialogen([](QDialog&) {});
+  f.ShowRSSProductService(1, false);
+  ASSERT_TRUE(WachtOpTimer());
+  EXPECT_EQ(f.RSSTimerTag, RSS_OP_VERZOEK);
+  EXPECT_EQ(Lokaal("RSS Titel"), "Algemeen nieuws");  // unfiltered: the first item
+  f.OnRSSTimer();
+  EXPECT_EQ(dialogen.Getoond(), 1);
+}
+
+TEST_F(NieuwsStartTest, SettingOneShowsEveryItem) {
+  ZetLokaal("RSS Productservice mode", "1");
+  QStringList rijen;
+  test::ScopedDialogen dialogen([&](QDialog& d) { rijen = Rijen(dynamic_cast<TRSSReaderDlg&>(d)); });
+  NieuwsHoofdForm& f = Start();
+  ASSERT_TRUE(WachtOpTimer());
+  f.OnRSSTimer();
+  EXPECT_EQ(rijen.size(), 4);
+}
+
+TEST_F(NieuwsStartTest, ClosingDuringAFetchWaitsAndShowsNothing) {
+  test::TempDir map;
+  test::MaakProgramma(map, "VlxRssReader", "sleep 1; cat \"$1\"");
+  platform::ZetProgrammaBestand(map.file("donavo2021"));
+  test::ScopedDialogen dialogen([](QDialog&) {});
+  NieuwsHoofdForm& f = Start();
+  EXPECT_TRUE(f.RSSLezer->Bezig());
+  QElapsedTimer klok;
+  klok.start();
+  f.Destroy();
+  form_.reset();
+  EXPECT_LT(klok.elapsed(), 5000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogen.Getoond(), 0);
+  EXPECT_TRUE(melding_->getoond.empty());
+}

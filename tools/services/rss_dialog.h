@@ -1,0 +1,54 @@
+#pragma once
+// The news dialog: the matching items of the feed with their dates; the
+// selected item's link opens in the browser.
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QTreeWidget>
+
+#include "tools/services/rss_data.h"
+
+class QPushButton;
+class QStatusBar;
+
+namespace vyn {
+
+// The report list of the news dialog: one wheel notch moves the selection one row.
+class TRSSLijst : public QTreeWidget {
+  Q_OBJECT
+ public:
+  using QTreeWidget::QTreeWidget;
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
+};
+
+// Opens a feed link; only http and https addresses are opened.
+bool OpenRSSLink(const std::string& link);
+
+class TRSSReaderDlg : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TRSSReaderDlg(QWidget* ouder = nullptr);
+
+  TRSSLijst* LV1 = nullptr;
+  QPushButton* sbLeesVerder = nullptr;
+  QPushButton* SpeedButton1 = nullptr;  // "Sluiten"
+  QStatusBar* StatusBar1 = nullptr;
+
+  // Lists the items that match and shows the dialog modally when there is at least one.
+  bool ToonBerichten(const std::vector<TRSSData>& items);
+  // Opens the selected item's link.
+  void LeesVerder();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+
+ private:
+  void Geselecteerd();
+  std::vector<std::string> links_;
+};
+
+}  // namespace vyn

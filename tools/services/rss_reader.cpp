@@ -1,0 +1,318 @@
+#include "tools/services/rss_reader.h"
+
+#include <sys/stat.h>
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QThread>
+
+#include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/message_box.h"
+#include "tools/services/rss_dialog.h"
+#include "tools/text/names.h"
+#include "tools/text/strings.h"
+#include "tools/text/versions.h"
+
+namespace vyn {
+
+namespace {
+
+// More than any feed needs; a reader program that writes on is cut off here.
+constexpr std::size_t kMaxUitvoer = std::size_t{16} << 20;
+
+// Delphi's Copy: 1-based, clipped to the text.
+std::string Kopie(const std::string& t, std::size_t begin, std::size_t n) {
+  if (begin < 1 || begin > t.size()) return {};
+  return t.substr(begin - 1, n);
+}
+
+bool IsBestand(const std::string& naam) {
+  struct stat st {};
+  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string Tekst(const QDomNode& node) { return cp::vanQString(node.toElement().text()); }
+
+std::string NietGevonden(const std::string& pad, const std::string& adres) {
+  return "VlxRssReader (" + pad + ") niet gevonden " + "\r\n" + "tbv de RSS van " + adres;
+}
+
+}  // namespace
+
+// --- Parsing ---
+
+QDomNode ZoekXmlNode(const QDomNode& node, const std::string& pad) {
+  QDomNode huidig = node;
+  QDomNode gevonden;
+  const QStringList stappen = cp::naarQString(NaarKleineLetters(Trim(pad))).split('/', Qt::SkipEmptyParts);
+  for (const QString& stap : stappen) {
+    QDomNode kind = huidig.firstChild();
+    while (!kind.isNull() && !(kind.isElement() && kind.nodeName().toLower() == stap)) kind = kind.nextSibling();
+    if (kind.isNull()) return QDomNode();
+    huidig = gevonden = kind;
+  }
+  return gevonden;
+}
+
+std::string RSSDatumNaarTekst(const std::string& tekst) {
+  if (tekst.empty()) return {};
+  if (tekst.size() <= 10) {
+    static const char* maanden[] = {"jan", "feb", "maa", "apr", "mei", "jun",
+                                    "jul", "aug", "sep", "okt", "nov", "dec"};
+    const std::string mm = Kopie(tekst, 4, 2);
+    int maand = 0;
+    if (mm.size() == 2 && isdigit(static_cast<unsigned char>(mm[0])) && isdigit(static_cast<unsigned char>(mm[1])))
+      maand = (mm[0] - '0') * 10 + (mm[1] - '0');
+    const std::string naam = maand >= 1 && maand <= 12 ? maanden[maand - 1] : "";
+    return Kopie(tekst, 1, 2) + " " + naam + " " + Kopie(tekst, 7, 4);
+  }
+  static const std::pair<const char*, const char*> dagen[] = {{"Sun", "Zo"}, {"Mon", "Ma"}, {"Tue", "Di"},
+                                                              {"Wed", "Wo"}, {"Thu", "Do"}, {"Fri", "Vr"},
+                                                              {"Sat", "Za"}};
+  static const std::pair<const char*, const char*> maanden[] = {{"Mar", "Maa"}, {"May", "Mei"}, {"Oct", "Okt"}};
+  std::string dag = Kopie(tekst, 1, 3);
+  for (const auto& [en, nl] : dagen)
+    if (dag == en) dag = nl;
+  std::string datum = Kopie(tekst, 6, 11);
+  const std::string maand = Kopie(datum, 4, 3);
+  for (const auto& [en, nl] : maanden)
+    if (maand == en) datum = datum.substr(0, 3) + nl + datum.substr(6);
+  return dag + " " + datum + " " + Kopie(tekst, 18, 5);
+}
+
+bool RSSFilterPast(const std::string& filter, const std::string& titel, const std::string* trefwoordcode) {
+  if (filter.empty() || filter == "Alles") return true;
+  // Keywords in order until the first empty one, so ";x" matches nothing.
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t eind = filter.find(';', begin);
+    const std::string woord = filter.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+    if (woord.empty()) return false;
+    if (NaamBevat(woord, titel) || (trefwoordcode && NaamBevat(woord, *trefwoordcode))) return true;
+    if (eind == std::string::npos) return false;
+    begin = eind + 1;
+  }
+}
+
+bool LeesRSSXml(const std::string& xml, const TRSSVerzoek& verzoek, std::vector<TRSSData>& items,
+                std::string& nieuwsteVersie) {
+  items.clear();
+  QDomDocument document;
+  if (!document.setContent(QByteArray(xml.data(), static_cast<qsizetype>(xml.size())))) return false;
+  const QDomNode kanaal = ZoekXmlNode(document, "rss/channel");
+  if (kanaal.isNull()) return false;
+  for (QDomNode item = kanaal.firstChild(); !item.isNull(); item = item.nextSibling()) {
+    if (!item.isElement() || item.nodeName().toLower() != "item") continue;
+    const QDomNode titel = ZoekXmlNode(item, "title");
+    if (titel.isNull()) return false;
+    const QDomNode link = ZoekXmlNode(item, "link");
+    const QDomNode code = ZoekXmlNode(item, "trefwoordcode");
+    const QDomNode datum = ZoekXmlNode(item, "pubDate");
+
+    TRSSData data;
+    data.Titel = Tekst(titel);
+    const std::string trefwoord = code.isNull() ? std::string() : Tekst(code);
+    data.Match = RSSFilterPast(verzoek.Filter, data.Titel, code.isNull() ? nullptr : &trefwoord);
+
+    const std::string t = Trim(NaarKleineLetters(data.Titel));
+    if (!verzoek.ProductTekst.empty()) {
+      const Integer p = PosVanaf(verzoek.ProductTekst, t);
+      if (p > 11 && t.rfind("update ", 0) == 0)
+        nieuwsteVersie = HoudTekens(Kopie(t, 8, static_cast<std::size_t>(p - 9)), MaakTekenSet("0123456789."));
+    }
+    data.Link = link.isNull() ? std::string() : Tekst(link);
+    data.Datum = datum.isNull() ? std::string() : RSSDatumNaarTekst(Tekst(datum));
+    items.push_back(std::move(data));
+  }
+  return true;
+}
+
+void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitkomst) {
+  LeesRSSXml(xml, verzoek, uitkomst.Items, uitkomst.NieuwsteVersie);
+  if (uitkomst.Items.empty()) {
+    uitkomst.Code = RSS_NIETS;
+  } else {
+    uitkomst.Code = verzoek.BijOpstarten ? RSS_BIJ_OPSTARTEN : RSS_OP_VERZOEK;
+    for (const TRSSData& item : uitkomst.Items) {
+      if (!item.Match) continue;
+      if (verzoek.BijOpstarten && item.Titel == verzoek.LaatsteTitel) uitkomst.Code = RSS_NIETS;
+      verzoek.LaatsteTitel = item.Titel;
+      break;
+    }
+  }
+  uitkomst.Titel = verzoek.LaatsteTitel;
+}
+
+// --- The reader program ---
+
+bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::string>& argumenten,
+                       const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop, int maxMs) {
+  uitvoer.clear();
+  QProcess proces;
+  QStringList args;
+  for (const std::string& a : argumenten) args << cp::naarQString(a);
+  proces.setProgram(cp::naarQString(programma));
+  proces.setArguments(args);
+  proces.setWorkingDirectory(cp::naarQString(map));
+  proces.setProcessChannelMode(QProcess::MergedChannels);
+  proces.setInputChannelMode(QProcess::ForwardedInputChannel);
+  proces.start(QIODevice::ReadOnly);
+  if (!proces.waitForStarted()) return false;
+
+  QByteArray gelezen;
+  const auto lees = [&] {
+    const QByteArray deel = proces.readAll();
+    if (static_cast<std::size_t>(gelezen.size() + deel.size()) <= kMaxUitvoer) gelezen += deel;
+  };
+  QElapsedTimer klok;
+  klok.start();
+  while (proces.state() != QProcess::NotRunning) {
+    if ((stop && *stop) || klok.elapsed() > maxMs) {
+      proces.kill();
+      proces.waitForFinished(2000);
+      break;
+    }
+    proces.waitForFinished(50);
+    lees();
+  }
+  lees();
+  uitvoer.assign(gelezen.constData(), static_cast<std::size_t>(gelezen.size()));
+  // The reader may put a stray character before the XML; a byte-order mark stays.
+  if (!uitvoer.empty() && uitvoer[0] != '<' && uitvoer.rfind("\xEF\xBB\xBF", 0) != 0) uitvoer.erase(0, 1);
+  return true;
+}
+
+// --- The worker ---
+
+class TRSSThread : public QThread {
+ public:
+  TRSSThread(TRSSReader& lezer, TRSSVerzoek verzoek, std::string programma, std::string versie)
+      : lezer_(lezer), verzoek_(std::move(verzoek)), programma_(std::move(programma)), versie_(std::move(versie)) {}
+
+ protected:
+  void run() override {
+    const std::atomic<bool>& stop = lezer_.stop_;
+    const std::string adres = lezer_.feedAdres_;
+    TRSSUitkomst uitkomst;
+    uitkomst.NieuwsteVersie = versie_;
+    try {
+      std::string xml;
+      if (!stop) {
+        if (!IsBestand(programma_))
+          uitkomst.Melding = "DownloadRSS() \r\n" + NietGevonden(programma_, adres);
+        else
+          VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs);
+      }
+      if (!stop) VerwerkRSS(xml, verzoek_, uitkomst);
+    } catch (const std::exception& e) {
+      uitkomst.Items.clear();
+      uitkomst.Code = RSS_NIETS;
+      uitkomst.Fout = std::string("Fout bij ophalen RSS: ") + e.what();
+    }
+    if (!stop) {
+      TRSSReader* lezer = &lezer_;
+      QMetaObject::invokeMethod(
+          lezer_.ontvanger_.get(), [lezer, u = std::move(uitkomst)]() mutable { lezer->Ontvang(std::move(u)); },
+          Qt::QueuedConnection);
+    }
+    --lezer_.bezig_;
+  }
+
+ private:
+  TRSSReader& lezer_;
+  TRSSVerzoek verzoek_;
+  std::string programma_;
+  std::string versie_;
+};
+
+// --- The reader ---
+
+TRSSReader::TRSSReader(const std::atomic<bool>& stop, TRSSResultaatFunctie resultaat, QWidget* eigenaar,
+                       std::string feedAdres)
+    : stop_(stop),
+      resultaat_(std::move(resultaat)),
+      eigenaar_(eigenaar),
+      feedAdres_(std::move(feedAdres)),
+      ontvanger_(std::make_unique<QObject>()) {}
+
+TRSSReader::~TRSSReader() {
+  for (auto& w : workers_) w->wait();
+  workers_.clear();
+  // Results still queued die with their receiver.
+  ontvanger_.reset();
+}
+
+std::string TRSSReader::LezerPad() const {
+  return MaakMapPad(GeefMap(platform::ProgrammaBestand())) + RSSLezerProgramma;
+}
+
+std::string TRSSReader::NieuwsteVersie() const {
+  std::lock_guard<std::mutex> slot(versieSlot_);
+  return nieuwsteVersie_;
+}
+
+void TRSSReader::RuimOp() {
+  std::erase_if(workers_, [](const std::unique_ptr<TRSSThread>& w) { return w->isFinished(); });
+}
+
+bool TRSSReader::HaalRSS(int /*modus*/, bool bijOpstarten, std::string& laatsteTitel, const std::string& filter,
+                         const std::string& productTekst) {
+  RuimOp();
+  TRSSVerzoek verzoek;
+  verzoek.BijOpstarten = bijOpstarten;
+  verzoek.LaatsteTitel = laatsteTitel;
+  verzoek.Filter = filter;
+  verzoek.ProductTekst = NaarKleineLetters(Trim(productTekst));
+  const std::string pad = LezerPad();
+  if (!IsBestand(pad)) {
+    if (!bijOpstarten) ToonMelding(NietGevonden(pad, feedAdres_), TMsgDlgType::mtInformation, mbOK);
+    return false;
+  }
+  ++bezig_;
+  workers_.push_back(std::make_unique<TRSSThread>(*this, std::move(verzoek), pad, NieuwsteVersie()));
+  workers_.back()->start();
+  return true;
+}
+
+bool TRSSReader::HaalRSSMetFilter(int modus, bool bijOpstarten, std::string& laatsteTitel, const std::string& filter) {
+  return HaalRSS(modus, bijOpstarten, laatsteTitel, filter, "");
+}
+
+bool TRSSReader::HaalRSSZonderFilter(int modus, bool bijOpstarten, std::string& laatsteTitel) {
+  return HaalRSS(modus, bijOpstarten, laatsteTitel, "", "");
+}
+
+bool TRSSReader::IsNieuwsteVersie(const std::string& versie) const {
+  const std::string nieuwste = NieuwsteVersie();
+  // Compared by number, not as text: 2021.10.0 is newer than 2021.9.0.
+  return nieuwste.empty() || VergelijkVersie(nieuwste, versie) <= 0;
+}
+
+void TRSSReader::Ontvang(TRSSUitkomst uitkomst) {
+  // Runs from the event loop: nothing may escape.
+  try {
+    if (stop_) return;
+    items_ = std::move(uitkomst.Items);
+    {
+      std::lock_guard<std::mutex> slot(versieSlot_);
+      nieuwsteVersie_ = uitkomst.NieuwsteVersie;
+    }
+    if (!uitkomst.Melding.empty()) ToonMelding(uitkomst.Melding, TMsgDlgType::mtInformation, mbOK);
+    if (!uitkomst.Fout.empty()) ToonFout(uitkomst.Fout);
+    if (resultaat_) resultaat_(uitkomst.Titel, uitkomst.Code);
+  } catch (const std::exception& e) {
+    ToonFout(std::string("Fout bij ophalen RSS: ") + e.what());
+  }
+}
+
+void TRSSReader::ToonBerichten(int code) {
+  TRSSReaderDlg dialoog(eigenaar_);
+  if (code == RSS_OP_VERZOEK || code == RSS_BIJ_OPSTARTEN) dialoog.setWindowTitle("RSS Productservice");
+  dialoog.ToonBerichten(items_);
+}
+
+}  // namespace vyn
