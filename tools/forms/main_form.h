@@ -185,7 +185,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   // The caption VulCaption made: title, version, open file, lock.
   std::string Caption;
   // The read core, without the save question; false leaves no file open.
-  bool Leesgegevens(const std::string& bestand);
+  virtual bool Leesgegevens(const std::string& bestand);
   // The save core; throws when a screen could not write its data (the
   // modified flag then stays set).
   void Schrijfgegevens();
@@ -274,8 +274,6 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   // The application became active (again) or stopped being active.
   void OldApplicationActivate();
   void OnApplicationDeActivate();
-  // The read core of the file commands (no save question).
-  virtual bool Leesgegevens(const std::string& /*bestand*/) { return false; }
 
   // --- Closing ---
   // The inherited question and every created sub-form's, all asked.
