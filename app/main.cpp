@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printouts/rtf_editor.h"
 #include "app/screens/about_box.h"
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::KoppelEditorAanAfdrukken();  // printing to the editor opens the editor window
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);

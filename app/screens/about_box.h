@@ -29,13 +29,14 @@ class TAboutDlg : public QDialog {
   // Closes the box and frees it after the current event.
   void ReleaseAbout();
   void lbCopyrightClick();
+  // One tick of the credits' timer.
+  void Stap();
 
  protected:
   void keyReleaseEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void Stap();
   bool splash_ = false;
   bool afbreken_ = true;
   int fase_ = 0;

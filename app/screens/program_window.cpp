@@ -1,10 +1,8 @@
 #include "app/screens/program_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QBoxLayout>
 #include <QFontMetrics>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -46,65 +44,11 @@ QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget
   return k;
 }
 
-QAction* Actie(QMenu* menu, const char* naam, const char* tekst) {
-  QAction* a = menu->addAction(QString::fromUtf8(tekst));
-  a->setObjectName(naam);
-  return a;
-}
-
 }  // namespace
 
 TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
     : TVynHoofdVenster(ouder), schermen_(std::move(schermen)) {
   setObjectName("fSchMain");
-
-  // Menus: what the start-up sets (the commands fill them further).
-  QMenu* bestand = menuBar()->addMenu("&Bestand");
-  Opslaan1 = Actie(bestand, "mOpslaan", "O&pslaan");
-  Opslaan1->setEnabled(false);
-  connect(Opslaan1, &QAction::triggered, this, [this] { VangAf([&] { if (Opslaan()) Opslaan1->setEnabled(false); }); });
-  QMenu* aangifte = menuBar()->addMenu("&Aangifte");
-  QMenu* verzenden = menuBar()->addMenu("&Verzenden");
-  Verzenden1 = verzenden->menuAction();
-  DownloadenZendaal1 = Actie(verzenden, "DownloadenZendaal1", "Downloaden Zendaal");
-  VerzendbestandAanmaken1 = Actie(verzenden, "Verzendbestandaanmaken1", "Verzendbestand aanmaken");
-  StartZendaal1 = Actie(verzenden, "mStartZendaal", "Start Zendaalmodule");
-  connect(StartZendaal1, &QAction::triggered, this, [this] {
-    VangAf([&] {
-      if (ZendaalGeactiveerd) ToonZendaal();
-    });
-  });
-  QMenu* instellingen = menuBar()->addMenu("&Instellingen");
-  QMenu* kleur = instellingen->addMenu("&Kleur");
-  auto* kleuren = new QActionGroup(this);
-  const std::pair<char, const char*> kleurItems[] = {{'C', "&Crème"}, {'G', "&Grijs"}, {'B', "&Blauw"}, {'Z', "&Zwart"},
-                                                     {'W', "&Wit"},   {'A', "&Aqua"},  {'T', "Z&eegroen"}};
-  for (const auto& [letter, tekst] : kleurItems) {
-    QAction* a = kleur->addAction(QString::fromUtf8(tekst));
-    a->setCheckable(true);
-    kleuren->addAction(a);
-    KleurItems.emplace_back(letter, a);
-    connect(a, &QAction::triggered, this, [this, letter = letter] { VangAf([&] { ZetKleur(letter); }); });
-  }
-  Hints1 = Actie(instellingen, "mHints", "&Hints");
-  Hints1->setCheckable(true);
-  connect(Hints1, &QAction::triggered, this, [this] {
-    VangAf([&] {
-      ZetHints(!GeefHints());
-      Hints1->setChecked(GeefHints());
-    });
-  });
-  AutomatischOpslaan1 = Actie(instellingen, "mAutoOpslag", "Automatische &opslag");
-  AutomatischOpslaan1->setCheckable(true);
-  connect(AutomatischOpslaan1, &QAction::triggered, this, [this] {
-    VangAf([&] {
-      ZetAutomatischeOpslag(!AutoOpslaanAan);
-      AutomatischOpslaan1->setChecked(AutoOpslaanAan);
-    });
-  });
-  QMenu* help = menuBar()->addMenu("&Help");
-  OnlineUpdatecheck1 = Actie(help, "Onlineupdatecheck1", "Online updatecheck...");
-  OnlineUpdatecheck1->setVisible(false);
 
   // The screen buttons; one of them is down.
   auto* midden = new QWidget(this);
@@ -123,10 +67,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
     k->setAutoExclusive(true);
     knoppenLaag->addWidget(k);
     const std::string scherm = cp::vanQString(k->text());
-    QAction* a = aangifte->addAction("&" + k->text());
-    const auto naarScherm = [this, scherm] { VangAf([&] { GaNaarSubForm(scherm, "", -1); }); };
-    connect(k, &QToolButton::clicked, this, naarScherm);
-    connect(a, &QAction::triggered, this, naarScherm);
+    connect(k, &QToolButton::clicked, this, [this, scherm] { VangAf([&] { WelkeTabSet(scherm); }); });
   }
   knoppenLaag->addStretch();
   laag->addWidget(knoppen);
@@ -194,6 +135,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
     });
   };
   TreeView->OnNodeSelect = [this](TVynTreeNode* knoop, bool&) {
+    VangAf([&] { OnthoudPagina(knoop); });
     if (knoop && !knoop->Text2.empty()) HuidigKnoopPad = knoop->Text2;
   };
   connect(Splitter, &QSplitter::splitterMoved, this, [this] {
@@ -228,11 +170,10 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   // What the gift screen asks of the main window.
   SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
   SchenkingHoofdVenster().ZetHoofdFormKnoppen = [this] { ZetHoofdFormKnoppen(*this); };
-  SchenkingHoofdVenster().ToonAfdrukDialoog = [] {
-    if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
-      QPointer<TAfdrukDlg> dialoog;
-      h->DoeModaleDialoog(dialoog);
-    }
+  BouwHoofdMenu();
+  SchenkingHoofdVenster().ToonAfdrukDialoog = [this] {
+    QPointer<TAfdrukDlg> dialoog;
+    Dialogen().DoeModaleDialoog(dialoog);
   };
 }
 
@@ -289,6 +230,7 @@ void TfSchMain::VerwerkIniBestand() {
 void TfSchMain::StartHetProgramma() {
   TVynHoofdVenster::StartHetProgramma();
   OnlineUpdatecheck1->setVisible(true);
+  StartCommandos();
 }
 
 void TfSchMain::GeefProductenlijst(std::string& lijst) {

@@ -3,14 +3,19 @@
 // above the page area, the page buttons below it and the status bar; the
 // settings identity of the program, its storage folders, the caption, and the
 // detection of the sending module at start-up.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/screens/page_history.h"
 #include "app/screens/screen_list.h"
+#include "tools/forms/dialog_form.h"
 #include "tools/forms/main_window.h"
 #include "tools/forms/page_form.h"
 
 class QAction;
+class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
@@ -18,6 +23,7 @@ class QToolButton;
 namespace vyn {
 
 class TInfoBar;
+class TVynTreeNode;
 
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
@@ -66,6 +72,84 @@ class TfSchMain : public TVynHoofdVenster {
   void DetecteerZendaal();
   void VulCaption() override;
 
+  // --- Menus, tool buttons, commands and page history (main_menu.cpp) ---
+  QMenu* HoofdMenuBestand = nullptr;
+  QAction* RecentScheiding = nullptr;
+  std::vector<QAction*> RecentItems;  // "&1. ..." to "&9. ...", Tag 1 to 9
+  std::vector<std::pair<int, QAction*>> RSSItems;
+  QAction* BSNVerminkt1 = nullptr;
+  QToolButton* sbNew = nullptr;
+  QToolButton* sbFileOpen = nullptr;
+  QToolButton* sbBewaar = nullptr;
+  QToolButton* sbPrinter = nullptr;
+  QToolButton* sbRekenMachine = nullptr;
+  QToolButton* sbHelp = nullptr;
+  QToolButton* sbKapitalisatie = nullptr;
+  QToolButton* sbAlmanak = nullptr;
+  QToolButton* sbWaarschuwingen = nullptr;
+  QToolButton* bUndoBackward1 = nullptr;  // "Terug"
+  QToolButton* sbFind1 = nullptr;
+  QToolButton* bUndoForward1 = nullptr;   // "Verder"
+  TPaginaHistorie Historie;
+  // The module's storage-area dialog: OK → the start box's state; none → not available.
+  static inline std::function<std::optional<bool>(QWidget* eigenaar, bool opstarten)> ZendaalOpslagDialoog;
+  static inline std::function<void(QWidget* eigenaar)> ZendaalDownloadDialoog;
+  static inline std::string ZendaalStartBoxTekst = "Zendaalmodule kan worden gestart vanuit het huidige programma ";
+
+  void BouwHoofdMenu();
+  void StartCommandos();
+  TVynDialoogHoofd& Dialogen();
+  void mNieuwClick();
+  void mOpenenClick();
+  void mOpslaanClick();
+  void mOpslaanAlsClick();
+  void Converteren1Click();
+  void mPrinterinstellingenClick();
+  void mAfdrukinstellingenClick();
+  void mPrintenClick();
+  void mPrintScreenClick();
+  void mAfsluitenClick();
+  void mBestand1Click(int tag);
+  void mHerstelClick();
+  void mKnippenClick();
+  void mKopierenClick();
+  void mPlakkenClick();
+  void WelkeTabSet(const std::string& scherm);
+  void DownloadenZendaal1Click();
+  void Verzendbestandaanmaken1Click();
+  void mStartZendaalClick();
+  void mOptiesClick();
+  void KantoorgegevensClick();
+  void mOpslagTekstenClick();
+  void mOpslagKantoorClick();
+  void mInstOpslaggebiedenZendaalClick();
+  void mKleurClick(char letter);
+  void mHintsClick();
+  void mAutoOpslagClick();
+  void mBSNverminktprintenClick();
+  void mRSSBerichtenClick(int modus);
+  void sbFind1Click();
+  void sbRekenMachineClick();
+  void mHelpDitSchermClick();
+  void mAlmanakClick();
+  void mLeesmijClick();
+  void mVersieClick();
+  void sbWaarschuwingenClick();
+  void bUndoBackward1Click();
+  void bUndoForward1Click();
+  void OnthoudPagina(TVynTreeNode* knoop);
+  void GaNaarHistorieItem(const std::string& pad);
+  void WijzigBestandsMenu() override;
+  void Knippen() override;
+  void Kopieren() override;
+  void Plakken() override;
+  bool KanOngedaanMaken() override;
+  void OngedaanMaken() override;
+  void AfdrukScherm() override;
+  void Rekenmachine() override;
+  void Help() override;
+  void SluitActieveDialoog() override;
+
  protected:
   void InitIniConst() override;
   void VerwerkIniBestand() override;
@@ -75,6 +159,8 @@ class TfSchMain : public TVynHoofdVenster {
   void GeefProductenlijst(std::string& lijst) override;
   void BijAfsluiten() override;
   QWidget* TabSetWidget() override;
+  // Menu keys that a focused edit took for itself still reach their command.
+  bool KeyPreview(QKeyEvent* e) override;
 
  private:
   // The open document's file name without folder.
@@ -82,6 +168,7 @@ class TfSchMain : public TVynHoofdVenster {
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;
+  std::unique_ptr<TVynDialoogHoofd> dialogen_;
 };
 
 }  // namespace vyn

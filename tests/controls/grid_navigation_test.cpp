@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/fake_toolkit_services.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator.h"
 #include "tools/controls/calculator_engine.h"
@@ -20,6 +21,9 @@
 
 namespace vyn {
 namespace {
+
+using test::NepPieper;
+using test::NepKlembord;
 
 // Edit events keep the texts; ValideerCel records and may refuse.
 class ProefGrid : public TVynDrawGrid {
@@ -64,17 +68,6 @@ class ProefGrid : public TVynDrawGrid {
   }
 };
 
-struct NepPieper : IPieper {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
-
-struct NepKlembord : IKlembord {
-  std::string inhoud = "99";
-  std::string Tekst() override { return inhoud; }
-  void ZetTekst(const std::string& t) override { inhoud = t; }
-};
-
 class Formulier : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,6 +76,7 @@ class Formulier : public ::testing::Test {
     pieper = std::make_shared<NepPieper>();
     oudePieper = PiepDienst().Zet(pieper);
     klembord = std::make_shared<NepKlembord>();
+    klembord->inhoud = "99";
     oudKlembord = KlembordDienst().Zet(klembord);
     auto* laag = new QVBoxLayout(&form);
     a = new QLineEdit(&form);

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "binding/binding_fakes.h"
+#include "support/fake_toolkit_services.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -25,18 +26,10 @@
 namespace vyn {
 namespace {
 
+using test::NepPieper;
+using test::NepKlembord;
+
 using enum TvalType;
-
-struct NepPieper : IPieper {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
-
-struct NepKlembord : IKlembord {
-  std::string inhoud;
-  std::string Tekst() override { return inhoud; }
-  void ZetTekst(const std::string& t) override { inhoud = t; }
-};
 
 // Records the messages that reach the grid.
 class ProefGrid : public TKolomGrid {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
+#include "support/fake_toolkit_services.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -23,18 +24,10 @@
 namespace vyn {
 namespace {
 
+using test::NepPieper;
+using test::NepKlembord;
+
 using enum TvalType;
-
-struct NepKlembord : IKlembord {
-  std::string tekst;
-  std::string Tekst() override { return tekst; }
-  void ZetTekst(const std::string& t) override { tekst = t; }
-};
-
-struct StillePieper : IPieper {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
 
 // Records what it posts to itself and how often a block asked for a row.
 class VolgGrid : public TKolomGrid {
@@ -56,7 +49,7 @@ class KolomGridBlokTest : public ::testing::Test {
     VerlaatRichting = vrGeen;
     klembord = std::make_shared<NepKlembord>();
     oudKlembord = KlembordDienst().Zet(klembord);
-    pieper = std::make_shared<StillePieper>();
+    pieper = std::make_shared<NepPieper>();
     oudePieper = PiepDienst().Zet(pieper);
     VarList().UndoLijst().Leegmaken();
     auto* laag = new QVBoxLayout(&scherm);
@@ -108,7 +101,7 @@ class KolomGridBlokTest : public ::testing::Test {
   VolgGrid* grid = nullptr;
   std::shared_ptr<NepKlembord> klembord;
   std::shared_ptr<IKlembord> oudKlembord;
-  std::shared_ptr<StillePieper> pieper;
+  std::shared_ptr<NepPieper> pieper;
   std::shared_ptr<IPieper> oudePieper;
 };
 
@@ -119,7 +112,7 @@ TEST_F(KolomGridBlokTest, BlockFromTheClipboardIsOneStepWithOneRecomputation) {
   Toon();
   ASSERT_EQ(QApplication::focusWidget(), grid->InplaceEditor());
   // A program on Linux ends its lines with LF only; the third pieces have no column.
-  klembord->tekst = "1.000\t2\t3\n4\t5\t6\n";
+  klembord->inhoud = "1.000\t2\t3\n4\t5\t6\n";
   QTest::keyClick(grid->InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
   Verwerk();
   EXPECT_EQ(v, (std::vector<Integer>{1000, 2, 4, 5}));
@@ -184,7 +177,7 @@ TEST_F(KolomGridBlokTest, SingleValueGoesIntoTheEditor) {
   std::vector<Integer> v{0};
   Koppel(v);
   Toon();
-  klembord->tekst = "1.234";
+  klembord->inhoud = "1.234";
   QTest::keyClick(grid->InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
   Verwerk();
   EXPECT_EQ(grid->HaalCelTekst(0, 0), "1234");
@@ -197,7 +190,7 @@ TEST_F(KolomGridBlokTest, SingleValueGoesIntoTheEditor) {
   // A value the cell refuses is taken out again; the text and the caret return.
   grid->Kolom(0).SetMaxValueStr("99999");
   grid->InplaceEditor()->setCursorPosition(4);
-  klembord->tekst = "56";
+  klembord->inhoud = "56";
   QTest::keyClick(grid->InplaceEditor(), Qt::Key_V, Qt::ControlModifier);
   Verwerk();
   EXPECT_EQ(v[0], 1234);
@@ -293,11 +286,11 @@ TEST_F(KolomGridBlokTest, EditorCopyAndCutGoThroughTheClipboard) {
   ASSERT_EQ(e->text(), "Huur");
   e->setSelection(0, 2);
   QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(klembord->tekst, "Hu");
+  EXPECT_EQ(klembord->inhoud, "Hu");
   e->setSelection(2, 2);
   QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
   Verwerk();
-  EXPECT_EQ(klembord->tekst, "ur");
+  EXPECT_EQ(klembord->inhoud, "ur");
   EXPECT_EQ(grid->HaalCelTekst(0, 0), "Hu");
   // The cut stored the value the cell had when it was entered.
   ASSERT_EQ(Undo().Count(), 1);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
+#include "support/fake_toolkit_services.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -20,12 +21,9 @@
 namespace vyn {
 namespace {
 
-using enum TvalType;
+using test::NepPieper;
 
-struct NepPieper : IPieper {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
+using enum TvalType;
 
 class KolomGridTest : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "binding/binding_fakes.h"
+#include "support/fake_toolkit_services.h"
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
@@ -35,18 +36,10 @@
 namespace vyn {
 namespace {
 
+using test::NepPieper;
+using test::NepKlembord;
+
 using enum TvalType;
-
-struct NepPieper : IPieper {
-  int keer = 0;
-  void Piep() override { ++keer; }
-};
-
-struct NepKlembord : IKlembord {
-  std::string inhoud;
-  std::string Tekst() override { return inhoud; }
-  void ZetTekst(const std::string& t) override { inhoud = t; }
-};
 
 // Counts the keys that reach the form's key preview (an application filter, as the forms have).
 struct TelPreview : QObject {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "support/odd_files.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
 
@@ -98,21 +99,10 @@ TEST(SchrijfBestandVeilig, WritesThroughLinksAndKeepsThem) {
 // wait on), not a folder, and never a device reached through a link, which
 // would otherwise become a world-writable file.
 TEST(SchrijfBestandVeilig, RefusesWhatIsNoRegularFileAtOnce) {
-  struct Geval {
-    const char* naam;
-    std::function<void(const std::string&)> maak;
-    std::string reden;
-  };
-  const Geval gevallen[] = {
-      {"pijp", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-       "Het opgegeven bestand is geen gewoon bestand."},
-      {"map", [](const std::string& p) { fs::create_directory(p); }, "Het opgegeven bestand is een map."},
-      {"apparaat", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-       "Het opgegeven bestand is geen gewoon bestand."},
+  for (const test::VreemdBestand& g : test::GeenGewoneBestanden({
       {"alleen-lezen", [](const std::string& p) { WriteFileBytes(p, "oud"); ::chmod(p.c_str(), 0444); },
        "Toegang geweigerd."},
-  };
-  for (const Geval& g : gevallen) {
+       })) {
     SCOPED_TRACE(g.naam);
     TempDir d;
     const std::string doel = d.file("doel");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/odd_files.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
@@ -23,22 +24,11 @@ using test::WriteFileBytes;
 // A pipe, a folder, a device or a file far too large to be settings: a read
 // gives the default at once, a write is refused with the reason and writes nothing.
 TEST(IniFile, SomethingOtherThanASettingsFileIsRefusedWithoutWaiting) {
-  struct Geval {
-    const char* naam;
-    std::function<void(const std::string&)> maak;
-    std::string reden;
-  };
-  const Geval gevallen[] = {
-      {"pijp", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-       "Het opgegeven bestand is geen gewoon bestand."},
-      {"map", [](const std::string& p) { fs::create_directory(p); }, "Het opgegeven bestand is een map."},
-      {"apparaat", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-       "Het opgegeven bestand is geen gewoon bestand."},
+  for (const test::VreemdBestand& g : test::GeenGewoneBestanden({
       {"te groot",
        [](const std::string& p) { WriteFileBytes(p, "[A]\r\nx=1\r\n" + std::string(TIniFile::MaxBestandsGrootte, ';')); },
        "Het bestand is te groot."},
-  };
-  for (const Geval& g : gevallen) {
+       })) {
     SCOPED_TRACE(g.naam);
     TempDir d;
     const std::string naam = d.file("instellingen.ini");

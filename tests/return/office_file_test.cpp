@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/return/return_data.h"
+#include "support/odd_files.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 
@@ -222,21 +223,10 @@ TEST_F(KantoorTest, ABadNumberIsReportedAndNothingIsHalfRead) {
 // A pipe, a folder or a device where the file should be: refused at once with
 // the reason, never read without end, and a save does not replace it.
 TEST_F(KantoorTest, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
-  struct Geval {
-    const char* naam;
-    std::function<void(const std::string&)> maak;
-    std::string reden;
-  };
-  const Geval gevallen[] = {
-      {"pijp", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-       "Het opgegeven bestand is geen gewoon bestand."},
-      {"map", [](const std::string& p) { fs::create_directory(p); }, "Het opgegeven bestand is een map."},
-      {"apparaat", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-       "Het opgegeven bestand is geen gewoon bestand."},
+  for (const test::VreemdBestand& g : test::GeenGewoneBestanden({
       {"te groot", [](const std::string& p) { WriteFileBytes(p, std::string(65 * 1024, 'x')); },
        "Het bestand is te groot."},
-  };
-  for (const Geval& g : gevallen) {
+       })) {
     SCOPED_TRACE(g.naam);
     fs::remove_all(Bestand());
     g.maak(Bestand());

@@ -15,6 +15,7 @@
 
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
+#include "support/odd_files.h"
 #include "support/return_image.h"
 #include "support/test_env.h"
 
@@ -53,19 +54,7 @@ class ReturnFileOnDisk : public ::testing::Test {
 };
 
 TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving) {
-  struct Geval {
-    const char* naam;
-    std::function<void(const std::string&)> maak;
-    std::string reden;
-  };
-  const Geval gevallen[] = {
-      {"pijp", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
-       "Het opgegeven bestand is geen gewoon bestand."},
-      {"map", [](const std::string& p) { fs::create_directory(p); }, "Het opgegeven bestand is een map."},
-      {"apparaat", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-       "Het opgegeven bestand is geen gewoon bestand."},
-  };
-  for (const Geval& g : gevallen) {
+  for (const test::VreemdBestand& g : test::GeenGewoneBestanden()) {
     SCOPED_TRACE(g.naam);
     fs::remove_all(Pad());
     g.maak(Pad());

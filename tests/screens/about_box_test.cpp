@@ -76,7 +76,10 @@ TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
   // The credits run and end with the picture back in place.
   QTest::mouseClick(box->lbCopyright, Qt::LeftButton);
   EXPECT_TRUE(box->lblMetDankAan->isVisible());
-  ASSERT_TRUE(WachtTot([&] { return !box->AnimatieLoopt(); }, 20000));
+  // The ticks are driven here: a loaded machine must not decide the outcome.
+  EXPECT_TRUE(box->AnimatieLoopt());
+  for (int i = 0; i < 100000 && box->AnimatieLoopt(); ++i) box->Stap();
+  ASSERT_FALSE(box->AnimatieLoopt());
   EXPECT_EQ(box->imAbout->pos(), QPoint(1, 1));
   EXPECT_FALSE(box->lblMedewerking->isVisible());
   box->grab().save("about_box.png");

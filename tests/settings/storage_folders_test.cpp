@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/network_shares.h"
 #include "support/platform_overrides.h"
 #include "support/report_recorder.h"
 #include "support/test_env.h"
@@ -11,22 +12,7 @@
 using namespace vyn;
 
 namespace {
-// Two network shares over folders of the test: "nas" is //srv/data, "sub" is
-// a folder below that share; "cd" a CD-ROM.
-class Opslaggebieden : public ::testing::Test {
- protected:
-  Opslaggebieden() {
-    for (const char* m : {"nas", "sub", "cd", "lokaal"}) std::filesystem::create_directories(dir.path() / m);
-    vyn::test::WriteFileBytes(dir.file("mountinfo"),
-                              "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
-                              "2 1 0:40 / " + dir.file("nas") + " rw - cifs //srv/data rw\n"
-                              "3 1 0:41 / " + dir.file("sub") + " rw - cifs //SRV/data/afdeling/ rw\n"
-                              "4 1 0:42 / " + dir.file("cd") + " ro - iso9660 /dev/sr0 ro\n");
-  }
-  test::TempDir dir;
-  test::ScopedMountInfo mounts{dir.file("mountinfo")};
-  test::ScopedReportRecorder fake;
-};
+class Opslaggebieden : public test::NetwerkSchijvenTest {};
 }  // namespace
 
 TEST_F(Opslaggebieden, DisplayPathShowsAUsableShareByItsMountPoint) {

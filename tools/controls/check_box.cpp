@@ -6,6 +6,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/small_controls_core.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/text/value_record.h"
@@ -47,15 +48,7 @@ void TVynCheckBox::SetNegeerAlleenLezen(bool aan) {
 void TVynCheckBox::SetStaatOpVynVlak(bool aan) {
   if (aan == staatOpVynVlak_) return;
   staatOpVynVlak_ = aan;
-  if (aan) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, KleurNaarQColor(KleurVlak));
-    setPalette(p);
-    setAutoFillBackground(true);
-  } else {
-    setPalette(QPalette());
-    setAutoFillBackground(false);
-  }
+  ZetOpVynVlak(this, aan);
 }
 
 void TVynCheckBox::Toggle() {

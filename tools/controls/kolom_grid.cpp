@@ -51,22 +51,6 @@ bool PastBij(TvalType rec, TvalType kolom) {
   }
 }
 
-bool IsGetalKolom(TvalType s) {
-  switch (s) {
-    case valJaarInt:
-    case valPosInt:
-    case valInt:
-    case valPercExt:
-    case valPosExt:
-    case valExt:
-    case valPosInt64:
-    case valInt64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 const std::string OverloopTekst = "Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is dan toegestaan.\n\rVoer een kleiner getal in.";
 
 }  // namespace
@@ -186,7 +170,7 @@ bool TKolomGrid::IsKolomAlleenLezen(Integer kolom) {
 bool TKolomGrid::IsNumeriekeKolom(TvalType& soort) {
   if (Col() < 0 || Col() >= colData_.Count()) return false;
   soort = colData_[Col()].Validatie();
-  return IsGetalKolom(soort);
+  return IsGetalSoort(soort);
 }
 
 // --- Values ---

@@ -6,6 +6,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/controls/palette.h"
 #include "tools/text/strings.h"
+#include "tools/text/value_texts.h"
 
 namespace vyn {
 
@@ -90,19 +91,7 @@ bool CalcLabelAutoSize(TvalType het) {
   return h <= 6 || h == 19;
 }
 
-bool CalcLabelTekentZelf(TvalType het) {
-  switch (het) {
-    case TvalType::valJaarInt:
-    case TvalType::valPosInt:
-    case TvalType::valInt:
-    case TvalType::valPercExt:
-    case TvalType::valPosExt:
-    case TvalType::valExt:
-    case TvalType::valPosInt64:
-    case TvalType::valInt64: return true;
-    default: return false;
-  }
-}
+bool CalcLabelTekentZelf(TvalType het) { return IsGetalSoort(het); }
 
 namespace {
 

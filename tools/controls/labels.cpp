@@ -250,28 +250,14 @@ void TCustomCalcLabel::ToonLeegMasker() {
   if (!AutoSize()) resize(QFontMetrics(font()).horizontalAdvance(text()) + 4, height());
 }
 
-void TCustomCalcLabel::SetKolomGrid(TVynCustomGrid* grid) {
-  if (gridWeg_) disconnect(gridWeg_);
-  kolomGrid_ = grid;
-  if (grid)
-    gridWeg_ = connect(grid, &QObject::destroyed, this, [this] { MaakVrij(); });
-  else
-    kolomNr_ = -1;
-}
-
-void TCustomCalcLabel::MaakVrij() {
-  if (gridWeg_) disconnect(gridWeg_);
-  kolomGrid_ = nullptr;
-  kolomNr_ = -1;
-}
-
 void TCustomCalcLabel::Adjust() {
-  if (!kolomGrid_ || kolomNr_ < 0) return;
+  TVynCustomGrid* grid = volger_.Grid();
+  if (!grid || volger_.Kolom() < 0) return;
   try {
-    kolomNr_ = std::min<Integer>(kolomNr_, kolomGrid_->ColCount() - 1);
-    kolomGrid_->SetSizeGridGoed();
+    volger_.ZetKolom(std::min<Integer>(volger_.Kolom(), grid->ColCount() - 1));
+    grid->SetSizeGridGoed();
   } catch (...) {
-    MaakVrij();
+    volger_.MaakVrij();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/binding/data_control.h"
+#include "tools/controls/column_follower.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/grid.h"
 #include "tools/controls/label_core.h"
@@ -146,10 +147,10 @@ class TCustomCalcLabel : public TVynCustomLabel, public IDataControl {
   std::string ValutaStr() const;
   void SetValutaStr(const std::string& teken) { eigenTeken_ = NormaliseerValutaStr(teken); }
 
-  TVynCustomGrid* KolomGrid() const { return kolomGrid_; }
-  void SetKolomGrid(TVynCustomGrid* grid);
-  Integer KolomNr() const { return kolomNr_; }
-  void SetKolomNr(Integer nr) { kolomNr_ = nr; }
+  TVynCustomGrid* KolomGrid() const { return volger_.Grid(); }
+  void SetKolomGrid(TVynCustomGrid* grid) { volger_.Koppel(this, grid); }
+  Integer KolomNr() const { return volger_.Kolom(); }
+  void SetKolomNr(Integer nr) { volger_.ZetKolom(nr); }
   // Reading is always False; writing aligns the label under its column.
   bool GetAdjust() const { return false; }
   void SetAdjust(bool) { Adjust(); }
@@ -165,17 +166,13 @@ class TCustomCalcLabel : public TVynCustomLabel, public IDataControl {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void MaakVrij();
-
   Integer koppelNummer_ = 0;
   TvalType hetType_ = TvalType::valInt;
   Integer lengte_ = 0;
   Integer decimalen_ = 0;
   TValutaDisp valutaDisp_ = TValutaDisp::vdGeen;
   std::string eigenTeken_;
-  QPointer<TVynCustomGrid> kolomGrid_;
-  QMetaObject::Connection gridWeg_;
-  Integer kolomNr_ = -1;
+  TKolomVolger volger_;
 };
 
 class TCalcLabel : public TCustomCalcLabel {

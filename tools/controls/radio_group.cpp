@@ -12,6 +12,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {
@@ -257,15 +258,7 @@ void TVynCustomRadioGroup::SetBorderColor(TColor kleur) {
 void TVynCustomRadioGroup::SetStaatOpVynVlak(bool aan) {
   if (aan == staatOpVynVlak_) return;
   staatOpVynVlak_ = aan;
-  if (aan) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, KleurNaarQColor(KleurVlak));
-    setPalette(p);
-    setAutoFillBackground(true);
-  } else {
-    setPalette(QPalette());
-    setAutoFillBackground(false);
-  }
+  ZetOpVynVlak(this, aan);
 }
 
 void TVynCustomRadioGroup::ZetAlleenLezen(bool aan) {

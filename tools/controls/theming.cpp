@@ -87,6 +87,17 @@ bool IsContainer(QWidget* w) {
 
 }  // namespace
 
+void ZetOpVynVlak(QWidget* w, bool aan) {
+  if (aan) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, KleurNaarQColor(KleurVlak));
+    w->setPalette(p);
+  } else {
+    w->setPalette(QPalette());
+  }
+  w->setAutoFillBackground(aan);
+}
+
 void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
   if (!ouder) return;
   for (QObject* obj : ouder->children()) {

@@ -29,6 +29,10 @@ class IVynOpmaak {
 // notebooks, panels, forms, group boxes) are walked into.
 void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& opmaak);
 
+// A control placed on a shaded area takes the area's colour as its own
+// background; taken off, it follows its parent again.
+void ZetOpVynVlak(QWidget* w, bool aan);
+
 // Grid cells are black on the dark schemes.
 inline bool DonkerSchema(char letter) { return letter == 'B' || letter == 'Z'; }
 

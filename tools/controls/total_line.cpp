@@ -29,33 +29,19 @@ void TVynLijn::SetVet(bool aan) {
   resize(width(), LijnHoogte(vet_));
 }
 
-void TVynLijn::SetKolomGrid(TVynCustomGrid* grid) {
-  if (gridWeg_) disconnect(gridWeg_);
-  kolomGrid_ = grid;
-  if (grid)
-    gridWeg_ = connect(grid, &QObject::destroyed, this, [this] { MaakVrij(); });
-  else
-    kolomNr_ = -1;
-}
-
-void TVynLijn::MaakVrij() {
-  if (gridWeg_) disconnect(gridWeg_);
-  kolomGrid_ = nullptr;
-  kolomNr_ = -1;
-}
-
 void TVynLijn::Adjust() {
-  if (!kolomGrid_) return;
+  TVynCustomGrid* grid = volger_.Grid();
+  if (!grid) return;
   try {
-    kolomNr_ = std::clamp<Integer>(kolomNr_, 0, std::max<Integer>(kolomGrid_->ColCount() - 1, 0));
+    volger_.ZetKolom(std::clamp<Integer>(volger_.Kolom(), 0, std::max<Integer>(grid->ColCount() - 1, 0)));
     // The grid's bottom edge in the line's parent.
-    int onder = kolomGrid_->y() + kolomGrid_->height();
-    if (parentWidget() && kolomGrid_->parentWidget() != parentWidget())
-      onder = parentWidget()->mapFromGlobal(kolomGrid_->mapToGlobal(QPoint(0, kolomGrid_->height()))).y();
+    int onder = grid->y() + grid->height();
+    if (parentWidget() && grid->parentWidget() != parentWidget())
+      onder = parentWidget()->mapFromGlobal(grid->mapToGlobal(QPoint(0, grid->height()))).y();
     move(x(), LijnSnapTop(y(), onder));
-    kolomGrid_->SetSizeGridGoed();
+    grid->SetSizeGridGoed();
   } catch (...) {
-    MaakVrij();
+    volger_.MaakVrij();
   }
 }
 

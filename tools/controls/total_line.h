@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "tools/controls/column_follower.h"
 #include "tools/controls/grid.h"
 #include "tools/controls/label_core.h"
 #include "tools/controls/theming.h"
@@ -27,10 +28,10 @@ class TVynLijn : public QWidget, public IVynOpmaak {
   void SetVet(bool aan);
   Integer Hoogte() const { return LijnHoogte(vet_); }
 
-  TVynCustomGrid* KolomGrid() const { return kolomGrid_; }
-  void SetKolomGrid(TVynCustomGrid* grid);
-  Integer KolomNr() const { return kolomNr_; }
-  void SetKolomNr(Integer nr) { kolomNr_ = nr; }
+  TVynCustomGrid* KolomGrid() const { return volger_.Grid(); }
+  void SetKolomGrid(TVynCustomGrid* grid) { volger_.Koppel(this, grid); }
+  Integer KolomNr() const { return volger_.Kolom(); }
+  void SetKolomNr(Integer nr) { volger_.ZetKolom(nr); }
   bool GetAdjust() const { return false; }
   void SetAdjust(bool) { Adjust(); }
   // Under its grid's column: snaps against the grid's bottom when close, then the grid aligns it.
@@ -40,14 +41,10 @@ class TVynLijn : public QWidget, public IVynOpmaak {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void MaakVrij();
-
   TColor color_ = clBlack;
   TStreepStyle style_ = TStreepStyle::ssPlus;
   bool vet_ = false;
-  QPointer<TVynCustomGrid> kolomGrid_;
-  QMetaObject::Connection gridWeg_;
-  Integer kolomNr_ = -1;
+  TKolomVolger volger_;
 };
 
 }  // namespace vyn

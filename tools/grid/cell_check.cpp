@@ -18,22 +18,8 @@ using enum TvalType;
 
 const std::string CRLF = "\r\n";
 
-bool IsGrensSoort(TvalType s) {
-  switch (s) {
-    case valJaarStr:
-    case valJaarInt:
-    case valPosInt:
-    case valInt:
-    case valPercExt:
-    case valPosExt:
-    case valExt:
-    case valPosInt64:
-    case valInt64:
-      return true;
-    default:
-      return false;
-  }
-}
+// Numbers and the year as text are checked against the column's limits.
+bool IsGrensSoort(TvalType s) { return s == valJaarStr || IsGetalSoort(s); }
 
 bool IsDecimaal(TvalType s) { return s == valPercExt || s == valPosExt || s == valExt; }
 

@@ -1,0 +1,749 @@
+// The main window's command surface: the menu bar, the tool buttons, the
+// "Terug"/"Verder" page history, and the commands behind them.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/checks/checks.h"
+#include "app/checks/checks_dialog.h"
+#include "app/filing/gift_send.h"
+#include "app/printouts/print_dialog.h"
+#include "app/return/computation.h"
+#include "app/return/office_file.h"
+#include "app/screens/about_box.h"
+#include "app/screens/checks_dialog.h"
+#include "app/screens/office_dialog.h"
+#include "app/screens/program_start.h"
+#include "app/screens/program_window.h"
+#include "app/screens/sending_module_service.h"
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/screen_print.h"
+#include "tools/controls/status_bar.h"
+#include "tools/controls/toolkit_services.h"
+#include "tools/core/errors.h"
+#include "tools/files/files.h"
+#include "tools/files/tree.h"
+#include "tools/forms/small_windows.h"
+#include "tools/print/print_settings.h"
+#include "tools/print/print_settings_dialog.h"
+#include "tools/sending/status_list.h"
+#include "tools/text/strings.h"
+#include "tools/settings/message_box.h"
+#include "tools/settings/settings.h"
+#include "tools/settings/storage_folders.h"
+#include "tools/text/versions.h"
+
+namespace vyn {
+
+namespace {
+
+constexpr double kMinimaleZendaalVersie = 13.2;
+constexpr const char* kWebsiteHost = "www.brevito.nl";
+
+template <class F>
+struct TNaAfloop {
+  F f;
+  ~TNaAfloop() { f(); }
+};
+template <class F>
+TNaAfloop(F) -> TNaAfloop<F>;
+
+bool Bestaat(const std::string& pad, bool map) {
+  std::error_code fout;
+  const std::filesystem::path p(cp::naarUtf8(pad));
+  return map ? std::filesystem::is_directory(p, fout) : std::filesystem::is_regular_file(p, fout);
+}
+
+std::string ZonderSlash(std::string map) {
+  while (map.size() > 1 && map.back() == '/') map.pop_back();
+  return map;
+}
+
+// The main window's side of the dialog starters.
+class THoofdDialoogZijde : public TVynDialoogHoofd {
+ public:
+  explicit THoofdDialoogZijde(TfSchMain& h) : h_(h) { ZetActief(this); }
+  QWidget* HoofdVenster() override { return &h_; }
+  bool HeeftHuidigeSubForm() override { return h_.HuidigScherm() != nullptr; }
+  bool MagPaginaVerlaten() override { return VerlaatPagOk(h_.HuidigScherm()); }
+  void SubFormNaDialoog() override {
+    if (TVynSubForm* sf = h_.HuidigScherm()) {
+      sf->NaDialoog();
+      sf->VerwerkUpdateStatus();
+    }
+  }
+  void ZetTabSetEnabled(bool aan) override {
+    if (h_.TabSet) h_.TabSet->setEnabled(aan);
+  }
+  void ZetSpecialeTekst(const std::string& tekst) override {
+    if (h_.StatusBalk) h_.StatusBalk->SetSpeciaal(tekst);
+  }
+  std::string HelpBestand() override { return h_.HelpBestand; }
+  void SubFormToonHelp() override {
+    if (TVynSubForm* sf = h_.HuidigScherm()) sf->ToonHelp();
+  }
+  bool KadersOmVelden() override { return h_.KadersOmVelden; }
+  char KleurLetter() override { return h_.KleurLetter; }
+  void DrukSubFormAf() override { h_.DrukSubFormAf(); }
+
+ private:
+  TfSchMain& h_;
+};
+
+// A key that both a menu item and a widget near the focus claim (a grid's own
+// context-menu keys: Ctrl+Z, Ctrl+C, F5, ...) goes to that widget, as its
+// context menu comes before the window's menu; Qt would otherwise alternate.
+class TMenuToetsFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Shortcut) return false;
+    auto* se = static_cast<QShortcutEvent*>(e);
+    if (!se->isAmbiguous()) return false;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+      for (QShortcut* s : w->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+        if (s->isEnabled() && s->key() == se->key()) {
+          emit s->activated();
+          return true;
+        }
+      }
+      if (w->isWindow()) break;
+    }
+    if (auto* a = qobject_cast<QAction*>(o); a && a->isEnabled()) a->trigger();
+    return true;
+  }
+};
+
+QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint) {
+  auto* k = new QToolButton(ouder);
+  k->setObjectName(naam);
+  k->setText(QString::fromUtf8(tekst));
+  k->setToolTip(QString::fromUtf8(hint));
+  k->setFocusPolicy(Qt::NoFocus);
+  k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  k->setAutoRaise(true);
+  return k;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+void TfSchMain::BouwHoofdMenu() {
+  dialogen_ = std::make_unique<THoofdDialoogZijde>(*this);
+  auto* toetsFilter = new TMenuToetsFilter(this);
+  QMenuBar* balk = menuBar();
+  balk->clear();
+
+  const auto item = [&](QMenu* menu, const char* naam, const char* tekst, QKeySequence toets, auto handler) {
+    QAction* a = menu->addAction(QString::fromUtf8(tekst));
+    a->setObjectName(naam);
+    if (!toets.isEmpty()) {
+      a->setShortcut(toets);
+      a->setShortcutContext(Qt::WindowShortcut);
+      a->installEventFilter(toetsFilter);
+    }
+    connect(a, &QAction::triggered, this, [this, handler] { VangAf([&] { (this->*handler)(); }); });
+    return a;
+  };
+  const auto later = [](QAction* a) {
+    a->setEnabled(false);
+    return a;
+  };
+
+  // --- Bestand ---
+  QMenu* bestand = balk->addMenu("&Bestand");
+  bestand->setObjectName("mBestand");
+  HoofdMenuBestand = bestand;
+  item(bestand, "mNieuw", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), &TfSchMain::mNieuwClick);
+  item(bestand, "mOpenen", "&Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), &TfSchMain::mOpenenClick);
+  Opslaan1 = item(bestand, "mOpslaan", "O&pslaan", QKeySequence(Qt::CTRL | Qt::Key_S), &TfSchMain::mOpslaanClick);
+  Opslaan1->setEnabled(false);
+  item(bestand, "mOpslaanAls", "Ops&laan als...", {}, &TfSchMain::mOpslaanAlsClick);
+  later(item(bestand, "Converteren1", "&Converteren...", {}, &TfSchMain::Converteren1Click));
+  bestand->addSeparator();
+  item(bestand, "mPrinterinstellingen", "Printerinstellingen...", {}, &TfSchMain::mPrinterinstellingenClick);
+  item(bestand, "mAfdrukinstellingen", "Afdrukinstellingen...", {}, &TfSchMain::mAfdrukinstellingenClick);
+  item(bestand, "mPrinten", "Af&drukken...", QKeySequence(Qt::CTRL | Qt::Key_P), &TfSchMain::mPrintenClick);
+  item(bestand, "mPrintScreen", "&Schermafdruk", QKeySequence(Qt::ALT | Qt::Key_F12), &TfSchMain::mPrintScreenClick);
+  bestand->addSeparator();
+  item(bestand, "mAfsluiten", "&Afsluiten", {}, &TfSchMain::mAfsluitenClick);
+  RecentScheiding = bestand->addSeparator();
+  RecentScheiding->setVisible(false);
+  RecentItems.clear();
+  for (int n = 1; n <= 9; ++n) {
+    QAction* a = bestand->addAction(QString("&%1.").arg(n));
+    a->setObjectName(QString("mBestand%1").arg(n));
+    a->setData(n);
+    a->setVisible(false);
+    connect(a, &QAction::triggered, this, [this, n] { VangAf([&] { mBestand1Click(n); }); });
+    RecentItems.push_back(a);
+  }
+
+  // --- Bewerken ---
+  QMenu* bewerken = balk->addMenu("Be&werken");
+  bewerken->setObjectName("mBewerken");
+  item(bewerken, "mHerstel", "&Herstel", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfSchMain::mHerstelClick);
+  bewerken->addSeparator();
+  item(bewerken, "mKnippen", "K&nippen", QKeySequence(Qt::CTRL | Qt::Key_X), &TfSchMain::mKnippenClick);
+  item(bewerken, "mKopieren", "&Kopiëren", QKeySequence(Qt::CTRL | Qt::Key_C), &TfSchMain::mKopierenClick);
+  item(bewerken, "mPlakken", "&Plakken", QKeySequence(Qt::CTRL | Qt::Key_V), &TfSchMain::mPlakkenClick);
+
+  // --- Aangifte ---
+  QMenu* aangifte = balk->addMenu("&Aangifte");
+  aangifte->setObjectName("mAangifte");
+  for (const char* scherm : {"Personalia", "Schenking", "Historie"}) {
+    QAction* a = aangifte->addAction(QString("&") + scherm);
+    a->setObjectName(QString("m") + scherm);
+    connect(a, &QAction::triggered, this, [this, s = std::string(scherm)] { VangAf([&] { WelkeTabSet(s); }); });
+  }
+
+  // --- Verzenden ---
+  QMenu* verzenden = balk->addMenu("&Verzenden");
+  verzenden->setObjectName("mVerzenden");
+  Verzenden1 = verzenden->menuAction();
+  DownloadenZendaal1 =
+      item(verzenden, "DownloadenZendaal1", "Downloaden Zendaal", {}, &TfSchMain::DownloadenZendaal1Click);
+  VerzendbestandAanmaken1 = item(verzenden, "Verzendbestandaanmaken1", "Verzendbestand aanmaken", {},
+                                 &TfSchMain::Verzendbestandaanmaken1Click);
+  StartZendaal1 = item(verzenden, "mStartZendaal", "Start Zendaalmodule", {}, &TfSchMain::mStartZendaalClick);
+
+  // --- Instellingen ---
+  QMenu* instellingen = balk->addMenu("&Instellingen");
+  instellingen->setObjectName("mOpties");
+  connect(instellingen, &QMenu::aboutToShow, this, [this] { VangAf([&] { mOptiesClick(); }); });
+  item(instellingen, "Kantoorgegevens", "&Kantoorgegevens bewerken", {}, &TfSchMain::KantoorgegevensClick);
+  instellingen->addSeparator();
+  QMenu* opslag = instellingen->addMenu("Opslaggebieden &wijzigen");
+  opslag->setObjectName("mOpslaggebieden");
+  item(opslag, "mOpslagTeksten", "Tekstbestanden (rtf-/pdf-bestanden)", {}, &TfSchMain::mOpslagTekstenClick);
+  item(opslag, "mOpslagKantoor", "Kantoorgegevens", {}, &TfSchMain::mOpslagKantoorClick);
+  QAction* zendaalOpslag = item(instellingen, "mInstOpslaggebiedenZendaal", "Opslaggebieden Zendaal wijzigen", {},
+                                &TfSchMain::mInstOpslaggebiedenZendaalClick);
+  zendaalOpslag->setEnabled(static_cast<bool>(ZendaalOpslagDialoog));
+  DownloadenZendaal1->setEnabled(static_cast<bool>(ZendaalDownloadDialoog));
+  instellingen->addSeparator();
+  QMenu* kleur = instellingen->addMenu("&Kleur");
+  kleur->setObjectName("mKleur");
+  auto* kleuren = new QActionGroup(this);
+  KleurItems.clear();
+  const std::pair<char, const char*> kleurItems[] = {{'C', "&Crème"}, {'G', "&Grijs"}, {'B', "&Blauw"}, {'Z', "&Zwart"},
+                                                     {'W', "&Wit"},   {'A', "&Aqua"},  {'T', "Z&eegroen"}};
+  for (const auto& [letter, tekst] : kleurItems) {
+    QAction* a = kleur->addAction(QString::fromUtf8(tekst));
+    a->setCheckable(true);
+    kleuren->addAction(a);
+    KleurItems.emplace_back(letter, a);
+    connect(a, &QAction::triggered, this, [this, l = letter] { VangAf([&] { mKleurClick(l); }); });
+  }
+  Hints1 = item(instellingen, "mHints", "&Hints", {}, &TfSchMain::mHintsClick);
+  Hints1->setCheckable(true);
+  AutomatischOpslaan1 = item(instellingen, "mAutoOpslag", "Automatische &opslag", {}, &TfSchMain::mAutoOpslagClick);
+  AutomatischOpslaan1->setCheckable(true);
+  BSNVerminkt1 =
+      item(instellingen, "mBSNverminktprinten", "BSN verminkt printen", {}, &TfSchMain::mBSNverminktprintenClick);
+  BSNVerminkt1->setCheckable(true);
+  instellingen->addSeparator();
+  auto* rss = new QActionGroup(this);
+  RSSItems.clear();
+  const std::pair<int, const char*> rssItems[] = {
+      {0, "RSS Productservice bij opstarten: geen berichten"},
+      {2, "RSS Productservice bij opstarten: alleen berichten voor dit programma"},
+      {1, "RSS Productservice bij opstarten: alle berichten"}};
+  for (const auto& [modus, tekst] : rssItems) {
+    QAction* a = instellingen->addAction(QString::fromUtf8(tekst));
+    a->setObjectName(QString("mRSSBerichten%1").arg(modus));
+    a->setCheckable(true);
+    rss->addAction(a);
+    RSSItems.emplace_back(modus, a);
+    connect(a, &QAction::triggered, this, [this, m = modus] { VangAf([&] { mRSSBerichtenClick(m); }); });
+  }
+
+  // --- Extra: the calculators and the search come later ---
+  QMenu* extra = balk->addMenu("E&xtra");
+  extra->setObjectName("mExtra");
+  QAction* zoeken = later(item(extra, "Zoeken1", "Zoeken ...", QKeySequence(Qt::Key_F3), &TfSchMain::sbFind1Click));
+  item(extra, "mRekenmachine", "&Rekenmachine", QKeySequence(Qt::Key_F5), &TfSchMain::sbRekenMachineClick);
+  QAction* kapitalisatie = later(extra->addAction("&Kapitalisatie"));
+  kapitalisatie->setObjectName("mKapitalisatie");
+  kapitalisatie->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+  kapitalisatie->installEventFilter(toetsFilter);
+  for (const auto& [naam, tekst] : {std::pair{"WaardebepalingVerhWoning", "Waardebepaling Verhuurde woning"},
+                                    std::pair{"Latentieberekening1", "Latentieberekening"},
+                                    std::pair{"Overdrachtsbelasting1", "Overdrachtsbelasting"}}) {
+    later(extra->addAction(QString::fromUtf8(tekst)))->setObjectName(naam);
+  }
+
+  // --- Bladwijzer: the bookmarks come later ---
+  QMenu* bladwijzer = balk->addMenu("B&ladwijzer");
+  bladwijzer->setObjectName("Bookmark1");
+  later(bladwijzer->addAction("&Toevoegen bladwijzer"))->setObjectName("Addbookmark1");
+  later(bladwijzer->addAction("&Organiseren bladwijzers"))->setObjectName("Editbookmark1");
+  bladwijzer->addSeparator();
+
+  // --- Help ---
+  QMenu* help = balk->addMenu("&Help");
+  help->setObjectName("mHelp");
+  item(help, "mHelpDitScherm", "&Help bij dit scherm", QKeySequence(Qt::Key_F1), &TfSchMain::mHelpDitSchermClick);
+  help->addSeparator();
+  item(help, "mAlmanak", "Almanak", QKeySequence(Qt::SHIFT | Qt::Key_F1), &TfSchMain::mAlmanakClick);
+  help->addSeparator();
+  later(help->addAction(kWebsiteHost))->setObjectName("KorvalisFiscaalnl1");
+  OnlineUpdatecheck1 = later(help->addAction("Online updatecheck..."));
+  OnlineUpdatecheck1->setObjectName("Onlineupdatecheck1");
+  OnlineUpdatecheck1->setVisible(false);
+  later(help->addAction("RSS Productservice"))->setObjectName("mRSSProductservice");
+  later(help->addAction("Vantoral - Professional"))->setObjectName("Vantoralnl1");
+  later(help->addAction("Support desk e-mailen"))->setObjectName("Helpdeskemailen1");
+  help->addSeparator();
+  item(help, "mLeesmij", "Leesmij", {}, &TfSchMain::mLeesmijClick);
+  item(help, "mVersie", "In&fo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), &TfSchMain::mVersieClick);
+
+  // --- Tool buttons: the file panel before the screen panel, one row ---
+  auto* knoppen = findChild<QWidget*>("VynPanel2");
+  auto* knoppenLaag = knoppen ? qobject_cast<QHBoxLayout*>(knoppen->layout()) : nullptr;
+  if (knoppenLaag) {
+    auto* bestandKnoppen = new QWidget(knoppen);
+    bestandKnoppen->setObjectName("VynPanel1");
+    auto* l1 = new QHBoxLayout(bestandKnoppen);
+    l1->setContentsMargins(0, 0, 8, 0);
+    l1->setSpacing(2);
+    sbNew = Knop(bestandKnoppen, "sbNew", "Nieuw", "Nieuwe aangifte maken");
+    sbFileOpen = Knop(bestandKnoppen, "sbFileOpen", "Openen", "Openen aangifte");
+    sbBewaar = Knop(bestandKnoppen, "sbBewaar", "Opslaan", "Opslaan aangifte");
+    sbPrinter = Knop(bestandKnoppen, "sbPrinter", "Afdrukken", "Afdrukken");
+    for (QToolButton* k : {sbNew, sbFileOpen, sbBewaar, sbPrinter}) l1->addWidget(k);
+    knoppenLaag->insertWidget(0, bestandKnoppen);
+    sbRekenMachine = Knop(knoppen, "sbRekenMachine", "Rekenmachine", "Rekenmachine  (F5)");
+    knoppenLaag->insertWidget(1, sbRekenMachine);
+    // After the three screen buttons (and before the stretch).
+    int na = knoppenLaag->indexOf(bHistorie) + 1;
+    sbHelp = Knop(knoppen, "sbHelp", "Help", "Help (F1)");
+    sbKapitalisatie = Knop(knoppen, "sbKapitalisatie", "Kapitalisatie", "Kapitalisatie");
+    sbAlmanak = Knop(knoppen, "sbAlmanak", "Almanak", "Koppeling naar Brevito Almanak");
+    sbWaarschuwingen = Knop(knoppen, "sbWaarschuwingen", "Waarschuwingen", "Waarschuwingen (F7)");
+    for (QToolButton* k : {sbHelp, sbKapitalisatie, sbAlmanak, sbWaarschuwingen}) knoppenLaag->insertWidget(na++, k);
+    sbAlmanak->setVisible(false);
+    sbKapitalisatie->setEnabled(false);
+    const auto klik = [this](QToolButton* k, void (TfSchMain::*handler)()) {
+      connect(k, &QToolButton::clicked, this, [this, handler] { VangAf([&] { (this->*handler)(); }); });
+    };
+    klik(sbNew, &TfSchMain::mNieuwClick);
+    klik(sbFileOpen, &TfSchMain::mOpenenClick);
+    klik(sbBewaar, &TfSchMain::mOpslaanClick);
+    klik(sbPrinter, &TfSchMain::mPrintenClick);
+    klik(sbRekenMachine, &TfSchMain::sbRekenMachineClick);
+    klik(sbHelp, &TfSchMain::mHelpDitSchermClick);
+    klik(sbAlmanak, &TfSchMain::mAlmanakClick);
+    klik(sbWaarschuwingen, &TfSchMain::sbWaarschuwingenClick);
+  }
+  // F7 belongs to the checks button; a window key, also while a cell is edited.
+  auto* f7 = new QShortcut(QKeySequence(Qt::Key_F7), this);
+  f7->setObjectName("sbWaarschuwingenToets");
+  f7->setContext(Qt::WindowShortcut);
+  connect(f7, &QShortcut::activated, this, [this] { VangAf([&] { sbWaarschuwingenClick(); }); });
+
+  // --- The history buttons and the search button before the tab set ---
+  auto* pTabSet = findChild<QWidget*>("pTabSet");
+  auto* tabLaag = pTabSet ? qobject_cast<QHBoxLayout*>(pTabSet->layout()) : nullptr;
+  if (tabLaag) {
+    bUndoBackward1 = Knop(pTabSet, "bUndoBackward1", "Terug", "Terug");
+    sbFind1 = Knop(pTabSet, "sbFind1", "Zoeken", "Zoeken (F3)");
+    bUndoForward1 = Knop(pTabSet, "bUndoForward1", "Verder", "Verder");
+    bUndoBackward1->setArrowType(Qt::LeftArrow);
+    bUndoForward1->setArrowType(Qt::RightArrow);
+    for (QToolButton* k : {bUndoBackward1, bUndoForward1}) k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bUndoBackward1->setEnabled(false);
+    bUndoForward1->setEnabled(false);
+    sbFind1->setEnabled(zoeken->isEnabled());
+    tabLaag->insertWidget(0, bUndoBackward1);
+    tabLaag->insertWidget(1, sbFind1);
+    tabLaag->insertWidget(2, bUndoForward1);
+    pTabSet->setFixedHeight(std::max(pTabSet->height(), bUndoBackward1->sizeHint().height() + 2));
+    connect(bUndoBackward1, &QToolButton::clicked, this, [this] { VangAf([&] { bUndoBackward1Click(); }); });
+    connect(bUndoForward1, &QToolButton::clicked, this, [this] { VangAf([&] { bUndoForward1Click(); }); });
+    connect(sbFind1, &QToolButton::clicked, this, [this] { VangAf([&] { sbFind1Click(); }); });
+  }
+}
+
+void TfSchMain::StartCommandos() {
+  if (sbAlmanak) sbAlmanak->setVisible(true);
+  // The sending module's own dialogs, once they are there.
+  if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
+    a->setEnabled(static_cast<bool>(ZendaalOpslagDialoog));
+  DownloadenZendaal1->setEnabled(static_cast<bool>(ZendaalDownloadDialoog));
+  // The print dialog's hooks into this window, and the checks before the return form.
+  QPointer<TfSchMain> zelf(this);
+  TAfdrukDlg::MaakInstellingenDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar); };
+  TAfdrukDlg::TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
+  TAfdrukDlg::KaleBestandsnaam = [zelf] {
+    std::string naam;
+    if (zelf) zelf->HaalKaleBestandsnaam(naam);
+    return naam;
+  };
+  KoppelLetOpAanAfdrukken();
+  // The print settings live beside the office data unless the user chose otherwise.
+  PrinterInstellingenBestand = PrintInstellingenBestand;
+  PrinterInstellingenMap = PrintInstellingenMap;
+  WinPrinterLees();
+}
+
+TVynDialoogHoofd& TfSchMain::Dialogen() { return *dialogen_; }
+
+// ---------------------------------------------------------------- Bestand
+
+namespace {
+// Commits the pending edit of the current screen; false when it refused.
+bool InvoerAfgerond(TfSchMain& h) {
+  TVynSubForm* sf = h.HuidigScherm();
+  return !sf || sf->RondInvoerAf();
+}
+}  // namespace
+
+void TfSchMain::mNieuwClick() {
+  if (Nieuw()) GaNaarPagina(*this);
+}
+
+void TfSchMain::mOpenenClick() { OpenDialoog(); }
+
+void TfSchMain::mOpslaanClick() {
+  if (Opslaan()) Opslaan1->setEnabled(false);
+}
+
+void TfSchMain::mOpslaanAlsClick() {
+  if (OpslaanAls()) Opslaan1->setEnabled(false);
+}
+
+void TfSchMain::Converteren1Click() {
+  // The conversion dialog comes with its own work; asking first keeps nothing unsaved.
+  VraagOpslaan();
+}
+
+void TfSchMain::mPrinterinstellingenClick() {
+  if (auto dienst = HuidigePrinterDienst()) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&dienst->Apparaat())) {
+      QPrintDialog kies(printer, this);
+      ToonModaal(kies);
+    }
+  }
+}
+
+void TfSchMain::mAfdrukinstellingenClick() {
+  const bool gewijzigd = GegevensGewijzigd;
+  TNaAfloop terug{[&] { GegevensGewijzigd = gewijzigd; }};
+  WinPrinterLees();
+  // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
+  SchrijfVlaggen[12] = false;
+  SchrijfVlaggen[6] = false;
+  Dialogen().DoeModaleDialoog(frmPrIns);
+}
+
+void TfSchMain::mPrintenClick() {
+  if (!InvoerAfgerond(*this) || !VraagOpslaan()) return;
+  QPointer<TAfdrukDlg> dlg;
+  Dialogen().DoeModaleDialoog(dlg);
+}
+
+void TfSchMain::mPrintScreenClick() { AfdrukScherm(); }
+
+void TfSchMain::mAfsluitenClick() { close(); }
+
+void TfSchMain::mBestand1Click(int tag) {
+  if (tag < 1 || tag >= static_cast<int>(RecenteBestanden.size())) return;
+  const std::string naam = RecenteBestanden[static_cast<std::size_t>(tag)];
+  OpenBestand(naam);
+  GaNaarPagina(*this);
+}
+
+void TfSchMain::WijzigBestandsMenu() {
+  const TRecentMenu menu = MaakRecentMenu(RecenteBestanden, static_cast<int>(RecentItems.size()));
+  if (RecentScheiding) RecentScheiding->setVisible(menu.ScheidingZichtbaar);
+  for (std::size_t i = 0; i < RecentItems.size(); ++i) {
+    QAction* a = RecentItems[i];
+    const bool zichtbaar = i < menu.Items.size();
+    a->setVisible(zichtbaar);
+    if (zichtbaar) a->setText(cp::naarQString(menu.Items[i]));
+  }
+}
+
+// ---------------------------------------------------------------- Bewerken
+
+void TfSchMain::mHerstelClick() { OngedaanMaken(); }
+void TfSchMain::mKnippenClick() { Knippen(); }
+void TfSchMain::mKopierenClick() { Kopieren(); }
+void TfSchMain::mPlakkenClick() { Plakken(); }
+
+void TfSchMain::Knippen() { Dialogen().Knippen(); }
+void TfSchMain::Kopieren() { Dialogen().Kopieren(); }
+void TfSchMain::Plakken() { Dialogen().Plakken(); }
+bool TfSchMain::KanOngedaanMaken() { return Dialogen().KanOngedaanMaken(); }
+void TfSchMain::OngedaanMaken() { Dialogen().OngedaanMaken(); }
+void TfSchMain::AfdrukScherm() { Dialogen().AfdrukScherm(); }
+void TfSchMain::Rekenmachine() { Dialogen().Rekenmachine(); }
+void TfSchMain::Help() { Dialogen().Help(); }
+void TfSchMain::SluitActieveDialoog() { Dialogen().SluitActieveDialoog(); }
+
+// ---------------------------------------------------------------- Aangifte
+
+void TfSchMain::WelkeTabSet(const std::string& scherm) { GaNaarSubForm(scherm, "", -1); }
+
+// ---------------------------------------------------------------- Verzenden
+
+void TfSchMain::DownloadenZendaal1Click() {
+  if (ZendaalDownloadDialoog) ZendaalDownloadDialoog(this);
+}
+
+void TfSchMain::Verzendbestandaanmaken1Click() {
+  TVynSubForm* sf = HuidigScherm();
+  if (sf && !sf->RondInvoerAf()) return;
+  // Whatever happens below, the screen shows the state afterwards.
+  TNaAfloop bijwerken{[this] {
+    if (TVynSubForm* f = HuidigScherm()) VangAf([&] { f->VerwerkUpdateStatus(); });
+  }};
+  try {
+    if (!Opslaan()) return;
+    auto module = ZendaalModuleDienst().Huidig();
+    const std::string uit = module ? module->HaalVerzendMap() : std::string();
+    if (uit.empty() || !Bestaat(ZonderSlash(uit), true)) {
+      ToonMelding("Opslaggebied XBRL-bestanden (" + uit + ")\r\nvoor verzending met Digipoort niet gevonden.\r\n"
+                  "Het verzendbestand kan niet worden aangemaakt.",
+                  TMsgDlgType::mtWarning, mbOK);
+      return;
+    }
+    if (!VerzendenToegestaan) {
+      ToonMelding("Voor verzending is minimaal versie " + VersieNaarTekst(kMinimaleZendaalVersie) +
+                      " van\r\nZendaalmodule vereist. Uw huidige versie is " +
+                      VersieNaarTekst(module ? module->GetVersie() : 0.0) + ".\r\nDownload van " + kWebsiteHost +
+                      " en installeer de nieuwste versie.\r\nHet verzendbestand wordt NIET aangemaakt. ",
+                  TMsgDlgType::mtWarning, mbOK);
+      return;
+    }
+    LetOpMagVerzenden = true;
+    TLetOpParameter parameter{LetOpVerzenden};
+    QPointer<TdlgSchLetOp> letOp;
+    Dialogen().DoeModaleDialoogMetParameter(letOp, &parameter);
+    if (LetOpAfbreken || !LetOpMagVerzenden) return;
+    if (!Opslaan()) return;
+    std::vector<std::string> meldingen;
+    filing::TXbrl_Schenking bericht;
+    bericht.Bestandsnaam = HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
+    if (!bericht.MaakVerzendbestand(&meldingen)) {
+      std::string tekst = "Fout bij aanmaken verzendbestand: \r\n";
+      for (std::size_t i = 0; i < meldingen.size(); ++i) tekst += (i ? "\r\n" : "") + meldingen[i];
+      throw EVynFouten(tekst);
+    }
+    if (ZendaalGeactiveerd) {
+      ToonZendaal();
+    } else {
+      ToonTeVerzendenAangiften();
+    }
+  } catch (const std::exception& e) {
+    ToonMelding(std::string("TfSchMain.VerzendbestandAanmaken1Click()\r\n"
+                            "Fout bij aanmaken verzendbestand aangifte schenking:\r\n") +
+                    e.what(),
+                TMsgDlgType::mtError, mbOK);
+  }
+}
+
+void TfSchMain::mStartZendaalClick() {
+  if (ZendaalGeactiveerd) {
+    ToonZendaal();
+    return;
+  }
+  ToonMelding("Om Zendaalmodule te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Zendaal "
+              "wijzigen' \r\nte gaan en dan een vinkje te plaatsen bij  '" +
+                  ZendaalStartBoxTekst + "' ",
+              TMsgDlgType::mtInformation, mbOK);
+}
+
+// ---------------------------------------------------------------- Instellingen
+
+void TfSchMain::mOptiesClick() {
+  for (const auto& [modus, actie] : RSSItems) actie->setChecked(modus == RSSMode);
+}
+
+void TfSchMain::KantoorgegevensClick() {
+  if (!IsGeldigOpslaggebied(KantoorMap, false)) {
+    KiesMap(KantoorMap, "Dir_Kantoor", "Opslaggebied kantoornaam en afdrukinstellingen");
+    if (KantoorMap.empty()) return;
+  }
+  QPointer<TdlgKantoor> dlg;
+  Dialogen().DoeModaleDialoog(dlg);
+}
+
+void TfSchMain::mOpslagTekstenClick() { KiesMap(TekstenMap, "Dir_Teksten", "Opslaggebied tekstbestanden"); }
+
+void TfSchMain::mOpslagKantoorClick() { KiesMap(KantoorMap, "Dir_Kantoor", "Opslaggebied kantoorgegevens"); }
+
+void TfSchMain::mInstOpslaggebiedenZendaalClick() {
+  if (!ZendaalOpslagDialoog) return;
+  const std::optional<bool> opstarten = ZendaalOpslagDialoog(this, ZendaalGeactiveerd);
+  if (!opstarten) return;
+  ZetWachtCursor(true);
+  TNaAfloop cursor{[this] { ZetWachtCursor(false); }};
+  SluitZendaal();
+  if (*opstarten) {
+    ZendaalGeactiveerd = ActiveerZendaal();
+    if (ZendaalGeactiveerd) {
+      ToonMelding("Zendaalmodule is geactiveerd", TMsgDlgType::mtInformation, mbOK);
+      Inibestand()->WriteBool(Toepassing, "StartZendaal", true);
+    } else {
+      ToonMelding("Kon Zendaalmodule niet activeren.", TMsgDlgType::mtError, mbOK);
+    }
+  } else {
+    Inibestand()->WriteBool(Toepassing, "StartZendaal", false);
+  }
+  auto module = ZendaalModuleDienst().Huidig();
+  const std::string uit = module ? module->HaalVerzendMap() : std::string();
+  StartZendaal1->setEnabled(!uit.empty() && Bestaat(ZonderSlash(uit), true));
+}
+
+void TfSchMain::mKleurClick(char letter) {
+  for (const auto& [l, actie] : KleurItems) actie->setChecked(l == letter);
+  ZetKleur(letter);
+}
+
+void TfSchMain::mHintsClick() {
+  ZetHints(!GeefHints());
+  Hints1->setChecked(GeefHints());
+}
+
+void TfSchMain::mAutoOpslagClick() {
+  ZetAutomatischeOpslag(!AutoOpslaanAan);
+  AutomatischOpslaan1->setChecked(AutoOpslaanAan);
+}
+
+void TfSchMain::mBSNverminktprintenClick() {
+  BSNVerminktPrinten = !BSNVerminktPrinten;
+  BSNVerminkt1->setChecked(BSNVerminktPrinten);
+}
+
+void TfSchMain::mRSSBerichtenClick(int modus) {
+  for (const auto& [m, actie] : RSSItems) actie->setChecked(m == modus);
+  ZetRSSMode(modus);
+}
+
+// ---------------------------------------------------------------- Extra
+
+void TfSchMain::sbFind1Click() {
+  // The text search comes with its own dialog.
+}
+
+void TfSchMain::sbRekenMachineClick() { Rekenmachine(); }
+
+// ---------------------------------------------------------------- Help
+
+void TfSchMain::mHelpDitSchermClick() {
+  TVynSubForm* sf = HuidigScherm();
+  const std::string onderwerp =
+      sf ? HelpOnderwerpVoorPagina(sf->WeergaveNaam(), sf->HuidigePagina) : std::string("Contents");
+  if (auto help = HelpDienst().Huidig()) help->ToonAdres(help->HelpBestand() + "::/" + onderwerp + ".htm");
+}
+
+void TfSchMain::mAlmanakClick() {
+  const std::filesystem::path map = std::filesystem::path(cp::naarUtf8(ProgrammaPad())).parent_path();
+  std::error_code fout;
+  if (std::filesystem::is_regular_file(map / "Ese2021.VKL", fout) ||
+      std::filesystem::is_regular_file(map / "Ese2021.vkl", fout))
+    return;  // the almanac itself comes with its own work
+  ToonMelding(
+      "Het koppelingsbestand tussen software en almanak (Ese2021.vkl) ontbreekt\r\n\r\n"
+      "Dat kan verschillende redenen hebben: \r\n"
+      "- U werkt niet met de nieuwste versie, of\r\n"
+      "- De almanak is nog niet verschenen, of \r\n"
+      "- Het koppelingsbestand is nog niet gemaakt",
+      TMsgDlgType::mtInformation, mbOK);
+}
+
+void TfSchMain::mLeesmijClick() {
+  const std::string map = MaakMapPad(cp::vanUtf8(std::filesystem::path(cp::naarUtf8(ProgrammaPad())).parent_path().string()));
+  const std::string htm = map + "Leesmij.htm";
+  if (Bestaat(htm, false) && OpenMetStandaardProgrammaEx(htm) == 0) return;
+  const std::string txt = map + "Leesmij.txt";
+  if (Bestaat(txt, false)) {
+    ToonTekstBestand(txt, "Leesmij");
+  } else {
+    ToonMelding("Leesmij.txt is niet aanwezig in de programma map (-directory) van Donavo2021", TMsgDlgType::mtError,
+                mbOK);
+  }
+}
+
+void TfSchMain::mVersieClick() {
+  auto* over = new TAboutDlg(this);
+  over->setAttribute(Qt::WA_DeleteOnClose);
+  over->Toon(kProgrammaTitel, ProgrammaVersieTekst, false);
+}
+
+// ---------------------------------------------------------------- checks (F7)
+
+void TfSchMain::sbWaarschuwingenClick() {
+  if (!InvoerAfgerond(*this)) return;
+  BerekenAangifte();
+  if (!VraagOpslaan()) return;
+  TLetOpParameter parameter{LetOpTonen};
+  QPointer<TdlgSchLetOp> dlg;
+  Dialogen().DoeModaleDialoogMetParameter(dlg, &parameter);
+}
+
+// ---------------------------------------------------------------- page history
+
+namespace {
+void ZetHistorieKnoppen(TfSchMain& h) {
+  if (h.bUndoBackward1) h.bUndoBackward1->setEnabled(h.Historie.TerugAan());
+  if (h.bUndoForward1) h.bUndoForward1->setEnabled(h.Historie.VerderAan());
+}
+}  // namespace
+
+void TfSchMain::OnthoudPagina(TVynTreeNode* knoop) {
+  Historie.OnthoudPagina(knoop, knoop ? knoop->Text2 : std::string());
+  ZetHistorieKnoppen(*this);
+}
+
+void TfSchMain::GaNaarHistorieItem(const std::string& pad) {
+  GaNaarTocNaam(pad);
+  QCoreApplication::processEvents();
+}
+
+void TfSchMain::bUndoBackward1Click() {
+  Historie.Terug([this](const std::string& pad) { GaNaarHistorieItem(pad); });
+  ZetHistorieKnoppen(*this);
+}
+
+void TfSchMain::bUndoForward1Click() {
+  Historie.Verder([this](const std::string& pad) { GaNaarHistorieItem(pad); });
+  ZetHistorieKnoppen(*this);
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TfSchMain::KeyPreview(QKeyEvent* e) {
+  if (TVynHoofdVenster::KeyPreview(e)) return true;
+  // A menu key arrives here as a key press only when the focused edit claimed
+  // it for itself (Ctrl+S or F1 in a grid's editor); the menu item still acts on it.
+  if (e->key() == Qt::Key_unknown || (e->key() >= Qt::Key_Shift && e->key() <= Qt::Key_Alt)) return false;
+  const QKeySequence toets(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, Qt::Key(e->key())));
+  for (QAction* a : menuBar()->findChildren<QAction*>()) {
+    if (a->shortcut() != toets) continue;
+    if (!a->isEnabled()) return false;
+    if (!e->isAutoRepeat()) a->trigger();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vyn

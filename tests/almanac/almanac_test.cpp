@@ -1,0 +1,203 @@
+// The almanacs: link files found and read, newer registered copies, viewers, and the dispatch of a topic.
+#include "tools/services/almanac.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QUrl>
+
+#include "platform/registry_store.h"
+#include "almanac/almanac_fixture.h"
+#include "tools/core/errors.h"
+#include "tools/files/files.h"
+#include "tools/services/pdf_reader.h"
+
+namespace vyn {
+namespace {
+
+struct Opener : IStandaardProgramma {
+  std::vector<std::string> geopend;
+  bool open(const QUrl& adres) override {
+    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
+    return true;
+  }
+};
+
+class AlmanakTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oudOpener = ZetStandaardProgramma(opener);
+    TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen-referentie.ini"); };
+    TVynAlmanak::StartProgramma = [this](const std::string& p, const QStringList& a, const std::string& m) {
+      gestart.push_back({p, a, m});
+      return true;
+    };
+  }
+  void TearDown() override {
+    ZetStandaardProgramma(oudOpener);
+    TPDFReaderDlg::ReferentieIni = nullptr;
+    TVynAlmanak::StartProgramma = nullptr;
+  }
+  TVKLInfo* Info(TVynAlmanak& a, const std::string& naam) {
+    for (auto& [n, info] : a.Almanakken)
+      if (n == naam) return info.get();
+    return nullptr;
+  }
+  struct Start {
+    std::string programma;
+    QStringList argumenten;
+    std::string map;
+  };
+  test::AlmanakMap map;
+  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+  std::shared_ptr<IStandaardProgramma> oudOpener;
+  std::vector<Start> gestart;
+};
+
+TEST(AlmanakSleutels, ProgramKeyAndDigits) {
+  EXPECT_EQ(ProgrammaSleutelVan("donavo2021"), "donavo");
+  EXPECT_EQ(ProgrammaSleutelVan("/opt/vyn/Donavo2021.exe"), "donavo");
+  EXPECT_EQ(ProgrammaSleutelVan("Aangifte.2021.exe"), "aangifte");
+  EXPECT_EQ(ProgrammaSleutelVan("zonder"), "zonder");
+  EXPECT_EQ(EersteCijferreeks("eba2021x3"), "2021");
+  EXPECT_EQ(EersteCijferreeks("geen"), "");
+}
+
+TEST(AlmanakSleutels, OnlineAddressAndItsErrors) {
+  const std::string basis = OnlineAlmanakAdres;
+  EXPECT_EQ(OnlineAdres("ese2021", "schenken", "SE101"), basis + "/content/almanakken/schenkenerven/schenken/SE101.aspx");
+  EXPECT_EQ(OnlineAdres("EBA2021", "belasting", "B1"), basis + "/content/almanakken/belasting/belasting/B1.aspx");
+  EXPECT_EQ(OnlineAdres("loon2021", "l", "L"), basis + "/content/almanakken/loonheffing/l/L.aspx");
+  EXPECT_EQ(OnlineAdres("xyz2021", "t", "K"), basis + "/content/almanakken/xyz/t/K.aspx");
+  // Title and key from the link file stay path segments of their own.
+  EXPECT_EQ(OnlineAdres("ese2021", "../beheer", "a/b?c"),
+            basis + "/content/almanakken/schenkenerven/..%2Fbeheer/a%2Fb%3Fc.aspx");
+  auto fout = [](const std::string& code) {
+    try {
+      OnlineAdres(code, "t", "k");
+    } catch (const EVynFouten& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(fout("ese21"), "TVKLInfo.ExecuteVantoral(): Fout in almanak link 1");
+  EXPECT_EQ(fout("  2021"), "TVKLInfo.ExecuteVantoral(): Fout in almanak link 2");
+}
+
+TEST_F(AlmanakTest, ReadsEveryLinkFileAndKeepsMalformedOnesWithoutTopics) {
+  const std::string goed = TVklSchrijver::Bestand(test::Schenken());
+  map.Schrijf("ese2021.vkl", goed);
+  map.Schrijf("Afgekapt.VKL.vkl", goed.substr(0, goed.find("Tarieven") + 2));
+  std::string telling = goed;
+  telling.replace(telling.find(std::string("\x02\x02\x08", 3)), 2, std::string("\x04\xFF\xFF\xFF\x7F", 5));
+  map.Schrijf("telling.vkl", telling);
+  map.Schrijf("ander.vkl", TVklSchrijver().Tekst("VKL1").Bytes());
+  map.Schrijf("geen-link.txt", goed);
+  TVynAlmanak a(nullptr, map.Omgeving());
+  EXPECT_EQ(a.ProgrammaSleutel(), "donavo");
+  ASSERT_EQ(a.Almanakken.size(), 4u);
+  ASSERT_TRUE(Info(a, "ese2021"));
+  EXPECT_EQ(Info(a, "ese2021")->Onderwerpen.size(), 2u);
+  EXPECT_EQ(Info(a, "ese2021")->LinkSleutel(Info(a, "ese2021")->Onderwerpen[0]), "SE101");
+  EXPECT_EQ(Info(a, "ese2021")->Weergavenaam, "Almanak Schenken");
+  for (const char* naam : {"afgekapt.vkl", "telling", "ander"}) {
+    ASSERT_TRUE(Info(a, naam)) << naam;
+    EXPECT_TRUE(Info(a, naam)->Onderwerpen.empty()) << naam;
+  }
+  EXPECT_FALSE(Info(a, "ese2021")->Pdf);
+  EXPECT_FALSE(Info(a, "ese2021")->DllGeladen());
+}
+
+TEST_F(AlmanakTest, TopicsOpenOnlineOrReportTheBadCode) {
+  map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
+  TVklInhoud kort = test::Schenken();
+  kort.Code = "ese21";
+  map.Schrijf("kort.vkl", TVklSchrijver::Bestand(kort));
+  TVynAlmanak a(nullptr, map.Omgeving());
+  TVKLInfo* info = Info(a, "ese2021");
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->ToonOnderwerp(info->Onderwerpen[0], 3));
+  ASSERT_EQ(opener->geopend.size(), 1u);
+  EXPECT_EQ(opener->geopend[0],
+            std::string(OnlineAlmanakAdres) + "/content/almanakken/schenkenerven/schenken/SE101.aspx");
+  TVKLInfo* fout = Info(a, "kort");
+  ASSERT_TRUE(fout);
+  EXPECT_THROW(fout->ToonOnderwerp(fout->Onderwerpen[0], 3), EVynFouten);
+  EXPECT_EQ(opener->geopend.size(), 1u);
+  // The local viewers without PDF or Folio: nothing starts, yet the call is done.
+  EXPECT_TRUE(info->ToonOnderwerp(info->Onderwerpen[0], 0));
+  EXPECT_TRUE(gestart.empty());
+}
+
+TEST_F(AlmanakTest, NewerRegisteredCopiesAndTheViewers) {
+  map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
+  TVklInhoud nieuw = test::Schenken();
+  nieuw.Onderwerpen.push_back(test::Onderwerp("Nieuw", "", "103", {"schenking", ""}));
+  std::filesystem::create_directories(map.map.path() / "qrd");
+  std::filesystem::create_directories(map.map.path() / "vzq" / "inhoud");
+  map.Schrijf("qrd/ese2021.vkl", TVklSchrijver::Bestand(nieuw));
+  map.Schrijf("qrd/ese2021.sdw", "sdw");
+  map.Schrijf("vzq/Vzq", "programma");
+  map.Schrijf("vzq/inhoud/ese2021.vzc", "inhoud");
+  const std::string qrd = map.map.file("qrd");
+  platform::TRegisterOpslag gebruiker(map.Omgeving().GebruikerRegister);
+  ASSERT_TRUE(gebruiker.SchrijfWaarde("\\Software\\Korvalis\\QrdPath\\ese2021", "", qrd));
+  platform::TRegisterOpslag machine(map.Omgeving().MachineRegister);
+  for (const char* sleutel : {"2021", "schenken"}) {
+    ASSERT_TRUE(machine.SchrijfWaarde(std::string("SOFTWARE\\Korvalis\\Vzq\\") + sleutel, "InstallDir", map.map.file("vzq")));
+    ASSERT_TRUE(machine.SchrijfWaarde(std::string("SOFTWARE\\Korvalis\\Vzq\\") + sleutel, "ContentDir", map.map.file("vzq/inhoud")));
+  }
+  // The registered copy is older: ignored.
+  QFile oud(QString::fromStdString(map.map.file("qrd/ese2021.vkl")));
+  ASSERT_TRUE(oud.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(oud.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+  oud.close();
+  {
+    TVynAlmanak a(nullptr, map.Omgeving());
+    ASSERT_EQ(Info(a, "ese2021")->Onderwerpen.size(), 2u);
+    EXPECT_EQ(a.GeregistreerdeMap("ese2021"), qrd);
+    EXPECT_EQ(a.GeregistreerdeMap("eib2021"), "");
+  }
+  ASSERT_TRUE(oud.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(oud.setFileTime(QDateTime::currentDateTime().addDays(2), QFileDevice::FileModificationTime));
+  oud.close();
+  TVynAlmanak a(nullptr, map.Omgeving());
+  TVKLInfo* info = Info(a, "ese2021");
+  ASSERT_EQ(info->Onderwerpen.size(), 3u);
+  EXPECT_EQ(info->Pad, map.map.file("qrd/ese2021.vkl"));
+  // Folio: the .sdw found, the flag follows the PDF scan (none here).
+  EXPECT_EQ(info->SdwPad, map.map.file("qrd/ese2021.sdw"));
+  EXPECT_FALSE(info->Folio);
+  // Vzq: the content file found; the viewer starts with the topic's text B.
+  EXPECT_TRUE(info->Vzq);
+  EXPECT_TRUE(info->ToonOnderwerp(info->Onderwerpen[0], 2));
+  ASSERT_EQ(gestart.size(), 1u);
+  EXPECT_EQ(gestart[0].programma, map.map.file("vzq") + "/Vzq");
+  EXPECT_EQ(gestart[0].argumenten, QStringList{"/CIM:\"B 101\""});
+
+  // Folio, with its program and folder registered.
+  std::filesystem::create_directories(map.map.path() / "folio");
+  std::filesystem::create_directories(map.map.path() / "gedeeld" / "Folio Shared");
+  map.Schrijf("folio/views", "programma");
+  const std::string app = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\views.Exe";
+  ASSERT_TRUE(machine.SchrijfWaarde(app, "", map.map.file("folio/views")));
+  ASSERT_TRUE(machine.SchrijfWaarde(app, "Path", map.map.file("folio")));
+  ASSERT_TRUE(machine.SchrijfWaarde("\\Software\\Microsoft\\Windows\\CurrentVersion", "CommonFilesDir",
+                                    map.map.file("gedeeld")));
+  info->Folio = true;
+  info->ToonOnderwerp(info->Onderwerpen[0], 0);
+  TVklRecord zonderCode = info->Onderwerpen[0];
+  info->GroepVoorvoegsel.clear();
+  zonderCode.Code = " ";
+  info->ToonOnderwerp(zonderCode, 0);
+  ASSERT_EQ(gestart.size(), 3u);
+  const QString sdw = QString::fromStdString("-i" + info->SdwPad);
+  EXPECT_EQ(gestart[1].programma, map.map.file("folio/views"));
+  EXPECT_EQ(gestart[1].argumenten, (QStringList{"-q", "[groep", "SE101]", sdw, "-l1043", "-cSoftware\\rurure"}));
+  EXPECT_EQ(gestart[1].map, map.map.file("gedeeld") + "/Folio Shared");
+  EXPECT_EQ(gestart[2].argumenten, (QStringList{"-qA Vrijstellingen", sdw, "-l1043", "-cSoftware\\rurure"}));
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,237 @@
+// "Tekst Zoeken" and the bookmarks on the real main window: the index of the
+// pages' labels, going to a hit, adding a bookmark of the page shown and the
+// bookmark menu.
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "app/screens/bookmark_dialog.h"
+#include "gui/gui_fixture.h"
+#include "platform/program_file.h"
+#include "tools/controls/labels.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_form.h"
+#include "tools/forms/search_dialogs.h"
+
+namespace vyn {
+namespace {
+
+// A screen whose pages carry the labels given, one per line of text.
+class LabelScherm : public TVynSubFormVenster {
+ public:
+  explicit LabelScherm(const std::vector<std::pair<std::string, std::vector<std::string>>>& paginas) {
+    auto* laag = new QVBoxLayout(this);
+    auto* nb = new TVynNb(this);
+    laag->addWidget(nb);
+    for (const auto& [naam, labels] : paginas) {
+      TPage* pagina = nb->VoegPaginaToe(naam);
+      auto* pl = new QVBoxLayout(pagina);
+      for (const auto& l : labels) {
+        auto* label = new TNewLabel(l, pagina);
+        label->setObjectName(QString::fromStdString("lbl" + l));
+        pl->addWidget(label);
+      }
+      auto* verborgen = new TNewLabel("Verborgen tekst", pagina);
+      verborgen->hide();
+      auto* etiket = new TVynEtiket(pagina);
+      etiket->SetLines({"Eerste regel van " + naam, "xxx"});
+      pl->addWidget(etiket);
+      auto* veld = new QLineEdit(pagina);
+      pl->addWidget(veld);
+      pl->addStretch();
+    }
+  }
+};
+
+std::vector<TSchermRegistratie> Schermen() {
+  return {{"Personalia",
+           [] {
+             return std::make_unique<LabelScherm>(std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"Ontvanger", {"Naam", "Nee", "2021", "xxx-regel", "Aangifte datum"}},
+                 {"Schenker", {"Naam", "Datum van de aangifte"}}});
+           }},
+          {"Schenking", [] {
+             return std::make_unique<LabelScherm>(std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"Overzicht", {"Een heel lange omschrijving van zestig tekens in een label.."}}});
+           }}};
+}
+
+void Verwerk() {
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
+}
+
+std::vector<std::string> Regels(QListWidget* lijst) {
+  std::vector<std::string> s;
+  for (int i = 0; i < lijst->count(); ++i) s.push_back(lijst->item(i)->text().toStdString());
+  return s;
+}
+
+class ZoekenEnBladwijzers : public test::GuiTest {
+ protected:
+  ZoekenEnBladwijzers() { platform::ZetProgrammaBestand(map.file("Donavo2021")); }
+  ~ZoekenEnBladwijzers() override {
+    platform::ZetProgrammaBestand("");
+    ZoekModus = 0;
+  }
+};
+
+TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
+  TfSchMain& h = Maak(Schermen());
+  TekstZoeken(&h);
+  ASSERT_TRUE(ZoekDlgExt1);
+  TZoekDlgExt1& d = *ZoekDlgExt1;
+  Verwerk();
+  ASSERT_TRUE(d.isVisible());
+  Foto(&d, "tekst_zoeken");
+
+  std::vector<std::string> teksten;
+  for (const auto& i : d.Index.Ingangen) teksten.push_back(i.Tekst);
+  auto heeft = [&](const std::string& t) { return std::find(teksten.begin(), teksten.end(), t) != teksten.end(); };
+  EXPECT_TRUE(heeft("Naam"));
+  EXPECT_FALSE(heeft("Nee"));
+  EXPECT_FALSE(heeft("2021"));
+  EXPECT_FALSE(heeft("xxx-regel"));
+  EXPECT_FALSE(heeft("Verborgen tekst"));
+  EXPECT_TRUE(heeft("Eerste regel van Schenker"));  // a page not in front counts
+  EXPECT_TRUE(heeft("Ontvanger"));                   // a node of the tree
+  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 2);  // one per page
+
+  d.Entry1->setEditText("aangifte datum");
+  const auto twee = Regels(d.lboxContents);
+  EXPECT_EQ(twee, (std::vector<std::string>{"Aangifte datum", "Datum van de aangifte"}));
+  d.Entry1->setEditText("aangifte  datum");
+  EXPECT_EQ(Regels(d.lboxContents), twee);
+  EXPECT_FALSE(d.ZoekButton1->isEnabled());
+
+  d.Entry1->setEditText("zestig");
+  ASSERT_EQ(d.lboxContents->count(), 1);
+  EXPECT_EQ(d.lboxContents->item(0)->text(), "Een heel lange omschrijving van zestig tekens in e...");
+
+  // Enter in the search text: the first hit is selected in the list; Enter there chooses it.
+  d.Entry1->setEditText("datum van");
+  d.Entry1->setFocus();
+  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(d.lboxContents->currentRow(), 0);
+  EXPECT_TRUE(d.ZoekButton1->isEnabled());
+  EXPECT_EQ(d.Desc->text(), "\\Personalia\\Schenker");
+  QTest::keyClick(d.lboxContents, Qt::Key_Return);
+  Verwerk();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
+  ASSERT_TRUE(d.Timer1->isActive());
+  auto* label = qobject_cast<TNewLabel*>(d.KnipperLabel.data());
+  ASSERT_TRUE(label);
+  const TColor kleur = label->FontKleur();
+  d.Timer1Timer();
+  EXPECT_NE(label->FontKleur(), kleur);
+  for (int i = 0; i < 11; ++i) d.Timer1Timer();
+  EXPECT_FALSE(d.Timer1->isActive());
+  EXPECT_EQ(label->FontKleur(), kleur);
+
+  // Reopened: the index is kept and the last search text comes back.
+  const std::size_t aantal = d.Index.Ingangen.size();
+  TekstZoeken(&h);
+  Verwerk();
+  EXPECT_EQ(d.Entry1->currentText(), "datum van");
+  EXPECT_EQ(d.Index.Ingangen.size(), aantal);
+  d.cbShortMode->click();
+  EXPECT_LT(d.Index.Ingangen.size(), aantal);
+  d.hide();
+}
+
+TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
+  TfSchMain& h = Maak(Schermen());
+  h.GaNaarTocNaam("\\Personalia\\Schenker");
+  Verwerk();
+  ASSERT_TRUE(h.TreeView->Selected);
+  BladwijzerToevoegen(h);
+  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  Verwerk();
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_EQ(d->windowTitle(), "Toevoegen bladwijzer");
+  EXPECT_EQ(d->BookmarkEdit->text(), "Schenker");
+  EXPECT_FALSE(d->bDelete->isVisible());
+  Foto(d, "bladwijzer_toevoegen");
+  d->BookmarkEdit->setFocus();
+  QTest::keyClick(d->BookmarkEdit, Qt::Key_Return);
+  Verwerk();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n\tSchenker\r\n");
+  EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(2)), "F\r\nB\\Personalia\\Schenker\r\n");
+
+  // The menu: three fixed items, then the bookmarks; one goes to its page.
+  QMenu menu;
+  for (const char* t : {"&Toevoegen bladwijzer", "&Organiseren bladwijzers", "-"}) menu.addAction(t);
+  menu.addAction("oud");
+  BladwijzerMenuOpenen(&h, &menu);
+  ASSERT_EQ(menu.actions().size(), 4);
+  QAction* item = menu.actions()[3];
+  EXPECT_EQ(item->text(), "Schenker");
+  h.GaNaarTocNaam("\\Personalia\\Ontvanger");
+  Verwerk();
+  item->trigger();
+  Verwerk();
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
+
+  // Organising: a new folder, the name typed, the root untouched.
+  BladwijzersOrganiseren(&h);
+  Verwerk();
+  EXPECT_EQ(d->windowTitle(), "Organiseren bladwijzer");
+  d->Selecteer(d->Boom.Knoop(0));
+  EXPECT_FALSE(d->Edit1->isEnabled());
+  d->bNewFolder->click();
+  EXPECT_EQ(d->Geselecteerd()->Tekst(), "Nieuwe map");
+  EXPECT_TRUE(d->Edit1->isEnabled());
+  d->Edit1->selectAll();
+  QTest::keyClicks(d->Edit1, "Klanten");
+  EXPECT_EQ(d->Geselecteerd()->Tekst(), "Klanten");
+  d->Edit1->setText("A\tB");
+  EXPECT_EQ(d->Geselecteerd()->Tekst(), "A B");
+  EXPECT_EQ(d->Edit1->text(), "A B");
+  Foto(d, "bladwijzers_organiseren");
+  d->Selecteer(d->Boom.Knoop(0));
+  EXPECT_FALSE(d->TreeView1->topLevelItem(0)->flags() & Qt::ItemIsEditable);
+  d->bDelete->click();
+  EXPECT_EQ(d->Boom.Aantal(), 3);
+  d->bSluiten->click();
+  Verwerk();
+  EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n\tA B\r\n\tSchenker\r\n");
+  BladwijzerMenuOpenen(&h, &menu);
+  ASSERT_EQ(menu.actions().size(), 5);
+  QMenu* leeg = menu.actions()[3]->menu();
+  ASSERT_TRUE(leeg);
+  ASSERT_EQ(leeg->actions().size(), 1);
+  EXPECT_EQ(leeg->actions()[0]->text(), "Leeg");
+  EXPECT_FALSE(leeg->actions()[0]->isEnabled());
+}
+
+TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewritesThem) {
+  TfSchMain& h = Maak(Schermen());
+  std::filesystem::create_directories(std::filesystem::path(BladwijzerBestand(1)).parent_path());
+  test::WriteFileBytes(BladwijzerBestand(1), "Bladwijzers\r\n\tOntvanger\r\n");
+  test::WriteFileBytes(BladwijzerBestand(2), "F\r\nB\\Personalia\\Ontvanger\r\nB\\Extra\r\n");
+  QMenu menu;
+  for (const char* t : {"a", "b", "-"}) menu.addAction(t);
+  BladwijzerMenuOpenen(&h, &menu);
+  EXPECT_EQ(menu.actions().size(), 3);
+  BladwijzersOrganiseren(&h);
+  Verwerk();
+  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  EXPECT_EQ(d->TreeView1->topLevelItemCount(), 1);
+  d->hide();
+  EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n");
+  EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(2)), "F\r\n");
+}
+
+}  // namespace
+}  // namespace vyn
