@@ -177,15 +177,13 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   VynUpdate1->Enabled = true;
   VynUpdate1->ModuleID = 3;
   VynUpdate1->ZetModuleName("Schenkingsaangifte");
-  BouwHoofdMenu();
   // What the gift screen asks of the main window.
   SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
   SchenkingHoofdVenster().ZetHoofdFormKnoppen = [this] { ZetHoofdFormKnoppen(*this); };
-  SchenkingHoofdVenster().ToonAfdrukDialoog = [] {
-    if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
-      QPointer<TAfdrukDlg> dialoog;
-      h->DoeModaleDialoog(dialoog);
-    }
+  BouwHoofdMenu();
+  SchenkingHoofdVenster().ToonAfdrukDialoog = [this] {
+    QPointer<TAfdrukDlg> dialoog;
+    Dialogen().DoeModaleDialoog(dialoog);
   };
 }
 
