@@ -50,7 +50,7 @@ class NepLezer : public IRSSLezer {
   }
   bool Bezig() const override { return false; }
   void ToonBerichten(int) override {}
-  std::string FeedAdres() const override { return "https://www.korvalis.nl/feed"; }
+  std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
 class MailForm : public TVynHoofdForm {
@@ -131,14 +131,14 @@ TEST(Foutmeldingen, BlocksNewestFirst) {
 TEST(HelpdeskTekst, CutAtALineBoundaryWithinTwoThousandCharacters) {
   std::vector<std::string> regels{std::string(43, '=')};
   for (int i = 0; i < 100; ++i) regels.push_back("Regel " + std::to_string(i) + " met wat tekst");
-  const std::string tekst = HelpdeskMailTekst("servicedesk@korvalis.nl", "Donavo2021 1.6.1", regels);
-  const std::string begin = "Mailto: servicedesk@korvalis.nl?Subject=Donavo2021 1.6.1&Body=" +
+  const std::string tekst = HelpdeskMailTekst("servicedesk@brevito.nl", "Donavo2021 1.6.1", regels);
+  const std::string begin = "Mailto: servicedesk@brevito.nl?Subject=Donavo2021 1.6.1&Body=" +
                             Herhaal("%0D%0A", 4) + Herhaal("%3D", 43) + "%0D%0A";
   EXPECT_EQ(tekst.substr(0, begin.size()), begin);
   EXPECT_LE(tekst.size(), 2000u);
   EXPECT_GT(tekst.size(), 1950u);
   // What was cut off begins with a line end.
-  std::string heel = "Mailto: servicedesk@korvalis.nl?Subject=Donavo2021 1.6.1&Body=" + Herhaal("%0D%0A", 4);
+  std::string heel = "Mailto: servicedesk@brevito.nl?Subject=Donavo2021 1.6.1&Body=" + Herhaal("%0D%0A", 4);
   for (const auto& r : regels) heel += UrlCodeer(r) + "%0D%0A";
   ASSERT_GT(heel.size(), 3000u);
   EXPECT_EQ(heel.substr(0, tekst.size()), tekst);
@@ -189,7 +189,7 @@ TEST_F(HelpdeskTest, MailCarriesTheFactsExtraLinesAndLog) {
   HuidigeMap.clear();
   ASSERT_EQ(opener_->geopend.size(), 1u);
   const std::string adres = opener_->geopend[0];
-  const std::string begin = "mailto:servicedesk@korvalis.nl?Subject=Donavo2021%201.6.1&Body=" +
+  const std::string begin = "mailto:servicedesk@brevito.nl?Subject=Donavo2021%201.6.1&Body=" +
                             Herhaal("%0D%0A", 4) + Herhaal("%3D", 43) + "%0D%0A";
   EXPECT_EQ(adres.substr(0, begin.size()), begin);
   EXPECT_NE(Ontcijferd(adres).find("\r\nWindows versie: "), std::string::npos);

@@ -35,7 +35,7 @@ class NepLezer : public IRSSLezer {
   bool IsNieuwsteVersie(const std::string&) const override { return true; }
   bool Bezig() const override { return bezig; }
   void ToonBerichten(int code) override { getoond.push_back(code); }
-  std::string FeedAdres() const override { return "https://www.korvalis.nl/feed"; }
+  std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
 class NieuwsForm : public TVynHoofdForm {
@@ -184,7 +184,7 @@ TEST_F(NieuwsTest, TimerWaitsForModalWindowsAndTheWorker) {
   f.OnRSSTimer();
   ASSERT_EQ(melding_->getoond.size(), 1u);
   EXPECT_EQ(melding_->getoond[0].tekst,
-            "Kan geen verbinding leggen met https://www.korvalis.nl/feed tbv de RSS-berichten.");
-  EXPECT_EQ(opener->geopend, std::vector<std::string>({"https://www.korvalis.nl/feed"}));
+            "Kan geen verbinding leggen met https://www.brevito.nl/feed tbv de RSS-berichten.");
+  EXPECT_EQ(opener->geopend, std::vector<std::string>({"https://www.brevito.nl/feed"}));
   ZetStandaardProgramma(oud);
 }

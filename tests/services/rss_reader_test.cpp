@@ -264,14 +264,14 @@ TEST_F(RSSLezerTest, VersionsCompareAsNumbers) {
 TEST_F(RSSLezerTest, MissingReaderProgramIsToldOnlyOnRequest) {
   test::TempDir map;
   platform::ZetProgrammaBestand(map.file("donavo2021"));
-  TRSSReader& lezer = Maak("https://www.korvalis.nl/feed");
+  TRSSReader& lezer = Maak("https://www.brevito.nl/feed");
   std::string laatste;
   EXPECT_FALSE(lezer.HaalRSS(1, true, laatste, "", ""));
   EXPECT_TRUE(melding_->getoond.empty());
   EXPECT_FALSE(lezer.HaalRSS(1, false, laatste, "", ""));
   ASSERT_EQ(melding_->getoond.size(), 1u);
   EXPECT_EQ(melding_->getoond[0].tekst, "VlxRssReader (" + map.file("VlxRssReader") +
-                                            ") niet gevonden \r\ntbv de RSS van https://www.korvalis.nl/feed");
+                                            ") niet gevonden \r\ntbv de RSS van https://www.brevito.nl/feed");
   EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_FALSE(lezer.Bezig());
 }

@@ -85,9 +85,9 @@ TEST_F(UpdateTest, WebLinksOpenWithTheDefaultProgram) {
   EXPECT_TRUE(u.OpenProfessional());
   EXPECT_FALSE(u.OpenURL("http"));
   opener_->antwoord = false;
-  EXPECT_FALSE(u.OpenURL("https://www.korvalis.nl/x"));
+  EXPECT_FALSE(u.OpenURL("https://www.brevito.nl/x"));
   EXPECT_EQ(opener_->geopend, std::vector<std::string>({std::string(MakerWebsite), std::string(VantoralWebsite),
-                                                       "https://www.korvalis.nl/x"}));
+                                                       "https://www.brevito.nl/x"}));
 }
 
 TEST_F(UpdateTest, CheckUpdateExplainsAndOpensTheUpdatePage) {

@@ -7,7 +7,7 @@
 namespace vyn {
 
 // The support desk's address.
-inline constexpr const char* HelpdeskEmailAdres = "servicedesk@korvalis.nl";
+inline constexpr const char* HelpdeskEmailAdres = "servicedesk@brevito.nl";
 
 // The error-log blocks (separated by blank lines) newest first, each in file
 // order and followed by an empty line.

@@ -20,7 +20,7 @@ class QWidget;
 namespace vyn {
 
 // The maker's feed and the reader program in the program folder.
-inline constexpr const char* RSSFeedAdres = "https://www.korvalis.nl/feed";
+inline constexpr const char* RSSFeedAdres = "https://www.brevito.nl/feed";
 inline constexpr const char* RSSLezerProgramma = "VlxRssReader";
 
 // What one fetch asks and what it produced.

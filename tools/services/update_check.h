@@ -17,7 +17,7 @@ class QWidget;
 
 namespace vyn {
 
-inline constexpr const char* MakerWebsite = "https://www.korvalis.nl";
+inline constexpr const char* MakerWebsite = "https://www.brevito.nl";
 inline constexpr const char* VantoralWebsite = "https://www.vantoral.nl";
 
 class TDlgUpdate : public QDialog {
