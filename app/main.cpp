@@ -11,6 +11,7 @@
 #include "app/screens/about_box.h"
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
+#include "app/screens/zendaal_areas_dialog.h"
 #include "tools/controls/base_form.h"
 #include "platform/codepage.h"
 #include "platform/single_instance.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::KoppelEditorAanAfdrukken();  // printing to the editor opens the editor window
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
+  vyn::InstalleerZendaalDialogen();  // before the menus are built: they switch their items on
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
   auto hoofd = vyn::MaakForm<vyn::TfSchMain>();

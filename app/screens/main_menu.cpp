@@ -26,6 +26,7 @@
 #include "app/screens/about_box.h"
 #include "app/screens/bookmark_dialog.h"
 #include "app/screens/checks_dialog.h"
+#include "app/screens/conversion_dialog.h"
 #include "app/screens/office_dialog.h"
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
@@ -176,7 +177,7 @@ void TfSchMain::BouwHoofdMenu() {
   Opslaan1 = item(bestand, "mOpslaan", "O&pslaan", QKeySequence(Qt::CTRL | Qt::Key_S), &TfSchMain::mOpslaanClick);
   Opslaan1->setEnabled(false);
   item(bestand, "mOpslaanAls", "Ops&laan als...", {}, &TfSchMain::mOpslaanAlsClick);
-  later(item(bestand, "Converteren1", "&Converteren...", {}, &TfSchMain::Converteren1Click));
+  item(bestand, "Converteren1", "&Converteren...", {}, &TfSchMain::Converteren1Click);
   bestand->addSeparator();
   item(bestand, "mPrinterinstellingen", "Printerinstellingen...", {}, &TfSchMain::mPrinterinstellingenClick);
   item(bestand, "mAfdrukinstellingen", "Afdrukinstellingen...", {}, &TfSchMain::mAfdrukinstellingenClick);
@@ -432,8 +433,8 @@ void TfSchMain::mOpslaanAlsClick() {
 }
 
 void TfSchMain::Converteren1Click() {
-  // The conversion dialog comes with its own work; asking first keeps nothing unsaved.
-  VraagOpslaan();
+  // Asks to save the open return first.
+  Converteren();
 }
 
 void TfSchMain::mPrinterinstellingenClick() {

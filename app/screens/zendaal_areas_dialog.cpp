@@ -1,17 +1,14 @@
 #include "app/screens/zendaal_areas_dialog.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "app/screens/program_window.h"
-#include "app/screens/sending_module_service.h"
+#include "app/screens/zendaal_download.h"
 #include "platform/codepage.h"
 #include "tools/controls/base_form.h"
 #include "tools/controls/buttons.h"
@@ -391,35 +388,17 @@ void TfrmZoruOpslaggebieden::bbHelpClick() {
 
 // ---------------------------------------------------------------- the main window's command
 
-void OpslaggebiedenZendaalWijzigen(TfSchMain& hoofd) {
-  TfrmZoruOpslaggebieden dlg(&hoofd);
-  dlg.SetOpstarten(hoofd.ZendaalGeactiveerd);
-  if (ToonModaal(dlg) != QDialog::Accepted) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  try {
-    hoofd.SluitZendaal();
-    TKorvalisINI& ini = *hoofd.Inibestand();
-    if (dlg.GetOpstarten()) {
-      hoofd.ZendaalGeactiveerd = hoofd.ActiveerZendaal();
-      if (hoofd.ZendaalGeactiveerd) {
-        ToonMelding("Zendaalmodule is geactiveerd", TMsgDlgType::mtInformation, mbOK);
-        ini.WriteBool(hoofd.Toepassing, "StartZendaal", true);
-      } else {
-        ToonMelding("Kon Zendaalmodule niet activeren.", TMsgDlgType::mtError, mbOK);
-      }
-    } else {
-      ini.WriteBool(hoofd.Toepassing, "StartZendaal", false);
-    }
-    std::string uit;
-    if (auto module = ZendaalModuleDienst().Huidig()) uit = module->HaalVerzendMap();
-    std::error_code fout;
-    hoofd.StartZendaal1->setEnabled(!uit.empty() &&
-                                    std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(uit)), fout));
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
+std::optional<bool> ToonOpslaggebiedenZendaal(QWidget* eigenaar, bool opstarten) {
+  TfrmZoruOpslaggebieden dlg(eigenaar);
+  dlg.SetOpstarten(opstarten);
+  if (ToonModaal(dlg) != QDialog::Accepted) return std::nullopt;
+  return dlg.GetOpstarten();
+}
+
+void InstalleerZendaalDialogen() {
+  TfSchMain::ZendaalOpslagDialoog = &ToonOpslaggebiedenZendaal;
+  TfSchMain::ZendaalDownloadDialoog = [](QWidget*) { DownloadenZendaal(); };
+  TfSchMain::ZendaalStartBoxTekst = kZendaalOpstartenTekst;
 }
 
 }  // namespace vyn

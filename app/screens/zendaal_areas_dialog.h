@@ -4,6 +4,7 @@
 // this user or for all users, and whether this program may start the module.
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/screens/zendaal_areas_core.h"
@@ -17,7 +18,6 @@ namespace vyn {
 class TNewLabel;
 class TVynBitBtn;
 class TVynSpeedButton;
-class TfSchMain;
 
 class TfrmZoruOpslaggebieden : public QDialog {
   Q_OBJECT
@@ -77,9 +77,12 @@ class TfrmZoruOpslaggebieden : public QDialog {
   bool bezig_ = false;
 };
 
-// The main window's command "Opslaggebieden Zendaal wijzigen": the dialog
-// with the start box set to whether the module runs; after OK the module is
-// closed and, when the box is ticked, activated again, and StartZendaal stored.
-void OpslaggebiedenZendaalWijzigen(TfSchMain& hoofd);
+// The dialog for the main window's "Opslaggebieden Zendaal wijzigen": shown
+// modally with the start box set; OK gives the box's state, Cancel nothing.
+std::optional<bool> ToonOpslaggebiedenZendaal(QWidget* eigenaar, bool opstarten);
+
+// Gives the main window the sending module's two dialogs (storage areas and
+// download); called once before the main window is made.
+void InstalleerZendaalDialogen();
 
 }  // namespace vyn

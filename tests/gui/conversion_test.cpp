@@ -196,7 +196,8 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   Converteer(
       [&](TConvertDlg& d) {
         KiesBron(d, M("2020/weg.S20S"));
-        KiesDoel(d, "piet");
+        d.ZetDoelMap(M("2021"));
+        d.eTargetFile->setText("piet");
         EXPECT_EQ(d.pTargetDir->text().toStdString(), map.file("2021") + "/");
         d.bStart->click();
         KiesBron(d, M("2020/piet.S20S"));

@@ -188,7 +188,7 @@ const TMenuRegel kMenu[] = {
     {"&Bestand > &Openen...", "Ctrl+O", true},
     {"&Bestand > O&pslaan", "Ctrl+S", false},
     {"&Bestand > Ops&laan als...", "", true},
-    {"&Bestand > &Converteren...", "", false},
+    {"&Bestand > &Converteren...", "", true},
     {"&Bestand > -", "", true},
     {"&Bestand > Printerinstellingen...", "", true},
     {"&Bestand > Afdrukinstellingen...", "", true},

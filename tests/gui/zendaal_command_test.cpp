@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include "app/screens/zendaal_areas_dialog.h"
@@ -30,6 +31,11 @@ class Scherm : public TVynSubFormVenster {
 
 class ZendaalCommando : public test::GuiTest {
  protected:
+  ZendaalCommando() { InstalleerZendaalDialogen(); }
+  ~ZendaalCommando() override {
+    TfSchMain::ZendaalOpslagDialoog = {};
+    TfSchMain::ZendaalDownloadDialoog = {};
+  }
   TfSchMain& MaakHoofd() {
     return Maak({{"Personalia", [] { return std::make_unique<Scherm>(); }}});
   }
@@ -41,7 +47,7 @@ class ZendaalCommando : public test::GuiTest {
       if (dlg->cbxOpstarten->isChecked() != opstarten) dlg->cbxOpstarten->click();
       dlg->bbOk->click();
     });
-    OpslaggebiedenZendaalWijzigen(*hoofd);
+    hoofd->mInstOpslaggebiedenZendaalClick();
   }
   std::vector<std::string> Meldingen() {
     std::vector<std::string> uit;
@@ -71,6 +77,23 @@ TEST_F(ZendaalCommando, OkRestartsTheModuleAsTheBoxSays) {
   ASSERT_TRUE(Sluit());
 }
 
+TEST_F(ZendaalCommando, TheItemsAreOnAndTheDownloadItemOpensItsDialog) {
+  TfSchMain& h = MaakHoofd();
+  auto* item = h.menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_TRUE(h.DownloadenZendaal1->isEnabled());
+  std::string titel;
+  {
+    test::ScopedModaal modaal([&](QDialog& d) {
+      titel = d.windowTitle().toStdString();
+      d.reject();
+    });
+    h.DownloadenZendaal1->trigger();
+  }
+  EXPECT_EQ(titel, "Zendaal niet gedetecteerd");
+}
+
 TEST_F(ZendaalCommando, CancelChangesNothing) {
   MetStandInModule();
   TfSchMain& h = MaakHoofd();
@@ -83,7 +106,7 @@ TEST_F(ZendaalCommando, CancelChangesNothing) {
       dlg->cbxOpstarten->click();
       dlg->bbCancel->click();
     });
-    OpslaggebiedenZendaalWijzigen(h);
+    h.mInstOpslaggebiedenZendaalClick();
   }
   EXPECT_TRUE(h.ZendaalGeactiveerd);
   EXPECT_EQ(LeesInstelling("StartZendaal"), voor);
