@@ -25,6 +25,7 @@
 #include "app/return/office_file.h"
 #include "app/screens/about_box.h"
 #include "app/screens/bookmark_dialog.h"
+#include "app/screens/calculators.h"
 #include "app/screens/checks_dialog.h"
 #include "app/screens/conversion_dialog.h"
 #include "app/screens/office_dialog.h"
@@ -41,6 +42,7 @@
 #include "tools/files/files.h"
 #include "tools/files/tree.h"
 #include "tools/forms/search_dialogs.h"
+#include "tools/services/update_check.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/print_settings.h"
 #include "tools/print/print_settings_dialog.h"
@@ -163,8 +165,9 @@ void TfSchMain::BouwHoofdMenu() {
     connect(a, &QAction::triggered, this, [this, handler] { VangAf([&] { (this->*handler)(); }); });
     return a;
   };
-  const auto later = [](QAction* a) {
-    a->setEnabled(false);
+  // An item whose command is a plain call.
+  const auto roep = [this](QAction* a, std::function<void()> doe) {
+    connect(a, &QAction::triggered, this, [this, doe] { VangAf([&] { doe(); }); });
     return a;
   };
 
@@ -276,20 +279,21 @@ void TfSchMain::BouwHoofdMenu() {
     connect(a, &QAction::triggered, this, [this, m = modus] { VangAf([&] { mRSSBerichtenClick(m); }); });
   }
 
-  // --- Extra: the calculators come later ---
+  // --- Extra: search, the calculator and the four calculators ---
   QMenu* extra = balk->addMenu("E&xtra");
   extra->setObjectName("mExtra");
   QAction* zoeken = item(extra, "Zoeken1", "Zoeken ...", QKeySequence(Qt::Key_F3), &TfSchMain::sbFind1Click);
   item(extra, "mRekenmachine", "&Rekenmachine", QKeySequence(Qt::Key_F5), &TfSchMain::sbRekenMachineClick);
-  QAction* kapitalisatie = later(extra->addAction("&Kapitalisatie"));
+  QAction* kapitalisatie = roep(extra->addAction("&Kapitalisatie"), [this] { ToonKapitalisatieRekenhulp(this); });
   kapitalisatie->setObjectName("mKapitalisatie");
   kapitalisatie->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
   kapitalisatie->installEventFilter(toetsFilter);
-  for (const auto& [naam, tekst] : {std::pair{"WaardebepalingVerhWoning", "Waardebepaling Verhuurde woning"},
-                                    std::pair{"Latentieberekening1", "Latentieberekening"},
-                                    std::pair{"Overdrachtsbelasting1", "Overdrachtsbelasting"}}) {
-    later(extra->addAction(QString::fromUtf8(tekst)))->setObjectName(naam);
-  }
+  roep(extra->addAction("Waardebepaling Verhuurde woning"), [this] { ToonVerhuurdeWoningRekenhulp(this); })
+      ->setObjectName("WaardebepalingVerhWoning");
+  roep(extra->addAction("Latentieberekening"), [this] { ToonLatentieRekenhulp(this); })
+      ->setObjectName("Latentieberekening1");
+  roep(extra->addAction("Overdrachtsbelasting"), [this] { ToonOverdrachtsbelastingRekenhulp(this); })
+      ->setObjectName("Overdrachtsbelasting1");
 
   // --- Bladwijzer: three fixed items, the bookmarks below them when the menu opens ---
   QMenu* bladwijzer = balk->addMenu("B&ladwijzer");
@@ -306,13 +310,18 @@ void TfSchMain::BouwHoofdMenu() {
   help->addSeparator();
   item(help, "mAlmanak", "Almanak", QKeySequence(Qt::SHIFT | Qt::Key_F1), &TfSchMain::mAlmanakClick);
   help->addSeparator();
-  later(help->addAction(kWebsiteHost))->setObjectName("KorvalisFiscaalnl1");
-  OnlineUpdatecheck1 = later(help->addAction("Online updatecheck..."));
+  roep(help->addAction(kWebsiteHost), [this] { VynUpdate1->OpenWebsite(); })->setObjectName("KorvalisFiscaalnl1");
+  OnlineUpdatecheck1 = roep(help->addAction("Online updatecheck..."), [this] { VynUpdate1->CheckUpdate(); });
   OnlineUpdatecheck1->setObjectName("Onlineupdatecheck1");
   OnlineUpdatecheck1->setVisible(false);
-  later(help->addAction("RSS Productservice"))->setObjectName("mRSSProductservice");
-  later(help->addAction("Vantoral - Professional"))->setObjectName("Vantoralnl1");
-  later(help->addAction("Support desk e-mailen"))->setObjectName("Helpdeskemailen1");
+  roep(help->addAction("RSS Productservice"), [this] { ShowRSSProductService(1, false); })
+      ->setObjectName("mRSSProductservice");
+  roep(help->addAction("Vantoral - Professional"), [this] { VynUpdate1->OpenProfessional(); })
+      ->setObjectName("Vantoralnl1");
+  roep(help->addAction("Support desk e-mailen"), [this] {
+    const std::vector<std::string> extra{"Opslaggebied teksten: " + TekstenMap, "Opslaggebied kantoor: " + KantoorMap};
+    MailHelpDesk(&extra);
+  })->setObjectName("Helpdeskemailen1");
   help->addSeparator();
   item(help, "mLeesmij", "Leesmij", {}, &TfSchMain::mLeesmijClick);
   item(help, "mVersie", "In&fo", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F1), &TfSchMain::mVersieClick);
@@ -342,7 +351,6 @@ void TfSchMain::BouwHoofdMenu() {
     sbWaarschuwingen = Knop(knoppen, "sbWaarschuwingen", "Waarschuwingen", "Waarschuwingen (F7)");
     for (QToolButton* k : {sbHelp, sbKapitalisatie, sbAlmanak, sbWaarschuwingen}) knoppenLaag->insertWidget(na++, k);
     sbAlmanak->setVisible(false);
-    sbKapitalisatie->setEnabled(false);
     const auto klik = [this](QToolButton* k, void (TfSchMain::*handler)()) {
       connect(k, &QToolButton::clicked, this, [this, handler] { VangAf([&] { (this->*handler)(); }); });
     };
@@ -353,6 +361,8 @@ void TfSchMain::BouwHoofdMenu() {
     klik(sbRekenMachine, &TfSchMain::sbRekenMachineClick);
     klik(sbHelp, &TfSchMain::mHelpDitSchermClick);
     klik(sbAlmanak, &TfSchMain::mAlmanakClick);
+    connect(sbKapitalisatie, &QToolButton::clicked, this,
+            [this] { VangAf([&] { ToonKapitalisatieRekenhulp(this); }); });
     klik(sbWaarschuwingen, &TfSchMain::sbWaarschuwingenClick);
   }
   // F7 belongs to the checks button; a window key, also while a cell is edited.
