@@ -239,10 +239,10 @@ const TMenuRegel kMenu[] = {
     {"&Instellingen > RSS Productservice bij opstarten: alle berichten", "", true},
     {"E&xtra > Zoeken ...", "F3", true},
     {"E&xtra > &Rekenmachine", "F5", true},
-    {"E&xtra > &Kapitalisatie", "Alt+K", false},
-    {"E&xtra > Waardebepaling Verhuurde woning", "", false},
-    {"E&xtra > Latentieberekening", "", false},
-    {"E&xtra > Overdrachtsbelasting", "", false},
+    {"E&xtra > &Kapitalisatie", "Alt+K", true},
+    {"E&xtra > Waardebepaling Verhuurde woning", "", true},
+    {"E&xtra > Latentieberekening", "", true},
+    {"E&xtra > Overdrachtsbelasting", "", true},
     {"B&ladwijzer > &Toevoegen bladwijzer", "", true},
     {"B&ladwijzer > &Organiseren bladwijzers", "", true},
     {"B&ladwijzer > -", "", true},
@@ -250,11 +250,11 @@ const TMenuRegel kMenu[] = {
     {"&Help > -", "", true},
     {"&Help > Almanak", "Shift+F1", true},
     {"&Help > -", "", true},
-    {"&Help > www.brevito.nl", "", false},
-    {"&Help > Online updatecheck...", "", false},
-    {"&Help > RSS Productservice", "", false},
-    {"&Help > Vantoral - Professional", "", false},
-    {"&Help > Support desk e-mailen", "", false},
+    {"&Help > www.brevito.nl", "", true},
+    {"&Help > Online updatecheck...", "", true},
+    {"&Help > RSS Productservice", "", true},
+    {"&Help > Vantoral - Professional", "", true},
+    {"&Help > Support desk e-mailen", "", true},
     {"&Help > -", "", true},
     {"&Help > Leesmij", "", true},
     {"&Help > In&fo", "Ctrl+Shift+F1", true},
@@ -307,7 +307,7 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   EXPECT_FALSE(h.bUndoBackward1->isEnabled());
   EXPECT_FALSE(h.bUndoForward1->isEnabled());
   EXPECT_TRUE(h.sbAlmanak->isVisible());
-  EXPECT_FALSE(h.sbKapitalisatie->isEnabled());
+  EXPECT_TRUE(h.sbKapitalisatie->isEnabled());
   EXPECT_TRUE(h.sbFind1->isEnabled());
   Foto(&h, "main_menu_window");
 
@@ -390,11 +390,10 @@ TEST_F(HoofdMenu, WindowKeysReachTheirCommandsWhileACellIsEdited) {
   QTest::keyClick(editor, Qt::Key_F5);
   EXPECT_EQ(modaal.Aantal("vyn::TRekenMachine"), 2);
 
-  // F3 opens the text search; Alt+K is a window key as well (its target comes later: switched on here).
+  // F3 opens the text search; Alt+K, the capitalisation calculator, is a window key as well.
   int zoeken = 0, kapitalisatie = 0;
   QAction* zoek = Item("Zoeken1");
   QAction* kap = Item("mKapitalisatie");
-  kap->setEnabled(true);
   QObject::connect(zoek, &QAction::triggered, [&] { ++zoeken; });
   QObject::connect(kap, &QAction::triggered, [&] { ++kapitalisatie; });
   editor = BewerkGrid(s, "e");
@@ -408,6 +407,7 @@ TEST_F(HoofdMenu, WindowKeysReachTheirCommandsWhileACellIsEdited) {
   QTest::keyClick(editor, Qt::Key_K, Qt::AltModifier);
   EXPECT_EQ(zoeken, 1);
   EXPECT_EQ(kapitalisatie, 1);
+  EXPECT_EQ(modaal.Aantal("vyn::TfKapitaliseren"), 1);
 
   // Ctrl+S, which the cell's editor claims, still saves (when saving is possible).
   editor = BewerkGrid(s, "f");
