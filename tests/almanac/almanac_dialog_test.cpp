@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "support/fake_opener.h"
 #include "screens/screens_fixture.h"
 #include "almanac/almanac_fixture.h"
 #include "tools/controls/base_form.h"
@@ -22,13 +23,7 @@
 namespace vyn {
 namespace {
 
-struct Opener : IStandaardProgramma {
-  std::vector<std::string> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
-    return true;
-  }
-};
+using Opener = test::NepOpener;
 
 class AlmanakDialoogTest : public ::testing::Test {
  protected:

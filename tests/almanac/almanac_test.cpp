@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/registry_store.h"
+#include "support/fake_opener.h"
 #include "almanac/almanac_fixture.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -16,13 +17,7 @@
 namespace vyn {
 namespace {
 
-struct Opener : IStandaardProgramma {
-  std::vector<std::string> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
-    return true;
-  }
-};
+using Opener = test::NepOpener;
 
 class AlmanakTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
@@ -28,15 +29,7 @@ std::string Herhaal(const std::string& s, int n) {
   return r;
 }
 
-class Opener : public IStandaardProgramma {
- public:
-  std::vector<std::string> geopend;
-  bool antwoord = true;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
-    return antwoord;
-  }
-};
+using Opener = test::NepOpener;
 
 // A news reader that only knows the newest version.
 class NepLezer : public IRSSLezer {

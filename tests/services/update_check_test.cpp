@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "forms/forms_fixture.h"
+#include "support/fake_opener.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -15,15 +16,7 @@ using namespace vyn;
 
 namespace {
 
-class Opener : public IStandaardProgramma {
- public:
-  std::vector<std::string> geopend;
-  bool antwoord = true;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
-    return antwoord;
-  }
-};
+using Opener = test::NepOpener;
 
 class UpdateTest : public ::testing::Test {
  protected:
