@@ -30,9 +30,6 @@ class HoofdWeg : public test::GuiTest {
     WisAangifte();
     OVGekozen = ABGekozen = false;
   }
-  static void Verwerk() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
   static TKolomGrid* FocusGrid() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
@@ -44,20 +41,6 @@ class HoofdWeg : public test::GuiTest {
     QWidget* w = QApplication::focusWidget();
     if (TKolomGrid* g = FocusGrid()) w = g;
     return w ? w->objectName().toStdString() : std::string("(geen)");
-  }
-  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, k, m);
-    Verwerk();
-  }
-  // Types into the field that has the keyboard and accepts it with Enter.
-  static void Typ(const char* tekst) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClicks(w, tekst);
-    QTest::keyClick(w, Qt::Key_Return);
-    Verwerk();
   }
   std::string Pad() const { return hoofd->TreeView->Selected ? hoofd->TreeView->Selected->Text2 : std::string(); }
   std::string Tab() const {
