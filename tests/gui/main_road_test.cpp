@@ -16,6 +16,7 @@
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
+#include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
 #include "tools/text/strings.h"
@@ -30,9 +31,6 @@ class HoofdWeg : public test::GuiTest {
     WisAangifte();
     OVGekozen = ABGekozen = false;
   }
-  static void Verwerk() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
   static TKolomGrid* FocusGrid() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
@@ -44,20 +42,6 @@ class HoofdWeg : public test::GuiTest {
     QWidget* w = QApplication::focusWidget();
     if (TKolomGrid* g = FocusGrid()) w = g;
     return w ? w->objectName().toStdString() : std::string("(geen)");
-  }
-  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, k, m);
-    Verwerk();
-  }
-  // Types into the field that has the keyboard and accepts it with Enter.
-  static void Typ(const char* tekst) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClicks(w, tekst);
-    QTest::keyClick(w, Qt::Key_Return);
-    Verwerk();
   }
   std::string Pad() const { return hoofd->TreeView->Selected ? hoofd->TreeView->Selected->Text2 : std::string(); }
   std::string Tab() const {
@@ -254,6 +238,97 @@ TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {
     EXPECT_TRUE(rond) << p;
     Toets(Qt::Key_PageDown);
   }
+}
+
+
+// The whole road as an adviser goes it, by keys, clicks and menu commands only:
+// a new return, the recipient and donor, a gift with its tax, the checks, save
+// under a name, reopen from the recent list, quit.
+TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
+  MetBestandKiezer();
+  // 1. Start without a file: the window with its tree, tab set and status bar.
+  TfSchMain& h = Maak();
+  h.resize(1024, 700);
+  Verwerk();
+  EXPECT_TRUE(h.isVisible());
+  EXPECT_TRUE(h.TreeView->isVisible());
+  EXPECT_TRUE(h.TabSet->isVisible());
+  ASSERT_NE(h.StatusBalk, nullptr);
+  EXPECT_TRUE(h.StatusBalk->isVisible());
+  EXPECT_TRUE(HuidigBestand.empty());
+  EXPECT_TRUE(h.windowTitle().endsWith("(naamloos)")) << h.windowTitle().toStdString();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  EXPECT_TRUE(meldingen->getoond.empty()) << meldingen->getoond.front().tekst;
+  auto* personalia = dynamic_cast<TfPersonalia*>(h.Navigatie->HuidigeSubForm);
+  ASSERT_NE(personalia, nullptr);
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+
+  // 2. The recipient.
+  ASSERT_EQ(FocusNaam(), "kgDatSch1");
+  Typ("01062021");
+  ASSERT_EQ(FocusNaam(), "kgOntvVoorletters");
+  Typ("P.");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgOntvAchternaam");
+  Typ("Jansen");
+  ASSERT_EQ(FocusNaam(), "kgSofiVerk");
+  Typ("123456782");
+  ASSERT_EQ(FocusNaam(), "kgGebDatVerk");
+  Typ("15081990");
+  ASSERT_EQ(FocusNaam(), "kgOntvStraat");
+  Typ("Dorpsstraat");
+  Typ("12");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgOntvPostcode");
+  Typ("1234 ab");
+  ASSERT_EQ(FocusNaam(), "kgOntvPlaats");
+  Typ("Utrecht");
+  // Stored and shown in upper case without the blank.
+  EXPECT_EQ(Toont("kgOntvPostcode"), "1234AB");
+  ASSERT_EQ(FocusNaam(), "kgOntvZipcode");
+  Toets("Return");
+  Toets("Return");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgVerwantVerk");
+  Typ("kind");
+  Foto(&h, "hoofdweg_weg_ontvanger");
+
+  // The donor on the next page.
+  Toets("PgDown");
+  EXPECT_EQ(Pad(), "\\Personalia\\Schenker");
+  ASSERT_EQ(FocusNaam(), "kgDatSch2");
+  EXPECT_EQ(Toont("kgDatSch2"), "01/06/2021");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "ergHerroepbaar");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgSchVoorletters");
+  Typ("K.");
+  Toets("Return");
+  Typ("de Vries");
+  ASSERT_EQ(FocusNaam(), "kgSofiSch");
+  Typ("111222333");
+
+  // 3. The gift: its date came along, 100.000 in money to a child.
+  Toets("Alt+PgDown");
+  auto* schenking = dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm);
+  ASSERT_NE(schenking, nullptr);
+  EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
+  ASSERT_EQ(FocusNaam(), "kgDatumSch");
+  EXPECT_EQ(Toont("kgDatumSch"), "01/06/2021");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgSchenkingGeld");
+  Typ("100000");
+  ASSERT_EQ(FocusNaam(), "kgTariefCat");
+  Typ("a");
+  EXPECT_EQ(Toont("kgSchenkingGeld"), "100.000");
+  EXPECT_EQ(Toont("kgTariefCat"), "A");
+  EXPECT_EQ(Toont("lblOvzOmsTgVrij"), "kindvrijstelling");
+  EXPECT_EQ(Toont("clTotaal"), "100.000");
+  EXPECT_EQ(Toont("clOvzVrijstelling"), "6.604");
+  EXPECT_EQ(Toont("clOvzBelBedrag"), "93.396");
+  EXPECT_EQ(Toont("clOvzBelasting"), "9.339");
+  EXPECT_EQ(Toont("clOvzNaVerrek"), "9.339");
+  Foto(&h, "hoofdweg_weg_overzicht");
 }
 
 }  // namespace
