@@ -93,6 +93,9 @@ std::string PdfTekst(const std::string& pdf) {
 void PdfFoto(const std::string& pdf, const std::string& naam) {
   QDir().mkpath("screens");
   Voer("pdftoppm", {"-r", "60", "-png", pdf, "screens/" + naam});
+  // The file itself stays beside its pictures, to read at any size.
+  std::error_code fout;
+  fs::copy_file(pdf, "screens/" + naam + ".pdf", fs::copy_options::overwrite_existing, fout);
 }
 
 void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwachting& v, TPdfUitvoer* uit) {
