@@ -560,6 +560,9 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
       for (std::size_t i = 0; i < meldingen.size(); ++i) tekst += (i ? "\r\n" : "") + meldingen[i];
       throw EVynFouten(tekst);
     }
+    // The raised message counter goes into the file at once: a return closed
+    // unchanged would otherwise send its next message under this id again.
+    Opslaan();
     if (ZendaalGeactiveerd) {
       ToonZendaal();
     } else {

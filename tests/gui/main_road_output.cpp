@@ -191,10 +191,21 @@ void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwach
 
 void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwachting& v, TVerzonden* uit) {
   ASSERT_TRUE(h.ZendaalGeactiveerd) << "de stand-in module hoort actief te zijn (MetStandInModule voor Maak)";
+  // The module takes messages from the send area on its own timer, into its
+  // data area's Verzonden with the record moved to the Processing list: a
+  // message that landed may be in either place by the time we look.
   const std::string verzendMap = cp::naarUtf8(HaalVerzendMap());
+  const std::string verzondenMap = cp::naarUtf8(HaalZendaalDataMap()) + "Verzonden/";
   ASSERT_TRUE(fs::is_directory(verzendMap)) << verzendMap;
-  std::set<std::string> voor;
-  for (const auto& e : fs::directory_iterator(verzendMap)) voor.insert(e.path().filename().string());
+  const auto bestanden = [&] {
+    std::set<std::string> uit;
+    for (const std::string& m : {verzendMap, verzondenMap}) {
+      std::error_code fout;
+      for (const auto& e : fs::directory_iterator(m, fout)) uit.insert(e.path().string());
+    }
+    return uit;
+  };
+  const std::set<std::string> voor = bestanden();
   const std::size_t van = meldingen.getoond.size();
 
   std::vector<std::string> dialogen;
@@ -222,11 +233,11 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
   // A clean hand-over says nothing.
   EXPECT_TRUE(Nieuw(meldingen, van).empty()) << Regels(Nieuw(meldingen, van));
 
-  // One new message in the send area, named after the recipient's BSN.
+  // One new message, named after the recipient's BSN and the return's counter.
   std::vector<fs::path> nieuw;
-  for (const auto& e : fs::directory_iterator(verzendMap))
-    if (!voor.count(e.path().filename().string())) nieuw.push_back(e.path());
-  ASSERT_EQ(nieuw.size(), 1u) << verzendMap;
+  for (const std::string& b : bestanden())
+    if (!voor.count(b)) nieuw.push_back(b);
+  ASSERT_EQ(nieuw.size(), 1u) << verzendMap << " / " << verzondenMap;
   const fs::path bestand = nieuw[0];
   const std::string bsn = AangifteTeksten.Tekst(22).Waarde();
   EXPECT_TRUE(std::regex_match(bestand.filename().string(), std::regex("SchBel2021_" + bsn + "[0-9]{2}\\.xbrl")))
@@ -238,10 +249,12 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
                                                     "</bd-i-ext1:GiftCashMoneyBalances>")))
       << bericht;
 
-  // Its status record in the Waiting list.
-  const std::string lijst = ReadFileBytes(cp::naarUtf8(WachtlijstNaam()));
-  ASSERT_FALSE(lijst.empty()) << WachtlijstNaam();
-  ASSERT_EQ(lijst.size() % TStatusRecord::Grootte, 0u);
+  // Its status record: in the Waiting list, or in the Processing list once the module took it.
+  const bool genomen = bestand.parent_path() == fs::path(verzondenMap).parent_path();
+  const std::string lijstNaam = cp::naarUtf8(genomen ? VerwerklijstNaam() : WachtlijstNaam());
+  const std::string lijst = ReadFileBytes(lijstNaam);
+  ASSERT_FALSE(lijst.empty()) << lijstNaam;
+  ASSERT_EQ(lijst.size() % TStatusRecord::Grootte, 0u) << lijstNaam;
   int gevonden = 0;
   for (std::size_t i = 0; i < lijst.size(); i += TStatusRecord::Grootte) {
     TStatusRecord r;
@@ -254,7 +267,7 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
     EXPECT_EQ(c.Jaar(), 2021);
     EXPECT_TRUE(Bevat(c.Naam(), v.ontvanger)) << c.Naam();
   }
-  EXPECT_EQ(gevonden, 1) << id;
+  EXPECT_EQ(gevonden, 1) << id << " in " << lijstNaam;
   if (uit) *uit = {bestand.string(), bericht};
 }
 

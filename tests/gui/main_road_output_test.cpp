@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/filing/gift_send.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "app/screens/program_start.h"
@@ -108,7 +109,15 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
 
   test::TVerzonden verzonden;
   ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(h, *meldingen, v, &verzonden));
+  EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_12345678201.xbrl");
+  // Closing asks nothing, and the raised counter is in the file: the next
+  // message of this return gets a new id.
+  const std::size_t gemeld = meldingen->getoond.size();
   ASSERT_TRUE(Sluit());
+  EXPECT_EQ(meldingen->getoond.size(), gemeld);
+  WisAangifte();
+  ASSERT_TRUE(LeesAangifte(naam, "", true));
+  EXPECT_EQ(AangifteBedragen.Bedrag(filing::VerzendtellerOffset), 1);
 }
 
 }  // namespace
