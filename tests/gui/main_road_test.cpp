@@ -5,14 +5,18 @@
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/return/return_data.h"
+#include "app/screens/checks_dialog.h"
 #include "app/screens/gift_screen.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/check_list.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
@@ -329,6 +333,87 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   EXPECT_EQ(Toont("clOvzBelasting"), "9.339");
   EXPECT_EQ(Toont("clOvzNaVerrek"), "9.339");
   Foto(&h, "hoofdweg_weg_overzicht");
+
+  // 4. F7: the checks list what is missing; a line chosen leads to its page.
+  // The return has no name yet: the save question first, answered "Nee".
+  meldingen->antwoorden.push_back(mrNo);
+  struct TRegel {
+    std::string tekst, link;
+  };
+  std::vector<TRegel> regels;
+  const auto kiesRegel = [&](int kies) {
+    BeantwoordDialoog([&regels, kies](QWidget* w) {
+      auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
+      ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+      regels.clear();
+      for (int i = 0; i < dlg->VynCheckList1->Aantal(); ++i) {
+        regels.push_back({dlg->VynCheckList1->Item(i).Text, dlg->Kern().LinkGeklikt(i)});
+      }
+      if (kies < 0 || kies >= dlg->VynCheckList1->Aantal()) {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return;
+      }
+      Foto(dlg, "hoofdweg_weg_controles");
+      QTest::mouseClick(dlg->VynCheckList1->Item(kies).TextLabel, Qt::LeftButton);
+    });
+    Toets("F7");
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  };
+  kiesRegel(-1);
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_NE(meldingen->getoond[0].tekst.find("Wilt u het bestand opslaan?"), std::string::npos);
+  // What the road left empty: the donor's birth date and the contact person.
+  const auto gemeld = [&](const char* stuk) {
+    return std::any_of(regels.begin(), regels.end(), [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
+  };
+  EXPECT_TRUE(gemeld("Geen geboortedatum schenker"));
+  EXPECT_TRUE(gemeld("contactpersoon"));
+  EXPECT_FALSE(gemeld("ontvanger")) << "the recipient is complete";
+  const std::vector<TRegel> alle = regels;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    if (alle[i].link.empty()) continue;
+    kiesRegel(static_cast<int>(i));
+    EXPECT_NE(Pad().find(alle[i].link), std::string::npos) << Pad() << " " << alle[i].tekst;
+  }
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+
+  // 5. Save under a name, close the return, open it again from the recent list.
+  // Named as on a system that ignores case; the return keeps the program's extension.
+  BeantwoordBestandKiezer(map.file("jan.d21i"));
+  const std::string bestand = map.file("jan.D21I");
+  ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(std::filesystem::exists(bestand));
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  EXPECT_EQ(Toont("kgOntvAchternaam"), "");
+  ASSERT_TRUE(KiesMenu({"Bestand", "1."}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  const std::vector<std::pair<const char*, const char*>> ontvanger = {
+      {"kgDatSch1", "01/06/2021"},    {"kgOntvVoorletters", "P."}, {"kgOntvAchternaam", "Jansen"},
+      {"kgSofiVerk", "123456782"},    {"kgGebDatVerk", "15/08/1990"}, {"kgOntvStraat", "Dorpsstraat"},
+      {"kgOntvHuisnr", "12"},         {"kgOntvPostcode", "1234AB"}, {"kgOntvPlaats", "Utrecht"},
+      {"kgVerwantVerk", "kind"}};
+  for (const auto& [naam, waarde] : ontvanger) EXPECT_EQ(Toont(naam), waarde) << naam;
+  Toets("PgDown");
+  EXPECT_EQ(Pad(), "\\Personalia\\Schenker");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgSchVoorletters", "K."}, {"kgSchAchternaam", "de Vries"}, {"kgSofiSch", "111222333"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
+  Toets("Alt+PgDown");
+  EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgDatumSch", "01/06/2021"}, {"kgSchenkingGeld", "100.000"}, {"kgTariefCat", "A"},
+           {"clTotaal", "100.000"}, {"clOvzBelasting", "9.339"}, {"clOvzNaVerrek", "9.339"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
 }
 
 }  // namespace
