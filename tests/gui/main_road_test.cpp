@@ -2,6 +2,7 @@
 // personal-data pages, then a gift on the overview whose tax shows at once;
 // the tree, the tab set and the page buttons follow every step.
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "platform/single_instance.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/check_list.h"
 #include "tools/controls/kolom_grid.h"
@@ -250,6 +252,13 @@ TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {
 // under a name, reopen from the recent list, quit.
 TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   MetBestandKiezer();
+  // As the program starts: one running copy, its guard in a folder of the test's.
+  std::filesystem::create_directory(map.file("run"));
+  const QString runMap = QString::fromStdString(map.file("run"));
+  auto enkel = std::make_unique<platform::TEnkeleInstantie>(kEnkeleInstantieNaam, runMap);
+  ASSERT_TRUE(enkel->ControleerEnkeleInstantie());
+  const QString lockPad = enkel->LockPad(), socketPad = enkel->SocketPad();
+  EXPECT_TRUE(QFileInfo::exists(lockPad));
   // 1. Start without a file: the window with its tree, tab set and status bar.
   TfSchMain& h = Maak();
   h.resize(1024, 700);
@@ -414,6 +423,24 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
            {"clTotaal", "100.000"}, {"clOvzBelasting", "9.339"}, {"clOvzNaVerrek", "9.339"}}) {
     EXPECT_EQ(Toont(naam), waarde) << naam;
   }
+
+  // 8. Quit: no question, nothing half-written beside the return, the guard gone.
+  const std::size_t gevraagd = meldingen->getoond.size();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Afsluiten"}));
+  EXPECT_FALSE(h.isVisible());
+  EXPECT_EQ(meldingen->getoond.size(), gevraagd) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");
+  hoofd->Destroy();
+  hoofd.reset();
+  enkel.reset();  // the end of main()
+  std::vector<std::string> naast;
+  for (const auto& e : std::filesystem::directory_iterator(map.path())) {
+    const std::string naam = e.path().filename().string();
+    if (naam.rfind("jan", 0) == 0 || naam.rfind(".jan", 0) == 0) naast.push_back(naam);
+  }
+  EXPECT_EQ(naast, std::vector<std::string>{"jan.D21I"});
+  EXPECT_FALSE(QFileInfo::exists(lockPad)) << lockPad.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(socketPad)) << socketPad.toStdString();
 }
 
 }  // namespace
