@@ -11,6 +11,7 @@
 
 #include "app/return/return_data.h"
 #include "app/screens/checks_dialog.h"
+#include "app/screens/earlier_gifts.h"
 #include "app/screens/gift_screen.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
@@ -423,6 +424,29 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
            {"clTotaal", "100.000"}, {"clOvzBelasting", "9.339"}, {"clOvzNaVerrek", "9.339"}}) {
     EXPECT_EQ(Toont(naam), waarde) << naam;
   }
+
+  // The earlier gifts: their screen by its button, a gift in its dialog by Enter.
+  QTest::mouseClick(h.bHistorie, Qt::LeftButton);
+  Verwerk();
+  ASSERT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
+  EXPECT_TRUE(h.bHistorie->isChecked());
+  EXPECT_FALSE(h.spbVolgendePagina->isEnabled());
+  EXPECT_EQ(Pad().rfind("\\Historie", 0), 0u) << Pad();
+  ASSERT_EQ(FocusNaam(), "BoxHistorie");
+  std::string dialoog;
+  BeantwoordDialoog([&dialoog](QWidget* w) {
+    dialoog = w->metaObject()->className();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  QWidget* lijst = QApplication::focusWidget();
+  QTest::keyPress(lijst, Qt::Key_Return);
+  QTest::keyRelease(lijst, Qt::Key_Return);
+  Verwerk();
+  EXPECT_EQ(dialoog, "vyn::THistorieDlg");
+  // Back on the gift screen by the previous-page button.
+  h.spbVorigePagina->click();
+  Verwerk();
+  EXPECT_NE(dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm), nullptr);
 
   // 8. Quit: no question, nothing half-written beside the return, the guard gone.
   const std::size_t gevraagd = meldingen->getoond.size();
