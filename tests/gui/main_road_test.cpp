@@ -260,6 +260,10 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   ASSERT_TRUE(enkel->ControleerEnkeleInstantie());
   const QString lockPad = enkel->LockPad(), socketPad = enkel->SocketPad();
   EXPECT_TRUE(QFileInfo::exists(lockPad));
+  // The printouts go to a texts folder of the test's; the sending module is the stand-in.
+  std::filesystem::create_directories(map.file("teksten"));
+  ZetInstelling("Dir_Teksten", cp::vanUtf8(map.file("teksten") + "/"));
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
   // 1. Start without a file: the window with its tree, tab set and status bar.
   TfSchMain& h = Maak();
   h.resize(1024, 700);
@@ -321,6 +325,16 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   Typ("de Vries");
   ASSERT_EQ(FocusNaam(), "kgSofiSch");
   Typ("111222333");
+  // The contact person's telephone, by a click on its cell a few pages on.
+  for (int i = 0; i < 5 && Pad() != "\\Personalia\\Contactpersoon"; ++i) Toets("PgDown");
+  ASSERT_EQ(Pad(), "\\Personalia\\Contactpersoon");
+  QWidget* telefoon = Zichtbaar("kgCorrTelefoon");
+  ASSERT_NE(telefoon, nullptr);
+  QTest::mouseClick(qobject_cast<TKolomGrid*>(telefoon)->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
+  Verwerk();
+  ASSERT_EQ(FocusNaam(), "kgCorrTelefoon");
+  Typ("030-1234567");
+  EXPECT_EQ(Toont("kgCorrTelefoon"), "030-1234567");
 
   // 3. The gift: its date came along, 100.000 in money to a child.
   Toets("Alt+PgDown");
