@@ -457,10 +457,13 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   QTest::keyRelease(lijst, Qt::Key_Return);
   Verwerk();
   EXPECT_EQ(dialoog, "vyn::THistorieDlg");
-  // Back on the gift screen by the previous-page button.
+  // Back to the gift screen's last page by the previous-page button; PgDn there comes here again.
   h.spbVorigePagina->click();
   Verwerk();
   EXPECT_NE(dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm), nullptr);
+  EXPECT_EQ(Pad(), "\\Schenking\\Belasting");
+  Toets("PgDown");
+  EXPECT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
 
   // 8. Quit: no question, nothing half-written beside the return, the guard gone.
   const std::size_t gevraagd = meldingen->getoond.size();
