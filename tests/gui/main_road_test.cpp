@@ -389,7 +389,8 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   EXPECT_NE(meldingen->getoond[0].tekst.find("Wilt u het bestand opslaan?"), std::string::npos);
   // What the road left empty: the donor's birth date and the contact person.
   const auto gemeld = [&](const char* stuk) {
-    return std::any_of(regels.begin(), regels.end(), [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
+    return std::any_of(regels.begin(), regels.end(),
+                       [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
   };
   EXPECT_TRUE(gemeld("Geen geboortedatum schenker"));
   EXPECT_TRUE(gemeld("contactpersoon"));
