@@ -12,6 +12,7 @@
 
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
+#include "app/screens/program_window.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/buttons.h"
@@ -108,8 +109,7 @@ void THistorieLijst::keyReleaseEvent(QKeyEvent* e) {
 
 // --- The screen ---
 
-TfHistorie::TfHistorie(QWidget* ouder) : TVynFormQt<QWidget, TVynSubForm>(ouder) {
-  FormNaam = "Historie";
+TfHistorie::TfHistorie(QWidget* ouder) : TVynSubFormVenster("Historie", ouder) {
   auto* laag = new QVBoxLayout(this);
   const QFont vast = VastePitch(font());
   Kop = new QLabel(Q(Kopregel()), this);
@@ -185,7 +185,11 @@ void TfHistorie::NaBijwerken() {
 void TfHistorie::BepaalNaslagOnderwerp() { NaslagOnderwerp = "Eerdere schenkingen"; }
 
 void TfHistorie::NaPaginaBijwerken() {
-  if (ZetHoofdFormKnoppen) ZetHoofdFormKnoppen();
+  if (ZetHoofdFormKnoppen) {
+    ZetHoofdFormKnoppen();
+  } else if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) {
+    TfSchMain::ZetHoofdFormKnoppen(*hoofd);
+  }
 }
 
 void TfHistorie::VulHistorieLijst() {

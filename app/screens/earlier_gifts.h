@@ -12,6 +12,7 @@
 #include "tools/controls/form_shell.h"
 #include "tools/controls/list_box.h"
 #include "tools/forms/dialog_form.h"
+#include "tools/forms/page_form.h"
 #include "tools/forms/sub_form.h"
 
 class QLabel;
@@ -59,7 +60,7 @@ class THistorieLijst : public TVynListBox, public IDataControl {
 
 class THistorieDlg;
 
-class TfHistorie : public TVynFormQt<QWidget, TVynSubForm> {
+class TfHistorie : public TVynSubFormVenster {
   Q_OBJECT
  public:
   explicit TfHistorie(QWidget* ouder = nullptr);
@@ -88,10 +89,6 @@ class TfHistorie : public TVynFormQt<QWidget, TVynSubForm> {
   static inline std::function<void()> ZetHoofdFormKnoppen;
 
   void VerzamelPaginas() override;
-
- protected:
-  void ToonVenster() override { show(); }
-  void VerbergVenster() override { hide(); }
 };
 
 class THistorieDlg : public TVynDlgForm {

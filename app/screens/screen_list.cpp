@@ -1,6 +1,7 @@
 #include "app/screens/screen_list.h"
 
 // One include per screen.
+#include "app/screens/earlier_gifts.h"
 #include "app/screens/gift_screen.h"
 #include "app/screens/personalia.h"
 
@@ -13,7 +14,7 @@ std::vector<TSchermRegistratie> ProgrammaSchermen() {
 
   lijst.push_back({"Schenking", [] { return std::make_unique<TfSchenking>(); }});
 
-  // lijst.push_back({"Historie", [] { return std::make_unique<TfHistorie>(); }});
+  lijst.push_back({"Historie", [] { return std::make_unique<TfHistorie>(); }});
 
   return lijst;
 }

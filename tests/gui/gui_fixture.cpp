@@ -104,6 +104,7 @@ TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
   hoofd = std::make_unique<TfSchMain>(nullptr, std::move(schermen));
   hoofd->Create();
   hoofd->show();
+  actiefHoofd_ = hoofd.get();
   QApplication::setActiveWindow(hoofd.get());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(hoofd.get()));
   QCoreApplication::processEvents();
@@ -136,6 +137,7 @@ void GuiTest::Verwerk() {
 }
 
 void GuiTest::Toets(Qt::Key k, Qt::KeyboardModifiers m) {
+  GeefVensterTerug();
   QWidget* w = QApplication::focusWidget();
   if (!w) w = QApplication::activeWindow();
   ASSERT_NE(w, nullptr) << "no window has the keyboard";
@@ -150,7 +152,14 @@ void GuiTest::Toets(const std::string& akkoord) {
   Toets(c.key(), c.keyboardModifiers());
 }
 
+void GuiTest::GeefVensterTerug() {
+  // After a dialog closed the window system hands the main window back; the
+  // offscreen platform leaves no window active.
+  if (!QApplication::activeWindow() && actiefHoofd_) QApplication::setActiveWindow(actiefHoofd_);
+}
+
 void GuiTest::Typ(const std::string& tekst, bool enter) {
+  GeefVensterTerug();
   for (const QChar c : QString::fromUtf8(tekst)) {
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr) << "no control has the keyboard for: " << tekst;
@@ -290,9 +299,10 @@ void GuiTest::BeantwoordBestandKiezer(const std::string& pad) {
       kiezer->reject();
       return;
     }
+    // Set whole: typed key by key, the name completer's popup would take the Enter.
     naam->setFocus();
-    naam->clear();
-    TypIn(naam, pad);
+    naam->setText(QString::fromStdString(pad));
+    QTest::keyClick(naam, Qt::Key_Return);
   });
 }
 

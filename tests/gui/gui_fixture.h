@@ -127,6 +127,8 @@ class GuiTest : public ::testing::Test {
   std::shared_ptr<IZendaalModule> oudeZendaal_;
   std::shared_ptr<IBestandKiezer> oudeKiezer_;
   bool kiezerGezet_ = false;
+  static void GeefVensterTerug();
+  static inline QPointer<QWidget> actiefHoofd_;
   struct TAntwoord;
   std::vector<std::shared_ptr<TAntwoord>> antwoorden_;
 };

@@ -2,17 +2,24 @@
 // personal-data pages, then a gift on the overview whose tax shows at once;
 // the tree, the tab set and the page buttons follow every step.
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/return/return_data.h"
+#include "app/screens/checks_dialog.h"
+#include "app/screens/earlier_gifts.h"
 #include "app/screens/gift_screen.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "platform/single_instance.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/check_list.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
@@ -246,6 +253,17 @@ TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {
 // under a name, reopen from the recent list, quit.
 TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   MetBestandKiezer();
+  // As the program starts: one running copy, its guard in a folder of the test's.
+  std::filesystem::create_directory(map.file("run"));
+  const QString runMap = QString::fromStdString(map.file("run"));
+  auto enkel = std::make_unique<platform::TEnkeleInstantie>(kEnkeleInstantieNaam, runMap);
+  ASSERT_TRUE(enkel->ControleerEnkeleInstantie());
+  const QString lockPad = enkel->LockPad(), socketPad = enkel->SocketPad();
+  EXPECT_TRUE(QFileInfo::exists(lockPad));
+  // The printouts go to a texts folder of the test's; the sending module is the stand-in.
+  std::filesystem::create_directories(map.file("teksten"));
+  ZetInstelling("Dir_Teksten", cp::vanUtf8(map.file("teksten") + "/"));
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
   // 1. Start without a file: the window with its tree, tab set and status bar.
   TfSchMain& h = Maak();
   h.resize(1024, 700);
@@ -307,6 +325,16 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   Typ("de Vries");
   ASSERT_EQ(FocusNaam(), "kgSofiSch");
   Typ("111222333");
+  // The contact person's telephone, by a click on its cell a few pages on.
+  for (int i = 0; i < 5 && Pad() != "\\Personalia\\Contactpersoon"; ++i) Toets("PgDown");
+  ASSERT_EQ(Pad(), "\\Personalia\\Contactpersoon");
+  QWidget* telefoon = Zichtbaar("kgCorrTelefoon");
+  ASSERT_NE(telefoon, nullptr);
+  QTest::mouseClick(qobject_cast<TKolomGrid*>(telefoon)->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
+  Verwerk();
+  ASSERT_EQ(FocusNaam(), "kgCorrTelefoon");
+  Typ("030-1234567");
+  EXPECT_EQ(Toont("kgCorrTelefoon"), "030-1234567");
 
   // 3. The gift: its date came along, 100.000 in money to a child.
   Toets("Alt+PgDown");
@@ -329,6 +357,132 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   EXPECT_EQ(Toont("clOvzBelasting"), "9.339");
   EXPECT_EQ(Toont("clOvzNaVerrek"), "9.339");
   Foto(&h, "hoofdweg_weg_overzicht");
+
+  // 4. F7: the checks list what is missing; a line chosen leads to its page.
+  // The return has no name yet: the save question first, answered "Nee".
+  meldingen->antwoorden.push_back(mrNo);
+  struct TRegel {
+    std::string tekst, link;
+  };
+  std::vector<TRegel> regels;
+  const auto kiesRegel = [&](int kies) {
+    BeantwoordDialoog([&regels, kies](QWidget* w) {
+      auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
+      ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+      regels.clear();
+      for (int i = 0; i < dlg->VynCheckList1->Aantal(); ++i) {
+        regels.push_back({dlg->VynCheckList1->Item(i).Text, dlg->Kern().LinkGeklikt(i)});
+      }
+      if (kies < 0 || kies >= dlg->VynCheckList1->Aantal()) {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return;
+      }
+      Foto(dlg, "hoofdweg_weg_controles");
+      QTest::mouseClick(dlg->VynCheckList1->Item(kies).TextLabel, Qt::LeftButton);
+    });
+    Toets("F7");
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  };
+  kiesRegel(-1);
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_NE(meldingen->getoond[0].tekst.find("Wilt u het bestand opslaan?"), std::string::npos);
+  // What the road left empty: the donor's birth date and the contact person.
+  const auto gemeld = [&](const char* stuk) {
+    return std::any_of(regels.begin(), regels.end(),
+                       [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
+  };
+  EXPECT_TRUE(gemeld("Geen geboortedatum schenker"));
+  EXPECT_TRUE(gemeld("contactpersoon"));
+  EXPECT_FALSE(gemeld("ontvanger")) << "the recipient is complete";
+  const std::vector<TRegel> alle = regels;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    if (alle[i].link.empty()) continue;
+    kiesRegel(static_cast<int>(i));
+    EXPECT_NE(Pad().find(alle[i].link), std::string::npos) << Pad() << " " << alle[i].tekst;
+  }
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+
+  // 5. Save under a name, close the return, open it again from the recent list.
+  // Named as on a system that ignores case; the return keeps the program's extension.
+  BeantwoordBestandKiezer(map.file("jan.d21i"));
+  const std::string bestand = map.file("jan.D21I");
+  ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(std::filesystem::exists(bestand));
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  EXPECT_EQ(Toont("kgOntvAchternaam"), "");
+  ASSERT_TRUE(KiesMenu({"Bestand", "1."}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  const std::vector<std::pair<const char*, const char*>> ontvanger = {
+      {"kgDatSch1", "01/06/2021"},    {"kgOntvVoorletters", "P."}, {"kgOntvAchternaam", "Jansen"},
+      {"kgSofiVerk", "123456782"},    {"kgGebDatVerk", "15/08/1990"}, {"kgOntvStraat", "Dorpsstraat"},
+      {"kgOntvHuisnr", "12"},         {"kgOntvPostcode", "1234AB"}, {"kgOntvPlaats", "Utrecht"},
+      {"kgVerwantVerk", "kind"}};
+  for (const auto& [naam, waarde] : ontvanger) EXPECT_EQ(Toont(naam), waarde) << naam;
+  Toets("PgDown");
+  EXPECT_EQ(Pad(), "\\Personalia\\Schenker");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgSchVoorletters", "K."}, {"kgSchAchternaam", "de Vries"}, {"kgSofiSch", "111222333"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
+  Toets("Alt+PgDown");
+  EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgDatumSch", "01/06/2021"}, {"kgSchenkingGeld", "100.000"}, {"kgTariefCat", "A"},
+           {"clTotaal", "100.000"}, {"clOvzBelasting", "9.339"}, {"clOvzNaVerrek", "9.339"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
+
+  // The earlier gifts: their screen by its button, a gift in its dialog by Enter.
+  QTest::mouseClick(h.bHistorie, Qt::LeftButton);
+  Verwerk();
+  ASSERT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
+  EXPECT_TRUE(h.bHistorie->isChecked());
+  EXPECT_FALSE(h.spbVolgendePagina->isEnabled());
+  EXPECT_EQ(Pad().rfind("\\Historie", 0), 0u) << Pad();
+  ASSERT_EQ(FocusNaam(), "BoxHistorie");
+  std::string dialoog;
+  BeantwoordDialoog([&dialoog](QWidget* w) {
+    dialoog = w->metaObject()->className();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  QWidget* lijst = QApplication::focusWidget();
+  QTest::keyPress(lijst, Qt::Key_Return);
+  QTest::keyRelease(lijst, Qt::Key_Return);
+  Verwerk();
+  EXPECT_EQ(dialoog, "vyn::THistorieDlg");
+  // Back to the gift screen's last page by the previous-page button; PgDn there comes here again.
+  h.spbVorigePagina->click();
+  Verwerk();
+  EXPECT_NE(dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm), nullptr);
+  EXPECT_EQ(Pad(), "\\Schenking\\Belasting");
+  Toets("PgDown");
+  EXPECT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
+
+  // 8. Quit: no question, nothing half-written beside the return, the guard gone.
+  const std::size_t gevraagd = meldingen->getoond.size();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Afsluiten"}));
+  EXPECT_FALSE(h.isVisible());
+  EXPECT_EQ(meldingen->getoond.size(), gevraagd) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");
+  hoofd->Destroy();
+  hoofd.reset();
+  enkel.reset();  // the end of main()
+  std::vector<std::string> naast;
+  for (const auto& e : std::filesystem::directory_iterator(map.path())) {
+    const std::string naam = e.path().filename().string();
+    if (naam.rfind("jan", 0) == 0 || naam.rfind(".jan", 0) == 0) naast.push_back(naam);
+  }
+  EXPECT_EQ(naast, std::vector<std::string>{"jan.D21I"});
+  EXPECT_FALSE(QFileInfo::exists(lockPad)) << lockPad.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(socketPad)) << socketPad.toStdString();
 }
 
 }  // namespace
