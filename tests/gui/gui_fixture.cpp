@@ -158,6 +158,13 @@ void GuiTest::GeefVensterTerug() {
   if (!QApplication::activeWindow() && actiefHoofd_) QApplication::setActiveWindow(actiefHoofd_);
 }
 
+void GuiTest::Klik(QWidget* w, QPoint pos) {
+  ASSERT_NE(w, nullptr);
+  GeefVensterTerug();
+  QTest::mouseClick(w, Qt::LeftButton, {}, pos);
+  Verwerk();
+}
+
 void GuiTest::Typ(const std::string& tekst, bool enter) {
   GeefVensterTerug();
   for (const QChar c : QString::fromUtf8(tekst)) {

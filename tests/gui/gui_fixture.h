@@ -85,6 +85,8 @@ class GuiTest : public ::testing::Test {
   static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
   // A key or chord by its name: "F7", "Ctrl+S", "Alt+PgDown", "Shift+Tab".
   static void Toets(const std::string& akkoord);
+  // A left click on a widget (at pos, else its middle), in a window that is active as after a real click.
+  static void Klik(QWidget* w, QPoint pos = QPoint());
   // Types UTF-8 text key by key, each into whatever has the keyboard then (a
   // grid hands its first key to its cell editor), then Enter unless enter is false.
   static void Typ(const std::string& tekst, bool enter = true);

@@ -16,6 +16,7 @@
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
+#include "gui/main_road_output.h"
 #include "platform/codepage.h"
 #include "platform/single_instance.h"
 #include "tools/binding/toolkit_state.h"
@@ -328,10 +329,12 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   // The contact person's telephone, by a click on its cell a few pages on.
   for (int i = 0; i < 5 && Pad() != "\\Personalia\\Contactpersoon"; ++i) Toets("PgDown");
   ASSERT_EQ(Pad(), "\\Personalia\\Contactpersoon");
+  // Correspondence goes to the recipient: no separate contact address.
+  ASSERT_EQ(FocusNaam(), "kgAanslagNaarOntv");
+  Typ("j");
   QWidget* telefoon = Zichtbaar("kgCorrTelefoon");
   ASSERT_NE(telefoon, nullptr);
-  QTest::mouseClick(qobject_cast<TKolomGrid*>(telefoon)->viewport(), Qt::LeftButton, {}, QPoint(10, 8));
-  Verwerk();
+  Klik(qobject_cast<TKolomGrid*>(telefoon)->viewport(), QPoint(10, 8));
   ASSERT_EQ(FocusNaam(), "kgCorrTelefoon");
   Typ("030-1234567");
   EXPECT_EQ(Toont("kgCorrTelefoon"), "030-1234567");
@@ -387,13 +390,13 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   kiesRegel(-1);
   ASSERT_EQ(meldingen->getoond.size(), 1u);
   EXPECT_NE(meldingen->getoond[0].tekst.find("Wilt u het bestand opslaan?"), std::string::npos);
-  // What the road left empty: the donor's birth date and the contact person.
+  // What the road left empty: the donor's birth date.
   const auto gemeld = [&](const char* stuk) {
     return std::any_of(regels.begin(), regels.end(),
                        [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
   };
   EXPECT_TRUE(gemeld("Geen geboortedatum schenker"));
-  EXPECT_TRUE(gemeld("contactpersoon"));
+  EXPECT_FALSE(gemeld("contactpersoon"));
   EXPECT_FALSE(gemeld("ontvanger")) << "the recipient is complete";
   const std::vector<TRegel> alle = regels;
   for (std::size_t i = 0; i < alle.size(); ++i) {
@@ -440,9 +443,15 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
     EXPECT_EQ(Toont(naam), waarde) << naam;
   }
 
+  // 6. Print the return form, the computation and the earlier gifts to PDF.
+  test::TUitvoerVerwachting verwacht;
+  verwacht.ontvanger = "Jansen";
+  ASSERT_NO_FATAL_FAILURE(test::DrukAfNaarPdf(h, *meldingen, verwacht));
+  // 7. Send: the message to the stand-in module's outbox.
+  ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(h, *meldingen, verwacht));
+
   // The earlier gifts: their screen by its button, a gift in its dialog by Enter.
-  QTest::mouseClick(h.bHistorie, Qt::LeftButton);
-  Verwerk();
+  Klik(h.bHistorie);
   ASSERT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
   EXPECT_TRUE(h.bHistorie->isChecked());
   EXPECT_FALSE(h.spbVolgendePagina->isEnabled());
