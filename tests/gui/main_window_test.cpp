@@ -14,6 +14,8 @@
 #include "platform/codepage.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
+#include "tools/services/almanac.h"
+#include "tools/services/almanac_dialog.h"
 #include "tools/sending/module_library.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
@@ -196,6 +198,30 @@ TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   TfSchMain::ZetHoofdFormKnoppen(h);
   EXPECT_FALSE(h.spbVorigePagina->isEnabled());
   EXPECT_TRUE(h.bPersonalia->isChecked());
+}
+
+// The almanac component lives on the main window with its settings, and its
+// topic dialog opens through the window's own dialog side for the shown page.
+TEST_F(HoofdVenster, TheAlmanacOpensItsTopicsForTheShownPage) {
+  TfSchMain& h = Maak();
+  ASSERT_NE(h.VynAlmanak1, nullptr);
+  EXPECT_FALSE(h.VynAlmanak1->OfferColor);
+  EXPECT_FALSE(h.VynAlmanak1->OfferVzq);
+  EXPECT_TRUE(h.VynAlmanak1->ShowName);
+  EXPECT_TRUE(h.VynAlmanak1->OfferVantor);
+  EXPECT_TRUE(h.VynAlmanak1->CanShowAll);
+  EXPECT_EQ(h.VynAlmanak1->MaxLength, 0);
+  const std::string pagina = NaslagOnderwerp;
+  EXPECT_EQ(pagina, "Verkrijger");
+  h.VynAlmanak1->ToonAlmanak();
+  QCoreApplication::processEvents();
+  TAlmanakSelectDlg* dialoog = h.VynAlmanak1->Dialoog();
+  ASSERT_NE(dialoog, nullptr);
+  EXPECT_TRUE(dialoog->isVisible());
+  EXPECT_EQ(dialoog->parentWidget(), &h);
+  EXPECT_EQ(dialoog->PaginaSleutel, pagina);
+  EXPECT_EQ(dialoog->Almanak, h.VynAlmanak1);
+  dialoog->close();
 }
 
 }  // namespace
