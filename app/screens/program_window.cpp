@@ -128,6 +128,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   laag->addWidget(Splitter, 1);
   StatusBalk = new TInfoBar(midden);
   StatusBalk->setObjectName("StatusBalk");
+  // A panel has no size of its own: one line of text, as a status bar.
+  StatusBalk->setFixedHeight(QFontMetrics(StatusBalk->font()).height() + 6);
   laag->addWidget(StatusBalk);
   setCentralWidget(midden);
 

@@ -2,6 +2,7 @@
 // folders, the sending module's detection, keys from anywhere in the window.
 #include <QAction>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
 #include "tools/services/almanac.h"
@@ -72,6 +74,13 @@ TEST_F(HoofdVenster, FreshStartShowsTheFirstPageAndClosesCleanly) {
   EXPECT_EQ(h.pSubForms->currentWidget(), dynamic_cast<QWidget*>(h.HuidigeSubForm));
   EXPECT_TRUE(h.bPersonalia->isEnabled());
   EXPECT_TRUE(h.OnlineUpdatecheck1->isVisible());
+  // The status bar: one line along the window's bottom, below the page buttons.
+  ASSERT_NE(h.StatusBalk, nullptr);
+  EXPECT_TRUE(h.StatusBalk->isVisible());
+  EXPECT_GE(h.StatusBalk->height(), QFontMetrics(h.StatusBalk->font()).height());
+  const QRect balk(h.StatusBalk->mapTo(&h, QPoint()), h.StatusBalk->size());
+  EXPECT_EQ(balk.bottom(), h.rect().bottom());
+  EXPECT_GT(balk.top(), h.spbVolgendePagina->mapTo(&h, QPoint()).y());
   EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "0");
   // No Dir_Teksten: the return folder, with "/".
   EXPECT_EQ(h.TekstenMap, MaakMapPad(HuidigeMap));
