@@ -198,6 +198,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
 }
 
 TfSchMain::~TfSchMain() {
+  // A window torn down without closing still stops the module while its library is whole.
+  if (ZendaalGeactiveerd) SluitZendaal();
   ZendaalHost() = TZendaalHost{};
   VerwerkHost() = TVerwerkHost{};
   SchenkingHoofdVenster() = TSchenkingHoofdVenster{};

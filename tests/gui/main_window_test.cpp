@@ -181,6 +181,17 @@ TEST_F(HoofdVenster, TheStandInModuleIsFoundAndStarted) {
   EXPECT_FALSE(h.ZendaalGeactiveerd);
 }
 
+// Torn down without closing (a failed start, a test): the module's library is
+// closed with the window, not at exit after its own statics are gone.
+TEST_F(HoofdVenster, AWindowTornDownWithoutClosingStopsTheModule) {
+  MetStandInModule();
+  Maak();
+  ASSERT_TRUE(ZendaalFormDLL().Geladen());
+  hoofd->Destroy();
+  hoofd.reset();
+  EXPECT_FALSE(ZendaalFormDLL().Geladen());
+}
+
 TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   TfSchMain& h = Maak(TweeSchermen());
   auto* personalia = static_cast<Scherm*>(h.Navigatie->HuidigeSubForm);
