@@ -23,12 +23,9 @@
 namespace vyn {
 namespace {
 
-using Opener = test::NepOpener;
-
 class AlmanakDialoogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oudOpener = ZetStandaardProgramma(opener);
     TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen.ini"); };
     map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
     // A second almanac with the same title and subtitle, and one for another program.
@@ -47,7 +44,6 @@ class AlmanakDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     almanak.reset();
-    ZetStandaardProgramma(oudOpener);
     TPDFReaderDlg::ReferentieIni = nullptr;
     NaslagOnderwerp.clear();
   }
@@ -66,8 +62,7 @@ class AlmanakDialoogTest : public ::testing::Test {
   test::AlmanakMap map;
   test::TestHoofd hoofd;
   std::unique_ptr<TVynAlmanak> almanak;
-  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oudOpener;
+  test::TijdelijkeOpener opener;
 };
 
 TEST_F(AlmanakDialoogTest, TopicsOfThePageAndAllTopics) {

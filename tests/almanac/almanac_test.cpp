@@ -17,12 +17,9 @@
 namespace vyn {
 namespace {
 
-using Opener = test::NepOpener;
-
 class AlmanakTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oudOpener = ZetStandaardProgramma(opener);
     TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen-referentie.ini"); };
     TVynAlmanak::StartProgramma = [this](const std::string& p, const QStringList& a, const std::string& m) {
       gestart.push_back({p, a, m});
@@ -30,7 +27,6 @@ class AlmanakTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    ZetStandaardProgramma(oudOpener);
     TPDFReaderDlg::ReferentieIni = nullptr;
     TVynAlmanak::StartProgramma = nullptr;
   }
@@ -45,8 +41,7 @@ class AlmanakTest : public ::testing::Test {
     std::string map;
   };
   test::AlmanakMap map;
-  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oudOpener;
+  test::TijdelijkeOpener opener;
   std::vector<Start> gestart;
 };
 

@@ -29,8 +29,6 @@ std::string Herhaal(const std::string& s, int n) {
   return r;
 }
 
-using Opener = test::NepOpener;
-
 // A news reader that only knows the newest version.
 class NepLezer : public IRSSLezer {
  public:
@@ -74,12 +72,10 @@ class HelpdeskTest : public ::testing::Test {
     std::remove(HaalLokaleIniNaam().c_str());
     std::remove(HaalLogBestandsNaam().c_str());
     TKorvalisINI ini;
-    oud_ = ZetStandaardProgramma(opener_);
   }
   void TearDown() override {
     if (form_) form_->Destroy();
     form_.reset();
-    ZetStandaardProgramma(oud_);
     std::remove(HaalLokaleIniNaam().c_str());
     std::remove(HaalLogBestandsNaam().c_str());
   }
@@ -97,8 +93,7 @@ class HelpdeskTest : public ::testing::Test {
   }
 
   test::ScopedFakePresenter melding_;
-  std::shared_ptr<Opener> opener_ = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oud_;
+  test::TijdelijkeOpener opener_;
   std::unique_ptr<MailForm> form_;
   NepLezer* lezer_ = nullptr;
 };
