@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
+#include "support/fake_file_chooser.h"
 #include "support/fake_opener.h"
 #include "support/report_recorder.h"
 #include "support/test_env.h"
@@ -277,22 +278,9 @@ TEST(HaalHuidigeMap, IsTheCurrentFolder) {
 
 // --- File chooser ---
 
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-};
-
 class KiesBestandTest : public ::testing::Test {
  protected:
-  void SetUp() override { oud_ = ZetBestandKiezer(kiezer_); }
-  void TearDown() override { ZetBestandKiezer(oud_); }
-  std::shared_ptr<ScriptKiezer> kiezer_ = std::make_shared<ScriptKiezer>();
-  std::shared_ptr<IBestandKiezer> oud_;
+  test::TijdelijkeKiezer kiezer_;
   ScopedReportRecorder melding_;
 };
 
