@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include "platform/registry_store.h"
-#include "support/fake_opener.h"
 #include "almanac/almanac_fixture.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -17,19 +16,15 @@
 namespace vyn {
 namespace {
 
-class AlmanakTest : public ::testing::Test {
+class AlmanakTest : public test::AlmanakOmgeving {
  protected:
   void SetUp() override {
-    TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen-referentie.ini"); };
     TVynAlmanak::StartProgramma = [this](const std::string& p, const QStringList& a, const std::string& m) {
       gestart.push_back({p, a, m});
       return true;
     };
   }
-  void TearDown() override {
-    TPDFReaderDlg::ReferentieIni = nullptr;
-    TVynAlmanak::StartProgramma = nullptr;
-  }
+  void TearDown() override { TVynAlmanak::StartProgramma = nullptr; }
   TVKLInfo* Info(TVynAlmanak& a, const std::string& naam) {
     for (auto& [n, info] : a.Almanakken)
       if (n == naam) return info.get();
@@ -40,8 +35,6 @@ class AlmanakTest : public ::testing::Test {
     QStringList argumenten;
     std::string map;
   };
-  test::AlmanakMap map;
-  test::TijdelijkeOpener opener;
   std::vector<Start> gestart;
 };
 
