@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "forms/forms_fixture.h"
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -44,13 +45,12 @@ class NepLezer : public IRSSLezer {
   std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
-class MailForm : public TVynHoofdForm {
+class MailForm : public test::StilHoofdForm {
  public:
   bool magMailen = true;
   std::vector<std::string> gezien;
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
     Inibestand()->pc_Versienummer = "1.6.1";
   }
@@ -58,12 +58,6 @@ class MailForm : public TVynHoofdForm {
     gezien = regels;
     return magMailen;
   }
-
- protected:
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
 };
 
 class HelpdeskTest : public ::testing::Test {

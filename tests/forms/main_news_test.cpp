@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "forms/forms_fixture.h"
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -39,23 +40,18 @@ class NepLezer : public IRSSLezer {
   std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
-class NieuwsForm : public TVynHoofdForm {
+class NieuwsForm : public test::StilHoofdForm {
  public:
   bool modaal = false;
   std::string titel = "Korvalis Zidazeze zuzavurazizevar 2021";
   using TVynHoofdForm::ZetRSSTimer;
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = titel;
   }
 
  protected:
   bool ModaalVensterOpen() const override { return modaal; }
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
 };
 
 class NieuwsTest : public ::testing::Test {

@@ -108,23 +108,16 @@ TEST(NieuwsDialoog, WheelMovesOneRowPerNotch) {
 
 namespace {
 
-class NieuwsHoofdForm : public TVynHoofdForm {
+class NieuwsHoofdForm : public test::StilHoofdForm {
  public:
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
   }
   void GeefProductenlijst(std::string& lijst) override {
     TVynHoofdForm::GeefProductenlijst(lijst);
     lijst += ";Ternosa2021;";
   }
-
- protected:
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
 };
 
 class NieuwsStartTest : public ::testing::Test {
