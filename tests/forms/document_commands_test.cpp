@@ -1,13 +1,13 @@
 // The main form's file commands on a one-screen document: save, save as, the
 // save question, open, the lock of a read-only file, failing reads and writes,
 // recent files, autosave and the file on the command line.
-#include <deque>
 #include <functional>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
@@ -86,31 +86,15 @@ class DocHoofdForm : public TVynHoofdForm {
   int host_ = 0;
 };
 
-// The file dialog as a script: each answer in turn, nullopt cancels.
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 class BestandsOpdrachten : public ::testing::Test {
  protected:
   void SetUp() override {
     std::remove(HaalLokaleIniNaam().c_str());
     TKorvalisINI ini;  // makes the settings folder
-    oudeKiezer_ = ZetBestandKiezer(kiezer);
   }
   void TearDown() override {
     if (form_) form_->Destroy();
     form_.reset();
-    ZetBestandKiezer(oudeKiezer_);
     std::remove(HaalLokaleIniNaam().c_str());
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -153,12 +137,9 @@ class BestandsOpdrachten : public ::testing::Test {
   }
 
   test::ScopedFakePresenter meldingen;
-  std::shared_ptr<ScriptKiezer> kiezer = std::make_shared<ScriptKiezer>();
+  test::TijdelijkeKiezer kiezer;
   test::TempDir map;
   std::unique_ptr<DocHoofdForm> form_;
-
- private:
-  std::shared_ptr<IBestandKiezer> oudeKiezer_;
 };
 
 const std::string kGeenNaam = "U heeft geen bestandsnaam opgegeven";
