@@ -168,7 +168,7 @@ void TfSchMain::BouwHoofdMenu() {
   };
   // An item whose command is a plain call.
   const auto roep = [this](QAction* a, std::function<void()> doe) {
-    connect(a, &QAction::triggered, this, [this, doe] { VangAf([&] { doe(); }); });
+    connect(a, &QAction::triggered, this, [doe] { VangAf([&] { doe(); }); });
     return a;
   };
 

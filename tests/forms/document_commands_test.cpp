@@ -74,7 +74,7 @@ class DocHoofdForm : public TVynHoofdForm {
   }
   void WijzigBestandsMenu() override { ++menu; }
   void BestandVerlaten(const std::string& b) override { verlaten.push_back(b); }
-  DocScherm& Scherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
+  DocScherm& GegevensScherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
   using TVynHoofdForm::ZetOpslaanTimer;
 
  protected:
@@ -273,7 +273,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
                                                  "Veranderingen die u maakt kunnen niet worden opgeslagen. "}));
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_TRUE(f.Vergrendeld);
-  EXPECT_TRUE(f.Scherm().IsAlleenLezen());
+  EXPECT_TRUE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("ro") + " (Vergrendeld)");
 
   Typ("nieuw");
@@ -294,7 +294,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
   ASSERT_EQ(meldingen->getoond.size(), 1u);
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
   EXPECT_FALSE(f.Vergrendeld);
-  EXPECT_FALSE(f.Scherm().IsAlleenLezen());
+  EXPECT_FALSE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("rw"));
   EXPECT_EQ(Lees("rw.D21I"), "DOC:nieuw");
 }
@@ -464,7 +464,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   EXPECT_EQ(Lees("auto.D21I"), "DOC:later");
   EXPECT_FALSE(GegevensGewijzigd);
   // The timer is paused while the file is written and runs again afterwards.
-  EXPECT_FALSE(f.Scherm().timerBijSchrijven);
+  EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
   EXPECT_TRUE(meldingen->getoond.empty());
 }
@@ -494,7 +494,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
 TEST_F(BestandsOpdrachten, EveryCommandEndsWithOneUpdateOfTheScreen) {
   Bewaar("doc.D21I", "DOC:oud");
   DocHoofdForm& f = Maak();
-  DocScherm& s = f.Scherm();
+  DocScherm& s = f.GegevensScherm();
   struct Stap {
     const char* naam;
     std::function<void()> doe;
