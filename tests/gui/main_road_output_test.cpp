@@ -55,6 +55,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     test::VulR1();
     AangifteBedragen.Bedrag(40) = 100000;
     AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
+    AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
     const auto eerder = [](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
       TEerdereSchenkingRef r = EerdereSchenkingen.Record(slot);
       r.Omschrijving1() = oms;
@@ -98,6 +99,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   EXPECT_TRUE(meldingen->getoond.empty());
 
   test::TUitvoerVerwachting v;
+  v.ontvanger = "Jansen-Bront\xeb";
   v.eerdereSchenkingen = {"Schenking contant", "Aandelen Jansen BV"};
   test::TPdfUitvoer pdf;
   ASSERT_NO_FATAL_FAILURE(test::DrukAfNaarPdf(h, *meldingen, v, &pdf));
@@ -110,6 +112,8 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   test::TVerzonden verzonden;
   ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(h, *meldingen, v, &verzonden));
   EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_12345678201.xbrl");
+  // The message carries names without accents.
+  EXPECT_NE(verzonden.bericht.find(">Jansen-Bronte</bd-i-ext1:RecipientSurname>"), std::string::npos);
   // Closing asks nothing, and the raised counter is in the file: the next
   // message of this return gets a new id.
   const std::size_t gemeld = meldingen->getoond.size();
