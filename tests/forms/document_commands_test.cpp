@@ -1,13 +1,13 @@
 // The main form's file commands on a one-screen document: save, save as, the
 // save question, open, the lock of a read-only file, failing reads and writes,
 // recent files, autosave and the file on the command line.
-#include <deque>
 #include <functional>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
@@ -74,7 +74,7 @@ class DocHoofdForm : public TVynHoofdForm {
   }
   void WijzigBestandsMenu() override { ++menu; }
   void BestandVerlaten(const std::string& b) override { verlaten.push_back(b); }
-  DocScherm& Scherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
+  DocScherm& GegevensScherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
   using TVynHoofdForm::ZetOpslaanTimer;
 
  protected:
@@ -86,31 +86,15 @@ class DocHoofdForm : public TVynHoofdForm {
   int host_ = 0;
 };
 
-// The file dialog as a script: each answer in turn, nullopt cancels.
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 class BestandsOpdrachten : public ::testing::Test {
  protected:
   void SetUp() override {
     std::remove(HaalLokaleIniNaam().c_str());
     TKorvalisINI ini;  // makes the settings folder
-    oudeKiezer_ = ZetBestandKiezer(kiezer);
   }
   void TearDown() override {
     if (form_) form_->Destroy();
     form_.reset();
-    ZetBestandKiezer(oudeKiezer_);
     std::remove(HaalLokaleIniNaam().c_str());
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -153,12 +137,9 @@ class BestandsOpdrachten : public ::testing::Test {
   }
 
   test::ScopedFakePresenter meldingen;
-  std::shared_ptr<ScriptKiezer> kiezer = std::make_shared<ScriptKiezer>();
+  test::TijdelijkeKiezer kiezer;
   test::TempDir map;
   std::unique_ptr<DocHoofdForm> form_;
-
- private:
-  std::shared_ptr<IBestandKiezer> oudeKiezer_;
 };
 
 const std::string kGeenNaam = "U heeft geen bestandsnaam opgegeven";
@@ -292,7 +273,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
                                                  "Veranderingen die u maakt kunnen niet worden opgeslagen. "}));
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_TRUE(f.Vergrendeld);
-  EXPECT_TRUE(f.Scherm().IsAlleenLezen());
+  EXPECT_TRUE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("ro") + " (Vergrendeld)");
 
   Typ("nieuw");
@@ -313,7 +294,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
   ASSERT_EQ(meldingen->getoond.size(), 1u);
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
   EXPECT_FALSE(f.Vergrendeld);
-  EXPECT_FALSE(f.Scherm().IsAlleenLezen());
+  EXPECT_FALSE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("rw"));
   EXPECT_EQ(Lees("rw.D21I"), "DOC:nieuw");
 }
@@ -483,7 +464,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   EXPECT_EQ(Lees("auto.D21I"), "DOC:later");
   EXPECT_FALSE(GegevensGewijzigd);
   // The timer is paused while the file is written and runs again afterwards.
-  EXPECT_FALSE(f.Scherm().timerBijSchrijven);
+  EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
   EXPECT_TRUE(meldingen->getoond.empty());
 }
@@ -513,7 +494,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
 TEST_F(BestandsOpdrachten, EveryCommandEndsWithOneUpdateOfTheScreen) {
   Bewaar("doc.D21I", "DOC:oud");
   DocHoofdForm& f = Maak();
-  DocScherm& s = f.Scherm();
+  DocScherm& s = f.GegevensScherm();
   struct Stap {
     const char* naam;
     std::function<void()> doe;

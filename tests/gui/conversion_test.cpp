@@ -15,6 +15,7 @@
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_file_chooser.h"
 #include "tools/files/files.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/main_form.h"
@@ -63,26 +64,14 @@ class ConversieHoofd : public TfSchMain {
   bool opslaanAntwoord = true;
 };
 
-class Kiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-};
-
 class Conversie : public test::GuiTest {
  protected:
   Conversie() {
     ProgrammaVersieTekst = "1.6.1";
     fs::create_directories(map.path() / "2020");
     fs::create_directories(map.path() / "2021");
-    oudeKiezer_ = ZetBestandKiezer(kiezer);
   }
   ~Conversie() override {
-    ZetBestandKiezer(oudeKiezer_);
     HuidigBestand.clear();
     OvernemenVorigeSchenking = false;
     WisAangifte();
@@ -137,10 +126,7 @@ class Conversie : public test::GuiTest {
     return uit;
   }
 
-  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
-
- private:
-  std::shared_ptr<IBestandKiezer> oudeKiezer_;
+  test::TijdelijkeKiezer kiezer;
 };
 
 TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTarget) {
