@@ -1,9 +1,7 @@
 // The output end of the main road on a return opened from its file: the three
 // printouts to PDF through the print dialog, and the message handed to the
 // stand-in sending module.
-#include <deque>
 #include <filesystem>
-#include <optional>
 
 #include "app/filing/gift_send.h"
 #include "app/return/return_data.h"
@@ -13,37 +11,22 @@
 #include "gui/main_road_output.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_file_chooser.h"
 #include "support/gift_return.h"
 #include "tools/binding/toolkit_state.h"
-#include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 
 namespace vyn {
 namespace {
 
-class EenKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::optional<std::string> kies(const TBestandKeuze&) override {
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 class HoofdWegUitvoer : public test::GuiTest {
  protected:
-  HoofdWegUitvoer() {
-    ProgrammaVersieTekst = "1.6.1";
-    oud_ = ZetBestandKiezer(kiezer);
-  }
+  HoofdWegUitvoer() { ProgrammaVersieTekst = "1.6.1"; }
   ~HoofdWegUitvoer() override {
     if (hoofd) {
       hoofd->Destroy();
       hoofd.reset();
     }
-    ZetBestandKiezer(oud_);
     WisAangifte();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -76,10 +59,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     return naam;
   }
 
-  std::shared_ptr<EenKiezer> kiezer = std::make_shared<EenKiezer>();
-
- private:
-  std::shared_ptr<IBestandKiezer> oud_;
+  test::TijdelijkeKiezer kiezer;
 };
 
 TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
