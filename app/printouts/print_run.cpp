@@ -12,6 +12,7 @@
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/printouts.h"
 #include "app/return/office_file.h"
+#include "platform/codepage.h"
 #include "tools/controls/check_box.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
@@ -42,7 +43,7 @@ TNaAfloop(F) -> TNaAfloop<F>;
 // The lines of a text file as a string list reads them (CR LF, LF or CR).
 std::vector<std::string> LeesRegels(const std::string& bestand) {
   std::vector<std::string> regels;
-  QFile f(QString::fromStdString(bestand));
+  QFile f(cp::naarQString(bestand));
   if (!f.open(QIODevice::ReadOnly)) return regels;
   const QByteArray inhoud = f.readAll();
   std::string regel;
@@ -60,14 +61,15 @@ std::vector<std::string> LeesRegels(const std::string& bestand) {
   return regels;
 }
 
+// File names are Windows-1252 texts like every text of the program.
 bool BestaatBestand(const std::string& bestand) {
   std::error_code fout;
-  return std::filesystem::is_regular_file(bestand, fout);
+  return std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(bestand)), fout);
 }
 
 void VerwijderStil(const std::string& bestand) {
   std::error_code fout;
-  std::filesystem::remove(bestand, fout);
+  std::filesystem::remove(std::filesystem::path(cp::naarUtf8(bestand)), fout);
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
       std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
       for (int poging = 0; poging < 100 && UitvoerBestand.empty(); ++poging) {
         const std::string naam = tekstMap + "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
-        QFile f(QString::fromStdString(naam));
+        QFile f(cp::naarQString(naam));
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) UitvoerBestand = naam;
       }
     }

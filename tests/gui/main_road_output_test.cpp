@@ -1,9 +1,7 @@
 // The output end of the main road on a return opened from its file: the three
 // printouts to PDF through the print dialog, and the message handed to the
 // stand-in sending module.
-#include <deque>
 #include <filesystem>
-#include <optional>
 
 #include "app/filing/gift_send.h"
 #include "app/return/return_data.h"
@@ -13,37 +11,22 @@
 #include "gui/main_road_output.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_file_chooser.h"
 #include "support/gift_return.h"
 #include "tools/binding/toolkit_state.h"
-#include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 
 namespace vyn {
 namespace {
 
-class EenKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::optional<std::string> kies(const TBestandKeuze&) override {
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 class HoofdWegUitvoer : public test::GuiTest {
  protected:
-  HoofdWegUitvoer() {
-    ProgrammaVersieTekst = "1.6.1";
-    oud_ = ZetBestandKiezer(kiezer);
-  }
+  HoofdWegUitvoer() { ProgrammaVersieTekst = "1.6.1"; }
   ~HoofdWegUitvoer() override {
     if (hoofd) {
       hoofd->Destroy();
       hoofd.reset();
     }
-    ZetBestandKiezer(oud_);
     WisAangifte();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -55,6 +38,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     test::VulR1();
     AangifteBedragen.Bedrag(40) = 100000;
     AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
+    AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
     const auto eerder = [](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
       TEerdereSchenkingRef r = EerdereSchenkingen.Record(slot);
       r.Omschrijving1() = oms;
@@ -75,10 +59,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     return naam;
   }
 
-  std::shared_ptr<EenKiezer> kiezer = std::make_shared<EenKiezer>();
-
- private:
-  std::shared_ptr<IBestandKiezer> oud_;
+  test::TijdelijkeKiezer kiezer;
 };
 
 TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
@@ -98,6 +79,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   EXPECT_TRUE(meldingen->getoond.empty());
 
   test::TUitvoerVerwachting v;
+  v.ontvanger = "Jansen-Bront\xeb";
   v.eerdereSchenkingen = {"Schenking contant", "Aandelen Jansen BV"};
   test::TPdfUitvoer pdf;
   ASSERT_NO_FATAL_FAILURE(test::DrukAfNaarPdf(h, *meldingen, v, &pdf));
@@ -110,6 +92,8 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   test::TVerzonden verzonden;
   ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(h, *meldingen, v, &verzonden));
   EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_12345678201.xbrl");
+  // The message carries names without accents.
+  EXPECT_NE(verzonden.bericht.find(">Jansen-Bronte</bd-i-ext1:RecipientSurname>"), std::string::npos);
   // Closing asks nothing, and the raised counter is in the file: the next
   // message of this return gets a new id.
   const std::size_t gemeld = meldingen->getoond.size();

@@ -13,6 +13,7 @@
 #include "app/checks/checks_dialog.h"
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
+#include "platform/codepage.h"
 #include "print/print_test_support.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_opener.h"
@@ -171,6 +172,27 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
                                                   "\r\nonder de naam Jansen*.pdf"});
   EXPECT_TRUE(GegevensGewijzigd);
   EXPECT_EQ(UitvoerSoort, SoortPdf);
+}
+
+// Folder and return names are Windows-1252 texts; the files are found, replaced
+// and reported under their real names, also the second time.
+TEST_F(PrintDialoogTest, PdfFilesOfANameWithAccentsAreMadeReplacedAndReported) {
+  const fs::path map = teksten.path() / "Bront\u00eb";
+  fs::create_directories(map);
+  tekstMap = MaakMapPad(cp::vanUtf8(map.string()));
+  HuidigBestand = cp::vanUtf8((map / "M\u00fcller").string());
+  for (int keer = 0; keer < 2; ++keer) {
+    SCOPED_TRACE(keer);
+    melding->getoond.clear();
+    Open([&](TAfdrukDlg& d) {
+      Vink(d, false, true, true);
+      d.sbPDF->click();
+    });
+    EXPECT_EQ(Bestanden(map.string()),
+              (std::vector<std::string>{"M\u00fcller Berekening.pdf", "M\u00fcller Eerdere Schenkingen.pdf"}));
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap + "\r\nonder de naam " +
+                                                    cp::vanUtf8("M\u00fcller") + "*.pdf"});
+  }
 }
 
 TEST_F(PrintDialoogTest, StoppingInTheChecksProducesNoPartAtAll) {
