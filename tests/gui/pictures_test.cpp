@@ -48,6 +48,7 @@
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
+#include "tools/services/rss_dialog.h"
 
 namespace vyn {
 namespace {
@@ -170,6 +171,20 @@ void Controleer(QWidget* top, const std::string& plaats) {
   }
 }
 
+// Tab stays in the dialog and stops only on controls that can be seen and used.
+void TabRondgang(QWidget& d, const std::string& naam) {
+  QApplication::setActiveWindow(&d);
+  Verwerk();
+  for (int i = 0; i < 40; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !d.isVisible()) break;
+    ASSERT_EQ(f->window(), &d) << naam << ": Tab went to " << Naam(f);
+    EXPECT_TRUE(f->isVisible() && f->isEnabled()) << naam << ": Tab stops on " << Naam(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+    Verwerk();
+  }
+}
+
 // The pages of a dialog: those of its first tab widget or page stack with
 // more than one page, each shown in turn; else the dialog as it is.
 void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
@@ -192,9 +207,11 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
       foto(Deel(cp::vanQString(tabs->tabText(i))));
     }
     tabs->setCurrentIndex(was);
+    if (breedte == kMaten[0].breedte) TabRondgang(d, naam);
     return;
   }
   foto("venster");
+  if (breedte == kMaten[0].breedte) TabRondgang(d, naam);
 }
 
 class Plaatjes : public test::GuiTest {
@@ -428,6 +445,13 @@ const DialoogGeval kDialogen[] = {
     {"BladwijzersOrganiseren", [](TfSchMain& h) { Menu(h, "Editbookmark1"); }},
     {"Info", [](TfSchMain& h) { Menu(h, "mVersie"); }},
     {"Updatecheck", [](TfSchMain& h) { Menu(h, "Onlineupdatecheck1"); }},
+    // The news as the reader hands it over (the reader itself is a program of its own).
+    {"Nieuws",
+     [](TfSchMain& h) {
+       TRSSReaderDlg nieuws(&h);
+       nieuws.ToonBerichten({{"Za 06 Nov 2021 08:49", "Update 2021.2.1", "https://voorbeeld.nl/a", true},
+                             {"12 okt 2021", "Nieuw in de schenkbelasting", "https://voorbeeld.nl/b", true}});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogen, DialoogPlaatjes, ::testing::ValuesIn(kDialogen),
