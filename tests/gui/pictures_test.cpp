@@ -291,6 +291,8 @@ void PaginaFoto(TfSchMain& h, TVynSubForm& sf, int breedte) {
   Bewaar(&h, naam);
   Controleer(venster, naam);
   if (breedte != kMaten[0].breedte) return;
+  // The tabs begin where the pages begin.
+  EXPECT_EQ(h.TabSet->mapTo(&h, QPoint()).x(), h.pSubForms->mapTo(&h, QPoint()).x()) << naam;
   // The page within the page area, and no horizontal scroll bar.
   const QRect gebied(QPoint(), h.pSubForms->size());
   const QRect pagina(venster->mapTo(h.pSubForms, QPoint()), venster->size());
