@@ -31,6 +31,7 @@
 #include <functional>
 #include <set>
 
+#include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_editor.h"
@@ -42,6 +43,8 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/graph_controls.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/pick_dialogs.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
 #include "tools/controls/tab_strip.h"
@@ -353,6 +356,13 @@ struct DialoogGeval {
   std::vector<std::function<void(QDialog&)>> door = {};
 };
 
+// A grid of the page shown (the recipient's page).
+TKolomGrid& Cel(TfSchMain& h, const char* naam) {
+  auto* g = h.findChild<TKolomGrid*>(naam);
+  EXPECT_NE(g, nullptr) << naam;
+  return *g;
+}
+
 void PrintTo(const DialoogGeval& g, std::ostream* os) { *os << g.naam; }
 
 void Menu(TfSchMain& h, const char* item) {
@@ -364,19 +374,22 @@ void Menu(TfSchMain& h, const char* item) {
 
 class DialoogPlaatjes : public Plaatjes, public ::testing::WithParamInterface<DialoogGeval> {
  protected:
-  DialoogPlaatjes() : oudeEditor_(TAfdrukDlg::MaakEditor) {
+  DialoogPlaatjes() : oudeEditor_(TAfdrukDlg::MaakEditor), oudeLanden_(LandenLijstLader()) {
     // As the program's start wires them.
     KoppelEditorAanAfdrukken();
+    LandenLijstLader() = &LaadLandenLijst;
     InstalleerZendaalDialogen();
   }
   ~DialoogPlaatjes() override {
     TAfdrukDlg::MaakEditor = oudeEditor_;
+    LandenLijstLader() = oudeLanden_;
     TfSchMain::ZendaalOpslagDialoog = nullptr;
     TfSchMain::ZendaalDownloadDialoog = nullptr;
   }
 
  private:
   decltype(TAfdrukDlg::MaakEditor) oudeEditor_;
+  TLandenLader oudeLanden_;
 };
 
 TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
@@ -439,6 +452,8 @@ const DialoogGeval kDialogen[] = {
     {"DownloadenZendaal", [](TfSchMain& h) { Menu(h, "DownloadenZendaal1"); }},
     {"Zoeken", [](TfSchMain& h) { Menu(h, "Zoeken1"); }},
     {"Rekenmachine", [](TfSchMain& h) { Menu(h, "mRekenmachine"); }},
+    // The pick dialogs of a cell, as its pop-up menu opens them.
+    {"Kalender", [](TfSchMain& h) { Cel(h, "kgGebDatVerk").ActieKalender(); }},
     {"Kapitalisatie", [](TfSchMain& h) { Menu(h, "mKapitalisatie"); }},
     {"VerhuurdeWoning", [](TfSchMain& h) { Menu(h, "WaardebepalingVerhWoning"); }},
     {"Latentieberekening", [](TfSchMain& h) { Menu(h, "Latentieberekening1"); }},
