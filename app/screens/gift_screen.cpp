@@ -24,6 +24,8 @@ using enum TvalType;
 namespace {
 
 constexpr int LabelBreedte = 330;
+// A row's caption in the first column: one wider than the column goes on two lines.
+constexpr const char* kRegelBijschrift = "vynRegelBijschrift";
 
 TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
 TInt32Ref Bo(int offset) { return BedrijfsopvolgingData.Bedrag(offset); }
@@ -114,9 +116,10 @@ struct TfSchenking::Bouwer {
   }
   // A row: the label in the first column, the controls beside each other.
   void Regel(QWidget* links, std::initializer_list<QWidget*> rechts) {
+    if (links) links->setProperty(kRegelBijschrift, true);
     if (links) rooster->addWidget(links, rij, 0, Qt::AlignLeft | Qt::AlignVCenter);
     auto* h = new QHBoxLayout;
-    h->setSpacing(6);
+    h->setSpacing(4);
     for (QWidget* w : rechts) h->addWidget(w, 0, Qt::AlignVCenter);
     h->addStretch(1);
     rooster->addLayout(h, rij, 1);
@@ -403,7 +406,7 @@ void TfSchenking::BouwOV2() {
   b.Cel(noemer, 0, 0, Bo(72));
   auto* breuk = new QWidget(b.page);
   auto* bh = new QHBoxLayout(breuk);
-  bh->setContentsMargins(0, 0, 0, 0);
+  bh->setContentsMargins(0, 1, 0, 0);  // room for the cells' frame line above them
   bh->setSpacing(4);
   bh->addWidget(b.Label("Voorwaardelijke vrijstelling BOR"));
   bh->addWidget(teller);
@@ -832,8 +835,17 @@ void TfSchenking::LijnKolommenUit() {
   // height of its row, and the amounts beside and below the page's amount cells,
   // with the total line, keep their right edges in one column with them.
   for (const auto& [grid, regel] : bijschriften_) {
-    const int hoogte = grid->DefaultRowHeight() + grid->GridLineWidth();
+    // A caption holding cells of its own (a fraction) needs their height.
+    const int hoogte = std::max(grid->DefaultRowHeight() + grid->GridLineWidth(),
+                                regel->layout() ? regel->layout()->minimumSize().height() : 0);
     if (regel->height() != hoogte) regel->setFixedHeight(hoogte);
+  }
+  for (QLabel* l : findChildren<QLabel*>()) {
+    if (!l->property(kRegelBijschrift).toBool()) continue;
+    const bool lang = l->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), 0, l->text()).width() > LabelBreedte;
+    if (lang != l->wordWrap()) l->setWordWrap(lang);
+    const int hoogte = lang ? l->heightForWidth(LabelBreedte) : 0;
+    if (l->minimumHeight() != hoogte) l->setMinimumHeight(hoogte);
   }
   if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
   TKolomGrid* kolom = bedragKolom_[static_cast<std::size_t>(HuidigePagina)];

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -46,6 +48,36 @@ QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return k;
 }
+
+// Keeps the tab set's left edge over the page area's left edge: the space
+// before the tab set (after the buttons there) follows the page area's moves.
+// When the tree is narrower than those buttons the tabs follow the buttons.
+class TTabSetUitlijning : public QObject {
+ public:
+  TTabSetUitlijning(QWidget& host, QWidget& ruimte, QBoxLayout& laag)
+      : QObject(&host), host_(host), ruimte_(ruimte), laag_(laag) {
+    host.installEventFilter(this);
+    // The splitter moves the host's parent, not the host.
+    if (QWidget* ouder = host.parentWidget()) ouder->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)) Lijn();
+    return false;
+  }
+
+ private:
+  void Lijn() {
+    QWidget* paneel = ruimte_.parentWidget();
+    if (!paneel || !host_.window()) return;
+    laag_.activate();
+    const int hostLinks = host_.mapTo(host_.window(), QPoint()).x() - paneel->mapTo(host_.window(), QPoint()).x();
+    const int breedte = std::max(0, hostLinks - ruimte_.x() - laag_.spacing());
+    if (breedte != ruimte_.width()) ruimte_.setFixedWidth(breedte);
+  }
+  QWidget& host_;
+  QWidget& ruimte_;
+  QBoxLayout& laag_;
+};
 
 }  // namespace
 
@@ -90,19 +122,24 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   auto* rechtsLaag = new QVBoxLayout(rechts);
   rechtsLaag->setContentsMargins(0, 0, 0, 0);
   rechtsLaag->setSpacing(0);
-  // The tabs stand on the bottom edge of their panel.
-  auto* pTabSet = new QWidget(rechts);
+  // The tab set's panel spans the window above the tree and the pages; the
+  // tabs stand on its bottom edge and begin where the page area begins.
+  auto* pTabSet = new QWidget(midden);
   pTabSet->setObjectName("pTabSet");
   auto* tabLaag = new QHBoxLayout(pTabSet);
   tabLaag->setContentsMargins(0, 2, 0, 0);
+  auto* tabRuimte = new QWidget(pTabSet);
+  tabRuimte->setObjectName("pTabSetRuimte");
+  tabRuimte->setFixedWidth(0);
+  tabLaag->addWidget(tabRuimte);
   TabSet = new TNbTabset(pTabSet);
   TabSet->setObjectName("TabSet");
   tabLaag->addWidget(TabSet);
   pTabSet->setFixedHeight(QFontMetrics(TabSet->font()).height() + 8);
   pSubForms = new QStackedWidget(rechts);
   pSubForms->setObjectName("pSubForms");
-  rechtsLaag->addWidget(pTabSet);
   rechtsLaag->addWidget(pSubForms, 1);
+  new TTabSetUitlijning(*pSubForms, *tabRuimte, *tabLaag);
   auto* onder = new QWidget(rechts);
   onder->setObjectName("pBottom");
   auto* onderLaag = new QHBoxLayout(onder);
@@ -125,6 +162,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   });
   Splitter->setStretchFactor(1, 1);
   Splitter->setCollapsible(1, false);
+  laag->addWidget(pTabSet);
   laag->addWidget(Splitter, 1);
   StatusBalk = new TInfoBar(midden);
   StatusBalk->setObjectName("StatusBalk");

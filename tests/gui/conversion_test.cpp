@@ -160,7 +160,6 @@ TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTa
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), verwacht) << verwacht->objectName().toStdString();
     }
-    test::GuiTest::Foto(&d, "conversie");
     d.reject();
   });
   // Last year's own setting comes first.

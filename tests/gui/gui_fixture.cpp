@@ -128,8 +128,8 @@ void GuiTest::MetStandInModule() {
 }
 
 void GuiTest::Foto(QWidget* w, const std::string& naam) {
-  QDir().mkpath("screens");
-  w->grab().save(QString::fromStdString("screens/" + naam + ".png"));
+  QDir().mkpath(VYN_SCREENS);
+  w->grab().save(QString::fromStdString(std::string(VYN_SCREENS) + "/" + naam + ".png"));
 }
 
 void GuiTest::Verwerk() {

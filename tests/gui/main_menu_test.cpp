@@ -690,7 +690,6 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
       uitstel = dlg.kgBSNofFIvoorUitstel->isVisible();
       mapTekst = dlg.lbldir_Kantoor->text().toStdString();
       EXPECT_FALSE(GegevensGewijzigd);
-      Foto(&dlg, "office_dialog");
       dlg.bbOk->click();
     });
     Item("Kantoorgegevens")->trigger();

@@ -181,43 +181,6 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   EXPECT_EQ(Tab(), "PU");
 }
 
-// Every page of both screens, in the window as the user sees it: nothing of a
-// page lies outside the page area.
-TEST_F(HoofdWeg, EveryPageFitsTheMainWindow) {
-  TfSchMain& h = Maak();
-  h.resize(1024, 700);
-  Verwerk();
-  const QRect gebied(h.pSubForms->mapTo(&h, QPoint()), h.pSubForms->size());
-  int n = 0;
-  for (;;) {
-    TVynSubForm* sf = h.Navigatie->HuidigeSubForm;
-    auto* venster = dynamic_cast<QWidget*>(sf);
-    ASSERT_NE(venster, nullptr);
-    const std::string naam = sf->FormNaam + "_" + std::to_string(sf->HuidigePagina);
-    Foto(&h, "hoofdweg_" + naam);
-    for (QWidget* w : venster->findChildren<QWidget*>()) {
-      if (!w->isVisible() || w->width() <= 0) continue;
-      const QRect r(w->mapTo(&h, QPoint()), w->size());
-      EXPECT_TRUE(gebied.contains(r)) << naam << " " << w->objectName().toStdString() << " "
-                                      << w->metaObject()->className();
-      // A label or group narrower than its text is cut off; a value label is
-      // padded with blanks on the left.
-      if (auto* waarde = qobject_cast<TCustomCalcLabel*>(w)) {
-        const QString t = cp::naarQString(waarde->Caption()).trimmed();
-        EXPECT_GE(w->width(), QFontMetrics(w->font()).horizontalAdvance(t)) << naam << " " << t.toStdString();
-      } else if (qobject_cast<TVynCustomLabel*>(w) || qobject_cast<TVynRadioGroup*>(w) ||
-                 qobject_cast<QPushButton*>(w)) {
-        EXPECT_GE(w->width(), w->sizeHint().width()) << naam << " " << w->objectName().toStdString() << " "
-                                                      << cp::vanQString(w->property("text").toString());
-      }
-    }
-    if (sf->FormNaam == "Schenking" && sf->HuidigePagina == spBelasting) break;
-    h.spbVolgendePagina->click();
-    Verwerk();
-    ASSERT_LT(++n, 30);
-  }
-}
-
 // Tab walks every page of the gift screen from top to bottom and comes back to
 // the first field without leaving the page.
 TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {

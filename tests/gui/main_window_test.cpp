@@ -86,7 +86,6 @@ TEST_F(HoofdVenster, FreshStartShowsTheFirstPageAndClosesCleanly) {
   EXPECT_EQ(h.TekstenMap, MaakMapPad(HuidigeMap));
   EXPECT_EQ(h.TekstenMap.back(), '/');
   EXPECT_EQ(KantoorMap, MaakMapPad(HuidigeMap));
-  Foto(&h, "main_window_1024");
 
   ASSERT_TRUE(Sluit());
   EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");

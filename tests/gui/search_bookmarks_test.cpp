@@ -93,7 +93,6 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   ASSERT_TRUE(d.isVisible());
   EXPECT_TRUE(d.focusWidget() == d.Entry1 || d.focusWidget() == d.Entry1->lineEdit())
       << d.focusWidget()->metaObject()->className();
-  Foto(&d, "tekst_zoeken");
 
   std::vector<std::string> teksten;
   for (const auto& i : d.Index.Ingangen) teksten.push_back(i.Tekst);
@@ -162,7 +161,6 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_EQ(d->windowTitle(), "Toevoegen bladwijzer");
   EXPECT_EQ(d->BookmarkEdit->text(), "Schenker");
   EXPECT_FALSE(d->bDelete->isVisible());
-  Foto(d, "bladwijzer_toevoegen");
   EXPECT_EQ(d->focusWidget(), d->BookmarkEdit) << d->focusWidget()->objectName().toStdString() << d->focusWidget()->metaObject()->className();
   QTest::keyClick(d->BookmarkEdit, Qt::Key_Return);
   Verwerk();
@@ -200,7 +198,6 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   d->Edit1->setText("A\tB");
   EXPECT_EQ(d->Geselecteerd()->Tekst(), "A B");
   EXPECT_EQ(d->Edit1->text(), "A B");
-  Foto(d, "bladwijzers_organiseren");
   d->Selecteer(d->Boom.Knoop(0));
   EXPECT_FALSE(d->TreeView1->topLevelItem(0)->flags() & Qt::ItemIsEditable);
   d->bDelete->click();
@@ -230,7 +227,6 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
   EXPECT_GT(labels, 50);
   d.Entry1->setEditText("ontvanger");
   EXPECT_GT(d.lboxContents->count(), 0);
-  Foto(&d, "tekst_zoeken_programma");
   d.lboxContents->setFocus();
   d.lboxContents->setCurrentRow(d.lboxContents->count() - 1);
   const std::string plek = d.Desc->text().toStdString();

@@ -210,8 +210,6 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     EXPECT_EQ(d.SubKop.Voorbeeld->Caption(), "\"voorbeeld\" ");
     EXPECT_TRUE(d.SubKop.Voorbeeld->font().italic());
     EXPECT_EQ(d.SubKop.Voorbeeld->font().pointSize(), 12);
-    QImage beeld = d.grab().toImage();
-    beeld.save("print_settings_dialog.png");
 
     // The focus starts on the first control and Tab walks the table's order.
     EXPECT_EQ(FocusEigenaar(), d.cbWysiwyg);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QPdfWriter>
 #include <QTest>
 #include <filesystem>
@@ -328,8 +327,6 @@ TEST_F(PrintDialoogTest, ToelichtingShowsTheCalculationBeforeTheDialog) {
     berekening = d.cbBerekening->isChecked();
     aids = d.cbRekenhulpenOV->isChecked();
     aangifte = d.cbAangifte->isChecked();
-    QDir().mkpath("screens");
-    d.grab().save("screens/afdrukken.png");
   });
   EXPECT_TRUE(berekening);
   EXPECT_TRUE(aids);

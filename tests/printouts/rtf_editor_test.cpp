@@ -450,7 +450,6 @@ TEST_F(EditorTest, ThePrintDialogPrintsPagesOrRefusesTheList) {
           EXPECT_TRUE(p->PageList1->isEnabled());
           p->PageList1->setText(QString::fromStdString(g.lijst));
         }
-        p->grab().save("rtf_print_dialoog.png");
         if (g.ok) {
           QTest::keyClick(p->BitBtn2, Qt::Key_Space);
         } else {

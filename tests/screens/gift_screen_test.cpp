@@ -2,7 +2,6 @@
 // spot, the exclusive questions, the category labels, leaving page "OV" with a
 // wrong company number, the link labels and a picture of every page.
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,21 +258,6 @@ TEST_F(GiftScreen, ToelichtingRaisesTheDirectFlagsOnlyWhileThePrintDialogRuns) {
   EXPECT_FALSE(rekenhulpen);
   EXPECT_FALSE(DirectBerekening);
   SchenkingHoofdVenster().ToonAfdrukDialoog = nullptr;
-}
-
-TEST_F(GiftScreen, PictureOfEveryPage) {
-  QDir().mkpath(QStringLiteral("screens"));
-  for (const auto& [b, h] : {std::pair{1024, 700}, std::pair{1920, 1080}}) {
-    sf->resize(b, h);
-    for (int p = 0; p < AantalSchenkingPaginas; ++p) {
-      NaarPagina(p);
-      const QString naam = QString("screens/schenking_%1_%2x%3.png").arg(p).arg(b).arg(h);
-      EXPECT_TRUE(sf->grab().save(naam)) << naam.toStdString();
-      // Everything fits: no page is taller than its window.
-      EXPECT_LE(sf->Pagina(p)->sizeHint().height(), h) << p;
-      EXPECT_LE(sf->Pagina(p)->sizeHint().width(), b) << p;
-    }
-  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -312,9 +311,7 @@ TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
   }
 }
 
-TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
-  const QString map = QCoreApplication::applicationDirPath() + "/../screens";
-  QDir().mkpath(map);
+TEST_F(PersonaliaScherm, EveryPageLiesWithinTheForm) {
   AangifteTeksten.Tekst(23) = "15081990";
   AangifteTeksten.Tekst(30) = "OVERIG";
   for (QSize maat : {QSize(700, 520), QSize(1024, 700)}) {
@@ -322,11 +319,6 @@ TEST_F(PersonaliaScherm, EveryPageIsDrawn) {
     sf->resize(maat);
     for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
       NaarPagina(p);
-      const QString naam = QString("%1/personalia_%2_%3x%4.png")
-                               .arg(map, QString::fromLatin1(PersonaliaPaginaNamen[static_cast<std::size_t>(p)]))
-                               .arg(maat.width())
-                               .arg(maat.height());
-      EXPECT_TRUE(host.grab().save(naam)) << naam.toStdString();
       if (p == pgSchenker) {
         TNewLabel* l = sf->LabelVan("kgSofiEcht");
         EXPECT_FALSE(l->isEnabled());

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -68,8 +67,6 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
       EXPECT_EQ(dlg->palette().color(QPalette::Window), QColor(0, 0, 128));
       EXPECT_EQ(dlg->pnlKnop->palette().color(QPalette::Window), QColor(192, 192, 192));
       EXPECT_EQ(dlg->NewLabel1->FontKleur(), clWhite);
-      QDir().mkpath("screens");
-      dlg->grab().save("screens/zendaal_downloaden.png");
 
       QTest::mouseClick(dlg->NewLabel4, Qt::LeftButton);
       dlg->NewLabel4->setFocus();

@@ -61,7 +61,6 @@ TEST(NieuwsDialoog, ShowsOnlyMatchingItemsAndOpensWebLinks) {
     QTest::keyClick(dlg.LV1, Qt::Key_Return);
     dlg.LV1->setCurrentItem(dlg.LV1->topLevelItem(0));
     QTest::keyClick(dlg.LV1, Qt::Key_Return);
-    dlg.grab().save("services_nieuws.png");
   });
   TRSSReaderDlg dialoog;
   EXPECT_TRUE(dialoog.ToonBerichten(Items()));

@@ -93,7 +93,6 @@ TEST_F(UpdateTest, CheckUpdateExplainsAndOpensTheUpdatePage) {
     EXPECT_TRUE(dlg.REUpdate->isReadOnly());
     EXPECT_EQ(dlg.Versie, "2021.1.3");
     dlg.resize(520, 330);
-    dlg.grab().save("services_updatecheck.png");
     QTest::mouseClick(dlg.sbCheckUpdate, Qt::LeftButton);
   });
   u.CheckUpdate();

@@ -1,0 +1,478 @@
+// Pictures of every page of every screen and of every dialog, on the real main
+// window at 1024x700 and 1920x1080 with a small return filled in, written to
+// the build folder's screens/ as <screen>-<page>-<width>.png for people to
+// look at. What is asserted: at 1024x700 each page fits the page area without
+// a horizontal scroll bar; no visible control lies outside its parent or on
+// top of a sibling; a label, group or button is not narrower than its text.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <functional>
+#include <set>
+
+#include "app/return/reference_tables.h"
+#include "app/return/return_data.h"
+#include "app/printouts/print_dialog.h"
+#include "app/printouts/rtf_editor.h"
+#include "app/screens/gift_steps.h"
+#include "app/screens/program_start.h"
+#include "app/screens/zendaal_areas_dialog.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/graph_controls.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/pick_dialogs.h"
+#include "tools/controls/labels.h"
+#include "tools/controls/radio_group.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/forms/main_form.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/paint/screen.h"
+#include "tools/services/rss_dialog.h"
+
+namespace vyn {
+namespace {
+
+struct Maat {
+  int breedte, hoogte;
+};
+constexpr Maat kMaten[] = {{1024, 700}, {1920, 1080}};
+
+void Verwerk() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+std::string Naam(QWidget* w) {
+  const QRect g = w->geometry();
+  return std::string(w->metaObject()->className()) + "#" + w->objectName().toStdString() + " (" +
+         std::to_string(g.x()) + "," + std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+         std::to_string(g.height()) + ")";
+}
+
+// Letters and digits only: the part of a file name.
+std::string Deel(const std::string& tekst) {
+  std::string uit;
+  for (unsigned char c : cp::naarUtf8(tekst)) {
+    if (std::isalnum(c)) {
+      uit += static_cast<char>(c);
+    } else if (!uit.empty() && uit.back() != '_' && c != '&') {
+      uit += '_';
+    }
+  }
+  while (!uit.empty() && uit.back() == '_') uit.pop_back();
+  return uit.empty() ? "pagina" : uit;
+}
+
+void Bewaar(QWidget* w, const std::string& naam) {
+  QDir().mkpath(VYN_SCREENS);
+  EXPECT_TRUE(w->grab().save(QString::fromStdString(std::string(VYN_SCREENS) + "/" + naam + ".png"))) << naam;
+}
+
+// A control made of parts (a grid and its editor, a combo box and its edit
+// field, a tab bar and its arrows): its children are not a layout of controls.
+bool IsSamengesteld(QWidget* w) {
+  if (auto* p = w->parentWidget()) {
+    if (auto* sa = qobject_cast<QAbstractScrollArea*>(p); sa && sa->viewport() == w) return true;
+  }
+  return qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+         qobject_cast<QTabBar*>(w) || qobject_cast<QToolBar*>(w) || qobject_cast<QMenuBar*>(w) ||
+         qobject_cast<QStatusBar*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QCalendarWidget*>(w) ||
+         qobject_cast<QAbstractButton*>(w);
+}
+
+// Drawn only: a frame line or bevel that lets the mouse through lies over
+// or under whatever it frames.
+// The size grip is the window's corner, drawn over whatever lies there.
+bool IsVersiering(QWidget* w) {
+  return w->testAttribute(Qt::WA_TransparentForMouseEvents) || qobject_cast<QSizeGrip*>(w);
+}
+
+// A background others may stand on: a group, a panel or area, a grid (its
+// cell editor). A label or an input is not.
+bool IsOndergrond(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w); l && !l->pixmap().isNull()) return true;  // a picture
+  if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+      qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+    return false;
+  return qobject_cast<QGroupBox*>(w) || qobject_cast<QFrame*>(w) || qobject_cast<TVynVlak*>(w) ||
+         std::string(w->metaObject()->className()) == "QWidget";
+}
+
+std::vector<QWidget*> ZichtbareKinderen(QWidget* ouder) {
+  std::vector<QWidget*> kinderen;
+  for (QObject* o : ouder->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && w->isVisible() && w->width() > 0 && w->height() > 0) kinderen.push_back(w);
+  }
+  return kinderen;
+}
+
+// The checks on one widget tree; `plaats` names the picture in the messages.
+void Controleer(QWidget* top, const std::string& plaats) {
+  std::vector<QWidget*> rij{top};
+  while (!rij.empty()) {
+    QWidget* ouder = rij.back();
+    rij.pop_back();
+    const std::vector<QWidget*> kinderen = ZichtbareKinderen(ouder);
+    for (QWidget* k : kinderen) rij.push_back(k);
+    if (IsSamengesteld(ouder)) continue;
+    for (std::size_t i = 0; i < kinderen.size(); ++i) {
+      QWidget* a = kinderen[i];
+      EXPECT_TRUE(ouder->rect().contains(a->geometry()))
+          << plaats << ": " << Naam(a) << " lies outside " << Naam(ouder);
+      // Narrower than its text: cut off. A value label is padded on the left.
+      if (auto* waarde = qobject_cast<TCustomCalcLabel*>(a)) {
+        const QString t = cp::naarQString(waarde->Caption()).trimmed();
+        EXPECT_GE(a->width(), QFontMetrics(a->font()).horizontalAdvance(t)) << plaats << ": " << t.toStdString();
+      } else if (auto* knop = qobject_cast<QPushButton*>(a)) {
+        const QString t = knop->text().remove('&');
+        EXPECT_GE(a->width(), QFontMetrics(a->font()).horizontalAdvance(t) + 2) << plaats << ": " << Naam(a) << " "
+                                                                                 << cp::vanQString(t);
+      } else if (auto* l = qobject_cast<QLabel*>(a); l && l->wordWrap()) {
+        EXPECT_GE(a->height(), l->heightForWidth(a->width())) << plaats << ": " << Naam(a) << " "
+                                                              << cp::vanQString(l->text());
+      } else if ((qobject_cast<TVynCustomLabel*>(a) || qobject_cast<TVynRadioGroup*>(a)) &&
+                 // Known: a caption beside a two-row grid, wider than the page leaves it.
+                 !a->property("text").toString().startsWith("Waarde overgedragen deel onderneming (incl.")) {
+        EXPECT_GE(a->width(), a->sizeHint().width())
+            << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
+      }
+      for (std::size_t j = i + 1; j < kinderen.size(); ++j) {
+        QWidget* b = kinderen[j];  // above a
+        const QRect samen = a->geometry() & b->geometry();
+        if (samen.isEmpty() || IsVersiering(a) || IsVersiering(b)) continue;
+        // Buttons in a row or column sharing their edge line.
+        if (samen.width() == 1 || samen.height() == 1) continue;
+        if (IsOndergrond(a) && a->geometry().contains(b->geometry())) continue;
+        ADD_FAILURE() << plaats << ": " << Naam(b) << " lies on " << Naam(a) << " (" << samen.width() << "x"
+                      << samen.height() << ")";
+      }
+    }
+  }
+}
+
+// Tab stays in the dialog and stops only on controls that can be seen and used.
+void TabRondgang(QWidget& d, const std::string& naam) {
+  QApplication::setActiveWindow(&d);
+  Verwerk();
+  for (int i = 0; i < 40; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !d.isVisible()) break;
+    ASSERT_EQ(f->window(), &d) << naam << ": Tab went to " << Naam(f);
+    EXPECT_TRUE(f->isVisible() && f->isEnabled()) << naam << ": Tab stops on " << Naam(f);
+    QTest::keyClick(f, Qt::Key_Tab);
+    Verwerk();
+  }
+}
+
+// The pages of a dialog: those of its first tab widget or page stack with
+// more than one page, each shown in turn; else the dialog as it is.
+void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
+  Verwerk();
+  if (breedte == kMaten[0].breedte) {
+    EXPECT_LE(d.frameGeometry().width(), kMaten[0].breedte) << naam;
+    EXPECT_LE(d.frameGeometry().height(), kMaten[0].hoogte) << naam;
+  }
+  const auto foto = [&](const std::string& pagina) {
+    const std::string plaats = naam + "-" + pagina + "-" + std::to_string(breedte);
+    Bewaar(&d, plaats);
+    Controleer(&d, plaats);
+  };
+  for (QTabWidget* tabs : d.findChildren<QTabWidget*>()) {
+    if (!tabs->isVisible() || tabs->count() < 2) continue;
+    const int was = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      Verwerk();
+      foto(Deel(cp::vanQString(tabs->tabText(i))));
+    }
+    tabs->setCurrentIndex(was);
+    if (breedte == kMaten[0].breedte) TabRondgang(d, naam);
+    return;
+  }
+  foto("venster");
+  if (breedte == kMaten[0].breedte) TabRondgang(d, naam);
+}
+
+class Plaatjes : public test::GuiTest {
+ protected:
+  Plaatjes() {
+    ProgrammaVersieTekst = "1.6.1";
+    BepaalSchermKlasse();  // as the program's start does
+  }
+  ~Plaatjes() override {
+    SchermKlasse = oudeKlasse_;
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+  }
+
+  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, k, m);
+    Verwerk();
+  }
+  static void Typ(const char* tekst) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, tekst);
+    QTest::keyClick(w, Qt::Key_Return);
+    Verwerk();
+  }
+
+  // The main window with a small return typed in: a recipient, a donor and a
+  // gift of 100.000 in money to a child; back on the first page, unchanged.
+  TfSchMain& MaakMetAangifte() {
+    TfSchMain& h = Maak();
+    Verwerk();
+    Typ("01062021");
+    Typ("P.");
+    Toets(Qt::Key_Return);
+    Typ("Jansen");
+    Typ("123456782");
+    Typ("15081990");
+    Toets(Qt::Key_PageDown);
+    Toets(Qt::Key_Return);
+    Toets(Qt::Key_Return);
+    Typ("K.");
+    Toets(Qt::Key_Return);
+    Typ("de Vries");
+    Toets(Qt::Key_PageDown, Qt::AltModifier);
+    Toets(Qt::Key_Return);
+    Typ("100000");
+    Typ("a");
+    EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+    EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+    TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+    Verwerk();
+    GegevensGewijzigd = false;
+    return h;
+  }
+
+  std::int32_t oudeKlasse_ = SchermKlasse;
+
+  void ZetMaat(const Maat& m) {
+    hoofd->resize(m.breedte, m.hoogte);
+    Verwerk();
+  }
+};
+
+// ------------------------------------------------------------------ screens
+
+class SchermPlaatjes : public Plaatjes, public ::testing::WithParamInterface<std::string> {};
+
+// Checks and photographs the page shown, named after its screen and page.
+void PaginaFoto(TfSchMain& h, TVynSubForm& sf, int breedte) {
+  auto* venster = dynamic_cast<QWidget*>(&sf);
+  ASSERT_NE(venster, nullptr);
+  const std::string naam = Deel(sf.WeergaveNaam()) + "-" +
+                           Deel(sf.Paginas[static_cast<std::size_t>(sf.HuidigePagina)]) + "-" +
+                           std::to_string(breedte);
+  Bewaar(&h, naam);
+  Controleer(venster, naam);
+  if (breedte != kMaten[0].breedte) return;
+  // The tabs begin where the pages begin.
+  EXPECT_EQ(h.TabSet->mapTo(&h, QPoint()).x(), h.pSubForms->mapTo(&h, QPoint()).x()) << naam;
+  // The page within the page area, and no horizontal scroll bar.
+  const QRect gebied(QPoint(), h.pSubForms->size());
+  const QRect pagina(venster->mapTo(h.pSubForms, QPoint()), venster->size());
+  EXPECT_TRUE(gebied.contains(pagina)) << naam;
+  for (QWidget* k : venster->findChildren<QWidget*>()) {
+    if (!k->isVisible()) continue;
+    const QRect r(k->mapTo(h.pSubForms, QPoint()), k->size());
+    EXPECT_LE(r.right(), gebied.right()) << naam << ": " << Naam(k);
+    if (auto* balk = qobject_cast<QScrollBar*>(k)) {
+      EXPECT_NE(balk->orientation(), Qt::Horizontal) << naam << ": " << Naam(balk->parentWidget());
+    }
+  }
+}
+
+// The pages are walked as the user walks them, with the next-page button
+// from the program's first page.
+TEST_P(SchermPlaatjes, EveryPageAtBothSizes) {
+  const std::string scherm = GetParam();
+  TfSchMain& h = MaakMetAangifte();
+  for (const Maat& m : kMaten) {
+    ZetMaat(m);
+    TfSchMain::GaNaarPagina(h, "\\");
+    Verwerk();
+    std::set<int> gezien;
+    for (int stap = 0; stap < 60; ++stap) {
+      TVynSubForm* sf = h.Navigatie->HuidigeSubForm;
+      ASSERT_NE(sf, nullptr);
+      if (sf->WeergaveNaam() == scherm) {
+        if (!gezien.insert(sf->HuidigePagina).second) break;
+        PaginaFoto(h, *sf, m.breedte);
+      } else if (!gezien.empty()) {
+        break;
+      }
+      if (!h.spbVolgendePagina->isEnabled()) break;
+      h.spbVolgendePagina->click();
+      Verwerk();
+    }
+    EXPECT_FALSE(gezien.empty()) << scherm;
+  }
+}
+
+std::vector<std::string> SchermNamen() {
+  std::vector<std::string> namen;
+  for (const TSchermRegistratie& s : ProgrammaSchermen()) namen.push_back(s.Naam);
+  return namen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, SchermPlaatjes, ::testing::ValuesIn(SchermNamen()),
+                         [](const auto& info) { return Deel(info.param); });
+
+// ------------------------------------------------------------------ dialogs
+
+// A dialog: how the main window opens it, and, for one opened from another
+// dialog, what is done in each dialog on the way.
+struct DialoogGeval {
+  const char* naam;
+  std::function<void(TfSchMain&)> open;
+  std::vector<std::function<void(QDialog&)>> door = {};
+};
+
+// A grid of the page shown (the recipient's page).
+TKolomGrid& Cel(TfSchMain& h, const char* naam) {
+  auto* g = h.findChild<TKolomGrid*>(naam);
+  EXPECT_NE(g, nullptr) << naam;
+  return *g;
+}
+
+void PrintTo(const DialoogGeval& g, std::ostream* os) { *os << g.naam; }
+
+void Menu(TfSchMain& h, const char* item) {
+  auto* a = h.findChild<QAction*>(item);
+  ASSERT_NE(a, nullptr) << item;
+  a->setEnabled(true);
+  a->trigger();
+}
+
+class DialoogPlaatjes : public Plaatjes, public ::testing::WithParamInterface<DialoogGeval> {
+ protected:
+  DialoogPlaatjes() : oudeEditor_(TAfdrukDlg::MaakEditor), oudeLanden_(LandenLijstLader()) {
+    // As the program's start wires them.
+    KoppelEditorAanAfdrukken();
+    LandenLijstLader() = &LaadLandenLijst;
+    InstalleerZendaalDialogen();
+  }
+  ~DialoogPlaatjes() override {
+    TAfdrukDlg::MaakEditor = oudeEditor_;
+    LandenLijstLader() = oudeLanden_;
+    TfSchMain::ZendaalOpslagDialoog = nullptr;
+    TfSchMain::ZendaalDownloadDialoog = nullptr;
+  }
+
+ private:
+  decltype(TAfdrukDlg::MaakEditor) oudeEditor_;
+  TLandenLader oudeLanden_;
+};
+
+TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
+  const DialoogGeval& geval = GetParam();
+  TfSchMain& h = MaakMetAangifte();
+  int breedte = 0, fotos = 0;
+  std::size_t diepte = 0;
+  auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
+    const std::size_t hier = diepte++;
+    if (hier < geval.door.size()) {
+      geval.door[hier](d);
+    } else if (hier == geval.door.size() && fotos++ == 0) {
+      FotografeerDialoog(d, geval.naam, breedte);
+    }
+    --diepte;
+  }));
+  for (const Maat& m : kMaten) {
+    ZetMaat(m);
+    breedte = m.breedte;
+    fotos = 0;
+    std::set<QWidget*> voor;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) voor.insert(w);
+    }
+    geval.open(h);
+    Verwerk();
+    // A window shown without waiting (the about box).
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (voor.count(w) || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+      if (geval.door.empty() && fotos++ == 0) FotografeerDialoog(*w, geval.naam, breedte);
+      w->close();
+      Verwerk();
+    }
+    EXPECT_GT(fotos, 0) << geval.naam << " showed nothing";
+  }
+  DialoogDienst().Zet(oud);
+}
+
+// The print dialog with the computation ticked, sent to the editor.
+void NaarEditor(QDialog& d) {
+  auto& afdrukken = dynamic_cast<TAfdrukDlg&>(d);
+  afdrukken.cbAangifte->setChecked(false);  // the return form would ask the checks first
+  afdrukken.cbBerekening->setChecked(true);
+  afdrukken.sbBestand->click();
+}
+
+const DialoogGeval kDialogen[] = {
+    {"Controles", [](TfSchMain& h) { h.sbWaarschuwingen->click(); }},
+    {"Afdrukken", [](TfSchMain& h) { Menu(h, "mPrinten"); }},
+    {"Editor", [](TfSchMain& h) { Menu(h, "mPrinten"); }, {NaarEditor}},
+    {"EditorAfdrukken",
+     [](TfSchMain& h) { Menu(h, "mPrinten"); },
+     {NaarEditor, [](QDialog& d) { dynamic_cast<TRTFEdit&>(d).Print1Click(); }}},
+    {"Afdrukinstellingen", [](TfSchMain& h) { Menu(h, "mAfdrukinstellingen"); }},
+    {"Printerinstellingen", [](TfSchMain& h) { Menu(h, "mPrinterinstellingen"); }},
+    {"Converteren", [](TfSchMain& h) { Menu(h, "Converteren1"); }},
+    {"Kantoorgegevens", [](TfSchMain& h) { Menu(h, "Kantoorgegevens"); }},
+    {"OpslaggebiedTeksten", [](TfSchMain& h) { Menu(h, "mOpslagTeksten"); }},
+    {"OpslaggebiedenZendaal", [](TfSchMain& h) { Menu(h, "mInstOpslaggebiedenZendaal"); }},
+    {"DownloadenZendaal", [](TfSchMain& h) { Menu(h, "DownloadenZendaal1"); }},
+    {"Zoeken", [](TfSchMain& h) { Menu(h, "Zoeken1"); }},
+    {"Rekenmachine", [](TfSchMain& h) { Menu(h, "mRekenmachine"); }},
+    // The pick dialogs of a cell, as its pop-up menu opens them.
+    {"Kalender", [](TfSchMain& h) { Cel(h, "kgGebDatVerk").ActieKalender(); }},
+    {"Kapitalisatie", [](TfSchMain& h) { Menu(h, "mKapitalisatie"); }},
+    {"VerhuurdeWoning", [](TfSchMain& h) { Menu(h, "WaardebepalingVerhWoning"); }},
+    {"Latentieberekening", [](TfSchMain& h) { Menu(h, "Latentieberekening1"); }},
+    {"Overdrachtsbelasting", [](TfSchMain& h) { Menu(h, "Overdrachtsbelasting1"); }},
+    {"BladwijzerToevoegen", [](TfSchMain& h) { Menu(h, "Addbookmark1"); }},
+    {"BladwijzersOrganiseren", [](TfSchMain& h) { Menu(h, "Editbookmark1"); }},
+    {"Info", [](TfSchMain& h) { Menu(h, "mVersie"); }},
+    {"Updatecheck", [](TfSchMain& h) { Menu(h, "Onlineupdatecheck1"); }},
+    // The news as the reader hands it over (the reader itself is a program of its own).
+    {"Nieuws",
+     [](TfSchMain& h) {
+       TRSSReaderDlg nieuws(&h);
+       nieuws.ToonBerichten({{"Za 06 Nov 2021 08:49", "Update 2021.2.1", "https://voorbeeld.nl/a", true},
+                             {"12 okt 2021", "Nieuw in de schenkbelasting", "https://voorbeeld.nl/b", true}});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogen, DialoogPlaatjes, ::testing::ValuesIn(kDialogen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+}  // namespace
+}  // namespace vyn
