@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -147,6 +148,50 @@ TEST_F(KolomPopupTest, OpenedMenuShowsTheItemsOfTheColumn) {
   QContextMenuEvent inCel(QContextMenuEvent::Mouse, QPoint(3, 3), Editor()->mapToGlobal(QPoint(3, 3)));
   QApplication::sendEvent(Editor(), &inCel);
   EXPECT_EQ(geopend, 1);
+}
+
+// A page holds many grids and most are never entered: the menu and its keys
+// are made on entering or on the first right click, which then shows it.
+TEST_F(KolomPopupTest, TheMenuIsMadeOnEnteringOrOnTheFirstRightClick) {
+  test::ScopedFakeKlok klok(EncodeDate(2021, 3, 15));
+  Toon(valPosInt);
+  auto nieuw = [&](TvalType soort) {
+    auto* g = new TKolomGrid(&scherm);
+    scherm.layout()->addWidget(g);
+    g->Kolom(0).SetValidatie(soort);
+    g->Loaded();
+    voor->setFocus();
+    Verwerk();
+    return g;
+  };
+  TKolomGrid* geklikt = nieuw(valPosInt);
+  EXPECT_EQ(geklikt->PopupMenu(), nullptr);
+  EXPECT_TRUE(geklikt->findChildren<QShortcut*>().empty());
+  bool getoond = false;
+  QTimer::singleShot(0, geklikt, [&] {
+    QMenu* m = geklikt->PopupMenu();
+    getoond = m && m->isVisible();
+    if (m) m->hide();
+  });
+  QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), geklikt->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(geklikt->viewport(), &rechts);
+  EXPECT_TRUE(getoond);
+  ASSERT_EQ(geklikt->PopupMenu(), geklikt->KolomPopUp());
+  EXPECT_EQ(geklikt->KolomPopUp()->Grid(), geklikt);
+
+  // Entered, a grid's keys act at once.
+  std::string datum;
+  TKolomGrid* ingegaan = nieuw(valDatum);
+  KoppelCelTekst(0, 0, *ingegaan, TTekstVar(datum, 6));
+  ToonAlleWaarden();
+  EXPECT_EQ(ingegaan->PopupMenu(), nullptr);
+  QApplication::setActiveWindow(&scherm);  // the menu took the activation
+  ingegaan->setFocus(Qt::TabFocusReason);
+  Verwerk();
+  ASSERT_TRUE(ingegaan->IsActiefControl());
+  Toets(Qt::Key_D);
+  EXPECT_EQ(datum, "150321");
+  VarList().Leegmaken();
 }
 
 TEST_F(KolomPopupTest, OneCellMenus) {

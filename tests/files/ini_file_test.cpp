@@ -49,6 +49,30 @@ TEST(IniFile, WriteOfOneKeyLeavesEveryOtherByteAlone) {
   EXPECT_EQ(ReadFileBytes(naam), verwacht);
 }
 
+TEST(IniFile, TheValueItAlreadyHoldsLeavesTheFileUntouched) {
+  TempDir d;
+  const std::string naam = d.file("zelfde.ini");
+  WriteFileBytes(naam, kHandwerk);
+  struct stat voor {};
+  ::stat(naam.c_str(), &voor);
+  TIniFile ini(naam);
+  // Same value under another spelling of section and key: nothing is written (a
+  // save goes through a new file, so the inode would change).
+  ini.WriteString("DONAVO2021", "kleur", "W");
+  ini.WriteInteger("Algemeen", "CSIDL", 26);
+  struct stat na {};
+  ::stat(naam.c_str(), &na);
+  EXPECT_EQ(na.st_ino, voor.st_ino);
+  EXPECT_EQ(ReadFileBytes(naam), kHandwerk);
+  // An empty value for a key that is not there yet is a change.
+  ini.WriteString("Donavo2021", "Leeg", "");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Leeg", "x"), "");
+  // A missing file is made, even for an empty value.
+  TIniFile nieuw(d.file("nieuw.ini"));
+  nieuw.WriteString("A", "k", "");
+  EXPECT_EQ(ReadFileBytes(d.file("nieuw.ini")), "[A]\r\nk=\r\n");
+}
+
 TEST(IniFile, ReadsLikeTheProfileFunctions) {
   TempDir d;
   const std::string naam = d.file("lees.ini");

@@ -60,9 +60,6 @@ TKolomGrid::TKolomGrid(QWidget* parent) : TVynDrawGrid(parent) {
   cellen_ = std::make_unique<TCelOpslag>(RowCount(), ColCount());
   setFont(QFont("Courier New", 9));
   KolommenAangepast();
-  popUp_ = new TKolomPopUp(this);
-  SetPopupMenu(popUp_);
-  popUp_->ZetGrid(this);
 }
 
 TKolomGrid::~TKolomGrid() = default;
@@ -313,6 +310,7 @@ bool TKolomGrid::SelectCell(Integer kolom, Integer rij) {
 // --- Entering and messages ---
 
 void TKolomGrid::DoEnter() {
+  KolomPopUp();  // the menu's keys act from here on
   OnthoudUndo(Col(), Row());
   AnnonceerControl(this);
   SetOptions(Options() | goTabs);

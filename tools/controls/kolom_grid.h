@@ -147,7 +147,9 @@ class TKolomGrid : public TVynDrawGrid,
   void Bericht(TBericht& b) override;
 
   // --- Context menu (tools/controls/kolom_popup.cpp): one action per item ---
-  TKolomPopUp* KolomPopUp() const { return popUp_; }
+  // Made when first needed (the grid entered, a right click): a program has
+  // some two hundred grids, most never entered, and each menu registers its keys.
+  TKolomPopUp* KolomPopUp();
   virtual void ActieOngedaanMaken();
   virtual void ActieKopieer();
   virtual void ActiePlak();

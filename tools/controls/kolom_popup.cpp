@@ -89,8 +89,10 @@ TKolomPopUp::TKolomPopUp(QWidget* eigenaar) : QMenu(eigenaar) {
     } else {
       a->setText(QString::fromLatin1(d.Caption));
       // Shown in the menu; the keys themselves act through the grid's shortcuts.
-      a->setShortcut(QtToets(d));
+      // Context before key: each change re-enters the key in the application's
+      // shortcut map, which every grid of every page makes longer.
       a->setShortcutContext(Qt::WidgetShortcut);
+      a->setShortcut(QtToets(d));
     }
     addAction(a);
     items_[static_cast<std::size_t>(i)] = a;
@@ -113,8 +115,9 @@ void TKolomPopUp::ZetGrid(TKolomGrid* grid) {
     if (!d.Toets) continue;
     // The menu's keys act while the grid or its editor has the focus, whether
     // or not the item is shown; they come before the form's own keys.
-    auto* s = new QShortcut(QtToets(d), grid);
+    auto* s = new QShortcut(grid);
     s->setContext(Qt::WidgetWithChildrenShortcut);
+    s->setKey(QtToets(d));
     auto voerUit = [this, actie] { VangAf([&] { VoerUit(actie); }); };
     connect(s, &QShortcut::activated, this, voerUit);
     connect(s, &QShortcut::activatedAmbiguously, this, voerUit);
@@ -369,14 +372,22 @@ bool TGridCopyDlg::eventFilter(QObject* o, QEvent* e) {
 
 // --- The grid's actions ---
 
+TKolomPopUp* TKolomGrid::KolomPopUp() {
+  if (!popUp_) {
+    popUp_ = new TKolomPopUp(this);
+    SetPopupMenu(popUp_);
+    popUp_->ZetGrid(this);
+  }
+  return popUp_;
+}
+
 void TKolomGrid::contextMenuEvent(QContextMenuEvent* e) {
+  TKolomPopUp* menu = KolomPopUp();
   // A read-only column has no items: no menu at all (an empty one would wait for a click).
-  if (popUp_) {
-    VangAf([this] { popUp_->BijOpenen(); });
-    if (!popUp_->HeeftZichtbaarItem()) {
-      e->accept();
-      return;
-    }
+  VangAf([menu] { menu->BijOpenen(); });
+  if (!menu->HeeftZichtbaarItem()) {
+    e->accept();
+    return;
   }
   TVynDrawGrid::contextMenuEvent(e);
 }

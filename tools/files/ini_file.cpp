@@ -347,7 +347,11 @@ std::string TIniFile::ReadString(const std::string& sectie, const std::string& s
 
 void TIniFile::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
   TIniTekst t = lees(true);
+  const std::string voor = t.bytes();
   t.schrijf(sectie, sleutel, waarde);
+  // The value it already holds: the file stays as it is. A program start
+  // writes some twenty keys, each save flushed to disk.
+  if (t.bytes() == voor && !voor.empty()) return;
   bewaar(t);
 }
 
