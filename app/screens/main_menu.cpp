@@ -39,6 +39,7 @@
 #include "tools/controls/status_bar.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
+#include "tools/core/scope_end.h"
 #include "tools/files/files.h"
 #include "tools/files/tree.h"
 #include "tools/forms/search_dialogs.h"
@@ -59,14 +60,6 @@ namespace {
 
 constexpr double kMinimaleZendaalVersie = 13.2;
 constexpr const char* kWebsiteHost = "www.brevito.nl";
-
-template <class F>
-struct TNaAfloop {
-  F f;
-  ~TNaAfloop() { f(); }
-};
-template <class F>
-TNaAfloop(F) -> TNaAfloop<F>;
 
 bool Bestaat(const std::string& pad, bool map) {
   std::error_code fout;
