@@ -127,16 +127,6 @@ class TMenuToetsFilter : public QObject {
   }
 };
 
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setText(QString::fromUtf8(tekst));
-  k->setToolTip(QString::fromUtf8(hint));
-  k->setFocusPolicy(Qt::NoFocus);
-  k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  return k;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- building

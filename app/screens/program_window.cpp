@@ -36,7 +36,9 @@ namespace {
 constexpr double kMinimaleZendaalVersie = 13.2;
 constexpr const char* kStandaardPagina = "\\Personalia\\Ontvanger";
 
-QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget* ouder) {
+}  // namespace
+
+QToolButton* TfSchMain::Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint) {
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setText(QString::fromUtf8(tekst));
@@ -45,8 +47,6 @@ QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return k;
 }
-
-}  // namespace
 
 TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
     : TVynHoofdVenster(ouder), schermen_(std::move(schermen)) {
@@ -61,9 +61,9 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   knoppen->setObjectName("VynPanel2");
   auto* knoppenLaag = new QHBoxLayout(knoppen);
   knoppenLaag->setContentsMargins(4, 2, 4, 2);
-  bPersonalia = Knop("bPersonalia", "Personalia", "Personalia", knoppen);
-  bSchenking = Knop("bSchenking", "Schenking", "Schenking", knoppen);
-  bHistorie = Knop("bHistorie", "Historie", "Historie", knoppen);
+  bPersonalia = Knop(knoppen, "bPersonalia", "Personalia", "Personalia");
+  bSchenking = Knop(knoppen, "bSchenking", "Schenking", "Schenking");
+  bHistorie = Knop(knoppen, "bHistorie", "Historie", "Historie");
   for (QToolButton* k : {bPersonalia, bSchenking, bHistorie}) {
     k->setCheckable(true);
     k->setAutoExclusive(true);
@@ -106,8 +106,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   onder->setObjectName("pBottom");
   auto* onderLaag = new QHBoxLayout(onder);
   onderLaag->setContentsMargins(4, 2, 4, 2);
-  spbVorigePagina = Knop("spbVorigePagina", "Vorige", "Vorige pagina (PgUp)", onder);
-  spbVolgendePagina = Knop("spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)", onder);
+  spbVorigePagina = Knop(onder, "spbVorigePagina", "Vorige", "Vorige pagina (PgUp)");
+  spbVolgendePagina = Knop(onder, "spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)");
   onderLaag->addStretch();
   onderLaag->addWidget(spbVorigePagina);
   onderLaag->addWidget(spbVolgendePagina);
