@@ -30,7 +30,7 @@ void noteer(const char* naam) {
 }
 
 // The folder this library was loaded from: the module's program area.
-std::string eigenMap() {
+[[maybe_unused]] std::string eigenMap() {
   Dl_info info {};
   if (!dladdr(reinterpret_cast<void*>(&eigenMap), &info) || !info.dli_fname) return {};
   std::string pad = info.dli_fname;

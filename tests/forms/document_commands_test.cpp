@@ -12,6 +12,7 @@
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/file_commands.h"
@@ -38,7 +39,7 @@ class DocScherm : public TVynSubForm {
   void LeesData() override {
     std::string bytes;
     try {
-      bytes = test::ReadFileBytes(HuidigBestand + ".D21I");
+      bytes = test::ReadFileBytes(DocumentOpSchijf(HuidigBestand, "D21I"));
     } catch (const std::exception&) {
     }
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
@@ -46,7 +47,7 @@ class DocScherm : public TVynSubForm {
   }
   bool SchrijfData() override {
     timerBijSchrijven = ActiefHoofdForm && ActiefHoofdForm->OpslaanTimerAan;
-    return SchrijfBestandVeilig(HuidigBestand + ".D21I", kKop + DocWaarde, SchrijfFout);
+    return SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, SchrijfFout);
   }
   void ResetGegevens() override { DocWaarde.clear(); }
   void VerwerkUpdateStatus() override {
@@ -73,7 +74,7 @@ class DocHoofdForm : public TVynHoofdForm {
   }
   void WijzigBestandsMenu() override { ++menu; }
   void BestandVerlaten(const std::string& b) override { verlaten.push_back(b); }
-  DocScherm& Scherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
+  DocScherm& GegevensScherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
   using TVynHoofdForm::ZetOpslaanTimer;
 
  protected:
@@ -272,7 +273,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
                                                  "Veranderingen die u maakt kunnen niet worden opgeslagen. "}));
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_TRUE(f.Vergrendeld);
-  EXPECT_TRUE(f.Scherm().IsAlleenLezen());
+  EXPECT_TRUE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("ro") + " (Vergrendeld)");
 
   Typ("nieuw");
@@ -293,7 +294,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
   ASSERT_EQ(meldingen->getoond.size(), 1u);
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
   EXPECT_FALSE(f.Vergrendeld);
-  EXPECT_FALSE(f.Scherm().IsAlleenLezen());
+  EXPECT_FALSE(f.GegevensScherm().IsAlleenLezen());
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("rw"));
   EXPECT_EQ(Lees("rw.D21I"), "DOC:nieuw");
 }
@@ -350,6 +351,35 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenBestand(Pad("geen")));
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("geen.D21I") + " niet gevonden"}));
+}
+
+// A return named where case does not count (jan.d21i) is the same return: it
+// opens, and a save under a name whose file exists in another case asks first.
+TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedOnlyWhenAllowed) {
+  Bewaar("jan.d21i", "DOC:jan");
+  Bewaar("piet.d21i", "DOC:piet");
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("jan.d21i")));
+  EXPECT_EQ(Teksten(), std::vector<std::string>{});
+  EXPECT_EQ(HuidigBestand, Pad("jan"));
+  EXPECT_EQ(DocWaarde, "jan");
+  Typ("nieuw");
+  ASSERT_TRUE(f.Opslaan());
+  EXPECT_EQ(Lees("jan.d21i"), "DOC:nieuw");
+  EXPECT_FALSE(fs::exists(Pad("jan.D21I")));
+
+  const std::string vraag = "Het bestand " + Pad("piet.d21i") + " bestaat al.\r\nWilt u het vervangen?";
+  kiezer->antwoorden = {Pad("piet.D21I"), Pad("piet.D21I")};
+  meldingen->antwoorden = {mrNo, mrYes};
+  ASSERT_TRUE(f.OpslaanAls());
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{vraag, vraag}));
+  EXPECT_EQ(Lees("piet.d21i"), "DOC:nieuw");
+  EXPECT_FALSE(fs::exists(Pad("piet.D21I")));
+  // Chosen as it is on disk, the chooser itself asked: no second question.
+  meldingen->getoond.clear();
+  kiezer->antwoorden = {Pad("jan.d21i")};
+  ASSERT_TRUE(f.OpslaanAls());
+  EXPECT_EQ(Teksten(), std::vector<std::string>{});
 }
 
 TEST_F(BestandsOpdrachten, TheSaveQuestion) {
@@ -434,7 +464,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   EXPECT_EQ(Lees("auto.D21I"), "DOC:later");
   EXPECT_FALSE(GegevensGewijzigd);
   // The timer is paused while the file is written and runs again afterwards.
-  EXPECT_FALSE(f.Scherm().timerBijSchrijven);
+  EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
   EXPECT_TRUE(meldingen->getoond.empty());
 }
@@ -464,7 +494,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
 TEST_F(BestandsOpdrachten, EveryCommandEndsWithOneUpdateOfTheScreen) {
   Bewaar("doc.D21I", "DOC:oud");
   DocHoofdForm& f = Maak();
-  DocScherm& s = f.Scherm();
+  DocScherm& s = f.GegevensScherm();
   struct Stap {
     const char* naam;
     std::function<void()> doe;

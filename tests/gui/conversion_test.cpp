@@ -203,11 +203,14 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
   for (const bool handhaven : {false, true}) {
     SCOPED_TRACE(handhaven);
     ConversieHoofd& h = MaakHoofd();
-    VorigJaarBestand("2020/piet.S20S");
+    // Last year's file may carry its extension in lower case (named where case does not count).
+    const char* bron = handhaven ? "2020/piet.s20s" : "2020/piet.S20S";
+    fs::remove(map.file("2020/piet.S20S"));
+    VorigJaarBestand(bron);
     fs::remove(map.file("2021/piet.D21I"));
     Converteer(
         [&](TConvertDlg& d) {
-          KiesBron(d, M("2020/piet.S20S"));
+          KiesBron(d, M(bron));
           KiesDoel(d, "piet");
           d.ecbHistorie->setChecked(handhaven);
           d.bStart->click();
@@ -238,15 +241,12 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
 TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
   MaakHoofd();
   test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
-  VorigJaarBestand("2020/x.s20s");
   VorigJaarBestand("2020/piet.S20S");
   test::WriteFileBytes(map.file("bestand"), "x");
   Converteer(
       [&](TConvertDlg& d) {
-        for (const char* bron : {"2020/kapot.S20S", "2020/x.s20s"}) {
-          KiesBron(d, M(bron));
-          d.bStart->click();
-        }
+        KiesBron(d, M("2020/kapot.S20S"));
+        d.bStart->click();
         KiesBron(d, M("2020/piet.S20S"));
         d.ZetDoelMap(M("bestand"));
         d.bStart->click();
@@ -256,12 +256,10 @@ TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
       M("2021"));
   const std::vector<std::string> verwacht = {
       "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen",
-      "Kan bestand " + M("2020/x.s20s") + " niet converteren.\r\nReden: Kon bestand niet lezen",
       "Kan bestand " + M("2020/piet.S20S") + " niet converteren.\r\nReden: De aangifte kon niet worden opgeslagen als \r\n" +
           M("bestand/piet")};
   EXPECT_EQ(Meldingen(), verwacht);
   EXPECT_FALSE(fs::exists(map.file("2021/kapot.D21I")));
-  EXPECT_FALSE(fs::exists(map.file("2021/x.D21I")));
   EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), "");
 }
 

@@ -24,10 +24,6 @@ std::vector<TSchermRegistratie> Personalia() {
   return {{"Personalia", [] { return std::make_unique<TfPersonalia>(); }}};
 }
 
-void Verwerk() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 class AangifteBestand : public test::GuiTest {
  protected:
   AangifteBestand() {

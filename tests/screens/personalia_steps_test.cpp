@@ -324,7 +324,7 @@ TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
 }
 
 TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
-  const auto ongewijzigd = [this] {
+  const auto ongewijzigd = [] {
     EXPECT_EQ(T(50).Waarde(), "J.");
     EXPECT_EQ(T(52).Waarde(), "Jansen");
     for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;

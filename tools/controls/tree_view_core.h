@@ -92,9 +92,6 @@ class TVynTreeViewTree : public TVynTree {
   bool SwapNodes(TVynTreeNode* a, TVynTreeNode* b) override;
 
   TVynTreeViewBasis* View;
-
- private:
-  bool stervend_ = false;
 };
 
 // The drawing surface of the view: a QPainter in the widget, a recorder in tests.
