@@ -14,6 +14,7 @@
 #include "app/return/office_file.h"
 #include "platform/codepage.h"
 #include "tools/controls/check_box.h"
+#include "tools/core/scope_end.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/print/output_routes.h"
@@ -31,14 +32,6 @@ namespace vyn {
 namespace {
 
 constexpr const char* TijdelijkeNaam = "TmpSchDruk.~tf";
-
-template <class F>
-struct TNaAfloop {
-  F f;
-  ~TNaAfloop() { f(); }
-};
-template <class F>
-TNaAfloop(F) -> TNaAfloop<F>;
 
 // The lines of a text file as a string list reads them (CR LF, LF or CR).
 std::vector<std::string> LeesRegels(const std::string& bestand) {

@@ -39,6 +39,7 @@
 #include "tools/controls/status_bar.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
+#include "tools/core/scope_end.h"
 #include "tools/files/files.h"
 #include "tools/files/tree.h"
 #include "tools/forms/search_dialogs.h"
@@ -60,14 +61,6 @@ namespace {
 
 constexpr double kMinimaleZendaalVersie = 13.2;
 constexpr const char* kWebsiteHost = "www.brevito.nl";
-
-template <class F>
-struct TNaAfloop {
-  F f;
-  ~TNaAfloop() { f(); }
-};
-template <class F>
-TNaAfloop(F) -> TNaAfloop<F>;
 
 bool Bestaat(const std::string& pad, bool map) {
   std::error_code fout;
@@ -134,16 +127,6 @@ class TMenuToetsFilter : public QObject {
     return true;
   }
 };
-
-QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint) {
-  auto* k = new QToolButton(ouder);
-  k->setObjectName(naam);
-  k->setText(QString::fromUtf8(tekst));
-  k->setToolTip(QString::fromUtf8(hint));
-  k->setFocusPolicy(Qt::NoFocus);
-  k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  return k;
-}
 
 }  // namespace
 

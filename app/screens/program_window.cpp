@@ -39,7 +39,9 @@ namespace {
 constexpr double kMinimaleZendaalVersie = 13.2;
 constexpr const char* kStandaardPagina = "\\Personalia\\Ontvanger";
 
-QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget* ouder) {
+}  // namespace
+
+QToolButton* TfSchMain::Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint) {
   auto* k = new QToolButton(ouder);
   k->setObjectName(naam);
   k->setText(QString::fromUtf8(tekst));
@@ -48,6 +50,8 @@ QToolButton* Knop(const char* naam, const char* tekst, const char* hint, QWidget
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return k;
 }
+
+namespace {
 
 // Keeps the tab set's left edge over the page area's left edge: the space
 // before the tab set (after the buttons there) follows the page area's moves.
@@ -94,9 +98,9 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   knoppen->setObjectName("VynPanel2");
   auto* knoppenLaag = new QHBoxLayout(knoppen);
   knoppenLaag->setContentsMargins(4, 2, 4, 2);
-  bPersonalia = Knop("bPersonalia", "Personalia", "Personalia", knoppen);
-  bSchenking = Knop("bSchenking", "Schenking", "Schenking", knoppen);
-  bHistorie = Knop("bHistorie", "Historie", "Historie", knoppen);
+  bPersonalia = Knop(knoppen, "bPersonalia", "Personalia", "Personalia");
+  bSchenking = Knop(knoppen, "bSchenking", "Schenking", "Schenking");
+  bHistorie = Knop(knoppen, "bHistorie", "Historie", "Historie");
   for (QToolButton* k : {bPersonalia, bSchenking, bHistorie}) {
     k->setCheckable(true);
     k->setAutoExclusive(true);
@@ -144,8 +148,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   onder->setObjectName("pBottom");
   auto* onderLaag = new QHBoxLayout(onder);
   onderLaag->setContentsMargins(4, 2, 4, 2);
-  spbVorigePagina = Knop("spbVorigePagina", "Vorige", "Vorige pagina (PgUp)", onder);
-  spbVolgendePagina = Knop("spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)", onder);
+  spbVorigePagina = Knop(onder, "spbVorigePagina", "Vorige", "Vorige pagina (PgUp)");
+  spbVolgendePagina = Knop(onder, "spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)");
   onderLaag->addStretch();
   onderLaag->addWidget(spbVorigePagina);
   onderLaag->addWidget(spbVolgendePagina);

@@ -178,6 +178,8 @@ class TfSchMain : public TVynHoofdVenster {
  private:
   // The open document's file name without folder.
   std::string OpenBestandsnaam() const;
+  // A text-only tool button that leaves the focus where it is.
+  static QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint);
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;

@@ -12,6 +12,7 @@
 #include "app/return/return_file.h"
 #include "app/screens/conversion_dialog.h"
 #include "app/screens/program_start.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
@@ -26,20 +27,6 @@ namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Scherm : public TVynSubFormVenster {
- public:
-  Scherm() {
-    auto* laag = new QVBoxLayout(this);
-    auto* nb = new TVynNb(this);
-    laag->addWidget(nb);
-    for (const char* p : {"Ontvanger", "Schenker"}) {
-      TPage* pagina = nb->VoegPaginaToe(p);
-      auto* pl = new QVBoxLayout(pagina);
-      pl->addWidget(new QLineEdit(pagina));
-    }
-  }
-};
 
 // The main window with the file commands it needs here.
 class ConversieHoofd : public TfSchMain {
@@ -78,7 +65,9 @@ class Conversie : public test::GuiTest {
   }
   ConversieHoofd& MaakHoofd() {
     auto h = std::make_unique<ConversieHoofd>(
-        nullptr, std::vector<TSchermRegistratie>{{"Personalia", [] { return std::make_unique<Scherm>(); }}});
+        nullptr, std::vector<TSchermRegistratie>{{"Personalia", [] {
+                   return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger", "Schenker"});
+                 }}});
     ConversieHoofd* p = h.get();
     hoofd = std::move(h);
     hoofd->Create();

@@ -11,6 +11,7 @@
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
 #include "app/screens/program_start.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "tools/controls/status_bar.h"
@@ -25,23 +26,7 @@
 namespace vyn {
 namespace {
 
-// A screen with a notebook of named pages, each with one field.
-class Scherm : public TVynSubFormVenster {
- public:
-  explicit Scherm(const std::vector<std::string>& paginas) {
-    auto* laag = new QVBoxLayout(this);
-    auto* nb = new TVynNb(this);
-    laag->addWidget(nb);
-    for (const auto& p : paginas) {
-      TPage* pagina = nb->VoegPaginaToe(p);
-      auto* pl = new QVBoxLayout(pagina);
-      Velden.push_back(new QLineEdit(pagina));
-      pl->addWidget(Velden.back());
-      pl->addStretch();
-    }
-  }
-  std::vector<QLineEdit*> Velden;
-};
+using Scherm = test::VeldenScherm;
 
 std::vector<TSchermRegistratie> TweeSchermen() {
   return {{"Personalia", [] { return std::make_unique<Scherm>(std::vector<std::string>{"Ontvanger", "Schenker"}); }},

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/screens/zendaal_areas_dialog.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "screens/screens_fixture.h"
 #include "tools/controls/buttons.h"
@@ -17,18 +18,6 @@
 namespace vyn {
 namespace {
 
-class Scherm : public TVynSubFormVenster {
- public:
-  Scherm() {
-    auto* laag = new QVBoxLayout(this);
-    auto* nb = new TVynNb(this);
-    laag->addWidget(nb);
-    auto* pagina = nb->VoegPaginaToe("Ontvanger");
-    auto* pl = new QVBoxLayout(pagina);
-    pl->addWidget(new QLineEdit(pagina));
-  }
-};
-
 class ZendaalCommando : public test::GuiTest {
  protected:
   ZendaalCommando() { InstalleerZendaalDialogen(); }
@@ -37,7 +26,8 @@ class ZendaalCommando : public test::GuiTest {
     TfSchMain::ZendaalDownloadDialoog = {};
   }
   TfSchMain& MaakHoofd() {
-    return Maak({{"Personalia", [] { return std::make_unique<Scherm>(); }}});
+    return Maak({{"Personalia",
+                  [] { return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger"}); }}});
   }
   // The command with the start box set by the handler, closed with OK.
   void Wijzig(bool opstarten) {

@@ -16,6 +16,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
+#include "tools/core/scope_end.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
 
@@ -26,15 +27,6 @@ namespace {
 TVynDialoogHoofd* actiefHoofd = nullptr;
 
 constexpr std::uint32_t EM_CANUNDO = 198;
-
-// Runs f at the end of the scope, also when an exception leaves it.
-template <class F>
-struct TNaAfloop {
-  F f;
-  ~TNaAfloop() { f(); }
-};
-template <class F>
-TNaAfloop(F) -> TNaAfloop<F>;
 
 TDialoogScherm SchermZonderHoofdForm(const QWidget* w) {
   TDialoogScherm s;
