@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/offscreen_bench.h"
 #include "app/return/return_data.h"
 #include "app/screens/gift_screen.h"
 #include "tools/binding/binding_list.h"
@@ -63,11 +63,4 @@ BENCHMARK(BM_InvoerOpOverzicht)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vyn::bench::DraaiOffscreen(argc, argv); }

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/offscreen_bench.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/grid.h"
@@ -128,17 +128,9 @@ void BM_ToetsInKolomGridTotHertekenen(benchmark::State& state) {
 }
 BENCHMARK(BM_ToetsInKolomGridTotHertekenen)->Unit(benchmark::kMicrosecond);
 
-// The current form of the benchmark: takes 1428 and does nothing.
-class StubForm : public vyn::IBerichtOntvanger {
- public:
-  void Bericht(vyn::TBericht&) override {}
-};
-
 // ValideerCel of a changed amount with its read-back into a stub form.
 void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
-  StubForm form;
-  vyn::HuidigForm = &form;
-  vyn::VarList().Leegmaken();
+  vyn::bench::StubForm form;
   QWidget scherm;
   auto* g = new vyn::TKolomGrid(&scherm);
   g->Kolom(0).SetValidatie(vyn::TvalType::valPosInt);
@@ -153,18 +145,9 @@ void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
     g->ZetValidatieCelOpHuidige();
     benchmark::DoNotOptimize(g->ValideerCelCode(-1, -1));
   }
-  vyn::VarList().Leegmaken();
-  vyn::HuidigForm = nullptr;
 }
 BENCHMARK(BM_ValideerCelMetTeruglezen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vyn::bench::DraaiOffscreen(argc, argv); }

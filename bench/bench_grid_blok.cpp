@@ -2,27 +2,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_bench.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/kolom_grid.h"
 
 namespace {
 
-// The current form of the benchmark: takes 1428 and does nothing.
-class StubForm : public vyn::IBerichtOntvanger {
- public:
-  void Bericht(vyn::TBericht&) override {}
-};
-
 // A 10 × 20 block pasted into a grid of 200 bound amounts.
 void BM_PlakBlok10x20(benchmark::State& state) {
-  StubForm form;
-  vyn::HuidigForm = &form;
-  vyn::VarList().Leegmaken();
+  vyn::bench::StubForm form;
   QWidget scherm;
   auto* g = new vyn::TKolomGrid(&scherm);
   g->SetKolomCount(10);
@@ -47,8 +39,6 @@ void BM_PlakBlok10x20(benchmark::State& state) {
     g->PlakTekst(blokken[i++ % 2], true);
     benchmark::DoNotOptimize(waarden.data());
   }
-  vyn::VarList().Leegmaken();
-  vyn::HuidigForm = nullptr;
 }
 BENCHMARK(BM_PlakBlok10x20)->Unit(benchmark::kMillisecond);
 
@@ -64,11 +54,4 @@ BENCHMARK(BM_SetSizeGridGoedEenCel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vyn::bench::DraaiOffscreen(argc, argv); }

@@ -10,19 +10,26 @@
 
 namespace vyn {
 
+namespace {
+// The first amount column: the second amount then ends at column 77, as on the other printouts.
+constexpr int HistorieKolom = 55;
+}  // namespace
+
 void GenereerHistorie() {
   PrintRegel("Lijst van eerder gedane schenkingen");
   PrintWitregel();
   LeegBuffer();
-  PrintRegel(LinksUitlijnen("Schenking", 38) + " " + LinksVeld("Datum", 11) + RechtsVeld("Waarde", BedragLengte + 1) +
-             RechtsVeld("Belast", BedragLengte));
+  // The headings stand over the dates and amounts of the rows below, and the
+  // second amount ends at the line's end like the rule.
+  PrintRegel(LinksUitlijnen("Schenking", 38) + "  " + LinksVeld("Datum", 10) +
+             RechtsVeld("Waarde", HistorieKolom - 1 + BedragLengte - 50) + RechtsVeld("Belast", BedragLengte + 1));
   PrintRegel(StreepRegelTekst());
   LeegBuffer();
   for (int r = 1; r <= TEerdereSchenkingen::AantalRecords; ++r) {
     const TEerdereSchenkingRef s = EerdereSchenkingen.Record(r);
     const std::string datum = s.SchenkDatum();
     if (datum.empty()) continue;
-    PrintTweeBedragen(LinksUitlijnen(std::string(s.Omschrijving1()), 38) + "_ " + DatumMetScheiding(datum, '-'), 56,
+    PrintTweeBedragen(LinksUitlijnen(std::string(s.Omschrijving1()), 38) + "_ " + DatumMetScheiding(datum, '-'), HistorieKolom,
                       s.Waarde(), s.GehevenBelasting());
   }
   LeegBuffer();

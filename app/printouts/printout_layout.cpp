@@ -18,6 +18,12 @@ bool BSNVerminktPrinten = false;
 
 void ZetAfdrukModus(char modus) {
   AfdrukModus = modus;
+  // The printouts' page is 77 columns wide with their own amount columns; the
+  // engine's defaults are narrower, which cut the rule short of the amounts.
+  RegelLengte = KolomKop;
+  BedragKolom1 = KolomSmal;
+  BedragKolom2 = KolomMidden;
+  BedragKolom3 = KolomAntwoord;
   MargesUitInstellingen = true;
   WinPrinterCalc();
 }

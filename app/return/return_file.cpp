@@ -15,6 +15,7 @@
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/text/names.h"
 
@@ -28,10 +29,11 @@ constexpr int CapAntwoord = TAangifteAntwoorden::Capaciteit;  // 1
 constexpr int RecordGrootte = TEerdereSchenkingRef::Grootte;
 constexpr int LaatsteRecord = TEerdereSchenkingen::AantalRecords;
 
+// A file with the extension in another case (jan.d21i) is the same return.
 std::string Bestandsnaam(const std::string& drive, const std::string& naam, const char* extensie) {
   std::string r;
   if (!drive.empty()) r = drive + ':';
-  return r + naam + '.' + extensie;
+  return DocumentOpSchijf(r + naam, extensie);
 }
 
 // The I/O error numbers the callers know for the usual failures.

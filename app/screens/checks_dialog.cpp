@@ -1,5 +1,7 @@
 #include "app/screens/checks_dialog.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -176,7 +178,9 @@ void TdlgSchLetOp::ZetKnop(QWidget* knop, const TLetOpKnop& k) {
   knop->setVisible(k.Zichtbaar);
   knop->setEnabled(k.Aan);
   if (auto* b = qobject_cast<QAbstractButton*>(knop)) b->setText(QString::fromStdString(k.Opschrift));
-  knop->setGeometry(k.Links, knop->y(), k.Breedte, KnopHoogte);
+  // A dialog made smaller for a small screen keeps its right-hand button inside.
+  const int links = std::max(0, std::min(k.Links, width() - k.Breedte - 10));
+  knop->setGeometry(links, knop->y(), k.Breedte, KnopHoogte);
 }
 
 void TdlgSchLetOp::VoegMeldingToe(int ernst, const std::string& tekst, const std::string& link) {

@@ -567,9 +567,13 @@ void TfSchenking::BouwNSW() {
     nswLabels_.push_back(l);
     return l;
   };
-  TKolomGrid* naam = b.Grid("kgNSW_Naamlandgoed", valTekst, 40);
-  b.Cel(naam, 0, 0, Tk(117));
-  b.Regel(label("Naam landgoed"), {naam});
+  // A labelled cell bound to one field.
+  auto cel = [&](const std::string& tekst, const std::string& n, TvalType soort, auto v, int lengte = 0) {
+    TKolomGrid* g = b.Grid(n, soort, lengte);
+    b.Cel(g, 0, 0, v);
+    b.Regel(label(tekst), {g});
+  };
+  cel("Naam landgoed", "kgNSW_Naamlandgoed", valTekst, Tk(117), 40);
   auto tekstLabel = [&](const std::string& n, TShortStringRef v, int breedte) {
     TCalcLabel* c = b.Waarde(n, valTekst);
     c->setFixedWidth(breedte);
@@ -584,29 +588,15 @@ void TfSchenking::BouwNSW() {
   b.Regel(label("Land (code en voluit)"),
           {tekstLabel("clNSWlandcode", Vg(1, 8), 40), tekstLabel("clNSWland", Vg(1, 6), 180)});
   b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", Vg(1, 7), 240)});
-  auto cel = [&](const std::string& tekst, const std::string& n, TInt32Ref v) {
-    TKolomGrid* g = b.Grid(n, valPosInt);
-    b.Cel(g, 0, 0, v);
-    b.Regel(label(tekst), {g});
-  };
-  cel("Waarde schenking", "kgNSW_WaardeSchenking", Bd(444));
-  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", Bd(420));
-  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", Bd(424));
-  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", Bd(428));
-  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", Bd(432));
-  auto jn = [&](const std::string& tekst, const std::string& n, TShortStringRef v) {
-    TKolomGrid* g = b.Grid(n, valJN);
-    b.Cel(g, 0, 0, v);
-    b.Regel(label(tekst), {g});
-  };
-  jn("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", An(28));
-  jn("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", An(29));
-  TKolomGrid* besch = b.Grid("kgNSW_Beschikking", valTekst, 40);
-  b.Cel(besch, 0, 0, Tk(118));
-  b.Regel(label("NSW-beschikkingsnummer"), {besch});
-  TKolomGrid* datum = b.Grid("kgNSW_DatumAanvraagbeschikking", valDatumEE);
-  b.Cel(datum, 0, 0, Tk(119));
-  b.Regel(label("Datum aanvraag rangschikking"), {datum});
+  cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, Bd(444));
+  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, Bd(420));
+  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, Bd(424));
+  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", valPosInt, Bd(428));
+  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", valPosInt, Bd(432));
+  cel("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", valJN, An(28));
+  cel("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", valJN, An(29));
+  cel("NSW-beschikkingsnummer", "kgNSW_Beschikking", valTekst, Tk(118), 40);
+  cel("Datum aanvraag rangschikking", "kgNSW_DatumAanvraagbeschikking", valDatumEE, Tk(119));
 }
 
 void TfSchenking::BouwEffecten() {

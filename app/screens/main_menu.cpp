@@ -42,6 +42,7 @@
 #include "tools/files/files.h"
 #include "tools/files/tree.h"
 #include "tools/forms/search_dialogs.h"
+#include "tools/services/almanac.h"
 #include "tools/services/update_check.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/print_settings.h"
@@ -674,8 +675,10 @@ void TfSchMain::mAlmanakClick() {
   const std::filesystem::path map = std::filesystem::path(cp::naarUtf8(ProgrammaPad())).parent_path();
   std::error_code fout;
   if (std::filesystem::is_regular_file(map / "Ese2021.VKL", fout) ||
-      std::filesystem::is_regular_file(map / "Ese2021.vkl", fout))
-    return;  // the almanac itself comes with its own work
+      std::filesystem::is_regular_file(map / "Ese2021.vkl", fout)) {
+    VynAlmanak1->ToonAlmanak();
+    return;
+  }
   ToonMelding(
       "Het koppelingsbestand tussen software en almanak (Ese2021.vkl) ontbreekt\r\n\r\n"
       "Dat kan verschillende redenen hebben: \r\n"

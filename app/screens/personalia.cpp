@@ -43,7 +43,7 @@ const std::vector<TPersonaliaVeld> VeldenOntvanger = {
     {Straat, "kgOntvStraat", 't', 66, valTekst, 24, "", false},
     {Straat, "kgOntvHuisnr", 't', 67, valTekst, 5, Cijfers, false},
     {Straat, "kgOntvHuisnrToev", 't', 68, valTekst, 4, "", false},
-    {Postcode, "kgOntvPostcode", 't', 69, valTekst, 6, "", false},
+    {Postcode, "kgOntvPostcode", 't', 69, valTekst, 7, "", false},  // room for "1234 AB"
     {Postcode, "kgOntvPlaats", 't', 70, valTekst, 40, "", false},
     {Land, "kgOntvZipcode", 't', 13, valTekst, 10, "", false},
     {Land, "kgOntvLandcode", 't', 21, valTekst, 3, "", false},
@@ -67,7 +67,7 @@ const std::vector<TPersonaliaVeld> VeldenSchenker = {
     {Straat, "kgSchStraat", 't', 74, valTekst, 24, "", false},
     {Straat, "kgSchHuisnr", 't', 75, valTekst, 5, Cijfers, false},
     {Straat, "kgSchHuisnrToev", 't', 76, valTekst, 4, "", false},
-    {Postcode, "kgSchPostcode", 't', 77, valTekst, 6, "", false},
+    {Postcode, "kgSchPostcode", 't', 77, valTekst, 7, "", false},  // room for "1234 AB"
     {Postcode, "kgSchPlaats", 't', 78, valTekst, 40, "", false},
     {Land, "kgSchZipcode", 't', 10, valTekst, 10, "", false},
     {Land, "kgSchLandcode", 't', 11, valTekst, 3, "", false},

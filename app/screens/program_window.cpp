@@ -21,6 +21,7 @@
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
 #include "tools/sending/deferment.h"
+#include "tools/services/almanac.h"
 #include "tools/services/rss_reader.h"
 #include "tools/services/update_check.h"
 #include "tools/sending/storage_areas.h"
@@ -127,6 +128,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   laag->addWidget(Splitter, 1);
   StatusBalk = new TInfoBar(midden);
   StatusBalk->setObjectName("StatusBalk");
+  // A panel has no size of its own: one line of text, as a status bar.
+  StatusBalk->setFixedHeight(QFontMetrics(StatusBalk->font()).height() + 6);
   laag->addWidget(StatusBalk);
   setCentralWidget(midden);
 
@@ -177,6 +180,13 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   VynUpdate1->Enabled = true;
   VynUpdate1->ModuleID = 3;
   VynUpdate1->ZetModuleName("Schenkingsaangifte");
+  VynAlmanak1 = new TVynAlmanak(this);
+  VynAlmanak1->OfferColor = false;
+  VynAlmanak1->ShowName = true;
+  VynAlmanak1->OfferVzq = false;
+  VynAlmanak1->OfferVantor = true;
+  VynAlmanak1->CanShowAll = true;
+  VynAlmanak1->MaxLength = 0;
   // What the gift screen asks of the main window.
   SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
   SchenkingHoofdVenster().ZetHoofdFormKnoppen = [this] { ZetHoofdFormKnoppen(*this); };
@@ -188,6 +198,8 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
 }
 
 TfSchMain::~TfSchMain() {
+  // A window torn down without closing still stops the module while its library is whole.
+  if (ZendaalGeactiveerd) SluitZendaal();
   ZendaalHost() = TZendaalHost{};
   VerwerkHost() = TVerwerkHost{};
   SchenkingHoofdVenster() = TSchenkingHoofdVenster{};

@@ -26,6 +26,7 @@ namespace vyn {
 class TInfoBar;
 class TVynTreeNode;
 class TVynUpdate;
+class TVynAlmanak;
 
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
@@ -61,6 +62,8 @@ class TfSchMain : public TVynHoofdVenster {
   std::string HuidigKnoopPad;
   // The update check and the maker's web pages.
   std::unique_ptr<TVynUpdate> VynUpdate1;
+  // The almanac topics of the shown page (Shift+F1).
+  TVynAlmanak* VynAlmanak1 = nullptr;
 
   // --- Helpers ---
   static void ZetHoofdFormKnoppen(TfSchMain& hoofd);

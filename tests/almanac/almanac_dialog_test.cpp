@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "support/fake_opener.h"
 #include "screens/screens_fixture.h"
 #include "almanac/almanac_fixture.h"
 #include "tools/controls/base_form.h"
@@ -23,13 +22,9 @@
 namespace vyn {
 namespace {
 
-using Opener = test::NepOpener;
-
-class AlmanakDialoogTest : public ::testing::Test {
+class AlmanakDialoogTest : public test::AlmanakOmgeving {
  protected:
   void SetUp() override {
-    oudOpener = ZetStandaardProgramma(opener);
-    TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen.ini"); };
     map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
     // A second almanac with the same title and subtitle, and one for another program.
     TVklInhoud erven = test::Schenken();
@@ -47,8 +42,6 @@ class AlmanakDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     almanak.reset();
-    ZetStandaardProgramma(oudOpener);
-    TPDFReaderDlg::ReferentieIni = nullptr;
     NaslagOnderwerp.clear();
   }
   std::vector<std::string> Regels() {
@@ -63,11 +56,8 @@ class AlmanakDialoogTest : public ::testing::Test {
     test::Verwerk();
   }
 
-  test::AlmanakMap map;
   test::TestHoofd hoofd;
   std::unique_ptr<TVynAlmanak> almanak;
-  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oudOpener;
 };
 
 TEST_F(AlmanakDialoogTest, TopicsOfThePageAndAllTopics) {

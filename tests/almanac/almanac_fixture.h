@@ -1,10 +1,15 @@
 #pragma once
-// Hand-made almanac link files and a program folder to find them in.
+// Hand-made almanac link files, a program folder to find them in, and the
+// surroundings every almanac test starts from.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "support/fake_opener.h"
 #include "support/test_env.h"
 #include "tools/services/almanac.h"
+#include "tools/services/pdf_reader.h"
 #include "tools/services/vkl_file.h"
 
 namespace vyn::test {
@@ -49,6 +54,19 @@ struct AlmanakMap {
     return o;
   }
   void Schrijf(const std::string& naam, const std::string& bytes) const { WriteFileBytes(map.file(naam), bytes); }
+};
+
+// The program folder, a stand-in for the default program, and no reference
+// settings file for the PDF viewer (a missing file in the folder).
+class AlmanakOmgeving : public ::testing::Test {
+ protected:
+  AlmanakOmgeving() {
+    TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen-referentie.ini"); };
+  }
+  ~AlmanakOmgeving() override { TPDFReaderDlg::ReferentieIni = nullptr; }
+
+  AlmanakMap map;
+  TijdelijkeOpener opener;
 };
 
 }  // namespace vyn::test

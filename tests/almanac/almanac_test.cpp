@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include "platform/registry_store.h"
-#include "support/fake_opener.h"
 #include "almanac/almanac_fixture.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -17,23 +16,15 @@
 namespace vyn {
 namespace {
 
-using Opener = test::NepOpener;
-
-class AlmanakTest : public ::testing::Test {
+class AlmanakTest : public test::AlmanakOmgeving {
  protected:
   void SetUp() override {
-    oudOpener = ZetStandaardProgramma(opener);
-    TPDFReaderDlg::ReferentieIni = [this] { return map.map.file("geen-referentie.ini"); };
     TVynAlmanak::StartProgramma = [this](const std::string& p, const QStringList& a, const std::string& m) {
       gestart.push_back({p, a, m});
       return true;
     };
   }
-  void TearDown() override {
-    ZetStandaardProgramma(oudOpener);
-    TPDFReaderDlg::ReferentieIni = nullptr;
-    TVynAlmanak::StartProgramma = nullptr;
-  }
+  void TearDown() override { TVynAlmanak::StartProgramma = nullptr; }
   TVKLInfo* Info(TVynAlmanak& a, const std::string& naam) {
     for (auto& [n, info] : a.Almanakken)
       if (n == naam) return info.get();
@@ -44,9 +35,6 @@ class AlmanakTest : public ::testing::Test {
     QStringList argumenten;
     std::string map;
   };
-  test::AlmanakMap map;
-  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oudOpener;
   std::vector<Start> gestart;
 };
 

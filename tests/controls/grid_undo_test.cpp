@@ -10,9 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "binding/binding_fakes.h"
-#include "support/fake_toolkit_services.h"
-#include "support/fake_presenter.h"
+#include "controls/grid_form_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/clipboard_service.h"
@@ -25,9 +23,6 @@
 
 namespace vyn {
 namespace {
-
-using test::NepPieper;
-using test::NepKlembord;
 
 using enum TvalType;
 
@@ -42,22 +37,8 @@ class ProefGrid : public TKolomGrid {
   }
 };
 
-class GridUndoTest : public ::testing::Test {
+class GridUndoTest : public test::GridFormTest {
  protected:
-  void SetUp() override {
-    BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
-    oudePieper = PiepDienst().Zet(pieper);
-    oudKlembord = KlembordDienst().Zet(klembord);
-    laag = new QVBoxLayout(&scherm);
-    voor = new QLineEdit(&scherm);
-    laag->addWidget(voor);
-  }
-  void TearDown() override {
-    PiepDienst().Zet(oudePieper);
-    KlembordDienst().Zet(oudKlembord);
-    DialoogDienst().Zet(nullptr);
-  }
   ProefGrid* NieuwGrid(Integer kolommen, Integer rijen) {
     auto* g = new ProefGrid(&scherm);
     g->SetKolomCount(kolommen);
@@ -73,9 +54,6 @@ class GridUndoTest : public ::testing::Test {
     QApplication::setActiveWindow(&scherm);
     voor->setFocus();
     Verwerk();
-  }
-  static void Verwerk() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   static QLineEdit* Editor(TKolomGrid* g) { return g->InplaceEditor(); }
   // A key to the focus; the window active again first (a test's dialog took the activation).
@@ -102,17 +80,6 @@ class GridUndoTest : public ::testing::Test {
     Verwerk();
   }
   static int Entries() { return VarList().UndoLijst().Count(); }
-
-  test::Logboek log;
-  test::FakeForm form{log};
-  test::ScopedFakePresenter meldingen;
-  QWidget scherm;
-  QVBoxLayout* laag = nullptr;
-  QLineEdit* voor = nullptr;
-  std::shared_ptr<NepPieper> pieper = std::make_shared<NepPieper>();
-  std::shared_ptr<IPieper> oudePieper;
-  std::shared_ptr<NepKlembord> klembord = std::make_shared<NepKlembord>();
-  std::shared_ptr<IKlembord> oudKlembord;
 };
 
 TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {

@@ -7,9 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "binding/binding_fakes.h"
-#include "support/fake_toolkit_services.h"
-#include "support/fake_presenter.h"
+#include "controls/grid_form_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/binding/undo_list.h"
@@ -23,9 +21,6 @@
 
 namespace vyn {
 namespace {
-
-using test::NepPieper;
-using test::NepKlembord;
 
 using enum TvalType;
 
@@ -42,25 +37,11 @@ class VolgGrid : public TKolomGrid {
   int naBlokRegel = 0;
 };
 
-class KolomGridBlokTest : public ::testing::Test {
+class KolomGridBlokTest : public test::GridFormTest {
  protected:
-  void SetUp() override {
-    BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
-    klembord = std::make_shared<NepKlembord>();
-    oudKlembord = KlembordDienst().Zet(klembord);
-    pieper = std::make_shared<NepPieper>();
-    oudePieper = PiepDienst().Zet(pieper);
+  KolomGridBlokTest() : grid(new VolgGrid(&scherm)) {
     VarList().UndoLijst().Leegmaken();
-    auto* laag = new QVBoxLayout(&scherm);
-    voor = new QLineEdit(&scherm);
-    grid = new VolgGrid(&scherm);
-    laag->addWidget(voor);
     laag->addWidget(grid);
-  }
-  void TearDown() override {
-    KlembordDienst().Zet(oudKlembord);
-    PiepDienst().Zet(oudePieper);
   }
   // kolommen × rijen cells of one kind, each bound to its own Integer.
   void Bouw(Integer kolommen, Integer rijen, TvalType soort) {
@@ -83,26 +64,9 @@ class KolomGridBlokTest : public ::testing::Test {
     QTest::keyClick(voor, Qt::Key_Tab);
     Verwerk();
   }
-  static void Verwerk() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  int Aantal1428() const {
-    int n = 0;
-    for (const auto& [f, b] : form.berichten) n += b.Msg == VM_WAARDEGEWIJZIGD;
-    return n;
-  }
   static const TUndoList& Undo() { return VarList().UndoLijst(); }
 
-  test::Logboek log;
-  test::FakeForm form{log};
-  test::ScopedFakePresenter meldingen;
-  QWidget scherm;
-  QLineEdit* voor = nullptr;
-  VolgGrid* grid = nullptr;
-  std::shared_ptr<NepKlembord> klembord;
-  std::shared_ptr<IKlembord> oudKlembord;
-  std::shared_ptr<NepPieper> pieper;
-  std::shared_ptr<IPieper> oudePieper;
+  VolgGrid* grid;
 };
 
 TEST_F(KolomGridBlokTest, BlockFromTheClipboardIsOneStepWithOneRecomputation) {

@@ -9,9 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "binding/binding_fakes.h"
-#include "support/fake_toolkit_services.h"
-#include "support/fake_presenter.h"
+#include "controls/grid_form_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator_engine.h"
@@ -21,27 +19,15 @@
 namespace vyn {
 namespace {
 
-using test::NepPieper;
-
 using enum TvalType;
 
-class KolomGridTest : public ::testing::Test {
+class KolomGridTest : public test::GridFormTest {
  protected:
-  void SetUp() override {
-    BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
-    pieper = std::make_shared<NepPieper>();
-    oudePieper = PiepDienst().Zet(pieper);
-    auto* laag = new QVBoxLayout(&scherm);
-    voor = new QLineEdit(&scherm);
-    grid = new TKolomGrid(&scherm);
-    na = new QLineEdit(&scherm);
+  KolomGridTest() : grid(new TKolomGrid(&scherm)), na(new QLineEdit(&scherm)) {
     grid->setFixedSize(120, 19);
-    laag->addWidget(voor);
     laag->addWidget(grid);
     laag->addWidget(na);
   }
-  void TearDown() override { PiepDienst().Zet(oudePieper); }
   void Toon(TvalType soort) {
     grid->Kolom(0).SetValidatie(soort);
     grid->Loaded();
@@ -53,9 +39,6 @@ class KolomGridTest : public ::testing::Test {
     QTest::keyClick(voor, Qt::Key_Tab);
     Verwerk();
   }
-  static void Verwerk() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
   QLineEdit* Editor() { return grid->InplaceEditor(); }
   void Typ(const char* tekst) {
     QTest::keyClicks(Editor(), tekst);
@@ -65,21 +48,9 @@ class KolomGridTest : public ::testing::Test {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Verwerk();
   }
-  int Aantal1428() const {
-    int n = 0;
-    for (const auto& [f, b] : form.berichten) n += b.Msg == VM_WAARDEGEWIJZIGD;
-    return n;
-  }
 
-  test::Logboek log;
-  test::FakeForm form{log};
-  test::ScopedFakePresenter meldingen;
-  QWidget scherm;
-  QLineEdit* voor = nullptr;
-  TKolomGrid* grid = nullptr;
-  QLineEdit* na = nullptr;
-  std::shared_ptr<NepPieper> pieper;
-  std::shared_ptr<IPieper> oudePieper;
+  TKolomGrid* grid;
+  QLineEdit* na;
 };
 
 TEST_F(KolomGridTest, KeysAreFilteredByKind) {

@@ -18,10 +18,8 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "binding/binding_fakes.h"
-#include "support/fake_toolkit_services.h"
+#include "controls/grid_form_fixture.h"
 #include "support/fake_clock.h"
-#include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator.h"
@@ -36,9 +34,6 @@
 namespace vyn {
 namespace {
 
-using test::NepPieper;
-using test::NepKlembord;
-
 using enum TvalType;
 
 // Counts the keys that reach the form's key preview (an application filter, as the forms have).
@@ -50,24 +45,9 @@ struct TelPreview : QObject {
   }
 };
 
-class KolomPopupTest : public ::testing::Test {
+class KolomPopupTest : public test::GridFormTest {
  protected:
-  void SetUp() override {
-    BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
-    oudePieper = PiepDienst().Zet(pieper);
-    oudKlembord = KlembordDienst().Zet(klembord);
-    auto* laag = new QVBoxLayout(&scherm);
-    voor = new QLineEdit(&scherm);
-    grid = new TKolomGrid(&scherm);
-    laag->addWidget(voor);
-    laag->addWidget(grid);
-  }
-  void TearDown() override {
-    PiepDienst().Zet(oudePieper);
-    KlembordDienst().Zet(oudKlembord);
-    DialoogDienst().Zet(nullptr);
-  }
+  KolomPopupTest() : grid(new TKolomGrid(&scherm)) { laag->addWidget(grid); }
   // One cell of the kind, shown, the focus before the grid.
   void Toon(TvalType soort, std::int16_t maxKars = 0) {
     grid->Kolom(0).SetValidatie(soort);
@@ -84,9 +64,6 @@ class KolomPopupTest : public ::testing::Test {
   void GaGridIn() {
     QTest::keyClick(voor, Qt::Key_Tab);
     Verwerk();
-  }
-  static void Verwerk() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
   QLineEdit* Editor() { return grid->InplaceEditor(); }
   // A key to the grid's editor, its window active again (a test's dialog took the activation).
@@ -115,16 +92,7 @@ class KolomPopupTest : public ::testing::Test {
     DialoogDienst().Zet(dialogen);
   }
 
-  test::Logboek log;
-  test::FakeForm form{log};
-  test::ScopedFakePresenter meldingen;
-  QWidget scherm;
-  QLineEdit* voor = nullptr;
-  TKolomGrid* grid = nullptr;
-  std::shared_ptr<NepPieper> pieper = std::make_shared<NepPieper>();
-  std::shared_ptr<IPieper> oudePieper;
-  std::shared_ptr<NepKlembord> klembord = std::make_shared<NepKlembord>();
-  std::shared_ptr<IKlembord> oudKlembord;
+  TKolomGrid* grid;
   std::shared_ptr<TNepDialoogDienst> dialogen;
 };
 

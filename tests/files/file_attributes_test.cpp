@@ -50,3 +50,21 @@ TEST(Bestand, UncNamesOfAMountedShare) {
   EXPECT_TRUE(IsVerborgenMap("//srv/data/.verborgen"));
   EXPECT_FALSE(IsVerborgenMap("//srv/data/zicht"));
 }
+
+// A return saved where case does not count keeps its lower-case extension: it
+// is the same document, for reading and for writing it back.
+TEST(Bestand, DocumentWithTheExtensionInAnotherCase) {
+  test::TempDir dir;
+  const std::string jan = dir.file("jan"), piet = dir.file("piet"), klaas = dir.file("klaas");
+  EXPECT_EQ(DocumentOpSchijf(jan, "D21I"), jan + ".D21I");  // none on disk: the program's own
+  test::WriteFileBytes(jan + ".d21i", "x");
+  EXPECT_EQ(DocumentOpSchijf(jan, "D21I"), jan + ".d21i");
+  test::WriteFileBytes(jan + ".D21I", "x");
+  EXPECT_EQ(DocumentOpSchijf(jan, "D21I"), jan + ".D21I");  // the exact one first
+  // Only the extension may differ; a folder is no document.
+  test::WriteFileBytes(dir.file("Piet.d21i"), "x");
+  EXPECT_EQ(DocumentOpSchijf(piet, "D21I"), piet + ".D21I");
+  std::filesystem::create_directory(klaas + ".d21i");
+  EXPECT_EQ(DocumentOpSchijf(klaas, "D21I"), klaas + ".D21I");
+  EXPECT_EQ(DocumentOpSchijf(dir.file("ontbreekt/jan"), "D21I"), dir.file("ontbreekt/jan") + ".D21I");
+}

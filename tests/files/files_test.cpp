@@ -11,6 +11,8 @@
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
+#include "support/fake_file_chooser.h"
+#include "support/fake_opener.h"
 #include "support/report_recorder.h"
 #include "support/test_env.h"
 
@@ -276,22 +278,9 @@ TEST(HaalHuidigeMap, IsTheCurrentFolder) {
 
 // --- File chooser ---
 
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-};
-
 class KiesBestandTest : public ::testing::Test {
  protected:
-  void SetUp() override { oud_ = ZetBestandKiezer(kiezer_); }
-  void TearDown() override { ZetBestandKiezer(oud_); }
-  std::shared_ptr<ScriptKiezer> kiezer_ = std::make_shared<ScriptKiezer>();
-  std::shared_ptr<IBestandKiezer> oud_;
+  test::TijdelijkeKiezer kiezer_;
   ScopedReportRecorder melding_;
 };
 
@@ -340,28 +329,15 @@ TEST_F(KiesBestandTest, WithoutAnImposedNameAnyChosenFileIsTaken) {
 
 // --- Opening with the default program ---
 
-class OpenerOpname : public IStandaardProgramma {
- public:
-  bool lukt = true;
-  std::vector<QUrl> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres);
-    return lukt;
-  }
-};
-
 class OpenTest : public ::testing::Test {
  protected:
-  void SetUp() override { oud_ = ZetStandaardProgramma(opener_); }
-  void TearDown() override { ZetStandaardProgramma(oud_); }
-  std::shared_ptr<OpenerOpname> opener_ = std::make_shared<OpenerOpname>();
-  std::shared_ptr<IStandaardProgramma> oud_;
+  test::TijdelijkeOpener opener_;
 };
 
 TEST_F(OpenTest, ShortTextsOpenNothing) {
   EXPECT_FALSE(OpenMetStandaardProgramma(""));
   EXPECT_FALSE(OpenMetStandaardProgramma("a.nl"));
-  EXPECT_TRUE(opener_->geopend.empty());
+  EXPECT_TRUE(opener_->adressen.empty());
 }
 
 TEST_F(OpenTest, OutsideAddressesOnlyOpenAsWebOrMail) {
@@ -385,9 +361,9 @@ TEST_F(OpenTest, OutsideAddressesOnlyOpenAsWebOrMail) {
   for (const Geval& g : gevallen) {
     EXPECT_EQ(OpenMetStandaardProgrammaEx(g.tekst, TOpenModus::AlleenWebAdres), g.fout) << g.tekst;
   }
-  ASSERT_EQ(opener_->geopend.size(), 3u);
-  EXPECT_EQ(opener_->geopend[0].toString(), "https://www.example.nl/nieuws?id=3");
-  EXPECT_EQ(opener_->geopend[2].scheme(), "mailto");
+  ASSERT_EQ(opener_->adressen.size(), 3u);
+  EXPECT_EQ(opener_->adressen[0].toString(), "https://www.example.nl/nieuws?id=3");
+  EXPECT_EQ(opener_->adressen[2].scheme(), "mailto");
 }
 
 TEST_F(OpenTest, FilesOpenAsLocalFilesWhenTheyExist) {
@@ -396,11 +372,11 @@ TEST_F(OpenTest, FilesOpenAsLocalFilesWhenTheyExist) {
   WriteFileBytes(f, "<html/>");
   EXPECT_TRUE(OpenMetStandaardProgramma(cp::vanUtf8(f)));
   EXPECT_EQ(OpenMetStandaardProgrammaEx(cp::vanUtf8(d.file("ontbreekt.htm"))), ENOENT);
-  ASSERT_EQ(opener_->geopend.size(), 1u);
-  EXPECT_TRUE(opener_->geopend[0].isLocalFile());
-  EXPECT_EQ(opener_->geopend[0].toLocalFile().toStdString(), f);
+  ASSERT_EQ(opener_->adressen.size(), 1u);
+  EXPECT_TRUE(opener_->adressen[0].isLocalFile());
+  EXPECT_EQ(opener_->adressen[0].toLocalFile().toStdString(), f);
 
-  opener_->lukt = false;
+  opener_->antwoord = false;
   EXPECT_FALSE(OpenMetStandaardProgramma(cp::vanUtf8(f)));
   EXPECT_EQ(OpenMetStandaardProgrammaEx("https://example.nl"), ENOEXEC);
 }

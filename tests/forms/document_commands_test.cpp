@@ -1,17 +1,18 @@
 // The main form's file commands on a one-screen document: save, save as, the
 // save question, open, the lock of a read-only file, failing reads and writes,
 // recent files, autosave and the file on the command line.
-#include <deque>
 #include <functional>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/file_commands.h"
@@ -38,7 +39,7 @@ class DocScherm : public TVynSubForm {
   void LeesData() override {
     std::string bytes;
     try {
-      bytes = test::ReadFileBytes(HuidigBestand + ".D21I");
+      bytes = test::ReadFileBytes(DocumentOpSchijf(HuidigBestand, "D21I"));
     } catch (const std::exception&) {
     }
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
@@ -46,7 +47,7 @@ class DocScherm : public TVynSubForm {
   }
   bool SchrijfData() override {
     timerBijSchrijven = ActiefHoofdForm && ActiefHoofdForm->OpslaanTimerAan;
-    return SchrijfBestandVeilig(HuidigBestand + ".D21I", kKop + DocWaarde, SchrijfFout);
+    return SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, SchrijfFout);
   }
   void ResetGegevens() override { DocWaarde.clear(); }
   void VerwerkUpdateStatus() override {
@@ -85,31 +86,15 @@ class DocHoofdForm : public TVynHoofdForm {
   int host_ = 0;
 };
 
-// The file dialog as a script: each answer in turn, nullopt cancels.
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 class BestandsOpdrachten : public ::testing::Test {
  protected:
   void SetUp() override {
     std::remove(HaalLokaleIniNaam().c_str());
     TKorvalisINI ini;  // makes the settings folder
-    oudeKiezer_ = ZetBestandKiezer(kiezer);
   }
   void TearDown() override {
     if (form_) form_->Destroy();
     form_.reset();
-    ZetBestandKiezer(oudeKiezer_);
     std::remove(HaalLokaleIniNaam().c_str());
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -152,12 +137,9 @@ class BestandsOpdrachten : public ::testing::Test {
   }
 
   test::ScopedFakePresenter meldingen;
-  std::shared_ptr<ScriptKiezer> kiezer = std::make_shared<ScriptKiezer>();
+  test::TijdelijkeKiezer kiezer;
   test::TempDir map;
   std::unique_ptr<DocHoofdForm> form_;
-
- private:
-  std::shared_ptr<IBestandKiezer> oudeKiezer_;
 };
 
 const std::string kGeenNaam = "U heeft geen bestandsnaam opgegeven";
@@ -369,6 +351,35 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenBestand(Pad("geen")));
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("geen.D21I") + " niet gevonden"}));
+}
+
+// A return named where case does not count (jan.d21i) is the same return: it
+// opens, and a save under a name whose file exists in another case asks first.
+TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedOnlyWhenAllowed) {
+  Bewaar("jan.d21i", "DOC:jan");
+  Bewaar("piet.d21i", "DOC:piet");
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("jan.d21i")));
+  EXPECT_EQ(Teksten(), std::vector<std::string>{});
+  EXPECT_EQ(HuidigBestand, Pad("jan"));
+  EXPECT_EQ(DocWaarde, "jan");
+  Typ("nieuw");
+  ASSERT_TRUE(f.Opslaan());
+  EXPECT_EQ(Lees("jan.d21i"), "DOC:nieuw");
+  EXPECT_FALSE(fs::exists(Pad("jan.D21I")));
+
+  const std::string vraag = "Het bestand " + Pad("piet.d21i") + " bestaat al.\r\nWilt u het vervangen?";
+  kiezer->antwoorden = {Pad("piet.D21I"), Pad("piet.D21I")};
+  meldingen->antwoorden = {mrNo, mrYes};
+  ASSERT_TRUE(f.OpslaanAls());
+  EXPECT_EQ(Teksten(), (std::vector<std::string>{vraag, vraag}));
+  EXPECT_EQ(Lees("piet.d21i"), "DOC:nieuw");
+  EXPECT_FALSE(fs::exists(Pad("piet.D21I")));
+  // Chosen as it is on disk, the chooser itself asked: no second question.
+  meldingen->getoond.clear();
+  kiezer->antwoorden = {Pad("jan.d21i")};
+  ASSERT_TRUE(f.OpslaanAls());
+  EXPECT_EQ(Teksten(), std::vector<std::string>{});
 }
 
 TEST_F(BestandsOpdrachten, TheSaveQuestion) {

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "forms/forms_fixture.h"
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -29,8 +30,6 @@ std::string Herhaal(const std::string& s, int n) {
   return r;
 }
 
-using Opener = test::NepOpener;
-
 // A news reader that only knows the newest version.
 class NepLezer : public IRSSLezer {
  public:
@@ -46,13 +45,12 @@ class NepLezer : public IRSSLezer {
   std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
-class MailForm : public TVynHoofdForm {
+class MailForm : public test::StilHoofdForm {
  public:
   bool magMailen = true;
   std::vector<std::string> gezien;
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
     Inibestand()->pc_Versienummer = "1.6.1";
   }
@@ -60,12 +58,6 @@ class MailForm : public TVynHoofdForm {
     gezien = regels;
     return magMailen;
   }
-
- protected:
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
 };
 
 class HelpdeskTest : public ::testing::Test {
@@ -74,12 +66,10 @@ class HelpdeskTest : public ::testing::Test {
     std::remove(HaalLokaleIniNaam().c_str());
     std::remove(HaalLogBestandsNaam().c_str());
     TKorvalisINI ini;
-    oud_ = ZetStandaardProgramma(opener_);
   }
   void TearDown() override {
     if (form_) form_->Destroy();
     form_.reset();
-    ZetStandaardProgramma(oud_);
     std::remove(HaalLokaleIniNaam().c_str());
     std::remove(HaalLogBestandsNaam().c_str());
   }
@@ -97,8 +87,7 @@ class HelpdeskTest : public ::testing::Test {
   }
 
   test::ScopedFakePresenter melding_;
-  std::shared_ptr<Opener> opener_ = std::make_shared<Opener>();
-  std::shared_ptr<IStandaardProgramma> oud_;
+  test::TijdelijkeOpener opener_;
   std::unique_ptr<MailForm> form_;
   NepLezer* lezer_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "forms/forms_fixture.h"
+#include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
@@ -38,32 +40,18 @@ class NepLezer : public IRSSLezer {
   std::string FeedAdres() const override { return "https://www.brevito.nl/feed"; }
 };
 
-class NieuwsForm : public TVynHoofdForm {
+class NieuwsForm : public test::StilHoofdForm {
  public:
   bool modaal = false;
   std::string titel = "Korvalis Zidazeze zuzavurazizevar 2021";
   using TVynHoofdForm::ZetRSSTimer;
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = titel;
   }
 
  protected:
   bool ModaalVensterOpen() const override { return modaal; }
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
-};
-
-class Opener : public IStandaardProgramma {
- public:
-  std::vector<std::string> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString().toStdString());
-    return true;
-  }
 };
 
 class NieuwsTest : public ::testing::Test {
@@ -159,8 +147,7 @@ TEST_F(NieuwsTest, ResultWritesTheTitleAndStartsTheTimer) {
 }
 
 TEST_F(NieuwsTest, TimerWaitsForModalWindowsAndTheWorker) {
-  auto opener = std::make_shared<Opener>();
-  auto oud = ZetStandaardProgramma(opener);
+  test::TijdelijkeOpener opener;
   NieuwsForm& f = Maak();
   f.RSSResultaat("Nieuw", RSS_OP_VERZOEK);
   f.modaal = true;
@@ -186,5 +173,4 @@ TEST_F(NieuwsTest, TimerWaitsForModalWindowsAndTheWorker) {
   EXPECT_EQ(melding_->getoond[0].tekst,
             "Kan geen verbinding leggen met https://www.brevito.nl/feed tbv de RSS-berichten.");
   EXPECT_EQ(opener->geopend, std::vector<std::string>({"https://www.brevito.nl/feed"}));
-  ZetStandaardProgramma(oud);
 }

@@ -15,6 +15,7 @@
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_file_chooser.h"
 #include "tools/files/files.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/main_form.h"
@@ -63,26 +64,14 @@ class ConversieHoofd : public TfSchMain {
   bool opslaanAntwoord = true;
 };
 
-class Kiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-};
-
 class Conversie : public test::GuiTest {
  protected:
   Conversie() {
     ProgrammaVersieTekst = "1.6.1";
     fs::create_directories(map.path() / "2020");
     fs::create_directories(map.path() / "2021");
-    oudeKiezer_ = ZetBestandKiezer(kiezer);
   }
   ~Conversie() override {
-    ZetBestandKiezer(oudeKiezer_);
     HuidigBestand.clear();
     OvernemenVorigeSchenking = false;
     WisAangifte();
@@ -137,10 +126,7 @@ class Conversie : public test::GuiTest {
     return uit;
   }
 
-  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
-
- private:
-  std::shared_ptr<IBestandKiezer> oudeKiezer_;
+  test::TijdelijkeKiezer kiezer;
 };
 
 TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTarget) {
@@ -228,11 +214,14 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
   for (const bool handhaven : {false, true}) {
     SCOPED_TRACE(handhaven);
     ConversieHoofd& h = MaakHoofd();
-    VorigJaarBestand("2020/piet.S20S");
+    // Last year's file may carry its extension in lower case (named where case does not count).
+    const char* bron = handhaven ? "2020/piet.s20s" : "2020/piet.S20S";
+    fs::remove(map.file("2020/piet.S20S"));
+    VorigJaarBestand(bron);
     fs::remove(map.file("2021/piet.D21I"));
     Converteer(
         [&](TConvertDlg& d) {
-          KiesBron(d, M("2020/piet.S20S"));
+          KiesBron(d, M(bron));
           KiesDoel(d, "piet");
           d.ecbHistorie->setChecked(handhaven);
           d.bStart->click();
@@ -263,15 +252,12 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
 TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
   MaakHoofd();
   test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
-  VorigJaarBestand("2020/x.s20s");
   VorigJaarBestand("2020/piet.S20S");
   test::WriteFileBytes(map.file("bestand"), "x");
   Converteer(
       [&](TConvertDlg& d) {
-        for (const char* bron : {"2020/kapot.S20S", "2020/x.s20s"}) {
-          KiesBron(d, M(bron));
-          d.bStart->click();
-        }
+        KiesBron(d, M("2020/kapot.S20S"));
+        d.bStart->click();
         KiesBron(d, M("2020/piet.S20S"));
         d.ZetDoelMap(M("bestand"));
         d.bStart->click();
@@ -281,12 +267,10 @@ TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
       M("2021"));
   const std::vector<std::string> verwacht = {
       "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen",
-      "Kan bestand " + M("2020/x.s20s") + " niet converteren.\r\nReden: Kon bestand niet lezen",
       "Kan bestand " + M("2020/piet.S20S") + " niet converteren.\r\nReden: De aangifte kon niet worden opgeslagen als \r\n" +
           M("bestand/piet")};
   EXPECT_EQ(Meldingen(), verwacht);
   EXPECT_FALSE(fs::exists(map.file("2021/kapot.D21I")));
-  EXPECT_FALSE(fs::exists(map.file("2021/x.D21I")));
   EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), "");
 }
 

@@ -7,9 +7,18 @@
 //
 //   class MijnTest : public test::GuiTest {};
 //   TEST_F(MijnTest, Iets) { TfSchMain& h = Maak(); ... }
+//
+// The user's hands: Typ("Jansen") types into the control that has the
+// keyboard and presses Enter; Toets("F7") or Toets(Qt::Key_PageDown) presses a
+// key; KiesMenu({"Bestand", "Opslaan als..."}) picks a menu command ('&' may
+// be left out); BeantwoordDialoog(...) answers the next modal dialog; Toont
+// ("clTotaal") reads what a shown control shows.
 #include <QApplication>
+#include <QKeySequence>
+#include <QPointer>
 #include <QTest>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +29,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
+#include "tools/files/files.h"
 
 namespace vyn::test {
 
@@ -68,6 +78,45 @@ class GuiTest : public ::testing::Test {
   // A picture of a widget under the build folder's screens/.
   static void Foto(QWidget* w, const std::string& naam);
 
+  // --- The user's hands ---
+  // Lets queued events run (posted updates, zero timers).
+  static void Verwerk();
+  // One key into the control that has the keyboard (else the active window).
+  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+  // A key or chord by its name: "F7", "Ctrl+S", "Alt+PgDown", "Shift+Tab".
+  static void Toets(const std::string& akkoord);
+  // Types UTF-8 text key by key, each into whatever has the keyboard then (a
+  // grid hands its first key to its cell editor), then Enter unless enter is false.
+  static void Typ(const std::string& tekst, bool enter = true);
+  // Types into a given widget (a dialog's field) and presses Enter unless enter is false.
+  static void TypIn(QWidget* w, const std::string& tekst, bool enter = true);
+  // Picks a command from the menu bar through its menus, as the keyboard does:
+  // the menu opens, the item is made current and Enter chooses it. A text
+  // matches with or without its '&'; failing an exact match, one item that
+  // starts with it ("1." for the first recent file). Fails the test and
+  // returns false when an item is missing, hidden or switched off.
+  bool KiesMenu(const std::vector<std::string>& pad);
+  // The texts (without '&') of the shown items of a menu ({"Bestand"}).
+  std::vector<std::string> MenuTeksten(const std::vector<std::string>& pad);
+  // Answers the next modal dialog that opens after this call: doe runs on it
+  // from the event loop once it is the active modal widget. A dialog that does
+  // not come within wachtMs fails the test. Queue before the command that opens it.
+  void BeantwoordDialoog(std::function<void(QWidget*)> doe, int wachtMs = 5000);
+  // The file chooser: types the name into its name field and presses Enter.
+  void BeantwoordBestandKiezer(const std::string& pad);
+  // True when every answer queued with BeantwoordDialoog was given.
+  bool AllesBeantwoord() const;
+  // The shown widget of this object name in the main window (the one on the
+  // page in front), else nullptr.
+  QWidget* Zichtbaar(const std::string& naam) const;
+  // What a shown control shows, without surrounding blanks, in Windows-1252:
+  // a label its caption, a grid its cell (kolom, rij), an edit or combo box its
+  // text, a radio group its chosen button, a check box "1" or "0".
+  // "(niet getoond: naam)" when no such control is shown.
+  std::string Toont(const std::string& naam, int kolom = 0, int rij = 0) const;
+  // Installs the Qt file chooser as the program does (tests without it see every choice cancelled).
+  void MetBestandKiezer();
+
   ScopedFakePresenter meldingen;
   ScopedFakeKlok klok{44542.5};  // 12-12-2021 12:00
   std::shared_ptr<ScriptZendaal> zendaal = std::make_shared<ScriptZendaal>();
@@ -76,6 +125,12 @@ class GuiTest : public ::testing::Test {
 
  private:
   std::shared_ptr<IZendaalModule> oudeZendaal_;
+  std::shared_ptr<IBestandKiezer> oudeKiezer_;
+  bool kiezerGezet_ = false;
+  static void GeefVensterTerug();
+  static inline QPointer<QWidget> actiefHoofd_;
+  struct TAntwoord;
+  std::vector<std::shared_ptr<TAntwoord>> antwoorden_;
 };
 
 }  // namespace vyn::test

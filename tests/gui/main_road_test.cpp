@@ -2,20 +2,27 @@
 // personal-data pages, then a gift on the overview whose tax shows at once;
 // the tree, the tab set and the page buttons follow every step.
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/return/return_data.h"
+#include "app/screens/checks_dialog.h"
 #include "app/screens/gift_screen.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "platform/single_instance.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/check_list.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
+#include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
 #include "tools/text/strings.h"
@@ -30,9 +37,6 @@ class HoofdWeg : public test::GuiTest {
     WisAangifte();
     OVGekozen = ABGekozen = false;
   }
-  static void Verwerk() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
   static TKolomGrid* FocusGrid() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
@@ -44,20 +48,6 @@ class HoofdWeg : public test::GuiTest {
     QWidget* w = QApplication::focusWidget();
     if (TKolomGrid* g = FocusGrid()) w = g;
     return w ? w->objectName().toStdString() : std::string("(geen)");
-  }
-  static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, k, m);
-    Verwerk();
-  }
-  // Types into the field that has the keyboard and accepts it with Enter.
-  static void Typ(const char* tekst) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClicks(w, tekst);
-    QTest::keyClick(w, Qt::Key_Return);
-    Verwerk();
   }
   std::string Pad() const { return hoofd->TreeView->Selected ? hoofd->TreeView->Selected->Text2 : std::string(); }
   std::string Tab() const {
@@ -254,6 +244,203 @@ TEST_F(HoofdWeg, TabWalksEachGiftPageTopDown) {
     EXPECT_TRUE(rond) << p;
     Toets(Qt::Key_PageDown);
   }
+}
+
+
+// The whole road as an adviser goes it, by keys, clicks and menu commands only:
+// a new return, the recipient and donor, a gift with its tax, the checks, save
+// under a name, reopen from the recent list, quit.
+TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
+  MetBestandKiezer();
+  // As the program starts: one running copy, its guard in a folder of the test's.
+  std::filesystem::create_directory(map.file("run"));
+  const QString runMap = QString::fromStdString(map.file("run"));
+  auto enkel = std::make_unique<platform::TEnkeleInstantie>(kEnkeleInstantieNaam, runMap);
+  ASSERT_TRUE(enkel->ControleerEnkeleInstantie());
+  const QString lockPad = enkel->LockPad(), socketPad = enkel->SocketPad();
+  EXPECT_TRUE(QFileInfo::exists(lockPad));
+  // 1. Start without a file: the window with its tree, tab set and status bar.
+  TfSchMain& h = Maak();
+  h.resize(1024, 700);
+  Verwerk();
+  EXPECT_TRUE(h.isVisible());
+  EXPECT_TRUE(h.TreeView->isVisible());
+  EXPECT_TRUE(h.TabSet->isVisible());
+  ASSERT_NE(h.StatusBalk, nullptr);
+  EXPECT_TRUE(h.StatusBalk->isVisible());
+  EXPECT_TRUE(HuidigBestand.empty());
+  EXPECT_TRUE(h.windowTitle().endsWith("(naamloos)")) << h.windowTitle().toStdString();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  EXPECT_TRUE(meldingen->getoond.empty()) << meldingen->getoond.front().tekst;
+  auto* personalia = dynamic_cast<TfPersonalia*>(h.Navigatie->HuidigeSubForm);
+  ASSERT_NE(personalia, nullptr);
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+
+  // 2. The recipient.
+  ASSERT_EQ(FocusNaam(), "kgDatSch1");
+  Typ("01062021");
+  ASSERT_EQ(FocusNaam(), "kgOntvVoorletters");
+  Typ("P.");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgOntvAchternaam");
+  Typ("Jansen");
+  ASSERT_EQ(FocusNaam(), "kgSofiVerk");
+  Typ("123456782");
+  ASSERT_EQ(FocusNaam(), "kgGebDatVerk");
+  Typ("15081990");
+  ASSERT_EQ(FocusNaam(), "kgOntvStraat");
+  Typ("Dorpsstraat");
+  Typ("12");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgOntvPostcode");
+  Typ("1234 ab");
+  ASSERT_EQ(FocusNaam(), "kgOntvPlaats");
+  Typ("Utrecht");
+  // Stored and shown in upper case without the blank.
+  EXPECT_EQ(Toont("kgOntvPostcode"), "1234AB");
+  ASSERT_EQ(FocusNaam(), "kgOntvZipcode");
+  Toets("Return");
+  Toets("Return");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgVerwantVerk");
+  Typ("kind");
+  Foto(&h, "hoofdweg_weg_ontvanger");
+
+  // The donor on the next page.
+  Toets("PgDown");
+  EXPECT_EQ(Pad(), "\\Personalia\\Schenker");
+  ASSERT_EQ(FocusNaam(), "kgDatSch2");
+  EXPECT_EQ(Toont("kgDatSch2"), "01/06/2021");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "ergHerroepbaar");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgSchVoorletters");
+  Typ("K.");
+  Toets("Return");
+  Typ("de Vries");
+  ASSERT_EQ(FocusNaam(), "kgSofiSch");
+  Typ("111222333");
+
+  // 3. The gift: its date came along, 100.000 in money to a child.
+  Toets("Alt+PgDown");
+  auto* schenking = dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm);
+  ASSERT_NE(schenking, nullptr);
+  EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
+  ASSERT_EQ(FocusNaam(), "kgDatumSch");
+  EXPECT_EQ(Toont("kgDatumSch"), "01/06/2021");
+  Toets("Return");
+  ASSERT_EQ(FocusNaam(), "kgSchenkingGeld");
+  Typ("100000");
+  ASSERT_EQ(FocusNaam(), "kgTariefCat");
+  Typ("a");
+  EXPECT_EQ(Toont("kgSchenkingGeld"), "100.000");
+  EXPECT_EQ(Toont("kgTariefCat"), "A");
+  EXPECT_EQ(Toont("lblOvzOmsTgVrij"), "kindvrijstelling");
+  EXPECT_EQ(Toont("clTotaal"), "100.000");
+  EXPECT_EQ(Toont("clOvzVrijstelling"), "6.604");
+  EXPECT_EQ(Toont("clOvzBelBedrag"), "93.396");
+  EXPECT_EQ(Toont("clOvzBelasting"), "9.339");
+  EXPECT_EQ(Toont("clOvzNaVerrek"), "9.339");
+  Foto(&h, "hoofdweg_weg_overzicht");
+
+  // 4. F7: the checks list what is missing; a line chosen leads to its page.
+  // The return has no name yet: the save question first, answered "Nee".
+  meldingen->antwoorden.push_back(mrNo);
+  struct TRegel {
+    std::string tekst, link;
+  };
+  std::vector<TRegel> regels;
+  const auto kiesRegel = [&](int kies) {
+    BeantwoordDialoog([&regels, kies](QWidget* w) {
+      auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
+      ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+      regels.clear();
+      for (int i = 0; i < dlg->VynCheckList1->Aantal(); ++i) {
+        regels.push_back({dlg->VynCheckList1->Item(i).Text, dlg->Kern().LinkGeklikt(i)});
+      }
+      if (kies < 0 || kies >= dlg->VynCheckList1->Aantal()) {
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        return;
+      }
+      Foto(dlg, "hoofdweg_weg_controles");
+      QTest::mouseClick(dlg->VynCheckList1->Item(kies).TextLabel, Qt::LeftButton);
+    });
+    Toets("F7");
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  };
+  kiesRegel(-1);
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_NE(meldingen->getoond[0].tekst.find("Wilt u het bestand opslaan?"), std::string::npos);
+  // What the road left empty: the donor's birth date and the contact person.
+  const auto gemeld = [&](const char* stuk) {
+    return std::any_of(regels.begin(), regels.end(), [&](const TRegel& r) { return r.tekst.find(stuk) != std::string::npos; });
+  };
+  EXPECT_TRUE(gemeld("Geen geboortedatum schenker"));
+  EXPECT_TRUE(gemeld("contactpersoon"));
+  EXPECT_FALSE(gemeld("ontvanger")) << "the recipient is complete";
+  const std::vector<TRegel> alle = regels;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    if (alle[i].link.empty()) continue;
+    kiesRegel(static_cast<int>(i));
+    EXPECT_NE(Pad().find(alle[i].link), std::string::npos) << Pad() << " " << alle[i].tekst;
+  }
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+
+  // 5. Save under a name, close the return, open it again from the recent list.
+  // Named as on a system that ignores case; the return keeps the program's extension.
+  BeantwoordBestandKiezer(map.file("jan.d21i"));
+  const std::string bestand = map.file("jan.D21I");
+  ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(std::filesystem::exists(bestand));
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  EXPECT_EQ(Toont("kgOntvAchternaam"), "");
+  ASSERT_TRUE(KiesMenu({"Bestand", "1."}));
+  EXPECT_EQ(meldingen->getoond.size(), 1u) << meldingen->getoond.back().tekst;
+  EXPECT_TRUE(h.windowTitle().endsWith("jan.D21I")) << h.windowTitle().toStdString();
+  EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
+  const std::vector<std::pair<const char*, const char*>> ontvanger = {
+      {"kgDatSch1", "01/06/2021"},    {"kgOntvVoorletters", "P."}, {"kgOntvAchternaam", "Jansen"},
+      {"kgSofiVerk", "123456782"},    {"kgGebDatVerk", "15/08/1990"}, {"kgOntvStraat", "Dorpsstraat"},
+      {"kgOntvHuisnr", "12"},         {"kgOntvPostcode", "1234AB"}, {"kgOntvPlaats", "Utrecht"},
+      {"kgVerwantVerk", "kind"}};
+  for (const auto& [naam, waarde] : ontvanger) EXPECT_EQ(Toont(naam), waarde) << naam;
+  Toets("PgDown");
+  EXPECT_EQ(Pad(), "\\Personalia\\Schenker");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgSchVoorletters", "K."}, {"kgSchAchternaam", "de Vries"}, {"kgSofiSch", "111222333"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
+  Toets("Alt+PgDown");
+  EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
+  for (const auto& [naam, waarde] : std::vector<std::pair<const char*, const char*>>{
+           {"kgDatumSch", "01/06/2021"}, {"kgSchenkingGeld", "100.000"}, {"kgTariefCat", "A"},
+           {"clTotaal", "100.000"}, {"clOvzBelasting", "9.339"}, {"clOvzNaVerrek", "9.339"}}) {
+    EXPECT_EQ(Toont(naam), waarde) << naam;
+  }
+
+  // 8. Quit: no question, nothing half-written beside the return, the guard gone.
+  const std::size_t gevraagd = meldingen->getoond.size();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Afsluiten"}));
+  EXPECT_FALSE(h.isVisible());
+  EXPECT_EQ(meldingen->getoond.size(), gevraagd) << meldingen->getoond.back().tekst;
+  EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");
+  hoofd->Destroy();
+  hoofd.reset();
+  enkel.reset();  // the end of main()
+  std::vector<std::string> naast;
+  for (const auto& e : std::filesystem::directory_iterator(map.path())) {
+    const std::string naam = e.path().filename().string();
+    if (naam.rfind("jan", 0) == 0 || naam.rfind(".jan", 0) == 0) naast.push_back(naam);
+  }
+  EXPECT_EQ(naast, std::vector<std::string>{"jan.D21I"});
+  EXPECT_FALSE(QFileInfo::exists(lockPad)) << lockPad.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(socketPad)) << socketPad.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // folders, the sending module's detection, keys from anywhere in the window.
 #include <QAction>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -12,8 +13,11 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
+#include "tools/services/almanac.h"
+#include "tools/services/almanac_dialog.h"
 #include "tools/sending/module_library.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
@@ -70,6 +74,13 @@ TEST_F(HoofdVenster, FreshStartShowsTheFirstPageAndClosesCleanly) {
   EXPECT_EQ(h.pSubForms->currentWidget(), dynamic_cast<QWidget*>(h.HuidigeSubForm));
   EXPECT_TRUE(h.bPersonalia->isEnabled());
   EXPECT_TRUE(h.OnlineUpdatecheck1->isVisible());
+  // The status bar: one line along the window's bottom, below the page buttons.
+  ASSERT_NE(h.StatusBalk, nullptr);
+  EXPECT_TRUE(h.StatusBalk->isVisible());
+  EXPECT_GE(h.StatusBalk->height(), QFontMetrics(h.StatusBalk->font()).height());
+  const QRect balk(h.StatusBalk->mapTo(&h, QPoint()), h.StatusBalk->size());
+  EXPECT_EQ(balk.bottom(), h.rect().bottom());
+  EXPECT_GT(balk.top(), h.spbVolgendePagina->mapTo(&h, QPoint()).y());
   EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "0");
   // No Dir_Teksten: the return folder, with "/".
   EXPECT_EQ(h.TekstenMap, MaakMapPad(HuidigeMap));
@@ -170,6 +181,17 @@ TEST_F(HoofdVenster, TheStandInModuleIsFoundAndStarted) {
   EXPECT_FALSE(h.ZendaalGeactiveerd);
 }
 
+// Torn down without closing (a failed start, a test): the module's library is
+// closed with the window, not at exit after its own statics are gone.
+TEST_F(HoofdVenster, AWindowTornDownWithoutClosingStopsTheModule) {
+  MetStandInModule();
+  Maak();
+  ASSERT_TRUE(ZendaalFormDLL().Geladen());
+  hoofd->Destroy();
+  hoofd.reset();
+  EXPECT_FALSE(ZendaalFormDLL().Geladen());
+}
+
 TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   TfSchMain& h = Maak(TweeSchermen());
   auto* personalia = static_cast<Scherm*>(h.Navigatie->HuidigeSubForm);
@@ -196,6 +218,30 @@ TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   TfSchMain::ZetHoofdFormKnoppen(h);
   EXPECT_FALSE(h.spbVorigePagina->isEnabled());
   EXPECT_TRUE(h.bPersonalia->isChecked());
+}
+
+// The almanac component lives on the main window with its settings, and its
+// topic dialog opens through the window's own dialog side for the shown page.
+TEST_F(HoofdVenster, TheAlmanacOpensItsTopicsForTheShownPage) {
+  TfSchMain& h = Maak();
+  ASSERT_NE(h.VynAlmanak1, nullptr);
+  EXPECT_FALSE(h.VynAlmanak1->OfferColor);
+  EXPECT_FALSE(h.VynAlmanak1->OfferVzq);
+  EXPECT_TRUE(h.VynAlmanak1->ShowName);
+  EXPECT_TRUE(h.VynAlmanak1->OfferVantor);
+  EXPECT_TRUE(h.VynAlmanak1->CanShowAll);
+  EXPECT_EQ(h.VynAlmanak1->MaxLength, 0);
+  const std::string pagina = NaslagOnderwerp;
+  EXPECT_EQ(pagina, "Verkrijger");
+  h.VynAlmanak1->ToonAlmanak();
+  QCoreApplication::processEvents();
+  TAlmanakSelectDlg* dialoog = h.VynAlmanak1->Dialoog();
+  ASSERT_NE(dialoog, nullptr);
+  EXPECT_TRUE(dialoog->isVisible());
+  EXPECT_EQ(dialoog->parentWidget(), &h);
+  EXPECT_EQ(dialoog->PaginaSleutel, pagina);
+  EXPECT_EQ(dialoog->Almanak, h.VynAlmanak1);
+  dialoog->close();
 }
 
 }  // namespace

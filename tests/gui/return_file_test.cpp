@@ -2,7 +2,6 @@
 // cleared by a new return and read back.
 #include <QApplication>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "support/fake_file_chooser.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/files/files.h"
@@ -19,36 +19,17 @@
 namespace vyn {
 namespace {
 
-class ScriptKiezer : public IBestandKiezer {
- public:
-  std::deque<std::optional<std::string>> antwoorden;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    if (antwoorden.empty()) return std::nullopt;
-    auto a = antwoorden.front();
-    antwoorden.pop_front();
-    return a;
-  }
-};
-
 // The personal-data screen reads and writes the whole return.
 std::vector<TSchermRegistratie> Personalia() {
   return {{"Personalia", [] { return std::make_unique<TfPersonalia>(); }}};
-}
-
-void Verwerk() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
 class AangifteBestand : public test::GuiTest {
  protected:
   AangifteBestand() {
     ProgrammaVersieTekst = "1.6.1";
-    oud_ = ZetBestandKiezer(kiezer);
   }
   ~AangifteBestand() override {
-    ZetBestandKiezer(oud_);
     WisAangifte();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
@@ -73,10 +54,7 @@ class AangifteBestand : public test::GuiTest {
     Verwerk();
   }
 
-  std::shared_ptr<ScriptKiezer> kiezer = std::make_shared<ScriptKiezer>();
-
- private:
-  std::shared_ptr<IBestandKiezer> oud_;
+  test::TijdelijkeKiezer kiezer;
 };
 
 TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {

@@ -69,10 +69,6 @@ std::vector<TSchermRegistratie> Schermen() {
            }}};
 }
 
-void Verwerk() {
-  for (int i = 0; i < 4; ++i) QApplication::processEvents();
-}
-
 std::vector<std::string> Regels(QListWidget* lijst) {
   std::vector<std::string> s;
   for (int i = 0; i < lijst->count(); ++i) s.push_back(lijst->item(i)->text().toStdString());

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "print/print_test_support.h"
+#include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/toolkit_state.h"
@@ -65,16 +66,6 @@ class HoofdForm : public TVynHoofdForm {
   std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
 };
 
-class Kiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-};
-
 void Verwerk() {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
@@ -124,13 +115,11 @@ class PrInsTest : public ::testing::Test {
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
     AfdrukInstellingen = TAfdrukInstellingen{};
     oudeMeting = ZetPrinterMeting(meting);
-    oudeKiezer = ZetBestandKiezer(kiezer);
     GegevensGewijzigd = false;
     venster.show();
   }
   void TearDown() override {
     ZetPrinterMeting(oudeMeting);
-    ZetBestandKiezer(oudeKiezer);
     DialoogDienst().Zet(nullptr);
     SchrijfVlaggen.fill(true);
     test::ZetBeginStaat();
@@ -162,9 +151,8 @@ class PrInsTest : public ::testing::Test {
   test::TempDir map;
   test::ScopedFakePresenter melding;
   std::shared_ptr<test::TVasteMeting> meting = std::make_shared<test::TVasteMeting>();
-  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
+  test::TijdelijkeKiezer kiezer;
   std::shared_ptr<IPrinterMeting> oudeMeting;
-  std::shared_ptr<IBestandKiezer> oudeKiezer;
   std::function<void(QDialog&)> binnen;  // dialogs opened from the settings dialog
   Venster venster;
 };

@@ -56,8 +56,13 @@ TEST_F(EarlierGiftsTest, PresentRecordsPrintInSlotOrderWithTheirColumns) {
   const auto* datum = r[4].Veld("01-02-2021");
   ASSERT_NE(datum, nullptr);
   EXPECT_EQ(datum->begin, 41);
-  EXPECT_EQ(r[4].Veld("20.000")->eind, 66);
-  EXPECT_EQ(r[4].Veld("1.339")->eind, 78);
+  EXPECT_EQ(r[4].Veld("20.000")->eind, 65);
+  EXPECT_EQ(r[4].Veld("1.339")->eind, 77);
+  // The headings stand over their columns; nothing passes the rule's end.
+  EXPECT_EQ(r[1].Veld("Datum")->begin, 41);
+  EXPECT_EQ(r[1].Veld("Waarde")->eind, 65);
+  EXPECT_EQ(r[1].Veld("Belast")->eind, 77);
+  EXPECT_EQ(r[2].tekst.size(), 77u);
   EXPECT_EQ(AfdrukModus, 'i');
 }
 

@@ -15,6 +15,7 @@
 #include "app/return/return_data.h"
 #include "print/print_test_support.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/toolkit_state.h"
@@ -63,14 +64,6 @@ struct NepEditor : IAfdrukEditor {
   void LaadDocumenten() override { log->push_back("Laad"); }
   void ToonEditor() override { log->push_back("Toon"); }
   void PrintAlles() override { log->push_back("Print"); }
-};
-
-struct NepOpener : IStandaardProgramma {
-  std::vector<std::string> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toLocalFile().toStdString());
-    return true;
-  }
 };
 
 class PrintDialoogTest : public ::testing::Test {
@@ -227,25 +220,22 @@ TEST_F(PrintDialoogTest, WithoutAnEditorWindowTheProgramPrintsOrOpensTheDocument
   test::TempDir uit;
   auto printer = std::make_shared<PdfPrinter>(uit.file("papier.pdf"));
   auto oudePrinter = ZetPrinterDienst(printer);
-  auto opener = std::make_shared<NepOpener>();
-  auto oud = ZetStandaardProgramma(opener);
+  test::TijdelijkeOpener opener;
   Open([&](TAfdrukDlg& d) {
     EXPECT_EQ(d.RtfVenster(), nullptr);
     Vink(d, false, false, true);
     d.sbPrinter->click();
     d.sbBestand->click();
   });
-  ZetStandaardProgramma(oud);
   ZetPrinterDienst(oudePrinter);
   printer.reset();
   EXPECT_GT(fs::file_size(uit.file("papier.pdf")), 500u);
-  EXPECT_EQ(opener->geopend, std::vector<std::string>{tekstMap + "Jansen Eerdere schenkingen.rtf"});
+  EXPECT_EQ(opener->LokalePaden(), std::vector<std::string>{tekstMap + "Jansen Eerdere schenkingen.rtf"});
   EXPECT_TRUE(Meldingen().empty());
 }
 
 TEST_F(PrintDialoogTest, TheExternalEditorGetsSavedFiles) {
-  auto opener = std::make_shared<NepOpener>();
-  auto oud = ZetStandaardProgramma(opener);
+  test::TijdelijkeOpener opener;
   Open([&](TAfdrukDlg& d) {
     EXPECT_TRUE(d.sbPrinter->isEnabled());
     d.UseExtEditor1->setChecked(true);
@@ -253,10 +243,9 @@ TEST_F(PrintDialoogTest, TheExternalEditorGetsSavedFiles) {
     Vink(d, false, true, true);
     d.sbBestand->click();
   });
-  ZetStandaardProgramma(oud);
   EXPECT_EQ(Bestanden(tekstMap),
             (std::vector<std::string>{"Jansen Berekening.rtf", "Jansen Eerdere schenkingen.rtf"}));
-  EXPECT_EQ(opener->geopend,
+  EXPECT_EQ(opener->LokalePaden(),
             (std::vector<std::string>{tekstMap + "Jansen Berekening.rtf", tekstMap + "Jansen Eerdere schenkingen.rtf"}));
 }
 

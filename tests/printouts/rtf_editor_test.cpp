@@ -25,6 +25,7 @@
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_print_dialog.h"
 #include "platform/codepage.h"
+#include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/controls/dialog_service.h"
@@ -68,16 +69,6 @@ class PdfPrinters : public IPrinterDienst {
   const test::TempDir& map_;
 };
 
-class Kiezer : public IBestandKiezer {
- public:
-  std::optional<std::string> antwoord;
-  std::vector<TBestandKeuze> gevraagd;
-  std::optional<std::string> kies(const TBestandKeuze& k) override {
-    gevraagd.push_back(k);
-    return antwoord;
-  }
-};
-
 void Verwerk() {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
@@ -107,7 +98,6 @@ class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oudePrinter = ZetPrinterDienst(printers);
-    oudeKiezer = ZetBestandKiezer(kiezer);
     dienst = std::make_shared<TNepDialoogDienst>([this](QDialog& d) {
       if (handelaar) handelaar(d);
     });
@@ -118,7 +108,6 @@ class EditorTest : public ::testing::Test {
     editor.reset();
     DialoogDienst().Zet(oudeDienst);
     ZetPrinterDienst(oudePrinter);
-    ZetBestandKiezer(oudeKiezer);
   }
   TRtfFileInfo* Document(const std::string& titel, std::vector<std::string> rtf) {
     TRtfFileInfo* d = editor->NieuwDocument();
@@ -155,9 +144,8 @@ class EditorTest : public ::testing::Test {
   test::TempDir map;
   test::ScopedFakePresenter melding;
   std::shared_ptr<PdfPrinters> printers = std::make_shared<PdfPrinters>(map);
-  std::shared_ptr<Kiezer> kiezer = std::make_shared<Kiezer>();
+  test::TijdelijkeKiezer kiezer;
   std::shared_ptr<IPrinterDienst> oudePrinter;
-  std::shared_ptr<IBestandKiezer> oudeKiezer;
   std::shared_ptr<TNepDialoogDienst> dienst;
   std::shared_ptr<IDialoogDienst> oudeDienst;
   std::function<void(QDialog&)> handelaar;

@@ -76,6 +76,23 @@ TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+TEST_F(ReturnFileOnDisk, AnExtensionInLowerCaseIsTheSameReturnForReadingAndSaving) {
+  // Saved where case does not count, then copied here.
+  WriteFileBytes(Naam() + ".d21i", Beeld("Oud", 1));
+  WisAangifte();
+  ASSERT_TRUE(LeesAangifte(Naam(), "", true));
+  EXPECT_EQ(std::string(AangifteTeksten.Tekst(65)), "Oud");
+  // Saved back into that file, not into a second one beside it.
+  const std::string nieuw = Beeld("Nieuw", 2);
+  WisAangifte();
+  AangifteTeksten.Tekst(65) = "Nieuw";
+  for (int k = 66; k < 68; ++k) AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
+  ASSERT_TRUE(SchrijfAangifte(Naam(), ""));
+  EXPECT_FALSE(fs::exists(Pad()));
+  EXPECT_TRUE(ReadFileBytes(Naam() + ".d21i") == nieuw);
+  EXPECT_EQ(AantalBestanden(), 1u);
+}
+
 TEST_F(ReturnFileOnDisk, SavingThroughALinkUpdatesItsTargetAndKeepsTheLink) {
   fs::create_directory(dir_.path() / "archief");
   const std::string echt = dir_.file("archief/jansen.D21I");

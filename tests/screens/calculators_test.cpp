@@ -238,6 +238,10 @@ class RekenhulpTest : public ::testing::Test {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Verwerk();
   }
+  // The cells in tab order, each typed and left with Enter.
+  static void Typ(std::initializer_list<const char*> teksten) {
+    for (const char* t : teksten) Typ(t);
+  }
   static std::string Tekst(const TCustomCalcLabel* l) { return Trim(l->Caption()); }
   template <class D>
   void Open(int (*toon)(QWidget*), std::function<void(D&)> doe, QWidget* opener = nullptr) {
@@ -341,12 +345,7 @@ TEST_F(RekenhulpTest, RentedDwellingByKeysAndTheWorkingYearComesBack) {
   JaarParameters.Jaar = 2021;
   Open<TfWaardeVerhuurdeWoning>(&ToonVerhuurdeWoningRekenhulp, [&](TfWaardeVerhuurdeWoning& d) {
     EXPECT_EQ(Trim(d.kgJaar->HaalCelTekst(0, 0)), "2021");
-    Typ("");
-    Typ("300000");
-    Typ("");
-    Typ("n");
-    Typ("100");
-    Typ("1000");
+    Typ({"", "300000", "", "n", "100", "1000"});
     EXPECT_EQ(Tekst(d.clJaarhuurTovWoz), "4,000");
     EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "62");
     EXPECT_EQ(Tekst(d.clWaardeVr), "186.000");
@@ -370,10 +369,7 @@ TEST_F(RekenhulpTest, RentedDwellingByKeysAndTheWorkingYearComesBack) {
 TEST_F(RekenhulpTest, RentedDwellingNothingLetAndEscRestoresTheYear) {
   JaarParameters.Jaar = 2021;
   Open<TfWaardeVerhuurdeWoning>(&ToonVerhuurdeWoningRekenhulp, [&](TfWaardeVerhuurdeWoning& d) {
-    Typ("2013");
-    Typ("300000");
-    Typ("");
-    Typ("j");
+    Typ({"2013", "300000", "", "j"});
     EXPECT_EQ(Tekst(d.clWOZnaErfpachtCorr), "280.000");
     Typ("0");
     Typ("1000");
@@ -389,15 +385,9 @@ TEST_F(RekenhulpTest, RentedDwellingNothingLetAndEscRestoresTheYear) {
 TEST_F(RekenhulpTest, LatentTaxByKeys) {
   Open<TfLatentieBerekening>(&ToonLatentieRekenhulp, [&](TfLatentieBerekening& d) {
     EXPECT_EQ(d.windowTitle(), "Latentieberekening");
-    Typ("100000");
-    Typ("50000");
-    Typ("25");
-    Typ("");
+    Typ({"100000", "50000", "25", ""});
     EXPECT_EQ(Tekst(d.clResultaat), "12.500");
-    Typ("");
-    Typ("");
-    Typ("");
-    Typ("20000");
+    Typ({"", "", "", "20000"});
     EXPECT_EQ(Tekst(d.clResultaat), "10.000");
     EXPECT_EQ(d.clResultaat->font().pointSize(), 9);
     d.grab().save("screens/latentie.png");
@@ -407,19 +397,11 @@ TEST_F(RekenhulpTest, LatentTaxByKeys) {
 TEST_F(RekenhulpTest, TransferTaxByKeysMayBeNegative) {
   Open<TfOverdrachtsbelasting>(&ToonOverdrachtsbelastingRekenhulp, [&](TfOverdrachtsbelasting& d) {
     EXPECT_EQ(d.windowTitle(), "Overdrachtsbelasting");
-    Typ("300000");
-    Typ("2");
-    Typ("");
-    Typ("400000");
-    Typ("100000");
+    Typ({"300000", "2", "", "400000", "100000"});
     EXPECT_EQ(Tekst(d.clResultaat), "6.000");
     EXPECT_EQ(Tekst(d.clOVBVerrekenbaar), "4.500");
     d.grab().save("screens/overdrachtsbelasting.png");
-    Typ("");
-    Typ("");
-    Typ("400000");
-    Typ("300000");
-    Typ("0");
+    Typ({"", "", "400000", "300000", "0"});
     EXPECT_EQ(Tekst(d.clResultaat), "-2.000");
     EXPECT_EQ(Tekst(d.clOVBVerrekenbaar), "-2.000");
   });

@@ -122,6 +122,39 @@ TEST_F(ChecksDialoogTest, SendingWithAnErrorIsBlockedHoweverTheDialogCloses) {
   }
 }
 
+// On a small screen the dialog is made smaller; every button stays inside it.
+TEST_F(ChecksDialoogTest, OnASmallScreenEveryButtonFits) {
+  class KleinHoofd : public TestHoofd {
+   public:
+    TDialoogScherm DialoogScherm() override {
+      TDialoogScherm s = TestHoofd::DialoogScherm();
+      s.KleinScherm = true;
+      return s;
+    }
+  };
+  hoofd.reset();  // before the new one makes itself the active head
+  hoofd = std::make_unique<KleinHoofd>();
+  hoofd->show();
+  SchoneAangifte();
+  BerekenAangifte();
+  for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
+    SCOPED_TRACE(modus);
+    Open(modus, [&](TdlgSchLetOp& d) {
+      EXPECT_LT(d.width(), 526);
+      for (QWidget* k : std::initializer_list<QWidget*>{d.bbOk, d.bbCancel, d.sbPrint, d.bbTerug}) {
+        if (!k->isVisible()) continue;
+        EXPECT_LE(k->geometry().right(), d.width()) << k->objectName().toStdString();
+        EXPECT_GE(k->x(), 0) << k->objectName().toStdString();
+      }
+      // Sluiten stays clear of Afdrukken.
+      if (modus == LetOpVerzenden) {
+        EXPECT_GT(d.bbTerug->x(), d.sbPrint->geometry().right());
+      }
+      d.bbTerug->click();
+    });
+  }
+}
+
 TEST_F(ChecksDialoogTest, SendingACleanReturnWithOk) {
   SchoneAangifte();
   BerekenAangifte();

@@ -78,29 +78,33 @@ TEST_F(PersonaliaStappen, PostcodesAreUpperCasedWithoutBlanksOnTheirOwnPage) {
 }
 
 TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfterTheCycle) {
-  // nld: the name at once, the code upper-cased after the cycle.
-  T(21) = "nld";
-  PersonaliaVoorBijwerken(pgOntvanger);
-  EXPECT_EQ(T(24).Waarde(), "Nederland");
-  PersonaliaNaBijwerken(pgOntvanger);
-  EXPECT_EQ(T(21).Waarde(), "NLD");
-
-  // nl: no country of that code yet; NLD after the cycle, the name at the next one.
-  WisAangifte();
-  T(21) = "nl";
-  PersonaliaVoorBijwerken(pgOntvanger);
-  EXPECT_EQ(T(24).Waarde(), "");
-  PersonaliaNaBijwerken(pgOntvanger);
-  EXPECT_EQ(T(21).Waarde(), "NLD");
-  PersonaliaVoorBijwerken(pgOntvanger);
-  EXPECT_EQ(T(24).Waarde(), "Nederland");
-
-  // A name already there stays.
-  WisAangifte();
-  T(21) = "NLD";
-  T(24) = "Holland";
-  PersonaliaVoorBijwerken(pgOntvanger);
-  EXPECT_EQ(T(24).Waarde(), "Holland");
+  // The recipient's code and name through a cycle and the start of the next one.
+  struct Geval {
+    const char* code;
+    const char* naam;
+    const char* naamVoor;
+    const char* codeNa;
+    const char* naamDaarna;
+  };
+  const Geval gevallen[] = {
+      // nld: the name at once, the code upper-cased after the cycle.
+      {"nld", "", "Nederland", "NLD", "Nederland"},
+      // nl: no country of that code yet; NLD after the cycle, the name at the next one.
+      {"nl", "", "", "NLD", "Nederland"},
+      // A name already there stays.
+      {"NLD", "Holland", "Holland", "NLD", "Holland"},
+  };
+  for (const Geval& g : gevallen) {
+    WisAangifte();
+    T(21) = g.code;
+    T(24) = g.naam;
+    PersonaliaVoorBijwerken(pgOntvanger);
+    EXPECT_EQ(T(24).Waarde(), g.naamVoor) << g.code;
+    PersonaliaNaBijwerken(pgOntvanger);
+    EXPECT_EQ(T(21).Waarde(), g.codeNa) << g.code;
+    PersonaliaVoorBijwerken(pgOntvanger);
+    EXPECT_EQ(T(24).Waarde(), g.naamDaarna) << g.code;
+  }
 
   // The donor's and the contact's pairs, each on its own page.
   WisAangifte();

@@ -26,6 +26,7 @@
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 namespace {
@@ -190,6 +191,22 @@ TEST_F(PersonaliaScherm, RecipientLabelsAfterTheCycle) {
   EXPECT_FALSE(sf->lbLeeftijd3->isVisible());
   EXPECT_FALSE(sf->LabelVan("kgVerwantVerk")->isEnabled());
   EXPECT_FALSE(sf->lbVerwantUitleg->isEnabled());
+}
+
+// A Dutch postcode as people write it, with a blank: the cell takes all of it
+// and the page stores it in upper case without the blank.
+TEST_F(PersonaliaScherm, APostcodeTypedWithABlankKeepsItsLetters) {
+  const struct {
+    int pagina;
+    const char* grid;
+    int slot;
+  } gevallen[] = {{pgOntvanger, "kgOntvPostcode", 69}, {pgSchenker, "kgSchPostcode", 77}};
+  for (const auto& g : gevallen) {
+    NaarPagina(g.pagina);
+    Typ(g.grid, "1234 ab");
+    EXPECT_EQ(T(g.slot).Waarde(), "1234AB") << g.grid;
+    EXPECT_EQ(Trim(sf->Grid(g.grid)->HaalCelTekst(0, 0)), "1234AB") << g.grid;
+  }
 }
 
 TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {

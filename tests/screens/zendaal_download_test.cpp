@@ -9,6 +9,7 @@
 #include "app/screens/zendaal_download.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/fake_opener.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
@@ -18,15 +19,6 @@ using namespace vyn;
 using namespace vyn::literals;
 
 namespace {
-
-class Opener : public IStandaardProgramma {
- public:
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString().toStdString());
-    return true;
-  }
-  std::vector<std::string> geopend;
-};
 
 class BlauwHoofd : public test::TestHoofd {
  public:
@@ -38,8 +30,7 @@ std::string Tekst(TNewLabel* l) { return cp::vanQString(l->text()); }
 
 TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   BlauwHoofd hoofd;
-  auto opener = std::make_shared<Opener>();
-  auto oud = ZetStandaardProgramma(opener);
+  test::TijdelijkeOpener opener;
   GegevensGewijzigd = true;
   bool bekeken = false;
   {
@@ -97,7 +88,6 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   // Leaving the dialog never changes the return's modified state.
   EXPECT_TRUE(GegevensGewijzigd);
   GegevensGewijzigd = false;
-  ZetStandaardProgramma(oud);
 }
 
 TEST(ZendaalDownloaden, ColoursFollowTheSchemeLetter) {

@@ -11,6 +11,7 @@
 #include "forms/forms_fixture.h"
 #include "platform/codepage.h"
 #include "services/services_fixture.h"
+#include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
@@ -25,27 +26,6 @@ using namespace vyn;
 namespace {
 
 const std::string kFeed = std::string(VYN_FIXTURES) + "/services/feed.xml";
-
-// Records what would be opened in the browser.
-class Opener : public IStandaardProgramma {
- public:
-  std::vector<std::string> geopend;
-  bool open(const QUrl& adres) override {
-    geopend.push_back(adres.toString().toStdString());
-    return true;
-  }
-};
-
-class ScopedOpener {
- public:
-  ScopedOpener() : opener_(std::make_shared<Opener>()), oud_(ZetStandaardProgramma(opener_)) {}
-  ~ScopedOpener() { ZetStandaardProgramma(oud_); }
-  Opener* operator->() { return opener_.get(); }
-
- private:
-  std::shared_ptr<Opener> opener_;
-  std::shared_ptr<IStandaardProgramma> oud_;
-};
 
 std::vector<TRSSData> Items() {
   return {{"Ma 01 Nov 2021 09:00", "Algemeen nieuws", "https://voorbeeld.nl/algemeen", false},
@@ -63,7 +43,7 @@ QStringList Rijen(const TRSSReaderDlg& d) {
 }  // namespace
 
 TEST(NieuwsDialoog, ShowsOnlyMatchingItemsAndOpensWebLinks) {
-  ScopedOpener opener;
+  test::TijdelijkeOpener opener;
   QStringList rijen;
   QString titel;
   test::ScopedDialogen dialogen([&](QDialog& d) {
@@ -101,7 +81,7 @@ TEST(NieuwsDialoog, NoMatchingItemNoDialog) {
 }
 
 TEST(NieuwsDialoog, OnlyHttpAndHttpsLinksOpen) {
-  ScopedOpener opener;
+  test::TijdelijkeOpener opener;
   const std::pair<const char*, bool> gevallen[] = {
       {"https://voorbeeld.nl/a", true}, {"HTTP://voorbeeld.nl/b", true},  {"ftp://voorbeeld.nl/a", false},
       {"file:///etc/passwd", false},    {"mailto:a@b.nl", false},         {"/usr/bin/xterm", false},
@@ -128,23 +108,16 @@ TEST(NieuwsDialoog, WheelMovesOneRowPerNotch) {
 
 namespace {
 
-class NieuwsHoofdForm : public TVynHoofdForm {
+class NieuwsHoofdForm : public test::StilHoofdForm {
  public:
   void InitIniConst() override {
-    Toepassing = "Donavo2021";
-    TVynHoofdForm::InitIniConst();
+    StilHoofdForm::InitIniConst();
     Inibestand()->LangeTitel = "Zidazeze zuzavurazizevar 2021";
   }
   void GeefProductenlijst(std::string& lijst) override {
     TVynHoofdForm::GeefProductenlijst(lijst);
     lijst += ";Ternosa2021;";
   }
-
- protected:
-  bool VraagMap(const std::string&, std::string&, const std::string&) override { return false; }
-  std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {}; }
-  std::string StandaardPrinterNaam() const override { return ""; }
 };
 
 class NieuwsStartTest : public ::testing::Test {

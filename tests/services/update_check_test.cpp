@@ -16,14 +16,9 @@ using namespace vyn;
 
 namespace {
 
-using Opener = test::NepOpener;
-
 class UpdateTest : public ::testing::Test {
  protected:
-  UpdateTest() : opener_(std::make_shared<Opener>()), oud_(ZetStandaardProgramma(opener_)) {}
-  ~UpdateTest() override { ZetStandaardProgramma(oud_); }
-  std::shared_ptr<Opener> opener_;
-  std::shared_ptr<IStandaardProgramma> oud_;
+  test::TijdelijkeOpener opener_;
 };
 
 const std::string kPad = "/Default.asp?pagetype=service&doc=/service/SoftwareUpdate.asp";

@@ -15,6 +15,11 @@ std::int32_t IsAlleenLezen(const std::string& bestand);
 // never hidden.
 bool IsVerborgenMap(const std::string& map);
 
+// The document <naam>.<extensie> as it lies on disk. A file whose extension
+// differs only in case (jan.d21i for D21I, made where case does not count) is
+// that document; with neither on disk, <naam>.<extensie>.
+std::string DocumentOpSchijf(const std::string& naam, const std::string& extensie);
+
 // Paths have no short form here: the path itself.
 std::string KorteNaarLangeNaam(const std::string& pad);
 

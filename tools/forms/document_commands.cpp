@@ -150,7 +150,7 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
   std::string ext;
   GeefDocumentExtensie(ext);
   const std::string naam = ZonderDocumentExtensie(bestand, ext);
-  if (!ControleerBestand(naam + "." + ext) || !MagBestandLezen(naam)) {
+  if (!ControleerBestand(DocumentOpSchijf(naam, ext)) || !MagBestandLezen(naam)) {
     // A lock set by the check must not outlive the file that was not opened.
     ZetVergrendeld(false);
     return false;
@@ -282,12 +282,18 @@ bool TVynHoofdForm::OpslaanAls() {
     if (!gekozen) return false;
     const std::string naam = ZonderDocumentExtensie(*gekozen, ext);
     if (!ControleerBestandsnaam(naam)) continue;
-    const std::string doel = naam + "." + ext;
+    const std::string doel = DocumentOpSchijf(naam, ext);
     if (IsAlleenLezen(doel) != 0) {
       Waarschuw(doel + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" + "Kies een andere naam.");
       continue;
     }
     const bool nieuweNaam = !Gelijk(naam, HuidigBestand);
+    // The chooser asked only about the name it gave, not about this return
+    // with its extension in another case, which the save would replace.
+    if (nieuweNaam && doel != naam + "." + ext && doel != *gekozen &&
+        ToonMelding("Het bestand " + doel + " bestaat al.\r\nWilt u het vervangen?", TMsgDlgType::mtConfirmation,
+                    mbYes | mbNo, BestandHelpContext) != mrYes)
+      continue;
     if (nieuweNaam && !MagBestandLezen(naam)) continue;
     const std::string oudBestand = HuidigBestand;
     const std::string oudeMap = HuidigeMap;
@@ -382,7 +388,7 @@ bool TVynHoofdForm::OpenDialoog() {
       const std::optional<std::string> gekozen = VraagBestand(keuze);
       if (!gekozen) {
         // The file that stays open is checked again: it may have gone or become read-only.
-        if (!vorig.empty()) ControleerEnOpen(vorig + "." + ext);
+        if (!vorig.empty()) ControleerEnOpen(DocumentOpSchijf(vorig, ext));
         break;
       }
       const auto punt = gekozen->rfind('.');

@@ -1,0 +1,115 @@
+// The output end of the main road on a return opened from its file: the three
+// printouts to PDF through the print dialog, and the message handed to the
+// stand-in sending module.
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "app/return/return_data.h"
+#include "app/return/return_file.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "gui/main_road_output.h"
+#include "platform/codepage.h"
+#include "screens/screens_fixture.h"
+#include "support/gift_return.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/files/files.h"
+#include "tools/forms/main_form.h"
+
+namespace vyn {
+namespace {
+
+class EenKiezer : public IBestandKiezer {
+ public:
+  std::deque<std::optional<std::string>> antwoorden;
+  std::optional<std::string> kies(const TBestandKeuze&) override {
+    if (antwoorden.empty()) return std::nullopt;
+    auto a = antwoorden.front();
+    antwoorden.pop_front();
+    return a;
+  }
+};
+
+class HoofdWegUitvoer : public test::GuiTest {
+ protected:
+  HoofdWegUitvoer() {
+    ProgrammaVersieTekst = "1.6.1";
+    oud_ = ZetBestandKiezer(kiezer);
+  }
+  ~HoofdWegUitvoer() override {
+    if (hoofd) {
+      hoofd->Destroy();
+      hoofd.reset();
+    }
+    ZetBestandKiezer(oud_);
+    WisAangifte();
+    HuidigBestand.clear();
+    GegevensGewijzigd = false;
+  }
+
+  // A saved return: one gift of 100.000 in money to a child, and two earlier
+  // gifts of other years (slot 3 before slot 1 in date, to show slot order).
+  std::string SchrijfJansen() {
+    test::VulR1();
+    AangifteBedragen.Bedrag(40) = 100000;
+    AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
+    const auto eerder = [](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
+      TEerdereSchenkingRef r = EerdereSchenkingen.Record(slot);
+      r.Omschrijving1() = oms;
+      r.SchenkDatum() = datum;
+      r.Waarde() = waarde;
+      r.GehevenBelasting() = belast;
+      r.SoortVrijstelling() = "n";
+      r.VoorRekeningVan() = "o";
+      r.SchenkerOfEcht() = "s";
+      r.Slot() = static_cast<uint8_t>(slot);
+    };
+    eerder(1, "Schenking contant", "15032019", 20000, 1339);
+    eerder(3, "Aandelen Jansen BV", "01021998", 8000, 0);
+    const std::string naam = cp::vanUtf8(map.file("jansen"));
+    std::string fout;
+    EXPECT_TRUE(SchrijfAangifte(naam, "", fout)) << fout;
+    WisAangifte();
+    return naam;
+  }
+
+  std::shared_ptr<EenKiezer> kiezer = std::make_shared<EenKiezer>();
+
+ private:
+  std::shared_ptr<IBestandKiezer> oud_;
+};
+
+TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
+  const std::string teksten = map.file("teksten");
+  std::filesystem::create_directories(teksten);
+  ZetInstelling("Dir_Teksten", cp::vanUtf8(teksten + "/"));
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  const std::string naam = SchrijfJansen();
+
+  TfSchMain& h = Maak();
+  // Ctrl+O with the file chooser answering.
+  kiezer->antwoorden.push_back(naam + ".D21I");
+  QTest::keyClick(&h, Qt::Key_O, Qt::ControlModifier);
+  test::Verwerk();
+  ASSERT_EQ(HuidigBestand, naam);
+  ASSERT_EQ(AangifteBedragen.Bedrag(40), 100000);
+  EXPECT_TRUE(meldingen->getoond.empty());
+
+  test::TUitvoerVerwachting v;
+  v.eerdereSchenkingen = {"Schenking contant", "Aandelen Jansen BV"};
+  test::TPdfUitvoer pdf;
+  ASSERT_NO_FATAL_FAILURE(test::DrukAfNaarPdf(h, *meldingen, v, &pdf));
+  EXPECT_TRUE(std::filesystem::path(pdf.aangifte).parent_path() == teksten) << pdf.aangifte;
+  // The earlier gifts with their dates, values and tax.
+  EXPECT_NE(pdf.historieTekst.find("15-03-2019"), std::string::npos) << pdf.historieTekst;
+  EXPECT_NE(pdf.historieTekst.find("20.000"), std::string::npos) << pdf.historieTekst;
+  EXPECT_NE(pdf.historieTekst.find("1.339"), std::string::npos) << pdf.historieTekst;
+
+  test::TVerzonden verzonden;
+  ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(h, *meldingen, v, &verzonden));
+  ASSERT_TRUE(Sluit());
+}
+
+}  // namespace
+}  // namespace vyn
