@@ -227,6 +227,21 @@ bool WachtOpVerf(const VerfWacht& wacht) {
   return true;
 }
 
+// One key into `doel`, timed (wall and CPU) until `wacht` saw the paint;
+// the clock runs only around the key. False when nothing was painted.
+bool MeetToets(benchmark::State& state, TMetingen& m, QWidget* doel, Qt::Key toets, const VerfWacht& wacht) {
+  const double cpu0 = ProcesCpuMs();
+  state.ResumeTiming();
+  const auto t0 = Klok::now();
+  QTest::keyClick(doel, toets);
+  const bool gelukt = WachtOpVerf(wacht);
+  const auto t1 = Klok::now();
+  state.PauseTiming();
+  m.cpu.push_back(ProcesCpuMs() - cpu0);
+  m.wand.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  return gelukt;
+}
+
 void BM_EnterTotBelastingGetekend(benchmark::State& state) {
   THoofdVenster v;
   if (!v.fout.empty()) {
@@ -248,17 +263,7 @@ void BM_EnterTotBelastingGetekend(benchmark::State& state) {
     QTest::keyClicks(QApplication::focusWidget(), groot ? "100000" : "50000");
     Verwerk();
     wacht.getekend = false;
-    QWidget* doel = QApplication::focusWidget();
-    const double cpu0 = ProcesCpuMs();
-    state.ResumeTiming();
-    const auto t0 = Klok::now();
-    QTest::keyClick(doel, Qt::Key_Return);
-    const bool gelukt = WachtOpVerf(wacht);
-    const auto t1 = Klok::now();
-    state.PauseTiming();
-    m.cpu.push_back(ProcesCpuMs() - cpu0);
-    m.wand.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    if (!gelukt) {
+    if (!MeetToets(state, m, QApplication::focusWidget(), Qt::Key_Return, wacht)) {
       state.SkipWithError(("belasting niet opnieuw getekend; toont " + Trim(v.belasting->Caption())).c_str());
       break;
     }
@@ -288,16 +293,7 @@ void BM_CijferTotCelGetekend(benchmark::State& state) {
     state.PauseTiming();
     QWidget* doel = QApplication::focusWidget();
     VerfWacht wacht(doel);
-    const double cpu0 = ProcesCpuMs();
-    state.ResumeTiming();
-    const auto t0 = Klok::now();
-    QTest::keyClick(doel, Qt::Key_1);
-    const bool gelukt = WachtOpVerf(wacht);
-    const auto t1 = Klok::now();
-    state.PauseTiming();
-    m.cpu.push_back(ProcesCpuMs() - cpu0);
-    m.wand.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    if (!gelukt) {
+    if (!MeetToets(state, m, doel, Qt::Key_1, wacht)) {
       state.SkipWithError("cel niet opnieuw getekend");
       break;
     }
