@@ -7,7 +7,7 @@
 namespace vyn {
 
 // Base of objects that may be referred to weakly. A copy is a new object with
-// its own life; references to the original do not follow it.
+// its own life; references to the copied object do not follow it.
 class TZwakVerwijsbaar {
  public:
   TZwakVerwijsbaar() = default;
