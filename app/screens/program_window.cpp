@@ -138,7 +138,9 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   tabLaag->addWidget(tabRuimte);
   TabSet = new TNbTabset(pTabSet);
   TabSet->setObjectName("TabSet");
-  tabLaag->addWidget(TabSet);
+  tabLaag->addWidget(TabSet, 1);
+  // A screen of one page hides its tab set: the room stays empty then.
+  tabLaag->addStretch(0);
   pTabSet->setFixedHeight(QFontMetrics(TabSet->font()).height() + 8);
   pSubForms = new QStackedWidget(rechts);
   pSubForms->setObjectName("pSubForms");

@@ -296,6 +296,10 @@ void PaginaFoto(TfSchMain& h, TVynSubForm& sf, int breedte) {
   if (breedte != kMaten[0].breedte) return;
   // The tabs begin where the pages begin.
   EXPECT_EQ(h.TabSet->mapTo(&h, QPoint()).x(), h.pSubForms->mapTo(&h, QPoint()).x()) << naam;
+  // The history buttons stand over the tree, also when a screen hides its tabs.
+  auto* verder = h.findChild<QWidget*>("bUndoForward1");
+  ASSERT_NE(verder, nullptr);
+  EXPECT_LE(verder->mapTo(&h, QPoint(verder->width(), 0)).x(), h.pSubForms->mapTo(&h, QPoint()).x()) << naam;
   // The page within the page area, and no horizontal scroll bar.
   const QRect gebied(QPoint(), h.pSubForms->size());
   const QRect pagina(venster->mapTo(h.pSubForms, QPoint()), venster->size());
