@@ -3,14 +3,20 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// Plain Unix sockets: the guard runs at every start, and QtNetwork with its
+// Kerberos and proxy libraries would cost that start more than the guard does.
 namespace vyn::platform {
 
 namespace {
@@ -36,6 +42,16 @@ bool EigenMap(const QString& map) {
   if (::lstat(pad.constData(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
+
+// False when the path does not fit a socket address.
+bool Adres(const QString& pad, sockaddr_un& adres) {
+  const QByteArray p = QFile::encodeName(pad);
+  std::memset(&adres, 0, sizeof adres);
+  adres.sun_family = AF_UNIX;
+  if (p.isEmpty() || static_cast<std::size_t>(p.size()) >= sizeof adres.sun_path) return false;
+  std::memcpy(adres.sun_path, p.constData(), static_cast<std::size_t>(p.size()));
+  return true;
+}
 }  // namespace
 
 QString EnkeleInstantieMap() {
@@ -51,7 +67,12 @@ TEnkeleInstantie::TEnkeleInstantie(const std::string& naam, QString map)
     : map_(map.isEmpty() ? EnkeleInstantieMap() : std::move(map)), bestand_(VeiligeNaam(naam)) {}
 
 TEnkeleInstantie::~TEnkeleInstantie() {
-  if (server_) server_->close();
+  for (const auto& [fd, ontvangen] : verzoeken_) ::close(fd);
+  if (server_ < 0) return;
+  delete melder_;
+  ::close(server_);
+  // The socket file goes with the lock; a later start would remove it anyway.
+  ::unlink(QFile::encodeName(SocketPad()).constData());
 }
 
 QString TEnkeleInstantie::LockPad() const { return map_ + QLatin1Char('/') + bestand_ + QStringLiteral(".lock"); }
@@ -64,48 +85,86 @@ bool TEnkeleInstantie::ControleerEnkeleInstantie() {
   lock->setStaleLockTime(0);
   if (lock->tryLock(0)) {
     lock_ = std::move(lock);
-    QLocalServer::removeServer(SocketPad());
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_->listen(SocketPad()))
-      connect(server_, &QLocalServer::newConnection, this, &TEnkeleInstantie::nieuweVerbinding);
+    luister();
     return true;
   }
   if (lock->error() != QLockFile::LockFailedError) return true;
   return !stuurActivering();
 }
 
+bool TEnkeleInstantie::luister() {
+  sockaddr_un adres{};
+  if (!Adres(SocketPad(), adres)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  // We hold the lock, so a socket file left here is a dead copy's.
+  ::unlink(adres.sun_path);
+  // Only this user may connect, as with the folder.
+  const mode_t oud = ::umask(077);
+  const bool gebonden = ::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0;
+  ::umask(oud);
+  if (!gebonden || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return false;
+  }
+  server_ = fd;
+  melder_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(melder_, &QSocketNotifier::activated, this, &TEnkeleInstantie::nieuweVerbinding);
+  return true;
+}
+
 bool TEnkeleInstantie::stuurActivering() {
+  sockaddr_un adres{};
+  if (!Adres(SocketPad(), adres)) return false;
   // The first copy may hold the lock a moment before it listens.
   QDeadlineTimer grens(1000);
   while (true) {
-    QLocalSocket sok;
-    sok.connectToServer(SocketPad());
-    if (sok.waitForConnected(qMax<qint64>(1, grens.remainingTime()))) {
-      sok.write(kActiveer);
-      bool ok = sok.waitForBytesWritten(qMax<qint64>(1, grens.remainingTime()));
-      sok.disconnectFromServer();
-      return ok;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+      // A local stream socket takes these few bytes at once.
+      const ssize_t n = ::send(fd, kActiveer.constData(), static_cast<std::size_t>(kActiveer.size()), MSG_NOSIGNAL);
+      ::close(fd);
+      return n == kActiveer.size();
     }
+    ::close(fd);
     if (grens.hasExpired()) return false;
     QThread::msleep(50);
   }
 }
 
 void TEnkeleInstantie::nieuweVerbinding() {
-  while (QLocalSocket* sok = server_->nextPendingConnection()) {
-    // One request per connection, read whether it comes with the data or with the hang-up.
-    auto verwerk = [this, sok] {
-      if (!sok->property("vyn_gedaan").isNull() || !sok->canReadLine()) return;
-      sok->setProperty("vyn_gedaan", true);
-      if (sok->readLine(kActiveer.size() + 1) == kActiveer && BijActivering) BijActivering();
-    };
-    connect(sok, &QLocalSocket::readyRead, this, verwerk);
-    connect(sok, &QLocalSocket::disconnected, this, [sok, verwerk] {
-      verwerk();
-      sok->deleteLater();
-    });
+  while (true) {
+    const int fd = ::accept4(server_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) return;
+    verzoeken_[fd];
+    auto* melder = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(melder, &QSocketNotifier::activated, this, [this, fd, melder] { leesVerzoek(fd, melder); });
   }
+}
+
+// One request per connection, read whether it comes with the data or with the hang-up.
+void TEnkeleInstantie::leesVerzoek(int fd, QSocketNotifier* melder) {
+  QByteArray& ontvangen = verzoeken_[fd];
+  char buf[32];
+  bool klaar = false;
+  while (true) {
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n > 0) {
+      ontvangen.append(buf, n);
+      if (ontvangen.contains('\n') || ontvangen.size() > kActiveer.size()) klaar = true;
+      if (!klaar) continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+      if (!klaar) return;  // more to come
+    }
+    break;  // hang-up, error or a whole line
+  }
+  const bool activeer = ontvangen.left(kActiveer.size()) == kActiveer;
+  verzoeken_.erase(fd);
+  melder->setEnabled(false);
+  melder->deleteLater();
+  ::close(fd);
+  if (activeer && BijActivering) BijActivering();
 }
 
 }  // namespace vyn::platform

@@ -5,12 +5,14 @@
 // Every failure lets the program start normally, without a message.
 #include <QObject>
 #include <QString>
+#include <QByteArray>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace vyn::platform {
 
@@ -34,12 +36,16 @@ class TEnkeleInstantie : public QObject {
 
  private:
   void nieuweVerbinding();
+  void leesVerzoek(int fd, QSocketNotifier* melder);
   bool stuurActivering();
+  bool luister();
 
   QString map_;
   QString bestand_;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer* server_ = nullptr;
+  int server_ = -1;  // listening Unix socket
+  QSocketNotifier* melder_ = nullptr;
+  std::map<int, QByteArray> verzoeken_;  // open connections and what came so far
 };
 
 // The runtime folder, else a private temporary folder (mode 0700); empty when neither can be used.

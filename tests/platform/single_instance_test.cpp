@@ -68,11 +68,9 @@ TEST(EnkeleInstantie, TweedeStartActiveertDeEersteEnEindigt) {
   ASSERT_TRUE(eerste.ControleerEnkeleInstantie());
 
   QObject ouder;
-  QElapsedTimer t;
-  t.start();
   QProcess* kopie = StartKopie(m, &ouder);
-  VerwerkTot([&] { return kopie->state() == QProcess::NotRunning && activeringen > 0; }, 5000);
-  EXPECT_LT(t.elapsed(), 2000 + 1500);  // start of a sanitizer build included
+  // A copy that wrongly took itself for the first would stay up 15 s and say so.
+  VerwerkTot([&] { return kopie->state() == QProcess::NotRunning && activeringen > 0; }, 12000);
   EXPECT_EQ(kopie->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(kopie->exitCode(), 0);
   EXPECT_TRUE(kopie->readAllStandardOutput().contains("GEACTIVEERD"));

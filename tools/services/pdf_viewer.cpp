@@ -1,7 +1,5 @@
 #include "tools/services/pdf_viewer.h"
 
-#include <poppler-qt6.h>
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,30 +31,11 @@ TPdfViewer::TPdfViewer(QWidget* parent) : QScrollArea(parent) {
 
 TPdfViewer::~TPdfViewer() = default;
 
-namespace {
-
-void Verzamel(const QVector<Poppler::OutlineItem>& items, int niveau, std::vector<TPdfViewer::TOverzichtItem>& uit) {
-  for (const Poppler::OutlineItem& item : items) {
-    if (item.isNull()) continue;
-    TPdfViewer::TOverzichtItem o;
-    o.Niveau = niveau;
-    o.Titel = item.name();
-    if (auto d = item.destination()) o.Pagina = d->pageNumber();
-    uit.push_back(o);
-    if (item.hasChildren()) Verzamel(item.children(), niveau + 1, uit);
-  }
-}
-
-}  // namespace
-
 bool TPdfViewer::Laad(const QByteArray& pdf) {
-  std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(pdf);
-  if (!doc || doc->isLocked() || doc->numPages() < 1) return false;
-  doc->setRenderHint(Poppler::Document::Antialiasing);
-  doc->setRenderHint(Poppler::Document::TextAntialiasing);
+  std::unique_ptr<TPdfDocument> doc = LaadPdfDocument(pdf);
+  if (!doc) return false;
   doc_ = std::move(doc);
-  overzicht_.clear();
-  Verzamel(doc_->outline(), 1, overzicht_);
+  overzicht_ = doc_->Overzicht();
   selectie_ = treffer_ = {};
   zoekTekst_.clear();
   pagina_ = 0;
@@ -64,7 +43,7 @@ bool TPdfViewer::Laad(const QByteArray& pdf) {
   return true;
 }
 
-int TPdfViewer::AantalPaginas() const { return doc_ ? doc_->numPages() : 0; }
+int TPdfViewer::AantalPaginas() const { return doc_ ? doc_->AantalPaginas() : 0; }
 
 double TPdfViewer::Schaal() const { return 96.0 / 72.0 * zoom_ / 100.0; }
 
@@ -95,10 +74,8 @@ void TPdfViewer::Teken() {
     beeld_->clear();
     return;
   }
-  std::unique_ptr<Poppler::Page> p = doc_->page(pagina_ - 1);
-  if (!p) return;
   const double dpi = 72.0 * Schaal();
-  QImage beeld = p->renderToImage(dpi, dpi);
+  QImage beeld = doc_->Render(pagina_, dpi);
   if (beeld.isNull()) return;
   beeld = beeld.convertToFormat(QImage::Format_ARGB32);
   QPainter g(&beeld);
@@ -113,9 +90,9 @@ void TPdfViewer::Teken() {
 
 bool TPdfViewer::GaNaarBestemming(const QString& naam) {
   if (!doc_ || naam.isEmpty()) return false;
-  std::unique_ptr<Poppler::LinkDestination> d = doc_->linkDestination(naam);
-  if (!d || d->pageNumber() < 1) return false;
-  SetCurrentPage(d->pageNumber());
+  const int pagina = doc_->Bestemming(naam);
+  if (pagina < 1) return false;
+  SetCurrentPage(pagina);
   return true;
 }
 
@@ -128,9 +105,7 @@ void TPdfViewer::GaNaarOverzichtItem(int index) {
 bool TPdfViewer::Zoek(int vanPagina, int vanTreffer) {
   if (!doc_ || zoekTekst_.isEmpty()) return false;
   for (int p = vanPagina; p <= AantalPaginas(); ++p) {
-    std::unique_ptr<Poppler::Page> pagina = doc_->page(p - 1);
-    if (!pagina) continue;
-    const QList<QRectF> treffers = pagina->search(zoekTekst_, Poppler::Page::IgnoreCase);
+    const QList<QRectF> treffers = doc_->Zoek(p, zoekTekst_);
     const int begin = p == vanPagina ? vanTreffer + 1 : 0;
     if (begin < treffers.size()) {
       zoekPagina_ = p;
@@ -169,8 +144,7 @@ void TPdfViewer::Selecteer(const QRectF& punten) {
 
 QString TPdfViewer::GeselecteerdeTekst() const {
   if (!doc_ || selectie_.isNull() || pagina_ < 1) return {};
-  std::unique_ptr<Poppler::Page> p = doc_->page(pagina_ - 1);
-  return p ? p->text(selectie_).trimmed() : QString();
+  return doc_->Tekst(pagina_, selectie_).trimmed();
 }
 
 bool TPdfViewer::Print(QPaintDevice& apparaat) {
@@ -182,12 +156,11 @@ bool TPdfViewer::Print(QPaintDevice& apparaat) {
   for (int i = 1; i <= aantal; ++i) {
     emit PrintVoortgang(i, aantal);
     if (i > 1 && pagina) pagina->newPage();
-    std::unique_ptr<Poppler::Page> p = doc_->page(i - 1);
-    if (!p) continue;
-    const QSizeF maat = p->pageSizeF();  // points
+    const QSizeF maat = doc_->PaginaMaat(i);  // points
+    if (maat.isEmpty()) continue;
     const double schaal = std::min(apparaat.width() / maat.width(), apparaat.height() / maat.height());
     const double dpi = std::min(300.0, 72.0 * schaal);
-    const QImage beeld = p->renderToImage(dpi, dpi);
+    const QImage beeld = doc_->Render(i, dpi);
     g.drawImage(QRectF(0, 0, maat.width() * schaal, maat.height() * schaal), beeld);
   }
   return g.end();

@@ -1,5 +1,5 @@
 #pragma once
-// Our PDF viewer on Poppler: one page at a time, zoom in per cent, named
+// Our PDF viewer: one page at a time, zoom in per cent, named
 // destinations, the outline as a flat list with levels, find first/next,
 // text selection by a dragged rectangle, and printing on any paint device.
 #include <functional>
@@ -9,9 +9,8 @@
 #include <QRectF>
 #include <QScrollArea>
 
-namespace Poppler {
-class Document;
-}
+#include "tools/services/pdf_document.h"
+
 class QLabel;
 
 namespace vyn {
@@ -21,11 +20,7 @@ class TPdfViewer : public QScrollArea {
  public:
   // The tools of the viewer: scrolling and selecting text; 11 and 257 scroll.
   enum : int { ToolScroll = 1, ToolTekstSelectie = 12, ToolZoom = 11, ToolGrijp = 257 };
-  struct TOverzichtItem {
-    int Niveau = 1;
-    QString Titel;
-    int Pagina = 0;  // 1-based; 0 without a destination
-  };
+  using TOverzichtItem = TPdfOverzichtItem;
 
   explicit TPdfViewer(QWidget* parent = nullptr);
   ~TPdfViewer() override;
@@ -76,7 +71,7 @@ class TPdfViewer : public QScrollArea {
   bool Zoek(int vanPagina, int vanTreffer);
   double Schaal() const;  // pixels per point
 
-  std::unique_ptr<Poppler::Document> doc_;
+  std::unique_ptr<TPdfDocument> doc_;
   QLabel* beeld_ = nullptr;
   int pagina_ = 0;
   int zoom_ = 100;
