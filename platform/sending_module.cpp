@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 
 namespace vyn::zendaal {
@@ -136,7 +137,8 @@ bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
     if (sectie == "standin" && sleutel == "status" && status.empty()) status = waarde;
   }
   if (data.empty()) return false;
-  mappen = MappenVan(data, uit);
+  // The settings file holds Windows-1252, like every settings file of the maker's programs.
+  mappen = MappenVan(cp::naarUtf8(data), cp::naarUtf8(uit));
   if (!status.empty()) mappen.Status = static_cast<uint8_t>(std::atoi(status.c_str()));
   return true;
 }
@@ -212,12 +214,13 @@ int VerwerkUitbak(const TModuleMappen& m) {
     const std::string id = shortString(rec, BerichtIDOfs, 22);
     const bool veilig = !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
     struct stat st {};
-    const std::string bestand = m.Verzend + id + ".xbrl";
-    if (veilig && ::stat(bestand.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    // The record's id is Windows-1252 text; the file's name is UTF-8.
+    const std::string naam = cp::naarUtf8(id) + ".xbrl";
+    if (veilig && ::stat((m.Verzend + naam).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
       rec[StatusOfs] = static_cast<char>(m.Status);
       zetShortString(rec, UitstelDatumOfs, 8, vandaag);
       klaar.push_back(rec);
-      bestanden.push_back(id + ".xbrl");
+      bestanden.push_back(naam);
     } else {
       blijft.push_back(rec);
     }

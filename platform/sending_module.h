@@ -18,6 +18,7 @@ inline constexpr int BerichtIDOfs = 659;
 inline constexpr int UitstelDatumOfs = 697;
 inline constexpr int ProgramIDOfs = 541;
 
+// Folders and list names are file-system paths (UTF-8).
 struct TModuleMappen {
   std::string Data;       // with "/"
   std::string Verzend;    // the send area, with "/"
@@ -29,7 +30,8 @@ struct TModuleMappen {
 // The areas of a data area, or of a separate send area when one is given.
 TModuleMappen MappenVan(const std::string& data, const std::string& uitDir = "");
 // The areas as the module's settings file "Zendaal.INI" gives them ([Zoru]
-// Zoru_DIR, Uit_dir; [StandIn] Status); false when it names no data area.
+// Zoru_DIR, Uit_dir, in Windows-1252; [StandIn] Status); false when it names
+// no data area.
 bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen);
 
 // "ddmmyyyy" of today.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/sending_module.h"
 
@@ -66,6 +67,12 @@ int installeer(int argc, char** argv) {
     else if (optie == "--versie") versie = argv[i + 1];
     else return gebruik();
   }
+  // The settings file holds Windows-1252: a data area it cannot name is refused.
+  const std::string dataAnsi = vyn::cp::vanUtf8(data);
+  if (vyn::cp::naarUtf8(dataAnsi) != data) {
+    std::fprintf(stderr, "zendaal install: %s is niet in Windows-1252 te schrijven\n", data.c_str());
+    return 1;
+  }
   if (!maakMappen(prog) || !maakMappen(data + "Status/") || !maakMappen(data + "Verzenden/EDIfact/")) {
     std::perror("zendaal install");
     return 1;
@@ -73,7 +80,7 @@ int installeer(int argc, char** argv) {
   const std::string bron = eigenMap();
   const std::string programma = prog + (mode == "db" ? "ZendaalDb" : "ZendaalClassic");
   std::ofstream ini(prog + "Zendaal.INI", std::ios::binary | std::ios::trunc);
-  ini << "[Zendaal]\r\nZendaalMode=" << mode << "\r\nVersie=" << versie << "\r\n[Zoru]\r\nZoru_DIR=" << data << "\r\n";
+  ini << "[Zendaal]\r\nZendaalMode=" << mode << "\r\nVersie=" << versie << "\r\n[Zoru]\r\nZoru_DIR=" << dataAnsi << "\r\n";
   ini.close();
   if (!ini || !kopieer(bron + "libZendaal2002.so", prog + "libZendaal2002.so", 0755) ||
       !kopieer(bron + "zendaal", programma, 0755)) {

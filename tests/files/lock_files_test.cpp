@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "support/test_env.h"
 
 using namespace vyn;
@@ -193,6 +194,25 @@ TEST_F(LockFilesTest, CompanionThatCannotBeCreatedThrows) {
   EXPECT_THROW(MeldGebruikerAan(basis, 1), std::system_error);
   fs::remove(basis + "#");
   EXPECT_EQ(MeldGebruikerAan(basis, 1), 0);
+  EXPECT_TRUE(wachttijden.empty());
+}
+
+// Names come in Windows-1252; the companion files lie beside the data file
+// under its UTF-8 name, and a missing accented folder is still told apart.
+TEST_F(LockFilesTest, AccentedFolderNames) {
+  for (const std::string map : {"Uitstel Zoë", "Büro"}) {
+    SCOPED_TRACE(map);
+    fs::create_directories(dir.path() / map);
+    const std::string echt = dir.file(map + "/UitSchat.20");
+    const std::string naam = cp::vanUtf8(echt);
+    EXPECT_EQ(MeldGebruikerAan(naam, 3), lockGelukt);
+    EXPECT_TRUE(fs::exists(echt + "!"));
+    EXPECT_EQ(test::ReadFileBytes(echt + "#"), Slots({3}));
+    EXPECT_EQ(MeldGebruikerAan(naam, 3), lockBezet);
+    EXPECT_EQ(MeldGebruikerAf(naam, 3), lockGelukt);
+    EXPECT_EQ(test::ReadFileBytes(echt + "#"), Slots({0}));
+  }
+  EXPECT_EQ(MeldGebruikerAan(cp::vanUtf8(dir.file("Geen map é/UitSchat.20")), 1), 3);
   EXPECT_TRUE(wachttijden.empty());
 }
 

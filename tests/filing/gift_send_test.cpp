@@ -167,3 +167,35 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   EXPECT_EQ(box->getoond.back().tekst, "Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten");
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
 }
+
+// Folders are held in Windows-1252: the message and its record land under the
+// areas' UTF-8 names, and the next hand-over removes the earlier message there.
+TEST_F(GiftSend, AccentedAreasGetTheMessageAndItsRecord) {
+  struct Geval {
+    const char* data;
+    const char* uit;
+    const char* verzend;
+    const char* lijst;
+  };
+  for (const Geval g : {Geval{"Aangiften Zoë", "", "Aangiften Zoë/Verzenden/EDIfact/", "Aangiften Zoë/Status/Waiting.bpi"},
+                        Geval{"zoru", "Büro/uit", "Büro/uit/", "Büro/uit/Waiting2.bpi"}}) {
+    SCOPED_TRACE(g.data);
+    Module(g.data);
+    std::string ini = "[Zoru]\r\nZoru_DIR=" + W(g.data) + "\r\n";
+    if (*g.uit) {
+      std::filesystem::create_directories(T(g.uit));
+      ini += "Uit_dir=" + W(g.uit) + "\r\n";
+    }
+    Lokaal(ini);
+    AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    TXbrl_Schenking s, t;
+    ASSERT_TRUE(s.MaakVerzendbestand(nullptr));
+    ASSERT_TRUE(t.MaakVerzendbestand(nullptr));
+    EXPECT_FALSE(std::filesystem::exists(T(g.verzend) + "SchBel2021_12345678207.xbrl"));
+    EXPECT_EQ(test::ReadFileBytes(T(g.verzend) + "SchBel2021_12345678208.xbrl"), t.Instantie + "\r\n");
+    wachtlijst = T(g.lijst);
+    ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+    EXPECT_EQ(Record(0).Runnummer(), 8);
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}

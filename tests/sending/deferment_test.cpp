@@ -148,4 +148,34 @@ TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
   }
 }
 
+// Folders are held in Windows-1252; the administration, its lock files and the
+// Processing list are found under the folders' UTF-8 names.
+TEST_F(Deferment, AccentedFoldersAreFound) {
+  struct Geval {
+    const char* data;
+    const char* uitstel;
+  };
+  for (const Geval g : {Geval{"Aangiften Zoë", "uit"}, Geval{"zoru", "Uitstel Zoë"}, Geval{"Büro", "Büro/uit"}}) {
+    SCOPED_TRACE(std::string(g.data) + " " + g.uitstel);
+    UitstelMap().clear();
+    std::filesystem::create_directories(T(g.data) + "/Status");
+    std::filesystem::create_directories(T(g.uitstel));
+    Zendaal().DataMap = W(g.data) + "/";
+    Lokaal("[Kestra2021Classic]\r\nDir_Uitstel=" + W(g.uitstel) + "\r\n");
+    lijst = T(g.data) + "/Status/Processing.bpi";
+    uitschat = T(g.uitstel) + "/UitSchat.20";
+    Administratie();
+    Lijst(192, 8);
+    EXPECT_TRUE(VerwerkVerwerklijst());
+    EXPECT_EQ(UitstelMap(), W(g.uitstel) + "/");
+    const std::string na = test::ReadFileBytes(uitschat);
+    ASSERT_EQ(na.size(), 3u * UitstelRecordGrootte);
+    EXPECT_EQ(LeesShortString(record(na, 2) + UitstelDatumIBOfs, 8), "15032021");
+    EXPECT_FALSE(std::filesystem::exists(lijst));
+    EXPECT_TRUE(std::filesystem::exists(uitschat + "#"));
+    SluitUitstelBestand();
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}
+
 }  // namespace

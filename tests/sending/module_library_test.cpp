@@ -216,20 +216,72 @@ TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {
   EXPECT_EQ(std::filesystem::file_size(wacht), 0u);
 }
 
+// The module's settings file holds Windows-1252: the twin writes the data area
+// so, and refuses one that Windows-1252 cannot name.
 TEST_F(ModuleLibrary, TheTwinInstallsAModuleTheProgramFinds) {
   const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
-  QProcess p;
-  p.start(QString::fromStdString(twin), {"install", QString::fromStdString(T("prog2")),
-                                          QString::fromStdString(T("data2")), "--mode", "db", "--versie", "13.2"});
-  ASSERT_TRUE(p.waitForFinished(5000));
-  ASSERT_EQ(p.exitCode(), 0);
-  Lokaal("[Zoru]\r\nZoru_DIR=" + T("data2") + "\r\nZoru_DIR_PROG=" + T("prog2") + "\r\n");
-  std::string melding;
-  ASSERT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
-  EXPECT_TRUE(Zendaal().DatabaseModus);
-  EXPECT_EQ(Zendaal().VersieGetal, 132);
-  EXPECT_TRUE(dll->Start(0));
-  EXPECT_NEAR(dll->GetVersie(), 13.2, 1e-9);
+  struct Geval {
+    const char* prog;
+    const char* data;
+    bool ok;
+  };
+  for (const Geval g : {Geval{"prog2", "data2", true}, Geval{"Büro 3", "Aangiften Zoë", true},
+                        Geval{"prog4", "Ωmega", false}}) {
+    SCOPED_TRACE(g.data);
+    QProcess p;
+    p.start(QString::fromStdString(twin), {"install", QString::fromStdString(T(g.prog)),
+                                            QString::fromStdString(T(g.data)), "--mode", "db", "--versie", "13.2"});
+    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_EQ(p.exitCode(), g.ok ? 0 : 1);
+    if (!g.ok) {
+      EXPECT_FALSE(std::filesystem::exists(T(g.prog)));
+      continue;
+    }
+    EXPECT_NE(test::ReadFileBytes(T(g.prog) + "/Zendaal.INI").find("Zoru_DIR=" + W(g.data) + "/\r\n"),
+              std::string::npos);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + W(g.data) + "\r\nZoru_DIR_PROG=" + W(g.prog) + "\r\n");
+    std::string melding;
+    ASSERT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
+    EXPECT_TRUE(Zendaal().DatabaseModus);
+    EXPECT_EQ(Zendaal().VersieGetal, 132);
+    EXPECT_TRUE(dll->Start(0));
+    EXPECT_NEAR(dll->GetVersie(), 13.2, 1e-9);
+    dll->Sluit();
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+// Areas are held in Windows-1252 and reach the file system in UTF-8: the library
+// loads from an accented program area, and the stand-in, told the data area in
+// Windows-1252 through its settings file, finds the message under its UTF-8 name.
+TEST_F(ModuleLibrary, AccentedAreasLoadAndTheOutboxIsHandled) {
+  struct Geval {
+    const char* prog;
+    const char* data;
+    const char* id;
+  };
+  for (const Geval g : {Geval{"Büro", "zoru", "A01"}, Geval{"prog_zoë", "Aangiften Zoë", "Zoë01"}}) {
+    SCOPED_TRACE(std::string(g.prog) + ", " + g.data);
+    std::filesystem::create_directories(T(g.prog));
+    std::filesystem::create_directories(T(g.data) + "/Status");
+    std::filesystem::create_directories(T(g.data) + "/Verzenden/EDIfact");
+    test::WriteFileBytes(T(g.prog) + "/ZendaalClassic", "");
+    test::WriteFileBytes(T(g.prog) + "/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
+    std::filesystem::copy_file(bibliotheek("module"), T(g.prog) + "/libZendaal2002.so");
+    Lokaal("[Zoru]\r\nZoru_DIR=" + W(g.data) + "\r\nZoru_DIR_PROG=" + W(g.prog) + "\r\n");
+    test::WriteFileBytes(T(g.data) + "/Status/Waiting.bpi", record(cp::vanUtf8(g.id)));
+    test::WriteFileBytes(T(g.data) + "/Verzenden/EDIfact/" + g.id + ".xbrl", "<xbrl/>");
+    procAanroepen = 0;
+    dll->VerwerkProc = telProc;
+    ASSERT_TRUE(dll->Start(0));
+    EXPECT_NEAR(dll->GetVersie(), 13.2, 1e-9);
+    WachtTot([] { return procAanroepen > 0; });
+    EXPECT_EQ(procAanroepen, 1);
+    EXPECT_EQ(std::filesystem::file_size(T(g.data) + "/Status/Processing.bpi"), 753u);
+    EXPECT_TRUE(std::filesystem::exists(T(g.data) + "/Verzonden/" + g.id + ".xbrl"));
+    dll->Sluit();
+  }
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 }  // namespace

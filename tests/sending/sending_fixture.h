@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/codepage.h"
 #include "settings/settings_fixture.h"
 #include "support/fake_presenter.h"
 #include "tools/sending/status_list.h"
@@ -35,6 +36,8 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     ZetHoofdFormInstellingen(this);
   }
   std::string T(const std::string& sub = "") const { return (dir.path() / sub).string(); }
+  // The same folder as the program holds it, in Windows-1252 (sub is UTF-8 source text).
+  std::string W(const std::string& sub) const { return cp::vanUtf8(T(sub)); }
   void Lokaal(const std::string& inhoud) { schrijf(HaalLokaleIniNaam(), inhoud); }
   // A data area with the module installed (classic mode).
   void Module(const std::string& data = "zoru") {

@@ -207,3 +207,48 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
         << box->getoond[0].tekst;
   }
 }
+
+// The program holds folders in Windows-1252; the lists, their locks and the
+// message files of a replaced return are found under the folder's UTF-8 name.
+TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
+  auto aangifte = [](int32_t run, const std::string& id) {
+    TStatusRecord r = record(203, "J. Jansen");
+    r.FiNummer() = "123456782";
+    r.Periode() = 40;
+    r.Jaar() = 2021;
+    r.Soort() = 10;
+    r.Runnummer() = run;
+    r.BerichtID() = id;
+    return r;
+  };
+  for (const std::string naam : {"Aangiften Zoë", "Büro"}) {
+    SCOPED_TRACE(naam);
+    std::filesystem::create_directories(T(naam + "/Status"));
+    std::filesystem::create_directories(T(naam + "/Verzenden/EDIfact"));
+    Zendaal().DataMap = W(naam);
+    const TStatusRecord oud = aangifte(1, "SchBel01"), ander = record(192, "B");
+    test::WriteFileBytes(T(naam + "/Status/Waiting.bpi"),
+                         std::string(reinterpret_cast<const char*>(oud.Data()), 753) +
+                             std::string(reinterpret_cast<const char*>(ander.Data()), 753));
+    test::WriteFileBytes(T(naam + "/Status/Waiting.inf"), lock(0, 4));
+    test::WriteFileBytes(T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"), "<xbrl/>");
+    // the same return again: the old record and its message file go
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(aangifte(2, "SchBel02")));
+    const std::string bytes = test::ReadFileBytes(T(naam + "/Status/Waiting.bpi"));
+    ASSERT_EQ(bytes.size(), 2u * 753u);
+    EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 753 + 659, 22), "SchBel02");
+    EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Waiting.inf")), lock(0, 5));
+    EXPECT_FALSE(std::filesystem::exists(T(naam + "/Verzenden/EDIfact/SchBel01.xbrl")));
+
+    // a missing list is made there with its lock
+    TStatuslijst l;
+    l.SetFileNaam(W(naam + "/Status/Processing.bpi"));
+    ASSERT_TRUE(l.ReadLijst(1, false));
+    EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.inf")), lock(1, 0));
+    l.AddRecord(ander);
+    ASSERT_TRUE(l.WriteLijst());
+    EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.bpi")).size(), 753u);
+    EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.inf")), lock(0, 1));
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}

@@ -107,3 +107,26 @@ TEST_F(StorageAreas, WritersStoreFoldersAndDropDefaults) {
   ZetOntvangstMap("", false);
   EXPECT_EQ(lokaal().find("In_Dir="), std::string::npos);
 }
+
+// The program holds folders in Windows-1252, the file system names them in UTF-8.
+TEST_F(StorageAreas, FoldersWithAccentedNamesAreFoundAndMade) {
+  for (const std::string naam : {"Aangiften Zoë", "Büro/Zendaal"}) {
+    SCOPED_TRACE(naam);
+    Zendaal() = TZendaalStaat{};
+    Module(naam);
+    std::filesystem::create_directories(T(naam + "/Verzenden/EDIfact"));
+    test::WriteFileBytes(T(naam + "/Verzenden/EDIfact/abc.xbrl"), "x");
+    const std::string data = W(naam);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + data + "\r\n");
+    std::string melding;
+    ASSERT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
+    EXPECT_EQ(Zendaal().VersieGetal, 132);
+    // told to the module in its settings file, which holds Windows-1252 like every settings file
+    EXPECT_NE(test::ReadFileBytes(T(naam + "/DLL/Zendaal.INI")).find("Zoru_DIR=" + data), std::string::npos);
+    std::string pad;
+    EXPECT_TRUE(ZoekVerzendbestand("abc", pad));
+    EXPECT_EQ(pad, data + "/Verzenden/EDIfact/abc.xbrl");
+    ZetOntvangstMap(data + "/Ontvangen", false);
+    EXPECT_TRUE(std::filesystem::is_directory(T(naam + "/Ontvangen")));
+  }
+}

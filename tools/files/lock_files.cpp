@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/mounts.h"
+
 namespace vyn {
 
 namespace {
@@ -40,7 +42,7 @@ int Willekeurig() {
 
 bool MapBestaat(const std::string& pad) {
   std::error_code ec;
-  auto map = std::filesystem::path(pad).parent_path();
+  auto map = std::filesystem::path(platform::SysteemPad(pad)).parent_path();
   if (map.empty()) map = ".";
   return std::filesystem::is_directory(map, ec);
 }
@@ -69,9 +71,10 @@ std::system_error IoFout(int err, const std::string& wat, const std::string& pad
 }
 
 int OpenZonderSignaal(const std::string& pad, int vlaggen, mode_t modus = 0) {
+  const std::string systeem = platform::SysteemPad(pad);
   int fd;
   do {
-    fd = ::open(pad.c_str(), vlaggen | O_CLOEXEC, modus);
+    fd = ::open(systeem.c_str(), vlaggen | O_CLOEXEC, modus);
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
@@ -137,11 +140,13 @@ class Bewaking {
 
   std::uint16_t OpenSlots(const std::string& pad) {
     slot_ = OpenZonderSignaal(pad, O_RDWR);
-    if (slot_ < 0 && errno == ENOENT && MapBestaat(pad)) {
+    int err = errno;
+    if (slot_ < 0 && err == ENOENT && MapBestaat(pad)) {
       MaakAan(pad);
       slot_ = OpenZonderSignaal(pad, O_RDWR);
+      err = errno;
     }
-    return slot_ < 0 ? WindowsFoutcode(errno, pad) : 0;
+    return slot_ < 0 ? WindowsFoutcode(err, pad) : 0;
   }
 
  private:

@@ -1,6 +1,8 @@
 #pragma once
 // Record and file locks on a data file shared by several users.
 //
+// Names are Windows-1252 texts, like every path of the program.
+//
 // Two companion files lie next to the data file B: the guard B + "!" (empty;
 // whoever holds it may change the slot file) and the slot file B + "#" (32-bit
 // little-endian slots: 0 free, -1 the whole file claimed, else a locked record

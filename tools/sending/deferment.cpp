@@ -22,6 +22,7 @@
 #include "tools/text/names.h"
 #include "tools/text/numbers.h"
 #include "platform/file_io.h"
+#include "platform/mounts.h"
 
 namespace vyn {
 
@@ -42,7 +43,7 @@ TUitstelBestand& bestand() {
 
 bool bestaat(const std::string& pad) {
   struct stat st {};
-  return ::stat(pad.c_str(), &st) == 0;
+  return ::stat(platform::SysteemPad(pad).c_str(), &st) == 0;
 }
 
 // The file's own record count, taken anew each time: other users add records.
@@ -225,7 +226,7 @@ bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& 
     return false;
   }
   {
-    const int fd = ::open(UitstelBestandNaam().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(platform::SysteemPad(UitstelBestandNaam()).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
     ::close(fd);
   }
@@ -287,7 +288,7 @@ int OpenUitstelBestand() {
   const std::string naam = UitstelBestandNaam();
   // Never created or truncated here: the file is the sibling program's.
   int fout = 0;
-  b.fd = ::open(naam.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  b.fd = ::open(platform::SysteemPad(naam).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (b.fd < 0) {
     fout = errno;
   } else {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <exception>
 
 #include "platform/codepage.h"
+#include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
 #include "tools/sending/deferment.h"
@@ -22,8 +22,8 @@ namespace vyn {
 
 namespace {
 
-// Paths are handed to the system as the bytes they are.
-QString pad(const std::string& p) { return QFile::decodeName(QByteArray::fromStdString(p)); }
+// Our paths are Windows-1252; the file system has them in UTF-8.
+QString pad(const std::string& p) { return QString::fromStdString(platform::SysteemPad(p)); }
 
 bool bestaat(const std::string& p) { return QFileInfo::exists(pad(p)); }
 

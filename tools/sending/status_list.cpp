@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/file_io.h"
+#include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
@@ -54,14 +55,17 @@ int64_t nu() {
   return t.Nu ? t.Nu() : static_cast<int64_t>(std::time(nullptr));
 }
 
+// Names are held in Windows-1252; the file system takes them in UTF-8.
+std::string sys(const std::string& pad) { return platform::SysteemPad(pad); }
+
 bool bestaat(const std::string& pad) {
   struct stat st {};
-  return ::stat(pad.c_str(), &st) == 0;
+  return ::stat(sys(pad).c_str(), &st) == 0;
 }
 
 bool mapBestaat(const std::string& pad) {
   struct stat st {};
-  return ::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(sys(pad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string mapVan(const std::string& naam) {
@@ -76,7 +80,7 @@ std::string systeemFout() { return std::strerror(errno); }
 class TLockBestand {
  public:
   explicit TLockBestand(const std::string& naam) {
-    fd_ = ::open(naam.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd_ = ::open(sys(naam).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) throw EVynFouten(systeemFout());
     struct flock fl {};
     fl.l_type = F_WRLCK;
@@ -157,14 +161,14 @@ void TStatuslijst::LeesLock() {
     for (int poging = 0;; ++poging) {
       // Never a pipe or a device: one would stall the read, the other never end it.
       std::string b;
-      const int fout = platform::LeesGewoonBestand(lock, MaxLockGrootte, b);
+      const int fout = platform::LeesGewoonBestand(sys(lock), MaxLockGrootte, b);
       if (fout == EFBIG) return;  // another size: free
       if (fout) throw EVynFouten("kan " + lock + " niet openen: " + platform::SysteemFoutTekst(fout));
       if (b.size() == LockGrootte) {
         inGebruik_ = static_cast<uint8_t>(b[0]);
         teller_ = LeesInt32(reinterpret_cast<const uint8_t*>(b.data() + 1));
         struct stat st {};
-        if (inGebruik_ && ::stat(lock.c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
+        if (inGebruik_ && ::stat(sys(lock).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
           inGebruik_ = 0;  // abandoned
         return;
       }
@@ -234,7 +238,7 @@ void TStatuslijst::LeesRecords() {
   Leeg();
   std::string bytes;
   for (int poging = 0;; ++poging) {
-    const int fout = platform::LeesGewoonBestand(naam_, MaxLijstGrootte, bytes);
+    const int fout = platform::LeesGewoonBestand(sys(naam_), MaxLijstGrootte, bytes);
     if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR || fout == EFBIG)
       throw EVynFouten("kan " + naam_ + " niet lezen: " + platform::SysteemFoutTekst(fout));
     if (fout) {
@@ -244,7 +248,7 @@ void TStatuslijst::LeesRecords() {
     }
     struct stat st {};
     // A list of 0 bytes written just now may be in the middle of being written.
-    if (bytes.empty() && poging < 5 && ::stat(naam_.c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) <= 2) {
+    if (bytes.empty() && poging < 5 && ::stat(sys(naam_).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) <= 2) {
       wacht(200);
       continue;
     }

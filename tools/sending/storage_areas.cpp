@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
 #include "tools/files/paths.h"
@@ -20,7 +21,7 @@ namespace {
 
 bool bestaat(const std::string& pad) {
   struct stat st {};
-  return !pad.empty() && ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !pad.empty() && ::stat(platform::SysteemPad(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool gelijkZonderCase(const std::string& a, const std::string& b) {
@@ -292,7 +293,7 @@ void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, boo
     if (!map.empty()) {
       if (!StationBereikbaar(map)) throw EVynFouten("Aanduiding schijf of netwerk ontbreekt of is onjuist");
       std::error_code ec;
-      std::filesystem::create_directories(map, ec);
+      std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(map)), ec);
       if (ec) throw EVynFouten(ec.message());
     }
     {
