@@ -59,6 +59,11 @@ TBladwijzerKnoop* TBladwijzerView::KnoopVan(const QTreeWidgetItem* item) {
   return item ? reinterpret_cast<TBladwijzerKnoop*>(item->data(0, kKnoopRol).value<quintptr>()) : nullptr;
 }
 
+TBladwijzerKnoop* TBladwijzerView::Gekozen() const {
+  QTreeWidgetItem* item = currentItem();
+  return item && item->isSelected() ? KnoopVan(item) : nullptr;
+}
+
 QTreeWidgetItem* TBladwijzerView::ItemVan(const TBladwijzerKnoop* knoop) const {
   if (!knoop) return nullptr;
   for (QTreeWidgetItemIterator it(const_cast<TBladwijzerView*>(this)); *it; ++it)
@@ -200,10 +205,11 @@ TfBookmarkDlg::TfBookmarkDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   connect(bDelete, &QPushButton::clicked, this, [this] { VangAf([&] { bDeleteClick(); }); });
   connect(bGoto1, &QPushButton::clicked, this, [this] { VangAf([&] { bGoto1Click(); }); });
   connect(bSluiten, &QPushButton::clicked, this, [this] { VangAf([&] { bSluitenClick(); }); });
-  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
+  // The buttons follow the selection, not the row that merely has the keyboard.
+  connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!vullen_) VangAf([&] { TreeView1Change(); });
   });
-  connect(TreeView2, &QTreeWidget::currentItemChanged, this, [this] {
+  connect(TreeView2, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!vullen_) VangAf([&] { TreeView2Change(); });
   });
   connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
@@ -289,7 +295,7 @@ void TfBookmarkDlg::MaakUniekeNaam(const std::string& naam, int& n, std::string&
   resultaat = Boom.MaakUniekeNaam(naam, n, map);
 }
 
-TBladwijzerKnoop* TfBookmarkDlg::Geselecteerd() const { return TBladwijzerView::KnoopVan(TreeView1->currentItem()); }
+TBladwijzerKnoop* TfBookmarkDlg::Geselecteerd() const { return TreeView1->Gekozen(); }
 
 void TfBookmarkDlg::Selecteer(TBladwijzerKnoop* knoop) {
   QTreeWidgetItem* item = TreeView1->ItemVan(knoop);
@@ -325,7 +331,7 @@ void TfBookmarkDlg::VulTreeView1() {
 }
 
 void TfBookmarkDlg::VulTreeView2() {
-  TBladwijzerKnoop* selectie = TBladwijzerView::KnoopVan(TreeView2->currentItem());
+  TBladwijzerKnoop* selectie = TreeView2->Gekozen();
   vullen_ = true;
   TreeView2->clear();
   // The folders only: a copied node that is no folder goes with its subtree.
@@ -402,7 +408,7 @@ void TfBookmarkDlg::hideEvent(QHideEvent* e) {
 }
 
 void TfBookmarkDlg::AddButtonClick() {
-  TBladwijzerKnoop* map = TBladwijzerView::KnoopVan(TreeView2->currentItem());
+  TBladwijzerKnoop* map = TreeView2->Gekozen();
   Selecteer(map ? map : HaalHoofdmap());
   VoegBladwijzerToe(false);
   hide();
@@ -430,7 +436,7 @@ void TfBookmarkDlg::VoegBladwijzerToe(bool bovenaan) {
 void TfBookmarkDlg::bNewFolderClick() {
   LeesBladwijzers();
   if (OpToevoegPagina()) {
-    TBladwijzerKnoop* map = TBladwijzerView::KnoopVan(TreeView2->currentItem());
+    TBladwijzerKnoop* map = TreeView2->Gekozen();
     Selecteer(map ? map : HaalHoofdmap());
   } else if (!Geselecteerd()) {
     Selecteer(HaalHoofdmap());
@@ -490,7 +496,7 @@ void TfBookmarkDlg::TreeView1Change() {
 }
 
 void TfBookmarkDlg::TreeView2Change() {
-  if (TBladwijzerKnoop* k = TBladwijzerView::KnoopVan(TreeView2->currentItem())) Selecteer(k);
+  if (TBladwijzerKnoop* k = TreeView2->Gekozen()) Selecteer(k);
 }
 
 void TfBookmarkDlg::TreeView1Edited(QTreeWidgetItem* item) {

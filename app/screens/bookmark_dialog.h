@@ -35,6 +35,9 @@ class TBladwijzerView : public QTreeWidget {
   explicit TBladwijzerView(QWidget* ouder = nullptr);
   static TBladwijzerKnoop* KnoopVan(const QTreeWidgetItem* item);
   QTreeWidgetItem* ItemVan(const TBladwijzerKnoop* knoop) const;
+  // The selected node. The view makes its first row current when it gets the
+  // keyboard, without selecting it: that row is not chosen.
+  TBladwijzerKnoop* Gekozen() const;
   // A drop: the node under the mouse (null: none) and where on its row.
   std::function<void(TBladwijzerKnoop* doel, TDropPlek plek)> OnDrop;
 

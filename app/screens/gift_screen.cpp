@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QVBoxLayout>
@@ -33,6 +34,11 @@ TInt32Ref Bw(int offset) { return BedrijfsopvolgingWerk.Bedrag(offset); }
 TShortStringRef Tk(int k) { return AangifteTeksten.Tekst(k); }
 TShortStringRef An(int k) { return AangifteAntwoorden.Antwoord(k); }
 TShortStringRef Vg(int g, int r) { return VermogensGroepen.Regel(g, r); }
+
+// The width of a label's text on one line (a line break in the text counts).
+int TekstBreedte(const QLabel& l) {
+  return l.fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), 0, l.text()).width();
+}
 
 }  // namespace
 
@@ -130,6 +136,8 @@ struct TfSchenking::Bouwer {
     auto* v = new QVBoxLayout;
     v->setSpacing(0);
     v->setContentsMargins(0, 1, 0, 0);
+    auto* naast = new QHBoxLayout;
+    naast->setSpacing(6);
     const int hoogte = g->DefaultRowHeight() + g->GridLineWidth();
     for (QWidget* b : bijschriften) {
       auto* regel = new QWidget(page);
@@ -142,17 +150,15 @@ struct TfSchenking::Bouwer {
       }
       h->addStretch(1);
       regel->setFixedHeight(hoogte);
-      sf.bijschriften_.emplace_back(g, regel);
+      sf.bijschriften_.push_back({g, regel, naast, b == bijschriften.front()});
       v->addWidget(regel);
     }
     v->addStretch(1);
     rooster->addLayout(v, rij, 0);
-    auto* h = new QHBoxLayout;
-    h->setSpacing(6);
-    h->addWidget(g, 0, Qt::AlignTop);
-    for (QWidget* w : rechts) h->addWidget(w, 0, Qt::AlignTop);
-    h->addStretch(1);
-    rooster->addLayout(h, rij, 1);
+    naast->addWidget(g, 0, Qt::AlignTop);
+    for (QWidget* w : rechts) naast->addWidget(w, 0, Qt::AlignTop);
+    naast->addStretch(1);
+    rooster->addLayout(naast, rij, 1);
     ++rij;
   }
   void Los(QWidget* w, int kolomNr = 0, int span = 2) {
@@ -834,15 +840,30 @@ void TfSchenking::LijnKolommenUit() {
   // A grid's size follows the font the theming gave it: each row caption keeps the
   // height of its row, and the amounts beside and below the page's amount cells,
   // with the total line, keep their right edges in one column with them.
-  for (const auto& [grid, regel] : bijschriften_) {
+  for (const TRijBijschrift& b : bijschriften_) {
     // A caption holding cells of its own (a fraction) needs their height.
-    const int hoogte = std::max(grid->DefaultRowHeight() + grid->GridLineWidth(),
-                                regel->layout() ? regel->layout()->minimumSize().height() : 0);
-    if (regel->height() != hoogte) regel->setFixedHeight(hoogte);
+    const int hoogte = std::max(b.Grid->DefaultRowHeight() + b.Grid->GridLineWidth(),
+                                b.Regel->layout() ? b.Regel->layout()->minimumSize().height() : 0);
+    // A first caption wider than the label column goes on more lines, the last
+    // one beside its row: the grid moves down by the lines above it.
+    int erboven = 0;
+    if (auto* l = b.Eerste ? b.Regel->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr) {
+      const bool lang = TekstBreedte(*l) > LabelBreedte;
+      if (lang != l->wordWrap()) l->setWordWrap(lang);
+      if (lang) {
+        l->setFixedWidth(LabelBreedte);
+        erboven = l->heightForWidth(LabelBreedte) - l->fontMetrics().height();
+      } else {
+        l->setMinimumWidth(0);
+        l->setMaximumWidth(QWIDGETSIZE_MAX);
+      }
+      if (b.Naast->contentsMargins().top() != erboven) b.Naast->setContentsMargins(0, erboven, 0, 0);
+    }
+    if (b.Regel->height() != hoogte + erboven) b.Regel->setFixedHeight(hoogte + erboven);
   }
   for (QLabel* l : findChildren<QLabel*>()) {
     if (!l->property(kRegelBijschrift).toBool()) continue;
-    const bool lang = l->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), 0, l->text()).width() > LabelBreedte;
+    const bool lang = TekstBreedte(*l) > LabelBreedte;
     if (lang != l->wordWrap()) l->setWordWrap(lang);
     const int hoogte = lang ? l->heightForWidth(LabelBreedte) : 0;
     if (l->minimumHeight() != hoogte) l->setMinimumHeight(hoogte);

@@ -2,6 +2,7 @@
 // The gift screen: eleven pages of the gift, the exemption and the computed tax.
 // Each page is a column of labels beside typed grids, radio groups and value
 // labels; only the shown page is bound.
+#include <QBoxLayout>
 #include <QWidget>
 #include <array>
 #include <utility>
@@ -99,7 +100,15 @@ class TfSchenking : public TVynSubFormVenster {
   std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> velden_;
   std::array<TKolomGrid*, AantalSchenkingPaginas> bedragKolom_{};
   std::array<std::vector<QWidget*>, AantalSchenkingPaginas> bedragen_;
-  std::vector<std::pair<TKolomGrid*, QWidget*>> bijschriften_;
+  // A caption of one row of a multi-row grid: its line, and the box holding
+  // the grid beside the captions, which moves down when the first caption wraps.
+  struct TRijBijschrift {
+    TKolomGrid* Grid;
+    QWidget* Regel;
+    QBoxLayout* Naast;
+    bool Eerste;
+  };
+  std::vector<TRijBijschrift> bijschriften_;
   std::vector<TNewLabel*> categorie_;
   std::vector<QWidget*> woningVragen_;
   std::vector<QWidget*> nswLabels_;

@@ -125,6 +125,43 @@ TEST_F(LandDialoog, SwitchingListsKeepsTheName) {
   EXPECT_TRUE(dlg.btnAlleLanden->isHidden());
 }
 
+// The full list on a narrow screen: fewer columns rather than cut-off names,
+// a long name on two lines, every button inside the list's visible width.
+TEST(LandDialoogMaat, EveryNameStandsWhole) {
+  const TLandenLader oud = LandenLijstLader();
+  LandenLijstLader() = [](TLanden& l, std::uint8_t) {
+    l = {{"(geen)", "", ""}};
+    for (int i = 0; i < 60; ++i) {
+      l.push_back({i % 7 == 0 ? "Kleine Pacifische eilanden van de Verenigde Staten" : "Land " + std::to_string(i),
+                   "L" + std::to_string(i), ""});
+    }
+  };
+  TdlgLand dlg;
+  dlg.LaadLijst(1);
+  dlg.show();
+  for (const auto& [breedte, hoogte] : {std::pair{1024, 700}, std::pair{1920, 1040}, std::pair{640, 480}}) {
+    dlg.PasMaatAan(breedte, hoogte);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.Columns(), 10);
+    EXPECT_GE(dlg.ZichtbareKolommen(), 1);
+    EXPECT_LE(dlg.ZichtbareKolommen(), 10);
+    EXPECT_LE(dlg.frameGeometry().width(), std::min(1200, breedte));
+    const QWidget* zicht = dlg.Schuif->viewport();
+    for (int i = 0; i < 61; ++i) {
+      QRadioButton* k = dlg.Knop(i);
+      ASSERT_NE(k, nullptr);
+      EXPECT_GE(k->width(), k->sizeHint().width()) << breedte << ": " << k->text().toStdString();
+      EXPECT_GE(k->height(), k->sizeHint().height()) << breedte << ": " << k->text().toStdString();
+      const QRect plek(k->mapTo(zicht, QPoint()), k->size());
+      EXPECT_LE(plek.right(), zicht->width()) << breedte << ": " << k->text().toStdString();
+    }
+  }
+  EXPECT_EQ(dlg.Knop(1)->text().count(QChar(10)), 1);
+  dlg.ZetCode("L7");
+  EXPECT_EQ(dlg.GeefNaam(), "Kleine Pacifische eilanden van de Verenigde Staten");
+  LandenLijstLader() = oud;
+}
+
 TEST(KiesDatumStap, MonthSteps) {
   struct Geval {
     int d, m, j;

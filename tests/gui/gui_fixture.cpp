@@ -12,7 +12,14 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "app/printouts/print_dialog.h"
+#include "app/printouts/rtf_editor.h"
+#include "app/return/reference_tables.h"
+#include "app/screens/zendaal_areas_dialog.h"
 #include "platform/codepage.h"
+#include "tools/controls/control_walkers.h"
+#include "tools/controls/pick_dialogs.h"
+#include "tools/paint/screen.h"
 #include "tools/controls/check_box.h"
 #include "tools/controls/file_chooser.h"
 #include "tools/controls/kolom_grid.h"
@@ -66,7 +73,15 @@ QAction* ZoekItem(const QList<QAction*>& acties, const std::string& tekst) {
 
 }  // namespace
 
-GuiTest::GuiTest() {
+GuiTest::GuiTest() : oudeSchermKlasse_(SchermKlasse) {
+  // What the program's start sets before it makes the main window.
+  QApplication::setApplicationName("Donavo2021");
+  QApplication::setApplicationDisplayName("Donavo2021");
+  BepaalSchermKlasse();
+  KoppelEditorAanAfdrukken();
+  LandenLijstLader() = &LaadLandenLijst;
+  InstalleerZendaalDialogen();
+  ZetJaarTeksten(FiscVorigJaarTekst, FiscJaarTekst, FiscVolgendJaarTekst, FiscTweeJaarTerugTekst);
   std::remove(HaalLokaleIniNaam().c_str());
   { TKorvalisINI ini; }  // makes the settings folder
   HuidigBestand.clear();
@@ -86,6 +101,11 @@ GuiTest::~GuiTest() {
     hoofd.reset();
   }
   ZendaalModuleDienst().Zet(oudeZendaal_);
+  TfSchMain::ZendaalOpslagDialoog = nullptr;
+  TfSchMain::ZendaalDownloadDialoog = nullptr;
+  TAfdrukDlg::MaakEditor = nullptr;
+  LandenLijstLader() = nullptr;
+  SchermKlasse = oudeSchermKlasse_;
   HuidigBestand.clear();
   std::remove(HaalLokaleIniNaam().c_str());
 }

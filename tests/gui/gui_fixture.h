@@ -128,6 +128,7 @@ class GuiTest : public ::testing::Test {
  private:
   std::shared_ptr<IZendaalModule> oudeZendaal_;
   std::shared_ptr<IBestandKiezer> oudeKiezer_;
+  std::int32_t oudeSchermKlasse_ = 0;
   bool kiezerGezet_ = false;
   static void GeefVensterTerug();
   static inline QPointer<QWidget> actiefHoofd_;

@@ -18,6 +18,8 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "tools/forms/small_windows.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/bound_variable.h"
@@ -214,14 +216,14 @@ const TMenuRegel kMenu[] = {
     {"&Aangifte > &Personalia", "", true},
     {"&Aangifte > &Schenking", "", true},
     {"&Aangifte > &Historie", "", true},
-    {"&Verzenden > Downloaden Zendaal", "", false},
+    {"&Verzenden > Downloaden Zendaal", "", true},  // the start installs the module's dialogs
     {"&Verzenden > Verzendbestand aanmaken", "", false},
     {"&Verzenden > Start Zendaalmodule", "", false},
     {"&Instellingen > &Kantoorgegevens bewerken", "", true},
     {"&Instellingen > -", "", true},
     {"&Instellingen > Opslaggebieden &wijzigen > Tekstbestanden (rtf-/pdf-bestanden)", "", true},
     {"&Instellingen > Opslaggebieden &wijzigen > Kantoorgegevens", "", true},
-    {"&Instellingen > Opslaggebieden Zendaal wijzigen", "", false},
+    {"&Instellingen > Opslaggebieden Zendaal wijzigen", "", true},
     {"&Instellingen > -", "", true},
     {"&Instellingen > &Kleur > &Crème", "", true},
     {"&Instellingen > &Kleur > &Grijs", "", true},
@@ -583,6 +585,27 @@ TEST_F(HoofdMenu, AlmanacAndReadMeMissingSayWhy) {
                      "- De almanak is nog niet verschenen, of \r\n- Het koppelingsbestand is nog niet gemaakt"));
   Item("mLeesmij")->trigger();
   EXPECT_TRUE(Gemeld("Leesmij.txt is niet aanwezig in de programma map (-directory) van Donavo2021"));
+}
+
+// The read-me beside the program, in a folder with an accented name: the
+// menu finds it where the program runs from and shows it in a text window.
+TEST_F(HoofdMenu, ReadMeBesideTheProgramInAnAccentedFolder) {
+  const std::filesystem::path prog = map.path() / "Programma\xC3\xA9";
+  std::filesystem::create_directories(prog);
+  test::WriteFileBytes(prog / "Leesmij.txt", "Eerste regel\r\nTweede regel\r\n");
+  platform::ZetProgrammaBestand(cp::vanUtf8((prog / "donavo2021").string()));
+  struct Terug {
+    ~Terug() { platform::ZetProgrammaBestand(""); }
+  } terug;
+  std::vector<std::string> regels;
+  Modaal modaal([&](QDialog& d) {
+    if (auto* r = qobject_cast<TfrmResults*>(&d)) regels = r->Regels();
+  });
+  MaakMenu();
+  Item("mLeesmij")->trigger();
+  EXPECT_EQ(modaal.Aantal("vyn::TfrmResults"), 1);
+  EXPECT_EQ(regels, (std::vector<std::string>{"Eerste regel", "Tweede regel"}));
+  EXPECT_TRUE(meldingen->getoond.empty());
 }
 
 TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {

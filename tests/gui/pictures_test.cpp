@@ -27,6 +27,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QListWidget>
 #include <QToolBar>
 #include <functional>
 #include <set>
@@ -51,7 +53,17 @@
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
+#include "tools/controls/list_box.h"
+#include "tools/services/almanac_dialog.h"
+#include "tools/services/pdf_reader.h"
 #include "tools/services/rss_dialog.h"
+#include "tools/services/scrambler.h"
+#include "tools/services/vkl_file.h"
+#include "tools/settings/message_box.h"
+#include "tools/controls/message_dialog.h"
+#include "tools/forms/rss_service.h"
+#include "platform/program_file.h"
+#include "support/test_env.h"
 
 namespace vyn {
 namespace {
@@ -154,9 +166,7 @@ void Controleer(QWidget* top, const std::string& plaats) {
       } else if (auto* l = qobject_cast<QLabel*>(a); l && l->wordWrap()) {
         EXPECT_GE(a->height(), l->heightForWidth(a->width())) << plaats << ": " << Naam(a) << " "
                                                               << cp::vanQString(l->text());
-      } else if ((qobject_cast<TVynCustomLabel*>(a) || qobject_cast<TVynRadioGroup*>(a)) &&
-                 // Known: a caption beside a two-row grid, wider than the page leaves it.
-                 !a->property("text").toString().startsWith("Waarde overgedragen deel onderneming (incl.")) {
+      } else if (qobject_cast<TVynCustomLabel*>(a) || qobject_cast<TVynRadioGroup*>(a)) {
         EXPECT_GE(a->width(), a->sizeHint().width())
             << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
       }
@@ -219,12 +229,8 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
 
 class Plaatjes : public test::GuiTest {
  protected:
-  Plaatjes() {
-    ProgrammaVersieTekst = "1.6.1";
-    BepaalSchermKlasse();  // as the program's start does
-  }
+  Plaatjes() { ProgrammaVersieTekst = "1.6.1"; }
   ~Plaatjes() override {
-    SchermKlasse = oudeKlasse_;
     WisAangifte();
     OVGekozen = ABGekozen = false;
   }
@@ -271,8 +277,6 @@ class Plaatjes : public test::GuiTest {
     GegevensGewijzigd = false;
     return h;
   }
-
-  std::int32_t oudeKlasse_ = SchermKlasse;
 
   void ZetMaat(const Maat& m) {
     hoofd->resize(m.breedte, m.hoogte);
@@ -358,6 +362,8 @@ struct DialoogGeval {
   const char* naam;
   std::function<void(TfSchMain&)> open;
   std::vector<std::function<void(QDialog&)>> door = {};
+  // Done to the dialog pictured before its picture is taken.
+  std::function<void(QDialog&)> schik = {};
 };
 
 // A grid of the page shown (the recipient's page).
@@ -376,25 +382,137 @@ void Menu(TfSchMain& h, const char* item) {
   a->trigger();
 }
 
+// A PDF file of the objects (numbered from 1), its cross-reference table computed.
+std::string Pdf(const std::vector<std::string>& objecten) {
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> plaats;
+  for (std::size_t i = 0; i < objecten.size(); ++i) {
+    plaats.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objecten[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objecten.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t p : plaats) {
+    char regel[32];
+    std::snprintf(regel, sizeof regel, "%010zu 00000 n \n", p);
+    pdf += regel;
+  }
+  return pdf + "trailer\n<< /Size " + std::to_string(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+}
+
+// A two-page almanac with a contents tree and the destination of its topic.
+std::string AlmanakPdf() {
+  const auto stroom = [](const std::string& inhoud) {
+    return "<< /Length " + std::to_string(inhoud.size()) + " >>\nstream\n" + inhoud + "\nendstream";
+  };
+  const auto pagina = [](int inhoud) {
+    return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R >> >> "
+           "/Contents " + std::to_string(inhoud) + " 0 R >>";
+  };
+  return Pdf({
+      "<< /Type /Catalog /Pages 2 0 R /Names << /Dests 8 0 R >> /Outlines 9 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+      pagina(6),
+      pagina(7),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+      stroom("BT /F1 20 Tf 72 760 Td (Schenkbelasting 2021) Tj ET"),
+      stroom("BT /F1 16 Tf 72 760 Td (Vrijstelling voor kinderen) Tj 0 -30 Td (Artikel 33 lid 5) Tj ET"),
+      "<< /Names [(SE101) [4 0 R /XYZ 0 842 0]] >>",
+      "<< /Type /Outlines /First 10 0 R /Last 11 0 R /Count 2 >>",
+      "<< /Title (Inleiding) /Parent 9 0 R /Next 11 0 R /Dest [3 0 R /XYZ 0 842 0] >>",
+      "<< /Title (Vrijstellingen) /Parent 9 0 R /Prev 10 0 R /Dest [4 0 R /XYZ 0 842 0] >>",
+  });
+}
+
+// The almanac link file: topics of the recipient's page.
+TVklInhoud AlmanakSchenken() {
+  const auto onderwerp = [](const std::string& titel, const std::string& subtitel, const std::string& code) {
+    TVklRecord r;
+    r.Titel = titel;
+    r.Subtitel = subtitel;
+    r.Code = code;
+    r.ViewerTekstA = titel;
+    r.ViewerTekstB = code;
+    r.Sleutels = {"verkrijger", ""};
+    return r;
+  };
+  TVklInhoud v;
+  v.Titel = "schenken";
+  v.Code = "ese2021";
+  v.Weergavenaam = "Almanak Schenken 2021";
+  v.Tekst = "tekst";
+  v.GroepVoorvoegsel = "SE";
+  v.Kleur = 0x00FFE0E0;
+  v.ProgrammaSleutels = {"donavo"};
+  v.Onderwerpen = {onderwerp("Vrijstelling voor kinderen", "", "101"),
+                   onderwerp("Verkrijger in het buitenland", "woonplaats en tarief", "102"),
+                   onderwerp("Tarieven", "2021", "103")};
+  for (std::size_t i = 0; i < v.Onderwerpen.size(); ++i) v.Onderwerpen[i].Index = static_cast<int>(i);
+  return v;
+}
+
+// A news reader that knows of a newer version of the program.
+class NieuwereVersie : public IRSSLezer {
+ public:
+  bool HaalRSS(int, bool, std::string&, const std::string&, const std::string&) override { return false; }
+  bool IsNieuwsteVersie(const std::string&) const override { return false; }
+  bool Bezig() const override { return false; }
+  void ToonBerichten(int) override {}
+  std::string FeedAdres() const override { return "https://voorbeeld.nl/feed"; }
+};
+
+// The program's own message box, shown through the dialog service (so the
+// pictures take it) instead of waiting on its own.
+class MeldingAlsDialoog : public IMeldingPresenter {
+ public:
+  int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) override {
+    TMeldingDialoog d(tekst, soort, knoppen, helpContext, {}, QApplication::activeWindow());
+    return ToonModaal(d);
+  }
+  int toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
+                   TMsgDlgButtons standaardKnop, int helpContext) override {
+    TMeldingDialoog d(tekst, soort, knoppen, helpContext, {}, QApplication::activeWindow());
+    d.setWindowTitle(cp::naarQString(titel));
+    d.ZetStandaardKnop(standaardKnop);
+    return ToonModaal(d);
+  }
+};
+
+// The dialogs start from a program folder holding what the menu opens: the
+// almanac's link file, the read-me, and a reference almanac for the PDF viewer.
 class DialoogPlaatjes : public Plaatjes, public ::testing::WithParamInterface<DialoogGeval> {
  protected:
-  DialoogPlaatjes() : oudeEditor_(TAfdrukDlg::MaakEditor), oudeLanden_(LandenLijstLader()) {
-    // As the program's start wires them.
-    KoppelEditorAanAfdrukken();
-    LandenLijstLader() = &LaadLandenLijst;
-    InstalleerZendaalDialogen();
+  DialoogPlaatjes() {
+    const std::string prog = map.file("programma");
+    std::filesystem::create_directories(prog);
+    test::WriteFileBytes(prog + "/Ese2021.vkl", TVklSchrijver::Bestand(AlmanakSchenken()));
+    test::WriteFileBytes(prog + "/Leesmij.txt",
+                         "Donavo2021 - schenkbelasting 2021\r\n\r\nInstallatie\r\n  Start het programma vanuit de "
+                         "programmamap; de instellingen staan per gebruiker.\r\n\r\nWijzigingen in versie 1.6.1\r\n"
+                         "  - Tarieven 2021 bijgewerkt\r\n  - Afdrukken naar pdf verbeterd\r\n");
+    test::WriteFileBytes(prog + "/ese2021.dat", TVynScrambler::Verhaspel(AlmanakPdf(), 7));
+    test::WriteFileBytes(prog + "/Referentie.ini", "[ese2021]\r\nTitel=Almanak Schenken 2021\r\nDatabestand=" + prog +
+                                                     "/ese2021.dat\r\n");
+    TPDFReaderDlg::ReferentieIni = [prog] { return prog + "/Referentie.ini"; };
+    platform::ZetProgrammaBestand(prog + "/donavo2021");
   }
   ~DialoogPlaatjes() override {
-    TAfdrukDlg::MaakEditor = oudeEditor_;
-    LandenLijstLader() = oudeLanden_;
-    TfSchMain::ZendaalOpslagDialoog = nullptr;
-    TfSchMain::ZendaalDownloadDialoog = nullptr;
+    platform::ZetProgrammaBestand("");
+    TPDFReaderDlg::ReferentieIni = nullptr;
+    NaslagOnderwerp.clear();
   }
-
- private:
-  decltype(TAfdrukDlg::MaakEditor) oudeEditor_;
-  TLandenLader oudeLanden_;
 };
+
+// The almanac's topic dialog as the menu opens it, with the page's first topic chosen.
+TAlmanakSelectDlg& Onderwerpen(TfSchMain& h) {
+  Menu(h, "mAlmanak");
+  Verwerk();
+  TAlmanakSelectDlg* d = h.VynAlmanak1->Dialoog();
+  EXPECT_NE(d, nullptr);
+  if (d->lbVka->count() > 0) d->lbVka->setCurrentRow(0);
+  return *d;
+}
 
 TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
   const DialoogGeval& geval = GetParam();
@@ -406,6 +524,7 @@ TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
     if (hier < geval.door.size()) {
       geval.door[hier](d);
     } else if (hier == geval.door.size() && fotos++ == 0) {
+      if (geval.schik) geval.schik(d);
       FotografeerDialoog(d, geval.naam, breedte);
     }
     --diepte;
@@ -464,7 +583,39 @@ const DialoogGeval kDialogen[] = {
     {"Overdrachtsbelasting", [](TfSchMain& h) { Menu(h, "Overdrachtsbelasting1"); }},
     {"BladwijzerToevoegen", [](TfSchMain& h) { Menu(h, "Addbookmark1"); }},
     {"BladwijzersOrganiseren", [](TfSchMain& h) { Menu(h, "Editbookmark1"); }},
+    // The country list sizes itself to the screen: here, a screen of the window's size.
+    {"Landcode",
+     [](TfSchMain& h) { Cel(h, "kgOntvLandcode").ActieLandcode(); },
+     {},
+     [](QDialog& d) {
+       const QWidget* venster = d.parentWidget()->window();
+       dynamic_cast<TdlgLand&>(d).PasMaatAan(venster->width(), venster->height());
+     }},
     {"Info", [](TfSchMain& h) { Menu(h, "mVersie"); }},
+    {"Leesmij", [](TfSchMain& h) { Menu(h, "mLeesmij"); }},
+    {"AlmanakOnderwerpen", [](TfSchMain& h) { Onderwerpen(h); }},
+    // A topic opened from the almanac on this computer.
+    {"PdfAlmanak",
+     [](TfSchMain& h) {
+       TAlmanakSelectDlg& d = Onderwerpen(h);
+       d.cbOpCdRom->setChecked(true);
+       d.bbVkaOkClick();
+     }},
+    {"ZoekenOpslaggebied",
+     [](TfSchMain& h) { Menu(h, "mInstOpslaggebiedenZendaal"); },
+     {[](QDialog& d) {
+       auto* zoek = d.findChild<QToolButton*>("sbZoekDirProg");
+       ASSERT_NE(zoek, nullptr);
+       zoek->click();
+     }}},
+    // The question before the mail when a newer version is out.
+    {"HelpdeskEmailen",
+     [](TfSchMain& h) {
+       h.ZetRSSLezer(std::make_unique<NieuwereVersie>());
+       auto oud = ZetMeldingPresenter(std::make_shared<MeldingAlsDialoog>());
+       Menu(h, "Helpdeskemailen1");
+       ZetMeldingPresenter(oud);
+     }},
     {"Updatecheck", [](TfSchMain& h) { Menu(h, "Onlineupdatecheck1"); }},
     // The news as the reader hands it over (the reader itself is a program of its own).
     {"Nieuws",

@@ -214,6 +214,28 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_FALSE(leeg->actions()[0]->isEnabled());
 }
 
+// Opened with nothing chosen: the row the tree makes current when it gets the
+// keyboard is no choice, so there is nothing to delete or go to; a click chooses.
+TEST_F(ZoekenEnBladwijzers, OrganisingStartsWithNothingChosen) {
+  TfSchMain& h = Maak(Schermen());
+  BladwijzersOrganiseren(&h);
+  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  Verwerk();
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_EQ(d->focusWidget(), d->TreeView1);
+  EXPECT_EQ(d->Geselecteerd(), nullptr);
+  EXPECT_FALSE(d->bDelete->isEnabled());
+  EXPECT_FALSE(d->bGoto1->isEnabled());
+  QTreeWidgetItem* wortel = d->TreeView1->topLevelItem(0);
+  ASSERT_NE(wortel, nullptr);
+  Klik(d->TreeView1->viewport(), d->TreeView1->visualItemRect(wortel).center());
+  EXPECT_EQ(d->Geselecteerd(), d->Boom.Knoop(0));
+  EXPECT_TRUE(d->bDelete->isEnabled());
+  EXPECT_FALSE(d->bGoto1->isEnabled());
+  d->bSluiten->click();
+  Verwerk();
+}
+
 TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
   TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
                        {"Schenking", [] { return std::make_unique<TfSchenking>(); }},

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +52,31 @@ TLandMaat BerekenLandMaat(int items, int kolommen, std::uint8_t soort, int werkB
   m.Breedte = soort == 1 ? std::min(1200, werkBreedte) : ontwerpWijdte;
   return m;
 }
+
+namespace {
+
+// Wider than this a name goes on two lines: one long name would otherwise
+// widen its whole column.
+constexpr int kLangeNaam = 160;
+
+// The name broken at the space that leaves the shorter longest line.
+QString OpRegels(const QString& naam, const QFontMetrics& fm) {
+  if (fm.horizontalAdvance(naam) <= kLangeNaam) return naam;
+  int beste = -1, breedste = 0;
+  for (int i = naam.indexOf(' '); i >= 0; i = naam.indexOf(' ', i + 1)) {
+    const int w = std::max(fm.horizontalAdvance(naam.left(i)), fm.horizontalAdvance(naam.mid(i + 1)));
+    if (beste < 0 || w < breedste) {
+      beste = i;
+      breedste = w;
+    }
+  }
+  if (beste < 0) return naam;
+  QString t = naam;
+  t[beste] = '\n';
+  return t;
+}
+
+}  // namespace
 
 TdlgLand::TdlgLand(QWidget* eigenaar) : QDialog(eigenaar) {
   setWindowTitle(QStringLiteral("Landcode invoegen"));
@@ -113,16 +139,25 @@ void TdlgLand::BouwKnoppen() {
   for (QRadioButton* k : knoppen_) delete k;
   knoppen_.clear();
   const int n = static_cast<int>(Landen.size());
-  const int perKolom = std::max(1, (n + kolommen_ - 1) / kolommen_);
+  const QFontMetrics fm(font());
   for (int i = 0; i < n; ++i) {
-    auto* k = new QRadioButton(cp::naarQString(SpatiesWegRechts(Landen[static_cast<std::size_t>(i)].Naam)), rgLand);
-    k->setMinimumHeight(24);
+    const QString naam = cp::naarQString(SpatiesWegRechts(Landen[static_cast<std::size_t>(i)].Naam));
+    auto* k = new QRadioButton(OpRegels(naam, fm), rgLand);
+    k->setMinimumHeight(std::max(24, k->sizeHint().height()));
     k->installEventFilter(this);
     groep_->addButton(k, i);
-    rooster_->addWidget(k, i % perKolom, i / perKolom);
     knoppen_.push_back(k);
   }
+  PlaatsKnoppen(kolommen_);
   SetItemIndex(gekozen);
+}
+
+void TdlgLand::PlaatsKnoppen(int kolommen) {
+  zichtbaar_ = std::max(1, kolommen);
+  const int n = static_cast<int>(knoppen_.size());
+  const int perKolom = std::max(1, (n + zichtbaar_ - 1) / zichtbaar_);
+  for (QRadioButton* k : knoppen_) rooster_->removeWidget(k);
+  for (int i = 0; i < n; ++i) rooster_->addWidget(knoppen_[static_cast<std::size_t>(i)], i % perKolom, i / perKolom);
 }
 
 void TdlgLand::LaadLijst(std::uint8_t soort) {
@@ -140,10 +175,22 @@ void TdlgLand::LaadLijst(std::uint8_t soort) {
 }
 
 void TdlgLand::PasMaatAan(int werkBreedte, int werkHoogte) {
-  const TLandMaat m = BerekenLandMaat(static_cast<int>(Landen.size()), kolommen_, LijstSoort, werkBreedte,
-                                      werkHoogte, OntwerpWijdte);
-  Schuif->setVerticalScrollBarPolicy(m.VerticaleBalk ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  resize(m.Breedte, m.Hoogte);
+  // The most columns up to the asked ones in which every name stands whole:
+  // a cut-off name could not be told from another.
+  const int n = static_cast<int>(Landen.size());
+  const QMargins rand = layout()->contentsMargins();
+  const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Schuif);
+  TLandMaat m;
+  for (int kolommen = kolommen_; kolommen >= 1; --kolommen) {
+    PlaatsKnoppen(kolommen);
+    m = BerekenLandMaat(n, kolommen, LijstSoort, werkBreedte, werkHoogte, OntwerpWijdte);
+    // Room for the scroll bar also when the rows seem to fit: a name on two lines makes its row higher.
+    if (rgLand->minimumSizeHint().width() <= m.Breedte - rand.left() - rand.right() - balk) break;
+  }
+  Schuif->setVerticalScrollBarPolicy(m.VerticaleBalk ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+  // The size is the window's with its border (known once it is shown).
+  const QSize kader = frameGeometry().size() - size();
+  resize(m.Breedte - kader.width(), m.Hoogte - kader.height());
 }
 
 int TdlgLand::ItemIndex() const { return groep_->checkedId(); }
@@ -212,7 +259,13 @@ bool TdlgLand::eventFilter(QObject* o, QEvent* e) {
 void TdlgLand::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (LijstSoort == 4) EigenLijstSoort = 4;
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  if (QScreen* s = screen()) {
+    // Sized before it had a border: the border stays on the work area too.
+    const QRect werk = s->availableGeometry();
+    const QSize kader = frameGeometry().size() - size();
+    resize(std::min(width(), werk.width() - kader.width()), std::min(height(), werk.height() - kader.height()));
+    move(werk.center() - rect().center());
+  }
 }
 
 // ---- date picker ----

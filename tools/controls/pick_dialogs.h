@@ -72,6 +72,9 @@ class TdlgLand : public QDialog {
 
   int Columns() const { return kolommen_; }
   void SetColumns(int n);
+  // The columns the buttons stand in: the asked ones, fewer when the names
+  // would not fit whole in the dialog's width.
+  int ZichtbareKolommen() const { return zichtbaar_; }
   int ItemIndex() const;
   void SetItemIndex(int i);
   QRadioButton* Knop(int i) const;
@@ -84,12 +87,14 @@ class TdlgLand : public QDialog {
 
  private:
   void BouwKnoppen();
+  void PlaatsKnoppen(int kolommen);
   void LetterToets(int key);
 
   QButtonGroup* groep_ = nullptr;
   QGridLayout* rooster_ = nullptr;
   std::vector<QRadioButton*> knoppen_;
   int kolommen_ = 4;
+  int zichtbaar_ = 4;
 };
 
 // The dialog being shown by the grid (the loader's side effects go to it).

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/codepage.h"
+#include "platform/program_file.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/palette.h"
 #include "tools/core/errors.h"
@@ -427,11 +428,9 @@ std::vector<std::string> TVynHoofdForm::PrinterNamen() const {
 
 std::string TVynHoofdForm::StandaardPrinterNaam() const { return cp::vanQString(QPrinterInfo::defaultPrinterName()); }
 
-std::string TVynHoofdForm::ProgrammaPad() const {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-}
+// In the program's own encoding, as every caller takes it (and as the
+// program folder's other users find it).
+std::string TVynHoofdForm::ProgrammaPad() const { return platform::ProgrammaBestand(); }
 
 void TVynHoofdForm::GeefProgrammaDataMap(std::string& map) {
   map = MaakMapPad(HaalMijnDocumentenMap()) + "Korvalis/2021/" + Toepassing;
