@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   qInstallMessageHandler(HoudBerichtVast);
+  // Qt's own event loop: the GLib one wakes itself through a system call for
+  // every posted event, some thousands while the window is built. Nothing in
+  // the program needs GLib's loop; a choice made outside is kept.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   GeefBerichtenDoor();
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));

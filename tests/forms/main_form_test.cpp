@@ -73,8 +73,14 @@ class TestHoofdForm : public TVynHoofdForm {
   bool VasteSchijf(const std::string& pad) const override { return pad.find("/net/") == std::string::npos; }
   bool FormMagSluiten() override { return magSluiten; }
   std::string ProgrammaPad() const override { return "/opt/donavo/donavo2021"; }
-  std::vector<std::string> PrinterNamen() const override { return {"Kantoor", "Thuis"}; }
+  std::vector<std::string> PrinterNamen() const override {
+    ++printerVragen;
+    return {"Kantoor", "Thuis"};
+  }
   std::string StandaardPrinterNaam() const override { return "Thuis"; }
+
+ public:
+  mutable int printerVragen = 0;
 };
 
 class SubForm : public TVynBasisForm {
@@ -174,7 +180,13 @@ TEST_F(HoofdFormTest, EersteStartZonderMeldingen) {
   EXPECT_EQ(Lokaal("SchermAfmeting"), "1024x768");
   EXPECT_EQ(f.KleurLetter, 'C');
   EXPECT_EQ(KleurAchtergrond, 0xF0FBFF);
-  EXPECT_EQ(f.HuidigePrinter, "Thuis");
+  // The print system is asked when the printer is first needed, once.
+  EXPECT_EQ(f.printerVragen, 0);
+  std::string printer;
+  f.GeefHuidigePrinter(printer);
+  f.GeefHuidigePrinter(printer);
+  EXPECT_EQ(printer, "Thuis");
+  EXPECT_EQ(f.printerVragen, 1);
   EXPECT_EQ(f.HelpBestand, "");
   EXPECT_EQ(HuidigeMap.substr(HuidigeMap.size() - std::string("Korvalis/2021/Donavo2021").size()),
             "Korvalis/2021/Donavo2021");
@@ -271,7 +283,9 @@ TEST_F(HoofdFormTest, InstellingenEnValutaTeken) {
   TestHoofdForm& f = Maak();
   EXPECT_EQ(ProgrammaValutaTeken, " ");
   EXPECT_TRUE(f.KadersOmVelden);
-  EXPECT_EQ(f.HuidigePrinter, "Kantoor");
+  std::string printer;
+  f.GeefHuidigePrinter(printer);
+  EXPECT_EQ(printer, "Kantoor");
   f.ZetEenvoudigValutaSymbool(false);
   EXPECT_EQ(ProgrammaValutaTeken, "\x80");
   EXPECT_EQ(Lokaal("GebruikEenvoudigValutaSymbool"), "0");

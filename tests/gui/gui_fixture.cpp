@@ -128,6 +128,13 @@ TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
   QApplication::setActiveWindow(hoofd.get());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(hoofd.get()));
   QCoreApplication::processEvents();
+  // As the program's event loop does: the screens not made before the first
+  // paint follow one per message.
+  if (TPaginaNavigatie* nav = hoofd->Navigatie.get()) {
+    for (int i = 0; i < 100 && nav->SubForms.size() < nav->SubFormRegistratie.size(); ++i)
+      QCoreApplication::processEvents();
+    EXPECT_EQ(nav->SubForms.size(), nav->SubFormRegistratie.size());
+  }
   return *hoofd;
 }
 

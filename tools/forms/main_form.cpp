@@ -145,13 +145,20 @@ void TVynHoofdForm::BouwVyn() {
     RegistreerSubForms();
     BouwBoom();
     ControleerScherm();
-    if (Navigatie) Navigatie->MaakAlleSubForms();
+    // The first screen is built now; the others follow one by one through
+    // message 1438 once the window is on screen (EersteKeerGetekend), so the
+    // window appears without waiting for screens nobody looks at yet.
+    if (Navigatie) {
+      Navigatie->UitgesteldMaken = true;
+      Navigatie->MaakEersteSubForm();
+    }
     try {
       CreateIniBestanden();
       VerwerkIniBestand();
       if (ToepassingStopt()) return;
       HaalBestandsNamen();
       HaalPersoonlijkeInstellingen(Toepassing);
+      opmaakBekend_ = true;
       SetOpslagPrinter();
       LogTijd("TVynHoofdForm.InitInfoBalk");
       InitInfoBalk();
@@ -187,6 +194,21 @@ void TVynHoofdForm::BouwVyn() {
     LogTijdAan = false;
     ToonOpstartLog();
   }
+}
+
+void TVynHoofdForm::EersteKeerGetekend() {
+  if (restGepland_ || !Navigatie) return;
+  restGepland_ = true;
+  Navigatie->UitgesteldMaken = false;
+  if (IFormVenster* v = Venster()) v->PostBericht(TBericht{VM_MAAKSUBFORMS, 0, 0, 0});
+}
+
+void TVynHoofdForm::NieuweSubForm(TVynSubForm& sf) {
+  SubForms.push_back(&sf);
+  // A screen made after start-up takes the scheme, font and lock in force.
+  if (!opmaakBekend_) return;
+  PasOpmaakToeOpSubForm(sf);
+  if (Vergrendeld) sf.ZetAlleenLezen(true);
 }
 
 void TVynHoofdForm::StartHetProgramma() {
@@ -407,17 +429,31 @@ bool TVynHoofdForm::VraagMap(const std::string& titel, std::string& map, const s
 
 bool TVynHoofdForm::VasteSchijf(const std::string& pad) const { return IsVasteSchijf(pad); }
 
+// The print system's printer list loads its drivers and asks the print
+// server: that waits until a printer is needed, not every start.
 bool TVynHoofdForm::KiesHuidigePrinter() {
   try {
-    const std::string gewenst = Inibestand()->ReadString(Toepassing, "HuidigePrinter", "");
-    HuidigePrinter = StandaardPrinterNaam();
-    for (const std::string& naam : PrinterNamen())
-      if (naam == gewenst && !gewenst.empty()) HuidigePrinter = naam;
+    gewenstePrinter_ = Inibestand()->ReadString(Toepassing, "HuidigePrinter", "");
+    printerOpen_ = true;
     return true;
   } catch (const std::exception& e) {
     ToonFout(std::string("KiesHuidigePrinter: ") + e.what(), 1);
     return false;
   }
+}
+
+void TVynHoofdForm::GeefHuidigePrinter(std::string& naam) {
+  if (printerOpen_) {
+    printerOpen_ = false;
+    try {
+      HuidigePrinter = StandaardPrinterNaam();
+      for (const std::string& p : PrinterNamen())
+        if (p == gewenstePrinter_ && !gewenstePrinter_.empty()) HuidigePrinter = p;
+    } catch (const std::exception& e) {
+      ToonFout(std::string("KiesHuidigePrinter: ") + e.what(), 1);
+    }
+  }
+  naam = HuidigePrinter;
 }
 
 std::vector<std::string> TVynHoofdForm::PrinterNamen() const {

@@ -99,6 +99,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::string HelpBestand;
   std::string PrintInstellingenMap;
   std::string PrintInstellingenBestand;
+  // The printer in force; asked of the print system when first needed (GeefHuidigePrinter).
   std::string HuidigePrinter;
   std::string Lettertype;
   std::int32_t LetterGrootte = 9;
@@ -108,6 +109,11 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void LogTijd(const std::string& tekst);
 
   // --- Virtual operations ---
+  // The window has been painted for the first time: the screens not made
+  // yet are made now, one per message 1438.
+  void EersteKeerGetekend();
+  // A sub-form has just been made (the navigation's PasOpmaakToe).
+  void NieuweSubForm(TVynSubForm& sf);
   virtual void ZetVergrendeld(bool aan);
   virtual void ControleerScherm();
   virtual void VerwerkIniBestand();
@@ -218,7 +224,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,
                          const std::string& standaard);
   bool IniWaardeBestaat(const std::string& sectie, const std::string& sleutel);
-  void GeefHuidigePrinter(std::string& naam) const { naam = HuidigePrinter; }
+  void GeefHuidigePrinter(std::string& naam);
 
   void ZetAutomatischeOpslag(bool aan);
   void ZetHints(bool aan);
@@ -307,6 +313,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   // The theming walk over the window and every created sub-form; the tab set
   // comes to the front with the font in its own style.
   virtual void PasOpmaakToeOpVensters(int /*grootte*/, const std::string& /*naam*/) {}
+  // The same walk and the scheme's background for one sub-form made later.
+  virtual void PasOpmaakToeOpSubForm(TVynSubForm& /*sf*/) {}
   // Screen updates of the window suspended while the scheme changes (nested).
   virtual void BeginSchermUpdate() {}
   virtual void EindSchermUpdate() {}
@@ -342,6 +350,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::unique_ptr<TIniFile> netwerkIni_;
   bool schrijfVeilig(const std::function<void()>& schrijf);
   bool opdrachtregelGebruikt_ = false;
+  bool printerOpen_ = false;  // KiesHuidigePrinter ran; the print system not asked yet
+  std::string gewenstePrinter_;
+  bool opmaakBekend_ = false;  // scheme and font applied at start-up
+  bool restGepland_ = false;   // message 1438 posted for the screens not made yet
 };
 
 }  // namespace vyn

@@ -39,7 +39,7 @@ void THoofdNavigatie::Calchoofdform() { hf_.Calchoofdform(); }
 void THoofdNavigatie::LogTijd(const std::string& tekst) { hf_.LogTijd(tekst); }
 void THoofdNavigatie::ZetWachtCursor(bool aan) { hf_.ZetWachtCursor(aan); }
 
-void THoofdNavigatie::PasOpmaakToe(TVynSubForm& sf) { hf_.SubForms.push_back(&sf); }
+void THoofdNavigatie::PasOpmaakToe(TVynSubForm& sf) { hf_.NieuweSubForm(sf); }
 
 void THoofdNavigatie::PostMaakSubForms(int index) {
   if (IFormVenster* v = hf_.Venster()) v->PostBericht(TBericht{VM_MAAKSUBFORMS, static_cast<std::uintptr_t>(index), 0, 0});

@@ -147,6 +147,10 @@ void TVynHoofdVenster::resizeEvent(QResizeEvent* e) {
 
 bool TVynHoofdVenster::event(QEvent* e) {
   const bool uit = TVynFormQt<QMainWindow, TVynHoofdForm>::event(e);
+  if (e->type() == QEvent::Paint && !getekend_) {
+    getekend_ = true;
+    VangAf([&] { EersteKeerGetekend(); });
+  }
   if (e->type() == QEvent::ApplicationPaletteChange) VangAf([&] { SysteemKleurenGewijzigd(); });
   return uit;
 }
@@ -167,6 +171,13 @@ void TVynHoofdVenster::PasOpmaakToeOpVensters(int grootte, const std::string& na
     tabs->setFont(f);
     tabs->update();
   }
+}
+
+void TVynHoofdVenster::PasOpmaakToeOpSubForm(TVynSubForm& sf) {
+  QWidget* w = VensterVan(&sf);
+  if (!w) return;
+  PasOpmaakToe(w, LetterGrootte, Lettertype, this);
+  ZetAchtergrond(w, KleurAchtergrond);
 }
 
 void TVynHoofdVenster::BeginSchermUpdate() { BeginSchermSlot(this); }

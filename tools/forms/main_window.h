@@ -34,6 +34,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetVensterHints(bool aan) override;
   void CentreerVenster() override;
   void PasOpmaakToeOpVensters(int grootte, const std::string& naam) override;
+  void PasOpmaakToeOpSubForm(TVynSubForm& sf) override;
   void BeginSchermUpdate() override;
   void EindSchermUpdate() override;
   void HertekenVensters() override;
@@ -56,6 +57,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
 
  private:
   TQtVensterPlaatsing plaatsing_;
+  bool getekend_ = false;
   Qt::ApplicationState toepassingsStaat_ = Qt::ApplicationInactive;
 };
 

@@ -59,6 +59,15 @@ void TPaginaNavigatie::MaakAlleSubForms() {
   }
 }
 
+void TPaginaNavigatie::MaakEersteSubForm() {
+  if (SubFormRegistratie.empty() || GeefSubForm(SubFormRegistratie.front().first)) return;
+  try {
+    CreateSubForm(SubFormRegistratie.front().first);
+  } catch (const std::exception& e) {
+    ToonFout("CreateSubForm " + SubFormRegistratie.front().first + ": " + Tekst(e));
+  }
+}
+
 void TPaginaNavigatie::RegistreerSubForm(const std::string& naam,
                                          std::function<std::unique_ptr<TVynSubForm>()> klasse, void* host) {
   auto rec = std::make_unique<TsfParamRec>();
@@ -103,7 +112,14 @@ bool TPaginaNavigatie::GaNaarSubForm(const std::string& naam, const std::string&
   try {
     if (HuidigeSubForm && !VerlaatPagOk(HuidigeSubForm)) return false;
     TVynSubForm* sf = GeefSubForm(naam);
-    if (!sf) sf = SubForms[CreateSubForm(naam)].second;
+    if (!sf) {
+      // Those registered before it first: the tree keeps the registration order.
+      const int reg = RegistratieIndex(naam);
+      for (int i = 0; i < reg; ++i) {
+        if (!GeefSubForm(SubFormRegistratie[i].first)) CreateSubForm(SubFormRegistratie[i].first);
+      }
+      sf = SubForms[CreateSubForm(naam)].second;
+    }
     int pagina;
     int start;
     if (!paginaNaam.empty()) {
@@ -207,9 +223,17 @@ void* TPaginaNavigatie::GeefHostControl() {
 }
 
 void TPaginaNavigatie::MaakSubFormsBericht(int index) {
-  if (index < 0 || index >= static_cast<int>(SubFormRegistratie.size())) return;
+  if (index < 0) return;
+  if (index >= static_cast<int>(SubFormRegistratie.size())) {
+    if (keten_ && HuidigeSubForm) HuidigeSubForm->WerkWaarschuwingenBij();
+    keten_ = false;
+    return;
+  }
   const std::string& naam = SubFormRegistratie[index].first;
-  if (!GeefSubForm(naam)) CreateSubForm(naam);
+  if (!GeefSubForm(naam)) {
+    CreateSubForm(naam);
+    keten_ = true;
+  }
   PostMaakSubForms(index + 1);
 }
 
@@ -320,6 +344,8 @@ bool TPaginaNavigatie::GaNaarTocRec(const TTocRecRef& rec) {
 
 void TPaginaNavigatie::GaNaarTocTekst(const std::string& tekst) {
   if (IsBlanco(tekst)) return;
+  // Every page has its record only once every screen exists.
+  MaakAlleSubForms();
   for (const auto& rec : Inhoudsopgave) {
     if (rec->Pad.find(tekst) != std::string::npos) {
       GaNaarTocRec(rec);
@@ -341,6 +367,7 @@ bool TPaginaNavigatie::GaNaarTocNaam(const std::string& tekst) {
     GaNaarEersteSubForm();
     return true;
   }
+  MaakAlleSubForms();
   for (const auto& rec : Inhoudsopgave) {
     if (rec->Pad.find(tekst) == std::string::npos) continue;
     if (!GaNaarTocRec(rec)) return false;

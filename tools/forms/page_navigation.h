@@ -75,6 +75,8 @@ class TPaginaNavigatie {
   // Every registration without a screen gets one, in registration order; a
   // screen that fails is reported and the others are still made.
   void MaakAlleSubForms();
+  // The first registration's screen, when it has none yet.
+  void MaakEersteSubForm();
   // Every created screen, destroyed (Destroy, then deleted) in reverse order.
   void VernietigSubForms();
 
@@ -88,7 +90,11 @@ class TPaginaNavigatie {
   virtual void Vooruit();
   virtual void* GeefHostControl();
   // Message 1438: creates the registration at index, then posts index + 1.
+  // At the end of a chain that made screens, the current screen's checks run
+  // again, now that every page has its record.
   void MaakSubFormsBericht(int index);
+  // Start-up before the first paint: screens not made yet wait for message 1438.
+  bool UitgesteldMaken = false;
 
   // --- History ---
   TTocList TerugLijst;
@@ -168,6 +174,7 @@ class TPaginaNavigatie {
   void NaarTerugLijst(const TTocRecRef& rec);
   bool terugvalBezig_ = false;
   bool boomGrootteBezig_ = false;
+  bool keten_ = false;  // the running chain of message 1438 made a screen
 };
 
 // The main form's navigation; null when there is none.

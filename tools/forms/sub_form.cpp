@@ -68,6 +68,9 @@ void TVynSubForm::WerkWaarschuwingenBij() {
     VerzamelWaarschuwingen();
     return;
   }
+  // The checks point at pages: every screen must have its records. While the
+  // window is still being built they are made later and the checks run again then.
+  if (!nav->UitgesteldMaken) nav->MaakAlleSubForms();
   nav->ResetWaarschuwingen();
   nav->VoorControle();
   VerzamelWaarschuwingen();
