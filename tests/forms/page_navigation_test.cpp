@@ -372,5 +372,35 @@ TEST_F(Navigatie, SubFormsAreCreatedOneAfterAnother) {
   ActieveNavigatie = &nav;
 }
 
+// Screens made after start-up: on demand, those registered earlier come first,
+// so the tree keeps the registration order; a page looked up by name makes all.
+TEST_F(Navigatie, ScreensMadeLateKeepTheRegistrationOrder) {
+  for (const char* n : {"A", "B", "C"}) {
+    nav.RegistreerSubForm(n, [n] { return std::make_unique<Scherm>(std::vector<std::string>{std::string(n) + "1"}); },
+                          &host);
+  }
+  nav.MaakEersteSubForm();
+  nav.MaakEersteSubForm();
+  ASSERT_EQ(nav.SubForms.size(), 1u);
+  ASSERT_TRUE(nav.GaNaarSubForm("C", {}, 0));
+  std::vector<std::string> namen, knopen;
+  for (const auto& [naam, sf] : nav.SubForms) namen.push_back(naam);
+  EXPECT_EQ(namen, (std::vector<std::string>{"A", "B", "C"}));
+  for (TVynTreeNode* k = boom.tree.Root(); k; k = k->NextSibling) knopen.push_back(k->Name);
+  EXPECT_EQ(knopen, (std::vector<std::string>{"A", "B", "C"}));
+
+  TPaginaNavigatie tweede;
+  ActieveNavigatie = &tweede;
+  for (const char* n : {"A", "B"}) {
+    tweede.RegistreerSubForm(n, [n] { return std::make_unique<Scherm>(std::vector<std::string>{std::string(n) + "1"}); },
+                             &host);
+  }
+  tweede.MaakEersteSubForm();
+  EXPECT_TRUE(tweede.GaNaarTocNaam("\\B\\B1"));
+  EXPECT_EQ(tweede.SubForms.size(), 2u);
+  tweede.VernietigSubForms();
+  ActieveNavigatie = &nav;
+}
+
 }  // namespace
 }  // namespace vyn
