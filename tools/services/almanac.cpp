@@ -200,7 +200,6 @@ TVynAlmanak::TVynAlmanak(QWidget* eigenaar, TAlmanakOmgeving omgeving)
       gebruiker_(omgeving_.GebruikerRegister),
       machine_(omgeving_.MachineRegister),
       eigenaar_(eigenaar) {
-  pdf_ = new TPDFReaderDlg(eigenaar);
   programmaSleutel_ = ProgrammaSleutelVan(omgeving_.ProgrammaBestand);
   Vernieuw();
 }
@@ -216,7 +215,14 @@ TVynAlmanak::~TVynAlmanak() {
   }
 }
 
-TPDFReaderDlg* TVynAlmanak::PdfDialoog() const { return pdf_.data(); }
+// Made when first asked for: most sessions never show a reference almanac.
+TPDFReaderDlg* TVynAlmanak::PdfDialoog() const {
+  if (!pdf_ && !pdfGemaakt_) {
+    pdfGemaakt_ = true;
+    pdf_ = new TPDFReaderDlg(eigenaar_);
+  }
+  return pdf_.data();
+}
 
 TAlmanakSelectDlg* TVynAlmanak::Dialoog() const { return dialoog_.data(); }
 
