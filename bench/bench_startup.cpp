@@ -9,7 +9,9 @@
 // Every start is one sample: median_ms (wall, spawn to report), p90_ms and
 // cpu_median_ms (the child's own CPU time up to the report, all threads).
 // BM_OpstartVerhouding starts both in turn, so both see the same load, and
-// reports the median of the per-pair ratios.
+// reports the median of the per-pair ratios. BM_OpstartTekst measures a
+// QMainWindow with one line of text (text_main_window.cpp): what showing any
+// text at all adds to the bare window.
 //
 // With VYN_OPSTART_BEWAAR set the folder stays (its path is printed), to start
 // the program by hand under perf, strace or callgrind.
@@ -164,6 +166,7 @@ const TOmgeving& Omgeving() {
 
 std::vector<std::string> Programma() { return {VYN_PROGRAMMA, Omgeving().Aangifte()}; }
 std::vector<std::string> Kaal() { return {VYN_KAAL}; }
+std::vector<std::string> Tekst() { return {VYN_TEKST}; }
 
 // One start, checked: the real program must show the return it was given.
 bool Meet(benchmark::State& state, const std::vector<std::string>& argumenten, TStart& s) {
@@ -193,6 +196,9 @@ void MeetEen(benchmark::State& state, const std::vector<std::string>& argumenten
 
 void BM_OpstartKaal(benchmark::State& state) { MeetEen(state, Kaal()); }
 BENCHMARK(BM_OpstartKaal)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+void BM_OpstartTekst(benchmark::State& state) { MeetEen(state, Tekst()); }
+BENCHMARK(BM_OpstartTekst)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 void BM_OpstartProgramma(benchmark::State& state) { MeetEen(state, Programma()); }
 BENCHMARK(BM_OpstartProgramma)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
