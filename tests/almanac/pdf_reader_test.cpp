@@ -13,6 +13,7 @@
 
 #include "screens/screens_fixture.h"
 #include "support/fake_presenter.h"
+#include "support/mini_pdf.h"
 #include "support/test_env.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/screen_print.h"
@@ -21,26 +22,6 @@
 
 namespace vyn {
 namespace {
-
-// A PDF file with the given objects (numbered from 1), the cross-reference table computed.
-std::string Pdf(const std::vector<std::string>& objecten) {
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> plaats;
-  for (std::size_t i = 0; i < objecten.size(); ++i) {
-    plaats.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objecten[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objecten.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t p : plaats) {
-    char regel[32];
-    std::snprintf(regel, sizeof regel, "%010zu 00000 n \n", p);
-    pdf += regel;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
-}
 
 std::string Stroom(const std::string& inhoud) {
   return "<< /Length " + std::to_string(inhoud.size()) + " >>\nstream\n" + inhoud + "\nendstream";
@@ -51,7 +32,7 @@ std::string Almanak() {
     return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 6 0 R >> >> /Contents " +
            std::to_string(inhoud) + " 0 R >>";
   };
-  return Pdf({
+  return test::MaakPdf({
       "<< /Type /Catalog /Pages 2 0 R /Names << /Dests 10 0 R >> /Outlines 11 0 R >>",  // 1
       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",                           // 2
       pagina(7), pagina(8), pagina(9),                                                     // 3-5

@@ -63,6 +63,7 @@
 #include "tools/controls/message_dialog.h"
 #include "tools/forms/rss_service.h"
 #include "platform/program_file.h"
+#include "support/mini_pdf.h"
 #include "support/test_env.h"
 
 namespace vyn {
@@ -382,25 +383,6 @@ void Menu(TfSchMain& h, const char* item) {
   a->trigger();
 }
 
-// A PDF file of the objects (numbered from 1), its cross-reference table computed.
-std::string Pdf(const std::vector<std::string>& objecten) {
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> plaats;
-  for (std::size_t i = 0; i < objecten.size(); ++i) {
-    plaats.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objecten[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objecten.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t p : plaats) {
-    char regel[32];
-    std::snprintf(regel, sizeof regel, "%010zu 00000 n \n", p);
-    pdf += regel;
-  }
-  return pdf + "trailer\n<< /Size " + std::to_string(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-}
-
 // A two-page almanac with a contents tree and the destination of its topic.
 std::string AlmanakPdf() {
   const auto stroom = [](const std::string& inhoud) {
@@ -410,7 +392,7 @@ std::string AlmanakPdf() {
     return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 5 0 R >> >> "
            "/Contents " + std::to_string(inhoud) + " 0 R >>";
   };
-  return Pdf({
+  return test::MaakPdf({
       "<< /Type /Catalog /Pages 2 0 R /Names << /Dests 8 0 R >> /Outlines 9 0 R >>",
       "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
       pagina(6),
