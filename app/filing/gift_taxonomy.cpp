@@ -1,7 +1,7 @@
 // The gift-tax element and item-type tables of the NT15 taxonomy releases
-// 2020-12-09 and 2021-02-17. Element names are the tax authority's, letter for
-// letter (e.g. the tuples ending in "Specification"): the receiving side
-// validates the message against them.
+// 2020-12-09 and 2021-02-17. Element and tuple names are the tax authority's,
+// letter for letter: the receiving side validates the message against them,
+// so none may be renamed here.
 #include "app/filing/gift_taxonomy.h"
 
 #include <string>
