@@ -47,8 +47,8 @@ void TPaginaNavigatie::VernietigSubForms() {
 
 // ---------------------------------------------------------------- registry
 
-void TPaginaNavigatie::MaakAlleSubForms() {
-  for (std::size_t i = 0; i < SubFormRegistratie.size(); ++i) {
+void TPaginaNavigatie::MaakSubFormsTot(std::size_t aantal) {
+  for (std::size_t i = 0; i < std::min(aantal, SubFormRegistratie.size()); ++i) {
     const std::string naam = SubFormRegistratie[i].first;
     if (GeefSubForm(naam)) continue;
     try {
@@ -59,14 +59,9 @@ void TPaginaNavigatie::MaakAlleSubForms() {
   }
 }
 
-void TPaginaNavigatie::MaakEersteSubForm() {
-  if (SubFormRegistratie.empty() || GeefSubForm(SubFormRegistratie.front().first)) return;
-  try {
-    CreateSubForm(SubFormRegistratie.front().first);
-  } catch (const std::exception& e) {
-    ToonFout("CreateSubForm " + SubFormRegistratie.front().first + ": " + Tekst(e));
-  }
-}
+void TPaginaNavigatie::MaakAlleSubForms() { MaakSubFormsTot(SubFormRegistratie.size()); }
+
+void TPaginaNavigatie::MaakEersteSubForm() { MaakSubFormsTot(1); }
 
 void TPaginaNavigatie::RegistreerSubForm(const std::string& naam,
                                          std::function<std::unique_ptr<TVynSubForm>()> klasse, void* host) {
@@ -114,10 +109,7 @@ bool TPaginaNavigatie::GaNaarSubForm(const std::string& naam, const std::string&
     TVynSubForm* sf = GeefSubForm(naam);
     if (!sf) {
       // Those registered before it first: the tree keeps the registration order.
-      const int reg = RegistratieIndex(naam);
-      for (int i = 0; i < reg; ++i) {
-        if (!GeefSubForm(SubFormRegistratie[i].first)) CreateSubForm(SubFormRegistratie[i].first);
-      }
+      MaakSubFormsTot(static_cast<std::size_t>(std::max(0, RegistratieIndex(naam))));
       sf = SubForms[CreateSubForm(naam)].second;
     }
     int pagina;

@@ -77,6 +77,8 @@ class TPaginaNavigatie {
   void MaakAlleSubForms();
   // The first registration's screen, when it has none yet.
   void MaakEersteSubForm();
+  // The same for the first `aantal` registrations, in registration order.
+  void MaakSubFormsTot(std::size_t aantal);
   // Every created screen, destroyed (Destroy, then deleted) in reverse order.
   void VernietigSubForms();
 

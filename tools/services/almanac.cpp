@@ -217,10 +217,7 @@ TVynAlmanak::~TVynAlmanak() {
 
 // Made when first asked for: most sessions never show a reference almanac.
 TPDFReaderDlg* TVynAlmanak::PdfDialoog() const {
-  if (!pdf_ && !pdfGemaakt_) {
-    pdfGemaakt_ = true;
-    pdf_ = new TPDFReaderDlg(eigenaar_);
-  }
+  if (!pdf_) pdf_ = new TPDFReaderDlg(eigenaar_);
   return pdf_.data();
 }
 

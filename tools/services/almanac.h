@@ -176,8 +176,7 @@ class TVynAlmanak : public QObject {
   std::string serverPath_ = "Z:\\Almanak link server";
   std::string xmlInhoud_ = "inhoud7.xml";
   std::string programmaSleutel_;
-  mutable QPointer<TPDFReaderDlg> pdf_;
-  mutable bool pdfGemaakt_ = false;  // once: a dialog closed for good is not made again
+  mutable QPointer<TPDFReaderDlg> pdf_;  // made on first use
   QPointer<TAlmanakSelectDlg> dialoog_;
   std::unique_ptr<QProcess> folio_;
   QWidget* eigenaar_ = nullptr;
