@@ -10,6 +10,7 @@
 #include "app/return/return_helpers.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
+#include "platform/codepage.h"
 #include "tools/text/dates.h"
 #include "tools/text/fiscal_numbers.h"
 #include "tools/text/names.h"
@@ -21,6 +22,7 @@ namespace vyn::letop {
 namespace {
 
 namespace L = letop_link;
+using namespace vyn::literals;
 
 const std::string Crlf = "\r\n";
 
@@ -175,7 +177,7 @@ void Bedrijfsopvolgingsfaciliteit(TControle& c) {
              L::Onderneming);
   }
   if (O(32) > 0 && IsNederlandCode(T(136)) && !(Leeg(131) && Leeg(135)) && (Leeg(132) || Leeg(134)))
-    c.Voeg(108, ErnstFout, "Bij ingevuld (Nederlands) adres TBS-pand zijn postcode én huisnummer zijn verplicht",
+    c.Voeg(108, ErnstFout, "Bij ingevuld (Nederlands) adres TBS-pand zijn postcode én huisnummer zijn verplicht"_w,
            L::Ondernemingsvermogen3);
 }
 

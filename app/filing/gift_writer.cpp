@@ -386,6 +386,9 @@ bool BouwSchenkenBericht(std::string& tekst, std::vector<std::string>& meldingen
   std::string t;
   for (size_t i = 0; i < regels.size(); ++i) t += (i ? "\r\n" : "") + regels[i];
   tekst = Trim(t);
+  // A value that breaks its element's type makes a message the receiving side refuses.
+  for (const auto& m : builder.Meldingen)
+    if (m.Ernst == 0) return false;
   return !tekst.empty();
 }
 

@@ -62,7 +62,9 @@ std::string RenteSoortCode(std::string_view antwoord);
 xbrl::TXParams SchenkenParams();
 
 // Builds the message of the open return into tekst (trimmed, lines joined by CR LF);
-// the builder's messages are appended to meldingen. Exceptions of the writer pass through.
+// the builder's messages are appended to meldingen. False when the build failed, the
+// message is empty or an error was listed (a value that breaks its type): such a
+// message is not to be handed over. Exceptions of the writer pass through.
 bool BouwSchenkenBericht(std::string& tekst, std::vector<std::string>& meldingen);
 
 }  // namespace vyn::filing

@@ -9,6 +9,7 @@
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/files/paths.h"
+#include "tools/forms/main_form.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -41,10 +42,23 @@ void maakMap(const std::string& pad) {
 }
 
 // The network settings file: whether it exists and whether this user may write it.
+bool zelfdeBestand(const std::string& a, const std::string& b) {
+  std::error_code fout;
+  return a == b || std::filesystem::equivalent(std::filesystem::path(cp::naarUtf8(a)),
+                                               std::filesystem::path(cp::naarUtf8(b)), fout);
+}
+
 void ControleerKorvalisNetWerkINI(const std::string& bestand, bool& bestaatOok, bool& schrijfbaar) {
   bestaatOok = schrijfbaar = false;
   try {
     bestaatOok = bestaat(bestand);
+    // The main window's network file has its known state: a write test cannot tell that a
+    // file kept by the database (ProviderType with dbAuthentication 3 or 4) is not ours to write.
+    const TVynHoofdForm* hoofd = ActiefHoofdForm;
+    if (bestaatOok && hoofd && hoofd->NetwerkIni() && zelfdeBestand(hoofd->NetwerkIni()->FileName(), bestand)) {
+      schrijfbaar = hoofd->NetwerkIniSchrijfbaar;
+      return;
+    }
     schrijfbaar = bestaatOok && CanWriteToIniFile(bestand);
   } catch (const std::exception& e) {
     ToonFout("Fout in ControleerKorvalisNetWerkINI:\r\n" + std::string(e.what()));

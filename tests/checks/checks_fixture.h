@@ -44,6 +44,21 @@ inline std::optional<TLetOpMelding> Regel(const std::vector<TLetOpMelding>& m, i
   return r.front();
 }
 
+// A UTF-8 sequence whose bytes stand in the text as Windows-1252 characters ("\xC3\xA9" shows as
+// "Ã©"): a literal that missed the conversion to the program's code page.
+inline bool HeeftUtf8Reeks(const std::string& t) {
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    const auto a = static_cast<unsigned char>(t[i]), b = static_cast<unsigned char>(t[i + 1]);
+    if (a >= 0xC2 && a <= 0xF4 && b >= 0x80 && b <= 0xBF) return true;
+  }
+  return false;
+}
+
+// Every message of a run is Windows-1252 text.
+inline void ExpectWindows1252(const std::vector<TLetOpMelding>& m) {
+  for (const auto& x : m) EXPECT_FALSE(HeeftUtf8Reeks(x.Tekst)) << "rule " << x.Regel << ": " << x.Tekst;
+}
+
 class ChecksTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -215,6 +215,34 @@ TEST_F(ChecksTest, AssetRulesEachCase) {
   EXPECT_EQ(RegelSet(Controleer(LetOpTonen), 58, 130), (std::set<int>{}));
 }
 
+// Every rule of 58 to 130 draws its message on its own case; no text holds UTF-8 bytes read as
+// Windows-1252, so an accented literal without the code-page conversion shows up here.
+TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
+  std::set<int> gezien;
+  for (const Geval& g : Gevallen()) {
+    WisAangifte();
+    BorRentedragend = false;
+    g.zet();
+    const auto m = Controleer(g.modus);
+    ExpectWindows1252(m);
+    for (const auto& x : m) gezien.insert(x.Regel);
+  }
+  for (const char* jaar : {"2018", "2019"}) {
+    WisAangifte();
+    JaarParameters.JaarTekst = jaar;
+    for (const char* s : {"", "6 juni 2021", "02062021"}) {
+      Tekst(std::string(jaar) == "2018" ? 18 : 114, s);
+      const auto m = Controleer(LetOpAfdrukken);
+      ExpectWindows1252(m);
+      for (const auto& x : m) gezien.insert(x.Regel);
+    }
+  }
+  JaarParameters.JaarTekst = "2021";
+  for (int regel = 58; regel <= 130; ++regel) EXPECT_TRUE(gezien.count(regel)) << "no case draws rule " << regel;
+  EXPECT_TRUE(HeeftUtf8Reeks("postcode \xC3\xA9n huisnummer"));
+  EXPECT_FALSE(HeeftUtf8Reeks("postcode \xE9n huisnummer"));
+}
+
 TEST_F(ChecksTest, ForeignRealEstate) {
   VermogensGroepen.Waarde(1) = 300000;
   Groep(1, 1, "Hauptstrasse");

@@ -265,6 +265,28 @@ TEST_F(ChecksTest, EachRuleOnTheCleanReturn) {
   }
 }
 
+// Every rule of 1 to 57 draws its message; none holds UTF-8 bytes read as Windows-1252.
+TEST_F(ChecksTest, PersonRuleTextsAreWindows1252) {
+  std::set<int> gezien;
+  for (const RegelGeval& g : RegelGevallen()) {
+    WisAangifte();
+    SchoneAangifte();
+    g.zet();
+    BerekenAangifte();
+    const auto m = ControleerAangifte(g.modus, Vandaag);
+    ExpectWindows1252(m);
+    for (const auto& x : m) gezien.insert(x.Regel);
+  }
+  WisAangifte();
+  SchoneAangifte();
+  BerekenAangifte();
+  JaarParameters.JaarTekst = "2020";
+  const auto m = ControleerAangifte(LetOpVerzenden, Vandaag);
+  ExpectWindows1252(m);
+  for (const auto& x : m) gezien.insert(x.Regel);
+  for (int regel = 1; regel <= 57; ++regel) EXPECT_TRUE(gezien.count(regel)) << "no case draws rule " << regel;
+}
+
 TEST_F(ChecksTest, OnlyThisTaxYearIsSent) {
   SchoneAangifte();
   BerekenAangifte();

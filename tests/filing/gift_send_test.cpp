@@ -156,6 +156,41 @@ TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
   EXPECT_EQ(meldingen.size(), 1u);
 }
 
+// The explanation of another exemption is typed in three rows of 65 characters; with the
+// amount asked it can outgrow the element's 200 characters. Such a message is refused by the
+// receiving side, so nothing is handed over and the message names the field to shorten.
+TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
+  AangifteAntwoorden.Antwoord(12) = "r";
+  AangifteBedragen.Bedrag(20) = 5000;
+  AangifteRegels.Regel(1) = std::string(65, 'A');
+  AangifteRegels.Regel(2) = std::string(65, 'B');
+  AangifteRegels.Regel(3) = std::string(65, 'C');
+  TXbrl_Schenking s;
+  std::vector<std::string> meldingen;
+  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  const std::string tekst = std::string(65, 'A') + std::string(65, 'B') + std::string(65, 'C') +
+                            "Gevraagde vrijstelling: EUR 5.000";
+  ASSERT_EQ(tekst.size(), 228u);
+  EXPECT_EQ(meldingen, std::vector<std::string>{"Andere vrijstelling: Tekst " + tekst +
+                                                " moet worden afgekort tot bijv. " + tekst.substr(0, 200)});
+  EXPECT_TRUE(box->getoond.empty()) << "no hand-over, no success report";
+  EXPECT_EQ(Teller(), 6);
+  EXPECT_FALSE(std::filesystem::exists(verzend) && !std::filesystem::is_empty(verzend));
+  EXPECT_FALSE(std::filesystem::exists(wachtlijst));
+
+  // At 200 characters it goes out.
+  AangifteRegels.Regel(3) = std::string(37, 'C');
+  meldingen.clear();
+  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_TRUE(meldingen.empty());
+  EXPECT_NE(s.Instantie.find(">" + std::string(65, 'A') + std::string(65, 'B') + std::string(37, 'C') +
+                             "Gevraagde vrijstelling: EUR 5.000<"),
+            std::string::npos);
+  EXPECT_EQ(Teller(), 7);
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
+  EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+}
+
 TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   // A list that cannot be replaced: a folder holding a file stands in its place.
   std::filesystem::create_directories(wachtlijst);

@@ -88,7 +88,16 @@ TEST(Verifier, RulesByItemType) {
   using V = std::vector<std::string>;
   EXPECT_EQ(o.Check(15075, "-3"), V{"0 Teller overgedragen deel ter beschikking gesteld pand: Bedrag [-3] mag niet negatief zijn."});
   EXPECT_EQ(o.Check(15088, "1234A"), V{"0 Postcode: De tekst lengte van [1234A] is niet 6"});
-  EXPECT_EQ(o.Check(15035, "QVN4091"), V{"1 Bij Relatienummer softwareontwikkelaar: Tekst lengte van QVN4091 is niet 8"});
+  // Texts outside their type's length facets, and signs on positive integers, break the type: errors.
+  EXPECT_EQ(o.Check(15035, "QVN4091"), V{"0 Relatienummer softwareontwikkelaar: Tekst lengte van QVN4091 is niet 8"});
+  EXPECT_EQ(o.Check(15127, std::string(201, 'x')),
+            V{"0 Andere vrijstelling: Tekst " + std::string(201, 'x') + " moet worden afgekort tot bijv. " +
+              std::string(200, 'x')});
+  EXPECT_EQ(o.Check(15127, std::string(200, 'x')), V{});
+  EXPECT_EQ(o.Check(15153, "-2"), V{"0 " + o.td.ElementLabel(15153) + ": Bedrag [-2] mag niet negatief zijn."});
+  EXPECT_EQ(o.Check(15153, "2"), V{});
+  // A notary number of another length than 6 stays a warning.
+  EXPECT_EQ(o.Check(15053, "1234567"), V{"1 Bij Notaris protocolnummer: Tekst lengte van [1234567] is niet 6"});
   EXPECT_EQ(o.Check(15052, "12x"), V{"0 Centraal Digitaal Repertorium nummer: Bedrag [12x] mag alleen cijfer bevatten."})
       << "kind 3 of the item type decides";
   EXPECT_EQ(o.Check(15079, "nederland"), V{}) << "three-letter country codes are not checked";

@@ -211,7 +211,7 @@ TEST(XbrlWriter, VerifierMessagesKeepTheValues) {
   EXPECT_EQ(meldingen(b.builder),
             (std::vector<std::string>{"Relatie tussen begiftigde en schenker: Bedrag [1a0] mag alleen cijfer bevatten.",
                                       "Bij Notaris protocolnummer: Tekst lengte van [1234567] is niet 6",
-                                      "Bij Andere vrijstelling: Tekst " + lang + " moet worden afgekort tot bijv. " +
+                                      "Andere vrijstelling: Tekst " + lang + " moet worden afgekort tot bijv. " +
                                           std::string(200, 'x')}));
   const std::string t = b.Tekst();
   EXPECT_TRUE(bevat(t, ">1a0<"));

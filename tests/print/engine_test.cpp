@@ -116,6 +116,34 @@ TEST(Velden, BuildersPadButNeverCut) {
             B({0x10, 2, 0x0E}) + std::string(70, 'x') + std::string(14, ' ') + B({0x0F, 0x11}));
 }
 
+// What a line shows, one character a column.
+std::string Zichtbaar(const std::string& regel) {
+  std::string r;
+  for (char c : regel)
+    if (IsZichtbaar(c)) r += c;
+  return r;
+}
+
+// A label-value line ends its value at column + BedragLengte - 1, shaded or plain, short or
+// wider than an amount.
+TEST(Velden, LabelValueEndsAtItsColumnWhateverControlBytesItHolds) {
+  test::ZetBeginStaat();
+  const int kolom = 43;
+  for (const std::string& waarde : {std::string("1/2"), std::string("123/4567"), std::string("01-06-2021 12:00")}) {
+    for (bool gearceerd : {false, true}) {
+      SCOPED_TRACE(waarde + (gearceerd ? " shaded" : " plain"));
+      const std::string regel =
+          Zichtbaar(LabelWaardeTekst("Breuk overgedragen deel", gearceerd ? GearceerdTekst(waarde) : waarde, kolom));
+      const std::size_t einde = static_cast<std::size_t>(kolom + BedragLengte - 1);
+      ASSERT_EQ(regel.size(), einde);
+      EXPECT_EQ(regel.substr(einde - waarde.size()), waarde);
+      EXPECT_EQ(regel.rfind("Breuk overgedragen deel", 0), 0u);
+    }
+  }
+  EXPECT_EQ(LabelWaardeTekst("B", GearceerdTekst("1/2"), 5),
+            LinksVeld("B", 4) + B({4, 0x0E}) + std::string(8, ' ') + GearceerdTekst("1/2") + B({0x0F}));
+}
+
 TEST(Velden, ZeroAmountsFollowTheSettings) {
   test::ZetBeginStaat();
   auto route = std::make_shared<TOpnameRoute>();

@@ -17,6 +17,7 @@
 #include "tools/controls/labels.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
+#include "tools/forms/main_form.h"
 
 using namespace vyn;
 using G = TZendaalGebied;
@@ -198,6 +199,44 @@ TEST_F(ZendaalGebieden, AReadOnlyNetworkFileLocksItsAreas) {
   EXPECT_TRUE(kern.Ok());
   EXPECT_EQ(test::ReadFileBytes(T("net") + "/KorvalisNetwerk.ini"), net);
   EXPECT_EQ(Lees("Zoru", "Dir_Verzendverslag"), "?");
+}
+
+// A network file kept by the database may be writable on disk, but the main window has found
+// that the program must not write it. The dialog takes that state: the areas of the file are
+// locked and OK writes nothing into it, even for an area that changed in the dialog.
+TEST_F(ZendaalGebieden, TheMainWindowsNetworkFileStateStands) {
+  for (const char* m : {"net", "verslag", "ander"}) std::filesystem::create_directories(T(m));
+  const std::string netNaam = T("net") + "/KorvalisNetwerk.ini";
+  const std::string inhoud = "[Algemeen]\r\nProviderType=SQL\r\ndbAuthentication=4\r\n[Zoru]\r\nDir_Verzendverslag=" +
+                             T("verslag") + "\r\n";
+  schrijf(netNaam, inhoud);
+  SetKorvalisNetwerkIniNaam(netNaam);
+  MetData(T("zoru"));
+  struct Actief {
+    explicit Actief(TVynHoofdForm* h) { ActiefHoofdForm = h; }
+    ~Actief() {
+      ActiefHoofdForm = nullptr;
+      SetKorvalisNetwerkIniNaam("");
+    }
+  };
+  TVynHoofdForm hoofd;
+  hoofd.OpenNetwerkIni(netNaam);
+  ASSERT_NE(hoofd.NetwerkIni(), nullptr);
+  ASSERT_FALSE(hoofd.NetwerkIniSchrijfbaar);
+  Actief actief(&hoofd);
+  ZetHoofdFormInstellingen(this);  // the form above took its own place
+
+  kern.Toon();
+  EXPECT_TRUE(kern.NetIniBestaat);
+  EXPECT_FALSE(kern.NetIniSchrijfbaar);
+  EXPECT_TRUE(kern.GeenRechten);
+  EXPECT_TRUE(kern.Rij(G::Verslag).VanNetwerk);
+  EXPECT_FALSE(kern.Rij(G::Verslag).KnopAan);
+  for (const TGebiedRij& r : kern.Rijen) EXPECT_FALSE(r.VakjeAan);
+
+  kern.ZetMap(G::Verslag, T("ander"));
+  EXPECT_TRUE(kern.Ok());
+  EXPECT_EQ(test::ReadFileBytes(netNaam), inhoud);
 }
 
 TEST_F(ZendaalGebieden, OkChecksTheAreasThenStoresThem) {

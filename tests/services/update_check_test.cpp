@@ -127,3 +127,20 @@ TEST_F(UpdateTest, ExplanationCodes) {
   u.VulUitleg(rtf, *u.Dialoog().REEmailAlert);
   EXPECT_EQ(u.Dialoog().REEmailAlert->toPlainText().trimmed(), "Voor Zidazeze in 2021.");
 }
+
+// A text that is no RTF is shown as it stands, its codes replaced and its line breaks kept.
+TEST_F(UpdateTest, PlainTextExplanationIsShownAsText) {
+  TVynUpdate u;
+  u.ProductNaam = "Zidazeze";
+  const struct {
+    std::string tekst;
+    const char* getoond;
+  } gevallen[] = {
+      {"Voor ~01 in ~02.\r\nTweede regel {met haken}", "Voor Zidazeze in 2021.\nTweede regel {met haken}"},
+      {"Cr\xE8me br\xFBl\xE9e", "Cr\u00e8me br\u00fbl\u00e9e"},
+  };
+  for (const auto& g : gevallen) {
+    u.VulUitleg(g.tekst, *u.Dialoog().REEmailAlert);
+    EXPECT_EQ(u.Dialoog().REEmailAlert->toPlainText().toStdString(), g.getoond);
+  }
+}

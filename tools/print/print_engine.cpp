@@ -240,8 +240,11 @@ std::string RechtsVeldAfgekapt(const std::string& tekst, int breedte) {
 }
 
 std::string LabelWaardeTekst(const std::string& label, const std::string& waarde, int kolom) {
-  const int w = std::max(static_cast<int>(waarde.size()), BedragLengte);
-  return LinksVeld(label, kolom - 1 - (w - BedragLengte)) + RechtsVeldAfgekapt(waarde, w);
+  // Shading and other control bytes take no column: only what shows is measured.
+  const int zichtbaar = ZichtbareLengte(waarde);
+  const int w = std::max(zichtbaar, BedragLengte);
+  return LinksVeld(label, kolom - 1 - (w - BedragLengte)) + std::string{kRechts, kVeldBegin} +
+         Spaties(w - zichtbaar) + waarde + kVeldEinde;
 }
 
 std::string BedragVeld(int breedte, Int64 bedrag) {

@@ -139,7 +139,11 @@ void TVynUpdate::VulUitleg(const std::string& tekst, QTextEdit& edit) {
   }
   TRtfDocument document;
   edit.clear();
-  if (LeesRtf(uit, document)) ParagrafenNaarDocument(document.Paragrafen, document.Kleuren, *edit.document());
+  // A rich edit takes a text that is no RTF as plain text.
+  if (uit.rfind("{\\rtf", 0) == 0 && LeesRtf(uit, document))
+    ParagrafenNaarDocument(document.Paragrafen, document.Kleuren, *edit.document());
+  else
+    edit.setPlainText(cp::naarQString(uit).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TVynUpdate::CheckUpdate() {

@@ -63,13 +63,14 @@ void TVerifier::CheckLengths(const std::string& waarde) {
   if (type_.MinLengte == 0 && type_.MaxLengte == 0 && type_.VasteLengte == 0) return;
   std::string w = waarde;
   if (type_.MinLengte > 0 && w.size() < type_.MinLengte) w.append(type_.MinLengte - w.size(), '.');
+  // A text outside its type's length is refused by the receiving side: an error, not a warning.
   if (type_.MaxLengte > 0 && w.size() > type_.MaxLengte) {
     const std::string voor = w;
     w.resize(type_.MaxLengte);
-    Warning("Tekst " + voor + " moet worden afgekort tot bijv. " + w);
+    Error("Tekst " + voor + " moet worden afgekort tot bijv. " + w);
   }
   if (type_.VasteLengte > 0 && w.size() != type_.VasteLengte)
-    Warning("Tekst lengte van " + w + " is niet " + std::to_string(type_.VasteLengte));
+    Error("Tekst lengte van " + w + " is niet " + std::to_string(type_.VasteLengte));
 }
 
 bool TVerifier::Validate(const std::string& waarde, const std::string& label) {
@@ -105,7 +106,9 @@ bool TVerifier::Validate(const std::string& waarde, const std::string& label) {
       break;
     case dkBedrag:
     case dkGeheel:
-      if (t.find("nonNegative") != std::string_view::npos) CheckDigits(Trim(waarde), 0, false);
+      // A positive type refuses a sign as a non-negative one does.
+      if (t.find("nonNegative") != std::string_view::npos || t.find("positive") != std::string_view::npos)
+        CheckDigits(Trim(waarde), 0, false);
       break;
     default:
       break;

@@ -1,7 +1,9 @@
 #pragma once
 // Checks of a fact value against its item type. The verifier never refuses a
 // value: what does not fit becomes an error or warning in the builder's list,
-// with the element's label, and the value is written as given.
+// with the element's label, and the value is written as given. A value that
+// breaks its type (a text beyond its length facets, a sign on a non-negative or
+// positive integer) is an error: a message holding one must not be sent.
 #include <cstdint>
 #include <functional>
 #include <string>
