@@ -109,13 +109,15 @@ void Landgoed(TControle& c) {
   if (GWaarde(1) != 0)
     c.Voeg(78, ErnstFout, "Onr. Zaken: Vul bij NSW landgoed de \"Waarde schenking\" in, NIET bij Onroerende zaken",
            L::Onroerend);
+  // Rules 79 to 81 name fields of the estate page (the application date, the values 420 to
+  // 432), so they lead there.
   if (Gevuld(119) && DatumEerder(T(119), "01072020"))
-    c.Voeg(79, ErnstOngewoon, "Onr. Zaken / NSW: Datum aanvraag (" + T(119) + ") wel lang geleden?", L::Onroerend);
+    c.Voeg(79, ErnstOngewoon, "Onr. Zaken / NSW: Datum aanvraag (" + T(119) + ") wel lang geleden?", L::Natuur);
   const long double bestemming = B(440), economisch = B(436);
   const std::string verhouding = "Meestal is bestemmingswaarde (" + Tekst(B(440)) +
                                  ") ca. 70-80% van de economische waarde (" + Tekst(B(436)) + ")";
-  if (bestemming > 0.9L * economisch) c.Voeg(80, ErnstOngewoon, verhouding, L::Onroerend);
-  if (bestemming < 0.6L * economisch) c.Voeg(81, ErnstOngewoon, verhouding, L::Onroerend);
+  if (bestemming > 0.9L * economisch) c.Voeg(80, ErnstOngewoon, verhouding, L::Natuur);
+  if (bestemming < 0.6L * economisch) c.Voeg(81, ErnstOngewoon, verhouding, L::Natuur);
 }
 
 // Rules 85 to 93: a periodic benefit.

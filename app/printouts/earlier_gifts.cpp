@@ -1,5 +1,6 @@
 // The list of earlier gifts from the same donor, in slot order.
 #include <string>
+#include <utility>
 
 #include "app/printouts/printout_layout.h"
 #include "app/printouts/printouts.h"
@@ -13,6 +14,17 @@ namespace vyn {
 namespace {
 // The first amount column: the second amount then ends at column 77, as on the other printouts.
 constexpr int HistorieKolom = 55;
+// The description's column: the date follows it.
+constexpr std::size_t OmschrijvingBreedte = 38;
+
+// The description cut to its column, at the last blank inside it when there is one; the rest
+// (which the field's 40 characters allow) goes on a line of its own below.
+std::pair<std::string, std::string> KnipOmschrijving(const std::string& tekst) {
+  if (tekst.size() <= OmschrijvingBreedte) return {tekst, {}};
+  std::size_t knip = tekst.rfind(' ', OmschrijvingBreedte);
+  if (knip == std::string::npos || knip == 0) knip = OmschrijvingBreedte;
+  return {TrimRight(tekst.substr(0, knip)), Trim(tekst.substr(knip))};
+}
 }  // namespace
 
 void GenereerHistorie() {
@@ -29,8 +41,10 @@ void GenereerHistorie() {
     const TEerdereSchenkingRef s = EerdereSchenkingen.Record(r);
     const std::string datum = s.SchenkDatum();
     if (datum.empty()) continue;
-    PrintTweeBedragen(LinksUitlijnen(std::string(s.Omschrijving1()), 38) + "_ " + DatumMetScheiding(datum, '-'), HistorieKolom,
-                      s.Waarde(), s.GehevenBelasting());
+    const auto [omschrijving, rest] = KnipOmschrijving(s.Omschrijving1());
+    PrintTweeBedragen(LinksUitlijnen(omschrijving, OmschrijvingBreedte) + "_ " + DatumMetScheiding(datum, '-'),
+                      HistorieKolom, s.Waarde(), s.GehevenBelasting());
+    if (!rest.empty()) PrintRegel(rest);
   }
   LeegBuffer();
 }

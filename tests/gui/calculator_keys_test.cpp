@@ -1,0 +1,106 @@
+// The calculator opened by an operator key in an amount cell: it starts with
+// what the cell holds, and whatever way it closes, the cell, the stored value
+// and the totals on the screen agree.
+#include <QTest>
+#include <string>
+
+#include "app/return/return_data.h"
+#include "app/return/valuation.h"
+#include "gui/gui_fixture.h"
+#include "tools/controls/calculator.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/text/numbers.h"
+#include "tools/text/strings.h"
+
+namespace vyn {
+namespace {
+
+class RekenToets : public test::GuiTest {
+ protected:
+  ~RekenToets() override {
+    WisAangifte();
+    OVGekozen = ABGekozen = false;
+  }
+  // The gift overview with 100.000 in money, the money cell in front.
+  void NaarGeld() {
+    Maak();
+    Toets("Alt+PgDown");
+    Toets("Return");
+    Typ("100000");
+    ASSERT_EQ(Toont("kgSchenkingGeld"), "100.000");
+    ASSERT_EQ(Toont("clTotaal"), "100.000");
+    auto* geld = qobject_cast<TKolomGrid*>(Zichtbaar("kgSchenkingGeld"));
+    ASSERT_NE(geld, nullptr);
+    Klik(geld->viewport(), QPoint(10, 8));
+  }
+  // The cell shows what is stored, and the total follows it.
+  void Eens(const std::string& stap) {
+    Verwerk();
+    const int32_t geld = AangifteBedragen.Bedrag(40);
+    const std::string tekst = geld == 0 ? std::string() : Trim(IntMetPunten(geld, 15));
+    EXPECT_EQ(Toont("kgSchenkingGeld"), tekst) << stap;
+    EXPECT_EQ(Toont("clTotaal"), tekst.empty() ? Toont("clTotaal") : tekst) << stap;
+    EXPECT_EQ(AangifteBedragen.Bedrag(8), geld) << stap;
+  }
+  // Types the operator key and lets `doe` act on the calculator it opens; what it showed first.
+  std::string MetRekenmachine(const char* toets, const std::function<void(TRekenMachine&)>& doe) {
+    std::string getoond = "(niet geopend)";
+    BeantwoordDialoog([&](QWidget* w) {
+      auto* r = qobject_cast<TRekenMachine*>(w);
+      ASSERT_NE(r, nullptr) << w->metaObject()->className();
+      getoond = r->Kern().Scherm;
+      doe(*r);
+    });
+    Typ(toets, false);
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+    return getoond;
+  }
+};
+
+// The keys of the report: Ctrl+A, "12x", Enter in the calculator, Esc, Enter.
+TEST_F(RekenToets, TypedKeyStartsWithTheCellsTextAndTotalsFollow) {
+  NaarGeld();
+  Toets("Ctrl+A");
+  Typ("12", false);
+  EXPECT_EQ(MetRekenmachine("x", [](TRekenMachine& r) { QTest::keyClick(&r, Qt::Key_Return); }), "12");
+  Eens("Enter in the calculator");
+  EXPECT_EQ(AangifteBedragen.Bedrag(40), 12);
+  Toets("Escape");
+  Eens("Esc");
+  Toets("Return");
+  Eens("Enter");
+  EXPECT_EQ(Toont("kgSchenkingGeld"), "12");
+  EXPECT_EQ(Toont("clTotaal"), "12");
+}
+
+// The other ways out: the calculator cancelled with Esc, and "Plak" after a sum.
+TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
+  NaarGeld();
+  Toets("Ctrl+A");
+  Typ("250", false);
+  EXPECT_EQ(MetRekenmachine("+", [](TRekenMachine& r) { QTest::keyClick(&r, Qt::Key_Escape); }), "250");
+  Toets("Return");
+  Eens("calculator cancelled, then Enter");
+
+  auto* geld = qobject_cast<TKolomGrid*>(Zichtbaar("kgSchenkingGeld"));
+  ASSERT_NE(geld, nullptr);
+  Klik(geld->viewport(), QPoint(10, 8));
+  const int32_t voor = AangifteBedragen.Bedrag(40);
+  Typ("7", false);
+  EXPECT_EQ(MetRekenmachine("*", [](TRekenMachine& r) {
+              QTest::keyClicks(&r, "3");
+              r.ButtonKopie->click();
+            }),
+            "7");
+  Eens("Plak");
+  EXPECT_NE(AangifteBedragen.Bedrag(40), voor);
+  Toets("Escape");
+  Eens("Esc after Plak");
+  Toets("Return");
+  Eens("Enter after Plak");
+}
+
+}  // namespace
+}  // namespace vyn
