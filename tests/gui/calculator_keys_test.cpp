@@ -1,11 +1,16 @@
 // The calculator opened by an operator key in an amount cell: it starts with
 // what the cell holds, and whatever way it closes, the cell, the stored value
 // and the totals on the screen agree.
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
+#include "app/screens/gift_steps.h"
 #include "gui/gui_fixture.h"
 #include "tools/controls/calculator.h"
 #include "tools/controls/buttons.h"
@@ -34,14 +39,25 @@ class RekenToets : public test::GuiTest {
     ASSERT_NE(geld, nullptr);
     Klik(geld->viewport(), QPoint(10, 8));
   }
-  // The cell shows what is stored, and the total follows it.
+  // The cell shows what is stored, and the total follows it (a cell still being edited shows
+  // its digits without the thousands points).
   void Eens(const std::string& stap) {
     Verwerk();
     const int32_t geld = AangifteBedragen.Bedrag(40);
-    const std::string tekst = geld == 0 ? std::string() : Trim(IntMetPunten(geld, 15));
-    EXPECT_EQ(Toont("kgSchenkingGeld"), tekst) << stap;
-    EXPECT_EQ(Toont("clTotaal"), tekst.empty() ? Toont("clTotaal") : tekst) << stap;
+    const auto cijfers = [](std::string t) {
+      t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+      return t;
+    };
+    const std::string tekst = geld == 0 ? std::string() : std::to_string(geld);
+    EXPECT_EQ(cijfers(Toont("kgSchenkingGeld")), tekst) << stap;
+    EXPECT_EQ(cijfers(Toont("clTotaal")), tekst.empty() ? cijfers(Toont("clTotaal")) : tekst) << stap;
     EXPECT_EQ(AangifteBedragen.Bedrag(8), geld) << stap;
+  }
+  // What the money cell's editor holds.
+  std::string Editor() const {
+    QWidget* g = Zichtbaar("kgSchenkingGeld");
+    auto* e = g ? g->findChild<QLineEdit*>() : nullptr;
+    return e && e->isVisible() ? e->text().toStdString() : std::string("(geen editor)");
   }
   // Types the operator key and lets `doe` act on the calculator it opens; what it showed first.
   std::string MetRekenmachine(const char* toets, const std::function<void(TRekenMachine&)>& doe) {
@@ -65,10 +81,11 @@ TEST_F(RekenToets, TypedKeyStartsWithTheCellsTextAndTotalsFollow) {
   Toets("Ctrl+A");
   Typ("12", false);
   EXPECT_EQ(MetRekenmachine("x", [](TRekenMachine& r) { QTest::keyClick(&r, Qt::Key_Return); }), "12");
-  Eens("Enter in the calculator");
-  EXPECT_EQ(AangifteBedragen.Bedrag(40), 12);
+  // 12 x gives 0, which is not handed over: the cell goes on with what was typed.
+  EXPECT_EQ(Editor(), "12");
   Toets("Escape");
   Eens("Esc");
+  EXPECT_EQ(AangifteBedragen.Bedrag(40), 12);
   Toets("Return");
   Eens("Enter");
   EXPECT_EQ(Toont("kgSchenkingGeld"), "12");
@@ -81,13 +98,15 @@ TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
   Toets("Ctrl+A");
   Typ("250", false);
   EXPECT_EQ(MetRekenmachine("+", [](TRekenMachine& r) { QTest::keyClick(&r, Qt::Key_Escape); }), "250");
+  EXPECT_EQ(Editor(), "250");
   Toets("Return");
   Eens("calculator cancelled, then Enter");
+  EXPECT_EQ(AangifteBedragen.Bedrag(40), 250);
 
   auto* geld = qobject_cast<TKolomGrid*>(Zichtbaar("kgSchenkingGeld"));
   ASSERT_NE(geld, nullptr);
   Klik(geld->viewport(), QPoint(10, 8));
-  const int32_t voor = AangifteBedragen.Bedrag(40);
+  Toets("Ctrl+A");
   Typ("7", false);
   EXPECT_EQ(MetRekenmachine("*", [](TRekenMachine& r) {
               QTest::keyClicks(&r, "3");
@@ -95,11 +114,12 @@ TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
             }),
             "7");
   Eens("Plak");
-  EXPECT_NE(AangifteBedragen.Bedrag(40), voor);
+  EXPECT_EQ(AangifteBedragen.Bedrag(40), 21);
   Toets("Escape");
   Eens("Esc after Plak");
   Toets("Return");
   Eens("Enter after Plak");
+  EXPECT_EQ(AangifteBedragen.Bedrag(40), 21);
 }
 
 }  // namespace

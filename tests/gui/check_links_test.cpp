@@ -7,8 +7,10 @@
 #include "app/checks/checks.h"
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
+#include "app/screens/gift_steps.h"
 #include "app/screens/checks_dialog.h"
 #include "gui/gui_fixture.h"
+#include "tools/binding/binding_list.h"
 #include "tools/controls/check_list.h"
 #include "tools/controls/tree_view.h"
 
@@ -84,13 +86,15 @@ TEST_F(ControleLinks, EachMessageShowsThePageHoldingItsField) {
       {115, [] { Bedrag(392, 1000); Groep(3, 10, "auto"); }, "kgSoortOnrZaak"},
       {117, [] { Bedrag(184, 100); Tekst(140, "xx"); }, "kgEldersLandcode"},
       {118, [] { Antw(12, "c"); Antw(16, "w"); }, "RgWoningStudie"},
-      {119, [] { Tekst(4, "01062021"); EerdereSchenkingen.Record(1).SchenkDatum() = "01062021"; }, "kgSchenkDat"},
+      {119, [] { Tekst(4, "01062021"); EerdereSchenkingen.Record(1).SchenkDatum() = "01062021"; },
+       "BoxHistorie"},  // the list of earlier gifts with their dates
       {120, [] { Antw(12, "i"); Antw(4, "j"); }, "ergHerroepbaar"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE("rule " + std::to_string(g.regel));
     WisAangifte();
     g.zet();
+    ToonAlleWaarden();  // the page in front shows the new return, so F7 commits nothing old
     std::string link;
     BeantwoordDialoog([&](QWidget* w) {
       auto* dlg = qobject_cast<TdlgSchLetOp*>(w);

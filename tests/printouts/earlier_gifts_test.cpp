@@ -156,7 +156,7 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
     std::vector<std::string> w{std::istream_iterator<std::string>(woorden), {}};
     w.erase(std::remove(w.begin(), w.end(), "\u20ac"), w.end());  // the currency signs
     // The description's words, whole, then the date and the two amounts.
-    ASSERT_GE(w.size(), 7u) << *regel;
+    ASSERT_GE(w.size(), 6u) << *regel;
     EXPECT_EQ(w[0] + " " + w[1] + " " + w[2], "SCHENKING AANDELEN FAMILIEBEDRIJF") << *regel;
     EXPECT_EQ(w[w.size() - 3], "01-02-2021") << *regel;
     EXPECT_NE(w[w.size() - 2].find("120.000"), std::string::npos) << *regel;

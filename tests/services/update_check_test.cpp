@@ -137,7 +137,7 @@ TEST_F(UpdateTest, PlainTextExplanationIsShownAsText) {
     const char* getoond;
   } gevallen[] = {
       {"Voor ~01 in ~02.\r\nTweede regel {met haken}", "Voor Zidazeze in 2021.\nTweede regel {met haken}"},
-      {"Cr\xE8me br\xFBl\xE9e", "Cr\u00e8me br\u00fbl\u00e9e"},
+      {"Cr\xE8me br\xFB" "l\xE9" "e", "Cr\u00e8me br\u00fbl\u00e9e"},
   };
   for (const auto& g : gevallen) {
     u.VulUitleg(g.tekst, *u.Dialoog().REEmailAlert);

@@ -359,7 +359,7 @@ void TVynSubForm::ToetsEscape() {
           if (inh[i]->Pagina != -1) {
             nav->GaNaarTocRec(inh[i]);
           } else if (i == c - 1) {
-            if (UpdateStatus() == 2) ZetUpdateStatus(0);
+            VerversNaAfronden();
             EscOpHoogsteNiveau();
           } else {
             nav->GaNaarTocRec(inh[i + 1]);
@@ -369,7 +369,15 @@ void TVynSubForm::ToetsEscape() {
       }
     }
   }
-  if (!verder && UpdateStatus() == 2) ZetUpdateStatus(0);
+  if (!verder) VerversNaAfronden();
+}
+
+void TVynSubForm::VerversNaAfronden() {
+  if (UpdateStatus() != 2) return;
+  // The commit read a value back and recomputed, but left the refresh to a page change
+  // that does not come: the screen is refreshed here, the focus staying where it is.
+  ZetUpdateStatus(3);
+  BijwerkCyclus();
 }
 
 bool TVynSubForm::ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool herhaald) {

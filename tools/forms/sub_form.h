@@ -126,6 +126,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void VorigeSubForm();
   virtual void VolgendeSubForm();
   virtual void EscOpHoogsteNiveau() {}
+  // After a commit that read a value back (status 2) where no page change follows: the cycle.
+  void VerversNaAfronden();
 
   // The form's key preview. True: the key is used up (the focused widget
   // does not see it). An auto-repeated key-down does nothing at all.
