@@ -46,6 +46,11 @@ class LabelScherm : public TVynSubFormVenster {
       }
       auto* verborgen = new TNewLabel("Verborgen tekst", pagina);
       verborgen->hide();
+      // A link to the next page and a mark beside a field: nothing to find.
+      auto* link = new TNewLabel("< Naar (2 van 3)", pagina);
+      link->OnClick = [] {};
+      pl->addWidget(link);
+      pl->addWidget(new TNewLabel("<<<<<<<", pagina));
       auto* etiket = new TVynEtiket(pagina);
       etiket->SetLines({"Eerste regel van " + naam, "xxx"});
       pl->addWidget(etiket);
@@ -60,7 +65,7 @@ std::vector<TSchermRegistratie> Schermen() {
   return {{"Personalia",
            [] {
              return std::make_unique<LabelScherm>(std::vector<std::pair<std::string, std::vector<std::string>>>{
-                 {"Ontvanger", {"Naam", "Nee", "2021", "xxx-regel", "Aangifte datum"}},
+                 {"Ontvanger", {"Ontvanger", "Naam", "Nee", "2021", "xxx-regel", "Aangifte datum"}},
                  {"Schenker", {"Naam", "Datum van de aangifte"}}});
            }},
           {"Schenking", [] {
@@ -105,26 +110,30 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   EXPECT_TRUE(heeft("Eerste regel van Schenker"));  // a page not in front counts
   EXPECT_TRUE(heeft("Ontvanger"));                   // a node of the tree
   EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 2);  // one per page
+  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Ontvanger"), 1);  // the node and its page's heading
+  EXPECT_FALSE(heeft("< Naar (2 van 3)"));
+  EXPECT_FALSE(heeft("<<<<<<<"));
 
   d.Entry1->setEditText("aangifte datum");
   const auto twee = Regels(d.lboxContents);
   EXPECT_EQ(twee, (std::vector<std::string>{"Aangifte datum", "Datum van de aangifte"}));
   d.Entry1->setEditText("aangifte  datum");
   EXPECT_EQ(Regels(d.lboxContents), twee);
+  d.Entry1->setEditText("geen treffer");
+  EXPECT_EQ(d.lboxContents->count(), 0);
   EXPECT_FALSE(d.ZoekButton1->isEnabled());
 
   d.Entry1->setEditText("zestig");
   ASSERT_EQ(d.lboxContents->count(), 1);
   EXPECT_EQ(d.lboxContents->item(0)->text(), "Een heel lange omschrijving van zestig tekens in e...");
 
-  // Enter in the search text: the first hit is selected in the list; Enter there chooses it.
+  // The first hit is chosen at once, so "Zoeken" can go; Enter in the search text goes there.
   d.Entry1->setEditText("datum van");
-  d.Entry1->setFocus();
-  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(d.lboxContents->currentRow(), 0);
   EXPECT_TRUE(d.ZoekButton1->isEnabled());
   EXPECT_EQ(d.Desc->text(), "\\Personalia\\Schenker");
-  QTest::keyClick(d.lboxContents, Qt::Key_Return);
+  d.Entry1->setFocus();
+  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Return);
   Verwerk();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
@@ -144,6 +153,21 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   Verwerk();
   EXPECT_EQ(d.Entry1->currentText(), "datum van");
   EXPECT_EQ(d.Index.Ingangen.size(), aantal);
+  // Down goes into the hit list; there Enter chooses the line picked.
+  h.GaNaarTocNaam("\\Personalia\\Ontvanger");
+  d.Entry1->setEditText("aangifte datum");
+  d.Entry1->setFocus();
+  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(d.focusWidget(), d.lboxContents);
+  EXPECT_EQ(d.Desc->text(), "\\Personalia\\Ontvanger");
+  QTest::keyClick(d.lboxContents, Qt::Key_Down);
+  EXPECT_EQ(d.Desc->text(), "\\Personalia\\Schenker");
+  QTest::keyClick(d.lboxContents, Qt::Key_Return);
+  Verwerk();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
+  TekstZoeken(&h);
+  Verwerk();
   d.cbShortMode->click();
   EXPECT_LT(d.Index.Ingangen.size(), aantal);
   d.hide();

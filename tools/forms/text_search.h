@@ -25,7 +25,7 @@ struct TZoekInfo {
   int SubFormNr = -1;
   int PaginaNr = -1;
   const void* Label = nullptr;          // the label whose text was indexed
-  std::string Sleutel;                  // "[" + page path + "]" + label text in lower case
+  std::string Sleutel;                  // "[" + page or node path + "]" + text in lower case
 };
 
 struct TZoekIngang {
@@ -40,10 +40,12 @@ class TZoekIndex {
   std::vector<TZoekIngang> Ingangen;
 
   void Leeg() { Ingangen.clear(); }
-  // Every node, depth first, whose path text is not blank: its caption.
+  // Every node, depth first, whose path text is not blank: its caption, once
+  // for each caption and path.
   void VoegTocToe(const TVynTree& boom);
   // One line of a page label. False when it is skipped (too short, a
-  // placeholder, a year, or its key is already there).
+  // placeholder, a year, without a letter or digit, or its key is already
+  // there, also as a node of the table of contents that leads to its page).
   bool VoegLabelToe(const std::string& regel, const std::string& subFormNaam, int subFormNr, int paginaNr,
                     const void* label, const TTocRecRef& rec);
   // Alphabetical without regard to (Windows-1252) letter case.
@@ -59,6 +61,9 @@ class TZoekIndex {
 
   // The lower-cased, trimmed line is not indexed.
   static bool SlaOver(const std::string& klein);
+
+ private:
+  bool HeeftSleutel(const std::string& sleutel) const;
 };
 
 // A text as the hit list shows it: 50 characters and "..." when longer.
