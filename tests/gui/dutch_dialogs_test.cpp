@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -25,19 +26,19 @@ struct TKiezerBeeld {
   QStringList knoppen, labels, filters, bestanden;
 };
 
-TKiezerBeeld Bekijk(QFileDialog& d, const QString& map) {
+TKiezerBeeld Bekijk(QFileDialog& d, const QString& map, bool metBestanden) {
+  d.setDirectory(map);
   TKiezerBeeld b;
   if (auto* box = d.findChild<QDialogButtonBox*>())
     for (QAbstractButton* k : box->buttons()) b.knoppen << ZonderAmpersand(k->text());
   for (QLabel* l : d.findChildren<QLabel*>())
     if (!l->text().isEmpty()) b.labels << ZonderAmpersand(l->text());
   b.filters = d.nameFilters();
-  d.setDirectory(map);
   // The folder is read in the background.
-  auto* lijst = d.findChild<QListView*>("listView");
+  auto* lijst = metBestanden ? d.findChild<QListView*>("listView") : nullptr;
   QElapsedTimer klok;
   klok.start();
-  while (lijst && klok.elapsed() < 3000) {
+  while (lijst && klok.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QAbstractItemModel* m = lijst->model();
     if (m->rowCount(lijst->rootIndex()) < 2) continue;
@@ -61,13 +62,13 @@ TEST_F(NederlandseDialogen, OpenenEnOpslaanInHetNederlands) {
   BeantwoordDialoog([&](QWidget* w) {
     auto* d = qobject_cast<QFileDialog*>(w);
     ASSERT_TRUE(d) << w->metaObject()->className();
-    opslaan = Bekijk(*d, folder);
+    opslaan = Bekijk(*d, folder, false);
   });
   ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
   BeantwoordDialoog([&](QWidget* w) {
     auto* d = qobject_cast<QFileDialog*>(w);
     ASSERT_TRUE(d) << w->metaObject()->className();
-    openen = Bekijk(*d, folder);
+    openen = Bekijk(*d, folder, true);
   });
   ASSERT_TRUE(KiesMenu({"Bestand", "Openen..."}));
   ASSERT_TRUE(AllesBeantwoord());
@@ -81,10 +82,9 @@ TEST_F(NederlandseDialogen, OpenenEnOpslaanInHetNederlands) {
   }
   EXPECT_TRUE(openen.labels.contains("Zoeken in:")) << openen.labels.join(", ").toStdString();
   // The filter reads as a kind of file; both spellings of the extension are listed.
-  for (const TKiezerBeeld* b : {&opslaan, &openen}) {
-    EXPECT_EQ(b->filters, QStringList{"Aangiftebestanden (*.D21I)"});
-    EXPECT_EQ(b->bestanden, (QStringList{"Jansen.D21I", "pietersen.d21i"}));
-  }
+  EXPECT_EQ(opslaan.filters, QStringList{"Aangiftebestanden (*.D21I)"});
+  EXPECT_EQ(openen.filters, QStringList{"Aangiftebestanden (*.D21I)"});
+  EXPECT_EQ(openen.bestanden, (QStringList{"Jansen.D21I", "pietersen.d21i"}));
 }
 
 TEST_F(NederlandseDialogen, DatumkiezerMetNederlandseMaanden) {

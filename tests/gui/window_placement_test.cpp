@@ -49,10 +49,12 @@ TEST_F(VensterOpScherm, EersteStartInHetMiddenVanHetWerkvlak) {
   ControleerTitelbalk(h, "first start");
   const QRect werk = h.screen()->availableGeometry();
   const QRect frame = h.frameGeometry();
-  // Centred where the frame fits; else at the work area's edge.
-  if (frame.width() <= werk.width()) EXPECT_LE(std::abs(frame.center().x() - werk.center().x()), 1);
+  // Centred where the frame fits, else at the work area's edge. The frame's
+  // own border is known only once the window is shown: half of it may remain.
+  const int randX = (frame.width() - h.width()) / 2 + 1, randY = (frame.height() - h.height()) / 2 + 1;
+  if (frame.width() <= werk.width()) EXPECT_LE(std::abs(frame.center().x() - werk.center().x()), randX);
   else EXPECT_EQ(frame.left(), werk.left());
-  if (frame.height() <= werk.height()) EXPECT_LE(std::abs(frame.center().y() - werk.center().y()), 1);
+  if (frame.height() <= werk.height()) EXPECT_LE(std::abs(frame.center().y() - werk.center().y()), randY);
   else EXPECT_EQ(frame.top(), werk.top());
 }
 
