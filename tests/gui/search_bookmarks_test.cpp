@@ -21,6 +21,8 @@
 #include "app/screens/personalia.h"
 #include "gui/gui_fixture.h"
 #include "platform/program_file.h"
+#include "tools/controls/grid.h"
+#include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
@@ -279,6 +281,55 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
   d.lboxContentsDblClick();
   Verwerk();
   EXPECT_EQ(h.HuidigKnoopPad, plek);
+}
+
+// An amount typed, then F3 and a hit chosen: the amount stands formatted in
+// its cell, and so does every other cell, wherever the jump went.
+TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
+  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
+                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+  TfSchenking* schenking = nullptr;
+  for (const auto& [naam, sf] : h.Navigatie->SubForms)
+    if (!schenking) schenking = dynamic_cast<TfSchenking*>(sf);
+  ASSERT_TRUE(schenking);
+  auto* geld = schenking->Control<TKolomGrid>("kgSchenkingGeld");
+  ASSERT_TRUE(geld);
+  struct Geval {
+    const char* naam;
+    bool enter;          // the amount left with Enter before F3
+    const char* zoek;    // the hit: on this page or on another
+  } gevallen[] = {
+      {"typed, to another page", false, "effecten"},
+      {"left, to another page", true, "effecten"},
+      {"typed, to the same page", false, "overzicht"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    h.GaNaarTocNaam("\\Schenking\\Overzicht");
+    Verwerk();
+    Klik(geld->viewport(), QPoint(10, 8));
+    ASSERT_TRUE(geld->IsActiefControl());
+    if (TVynInplaceEdit* e = geld->InplaceEditor(); e && e->isVisible()) e->selectAll();
+    Typ("100000", g.enter);
+    Toets("F3");
+    Verwerk();
+    ASSERT_TRUE(ZoekDlgExt1 && ZoekDlgExt1->isVisible());
+    ZoekDlgExt1->Entry1->setEditText(g.zoek);
+    ASSERT_GT(ZoekDlgExt1->lboxContents->count(), 0);
+    QTest::keyClick(ZoekDlgExt1->Entry1->lineEdit(), Qt::Key_Return);
+    Verwerk();
+    EXPECT_FALSE(ZoekDlgExt1->isVisible());
+    h.GaNaarTocNaam("\\Schenking\\Overzicht");
+    Verwerk();
+    EXPECT_EQ(Toont("kgSchenkingGeld"), "100.000");
+    TVynInplaceEdit* editor = geld->InplaceEditor();
+    EXPECT_FALSE(editor && editor->isVisible() && editor->text() == "100000")
+        << "the cell shows what was typed: " << editor->text().toStdString();
+    // The picture of the cell itself.
+    const QImage beeld = geld->grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+  }
 }
 
 TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewritesThem) {
