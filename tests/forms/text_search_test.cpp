@@ -53,10 +53,10 @@ TEST(TextSearch, WhichLabelLinesAreIndexed) {
     SCOPED_TRACE(g.regel);
     EXPECT_EQ(index.VoegLabelToe(g.regel, "Personalia", 0, 0, &label, rec), g.geindexeerd);
   }
-  // The same text on another page is another entry; without a page record none.
-  EXPECT_TRUE(index.VoegLabelToe("Naam", "Schenking", 1, 0, &label, Rec("Schenker", "\\Schenking\\Schenker", 1)));
+  // Each caption once: the same text on another page is no new entry; without a page record none.
+  EXPECT_FALSE(index.VoegLabelToe("naam", "Schenking", 1, 0, &label, Rec("Schenker", "\\Schenking\\Schenker", 1)));
   EXPECT_FALSE(index.VoegLabelToe("Adres", "Schenking", 1, 3, &label, nullptr));
-  ASSERT_EQ(index.Ingangen.size(), 4u);
+  ASSERT_EQ(index.Ingangen.size(), 3u);
   EXPECT_EQ(index.Ingangen[0].Info.Sleutel, "[\\Personalia\\Ontvanger]naam");
   EXPECT_EQ(index.Ingangen[0].Info.Label, &label);
 }
@@ -93,10 +93,11 @@ TEST(TextSearch, ACaptionThatLeadsToTheSamePlaceIsListedOnce) {
   TZoekIndex index;
   index.VoegTocToe(boom);
   EXPECT_EQ(Teksten(index, index.Filter("")), (std::vector<std::string>{"Ontvanger", "Schenker"}));
-  // The page's heading says what its node says; the same text elsewhere is another place.
+  // A label that says what a node says is no new entry, on any page.
   const int label = 0;
   EXPECT_FALSE(index.VoegLabelToe("Ontvanger", "Personalia", 0, 0, &label, Rec("Ontvanger", "\\Personalia\\Ontvanger")));
-  EXPECT_TRUE(index.VoegLabelToe("Ontvanger", "Personalia", 0, 1, &label, Rec("Schenker", "\\Personalia\\Schenker")));
+  EXPECT_FALSE(index.VoegLabelToe("ONTVANGER ", "Personalia", 0, 1, &label, Rec("Schenker", "\\Personalia\\Schenker")));
+  EXPECT_TRUE(index.VoegLabelToe("Ontvanger en schenker", "Personalia", 0, 1, &label, Rec("Schenker", "\\Personalia\\Schenker")));
 }
 
 TEST(TextSearch, WordsMatchInAnyOrderAndBlanksDoNotCount) {

@@ -111,7 +111,7 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   EXPECT_FALSE(heeft("Verborgen tekst"));
   EXPECT_TRUE(heeft("Eerste regel van Schenker"));  // a page not in front counts
   EXPECT_TRUE(heeft("Ontvanger"));                   // a node of the tree
-  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 2);  // one per page
+  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 1);  // each caption once
   EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Ontvanger"), 1);  // the node and its page's heading
   EXPECT_FALSE(heeft("< Naar (2 van 3)"));
   EXPECT_FALSE(heeft("<<<<<<<"));

@@ -37,8 +37,8 @@ void TZoekIndex::VoegTocToe(const TVynTree& boom) {
       ingang.Tekst = k->Name;
       ingang.Info.Knoop = k;
       ingang.Info.Sleutel = "[" + k->Text2 + "]" + NaarKleineLetters(Trim(k->Name));
-      // A node of the same text and path goes to the same place.
-      if (!HeeftSleutel(ingang.Info.Sleutel)) Ingangen.push_back(std::move(ingang));
+      // Each caption once: the first node that carries it.
+      if (!HeeftTekst(NaarKleineLetters(Trim(k->Name)))) Ingangen.push_back(std::move(ingang));
     }
     std::vector<const TVynTreeNode*> kinderen;
     for (const TVynTreeNode* c = k->FirstChild; c; c = c->NextSibling) kinderen.push_back(c);
@@ -68,9 +68,9 @@ bool TZoekIndex::VoegLabelToe(const std::string& regel, const std::string& subFo
   const std::string tekst = Trim(regel);
   const std::string klein = NaarKleineLetters(tekst);
   if (!rec || SlaOver(klein)) return false;
-  // Also a node of the table of contents with this text and the page's path.
+  // Each caption once: a node of the table of contents, or the first page, keeps it.
   const std::string sleutel = "[" + rec->Pad + "]" + klein;
-  if (HeeftSleutel(sleutel)) return false;
+  if (HeeftTekst(klein)) return false;
   TZoekIngang ingang;
   ingang.Tekst = tekst;
   ingang.Info.TocRecord = rec;
@@ -83,8 +83,9 @@ bool TZoekIndex::VoegLabelToe(const std::string& regel, const std::string& subFo
   return true;
 }
 
-bool TZoekIndex::HeeftSleutel(const std::string& sleutel) const {
-  return std::any_of(Ingangen.begin(), Ingangen.end(), [&](const TZoekIngang& i) { return i.Info.Sleutel == sleutel; });
+bool TZoekIndex::HeeftTekst(const std::string& klein) const {
+  return std::any_of(Ingangen.begin(), Ingangen.end(),
+                     [&](const TZoekIngang& i) { return NaarKleineLetters(Trim(i.Tekst)) == klein; });
 }
 
 void TZoekIndex::Sorteer() {

@@ -40,12 +40,12 @@ class TZoekIndex {
   std::vector<TZoekIngang> Ingangen;
 
   void Leeg() { Ingangen.clear(); }
-  // Every node, depth first, whose path text is not blank: its caption, once
-  // for each caption and path.
+  // Every node, depth first, whose path text is not blank: its caption, each
+  // caption once.
   void VoegTocToe(const TVynTree& boom);
   // One line of a page label. False when it is skipped (too short, a
-  // placeholder, a year, without a letter or digit, or its key is already
-  // there, also as a node of the table of contents that leads to its page).
+  // placeholder, a year, without a letter or digit, or the caption is in the
+  // index already, from the table of contents or an earlier page).
   bool VoegLabelToe(const std::string& regel, const std::string& subFormNaam, int subFormNr, int paginaNr,
                     const void* label, const TTocRecRef& rec);
   // Alphabetical without regard to (Windows-1252) letter case.
@@ -63,7 +63,8 @@ class TZoekIndex {
   static bool SlaOver(const std::string& klein);
 
  private:
-  bool HeeftSleutel(const std::string& sleutel) const;
+  // A caption (lower case, trimmed) is in the index already.
+  bool HeeftTekst(const std::string& klein) const;
 };
 
 // A text as the hit list shows it: 50 characters and "..." when longer.
