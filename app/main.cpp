@@ -14,6 +14,7 @@
 #include "app/screens/zendaal_areas_dialog.h"
 #include "tools/controls/base_form.h"
 #include "platform/codepage.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   GeefBerichtenDoor();
+  vyn::platform::LaadQtVertalingen();  // before the first widget
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));
   const QStringList argumenten = QCoreApplication::arguments();
   for (qsizetype i = 1; i < argumenten.size(); ++i) vyn::ProgrammaParameters.push_back(vyn::cp::vanQString(argumenten[i]));

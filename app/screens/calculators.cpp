@@ -340,13 +340,19 @@ void TfKapitaliseren::ToonVelden() {
   const TKapitalisatieGegevens& k = KapitalisatieGegevens;
   const bool vrucht = k.Vruchtgebruik == "j";
   const bool uitkering = k.Vruchtgebruik == "n";
+  // The rows stay where they are while the user types; the ones that do not
+  // apply are switched off, so Enter passes them by.
   for (QWidget* w : std::initializer_list<QWidget*>{lWaardeVerm, kgWaardeVerm, lWaardeVr, clWaardeVr, lWaardeVrucht,
                                                    clWaardeVrucht, lWaardeBloot, clWaardeBloot})
-    w->setVisible(vrucht);
+    w->setEnabled(vrucht);
   for (QWidget* w : std::initializer_list<QWidget*>{lWaardeUitk, kgWaardeUitk, lKapitalisatie, clKap})
-    w->setVisible(uitkering);
-  lFactor->setVisible(k.Factor != 0);
-  clFactor->setVisible(k.Factor != 0);
+    w->setEnabled(uitkering);
+  for (QWidget* w : std::initializer_list<QWidget*>{lFactor, clFactor}) {
+    QSizePolicy beleid = w->sizePolicy();
+    beleid.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(beleid);
+    w->setVisible(k.Factor != 0);
+  }
   Leeftijd->SetCaption(LeeftijdLabel(k.Afhankelijk, Leeftijd->Caption()));
 }
 

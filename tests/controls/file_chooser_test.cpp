@@ -82,7 +82,7 @@ TEST(QtBestandKiezer, SaveDialogTakesAnyNameWithTheProposedOneFilledIn) {
   test::TempDir d;
   TBestandKeuze k;
   k.opslaan = true;
-  k.filterTekst = "Zidazeze zuzavurazizevar (*.[Dd]21[Ii])";
+  k.filterTekst = "Aangiftebestanden (*.D21I)";
   k.filterPatroon = "*.[Dd]21[Ii]";
   k.standaardExtensie = "D21I";
   k.beginMap = d.path().string();
@@ -91,7 +91,8 @@ TEST(QtBestandKiezer, SaveDialogTakesAnyNameWithTheProposedOneFilledIn) {
   EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(dlg->fileMode(), QFileDialog::AnyFile);
   EXPECT_FALSE(dlg->testOption(QFileDialog::DontConfirmOverwrite));
-  EXPECT_EQ(dlg->nameFilters(), QStringList{"Zidazeze zuzavurazizevar (*.[Dd]21[Ii])"});
+  EXPECT_EQ(dlg->nameFilters(), QStringList{"Aangiftebestanden (*.D21I)"});
+  EXPECT_FALSE(dlg->filter() & QDir::CaseSensitive);  // the filter takes "jan.d21i" too
   EXPECT_EQ(dlg->defaultSuffix(), "D21I");
   ASSERT_EQ(dlg->selectedFiles().size(), 1);
   EXPECT_EQ(dlg->selectedFiles().front().toStdString(), d.file("Naamloos.D21I"));

@@ -87,3 +87,39 @@ TEST(MeldingDialoog, CustomKindShowsTheApplicationTitleAndNoIcon) {
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_EQ(f.result(), mrOk);
 }
+
+TEST(MeldingDialoog, DeLetterVanEenKnopDruktHemIn) {
+  // The key goes where the keyboard is: the default button.
+  struct Geval {
+    TMsgDlgButtons knoppen;
+    Qt::Key toets;
+    Qt::KeyboardModifiers mod;
+    int uitkomst;  // -1: the box stays open
+  } gevallen[] = {
+      {mbYesNo, Qt::Key_J, Qt::NoModifier, mrYes},
+      {mbYesNo, Qt::Key_N, Qt::NoModifier, mrNo},
+      {mbYesNo, Qt::Key_N, Qt::ShiftModifier, mrNo},
+      {mbYesNo | mbCancel, Qt::Key_N, Qt::NoModifier, mrNo},
+      {mbAbort | mbRetry | mbIgnore, Qt::Key_B, Qt::NoModifier, mrAbort},
+      {mbAbort | mbRetry | mbIgnore, Qt::Key_O, Qt::NoModifier, mrRetry},
+      {mbAbort | mbRetry | mbIgnore, Qt::Key_N, Qt::NoModifier, mrIgnore},
+      {mbYesNo, Qt::Key_X, Qt::NoModifier, -1},   // no button of that letter
+      {mbYesNo, Qt::Key_N, Qt::ControlModifier, -1},
+      {mbOK, Qt::Key_J, Qt::NoModifier, -1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(QKeySequence(g.toets | g.mod).toString().toStdString() + " on " + std::to_string(g.knoppen));
+    TMeldingDialoog d("?", TMsgDlgType::mtConfirmation, g.knoppen, 0);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &d;
+    QTest::keyClick(doel, g.toets, g.mod);
+    if (g.uitkomst < 0) {
+      EXPECT_TRUE(d.isVisible());
+    } else {
+      EXPECT_FALSE(d.isVisible());
+      EXPECT_EQ(d.result(), g.uitkomst);
+    }
+  }
+}

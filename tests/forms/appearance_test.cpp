@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "support/fake_presenter.h"
@@ -71,6 +72,84 @@ TEST(VensterPositie, HerstelEnBewaar) {
   EXPECT_EQ(schoon.ReadString("S", "WindowsState", ""), "Normaal");
   EXPECT_EQ(schoon.ReadInteger("S", "PosY", 0), 2);
   EXPECT_EQ(schoon.ReadInteger("S", "Hoogte", 0), 400);
+}
+
+// A frame as a window manager draws it: a title bar of 22 and a border of 1.
+constexpr TVensterRand kOpenboxRand{1, 22, 1, 1};
+
+// The frame of a placement.
+TWerkvlak Frame(const TVensterPlaats& p, const TVensterRand& r) {
+  return {p.Links, p.Boven, p.Breedte + r.Links + r.Rechts, p.Hoogte + r.Boven + r.Onder};
+}
+// The title bar lies on the work area: its whole height, and its corner.
+bool TitelbalkOp(const TVensterPlaats& p, const TVensterRand& r, const TWerkvlak& v) {
+  return p.Links >= v.Links && p.Boven >= v.Boven && p.Links < v.Links + v.Breedte &&
+         p.Boven + r.Boven <= v.Boven + v.Hoogte;
+}
+
+TEST(VensterPositie, PlaatsDoorHetFrameOpHetWerkvlak) {
+  // Work areas below a 30-pixel panel at the top.
+  const TWerkvlak klein{0, 30, 1024, 738}, groot{0, 30, 1920, 1050};
+  struct Geval {
+    const char* naam;
+    TWerkvlak vlak;
+    TVensterPlaats in, uit;
+  } gevallen[] = {
+      {"stored where the frame fits", groot, {100, 200, 1024, 700}, {100, 200, 1024, 700}},
+      {"title bar above the screen", groot, {0, -20, 1024, 700}, {0, 30, 1024, 700}},
+      {"title bar below the screen", groot, {300, 1200, 1024, 700}, {300, 357, 1024, 700}},
+      {"right of the screen", groot, {2500, 100, 1024, 700}, {894, 100, 1024, 700}},
+      {"title bar under the panel", klein, {0, 0, 1024, 700}, {0, 30, 1024, 700}},
+      {"as large as the work area", klein, {10, -20, 1024, 738}, {0, 30, 1024, 738}},
+      {"larger than the work area", klein, {-5, -5, 1600, 1200}, {0, 30, 1024, 738}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const TVensterPlaats uit = PlaatsOpWerkvlak(g.in, kOpenboxRand, {g.vlak});
+    EXPECT_EQ(uit, g.uit);
+    EXPECT_TRUE(TitelbalkOp(uit, kOpenboxRand, g.vlak));
+  }
+}
+
+TEST(VensterPositie, EersteStartStaatInHetMiddenVanHetWerkvlak) {
+  for (const TWerkvlak vlak : {TWerkvlak{0, 0, 1024, 768}, TWerkvlak{0, 0, 1920, 1080}, TWerkvlak{0, 30, 1920, 1050}}) {
+    SCOPED_TRACE(std::to_string(vlak.Breedte) + "x" + std::to_string(vlak.Hoogte));
+    const TVensterPlaats p = CentreerOpWerkvlak({0, 0, 1024, 700}, kOpenboxRand, vlak);
+    const TWerkvlak f = Frame(p, kOpenboxRand);
+    EXPECT_EQ(p.Breedte, 1024);  // the size stays the form's own
+    EXPECT_EQ(p.Hoogte, 700);
+    EXPECT_TRUE(TitelbalkOp(p, kOpenboxRand, vlak));
+    // Centred where the frame fits; at the corner where it does not.
+    if (f.Breedte <= vlak.Breedte) EXPECT_LE(std::abs(2 * (f.Links - vlak.Links) + f.Breedte - vlak.Breedte), 1);
+    else EXPECT_EQ(f.Links, vlak.Links);
+    if (f.Hoogte <= vlak.Hoogte) EXPECT_LE(std::abs(2 * (f.Boven - vlak.Boven) + f.Hoogte - vlak.Hoogte), 1);
+    else EXPECT_EQ(f.Boven, vlak.Boven);
+  }
+}
+
+TEST(VensterPositie, TweeSchermen) {
+  const std::vector<TWerkvlak> vlakken{{0, 0, 1920, 1080}, {1920, 0, 1024, 768}};
+  // On the second screen it stays there; half over the edge it goes to the
+  // screen that holds most of its title bar.
+  EXPECT_EQ(PlaatsOpWerkvlak({2000, 50, 800, 600}, kOpenboxRand, vlakken), (TVensterPlaats{2000, 50, 800, 600}));
+  EXPECT_EQ(PlaatsOpWerkvlak({1700, 50, 800, 600}, kOpenboxRand, vlakken), (TVensterPlaats{1920, 50, 800, 600}));
+  EXPECT_EQ(PlaatsOpWerkvlak({2600, 50, 800, 600}, kOpenboxRand, vlakken), (TVensterPlaats{2142, 50, 800, 600}));
+  // Off every screen: onto the window's own one.
+  EXPECT_EQ(PlaatsOpWerkvlak({5000, 900, 800, 600}, kOpenboxRand, vlakken), (TVensterPlaats{1118, 457, 800, 600}));
+  EXPECT_EQ(PlaatsOpWerkvlak({1000, 900, 800, 600}, kOpenboxRand, vlakken), (TVensterPlaats{1000, 457, 800, 600}));
+}
+
+TEST(VensterPositie, ZonderOpgeslagenHoekInHetMidden) {
+  test::TempDir map;
+  TIniFile ini(map.file("a.ini"));
+  NepVenster v;
+  v.plaats = {0, 0, 900, 700};
+  HerstelVensterPositie(v, ini, "S");
+  EXPECT_EQ(v.plaats, (TVensterPlaats{62, 34, 900, 700}));
+  // A stored size without a corner: that size, centred.
+  ini.WriteInteger("S", "Breedte", 600);
+  HerstelVensterPositie(v, ini, "S");
+  EXPECT_EQ(v.plaats, (TVensterPlaats{212, 34, 600, 700}));
 }
 
 TEST(VensterPositie, SchrijfFoutWordtGemeld) {

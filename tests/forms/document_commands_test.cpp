@@ -190,7 +190,7 @@ TEST_F(BestandsOpdrachten, SaveDialogAsksWithTheProgramsFilterAndProposedName) {
   ASSERT_EQ(kiezer->gevraagd.size(), 1u);
   const TBestandKeuze& k = kiezer->gevraagd[0];
   EXPECT_TRUE(k.opslaan);
-  EXPECT_EQ(k.filterTekst, "Zidazeze zuzavurazizevar (*.[Dd]21[Ii])");
+  EXPECT_EQ(k.filterTekst, "Aangiftebestanden (*.D21I)");
   EXPECT_EQ(k.filterPatroon, "*.[Dd]21[Ii]");
   EXPECT_EQ(k.standaardExtensie, "D21I");
   EXPECT_EQ(k.beginNaam, "Naamloos.D21I");
@@ -478,7 +478,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestandsnaam moet eindigen op '.D21I'"}));
   ASSERT_EQ(kiezer->gevraagd.size(), 2u);
   EXPECT_FALSE(kiezer->gevraagd[0].opslaan);
-  EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Zidazeze zuzavurazizevar (*.[Dd]21[Ii]) ");
+  EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Aangiftebestanden (*.D21I)");
   EXPECT_EQ(kiezer->gevraagd[0].helpContext, 205);
   EXPECT_EQ(HuidigBestand, Pad("een"));
   EXPECT_EQ(DocWaarde, "een");

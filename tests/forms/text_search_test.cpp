@@ -46,14 +46,15 @@ TEST(TextSearch, WhichLabelLinesAreIndexed) {
       {"Naam", true},          {"  Naam  ", false},        // the same key after trimming
       {"Bedrag ___", false},   {"nr ###", false},          {"In L_DITJAAR ontvangen", false},
       {"Map EBD_V_DIRECTORYNAAM", false}, {"2022", true}, {"  Nee  ", false},
+      {"<<<<<<<", false},      {"-- / --", false},         {"\xC9\xE9n regel", true},
   };
   TZoekIndex index;
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.regel);
     EXPECT_EQ(index.VoegLabelToe(g.regel, "Personalia", 0, 0, &label, rec), g.geindexeerd);
   }
-  // The same text on another page is another entry; without a page record none.
-  EXPECT_TRUE(index.VoegLabelToe("Naam", "Schenking", 1, 0, &label, Rec("Schenker", "\\Schenking\\Schenker", 1)));
+  // Each caption once: the same text on another page is no new entry; without a page record none.
+  EXPECT_FALSE(index.VoegLabelToe("naam", "Schenking", 1, 0, &label, Rec("Schenker", "\\Schenking\\Schenker", 1)));
   EXPECT_FALSE(index.VoegLabelToe("Adres", "Schenking", 1, 3, &label, nullptr));
   ASSERT_EQ(index.Ingangen.size(), 3u);
   EXPECT_EQ(index.Ingangen[0].Info.Sleutel, "[\\Personalia\\Ontvanger]naam");
@@ -82,6 +83,21 @@ TEST(TextSearch, TheTreeComesDepthFirstAndEntriesSortWithoutCase) {
   EXPECT_EQ(index.Ingangen[2].Tekst, "ontvanger");
   EXPECT_EQ(TZoekIndex::Locatie(index.Ingangen[0].Info), "\\Personalia\\Ontvanger");
   EXPECT_EQ(TZoekIndex::Locatie(index.Ingangen[1].Info), "\\Schenking\\Bedrag");
+}
+
+TEST(TextSearch, ACaptionThatLeadsToTheSamePlaceIsListedOnce) {
+  TVynTree boom;
+  TVynTreeNode* p = boom.AddNode(nullptr, "Personalia");
+  for (const char* naam : {"Ontvanger", "Ontvanger", "Schenker"})
+    boom.AddChild(p, naam)->Text2 = std::string("\\Personalia\\") + naam;
+  TZoekIndex index;
+  index.VoegTocToe(boom);
+  EXPECT_EQ(Teksten(index, index.Filter("")), (std::vector<std::string>{"Ontvanger", "Schenker"}));
+  // A label that says what a node says is no new entry, on any page.
+  const int label = 0;
+  EXPECT_FALSE(index.VoegLabelToe("Ontvanger", "Personalia", 0, 0, &label, Rec("Ontvanger", "\\Personalia\\Ontvanger")));
+  EXPECT_FALSE(index.VoegLabelToe("ONTVANGER ", "Personalia", 0, 1, &label, Rec("Schenker", "\\Personalia\\Schenker")));
+  EXPECT_TRUE(index.VoegLabelToe("Ontvanger en schenker", "Personalia", 0, 1, &label, Rec("Schenker", "\\Personalia\\Schenker")));
 }
 
 TEST(TextSearch, WordsMatchInAnyOrderAndBlanksDoNotCount) {

@@ -21,6 +21,8 @@
 #include "app/screens/personalia.h"
 #include "gui/gui_fixture.h"
 #include "platform/program_file.h"
+#include "tools/controls/grid.h"
+#include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
@@ -46,6 +48,11 @@ class LabelScherm : public TVynSubFormVenster {
       }
       auto* verborgen = new TNewLabel("Verborgen tekst", pagina);
       verborgen->hide();
+      // A link to the next page and a mark beside a field: nothing to find.
+      auto* link = new TNewLabel("< Naar (2 van 3)", pagina);
+      link->OnClick = [] {};
+      pl->addWidget(link);
+      pl->addWidget(new TNewLabel("<<<<<<<", pagina));
       auto* etiket = new TVynEtiket(pagina);
       etiket->SetLines({"Eerste regel van " + naam, "xxx"});
       pl->addWidget(etiket);
@@ -60,7 +67,7 @@ std::vector<TSchermRegistratie> Schermen() {
   return {{"Personalia",
            [] {
              return std::make_unique<LabelScherm>(std::vector<std::pair<std::string, std::vector<std::string>>>{
-                 {"Ontvanger", {"Naam", "Nee", "2021", "xxx-regel", "Aangifte datum"}},
+                 {"Ontvanger", {"Ontvanger", "Naam", "Nee", "2021", "xxx-regel", "Aangifte datum"}},
                  {"Schenker", {"Naam", "Datum van de aangifte"}}});
            }},
           {"Schenking", [] {
@@ -104,27 +111,31 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   EXPECT_FALSE(heeft("Verborgen tekst"));
   EXPECT_TRUE(heeft("Eerste regel van Schenker"));  // a page not in front counts
   EXPECT_TRUE(heeft("Ontvanger"));                   // a node of the tree
-  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 2);  // one per page
+  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Naam"), 1);  // each caption once
+  EXPECT_EQ(std::count(teksten.begin(), teksten.end(), "Ontvanger"), 1);  // the node and its page's heading
+  EXPECT_FALSE(heeft("< Naar (2 van 3)"));
+  EXPECT_FALSE(heeft("<<<<<<<"));
 
   d.Entry1->setEditText("aangifte datum");
   const auto twee = Regels(d.lboxContents);
   EXPECT_EQ(twee, (std::vector<std::string>{"Aangifte datum", "Datum van de aangifte"}));
   d.Entry1->setEditText("aangifte  datum");
   EXPECT_EQ(Regels(d.lboxContents), twee);
+  d.Entry1->setEditText("geen treffer");
+  EXPECT_EQ(d.lboxContents->count(), 0);
   EXPECT_FALSE(d.ZoekButton1->isEnabled());
 
   d.Entry1->setEditText("zestig");
   ASSERT_EQ(d.lboxContents->count(), 1);
   EXPECT_EQ(d.lboxContents->item(0)->text(), "Een heel lange omschrijving van zestig tekens in e...");
 
-  // Enter in the search text: the first hit is selected in the list; Enter there chooses it.
+  // The first hit is chosen at once, so "Zoeken" can go; Enter in the search text goes there.
   d.Entry1->setEditText("datum van");
-  d.Entry1->setFocus();
-  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(d.lboxContents->currentRow(), 0);
   EXPECT_TRUE(d.ZoekButton1->isEnabled());
   EXPECT_EQ(d.Desc->text(), "\\Personalia\\Schenker");
-  QTest::keyClick(d.lboxContents, Qt::Key_Return);
+  d.Entry1->setFocus();
+  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Return);
   Verwerk();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
@@ -144,6 +155,21 @@ TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   Verwerk();
   EXPECT_EQ(d.Entry1->currentText(), "datum van");
   EXPECT_EQ(d.Index.Ingangen.size(), aantal);
+  // Down goes into the hit list; there Enter chooses the line picked.
+  h.GaNaarTocNaam("\\Personalia\\Ontvanger");
+  d.Entry1->setEditText("aangifte datum");
+  d.Entry1->setFocus();
+  QTest::keyClick(d.Entry1->lineEdit(), Qt::Key_Down);
+  EXPECT_EQ(d.focusWidget(), d.lboxContents);
+  EXPECT_EQ(d.Desc->text(), "\\Personalia\\Ontvanger");
+  QTest::keyClick(d.lboxContents, Qt::Key_Down);
+  EXPECT_EQ(d.Desc->text(), "\\Personalia\\Schenker");
+  QTest::keyClick(d.lboxContents, Qt::Key_Return);
+  Verwerk();
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
+  TekstZoeken(&h);
+  Verwerk();
   d.cbShortMode->click();
   EXPECT_LT(d.Index.Ingangen.size(), aantal);
   d.hide();
@@ -255,6 +281,55 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
   d.lboxContentsDblClick();
   Verwerk();
   EXPECT_EQ(h.HuidigKnoopPad, plek);
+}
+
+// An amount typed, then F3 and a hit chosen: the amount stands formatted in
+// its cell, and so does every other cell, wherever the jump went.
+TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
+  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
+                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+  TfSchenking* schenking = nullptr;
+  for (const auto& [naam, sf] : h.Navigatie->SubForms)
+    if (!schenking) schenking = dynamic_cast<TfSchenking*>(sf);
+  ASSERT_TRUE(schenking);
+  auto* geld = schenking->Control<TKolomGrid>("kgSchenkingGeld");
+  ASSERT_TRUE(geld);
+  struct Geval {
+    const char* naam;
+    bool enter;          // the amount left with Enter before F3
+    const char* zoek;    // the hit: on this page or on another
+  } gevallen[] = {
+      {"typed, to another page", false, "effecten"},
+      {"left, to another page", true, "effecten"},
+      {"typed, to the same page", false, "overzicht"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    h.GaNaarTocNaam("\\Schenking\\Overzicht");
+    Verwerk();
+    Klik(geld->viewport(), QPoint(10, 8));
+    ASSERT_TRUE(geld->IsActiefControl());
+    if (TVynInplaceEdit* e = geld->InplaceEditor(); e && e->isVisible()) e->selectAll();
+    Typ("100000", g.enter);
+    Toets("F3");
+    Verwerk();
+    ASSERT_TRUE(ZoekDlgExt1 && ZoekDlgExt1->isVisible());
+    ZoekDlgExt1->Entry1->setEditText(g.zoek);
+    ASSERT_GT(ZoekDlgExt1->lboxContents->count(), 0);
+    QTest::keyClick(ZoekDlgExt1->Entry1->lineEdit(), Qt::Key_Return);
+    Verwerk();
+    EXPECT_FALSE(ZoekDlgExt1->isVisible());
+    h.GaNaarTocNaam("\\Schenking\\Overzicht");
+    Verwerk();
+    EXPECT_EQ(Toont("kgSchenkingGeld"), "100.000");
+    TVynInplaceEdit* editor = geld->InplaceEditor();
+    EXPECT_FALSE(editor && editor->isVisible() && editor->text() == "100000")
+        << "the cell shows what was typed: " << editor->text().toStdString();
+    // The picture of the cell itself.
+    const QImage beeld = geld->grab().toImage();
+    EXPECT_FALSE(beeld.isNull());
+  }
 }
 
 TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewritesThem) {

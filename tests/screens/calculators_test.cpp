@@ -253,6 +253,15 @@ class RekenhulpTest : public ::testing::Test {
     Verwerk();
   }
   static bool Zichtbaar(const QWidget* w) { return !w->isHidden(); }
+  // Where every cell and label of the dialog stands.
+  static std::vector<std::pair<std::string, QRect>> Plaatsen(QWidget& d) {
+    std::vector<std::pair<std::string, QRect>> uit;
+    for (QWidget* w : d.findChildren<QWidget*>())
+      if (qobject_cast<TKolomGrid*>(w) || qobject_cast<TVynCustomLabel*>(w))
+        uit.emplace_back(w->objectName().toStdString() + ":" + w->metaObject()->className(),
+                         QRect(w->mapTo(&d, QPoint()), w->size()));
+    return uit;
+  }
   // The focus is in the widget or its cell editor.
   static bool Binnen(const QWidget* w) {
     const QWidget* f = QApplication::focusWidget();
@@ -269,13 +278,19 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
   Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
     gezien = true;
     EXPECT_EQ(d.windowTitle(), "Kapitalisatie (UBSW 1956, artt. 5-10)");
-    // No answer yet: both groups hidden.
-    EXPECT_FALSE(Zichtbaar(d.kgWaardeUitk));
-    EXPECT_FALSE(Zichtbaar(d.kgWaardeVerm));
+    // No answer yet: both groups in their places, switched off.
+    EXPECT_TRUE(Zichtbaar(d.kgWaardeUitk) && Zichtbaar(d.kgWaardeVerm));
+    EXPECT_FALSE(d.kgWaardeUitk->isEnabled());
+    EXPECT_FALSE(d.kgWaardeVerm->isEnabled());
     EXPECT_TRUE(Binnen(d.kgVruchtgebruikJN));
+    const auto plaatsen = Plaatsen(d);
     Typ("j");
-    EXPECT_TRUE(Zichtbaar(d.kgWaardeVerm));
-    EXPECT_FALSE(Zichtbaar(d.kgWaardeUitk));
+    EXPECT_TRUE(d.kgWaardeVerm->isEnabled());
+    EXPECT_FALSE(d.kgWaardeUitk->isEnabled());
+    EXPECT_FALSE(d.lKapitalisatie->isEnabled());
+    // Nothing moved under the cursor, and Enter went on to the field that applies.
+    EXPECT_EQ(Plaatsen(d), plaatsen);
+    EXPECT_TRUE(Binnen(d.kgWaardeVerm));
     Typ("100000");
     Typ("");  // no code
     Typ("");  // no dates
@@ -306,13 +321,19 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
 TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
   GegevensGewijzigd = true;
   Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
+    const auto plaatsen = Plaatsen(d);
     Typ("n");
-    EXPECT_TRUE(Zichtbaar(d.kgWaardeUitk));
-    EXPECT_FALSE(Zichtbaar(d.clWaardeBloot));
+    EXPECT_TRUE(d.kgWaardeUitk->isEnabled());
+    EXPECT_FALSE(d.kgWaardeVerm->isEnabled());
+    EXPECT_FALSE(d.clWaardeBloot->isEnabled());
+    EXPECT_TRUE(Binnen(d.kgWaardeUitk));
     Typ("1000");
     EXPECT_EQ(Tekst(d.clKap), "17.000");
     EXPECT_FALSE(Zichtbaar(d.clFactor));
     EXPECT_FALSE(Zichtbaar(d.lFactor));
+    // The switched-off usufruct cell is passed by: Enter went from the amount to the code.
+    EXPECT_TRUE(Binnen(d.kgAfhankelijk));
+    EXPECT_EQ(Plaatsen(d), plaatsen);
     Typ("2");
     EXPECT_EQ(d.Leeftijd->Caption(), "Leeftijd van de jongste");
     Typ("01062021");

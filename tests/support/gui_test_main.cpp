@@ -4,8 +4,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <string_view>
 #include <gtest/gtest.h>
 
+#include "platform/qt_translations.h"
 #include "support/test_env.h"
 
 namespace {
@@ -50,10 +52,14 @@ class ModaalWaakhond : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GUI tests never need a real display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // GUI tests never need a real display; a test may give the offscreen
+  // platform its own screens ("offscreen:configfile=...").
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (!platform || std::string_view(platform).substr(0, 10) != "offscreen:") setenv("QT_QPA_PLATFORM", "offscreen", 1);
   vyn::test::InstallTempSettingsRoot();
   QApplication app(argc, argv);
+  // As the program starts: Qt's own texts in Dutch.
+  vyn::platform::LaadQtVertalingen();
   ModaalWaakhond waakhond;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

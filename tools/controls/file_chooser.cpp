@@ -26,6 +26,8 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
   const QString filter = cp::naarQString(keuze.filterTekst).trimmed();
   dlg->setNameFilter(filter);
   dlg->selectNameFilter(filter);
+  // "*.D21I" also lists "jan.d21i", as on the desktop the program comes from.
+  dlg->setFilter(dlg->filter() & ~QDir::CaseSensitive);
   dlg->setDefaultSuffix(cp::naarQString(keuze.standaardExtensie));
   if (!keuze.beginMap.empty()) dlg->setDirectory(cp::naarQString(keuze.beginMap));
   if (!keuze.beginNaam.empty()) dlg->selectFile(cp::naarQString(keuze.beginNaam));

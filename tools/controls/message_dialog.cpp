@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -131,6 +133,22 @@ void TMeldingDialoog::ZetStandaardKnop(TMsgDlgButtons knop) {
 }
 
 void TMeldingDialoog::reject() { done(AfbreekResultaat(knoppen_)); }
+
+void TMeldingDialoog::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers anders = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (anders == Qt::NoModifier) {
+    for (const KnopDef& d : KnopDefs) {
+      QPushButton* k = Knop(d.bit);
+      if (!k || !k->isVisible() || !k->isEnabled()) continue;
+      const QKeySequence letter = QKeySequence::mnemonic(k->text());
+      if (!letter.isEmpty() && letter[0].key() == e->key()) {
+        k->click();
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(e);
+}
 
 void TMeldingDialoog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

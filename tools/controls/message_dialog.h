@@ -32,6 +32,8 @@ class TMeldingDialoog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  // The underlined letter of a button presses it, also without Alt.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   TMsgDlgButtons knoppen_;

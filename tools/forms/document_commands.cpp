@@ -271,7 +271,7 @@ bool TVynHoofdForm::OpslaanAls() {
   TBestandKeuze keuze;
   keuze.opslaan = true;
   keuze.filterPatroon = ExtensiePatroon(ext);
-  keuze.filterTekst = (inibestand_ ? inibestand_->KorteTitel : std::string()) + " (" + keuze.filterPatroon + ")";
+  keuze.filterTekst = BestandsFilterTekst(ext);
   keuze.standaardExtensie = ext;
   keuze.helpContext = BestandHelpContext;
   keuze.beginMap = HuidigeMap;
@@ -380,7 +380,7 @@ bool TVynHoofdForm::OpenDialoog() {
     const std::string vorig = HuidigBestand;
     TBestandKeuze keuze;
     keuze.filterPatroon = ExtensiePatroon(ext);
-    keuze.filterTekst = (inibestand_ ? inibestand_->KorteTitel : std::string()) + " (" + keuze.filterPatroon + ") ";
+    keuze.filterTekst = BestandsFilterTekst(ext);
     keuze.standaardExtensie = ext;
     keuze.beginMap = HuidigeMap;
     keuze.helpContext = BestandHelpContext;

@@ -29,6 +29,8 @@ std::string ZonderDocumentExtensie(const std::string& naam, const std::string& e
   return naam;
 }
 
+std::string BestandsFilterTekst(const std::string& extensie) { return "Aangiftebestanden (*." + extensie + ")"; }
+
 std::string ExtensiePatroon(const std::string& extensie) {
   std::string p = "*.";
   for (char c : extensie) {

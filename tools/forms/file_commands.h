@@ -20,6 +20,8 @@ std::string ZonderDocumentExtensie(const std::string& naam, const std::string& e
 // The file dialogs' pattern for the extension in any case ("*.[Dd]21[Ii]"):
 // Qt's name filters are case-sensitive on this platform.
 std::string ExtensiePatroon(const std::string& extensie);
+// The file dialogs' filter as the user reads it: "Aangiftebestanden (*.D21I)".
+std::string BestandsFilterTekst(const std::string& extensie);
 
 // A name (without extension) for saving: not empty, and no dot in its last
 // path element. A refused name is said in a warning box.

@@ -131,8 +131,7 @@ void TVynHoofdVenster::ZetVensterHints(bool aan) { setToolTipDuration(aan ? -1 :
 
 void TVynHoofdVenster::CentreerVenster() {
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (s) move(s->geometry().center() - rect().center());
+  vyn::CentreerVenster(plaatsing_);
 }
 
 void TVynHoofdVenster::closeEvent(QCloseEvent* e) {

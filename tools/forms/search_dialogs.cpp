@@ -194,6 +194,8 @@ void TZoekDlgExt1::BouwIndex() {
           if (auto* e = qobject_cast<TVynEtiket*>(w)) {
             for (const std::string& regel : e->Lines()) Index.VoegLabelToe(regel, sf->FormNaam, nr, p, w, rec);
           } else if (auto* l = qobject_cast<TNewLabel*>(w)) {
+            // A link names another place, which the table of contents holds.
+            if (l->OnClick || !l->Hyperlink().empty()) continue;
             Index.VoegLabelToe(l->Caption(), sf->FormNaam, nr, p, w, rec);
           }
         }
@@ -208,6 +210,8 @@ void TZoekDlgExt1::Entry1Change() {
   lboxContents->clear();
   for (int n : Index.Filter(W(Entry1->currentText())))
     lboxContents->addItem(Q(ZoekWeergave(Index.Ingangen[static_cast<std::size_t>(n)].Tekst)));
+  // The first hit is the choice until the user picks another.
+  if (lboxContents->count() > 0) lboxContents->setCurrentRow(0);
   vullen_ = false;
   lboxContentsClick();
 }
@@ -284,12 +288,17 @@ bool TZoekDlgExt1::eventFilter(QObject* o, QEvent* e) {
   if (o == Entry1->lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (IsEnter(k)) {
-      // Swallowed on the way down; on the way up the hit list takes over.
-      if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) {
+      // Swallowed on the way down; on the way up the hit chosen (the first
+      // unless another was picked) is gone to.
+      if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat()) VangAf([&] { lboxContentsDblClick(); });
+      return true;
+    }
+    if (k->key() == Qt::Key_Down && k->modifiers() == Qt::NoModifier) {
+      // Into the hit list, not through the history of search texts.
+      if (e->type() == QEvent::KeyPress) {
         VangAf([&] {
           lboxContents->setFocus();
-          if (lboxContents->count() > 0) lboxContents->setCurrentRow(0);
-          lboxContentsClick();
+          lboxContentsEnter();
         });
       }
       return true;

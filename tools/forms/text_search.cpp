@@ -15,6 +15,13 @@ bool BevatAlleWoorden(const std::string& klein, const std::vector<std::string>& 
                      [&](const std::string& w) { return klein.find(w) != std::string::npos; });
 }
 
+// In Windows-1252: the accented letters lie from 0xC0 on, but for × and ÷.
+bool IsLetterOfCijfer(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+         (b >= 0xC0 && b != 0xD7 && b != 0xF7);
+}
+
 }  // namespace
 
 void TZoekIndex::VoegTocToe(const TVynTree& boom) {
@@ -29,7 +36,9 @@ void TZoekIndex::VoegTocToe(const TVynTree& boom) {
       TZoekIngang ingang;
       ingang.Tekst = k->Name;
       ingang.Info.Knoop = k;
-      Ingangen.push_back(std::move(ingang));
+      ingang.Info.Sleutel = "[" + k->Text2 + "]" + NaarKleineLetters(Trim(k->Name));
+      // Each caption once: the first node that carries it.
+      if (!HeeftTekst(NaarKleineLetters(Trim(k->Name)))) Ingangen.push_back(std::move(ingang));
     }
     std::vector<const TVynTreeNode*> kinderen;
     for (const TVynTreeNode* c = k->FirstChild; c; c = c->NextSibling) kinderen.push_back(c);
@@ -47,6 +56,8 @@ bool TZoekIndex::SlaOver(const std::string& klein) {
   for (const char* deel : {"___", "xxx", "###"})
     if (klein.find(deel) != std::string::npos) return true;
   if (klein == "2019" || klein == "2020" || klein == "2021") return true;
+  // Marks such as "<<<<<<<" say nothing to search for.
+  if (std::none_of(klein.begin(), klein.end(), [](char c) { return IsLetterOfCijfer(c); })) return true;
   for (const char* code : kCodes)
     if (klein.find(code) != std::string::npos) return true;
   return false;
@@ -57,9 +68,9 @@ bool TZoekIndex::VoegLabelToe(const std::string& regel, const std::string& subFo
   const std::string tekst = Trim(regel);
   const std::string klein = NaarKleineLetters(tekst);
   if (!rec || SlaOver(klein)) return false;
+  // Each caption once: a node of the table of contents, or the first page, keeps it.
   const std::string sleutel = "[" + rec->Pad + "]" + klein;
-  if (std::any_of(Ingangen.begin(), Ingangen.end(), [&](const TZoekIngang& i) { return i.Info.Sleutel == sleutel; }))
-    return false;
+  if (HeeftTekst(klein)) return false;
   TZoekIngang ingang;
   ingang.Tekst = tekst;
   ingang.Info.TocRecord = rec;
@@ -70,6 +81,11 @@ bool TZoekIndex::VoegLabelToe(const std::string& regel, const std::string& subFo
   ingang.Info.Sleutel = sleutel;
   Ingangen.push_back(std::move(ingang));
   return true;
+}
+
+bool TZoekIndex::HeeftTekst(const std::string& klein) const {
+  return std::any_of(Ingangen.begin(), Ingangen.end(),
+                     [&](const TZoekIngang& i) { return NaarKleineLetters(Trim(i.Tekst)) == klein; });
 }
 
 void TZoekIndex::Sorteer() {

@@ -25,7 +25,7 @@ struct TZoekInfo {
   int SubFormNr = -1;
   int PaginaNr = -1;
   const void* Label = nullptr;          // the label whose text was indexed
-  std::string Sleutel;                  // "[" + page path + "]" + label text in lower case
+  std::string Sleutel;                  // "[" + page or node path + "]" + text in lower case
 };
 
 struct TZoekIngang {
@@ -40,10 +40,12 @@ class TZoekIndex {
   std::vector<TZoekIngang> Ingangen;
 
   void Leeg() { Ingangen.clear(); }
-  // Every node, depth first, whose path text is not blank: its caption.
+  // Every node, depth first, whose path text is not blank: its caption, each
+  // caption once.
   void VoegTocToe(const TVynTree& boom);
   // One line of a page label. False when it is skipped (too short, a
-  // placeholder, a year, or its key is already there).
+  // placeholder, a year, without a letter or digit, or the caption is in the
+  // index already, from the table of contents or an earlier page).
   bool VoegLabelToe(const std::string& regel, const std::string& subFormNaam, int subFormNr, int paginaNr,
                     const void* label, const TTocRecRef& rec);
   // Alphabetical without regard to (Windows-1252) letter case.
@@ -59,6 +61,10 @@ class TZoekIndex {
 
   // The lower-cased, trimmed line is not indexed.
   static bool SlaOver(const std::string& klein);
+
+ private:
+  // A caption (lower case, trimmed) is in the index already.
+  bool HeeftTekst(const std::string& klein) const;
 };
 
 // A text as the hit list shows it: 50 characters and "..." when longer.

@@ -18,6 +18,48 @@ TVensterPlaats KlemVensterPlaats(TVensterPlaats p, int schermBreedte, int scherm
   return p;
 }
 
+namespace {
+
+// The corner of a length at `pos` on a stretch from `begin` of `lengte`: on
+// it as far as it fits, never before its beginning.
+int OpVlak(int pos, int lengte, int begin, int ruimte) { return std::max(begin, std::min(pos, begin + ruimte - lengte)); }
+
+int Overlap(int a, int aLengte, int b, int bLengte) {
+  return std::max(0, std::min(a + aLengte, b + bLengte) - std::max(a, b));
+}
+
+}  // namespace
+
+TVensterPlaats CentreerOpWerkvlak(TVensterPlaats p, const TVensterRand& rand, const TWerkvlak& vlak) {
+  const int breedte = p.Breedte + rand.Links + rand.Rechts;
+  const int hoogte = p.Hoogte + rand.Boven + rand.Onder;
+  p.Links = std::max(vlak.Links, vlak.Links + (vlak.Breedte - breedte) / 2);
+  p.Boven = std::max(vlak.Boven, vlak.Boven + (vlak.Hoogte - hoogte) / 2);
+  return p;
+}
+
+TVensterPlaats PlaatsOpWerkvlak(TVensterPlaats p, const TVensterRand& rand, const std::vector<TWerkvlak>& vlakken) {
+  if (vlakken.empty()) return p;
+  // The title bar: the frame's top strip, one line when the frame is not known yet.
+  const int balkBreedte = std::max(1, p.Breedte) + rand.Links + rand.Rechts;
+  const int balkHoogte = std::max(1, rand.Boven);
+  const TWerkvlak* vlak = &vlakken.front();
+  long meest = 0;
+  for (const TWerkvlak& v : vlakken) {
+    const long deel = static_cast<long>(Overlap(p.Links, balkBreedte, v.Links, v.Breedte)) *
+                      Overlap(p.Boven, balkHoogte, v.Boven, v.Hoogte);
+    if (deel > meest) {
+      meest = deel;
+      vlak = &v;
+    }
+  }
+  p.Breedte = std::max(30, std::min(p.Breedte, vlak->Breedte));
+  p.Hoogte = std::max(30, std::min(p.Hoogte, vlak->Hoogte));
+  p.Links = OpVlak(p.Links, p.Breedte + rand.Links + rand.Rechts, vlak->Links, vlak->Breedte);
+  p.Boven = OpVlak(p.Boven, p.Hoogte + rand.Boven + rand.Onder, vlak->Boven, vlak->Hoogte);
+  return p;
+}
+
 void MeldSchrijfFout(const std::string& bestand) {
   ToonMelding("Fout bij schrijven naar " + bestand + "\n\r" + "Is het bestand soms Alleen-lezen (Read-only)?",
               TMsgDlgType::mtError, mbOK, 205);
@@ -45,32 +87,63 @@ void HerstelVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::st
   TVensterPlaats p = form.Plaats();
   p.Breedte = ini.ReadInteger(sectie, "Breedte", p.Breedte);
   p.Hoogte = ini.ReadInteger(sectie, "Hoogte", p.Hoogte);
-  p.Links = ini.ReadInteger(sectie, "PosX", p.Links);
-  p.Boven = ini.ReadInteger(sectie, "PosY", p.Boven);
-  form.ZetPlaats(KlemVensterPlaats(p, form.SchermBreedte(), form.SchermHoogte()));
+  std::vector<TWerkvlak> vlakken = form.Werkvlakken();
+  if (vlakken.empty()) vlakken.push_back({0, 0, form.SchermBreedte(), form.SchermHoogte()});
+  const TWerkvlak eigen = vlakken.front();
+  const TVensterRand rand = form.Rand();
+  if (!ini.ReadString(sectie, "PosX", "").empty() && !ini.ReadString(sectie, "PosY", "").empty()) {
+    p.Links = ini.ReadInteger(sectie, "PosX", p.Links);
+    p.Boven = ini.ReadInteger(sectie, "PosY", p.Boven);
+    form.ZetPlaats(PlaatsOpWerkvlak(p, rand, vlakken));
+  } else {
+    // No corner stored yet: the stored or current size, centred where the window opens.
+    form.ZetPlaats(CentreerOpWerkvlak(PlaatsOpWerkvlak(p, rand, {eigen}), rand, eigen));
+  }
   if (ini.ReadString(sectie, "WindowsState", "") == "Maximaal") {
-    form.ZetPlaats({0, 0, form.SchermBreedte(), form.SchermHoogte()});
+    form.ZetPlaats({eigen.Links, eigen.Boven, form.SchermBreedte(), form.SchermHoogte()});
     form.Maximaliseer();
   }
 }
 
+void CentreerVenster(IVensterPlaatsing& form) {
+  const std::vector<TWerkvlak> vlakken = form.Werkvlakken();
+  if (vlakken.empty()) return;
+  form.ZetPlaats(CentreerOpWerkvlak(form.Plaats(), form.Rand(), vlakken.front()));
+}
+
 namespace {
+QScreen* SchermVan(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
 QRect Scherm(const QWidget& w) {
-  QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+  QScreen* s = SchermVan(w);
   return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
+TWerkvlak Vlak(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 }  // namespace
 
 bool TQtVensterPlaatsing::Gemaximaliseerd() const { return w_.isMaximized(); }
 bool TQtVensterPlaatsing::Normaal() const { return !w_.isMaximized() && !w_.isMinimized() && !w_.isFullScreen(); }
-TVensterPlaats TQtVensterPlaatsing::Plaats() const {
-  QRect r = w_.geometry();
-  QRect s = Scherm(w_);
-  return {r.x() - s.x(), r.y() - s.y(), r.width(), r.height()};
-}
+TVensterPlaats TQtVensterPlaatsing::Plaats() const { return {w_.x(), w_.y(), w_.width(), w_.height()}; }
 void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
-  QRect s = Scherm(w_);
-  w_.setGeometry(s.x() + p.Links, s.y() + p.Boven, p.Breedte, p.Hoogte);
+  // move() places the frame; setGeometry() would place the inside and leave
+  // the title bar above it.
+  w_.resize(p.Breedte, p.Hoogte);
+  w_.move(p.Links, p.Boven);
+}
+TVensterRand TQtVensterPlaatsing::Rand() const {
+  if (!w_.isVisible()) return {};
+  const QRect binnen = w_.geometry();
+  const QRect buiten = w_.frameGeometry();
+  return {binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),
+          buiten.bottom() - binnen.bottom()};
+}
+std::vector<TWerkvlak> TQtVensterPlaatsing::Werkvlakken() const {
+  std::vector<TWerkvlak> vlakken;
+  QScreen* eigen = SchermVan(w_);
+  if (eigen) vlakken.push_back(Vlak(eigen->availableGeometry()));
+  for (QScreen* s : QGuiApplication::screens())
+    if (s != eigen) vlakken.push_back(Vlak(s->availableGeometry()));
+  if (vlakken.empty()) vlakken.push_back({0, 0, 1024, 768});
+  return vlakken;
 }
 void TQtVensterPlaatsing::Maximaliseer() { w_.setWindowState(w_.windowState() | Qt::WindowMaximized); }
 int TQtVensterPlaatsing::SchermBreedte() const { return Scherm(w_).width(); }

@@ -2,6 +2,7 @@
 // Where a window stands, kept in the settings: "WindowsState", "Breedte",
 // "Hoogte", "PosX", "PosY" of one section.
 #include <string>
+#include <vector>
 
 #include "tools/files/ini_file.h"
 
@@ -21,6 +22,34 @@ struct TVensterPlaats {
 // screen and at least 30 x 30, the corner so that the window lies on the screen.
 TVensterPlaats KlemVensterPlaats(TVensterPlaats plaats, int schermBreedte, int schermHoogte);
 
+// Placements are by the frame: Links and Boven are the corner of the window's
+// frame (title bar included), Breedte and Hoogte the size of its inside, as
+// the forms compute it. The frame adds this much around the inside.
+struct TVensterRand {
+  int Links = 0;
+  int Boven = 0;  // the title bar
+  int Rechts = 0;
+  int Onder = 0;
+  bool operator==(const TVensterRand&) const = default;
+};
+
+// The part of a screen that windows may take (without task bars and panels).
+struct TWerkvlak {
+  int Links = 0;
+  int Boven = 0;
+  int Breedte = 0;
+  int Hoogte = 0;
+};
+
+// The frame centred on the work area, its corner kept on it.
+TVensterPlaats CentreerOpWerkvlak(TVensterPlaats plaats, const TVensterRand& rand, const TWerkvlak& werkvlak);
+// A stored placement on the screens: on the work area that holds most of its
+// title bar, else on the first one (the window's own screen); there the size
+// is at most the work area and at least 30 x 30, and the frame lies on it as
+// far as it fits, its corner always.
+TVensterPlaats PlaatsOpWerkvlak(TVensterPlaats plaats, const TVensterRand& rand,
+                                const std::vector<TWerkvlak>& werkvlakken);
+
 // What the placement routines need of a window.
 class IVensterPlaatsing {
  public:
@@ -32,15 +61,26 @@ class IVensterPlaatsing {
   virtual void Maximaliseer() = 0;
   virtual int SchermBreedte() const = 0;
   virtual int SchermHoogte() const = 0;
+  // The frame around the inside, as far as it is known (none before the
+  // window is first shown).
+  virtual TVensterRand Rand() const { return {}; }
+  // The work areas of the screens, the window's own first.
+  virtual std::vector<TWerkvlak> Werkvlakken() const { return {{0, 0, SchermBreedte(), SchermHoogte()}}; }
 };
 
 // A maximised window stores only "WindowsState"=Maximaal. A write error is
 // shown (help context 205) and the program goes on.
 void BewaarVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::string& sectie);
-// Only for a window in the normal state.
+// Only for a window in the normal state. Without a stored corner (a first
+// start) the window is centred on its work area; a stored one is put on the
+// screens with PlaatsOpWerkvlak, so its title bar can always be reached.
 void HerstelVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::string& sectie);
+// The window in the normal state, centred on its work area at its size.
+void CentreerVenster(IVensterPlaatsing& form);
 
-// The same for a Qt window, on the screen it stands on.
+// The same for a Qt window, on the screen it stands on. Its corner is the
+// frame's (QWidget::pos and move), so a window manager puts the title bar
+// where the placement says, not above it.
 class TQtVensterPlaatsing : public IVensterPlaatsing {
  public:
   explicit TQtVensterPlaatsing(QWidget& w) : w_(w) {}
@@ -51,6 +91,8 @@ class TQtVensterPlaatsing : public IVensterPlaatsing {
   void Maximaliseer() override;
   int SchermBreedte() const override;
   int SchermHoogte() const override;
+  TVensterRand Rand() const override;
+  std::vector<TWerkvlak> Werkvlakken() const override;
 
  private:
   QWidget& w_;
