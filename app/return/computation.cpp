@@ -5,6 +5,7 @@
 
 #include "app/return/checked_amounts.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
 #include "tools/text/dates.h"
@@ -22,6 +23,10 @@ int32_t UitstelBelasting1 = 0;
 int32_t UitstelBelasting2 = 0;
 
 namespace {
+
+namespace bd = Bedragen;
+namespace tk = Teksten;
+namespace aw = Antwoorden;
 
 using bedrag::Heel;
 using bedrag::Som;
@@ -60,7 +65,7 @@ int32_t GebruiktVan(int r) {
 
 // The code letter of answer 12; an unanswered code is "-".
 std::string Vrijstellingscode() {
-  std::string code = Antwoord(12);
+  std::string code = Antwoord(aw::Vrijstellingscode);
   return code.empty() ? std::string("-") : code;
 }
 
@@ -69,7 +74,7 @@ int32_t Dag(const char* datum) { return DagNummer(datum); }
 }  // namespace
 
 bool IsEigenWoningCode() {
-  const std::string code = Antwoord(12);
+  const std::string code = Antwoord(aw::Vrijstellingscode);
   return code == "h" || code == "i" || code == "j";
 }
 
@@ -99,7 +104,7 @@ std::string VrijstellingOmschrijving(std::string_view code) {
 }
 
 void ZetJaarUitSchenking() {
-  const std::string datum = Tekst(4);
+  const std::string datum = Tekst(tk::DatumSchenking);
   int32_t jaar = 2021;
   if (!datum.empty()) {
     int32_t gelezen = 0;
@@ -109,14 +114,16 @@ void ZetJaarUitSchenking() {
 }
 
 void ScanEerdereSchenkingen() {
-  Bd(240) = 0;
-  Bd(244) = 0;
+  Bd(bd::EerderSchenkerDraagt) = 0;
+  Bd(bd::EerderSchenkerDraagtNiet) = 0;
   AantalMetDatum = LaatsteEenmalig = LaatsteAanvullend = LaatsteWoning = WoningEerste = WoningTweede = 0;
-  const std::string datum = Tekst(4);
+  const std::string datum = Tekst(tk::DatumSchenking);
   if (datum.empty()) {
     // Without a gift date no earlier gift falls in its year: sums of an earlier pass or of
     // the file must not linger.
-    for (int offset : {4, 12, 64, 84, 88}) Bd(offset) = 0;
+    for (int offset : {bd::EerderDitJaar, bd::BelastingEerderDitJaar, bd::EerderNietAangegeven,
+                       bd::OnroerendEerderDitJaar, bd::OvbEerderDitJaar})
+      Bd(offset) = 0;
     return;
   }
   const int32_t jaarBegin = DagNummer("0101" + JaarParameters.JaarTekst);
@@ -154,73 +161,73 @@ void ScanEerdereSchenkingen() {
       if (rec.DatumAangifte().IsLeeg()) nietAangegeven = Som(nietAangegeven, recWaarde);
       onroerend = Som(onroerend, rec.WaardeOnroerend());
       overdracht = Som(overdracht, rec.Overdrachtsbelasting());
-      const int offset = rec.VoorRekeningVan() == "s" ? 240 : 244;
+      const int offset = rec.VoorRekeningVan() == "s" ? bd::EerderSchenkerDraagt : bd::EerderSchenkerDraagtNiet;
       Bd(offset) = Som(Bd(offset), recWaarde);
     }
   }
-  Bd(84) = onroerend;
-  Bd(88) = overdracht;
-  AangifteTeksten.Tekst(19) = "0101" + JaarParameters.JaarTekst;
-  Bd(12) = belasting;
-  Bd(64) = nietAangegeven;
-  Bd(4) = waarde;
+  Bd(bd::OnroerendEerderDitJaar) = onroerend;
+  Bd(bd::OvbEerderDitJaar) = overdracht;
+  AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + JaarParameters.JaarTekst;
+  Bd(bd::BelastingEerderDitJaar) = belasting;
+  Bd(bd::EerderNietAangegeven) = nietAangegeven;
+  Bd(bd::EerderDitJaar) = waarde;
 }
 
 bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
   const std::string eerdereDatum = Record(1).SchenkDatum();
-  const std::string datum = Tekst(4);
+  const std::string datum = Tekst(tk::DatumSchenking);
   if (eerdereDatum.empty() || datum.empty() || JaarVan(eerdereDatum) != JaarVan(datum)) return false;
   const int32_t bovengrens = JaarParameters.Jaar <= 2012 ? 34 : 39;
   auto binnenVenster = [&](int32_t leeftijd) { return leeftijd >= 18 && leeftijd <= bovengrens; };
   int32_t binnen = 0, buiten = 0;
-  if (binnenVenster(Bd(120)))
+  if (binnenVenster(Bd(bd::LeeftijdOntvanger)))
     binnen = Som(binnen, dezeWaarde);
   else
     buiten = Som(buiten, dezeWaarde);
-  if (binnenVenster(LeeftijdOpDatum(Tekst(23), eerdereDatum)))
+  if (binnenVenster(LeeftijdOpDatum(Tekst(tk::GebDatOntvanger), eerdereDatum)))
     binnen = Som(binnen, eerdereWaarde);
   else
     buiten = Som(buiten, eerdereWaarde);
   if (binnen <= 0 || buiten <= 0) return false;
-  Bd(20) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
+  Bd(bd::Vrijstelling) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
   return true;
 }
 
 void BerekenRestantVrijstelling() {
   const auto& p = JaarParameters;
-  Bd(356) = 0;
+  Bd(bd::ExtraVrijstelling) = 0;
   if (AantalMetDatum == 0) return;
-  const std::string code = Antwoord(12);
+  const std::string code = Antwoord(aw::Vrijstellingscode);
   const bool woningCode = IsEigenWoningCode();
-  auto kenAanvullendToe = [&] { Bd(356) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind; };
+  auto kenAanvullendToe = [&] { Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind; };
 
   if (LaatsteWoning != 0) {
     const auto woning = Record(LaatsteWoning);
     if (RecordDag(LaatsteWoning) < Dag("01012019")) {
-      Bd(276) = 0;
-      Bd(356) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind;
+      Bd(bd::NogBeschikbaar) = 0;
+      Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind;
       return;
     }
     if (woningCode && p.JaarTekst == "2021") {
       const std::string eersteJaar = WoningEerste != 0 ? RecordJaar(WoningEerste) : std::string();
       if (eersteJaar == "2021") {
-        Bd(276) = EigenWoningVrijstelling(2021);
+        Bd(bd::NogBeschikbaar) = EigenWoningVrijstelling(2021);
         return;
       }
       if (eersteJaar == "2020") {
-        Bd(276) = Verschil(EigenWoningVrijstelling(2020), Record(WoningEerste).Vrijstelling());
+        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), Record(WoningEerste).Vrijstelling());
         kenAanvullendToe();
         return;
       }
       if (eersteJaar == "2019") {
         int32_t rest = Verschil(EigenWoningVrijstelling(2019), Record(WoningEerste).Vrijstelling());
         if (WoningTweede != 0) rest = Verschil(rest, Record(WoningTweede).Vrijstelling());
-        Bd(276) = rest;
+        Bd(bd::NogBeschikbaar) = rest;
         kenAanvullendToe();
         return;
       }
       if (RecordJaar(LaatsteWoning) == "2020") {
-        Bd(276) = Verschil(EigenWoningVrijstelling(2020), woning.Vrijstelling());
+        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), woning.Vrijstelling());
         kenAanvullendToe();
         return;
       }
@@ -231,25 +238,25 @@ void BerekenRestantVrijstelling() {
   if (LaatsteEenmalig != 0) {
     const int32_t dagE = RecordDag(LaatsteEenmalig);
     if (dagE < Dag("01012010") && code == "h") {
-      Bd(276) = p.VrijstellingWoningNaEenmalig;
+      Bd(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
       return;
     }
-    if (code == "h" && DagNummer(Tekst(4)) < Dag("01012018")) {
+    if (code == "h" && DagNummer(Tekst(tk::DatumSchenking)) < Dag("01012018")) {
       // Rules of earlier years; the gift date is clamped into the tax year before this runs.
       if (p.JaarTekst == "2018" && RecordJaar(LaatsteEenmalig) == "2017") {
-        Bd(276) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(LaatsteEenmalig).Vrijstelling());
+        Bd(bd::NogBeschikbaar) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(LaatsteEenmalig).Vrijstelling());
         return;
       }
       if (dagE > Dag("31122014") && dagE < Dag("01012017")) {
-        Bd(276) = p.VrijstellingWoningNaEenmalig;
+        Bd(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
         return;
       }
       if (dagE < Dag("01012010")) {
-        Bd(276) = p.VrijstellingAanvullend;
+        Bd(bd::NogBeschikbaar) = p.VrijstellingAanvullend;
         return;
       }
       if (dagE > Dag("30092013") && dagE < Dag("01012015")) {
-        Bd(276) = 0;
+        Bd(bd::NogBeschikbaar) = 0;
         return;
       }
     } else {
@@ -257,16 +264,16 @@ void BerekenRestantVrijstelling() {
     }
   }
   if (LaatsteAanvullend != 0) gebruikt = Som(gebruikt, GebruiktVan(LaatsteAanvullend));
-  Bd(276) = Verschil(Bd(272), gebruikt);
+  Bd(bd::NogBeschikbaar) = Verschil(Bd(bd::WettelijkeVrijstelling), gebruikt);
 }
 
 void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
   const auto& p = JaarParameters;
   groep = 2;
   vrijstelling = wettelijk = toeslag = 0;
-  Bd(356) = 0;
-  Bd(412) = Som(Bd(408), Bd(268));
-  const int32_t plafond = Bd(412);
+  Bd(bd::ExtraVrijstelling) = 0;
+  Bd(bd::VrijstellingGrens) = Som(Bd(bd::VrijstellingGrens1), Bd(bd::VrijstellingGrens2));
+  const int32_t plafond = Bd(bd::VrijstellingGrens);
   const std::string code = Vrijstellingscode();
   const char letter = code.size() == 1 ? code[0] : '?';
   switch (letter) {
@@ -282,12 +289,12 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
       vrijstelling = p.VrijstellingEenmalig;
       // The split lands in amount 20, the exemption of the computation; without a split
       // amount 20 is left alone, as the printouts call this after the computation.
-      if (VerdeelEenmaligeVrijstelling(Bd(4), Bd(0))) vrijstelling = Bd(20);
+      if (VerdeelEenmaligeVrijstelling(Bd(bd::EerderDitJaar), Bd(bd::WaardeSchenking))) vrijstelling = Bd(bd::Vrijstelling);
       break;
     case 'c':
       groep = 1;
       vrijstelling = wettelijk = p.VrijstellingStudie;
-      Bd(272) = wettelijk;  // the remaining exemption is counted from it
+      Bd(bd::WettelijkeVrijstelling) = wettelijk;  // the remaining exemption is counted from it
       BerekenRestantVrijstelling();
       vrijstelling = std::min(vrijstelling, plafond);
       break;
@@ -310,7 +317,7 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
     case 'o':
     case 'q':
       groep = 0;
-      vrijstelling = Bd(8);
+      vrijstelling = Bd(bd::Totaal);
       break;
     case 'h':
     case 'i':
@@ -318,54 +325,54 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
       groep = letter == 'j' ? 2 : 1;
       toeslag = letter == 'i' ? 80 : 0;
       vrijstelling = wettelijk = p.VrijstellingWoning;
-      Bd(276) = wettelijk;
-      Bd(272) = wettelijk;
+      Bd(bd::NogBeschikbaar) = wettelijk;
+      Bd(bd::WettelijkeVrijstelling) = wettelijk;
       BerekenRestantVrijstelling();
-      vrijstelling = std::min<int32_t>(Bd(276), plafond);
-      if (WoningEerste != 0 && RecordJaar(WoningEerste) == "2021") vrijstelling = Bd(276);
+      vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), plafond);
+      if (WoningEerste != 0 && RecordJaar(WoningEerste) == "2021") vrijstelling = Bd(bd::NogBeschikbaar);
       if (letter == 'h' && GeenEerdereWoningSchenking())
-        vrijstelling = std::min<int32_t>(Bd(276), Som(plafond, p.VrijstellingEenmalig));
+        vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), Som(plafond, p.VrijstellingEenmalig));
       break;
     case 'p':
       groep = 1;
       vrijstelling = p.VrijstellingAlgemeen;
       break;
     case 'r':
-      vrijstelling = Bd(460);
+      vrijstelling = Bd(bd::AndereVrijstelling);
       break;
     default:
       break;
   }
-  if (Antwoord(3) == "j" && groep == 2) groep = 1;
+  if (Antwoord(aw::RegelingExPartner) == "j" && groep == 2) groep = 1;
 }
 
 int32_t BerekenBelasting(int32_t bruto) {
   UitstelBelasting1 = 0;
   UitstelBelasting2 = 0;
   Tariefgroep = 2;
-  Bd(200) = 0;
-  Bd(272) = 0;
-  Bd(20) = 0;
+  Bd(bd::Toeslagpercentage) = 0;
+  Bd(bd::WettelijkeVrijstelling) = 0;
+  Bd(bd::Vrijstelling) = 0;
   int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
   BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
   Tariefgroep = groep;
-  Bd(20) = NietNegatief(vrijstelling);
-  Bd(272) = wettelijk;
-  Bd(200) = toeslag;
-  Bd(28) = 0;
+  Bd(bd::Vrijstelling) = NietNegatief(vrijstelling);
+  Bd(bd::WettelijkeVrijstelling) = wettelijk;
+  Bd(bd::Toeslagpercentage) = toeslag;
+  Bd(bd::Belasting) = 0;
 
   const int32_t latenteSchuld = BedrijfsopvolgingWerk.Bedrag(28);
-  Bd(208) = NietNegatief(Verschil(bruto, BedrijfsopvolgingData.Bedrag(76)));
-  Bd(204) = NietNegatief(Verschil(Verschil(Bd(208), Bd(20)), Bd(356)));
-  Bd(24) = NietNegatief(Verschil(Bd(204), latenteSchuld));
+  Bd(bd::BrutoNaBedrijfsvrijstelling) = NietNegatief(Verschil(bruto, BedrijfsopvolgingData.Bedrag(76)));
+  Bd(bd::GrondslagNaVrijstellingen) = NietNegatief(Verschil(Verschil(Bd(bd::BrutoNaBedrijfsvrijstelling), Bd(bd::Vrijstelling)), Bd(bd::ExtraVrijstelling)));
+  Bd(bd::BelastbaarBedrag) = NietNegatief(Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld));
 
-  const int32_t natuur = Verschil(Bd(436), Bd(452));
-  Bd(20) = Som(Bd(20), natuur);
-  Bd(24) = NietNegatief(Verschil(Bd(24), natuur));
+  const int32_t natuur = Verschil(Bd(bd::NswWevSom), Bd(bd::NswWaardeNaVrijstelling));
+  Bd(bd::Vrijstelling) = Som(Bd(bd::Vrijstelling), natuur);
+  Bd(bd::BelastbaarBedrag) = NietNegatief(Verschil(Bd(bd::BelastbaarBedrag), natuur));
 
-  Bd(216) = 0;
-  Bd(220) = 0;
-  Bd(224) = 0;
+  Bd(bd::Kwijtgescholden) = 0;
+  Bd(bd::Uitgesteld) = 0;
+  Bd(bd::NaUitstel) = 0;
 
   if (groep == 0) {
     BelastingZonderBOR = 0;
@@ -375,32 +382,32 @@ int32_t BerekenBelasting(int32_t bruto) {
 
   TTariefDetails details;
   const int32_t zonderBasis =
-      NietNegatief(Verschil(Verschil(bruto, BedrijfsopvolgingData.Bedrag(24)), Bd(20)));
-  BelastingZonderBOR = BerekenTarief(groep, zonderBasis, Bd(200), details);
+      NietNegatief(Verschil(Verschil(bruto, BedrijfsopvolgingData.Bedrag(24)), Bd(bd::Vrijstelling)));
+  BelastingZonderBOR = BerekenTarief(groep, zonderBasis, Bd(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details);
 
-  if (Antwoord(19) == "j") {
+  if (Antwoord(aw::UitstelBetaling) == "j") {
     TTariefDetails kladblok;
-    const int32_t basis = Verschil(Bd(204), latenteSchuld);
-    const int32_t t1 = BerekenTarief(groep, basis, Bd(200), kladblok);
+    const int32_t basis = Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld);
+    const int32_t t1 = BerekenTarief(groep, basis, Bd(bd::Toeslagpercentage), kladblok);
     const int32_t t2 =
-        BerekenTarief(groep, Verschil(basis, BedrijfsopvolgingData.Bedrag(152)), Bd(200), kladblok);
-    Bd(220) = NietNegatief(Verschil(t1, t2));
+        BerekenTarief(groep, Verschil(basis, BedrijfsopvolgingData.Bedrag(152)), Bd(bd::Toeslagpercentage), kladblok);
+    Bd(bd::Uitgesteld) = NietNegatief(Verschil(t1, t2));
     UitstelBelasting1 = t1;
     UitstelBelasting2 = t2;
   }
 
-  TariefBelasting = BerekenTarief(groep, Bd(24), Bd(200), details);
+  TariefBelasting = BerekenTarief(groep, Bd(bd::BelastbaarBedrag), Bd(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details);
 
-  if (Antwoord(18) == "j") Bd(216) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));
-  Bd(224) = NietNegatief(Verschil(TariefBelasting, Bd(220)));
+  if (Antwoord(aw::Kwijtschelding) == "j") Bd(bd::Kwijtgescholden) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));
+  Bd(bd::NaUitstel) = NietNegatief(Verschil(TariefBelasting, Bd(bd::Uitgesteld)));
   return TariefBelasting;
 }
 
 void BerekenOnderdelen() {
   // The gift belongs to the tax year: a date outside it (or no valid date) is moved into it.
-  auto datum = AangifteTeksten.Tekst(4);
+  auto datum = AangifteTeksten.Tekst(tk::DatumSchenking);
   if (!datum.IsLeeg()) {
     const int32_t dag = DagNummer(datum);
     if (dag < Dag("01012021"))
@@ -409,122 +416,122 @@ void BerekenOnderdelen() {
       datum = "31122021";
   }
   ZetJaarUitSchenking();
-  Bd(56) = DagNummer(Tekst(4));
+  Bd(bd::DagSchenking) = DagNummer(Tekst(tk::DatumSchenking));
 
   BerekenBedrijfsopvolging();
 
   // Estates under the nature-conservation act.
-  Bd(436) = Som(Bd(420), Bd(424));
-  Bd(440) = Som(Bd(428), Bd(432));
-  if (Antwoord(28) == "j") {
-    if (Antwoord(29) == "j") {
-      Bd(448) = 0;
-      Bd(452) = 0;
+  Bd(bd::NswWevSom) = Som(Bd(bd::NswWevOpstallen), Bd(bd::NswWevLanderijen));
+  Bd(bd::NswBwSom) = Som(Bd(bd::NswBwOpstallen), Bd(bd::NswBwLanderijen));
+  if (Antwoord(aw::NswArtikel7) == "j") {
+    if (Antwoord(aw::NswOpengesteld) == "j") {
+      Bd(bd::NswWevNaVrijstelling) = 0;
+      Bd(bd::NswWaardeNaVrijstelling) = 0;
     } else {
-      Bd(448) = Bd(436);
-      Bd(452) = Heel(Bd(440) / 2.0L + 0.00001L);
+      Bd(bd::NswWevNaVrijstelling) = Bd(bd::NswWevSom);
+      Bd(bd::NswWaardeNaVrijstelling) = Heel(Bd(bd::NswBwSom) / 2.0L + 0.00001L);
     }
   } else {
-    Bd(448) = Bd(436);
-    Bd(452) = Bd(436);
+    Bd(bd::NswWevNaVrijstelling) = Bd(bd::NswWevSom);
+    Bd(bd::NswWaardeNaVrijstelling) = Bd(bd::NswWevSom);
   }
 
-  const std::string schenkDatum = Tekst(4);
-  Bd(324) = LeeftijdOpDatum(Tekst(3), schenkDatum);
-  Bd(120) = LeeftijdOpDatum(Tekst(23), schenkDatum);
-  Bd(124) = LeeftijdOpDatum(Tekst(29), schenkDatum);
+  const std::string schenkDatum = Tekst(tk::DatumSchenking);
+  Bd(bd::LeeftijdSchenker) = LeeftijdOpDatum(Tekst(tk::GebDatSchenker), schenkDatum);
+  Bd(bd::LeeftijdOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatOntvanger), schenkDatum);
+  Bd(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
 
-  Bd(300) = Som(GroepWaarde(2), GroepWaarde(5));
-  Bd(304) = Som(Som(Bd(292), Bd(296), Bd(388)), Som(Bd(392), GroepWaarde(3), Bd(312)));
-  Bd(0) = Som(Som(Bd(40), GroepWaarde(1), Bd(444)), Som(Bd(300), Bd(304), BedrijfsopvolgingData.Bedrag(28)));
+  Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(2), GroepWaarde(5));
+  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(3), Bd(bd::PeriodiekWaarde)));
+  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(1), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), BedrijfsopvolgingData.Bedrag(28)));
 
   ScanEerdereSchenkingen();
-  Bd(8) = NietNegatief(Som(Bd(0), Bd(4)));
-  Bd(232) = Som(Bd(84), GroepWaarde(1));
-  Bd(236) = Som(Bd(88), Bd(228));
+  Bd(bd::Totaal) = NietNegatief(Som(Bd(bd::WaardeSchenking), Bd(bd::EerderDitJaar)));
+  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(1));
+  Bd(bd::OvbMetEerder) = Som(Bd(bd::OvbEerderDitJaar), Bd(bd::OvbBetaald));
 
-  Bd(20) = 0;
-  const int32_t bruto = Som(Bd(8), Bd(280));
-  Bd(28) = BerekenBelasting(bruto);
+  Bd(bd::Vrijstelling) = 0;
+  const int32_t bruto = Som(Bd(bd::Totaal), Bd(bd::OpslagOpTotaal));
+  Bd(bd::Belasting) = BerekenBelasting(bruto);
 
   // The exemption falls on the real estate in proportion to its share of the total; the
   // transfer tax is credited for the taxed part only.
-  const int32_t onroerend = Bd(232);
+  const int32_t onroerend = Bd(bd::OnroerendMetEerder);
   AandeelOnroerend = 0;
   if (onroerend > 0 && bruto > 0) AandeelOnroerend = std::min(1.0L, static_cast<long double>(onroerend) / bruto);
-  VrijstellingOnroerend = Heel(Bd(20) * AandeelOnroerend + 0.01L);
-  Bd(152) = NietNegatief(Verschil(onroerend, VrijstellingOnroerend));
+  VrijstellingOnroerend = Heel(Bd(bd::Vrijstelling) * AandeelOnroerend + 0.01L);
+  Bd(bd::BelastbaarOnroerend) = NietNegatief(Verschil(onroerend, VrijstellingOnroerend));
   long double q = 1;
   if (onroerend > 0)
     q = std::max(0.0L, (static_cast<long double>(onroerend) - VrijstellingOnroerend) / onroerend);
-  const int32_t naarAandeel = Heel(Bd(236) * q + 0.5L);
-  Bd(148) = Heel(Bd(264) * 8.0L / 100 * q + 0.5L);
-  Bd(44) = std::min<int32_t>(naarAandeel, Bd(148));
+  const int32_t naarAandeel = Heel(Bd(bd::OvbMetEerder) * q + 0.5L);
+  Bd(bd::OvbVerrekenGrens) = Heel(Bd(bd::OvbGrondslagGrens) * 8.0L / 100 * q + 0.5L);
+  Bd(bd::OvbTeVerrekenen) = std::min<int32_t>(naarAandeel, Bd(bd::OvbVerrekenGrens));
 
-  Bd(144) = Som(Bd(44), Bd(12));
-  Bd(32) = NietNegatief(Verschil(Bd(28), Bd(144)));
+  Bd(bd::Verrekening) = Som(Bd(bd::OvbTeVerrekenen), Bd(bd::BelastingEerderDitJaar));
+  Bd(bd::NaVerrekening) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::Verrekening)));
 
-  Bd(104) = Opslag;
-  Bd(52) = BelastingZonderBOR;
-  Bd(108) = TariefBelasting;
-  Bd(112) = -1;
-  Bd(100) = Tariefgroep;
-  Bd(128) = 0;
-  Bd(132) = onroerend;
-  Bd(136) = Verschil(Bd(8), onroerend);
+  Bd(bd::Opslag) = Opslag;
+  Bd(bd::BelastingZonderBOR) = BelastingZonderBOR;
+  Bd(bd::TariefBelasting) = TariefBelasting;
+  Bd(bd::AltijdMinEen) = -1;
+  Bd(bd::Tariefgroep) = Tariefgroep;
+  Bd(bd::AltijdNul128) = 0;
+  Bd(bd::OnroerendDeelTotaal) = onroerend;
+  Bd(bd::TotaalZonderOnroerend) = Verschil(Bd(bd::Totaal), onroerend);
 
   // Credit for tax paid abroad, in proportion to the part taxed there.
-  Bd(180) = 0;
-  if (Bd(176) > 0 && Bd(168) > 0) {
-    if (Bd(168) > Bd(176)) Bd(168) = Bd(176).Waarde();
-    const int64_t product = static_cast<int64_t>(Bd(28)) * Bd(168);
-    const int32_t t = Heel(static_cast<long double>(product) / Bd(176) + 0.5L);
-    Bd(180) = std::min({t, Bd(184).Waarde(), Bd(28).Waarde()});
+  Bd(bd::BuitenlandAftrek) = 0;
+  if (Bd(bd::BuitenlandTotaleWaarde) > 0 && Bd(bd::BuitenlandBelasteWaarde) > 0) {
+    if (Bd(bd::BuitenlandBelasteWaarde) > Bd(bd::BuitenlandTotaleWaarde)) Bd(bd::BuitenlandBelasteWaarde) = Bd(bd::BuitenlandTotaleWaarde).Waarde();
+    const int64_t product = static_cast<int64_t>(Bd(bd::Belasting)) * Bd(bd::BuitenlandBelasteWaarde);
+    const int32_t t = Heel(static_cast<long double>(product) / Bd(bd::BuitenlandTotaleWaarde) + 0.5L);
+    Bd(bd::BuitenlandAftrek) = std::min({t, Bd(bd::BuitenlandGeheven).Waarde(), Bd(bd::Belasting).Waarde()});
   }
-  Bd(464) = Som(Bd(144), Bd(180));
-  Bd(468) = NietNegatief(Verschil(Bd(28), Bd(464)));
-  Bd(160) = 0;
-  Bd(164) = 0;
+  Bd(bd::VerrekeningTotaal) = Som(Bd(bd::Verrekening), Bd(bd::BuitenlandAftrek));
+  Bd(bd::NaAlleVerrekeningen) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::VerrekeningTotaal)));
+  Bd(bd::AltijdNul160) = 0;
+  Bd(bd::AltijdNul164) = 0;
 }
 
 void BerekenAangifte() {
-  Bd(280) = 0;
-  Bd(104) = 0;
-  Bd(32) = 0;
+  Bd(bd::OpslagOpTotaal) = 0;
+  Bd(bd::Opslag) = 0;
+  Bd(bd::NaVerrekening) = 0;
   Opslag = 0;
   BerekenOnderdelen();
 
   // The donor bears the tax: the tax is itself a gift, so it is added until it settles.
-  if (Antwoord(13) == "s" || Bd(240) > 0) {
-    int32_t x = Som(Bd(32), Bd(12));
+  if (Antwoord(aw::VoorRekeningVan) == "s" || Bd(bd::EerderSchenkerDraagt) > 0) {
+    int32_t x = Som(Bd(bd::NaVerrekening), Bd(bd::BelastingEerderDitJaar));
     for (int herhaling = 0; herhaling < 21; ++herhaling) {
       Opslag = x;
-      Bd(280) = Opslag;
+      Bd(bd::OpslagOpTotaal) = Opslag;
       BerekenOnderdelen();
-      x = Som(Bd(32), Bd(12));
+      x = Som(Bd(bd::NaVerrekening), Bd(bd::BelastingEerderDitJaar));
       if (x == Opslag) break;
     }
   }
-  Bd(248) = Opslag;
+  Bd(bd::OpslagUitkomst) = Opslag;
 
-  if (Bd(8) > 0 && Opslag > 0) {
+  if (Bd(bd::Totaal) > 0 && Opslag > 0) {
     // Only the part of the year's gifts whose tax the donor bears is grossed up.
     int64_t donor, ander;
-    if (Antwoord(13) == "s") {
-      donor = static_cast<int64_t>(Bd(8)) - Bd(244);
-      ander = Bd(244);
+    if (Antwoord(aw::VoorRekeningVan) == "s") {
+      donor = static_cast<int64_t>(Bd(bd::Totaal)) - Bd(bd::EerderSchenkerDraagtNiet);
+      ander = Bd(bd::EerderSchenkerDraagtNiet);
     } else {
-      donor = Bd(240);
-      ander = static_cast<int64_t>(Bd(8)) - Bd(240);
+      donor = Bd(bd::EerderSchenkerDraagt);
+      ander = static_cast<int64_t>(Bd(bd::Totaal)) - Bd(bd::EerderSchenkerDraagt);
     }
-    Opslag = Heel(static_cast<long double>(donor) / static_cast<long double>(donor + ander) * Bd(248) + 0.0001L);
-    Bd(280) = Opslag;
-    Bd(104) = Opslag;
+    Opslag = Heel(static_cast<long double>(donor) / static_cast<long double>(donor + ander) * Bd(bd::OpslagUitkomst) + 0.0001L);
+    Bd(bd::OpslagOpTotaal) = Opslag;
+    Bd(bd::Opslag) = Opslag;
     // A full pass, so that the credits and every later result follow the final gross-up.
     BerekenOnderdelen();
   } else {
-    Bd(28) = BerekenBelasting(Som(Bd(8), Bd(280)));
-    Bd(32) = NietNegatief(Verschil(Bd(28), Bd(144)));
+    Bd(bd::Belasting) = BerekenBelasting(Som(Bd(bd::Totaal), Bd(bd::OpslagOpTotaal)));
+    Bd(bd::NaVerrekening) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::Verrekening)));
   }
 }
 

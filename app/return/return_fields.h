@@ -1,0 +1,319 @@
+#pragma once
+// Names for the fields of the return's blocks. Amounts are named by their byte
+// offset in the block, texts and answers by their slot number (1-based), as the
+// accessors of return_data.h take them. Every name is checked at compile time
+// against its block: inside it, on a slot boundary, and no two names of a block
+// for one place. The byte layout is the file format; nothing here changes it.
+#include <algorithm>
+#include <array>
+
+#include "app/return/return_data.h"
+
+namespace vyn {
+
+namespace veld_detail {
+
+// A compile-time failure when the field does not lie on a slot of its block.
+consteval int Slot32(int offset, int grootte) {
+  if (offset < 0 || offset % 4 != 0 || offset + 4 > grootte) throw "geen 32-bit slot van dit blok";
+  return offset;
+}
+consteval int SlotNummer(int k, int aantal) {
+  if (k < 1 || k > aantal) throw "geen slot van dit blok";
+  return k;
+}
+template <std::size_t N>
+consteval bool AllemaalAnders(std::array<int, N> v) {
+  std::sort(v.begin(), v.end());
+  return std::adjacent_find(v.begin(), v.end()) == v.end();
+}
+
+}  // namespace veld_detail
+
+// AangifteBedragen: 32-bit amounts by byte offset.
+namespace Bedragen {
+consteval int B(int offset) { return veld_detail::Slot32(offset, TAangifteBedragen::Grootte); }
+inline constexpr int WaardeSchenking = B(0);            // value of this gift: sum of its parts
+inline constexpr int EerderDitJaar = B(4);              // earlier gifts of the same calendar year
+inline constexpr int Totaal = B(8);                     // this gift plus the earlier ones, not below 0
+inline constexpr int BelastingEerderDitJaar = B(12);    // tax levied on the earlier gifts of the year
+inline constexpr int Vrijstelling = B(20);              // exemption applied
+inline constexpr int BelastbaarBedrag = B(24);          // taxable amount
+inline constexpr int Belasting = B(28);                 // gift tax
+inline constexpr int NaVerrekening = B(32);             // tax after credits
+inline constexpr int Geld = B(40);                      // input: gift of money
+inline constexpr int OvbTeVerrekenen = B(44);           // transfer tax to be credited
+inline constexpr int BelastingZonderBOR = B(52);        // tax without the business-succession exemption
+inline constexpr int DagSchenking = B(56);              // day number of the gift date
+inline constexpr int BlooteEigendom = B(60);            // value of the bare ownership (gift screen)
+inline constexpr int EerderNietAangegeven = B(64);      // earlier gifts of the year without a return
+inline constexpr int OnrZaakEigendomTeller = B(68);     // input: share in the real estate
+inline constexpr int OnrZaakEigendomNoemer = B(72);     // input: its denominator
+inline constexpr int Vervallen76 = B(76);               // cleared by the conversion, else unused
+inline constexpr int Vervallen80 = B(80);               // cleared by the conversion, else unused
+inline constexpr int OnroerendEerderDitJaar = B(84);    // real-estate part of the earlier gifts
+inline constexpr int OvbEerderDitJaar = B(88);          // transfer tax on the earlier gifts
+inline constexpr int Tariefgroep = B(100);              // 0 exempt, 1 group I, 2 group II
+inline constexpr int Opslag = B(104);                   // gross-up of the last computation
+inline constexpr int TariefBelasting = B(108);          // tax of the last tariff application
+inline constexpr int AltijdMinEen = B(112);             // -1 after every computation
+inline constexpr int LeeftijdOntvanger = B(120);        // at the gift date
+inline constexpr int LeeftijdPartnerOntvanger = B(124); // at the gift date
+inline constexpr int AltijdNul128 = B(128);             // 0 after every computation
+inline constexpr int OnroerendDeelTotaal = B(132);      // real-estate part of the total
+inline constexpr int TotaalZonderOnroerend = B(136);    // total less its real-estate part
+inline constexpr int Verrekening = B(144);              // transfer tax credited plus tax levied earlier
+inline constexpr int OvbVerrekenGrens = B(148);         // cap of the transfer-tax credit
+inline constexpr int BelastbaarOnroerend = B(152);      // taxable real-estate part
+inline constexpr int AltijdNul160 = B(160);             // 0 after every computation
+inline constexpr int AltijdNul164 = B(164);             // 0 after every computation
+inline constexpr int BuitenlandBelasteWaarde = B(168);  // input: value taxed abroad
+inline constexpr int BuitenlandTotaleWaarde = B(176);   // input: total value it belongs to
+inline constexpr int BuitenlandAftrek = B(180);         // credit for tax paid abroad
+inline constexpr int BuitenlandGeheven = B(184);        // input: tax paid abroad
+inline constexpr int Belastingkantoor = B(192);         // number of the return's tax office
+inline constexpr int Toeslagpercentage = B(200);        // surcharge of the tariff: 0 or 80
+inline constexpr int GrondslagNaVrijstellingen = B(204);  // before the latent income tax
+inline constexpr int BrutoNaBedrijfsvrijstelling = B(208);
+inline constexpr int Kwijtgescholden = B(216);          // tax forgiven
+inline constexpr int Uitgesteld = B(220);               // tax deferred
+inline constexpr int NaUitstel = B(224);                // tax remaining after the deferral
+inline constexpr int OvbBetaald = B(228);               // input: transfer tax paid on the real estate
+inline constexpr int OnroerendMetEerder = B(232);       // real estate of this and the earlier gifts
+inline constexpr int OvbMetEerder = B(236);             // transfer tax of this and the earlier gifts
+inline constexpr int EerderSchenkerDraagt = B(240);     // earlier gifts whose tax the donor bears
+inline constexpr int EerderSchenkerDraagtNiet = B(244); // earlier gifts whose tax he does not bear
+inline constexpr int OpslagUitkomst = B(248);           // result of the gross-up iteration
+inline constexpr int OvbGrondslagGrens = B(264);        // input: base of the transfer-tax cap
+inline constexpr int VrijstellingGrens2 = B(268);       // input: second amount of the exemption cap
+inline constexpr int WettelijkeVrijstelling = B(272);   // statutory amount of the exemption code
+inline constexpr int NogBeschikbaar = B(276);           // own-home or one-time amount still available
+inline constexpr int OpslagOpTotaal = B(280);           // gross-up added to the total
+inline constexpr int OnroerendWoz = B(284);             // input: WOZ value of the real estate
+inline constexpr int OnroerendWev = B(288);             // input: market value of the real estate
+inline constexpr int Kwijtschelding1 = B(292);          // input: debts forgiven, row 1
+inline constexpr int Kwijtschelding2 = B(296);          // input: debts forgiven, row 2
+inline constexpr int EffectenEnAandelen = B(300);       // securities plus unlisted shares
+inline constexpr int OverigeDelen = B(304);             // the gift's other parts
+inline constexpr int PeriodiekPerJaar = B(308);         // input: periodic benefit per year
+inline constexpr int PeriodiekWaarde = B(312);          // input: value of the periodic benefit
+inline constexpr int OnrZaakKoopsom = B(316);           // input: purchase price of the real estate
+inline constexpr int OnrZaakKoopsomKwijt = B(320);      // input: part of it forgiven
+inline constexpr int LeeftijdSchenker = B(324);         // at the gift date
+inline constexpr int TariefBelastingSchijf1 = B(328);   // tax in the first bracket
+inline constexpr int TariefBelastingBoven = B(332);     // tax above it
+inline constexpr int TariefToeslag = B(336);            // surcharge
+inline constexpr int TariefBedragSchijf1 = B(340);      // amount in the first bracket
+inline constexpr int TariefBedragBoven = B(344);        // amount above it
+inline constexpr int TariefPercentage1 = B(348);        // first rate
+inline constexpr int TariefPercentage2 = B(352);        // second rate
+inline constexpr int ExtraVrijstelling = B(356);        // granted next to the own-home exemption
+inline constexpr int OnrZaakJaarerfpacht = B(360);      // input: yearly ground rent
+inline constexpr int OnrZaakJaarhuur = B(364);          // input: yearly rent
+inline constexpr int OnrZaakVruchtgebruik = B(368);     // input: usufruct value
+inline constexpr int AfdrukKladblok = B(372);           // scratch of the printouts
+inline constexpr int Vruchtgebruik1 = B(388);           // input: usufruct, row 1
+inline constexpr int RenteloosLening = B(392);          // input: value of an interest-free loan
+inline constexpr int BerichtKladblok = B(396);          // scratch of the filing
+inline constexpr int OnrZaakM2Verhuurd = B(400);        // input: let floor area
+inline constexpr int OnrZaakM2Totaal = B(404);          // input: total floor area
+inline constexpr int VrijstellingGrens1 = B(408);       // input: first amount of the exemption cap
+inline constexpr int VrijstellingGrens = B(412);        // the cap: both amounts together
+inline constexpr int NswWevOpstallen = B(420);          // input: estate market value, buildings
+inline constexpr int NswWevLanderijen = B(424);         // input: estate market value, land
+inline constexpr int NswBwOpstallen = B(428);           // input: destination value, buildings
+inline constexpr int NswBwLanderijen = B(432);          // input: destination value, land
+inline constexpr int NswWevSom = B(436);                // both market values
+inline constexpr int NswBwSom = B(440);                 // both destination values
+inline constexpr int NswWaardeSchenking = B(444);       // input: value of the estate given
+inline constexpr int NswWevNaVrijstelling = B(448);     // market value after the estate relief
+inline constexpr int NswWaardeNaVrijstelling = B(452);  // value that remains taxed after the relief
+inline constexpr int Vruchtgebruik2 = B(456);           // input: usufruct, row 2
+inline constexpr int AndereVrijstelling = B(460);       // input: amount of an "andere vrijstelling"
+inline constexpr int VerrekeningTotaal = B(464);        // all credits, the foreign-tax credit included
+inline constexpr int NaAlleVerrekeningen = B(468);      // tax after all credits
+
+static_assert(veld_detail::AllemaalAnders(std::array{
+    WaardeSchenking, EerderDitJaar, Totaal, BelastingEerderDitJaar, Vrijstelling, BelastbaarBedrag,
+    Belasting, NaVerrekening, Geld, OvbTeVerrekenen, BelastingZonderBOR, DagSchenking, BlooteEigendom,
+    EerderNietAangegeven, OnrZaakEigendomTeller, OnrZaakEigendomNoemer, Vervallen76, Vervallen80,
+    OnroerendEerderDitJaar, OvbEerderDitJaar, Tariefgroep, Opslag, TariefBelasting, AltijdMinEen,
+    LeeftijdOntvanger, LeeftijdPartnerOntvanger, AltijdNul128, OnroerendDeelTotaal,
+    TotaalZonderOnroerend, Verrekening, OvbVerrekenGrens, BelastbaarOnroerend, AltijdNul160,
+    AltijdNul164, BuitenlandBelasteWaarde, BuitenlandTotaleWaarde, BuitenlandAftrek,
+    BuitenlandGeheven, Belastingkantoor, Toeslagpercentage, GrondslagNaVrijstellingen,
+    BrutoNaBedrijfsvrijstelling, Kwijtgescholden, Uitgesteld, NaUitstel, OvbBetaald,
+    OnroerendMetEerder, OvbMetEerder, EerderSchenkerDraagt, EerderSchenkerDraagtNiet, OpslagUitkomst,
+    OvbGrondslagGrens, VrijstellingGrens2, WettelijkeVrijstelling, NogBeschikbaar, OpslagOpTotaal,
+    OnroerendWoz, OnroerendWev, Kwijtschelding1, Kwijtschelding2, EffectenEnAandelen, OverigeDelen,
+    PeriodiekPerJaar, PeriodiekWaarde, OnrZaakKoopsom, OnrZaakKoopsomKwijt, LeeftijdSchenker,
+    TariefBelastingSchijf1, TariefBelastingBoven, TariefToeslag, TariefBedragSchijf1,
+    TariefBedragBoven, TariefPercentage1, TariefPercentage2, ExtraVrijstelling, OnrZaakJaarerfpacht,
+    OnrZaakJaarhuur, OnrZaakVruchtgebruik, AfdrukKladblok, Vruchtgebruik1, RenteloosLening,
+    BerichtKladblok, OnrZaakM2Verhuurd, OnrZaakM2Totaal, VrijstellingGrens1, VrijstellingGrens,
+    NswWevOpstallen, NswWevLanderijen, NswBwOpstallen, NswBwLanderijen, NswWevSom, NswBwSom,
+    NswWaardeSchenking, NswWevNaVrijstelling, NswWaardeNaVrijstelling, Vruchtgebruik2,
+    AndereVrijstelling, VerrekeningTotaal, NaAlleVerrekeningen}));
+}  // namespace Bedragen
+
+// AangifteTeksten: text[40] slots by number.
+namespace Teksten {
+consteval int T(int k) { return veld_detail::SlotNummer(k, TAangifteTeksten::AantalSlots); }
+inline constexpr int CorrEmail = T(1);
+inline constexpr int SofiSchenker = T(2);
+inline constexpr int GebDatSchenker = T(3);
+inline constexpr int DatumSchenking = T(4);       // clamped into the tax year by the computation
+inline constexpr int CorrLandcode = T(5);
+inline constexpr int NaamPartnerSchenker = T(7);
+inline constexpr int SofiPartnerSchenker = T(8);
+inline constexpr int GebDatPartnerSchenker = T(9);
+inline constexpr int ZipcodeSchenker = T(10);     // foreign postcode
+inline constexpr int LandcodeSchenker = T(11);
+inline constexpr int LandSchenker = T(12);
+inline constexpr int ZipcodeOntvanger = T(13);    // foreign postcode
+inline constexpr int OudeOndertekendatum = T(18); // earlier years' layout, read by the checks only
+inline constexpr int BeginBelastingjaar = T(19);  // "0101" + the year
+inline constexpr int LandcodeOntvanger = T(21);
+inline constexpr int SofiOntvanger = T(22);
+inline constexpr int GebDatOntvanger = T(23);
+inline constexpr int LandOntvanger = T(24);
+inline constexpr int CorrLand = T(26);
+inline constexpr int NaamPartnerOntvanger = T(27);
+inline constexpr int SofiPartnerOntvanger = T(28);
+inline constexpr int GebDatPartnerOntvanger = T(29);
+inline constexpr int Verwantschap = T(30);         // of the recipient to the donor
+inline constexpr int VerwantschapPartner = T(31);  // of the recipient's partner
+inline constexpr int DatumAkte = T(45);
+inline constexpr int CdrNummer = T(46);
+inline constexpr int SchenkingNummer = T(49);      // shown in page headings
+inline constexpr int CorrVoorletters = T(50);
+inline constexpr int CorrVoorvoegsel = T(51);
+inline constexpr int CorrAchternaam = T(52);
+inline constexpr int CorrBecon = T(53);
+inline constexpr int CorrStraat = T(54);
+inline constexpr int CorrHuisnr = T(55);
+inline constexpr int CorrToevoeging = T(56);
+inline constexpr int CorrPostcode = T(57);
+inline constexpr int CorrPlaats = T(58);
+inline constexpr int CorrTelefoon = T(59);
+inline constexpr int OndNaam = T(60);              // company whose shares are given
+inline constexpr int OndBsnRsin = T(61);
+inline constexpr int OndRechtsvorm = T(62);
+inline constexpr int OntvVoorletters = T(63);
+inline constexpr int OntvVoorvoegsel = T(64);
+inline constexpr int OntvAchternaam = T(65);
+inline constexpr int OntvStraat = T(66);
+inline constexpr int OntvHuisnr = T(67);
+inline constexpr int OntvToevoeging = T(68);
+inline constexpr int OntvPostcode = T(69);
+inline constexpr int OntvPlaats = T(70);
+inline constexpr int SchVoorletters = T(71);
+inline constexpr int SchVoorvoegsel = T(72);
+inline constexpr int SchAchternaam = T(73);
+inline constexpr int SchStraat = T(74);
+inline constexpr int SchHuisnr = T(75);
+inline constexpr int SchToevoeging = T(76);
+inline constexpr int SchPostcode = T(77);
+inline constexpr int SchPlaats = T(78);
+inline constexpr int PeriodiekBegin = T(79);
+inline constexpr int PeriodiekEinde = T(80);
+inline constexpr int NotVoorletters = T(82);
+inline constexpr int NotVoorvoegsel = T(83);
+inline constexpr int NotAchternaam = T(84);
+inline constexpr int NotStraat = T(85);
+inline constexpr int NotHuisnr = T(86);
+inline constexpr int NotToevoeging = T(87);
+inline constexpr int NotPostcode = T(88);
+inline constexpr int NotPlaats = T(89);
+inline constexpr int Notarisnummer = T(90);
+inline constexpr int AangIdentificatie = T(99);    // BSN/RSIN, BECON or protocol number
+inline constexpr int PeriodiekBsn1 = T(100);
+inline constexpr int PeriodiekGebDat1 = T(101);
+inline constexpr int PeriodiekBsn2 = T(102);
+inline constexpr int PeriodiekGebDat2 = T(103);
+inline constexpr int AangVoorletters = T(110);
+inline constexpr int AangVoorvoegsel = T(111);
+inline constexpr int AangAchternaam = T(112);
+inline constexpr int AangDatum = T(114);           // the filer signs on this date
+inline constexpr int AangInstelling = T(115);
+inline constexpr int CorrInstelling = T(116);
+inline constexpr int NswLandgoed = T(117);
+inline constexpr int NswBeschikking = T(118);
+inline constexpr int NswDatumAanvraag = T(119);
+inline constexpr int StamkapitaalOms = T(120);
+inline constexpr int SopDatumAkte = T(121);        // debt acknowledgement: deed date
+inline constexpr int SopDatumOpeisbaar = T(122);   // date on which it becomes payable
+inline constexpr int TbsStraat = T(131);           // business asset made available
+inline constexpr int TbsHuisnr = T(132);
+inline constexpr int TbsToevoeging = T(133);
+inline constexpr int TbsPostcode = T(134);
+inline constexpr int TbsPlaats = T(135);
+inline constexpr int TbsLandcode = T(136);
+inline constexpr int TbsLand = T(137);
+inline constexpr int TbsKadastraal = T(138);
+inline constexpr int TbsDatumOverdracht = T(139);
+inline constexpr int EldersLandcode = T(140);      // country where foreign tax was paid
+inline constexpr int OnrZaakErfpachtEinde = T(141);
+
+static_assert(veld_detail::AllemaalAnders(std::array{
+    CorrEmail, SofiSchenker, GebDatSchenker, DatumSchenking, CorrLandcode, NaamPartnerSchenker,
+    SofiPartnerSchenker, GebDatPartnerSchenker, ZipcodeSchenker, LandcodeSchenker, LandSchenker,
+    ZipcodeOntvanger, OudeOndertekendatum, BeginBelastingjaar, LandcodeOntvanger, SofiOntvanger,
+    GebDatOntvanger, LandOntvanger, CorrLand, NaamPartnerOntvanger, SofiPartnerOntvanger,
+    GebDatPartnerOntvanger, Verwantschap, VerwantschapPartner, DatumAkte, CdrNummer, SchenkingNummer,
+    CorrVoorletters, CorrVoorvoegsel, CorrAchternaam, CorrBecon, CorrStraat, CorrHuisnr,
+    CorrToevoeging, CorrPostcode, CorrPlaats, CorrTelefoon, OndNaam, OndBsnRsin, OndRechtsvorm,
+    OntvVoorletters, OntvVoorvoegsel, OntvAchternaam, OntvStraat, OntvHuisnr, OntvToevoeging,
+    OntvPostcode, OntvPlaats, SchVoorletters, SchVoorvoegsel, SchAchternaam, SchStraat, SchHuisnr,
+    SchToevoeging, SchPostcode, SchPlaats, PeriodiekBegin, PeriodiekEinde, NotVoorletters,
+    NotVoorvoegsel, NotAchternaam, NotStraat, NotHuisnr, NotToevoeging, NotPostcode, NotPlaats,
+    Notarisnummer, AangIdentificatie, PeriodiekBsn1, PeriodiekGebDat1, PeriodiekBsn2,
+    PeriodiekGebDat2, AangVoorletters, AangVoorvoegsel, AangAchternaam, AangDatum, AangInstelling,
+    CorrInstelling, NswLandgoed, NswBeschikking, NswDatumAanvraag, StamkapitaalOms, SopDatumAkte,
+    SopDatumOpeisbaar, TbsStraat, TbsHuisnr, TbsToevoeging, TbsPostcode, TbsPlaats, TbsLandcode,
+    TbsLand, TbsKadastraal, TbsDatumOverdracht, EldersLandcode, OnrZaakErfpachtEinde}));
+}  // namespace Teksten
+
+// AangifteAntwoorden: one-letter answers by slot number.
+namespace Antwoorden {
+consteval int A(int k) { return veld_detail::SlotNummer(k, TAangifteAntwoorden::AantalSlots); }
+inline constexpr int AanslagNaarOntvanger = A(1);  // j, n
+inline constexpr int Gewist2 = A(2);               // "n" after clearing, else unused
+inline constexpr int RegelingExPartner = A(3);     // j: group I where group II would apply
+inline constexpr int Herroepbaar = A(4);
+inline constexpr int OnrZaakVerhuurd = A(5);
+inline constexpr int OnrZaakErfpacht = A(6);
+inline constexpr int VorigJaarFrequentie = A(7);   // j, k, w, else monthly; conversion only
+inline constexpr int OnrZaakVruchtgebruik = A(8);
+inline constexpr int PeriodiekLangstLevende = A(9);
+inline constexpr int PeriodiekKortstLevende = A(10);
+inline constexpr int Vrijstellingscode = A(12);    // a to r
+inline constexpr int VoorRekeningVan = A(13);      // o or v the recipient, s the donor
+inline constexpr int AkteOpgemaakt = A(15);
+inline constexpr int WoningStudie = A(16);         // w own home, s study, n neither
+inline constexpr int OndernemingsVermogen = A(17);
+inline constexpr int Kwijtschelding = A(18);
+inline constexpr int UitstelBetaling = A(19);
+inline constexpr int AanmerkelijkBelang = A(20);
+inline constexpr int OnrZaakSoort = A(21);         // w, l, o
+inline constexpr int BijzondereSituatie1 = A(23);  // rows 1 to 4: slots 23 to 26
+inline constexpr int NswArtikel7 = A(28);
+inline constexpr int NswOpengesteld = A(29);
+inline constexpr int SopRente = A(30);
+inline constexpr int DoorschuivenIb = A(31);
+inline constexpr int Bezitseis = A(32);
+inline constexpr int Vooroverleg = A(33);
+inline constexpr int AfzonderlijkTeVerkopen = A(34);
+inline constexpr int OntvangerIsHuurder = A(35);
+inline constexpr int IbOverPeriodiek = A(36);
+
+static_assert(veld_detail::AllemaalAnders(std::array{
+    AanslagNaarOntvanger, Gewist2, RegelingExPartner, Herroepbaar, OnrZaakVerhuurd, OnrZaakErfpacht,
+    VorigJaarFrequentie, OnrZaakVruchtgebruik, PeriodiekLangstLevende, PeriodiekKortstLevende,
+    Vrijstellingscode, VoorRekeningVan, AkteOpgemaakt, WoningStudie, OndernemingsVermogen,
+    Kwijtschelding, UitstelBetaling, AanmerkelijkBelang, OnrZaakSoort, BijzondereSituatie1,
+    NswArtikel7, NswOpengesteld, SopRente, DoorschuivenIb, Bezitseis, Vooroverleg,
+    AfzonderlijkTeVerkopen, OntvangerIsHuurder, IbOverPeriodiek}));
+}  // namespace Antwoorden
+
+}  // namespace vyn
