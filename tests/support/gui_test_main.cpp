@@ -4,6 +4,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "support/test_env.h"
@@ -47,13 +51,25 @@ class ModaalWaakhond : public QObject {
   int tikken_ = 0;
 };
 
+// The offscreen platform's own screen is 800 x 600; the main window keeps
+// itself on its screen, so the tests get a screen of the largest size they
+// picture (1920 x 1080 at 96 pixels per inch).
+std::string SchermConfiguratie() {
+  const auto pad = std::filesystem::temp_directory_path() / ("vyn-scherm-" + std::to_string(getpid()) + ".json");
+  std::ofstream(pad) << R"({"screens": [{"name": "Scherm", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                     << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  return pad.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // GUI tests never need a real display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::string scherm = SchermConfiguratie();
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).c_str(), 1);
   vyn::test::InstallTempSettingsRoot();
   QApplication app(argc, argv);
+  std::filesystem::remove(scherm);
   ModaalWaakhond waakhond;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -58,6 +58,11 @@ class THoofdNavigatie : public TPaginaNavigatie {
   void DrukSchermAf() override;
   int MinimaleBreedte() override;
   int StandaardBoomBreedte() override;
+  // The window's part of a new tree width.
+  void LijnTabSetUit() override;
+  bool VensterNormaal() override;
+  int SchermBreedte() override;
+  void ZetFormBreedte(int breedte) override;
 
  protected:
   void HuidigeTocGewijzigd() override;
