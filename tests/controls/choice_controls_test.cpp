@@ -108,10 +108,13 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   QTest::keyClick(box, Qt::Key_J);
   EXPECT_EQ(antwoord, "n");  // read back only when left
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_TRUE(f.na->hasFocus());
+  EXPECT_EQ(f.form.focusWidget(), f.na);
   EXPECT_EQ(VerlaatRichting, vrVooruit);
   EXPECT_EQ(antwoord, "j");
   EXPECT_EQ(Aantal(fake, VM_WAARDEGEWIJZIGD), 1);
+  // The type-ahead dropped the list down; the offscreen platform leaves no
+  // window active once it has gone.
+  ASSERT_TRUE(ToonActief(f.form));
 
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
@@ -122,7 +125,7 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   QTest::keyClick(box, Qt::Key_Down);
   EXPECT_TRUE(box->hasFocus());  // posted
   QCoreApplication::processEvents();
-  EXPECT_TRUE(f.na->hasFocus());
+  EXPECT_EQ(f.form.focusWidget(), f.na);
   EXPECT_EQ(box->Text(), "Ja");  // Down leaves, it does not choose
 
   // A record of the wrong kind is refused with the box's name.
@@ -231,7 +234,7 @@ TEST(VynComboBox, TypeAheadDropsTheListDownAndSearchesOnInIt) {
   ToetsInLijst(*box, Qt::Key_Return);
   EXPECT_FALSE(box->view()->isVisible());
   EXPECT_EQ(box->ItemIndex(), 2);
-  EXPECT_TRUE(f.na->hasFocus());
+  EXPECT_EQ(f.form.focusWidget(), f.na);
 }
 
 TEST(VynComboBox, MenuShortcutsWorkOnTheFocusedBox) {
@@ -260,6 +263,7 @@ TEST(VynComboBox, MenuShortcutsWorkOnTheFocusedBox) {
   QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier);  // while the list is down
   EXPECT_EQ(box->ItemIndex(), 1);
   box->hidePopup();
+  klok.zet(start + 5.0 / 86400);  // a new search
   QTest::keyClick(box, Qt::Key_T);
   box->hidePopup();
   QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);

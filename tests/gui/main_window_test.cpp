@@ -1,6 +1,7 @@
 // The main window at start-up and shut-down: first page, caption, storage
 // folders, the sending module's detection, keys from anywhere in the window.
 #include <QAction>
+#include <QMenuBar>
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -371,23 +372,26 @@ TEST_F(HoofdVenster, TheTreesWidthChangesTheWindowsWidth) {
   ASSERT_GT(boom, 0);
   EXPECT_EQ(h.TreeView->width(), boom);
 
+  // No narrower than the window's controls allow (Qt keeps its minimum width).
   h.Navigatie->ZetBoomGrootte(0);
   Verwerk();
   EXPECT_FALSE(h.TreeView->isVisible());
   EXPECT_EQ(h.Navigatie->BoomWijdte, 0);
-  EXPECT_EQ(h.width(), venster - boom);
+  EXPECT_EQ(h.width(), std::max(venster - boom, h.minimumWidth()));
+  EXPECT_LT(h.width(), venster);
 
   h.Navigatie->ZetBoomGrootte(boom);
   Verwerk();
   EXPECT_TRUE(h.TreeView->isVisible());
-  EXPECT_EQ(h.width(), venster);
+  EXPECT_EQ(h.TreeView->width(), boom);
+  EXPECT_EQ(h.width(), std::max(venster, h.minimumWidth()));
 
   const int scherm = h.screen()->size().width();
   h.Navigatie->ZetBoomGrootte(scherm);
   Verwerk();
-  EXPECT_EQ(h.width(), scherm);
   EXPECT_EQ(h.Navigatie->BoomWijdte, scherm - SchermMaten().MinWijdte + SchermMaten().StandaardBoomWijdte);
   EXPECT_EQ(h.TreeView->width(), h.Navigatie->BoomWijdte);
+  EXPECT_EQ(h.width(), std::max(scherm, h.minimumWidth()));
 }
 
 }  // namespace

@@ -40,9 +40,6 @@ TVynCustomComboBox::TVynCustomComboBox(QWidget* parent) : QComboBox(parent) {
   resize(width(), 20);
   setMaxVisibleItems(8);
   ZoekBuffer.clear();
-  // While the list is down the keyboard is the list's; the box still hears it.
-  view()->installEventFilter(this);
-  if (QWidget* houder = view()->parentWidget()) houder->installEventFilter(this);
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     if (!stil_) VangAf([&] { Change(); });
   });
@@ -158,6 +155,10 @@ void TVynCustomComboBox::showPopup() {
   VangAf([&] {
     VerplaatsMuis();
     QComboBox::showPopup();
+    // While the list is down the keyboard is the list's: the box hears it
+    // first (the filter installed last is asked first).
+    view()->installEventFilter(this);
+    if (QWidget* houder = view()->parentWidget()) houder->installEventFilter(this);
     if (openIndex_ >= 0) view()->setCurrentIndex(model()->index(openIndex_, modelColumn()));
     if (openIndex_ == -1 && isEditable()) {
       Stil stil(stil_);
@@ -218,7 +219,8 @@ bool TVynCustomComboBox::MenuSneltoets(QKeyEvent* e) {
 }
 
 bool TVynCustomComboBox::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress || !view()->isVisible()) return QComboBox::eventFilter(o, e);
+  const bool toets = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+  if (!toets || !view()->isVisible()) return QComboBox::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
   const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   bool vanBox = TabToets(k) != TTabToets::geen || IsMenuSneltoets(k);
@@ -239,6 +241,11 @@ bool TVynCustomComboBox::eventFilter(QObject* o, QEvent* e) {
       break;
   }
   if (!vanBox) return QComboBox::eventFilter(o, e);
+  if (e->type() == QEvent::ShortcutOverride) {
+    // The list's own handling of Enter would come first.
+    e->accept();
+    return true;
+  }
   QKeyEvent kopie(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
   event(&kopie);
   return true;

@@ -328,6 +328,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void ZetVensterBreedte(int /*breedte*/) {}
   virtual void LijnTabSetLinks() {}
   virtual void PlaatsSubForms() {}
+  // The window lays itself out again now (its minimum size follows the tree at once).
+  virtual void HerLayout() {}
   // A small screen scales the window by m/d (84/100); the page forms scale themselves.
   virtual void SchaalVenster(int /*m*/, int /*d*/) {}
   virtual void ZetVensterHints(bool /*aan*/) {}

@@ -67,6 +67,7 @@ void THoofdNavigatie::DrukSchermAf() { hf_.AfdrukScherm(); }
 int THoofdNavigatie::MinimaleBreedte() { return SchermMaten().MinWijdte; }
 int THoofdNavigatie::StandaardBoomBreedte() { return SchermMaten().StandaardBoomWijdte; }
 void THoofdNavigatie::LijnTabSetUit() { hf_.LijnTabSetLinks(); }
+void THoofdNavigatie::HerLayout() { hf_.HerLayout(); }
 
 bool THoofdNavigatie::VensterNormaal() {
   const IVensterPlaatsing* v = hf_.VensterPlaatsing();

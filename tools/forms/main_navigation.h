@@ -60,6 +60,7 @@ class THoofdNavigatie : public TPaginaNavigatie {
   int StandaardBoomBreedte() override;
   // The window's part of a new tree width.
   void LijnTabSetUit() override;
+  void HerLayout() override;
   bool VensterNormaal() override;
   int SchermBreedte() override;
   void ZetFormBreedte(int breedte) override;

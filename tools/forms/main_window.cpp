@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 
 #include "platform/codepage.h"
@@ -211,6 +212,13 @@ void TVynHoofdVenster::PlaatsSubForms() {
     const TPaginaMaat maat = SubFormMaat(SchermMaten(), host->width(), host->height());
     sf->PlaatsInHost(host, maat.Breedte, maat.Hoogte);
   }
+}
+
+void TVynHoofdVenster::HerLayout() {
+  // The layouts' pending requests first, so the window's minimum is the new one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (QWidget* midden = centralWidget(); midden && midden->layout()) midden->layout()->activate();
+  if (layout()) layout()->activate();
 }
 
 void TVynHoofdVenster::SchaalVenster(int m, int d) {

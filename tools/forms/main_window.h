@@ -45,6 +45,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetVensterBreedte(int breedte) override;
   void PlaatsSubForms() override;
   void SchaalVenster(int m, int d) override;
+  void HerLayout() override;
   void BrengNaarVoren() override { vyn::BrengNaarVoren(this); }
   // The main window's tab set, once the shell has one.
   virtual QWidget* TabSetWidget() { return nullptr; }
