@@ -244,6 +244,8 @@ THistorieDlg::THistorieDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
     pijl->resize(8, 15);
     pijl->move((vak->width() - pijl->width()) / 2, (vak->height() - pijl->height()) / 2);
     pijl->raise();
+    // In the scheme's line colour, as the dialog's text takes the scheme's text colour.
+    pijl->PasOpmaakToe(TOpmaak{});
     return vak;
   };
   QWidget* vorige = stapKnop("Vorige schenking (PgUp)", arUp, bVorigeSchenking, aVorigeSchenking);

@@ -297,15 +297,16 @@ TEST_F(HoofdVenster, ButtonsAndArrowsFollowTheColourScheme) {
     BeantwoordDialoog([letter](QWidget* w) {
       auto* d = dynamic_cast<THistorieDlg*>(w);
       ASSERT_NE(d, nullptr);
+      Verwerk();
+      Foto(w, std::string("historie-dialoog-schema-") + letter);
+      EXPECT_EQ(d->aVorigeSchenking->ArrowStyle(), arUp);
+      EXPECT_EQ(d->aVolgendeSchenking->ArrowStyle(), arDown);
       TOpmaak opmaak;
       PasOpmaakToeOpKinderen(d, opmaak);
       for (TVynArrow* a : {d->aVorigeSchenking, d->aVolgendeSchenking}) {
         EXPECT_EQ(a->LineColor(), KleurTekst);
         EXPECT_EQ(a->size(), QSize(8, 15));
       }
-      EXPECT_EQ(d->aVorigeSchenking->ArrowStyle(), arUp);
-      EXPECT_EQ(d->aVolgendeSchenking->ArrowStyle(), arDown);
-      Foto(w, std::string("historie-dialoog-schema-") + letter);
       QTest::keyClick(w, Qt::Key_Escape);
     });
     auto* lijst = h.findChild<QWidget*>("BoxHistorie");
