@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/buttons.h"
+#include "tools/controls/graph_controls.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/toolkit_services.h"
@@ -227,18 +228,33 @@ THistorieDlg::THistorieDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   lSchenkNr->setFont(vet);
   lVorigeSchenking = new QLabel(this);
   lVolgendeSchenking = new QLabel(this);
-  bVorigeSchenking = new TVynSpeedButton(this);
-  bVorigeSchenking->setArrowType(Qt::LeftArrow);
-  bVorigeSchenking->setToolTip("Vorige schenking (PgUp)");
-  bVolgendeSchenking = new TVynSpeedButton(this);
-  bVolgendeSchenking->setArrowType(Qt::RightArrow);
-  bVolgendeSchenking->setToolTip("Volgende schenking (PgDn)");
-  for (QWidget* w : std::initializer_list<QWidget*>{bVorigeSchenking, bVolgendeSchenking}) w->setFocusPolicy(Qt::NoFocus);
+  // A step button carries its arrow: the arrow lies over the button and lets
+  // the mouse through; the plain panel around them lets the theming reach it.
+  const auto stapKnop = [this](const char* hint, int stijl, TVynSpeedButton*& knop, TVynArrow*& pijl) {
+    auto* vak = new QWidget(this);
+    vak->setFixedSize(22, 24);
+    knop = new TVynSpeedButton(vak);
+    knop->setToolTip(hint);
+    knop->setFocusPolicy(Qt::NoFocus);
+    knop->setGeometry(vak->rect());
+    pijl = new TVynArrow(vak);
+    pijl->SetLineSize(2);
+    pijl->SetHeadSize(4);
+    pijl->SetArrowStyle(stijl);
+    pijl->resize(8, 15);
+    pijl->move((vak->width() - pijl->width()) / 2, (vak->height() - pijl->height()) / 2);
+    pijl->raise();
+    // In the scheme's line colour, as the dialog's text takes the scheme's text colour.
+    pijl->PasOpmaakToe(TOpmaak{});
+    return vak;
+  };
+  QWidget* vorige = stapKnop("Vorige schenking (PgUp)", arUp, bVorigeSchenking, aVorigeSchenking);
+  QWidget* volgende = stapKnop("Volgende schenking (PgDn)", arDown, bVolgendeSchenking, aVolgendeSchenking);
   kop->addWidget(lSchenkNr);
   kop->addStretch(1);
   kop->addWidget(lVorigeSchenking);
-  kop->addWidget(bVorigeSchenking);
-  kop->addWidget(bVolgendeSchenking);
+  kop->addWidget(vorige);
+  kop->addWidget(volgende);
   kop->addWidget(lVolgendeSchenking);
   laag->addLayout(kop);
 
@@ -352,6 +368,9 @@ void THistorieDlg::ToonNummer() {
     HistorieNummer = 1;
     bVorigeSchenking->setEnabled(false);
   }
+  // A flat button shows nothing when it is off: its arrow goes with it.
+  aVolgendeSchenking->setVisible(bVolgendeSchenking->isEnabled());
+  aVorigeSchenking->setVisible(bVorigeSchenking->isEnabled());
   lSchenkNr->setText(QStringLiteral("Nr. %1").arg(HistorieNummer));
   lVolgendeSchenking->setText(HistorieNummer < Aantal ? QString::number(HistorieNummer + 1) : QString());
   lVorigeSchenking->setText(HistorieNummer > 1 ? QString::number(HistorieNummer - 1) : QString());

@@ -22,6 +22,7 @@ namespace vyn {
 class TKolomGrid;
 class TNewLabel;
 class TVynSpeedButton;
+class TVynArrow;
 class TVynBitBtn;
 
 // The record shown and edited, 1..20; shared by the screen and the dialog.
@@ -110,6 +111,9 @@ class THistorieDlg : public TVynDlgForm {
   QLabel* lSchenkNr = nullptr;
   TVynSpeedButton* bVorigeSchenking = nullptr;
   TVynSpeedButton* bVolgendeSchenking = nullptr;
+  // The up and down arrows on the step buttons, in the scheme's line colour.
+  TVynArrow* aVorigeSchenking = nullptr;
+  TVynArrow* aVolgendeSchenking = nullptr;
   QLabel* lVorigeSchenking = nullptr;
   QLabel* lVolgendeSchenking = nullptr;
   TVynBitBtn* btTerug = nullptr;

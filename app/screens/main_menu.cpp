@@ -34,6 +34,7 @@
 #include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/graph_controls.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/status_bar.h"

@@ -19,7 +19,9 @@
 #include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/graph_controls.h"
 #include "tools/controls/status_bar.h"
+#include "tools/forms/form_theming.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
 #include "tools/sending/deferment.h"
@@ -48,6 +50,44 @@ QToolButton* TfSchMain::Knop(QWidget* ouder, const char* naam, const char* tekst
   k->setToolTip(QString::fromUtf8(hint));
   k->setFocusPolicy(Qt::NoFocus);
   k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return k;
+}
+
+namespace {
+
+// The screen buttons' group and the corners of every button of the window.
+constexpr int kSchermGroep = 25;
+constexpr int kRondheid = 15;
+
+// A graphic button that keeps the size of its caption in its font (the
+// scheme may give it another font).
+class TKnopOpMaat : public TSpecBtn {
+ public:
+  using TSpecBtn::TSpecBtn;
+  void PasMaatAan() {
+    const QFontMetrics fm(font());
+    setFixedSize(fm.horizontalAdvance(cp::naarQString(Caption())) + 24, fm.height() + 8);
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange) PasMaatAan();
+    TSpecBtn::changeEvent(e);
+  }
+};
+
+}  // namespace
+
+TSpecBtn* TfSchMain::SpecKnop(QWidget* ouder, const char* naam, const char* tekst, const char* hint, int groep) {
+  auto* k = new TKnopOpMaat(ouder);
+  k->setObjectName(naam);
+  k->SetCaption(tekst);
+  k->setToolTip(QString::fromUtf8(hint));
+  k->SetRoundNess(kRondheid);
+  // The panels carry the window's background: the corners take it.
+  k->SetParentColor(true);
+  k->SetGroupIndex(groep);
+  k->PasMaatAan();
   return k;
 }
 
@@ -98,15 +138,20 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   knoppen->setObjectName("VynPanel2");
   auto* knoppenLaag = new QHBoxLayout(knoppen);
   knoppenLaag->setContentsMargins(4, 2, 4, 2);
-  bPersonalia = Knop(knoppen, "bPersonalia", "Personalia", "Personalia");
-  bSchenking = Knop(knoppen, "bSchenking", "Schenking", "Schenking");
-  bHistorie = Knop(knoppen, "bHistorie", "Historie", "Historie");
-  for (QToolButton* k : {bPersonalia, bSchenking, bHistorie}) {
-    k->setCheckable(true);
-    k->setAutoExclusive(true);
+  bPersonalia = SpecKnop(knoppen, "bPersonalia", "Personalia", "Personalia", kSchermGroep);
+  bSchenking = SpecKnop(knoppen, "bSchenking", "Schenking", "Schenking", kSchermGroep);
+  bHistorie = SpecKnop(knoppen, "bHistorie", "Historie", "Historie", kSchermGroep);
+  for (TSpecBtn* k : {bPersonalia, bSchenking, bHistorie}) {
     knoppenLaag->addWidget(k);
-    const std::string scherm = cp::vanQString(k->text());
-    connect(k, &QToolButton::clicked, this, [this, scherm] { VangAf([&] { WelkeTabSet(scherm); }); });
+    // A click on the button that is down does not come here. A screen that
+    // may not be left keeps its own button down.
+    k->OnClick = [this, scherm = k->Caption()] {
+      VangAf([&] {
+        WelkeTabSet(scherm);
+        if (Navigatie && Navigatie->HuidigeSubForm && Navigatie->HuidigeSubForm->WeergaveNaam() != scherm)
+          ZetHoofdFormKnoppen(*this);
+      });
+    };
   }
   knoppenLaag->addStretch();
   laag->addWidget(knoppen);
@@ -150,22 +195,22 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   onder->setObjectName("pBottom");
   auto* onderLaag = new QHBoxLayout(onder);
   onderLaag->setContentsMargins(4, 2, 4, 2);
-  spbVorigePagina = Knop(onder, "spbVorigePagina", "Vorige", "Vorige pagina (PgUp)");
-  spbVolgendePagina = Knop(onder, "spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)");
+  spbVorigePagina = SpecKnop(onder, "spbVorigePagina", "Vorige", "Vorige pagina (PgUp)", 0);
+  spbVolgendePagina = SpecKnop(onder, "spbVolgendePagina", "Volgende", "Volgende pagina (PgDn)", 0);
   onderLaag->addStretch();
   onderLaag->addWidget(spbVorigePagina);
   onderLaag->addWidget(spbVolgendePagina);
   rechtsLaag->addWidget(onder);
-  connect(spbVorigePagina, &QToolButton::clicked, this, [this] {
+  spbVorigePagina->OnClick = [this] {
     VangAf([&] {
       if (Navigatie && Navigatie->HuidigeSubForm) Navigatie->HuidigeSubForm->VorigePagina();
     });
-  });
-  connect(spbVolgendePagina, &QToolButton::clicked, this, [this] {
+  };
+  spbVolgendePagina->OnClick = [this] {
     VangAf([&] {
       if (Navigatie && Navigatie->HuidigeSubForm) Navigatie->HuidigeSubForm->VolgendePagina();
     });
-  });
+  };
   Splitter->setStretchFactor(1, 1);
   Splitter->setCollapsible(1, false);
   laag->addWidget(pTabSet);
@@ -327,6 +372,11 @@ void TfSchMain::BijAfsluiten() {
 
 QWidget* TfSchMain::TabSetWidget() { return TabSet; }
 
+void TfSchMain::PasOpmaakToeOpVensters(int grootte, const std::string& naam) {
+  TVynHoofdVenster::PasOpmaakToeOpVensters(grootte, naam);
+  if (QWidget* onder = spbVorigePagina ? spbVorigePagina->parentWidget() : nullptr) PasOpmaakToe(onder, grootte, naam, this);
+}
+
 // ---------------------------------------------------------------- sending module
 
 void TfSchMain::DetecteerZendaal() {
@@ -387,8 +437,8 @@ void TfSchMain::ZetHoofdFormKnoppen(TfSchMain& hoofd) {
   hoofd.spbVorigePagina->setEnabled(true);
   TVynSubForm* sf = hoofd.Navigatie ? hoofd.Navigatie->HuidigeSubForm : nullptr;
   const std::string naam = sf ? sf->WeergaveNaam() : std::string();
-  for (QToolButton* k : {hoofd.bPersonalia, hoofd.bSchenking, hoofd.bHistorie}) {
-    if (cp::vanQString(k->text()) == naam) k->setChecked(true);
+  for (TSpecBtn* k : {hoofd.bPersonalia, hoofd.bSchenking, hoofd.bHistorie}) {
+    if (k->Caption() == naam) k->SetDown(true);
   }
   if (naam == "Personalia" && sf->HuidigePagina == 0) hoofd.spbVorigePagina->setEnabled(false);
   if (naam == "Historie") hoofd.spbVolgendePagina->setEnabled(false);

@@ -24,6 +24,7 @@ class QToolButton;
 namespace vyn {
 
 class TInfoBar;
+class TSpecBtn;
 class TVynTreeNode;
 class TVynUpdate;
 class TVynAlmanak;
@@ -40,11 +41,12 @@ class TfSchMain : public TVynHoofdVenster {
   QStackedWidget* pSubForms = nullptr;
   TInfoBar* StatusBalk = nullptr;
   QSplitter* Splitter = nullptr;
-  QToolButton* bPersonalia = nullptr;
-  QToolButton* bSchenking = nullptr;
-  QToolButton* bHistorie = nullptr;
-  QToolButton* spbVorigePagina = nullptr;
-  QToolButton* spbVolgendePagina = nullptr;
+  // The screen buttons (one group, one of them down) and the page buttons.
+  TSpecBtn* bPersonalia = nullptr;
+  TSpecBtn* bSchenking = nullptr;
+  TSpecBtn* bHistorie = nullptr;
+  TSpecBtn* spbVorigePagina = nullptr;
+  TSpecBtn* spbVolgendePagina = nullptr;
   QAction* Opslaan1 = nullptr;            // "O&pslaan"
   QAction* Hints1 = nullptr;              // "&Hints"
   QAction* AutomatischOpslaan1 = nullptr;  // "Automatische &opslag"
@@ -174,12 +176,16 @@ class TfSchMain : public TVynHoofdVenster {
   // Menu keys that a focused edit took for itself still reach their command.
   bool KeyPreview(QKeyEvent* e) override;
   QWidget* TabSetWidget() override;
+  // The page buttons below the pages lie beyond the splitter, where the walk does not go.
+  void PasOpmaakToeOpVensters(int grootte, const std::string& naam) override;
 
  private:
   // The open document's file name without folder.
   std::string OpenBestandsnaam() const;
   // A text-only tool button that leaves the focus where it is.
   static QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint);
+  // A rounded graphic button sized to its caption; `groep` 0 for a plain one.
+  static TSpecBtn* SpecKnop(QWidget* ouder, const char* naam, const char* tekst, const char* hint, int groep);
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;

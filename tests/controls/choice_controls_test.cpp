@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -11,6 +14,7 @@
 #include "binding/binding_fakes.h"
 #include "controls/control_fixture.h"
 #include "support/fake_clock.h"
+#include "support/fake_toolkit_services.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/combo_box.h"
@@ -104,10 +108,13 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   QTest::keyClick(box, Qt::Key_J);
   EXPECT_EQ(antwoord, "n");  // read back only when left
   QTest::keyClick(box, Qt::Key_Return);
-  EXPECT_TRUE(f.na->hasFocus());
+  EXPECT_EQ(f.form.focusWidget(), f.na);
   EXPECT_EQ(VerlaatRichting, vrVooruit);
   EXPECT_EQ(antwoord, "j");
   EXPECT_EQ(Aantal(fake, VM_WAARDEGEWIJZIGD), 1);
+  // The type-ahead dropped the list down; the offscreen platform leaves no
+  // window active once it has gone.
+  ASSERT_TRUE(ToonActief(f.form));
 
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
@@ -118,7 +125,7 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   QTest::keyClick(box, Qt::Key_Down);
   EXPECT_TRUE(box->hasFocus());  // posted
   QCoreApplication::processEvents();
-  EXPECT_TRUE(f.na->hasFocus());
+  EXPECT_EQ(f.form.focusWidget(), f.na);
   EXPECT_EQ(box->Text(), "Ja");  // Down leaves, it does not choose
 
   // A record of the wrong kind is refused with the box's name.
@@ -193,6 +200,98 @@ TEST(VynComboBox, UndoGoesBackToTheChoiceAtEntry) {
   ASSERT_TRUE(ongedaan->isEnabled());
   ongedaan->trigger();
   EXPECT_EQ(box->ItemIndex(), 1);
+}
+
+// A key as the user types it while the list is down: it goes to the list.
+void ToetsInLijst(TVynComboBox& box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QWidget* lijst = box.view();
+  ASSERT_TRUE(lijst->isVisible());
+  QTest::keyClick(lijst, k, m);
+}
+
+TEST(VynComboBox, TypeAheadDropsTheListDownAndSearchesOnInIt) {
+  const TDateTime start = EncodeDate(2021, 6, 1) + EncodeTime(9, 0, 0, 0);
+  ScopedFakeKlok klok(start);
+  ScopedDiensten diensten;
+  DrieForm<TVynComboBox> f;
+  auto* box = f.control;
+  box->SetItemTeksten({"Appel", "Nectarine", "Nee", "Peer"});
+  ASSERT_TRUE(ToonActief(f.form));
+  box->setFocus();
+
+  QTest::keyClick(box, Qt::Key_N);
+  ASSERT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(box->Text(), "Nectarine");
+  EXPECT_EQ(box->view()->currentIndex().row(), 1);
+  // The next letters reach the search, not the list's own.
+  ToetsInLijst(*box, Qt::Key_E);
+  ToetsInLijst(*box, Qt::Key_E);
+  EXPECT_EQ(box->Text(), "Nee");
+  EXPECT_EQ(box->view()->currentIndex().row(), 2);
+  EXPECT_TRUE(box->view()->isVisible());
+  EXPECT_EQ(diensten.Piepjes(), 0);
+  // Enter in the list moves on like Tab, with the choice kept.
+  ToetsInLijst(*box, Qt::Key_Return);
+  EXPECT_FALSE(box->view()->isVisible());
+  EXPECT_EQ(box->ItemIndex(), 2);
+  EXPECT_EQ(f.form.focusWidget(), f.na);
+}
+
+TEST(VynComboBox, MenuShortcutsWorkOnTheFocusedBox) {
+  const TDateTime start = EncodeDate(2021, 6, 1) + EncodeTime(9, 0, 0, 0);
+  ScopedFakeKlok klok(start);
+  ScopedDiensten diensten;
+  auto klembord = std::make_shared<NepKlembord>();
+  auto oudKlembord = KlembordDienst().Zet(klembord);
+  DrieForm<TVynComboBox> f;
+  // The window's own Ctrl+Z and Ctrl+C (as the main menu has them) do not take the box's keys.
+  int venster = 0;
+  for (auto toets : {Qt::Key_Z, Qt::Key_C}) {
+    auto* a = new QAction(&f.form);
+    a->setShortcut(QKeySequence(Qt::CTRL | toets));
+    a->setShortcutContext(Qt::WindowShortcut);
+    f.form.addAction(a);
+    QObject::connect(a, &QAction::triggered, [&venster] { ++venster; });
+  }
+  auto* box = f.control;
+  box->SetItemTeksten({"Arial", "Courier", "Times"});
+  box->SetItemIndex(1);
+  ASSERT_TRUE(ToonActief(f.form));
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_T);
+  EXPECT_EQ(box->ItemIndex(), 2);
+  QTest::keyClick(box->view(), Qt::Key_Z, Qt::ControlModifier);  // while the list is down
+  EXPECT_EQ(box->ItemIndex(), 1);
+  box->hidePopup();
+  klok.zet(start + 5.0 / 86400);  // a new search
+  QTest::keyClick(box, Qt::Key_T);
+  box->hidePopup();
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  // "Kopieer" is off without a selection: Ctrl+C copies nothing.
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(klembord->inhoud, "");
+  EXPECT_EQ(venster, 0);
+
+  // Shift+Right selects the whole text and goes on to the platform (which
+  // passes it up); Ctrl+C then copies it. Plain Right only beeps.
+  QKeyEvent shiftRechts(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+  QApplication::sendEvent(box, &shiftRechts);
+  EXPECT_FALSE(shiftRechts.isAccepted());
+  EXPECT_TRUE(box->TekstGeselecteerd());
+  EXPECT_EQ(diensten.Piepjes(), 0);
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(klembord->inhoud, "Courier");
+  QKeyEvent shiftLinks(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+  QApplication::sendEvent(box, &shiftLinks);
+  EXPECT_FALSE(shiftLinks.isAccepted());
+  EXPECT_FALSE(box->TekstGeselecteerd());
+  QKeyEvent rechts(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(box, &rechts);
+  EXPECT_TRUE(rechts.isAccepted());
+  EXPECT_EQ(diensten.Piepjes(), 1);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  KlembordDienst().Zet(oudKlembord);
 }
 
 TEST(VynRadioGroup, BoundYesNoGroupReadsBackAClick) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "controls/control_fixture.h"
+#include "tools/binding/toolkit_state.h"
 #include "tools/controls/tab_arrows.h"
 #include "tools/core/errors.h"
 
@@ -215,6 +216,38 @@ TEST(TabStripWidget, PaintsAndTakesClicksAndAccelerators) {
   QTest::keyClick(&venster, Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(strip->TabIndex(), 0);
   EXPECT_EQ(kliks, 1);
+}
+
+// A rescale brings the small tab sizes only when the factors differ on a
+// screen of class 0; the edge pictures follow at once.
+TEST(TabStripWidget, RescalingOnASmallScreenNarrowsEveryStripsTabs) {
+  const int oudeKlasse = SchermKlasse;
+  struct Geval {
+    int klasse, m, d;
+    int rand, voor, na;
+  } const gevallen[] = {{0, 84, 100, 7, 8, 8}, {0, 100, 100, 9, 10, 10}, {1, 84, 100, 9, 10, 10}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.klasse << " " << g.m << "/" << g.d);
+    TabEdgeWidth = 9;
+    TabTextLead = 10;
+    TabTextTrail = 10;
+    SchermKlasse = g.klasse;
+    TNbTabset strip;
+    QFont f = strip.font();
+    f.setPointSize(10);
+    strip.setFont(f);
+    strip.SchaalMet(g.m, g.d);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TabEdgeWidth, g.rand);
+    EXPECT_EQ(TabTextLead, g.voor);
+    EXPECT_EQ(TabTextTrail, g.na);
+    EXPECT_EQ(strip.EdgeImages()[0].width(), g.rand);
+    EXPECT_DOUBLE_EQ(strip.font().pointSizeF(), 10.0 * g.m / g.d);
+  }
+  TabEdgeWidth = 9;
+  TabTextLead = 10;
+  TabTextTrail = 10;
+  SchermKlasse = oudeKlasse;
 }
 
 TEST(Notebook, PagesCarryTheirNames) {

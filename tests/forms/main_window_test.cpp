@@ -10,6 +10,7 @@
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/palette.h"
+#include "tools/controls/status_bar.h"
 #include "tools/forms/colour_schemes.h"
 #include "tools/forms/main_window.h"
 #include "tools/forms/sub_form.h"
@@ -116,4 +117,30 @@ TEST(HoofdVenster, SchemaOverEenPagina) {
   v.grab().save(QStringLiteral("main_window_scheme_c.png"));
   v.SubForms.clear();
   ZetPaletKleuren(bewaard);
+}
+
+// The framework's message operation writes the window's status bar.
+TEST(HoofdVenster, MeldingKomtInDeStatusbalk) {
+  Venster v;
+  auto* midden = new QWidget(&v);
+  auto* laag = new QVBoxLayout(midden);
+  laag->addStretch(1);
+  auto* balk = new TInfoBar(midden);
+  balk->setFixedHeight(20);
+  laag->addWidget(balk);
+  v.setCentralWidget(midden);
+  v.resize(600, 400);
+  v.show();
+  QApplication::processEvents();
+  TVynHoofdForm& kern = v;
+  kern.ZetMelding("Bestand opgeslagen");
+  EXPECT_EQ(balk->Melding(), "Bestand opgeslagen");
+  EXPECT_EQ(balk->MeldingPanel()->width(), balk->width());
+  EXPECT_TRUE(balk->MeldingPanel()->font().bold());
+  kern.ZetMelding("");
+  EXPECT_EQ(balk->Melding(), "");
+  EXPECT_EQ(balk->MeldingPanel()->width(), 0);
+  // A window without a status bar takes the message without effect.
+  Venster zonder;
+  static_cast<TVynHoofdForm&>(zonder).ZetMelding("niets");
 }

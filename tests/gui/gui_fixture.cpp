@@ -121,7 +121,11 @@ std::string GuiTest::LeesInstelling(const std::string& sleutel, const std::strin
 }
 
 TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
-  hoofd = std::make_unique<TfSchMain>(nullptr, std::move(schermen));
+  return Maak(std::make_unique<TfSchMain>(nullptr, std::move(schermen)));
+}
+
+TfSchMain& GuiTest::Maak(std::unique_ptr<TfSchMain> venster) {
+  hoofd = std::move(venster);
   hoofd->Create();
   hoofd->show();
   actiefHoofd_ = hoofd.get();

@@ -71,6 +71,8 @@ class GuiTest : public ::testing::Test {
   std::string LeesInstelling(const std::string& sleutel, const std::string& sectie = "Donavo2021");
   // The main window, made and started (construct, Create, show).
   TfSchMain& Maak(std::vector<TSchermRegistratie> schermen = ProgrammaSchermen());
+  // The same for a main window made by the test (one that sees another screen).
+  TfSchMain& Maak(std::unique_ptr<TfSchMain> venster);
   // Closes the main window as the user does; true when it closed.
   bool Sluit();
   // The real sending code on the stand-in module, installed below the test's folder.

@@ -300,7 +300,7 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
       {"bUndoBackward1", "Terug"},             {"bUndoForward1", "Verder"},
       {"spbVorigePagina", "Vorige pagina (PgUp)"}, {"spbVolgendePagina", "Volgende pagina (PgDn)"}};
   for (const auto& [naam, hint] : knoppen) {
-    auto* k = h.findChild<QToolButton*>(naam);
+    auto* k = h.findChild<QWidget*>(naam);
     ASSERT_NE(k, nullptr) << naam;
     EXPECT_EQ(k->toolTip().toStdString(), hint) << naam;
   }

@@ -21,6 +21,7 @@
 #include "platform/single_instance.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/check_list.h"
+#include "tools/controls/graph_controls.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
@@ -67,7 +68,7 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   EXPECT_EQ(personalia->HuidigePagina, pgOntvanger);
   EXPECT_EQ(Pad(), "\\Personalia\\Ontvanger");
   EXPECT_EQ(Tab(), "Ontvanger");
-  EXPECT_TRUE(h.bPersonalia->isChecked());
+  EXPECT_TRUE(h.bPersonalia->Down());
   EXPECT_FALSE(h.spbVorigePagina->isEnabled());
   EXPECT_FALSE(h.Opslaan1->isEnabled());
   Foto(&h, "hoofdweg_ontvanger");
@@ -119,7 +120,7 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   EXPECT_EQ(schenking->HuidigePagina, spOverzicht);
   EXPECT_EQ(Pad(), "\\Schenking\\Overzicht");
   EXPECT_EQ(Tab(), "Overzicht");
-  EXPECT_TRUE(h.bSchenking->isChecked());
+  EXPECT_TRUE(h.bSchenking->Down());
   EXPECT_TRUE(h.spbVorigePagina->isEnabled());
   ASSERT_EQ(FocusNaam(), "kgDatumSch");
   Toets(Qt::Key_Return);
@@ -157,9 +158,9 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   EXPECT_EQ(h.Navigatie->HuidigeSubForm, personalia);
   EXPECT_EQ(personalia->HuidigePagina, pgOndertekening);
   EXPECT_EQ(Pad(), "\\Personalia\\Ondertekening");
-  EXPECT_TRUE(h.bPersonalia->isChecked());
+  EXPECT_TRUE(h.bPersonalia->Down());
   // The page button back; the tax is still on screen.
-  h.spbVolgendePagina->click();
+  Klik(h.spbVolgendePagina);
   Verwerk();
   EXPECT_EQ(h.Navigatie->HuidigeSubForm, schenking);
   EXPECT_EQ(Tab(), "Overzicht");
@@ -416,7 +417,7 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   // The earlier gifts: their screen by its button, a gift in its dialog by Enter.
   Klik(h.bHistorie);
   ASSERT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
-  EXPECT_TRUE(h.bHistorie->isChecked());
+  EXPECT_TRUE(h.bHistorie->Down());
   EXPECT_FALSE(h.spbVolgendePagina->isEnabled());
   EXPECT_EQ(Pad().rfind("\\Historie", 0), 0u) << Pad();
   ASSERT_EQ(FocusNaam(), "BoxHistorie");
@@ -431,7 +432,7 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   Verwerk();
   EXPECT_EQ(dialoog, "vyn::THistorieDlg");
   // Back to the gift screen's last page by the previous-page button; PgDn there comes here again.
-  h.spbVorigePagina->click();
+  Klik(h.spbVorigePagina);
   Verwerk();
   EXPECT_NE(dynamic_cast<TfSchenking*>(h.Navigatie->HuidigeSubForm), nullptr);
   EXPECT_EQ(Pad(), "\\Schenking\\Belasting");

@@ -1,6 +1,7 @@
 // The main window at start-up and shut-down: first page, caption, storage
 // folders, the sending module's detection, keys from anywhere in the window.
 #include <QAction>
+#include <QMenuBar>
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -10,13 +11,21 @@
 
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
+#include "app/screens/earlier_gifts.h"
 #include "app/screens/program_start.h"
 #include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "tools/binding/toolkit_state.h"
+#include "tools/controls/graph_controls.h"
+#include "tools/controls/palette.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
+#include "tools/forms/page_navigation.h"
+#include "tools/forms/screen_metrics.h"
 #include "tools/services/almanac.h"
 #include "tools/services/almanac_dialog.h"
 #include "tools/sending/module_library.h"
@@ -190,10 +199,10 @@ TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   EXPECT_EQ(h.Navigatie->HuidigeSubForm->FormNaam, "Schenking");
   EXPECT_EQ(h.HuidigeSubForm, h.Navigatie->HuidigeSubForm);
   TfSchMain::ZetHoofdFormKnoppen(h);
-  EXPECT_TRUE(h.bSchenking->isChecked());
+  EXPECT_TRUE(h.bSchenking->Down());
 
   // The page buttons and the tree go through the same navigation.
-  h.spbVorigePagina->click();
+  Klik(h.spbVorigePagina);
   EXPECT_EQ(h.Navigatie->HuidigeSubForm, personalia);
   EXPECT_EQ(personalia->HuidigePagina, 1);
   TfSchMain::GaNaarPagina(h);
@@ -201,7 +210,7 @@ TEST_F(HoofdVenster, ScreenKeysWorkFromTheTreeAndPageButtonsFollow) {
   EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Ontvanger");
   TfSchMain::ZetHoofdFormKnoppen(h);
   EXPECT_FALSE(h.spbVorigePagina->isEnabled());
-  EXPECT_TRUE(h.bPersonalia->isChecked());
+  EXPECT_TRUE(h.bPersonalia->Down());
 }
 
 // The almanac component lives on the main window with its settings, and its
@@ -226,6 +235,164 @@ TEST_F(HoofdVenster, TheAlmanacOpensItsTopicsForTheShownPage) {
   EXPECT_EQ(dialoog->PaginaSleutel, pagina);
   EXPECT_EQ(dialoog->Almanak, h.VynAlmanak1);
   dialoog->close();
+}
+
+// The screen buttons are one group: a click on the button that is down
+// changes nothing and goes nowhere, not even to the screen's first page.
+TEST_F(HoofdVenster, ASecondClickOnTheDownScreenButtonDoesNothing) {
+  TfSchMain& h = Maak();
+  EXPECT_TRUE(h.bPersonalia->Down());
+  Klik(h.bSchenking);
+  TVynSubForm* schenking = h.Navigatie->HuidigeSubForm;
+  ASSERT_EQ(schenking->WeergaveNaam(), "Schenking");
+  EXPECT_TRUE(h.bSchenking->Down());
+  EXPECT_FALSE(h.bPersonalia->Down());
+  EXPECT_FALSE(h.bHistorie->Down());
+  Klik(h.spbVolgendePagina);
+  ASSERT_EQ(h.Navigatie->HuidigeSubForm, schenking);
+  const int pagina = schenking->HuidigePagina;
+  ASSERT_GT(pagina, 0);
+  const std::string pad = h.HuidigKnoopPad;
+  const std::size_t terug = h.Navigatie->TerugLijst.size();
+
+  Klik(h.bSchenking);
+  EXPECT_EQ(h.Navigatie->HuidigeSubForm, schenking);
+  EXPECT_EQ(schenking->HuidigePagina, pagina);
+  EXPECT_EQ(h.HuidigKnoopPad, pad);
+  EXPECT_EQ(h.Navigatie->TerugLijst.size(), terug);
+  EXPECT_TRUE(h.bSchenking->Down());
+  EXPECT_EQ(h.bSchenking->State(), gbDown);
+
+  // The plain page buttons fire on every click.
+  Klik(h.spbVorigePagina);
+  EXPECT_EQ(schenking->HuidigePagina, pagina - 1);
+}
+
+// The screen and page buttons and the earlier-gift arrows take the scheme's
+// colours; pictures of the window and the earlier gifts in two schemes.
+TEST_F(HoofdVenster, ButtonsAndArrowsFollowTheColourScheme) {
+  TfSchMain& h = Maak();
+  h.resize(1024, 700);
+  Klik(h.bHistorie);
+  ASSERT_NE(dynamic_cast<TfHistorie*>(h.Navigatie->HuidigeSubForm), nullptr);
+  for (const char letter : {'G', 'Z'}) {
+    SCOPED_TRACE(letter);
+    h.mKleurClick(letter);
+    Verwerk();
+    ASSERT_EQ(h.KleurLetter, letter);
+    for (TSpecBtn* k : {h.bPersonalia, h.bSchenking, h.bHistorie, h.spbVorigePagina, h.spbVolgendePagina}) {
+      SCOPED_TRACE(k->objectName().toStdString());
+      EXPECT_EQ(k->Buttoncolor(), KleurKnop);
+      EXPECT_EQ(k->ButtonDownColor(), KleurSelectie);
+      EXPECT_EQ(k->TextColor(), KleurTekst);
+      EXPECT_EQ(k->GrayTextColor(), KleurGrijs);
+      EXPECT_EQ(k->MoveOverTextColor(), KleurMouseOver);
+    }
+    // The down button shows its down picture: the selection colour in its middle.
+    const QImage beeld = h.bHistorie->grab().toImage();
+    EXPECT_EQ(beeld.pixelColor(4, beeld.height() / 2), KleurNaarQColor(ColorToRGB(KleurSelectie)));
+    Foto(&h, std::string("hoofdvenster-historie-schema-") + letter);
+
+    // The dialog of an earlier gift: its arrows are reached by the theming walk.
+    BeantwoordDialoog([letter](QWidget* w) {
+      auto* d = dynamic_cast<THistorieDlg*>(w);
+      ASSERT_NE(d, nullptr);
+      Verwerk();
+      Foto(w, std::string("historie-dialoog-schema-") + letter);
+      EXPECT_EQ(d->aVorigeSchenking->ArrowStyle(), arUp);
+      EXPECT_EQ(d->aVolgendeSchenking->ArrowStyle(), arDown);
+      TOpmaak opmaak;
+      PasOpmaakToeOpKinderen(d, opmaak);
+      for (TVynArrow* a : {d->aVorigeSchenking, d->aVolgendeSchenking}) {
+        EXPECT_EQ(a->LineColor(), KleurTekst);
+        EXPECT_EQ(a->size(), QSize(8, 15));
+      }
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    auto* lijst = h.findChild<QWidget*>("BoxHistorie");
+    ASSERT_NE(lijst, nullptr);
+    lijst->setFocus();
+    QTest::keyPress(lijst, Qt::Key_Return);
+    QTest::keyRelease(lijst, Qt::Key_Return);
+    Verwerk();
+    EXPECT_TRUE(AllesBeantwoord());
+  }
+}
+
+// The main window on a screen smaller than 800 x 600: the window is scaled
+// and the tab strips take the small tab sizes.
+class KleinSchermVenster : public TfSchMain {
+ public:
+  using TfSchMain::TfSchMain;
+
+ protected:
+  TSchermGegevens Scherm() const override {
+    TSchermGegevens s = TfSchMain::Scherm();
+    s.Breedte = 640;
+    s.Hoogte = 480;
+    return s;
+  }
+};
+
+TEST_F(HoofdVenster, ASmallScreenGivesTheTabStripItsSmallSizes) {
+  const TSchermMaten oudeMaten = SchermMaten();
+  const int oud[] = {TabEdgeWidth, TabTextLead, TabTextTrail};
+  SchermKlasse = 0;
+  TfSchMain& h = Maak(std::make_unique<KleinSchermVenster>(nullptr, ProgrammaSchermen()));
+  Verwerk();
+  EXPECT_EQ(SchermMaten().Schaal, 84);
+  EXPECT_EQ(TabEdgeWidth, 7);
+  EXPECT_EQ(TabTextLead, 8);
+  EXPECT_EQ(TabTextTrail, 8);
+  EXPECT_EQ(h.TabSet->EdgeImages()[0].width(), 7);
+  EXPECT_LE(h.TabSet->StripHeight, 16);
+  Foto(&h, "hoofdvenster-klein-scherm");
+  hoofd->Destroy();
+  hoofd.reset();
+  SchermMaten() = oudeMaten;
+  TabEdgeWidth = oud[0];
+  TabTextLead = oud[1];
+  TabTextTrail = oud[2];
+}
+
+TEST_F(HoofdVenster, AnOrdinaryScreenKeepsTheTabSizes) {
+  TfSchMain& h = Maak();
+  EXPECT_EQ(SchermMaten().Schaal, 100);
+  EXPECT_EQ(TabEdgeWidth, 9);
+  EXPECT_EQ(h.TabSet->EdgeImages()[0].width(), 9);
+}
+
+// Hiding the tree narrows the window in its normal state by the tree's width;
+// a tree too wide for the screen is cut so that the window fits the screen.
+TEST_F(HoofdVenster, TheTreesWidthChangesTheWindowsWidth) {
+  TfSchMain& h = Maak();
+  h.resize(1024, 700);
+  Verwerk();
+  const int venster = h.width();
+  const int boom = h.Navigatie->BoomWijdte;
+  ASSERT_GT(boom, 0);
+  EXPECT_EQ(h.TreeView->width(), boom);
+
+  // No narrower than the window's controls allow (Qt keeps its minimum width).
+  h.Navigatie->ZetBoomGrootte(0);
+  Verwerk();
+  EXPECT_FALSE(h.TreeView->isVisible());
+  EXPECT_EQ(h.Navigatie->BoomWijdte, 0);
+  EXPECT_EQ(h.width(), std::max(venster - boom, h.minimumWidth()));
+  EXPECT_LT(h.width(), venster);
+
+  h.Navigatie->ZetBoomGrootte(boom);
+  Verwerk();
+  EXPECT_TRUE(h.TreeView->isVisible());
+  EXPECT_EQ(h.TreeView->width(), boom);
+  EXPECT_EQ(h.width(), std::max(venster, h.minimumWidth()));
+
+  const int scherm = h.screen()->size().width();
+  h.Navigatie->ZetBoomGrootte(scherm);
+  Verwerk();
+  EXPECT_EQ(h.Navigatie->BoomWijdte, scherm - SchermMaten().MinWijdte + SchermMaten().StandaardBoomWijdte);
+  EXPECT_EQ(h.TreeView->width(), h.Navigatie->BoomWijdte);
+  EXPECT_EQ(h.width(), std::max(scherm, h.minimumWidth()));
 }
 
 }  // namespace

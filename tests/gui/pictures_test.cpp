@@ -339,7 +339,7 @@ TEST_P(SchermPlaatjes, EveryPageAtBothSizes) {
         break;
       }
       if (!h.spbVolgendePagina->isEnabled()) break;
-      h.spbVolgendePagina->click();
+      Klik(h.spbVolgendePagina);
       Verwerk();
     }
     EXPECT_FALSE(gezien.empty()) << scherm;

@@ -90,17 +90,22 @@ TEST(NieuwsDialoog, OnlyHttpAndHttpsLinksOpen) {
   EXPECT_EQ(opener->geopend.size(), 2u);
 }
 
-TEST(NieuwsDialoog, WheelMovesOneRowPerNotch) {
+// The list is the toolkit's wheel list view: one row per wheel event,
+// whatever its size, and a turn away from the user selects nothing.
+TEST(NieuwsDialoog, WheelMovesOneRowPerTurn) {
   TRSSReaderDlg dialoog;
   for (int i = 0; i < 5; ++i) new QTreeWidgetItem(dialoog.LV1, {QString::number(i)});
-  dialoog.LV1->setCurrentItem(dialoog.LV1->topLevelItem(0));
-  const QPoint p(10, 10);
-  QWheelEvent omlaag(p, p, QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(dialoog.LV1->viewport(), &omlaag);
-  EXPECT_EQ(dialoog.LV1->currentIndex().row(), 2);
-  QWheelEvent omhoog(p, p, QPoint(), QPoint(0, 360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(dialoog.LV1->viewport(), &omhoog);
-  EXPECT_EQ(dialoog.LV1->currentIndex().row(), 0);
+  const auto wiel = [&](int delta) {
+    const QPoint p(10, 10);
+    QWheelEvent e(p, p, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialoog.LV1->viewport(), &e);
+    return dialoog.LV1->currentItem() ? dialoog.LV1->indexOfTopLevelItem(dialoog.LV1->currentItem()) : -1;
+  };
+  EXPECT_EQ(wiel(240), -1);
+  EXPECT_EQ(wiel(-30), 0);  // less than a notch still moves
+  EXPECT_EQ(wiel(-240), 1);
+  EXPECT_EQ(wiel(-240), 2);
+  EXPECT_EQ(wiel(360), 1);
 }
 
 // --- The main form with the real reader ---

@@ -4,7 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "platform/qt_translations.h"
@@ -49,15 +53,31 @@ class ModaalWaakhond : public QObject {
   int tikken_ = 0;
 };
 
+// The offscreen platform's own screen is 800 x 600; the main window keeps
+// itself on its screen, so the tests get a screen of the largest size they
+// picture (1920 x 1080 at 96 pixels per inch).
+std::string SchermConfiguratie() {
+  const auto pad = std::filesystem::temp_directory_path() / ("vyn-scherm-" + std::to_string(getpid()) + ".json");
+  std::ofstream(pad) << R"({"screens": [{"name": "Scherm", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                     << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  return pad.string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // GUI tests never need a real display; a test may give the offscreen
-  // platform its own screens ("offscreen:configfile=...").
+  // platform its own screens ("offscreen:configfile=..."), otherwise it gets
+  // one large screen.
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (!platform || std::string_view(platform).substr(0, 10) != "offscreen:") setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string scherm;
+  if (!platform || std::string_view(platform).substr(0, 10) != "offscreen:") {
+    scherm = SchermConfiguratie();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).c_str(), 1);
+  }
   vyn::test::InstallTempSettingsRoot();
   QApplication app(argc, argv);
+  if (!scherm.empty()) std::filesystem::remove(scherm);
   // As the program starts: Qt's own texts in Dutch.
   vyn::platform::LaadQtVertalingen();
   ModaalWaakhond waakhond;

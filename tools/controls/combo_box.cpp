@@ -8,10 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <memory>
 
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/clipboard_service.h"
 #include "tools/controls/memo.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/toolkit_services.h"
@@ -139,10 +141,13 @@ void TVynCustomComboBox::ZoekItem(std::string_view tekst) {
 }
 
 void TVynCustomComboBox::KiesItem(Integer index) {
+  // The list drops down, then the item is selected in the box and the list.
+  if (!view()->isVisible()) showPopup();
   {
     Stil stil(stil_);
     setCurrentIndex(index);
   }
+  if (view()->isVisible()) view()->setCurrentIndex(model()->index(index, modelColumn()));
   Change();
 }
 
@@ -150,6 +155,10 @@ void TVynCustomComboBox::showPopup() {
   VangAf([&] {
     VerplaatsMuis();
     QComboBox::showPopup();
+    // While the list is down the keyboard is the list's: the box hears it
+    // first (the filter installed last is asked first).
+    view()->installEventFilter(this);
+    if (QWidget* houder = view()->parentWidget()) houder->installEventFilter(this);
     if (openIndex_ >= 0) view()->setCurrentIndex(model()->index(openIndex_, modelColumn()));
     if (openIndex_ == -1 && isEditable()) {
       Stil stil(stil_);
@@ -181,7 +190,73 @@ void TVynCustomComboBox::Tab(bool terug) {
   ZendVolgendeControl(this, terug);
 }
 
+bool TVynCustomComboBox::IsMenuSneltoets(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (mods != Qt::ControlModifier) return false;
+  switch (e->key()) {
+    case Qt::Key_Z:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TVynCustomComboBox::MenuSneltoets(QKeyEvent* e) {
+  if (!IsMenuSneltoets(e)) return false;
+  // The menu's own items with their state as the menu would open now.
+  std::unique_ptr<QMenu> menu(MaakContextMenu());
+  const QKeySequence toets(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(e->key())));
+  for (QAction* a : menu->actions()) {
+    if (a->shortcut() == toets) {
+      if (a->isEnabled()) a->trigger();
+      break;
+    }
+  }
+  return true;
+}
+
+bool TVynCustomComboBox::eventFilter(QObject* o, QEvent* e) {
+  const bool toets = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+  if (!toets || !view()->isVisible()) return QComboBox::eventFilter(o, e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  bool vanBox = TabToets(k) != TTabToets::geen || IsMenuSneltoets(k);
+  switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      vanBox = true;
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      vanBox = vanBox || mods == Qt::ShiftModifier;
+      break;
+    default:
+      // Type-ahead goes on while the list is down.
+      vanBox = vanBox || (e_.AlleenLezen && !MetAltOfCtrl(k) && k->text().size() == 1 && k->text().at(0) >= QChar(' '));
+      break;
+  }
+  if (!vanBox) return QComboBox::eventFilter(o, e);
+  if (e->type() == QEvent::ShortcutOverride) {
+    // The list's own handling of Enter would come first.
+    e->accept();
+    return true;
+  }
+  QKeyEvent kopie(QEvent::KeyPress, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+  event(&kopie);
+  return true;
+}
+
 bool TVynCustomComboBox::event(QEvent* e) {
+  // The context menu's shortcuts belong to the box, before the window's menu.
+  if (e->type() == QEvent::ShortcutOverride && IsMenuSneltoets(static_cast<QKeyEvent*>(e))) {
+    e->accept();
+    return true;
+  }
   if (e->type() == QEvent::KeyPress && TabToets(static_cast<QKeyEvent*>(e)) != TTabToets::geen) {
     VangAf([&] { Tab(TabToets(static_cast<QKeyEvent*>(e)) == TTabToets::terug); });
     return true;
@@ -192,6 +267,7 @@ bool TVynCustomComboBox::event(QEvent* e) {
 void TVynCustomComboBox::keyPressEvent(QKeyEvent* e) {
   bool verder = false;
   VangAf([&] {
+    if (MenuSneltoets(e)) return;
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool shift = mods & Qt::ShiftModifier;
     switch (e->key()) {
@@ -206,8 +282,13 @@ void TVynCustomComboBox::keyPressEvent(QKeyEvent* e) {
       case Qt::Key_Left:
       case Qt::Key_Right:
         if (!e_.AlleenLezen) break;
-        if (!shift) Piep();
-        return;
+        if (!shift) {
+          Piep();
+          return;
+        }
+        // The whole text selected, or the selection removed; the key goes on.
+        tekstGeselecteerd_ = !tekstGeselecteerd_;
+        break;
       case Qt::Key_Up:
       case Qt::Key_Down:
         if (mods == Qt::NoModifier) {
@@ -289,6 +370,7 @@ void TVynCustomComboBox::focusInEvent(QFocusEvent* e) {
   QComboBox::focusInEvent(e);
   if (!betreden) return;
   heeftFocus_ = true;
+  tekstGeselecteerd_ = false;
   indexBijBinnenkomst_ = currentIndex();
   openIndex_ = currentIndex();
   bewaardeTekst_ = Text();
@@ -312,7 +394,7 @@ void TVynCustomComboBox::focusOutEvent(QFocusEvent* e) {
 QMenu* TVynCustomComboBox::MaakContextMenu() {
   auto* menu = new QMenu(this);
   QLineEdit* edit = lineEdit();
-  const bool geselecteerd = edit && edit->hasSelectedText();
+  const bool geselecteerd = edit ? edit->hasSelectedText() : tekstGeselecteerd_;
   const bool bewerkbaar = !e_.AlleenLezen && edit;
 
   QAction* ongedaan = menu->addAction(QStringLiteral("Ongedaan maken"), this, [this] { VangAf([&] { Ongedaan(); }); });
@@ -321,8 +403,12 @@ QMenu* TVynCustomComboBox::MaakContextMenu() {
                                             (!e_.MustBeSelected || indexBijBinnenkomst_ != -1)
                                       : gewijzigd_);
   menu->addSeparator();
-  QAction* kopieer = menu->addAction(QStringLiteral("Kopieer"), this, [edit] {
-    if (edit) edit->copy();
+  QAction* kopieer = menu->addAction(QStringLiteral("Kopieer"), this, [this, edit] {
+    if (edit) {
+      edit->copy();
+    } else if (auto klembord = KlembordDienst().Huidig()) {
+      klembord->ZetTekst(Text());
+    }
   });
   kopieer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   kopieer->setEnabled(geselecteerd);

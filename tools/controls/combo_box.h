@@ -82,6 +82,8 @@ class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpm
 
   void showPopup() override;
   void hidePopup() override;
+  // A read-only box's whole text is selected (Shift+Left or Shift+Right), so "Kopieer" takes it.
+  bool TekstGeselecteerd() const { return tekstGeselecteerd_; }
 
  signals:
   // The box's change event (OnChange), after which Gewijzigd is set.
@@ -96,10 +98,15 @@ class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpm
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  // Keys typed while the list is down reach the box's own handling.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Tab(bool terug);
   void Ongedaan();
+  // A shortcut of the context menu on the focused box; true when it is one.
+  bool MenuSneltoets(QKeyEvent* e);
+  static bool IsMenuSneltoets(const QKeyEvent* e);
 
   TComboEigenschappen e_;
   bool gewijzigd_ = false;
@@ -115,6 +122,7 @@ class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpm
   bool alleenLezenActief_ = false;
   bool negeerAlleenLezen_ = false;
   bool stil_ = false;  // no change event while a value is pushed
+  bool tekstGeselecteerd_ = false;
 };
 
 class TVynComboBox : public TVynCustomComboBox {

@@ -239,6 +239,7 @@ void TCustomSpecBtn::SetBorderSize(int n) { Zet(borderSize_, n); }
 void TCustomSpecBtn::SetRoundNess(int n) { Zet(roundNess_, n); }
 void TCustomSpecBtn::SetTightness(int n) { Zet(tightness_, n); }
 void TCustomSpecBtn::SetColor(TColor k) { Zet(color_, k); }
+void TCustomSpecBtn::SetParentColor(bool aan) { Zet(parentColor_, aan); }
 
 void TCustomSpecBtn::Herbouw() {
   if (bouwt_) return;
@@ -252,7 +253,7 @@ QImage& TCustomSpecBtn::BuildStrip(QImage& strip) {
   SetStripOrientation(false);
   const int W = width(), H = height();
   strip = QImage(W, 5 * H, QImage::Format_ARGB32_Premultiplied);
-  strip.fill(Kleur(color_));
+  strip.fill(parentColor_ ? palette().color(QPalette::Window) : Kleur(color_));
   if (W <= 0 || H <= 0) return strip;
   DrawStateFrame(strip, gbNormal, buttoncolor_, textColor_);
   DrawStateFrame(strip, gbDisabled, buttoncolor_, grayTextColor_);
@@ -289,7 +290,7 @@ void TCustomSpecBtn::DrawStateFrame(QImage& strip, int k, TColor vlak, TColor te
 
 void TCustomSpecBtn::changeEvent(QEvent* e) {
   TCustomGraphBtn::changeEvent(e);
-  if (e->type() == QEvent::FontChange) Herbouw();
+  if (e->type() == QEvent::FontChange || (parentColor_ && e->type() == QEvent::PaletteChange)) Herbouw();
 }
 
 void TCustomSpecBtn::resizeEvent(QResizeEvent* e) {

@@ -119,6 +119,10 @@ class TCustomSpecBtn : public TCustomGraphBtn, public IVynOpmaak {
   // The button's own background (the strip's fill).
   TColor Color() const { return color_; }
   void SetColor(TColor k);
+  // The strip's fill is the parent's background instead of Color, so the
+  // corners blend with whatever the button stands on; the scheme leaves Color alone.
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool aan);
 
   // Draws the five pictures, stacked, into the bitmap and gives it back.
   virtual QImage& BuildStrip(QImage& strip);
@@ -144,6 +148,7 @@ class TCustomSpecBtn : public TCustomGraphBtn, public IVynOpmaak {
   int roundNess_ = 0;
   int tightness_ = 1;
   TColor color_ = clBtnFace;
+  bool parentColor_ = false;
   bool bouwt_ = false;
 };
 

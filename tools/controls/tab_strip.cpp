@@ -1,6 +1,7 @@
 #include "tools/controls/tab_strip.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -252,6 +253,18 @@ void TNbTabset::changeEvent(QEvent* e) {
     VangAf([&] { BuildEdgeImages(); });
     update();
   }
+}
+
+void TNbTabset::SchaalMet(int m, int d) {
+  if (m <= 0 || d <= 0) return;
+  QFont f = font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d);
+  else if (f.pixelSize() > 0) f.setPixelSize(std::max(1, f.pixelSize() * m / d));
+  setFont(f);
+  if (m == d) return;
+  PasTabMatenAanNaSchalen();
+  // The edge pictures are rebuilt at the new sizes.
+  QCoreApplication::postEvent(this, new QEvent(QEvent::FontChange));
 }
 
 void TNbTabset::showEvent(QShowEvent* e) { QWidget::showEvent(e); }

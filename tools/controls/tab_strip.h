@@ -61,6 +61,9 @@ class TNbTabset : public QWidget, public TNbTabsetBasis {
   void SetBackgroundColor(TColor k);
   int TabHeight() const { return tabHeight_; }
   void SetTabHeight(int h);
+  // The window is scaled by m/d: the font follows, and on a small screen a
+  // real rescale brings the small tab sizes for every strip.
+  void SchaalMet(int m, int d);
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -194,7 +194,7 @@ void TCustomSpecBtn::PasOpmaakToe(const TOpmaak& o) {
   if (!CanChangeColors) return;
   SetButtoncolor(KleurKnop);
   SetButtonDownColor(KleurSelectie);
-  SetColor(KleurBalk);
+  if (!ParentColor()) SetColor(KleurBalk);
   SetMoveOverTextColor(KleurMouseOver);
   SetTextColor(KleurTekst);
   SetGrayTextColor(KleurGrijs);

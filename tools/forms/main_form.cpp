@@ -219,6 +219,7 @@ void TVynHoofdForm::StartHetProgramma() {
 void TVynHoofdForm::ControleerScherm() {
   TSchermGegevens s = Scherm();
   vyn::ControleerScherm(s.Breedte, s.Hoogte, s.PixelsPerInch);
+  if (SchermMaten().Schaal != 100) SchaalVenster(SchermMaten().Schaal, 100);
 }
 
 // --- Settings objects ---

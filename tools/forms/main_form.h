@@ -253,6 +253,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   // The sending module's lines of the mail (errors become one line).
   void VoegZendaalRegelsToe(std::vector<std::string>& regels);
 
+  // The message of the status bar (bold, the whole bar); empty: no message.
+  virtual void ZetMelding(const std::string& /*tekst*/) {}
+
   // --- Appearance ---
   void ZetKleur(char letter);
   // The main form's font; then the window, every created sub-form and the tab set re-themed.
@@ -325,6 +328,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void ZetVensterBreedte(int /*breedte*/) {}
   virtual void LijnTabSetLinks() {}
   virtual void PlaatsSubForms() {}
+  // The window lays itself out again now (its minimum size follows the tree at once).
+  virtual void HerLayout() {}
+  // A small screen scales the window by m/d (84/100); the page forms scale themselves.
+  virtual void SchaalVenster(int /*m*/, int /*d*/) {}
   virtual void ZetVensterHints(bool /*aan*/) {}
   virtual void ZetHintPauze(int /*ms*/) {}
   // Centres the window on the screen in the normal state.

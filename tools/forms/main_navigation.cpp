@@ -66,6 +66,16 @@ void THoofdNavigatie::DrukSubFormAf() { hf_.DrukSubFormAf(); }
 void THoofdNavigatie::DrukSchermAf() { hf_.AfdrukScherm(); }
 int THoofdNavigatie::MinimaleBreedte() { return SchermMaten().MinWijdte; }
 int THoofdNavigatie::StandaardBoomBreedte() { return SchermMaten().StandaardBoomWijdte; }
+void THoofdNavigatie::LijnTabSetUit() { hf_.LijnTabSetLinks(); }
+void THoofdNavigatie::HerLayout() { hf_.HerLayout(); }
+
+bool THoofdNavigatie::VensterNormaal() {
+  const IVensterPlaatsing* v = hf_.VensterPlaatsing();
+  return v && v->Normaal();
+}
+
+int THoofdNavigatie::SchermBreedte() { return hf_.Scherm().Breedte; }
+void THoofdNavigatie::ZetFormBreedte(int breedte) { hf_.ZetVensterBreedte(breedte); }
 
 void THoofdNavigatie::HuidigeTocGewijzigd() { hf_.HuidigeTocIndex = HuidigeTocIndex; }
 

@@ -58,6 +58,12 @@ class THoofdNavigatie : public TPaginaNavigatie {
   void DrukSchermAf() override;
   int MinimaleBreedte() override;
   int StandaardBoomBreedte() override;
+  // The window's part of a new tree width.
+  void LijnTabSetUit() override;
+  void HerLayout() override;
+  bool VensterNormaal() override;
+  int SchermBreedte() override;
+  void ZetFormBreedte(int breedte) override;
 
  protected:
   void HuidigeTocGewijzigd() override;

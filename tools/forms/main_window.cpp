@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/panel.h"
+#include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/controls/tree_view.h"
 #include "tools/controls/widget_helpers.h"
@@ -122,6 +124,10 @@ void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
   update();
 }
 
+void TVynHoofdVenster::ZetMelding(const std::string& tekst) {
+  if (auto* balk = findChild<TInfoBar*>()) balk->SetMelding(tekst);
+}
+
 void TVynHoofdVenster::ZetVensterLettertype(const std::string& naam, int grootte) {
   QFont f(cp::naarQString(naam), grootte);
   setFont(f);
@@ -205,6 +211,19 @@ void TVynHoofdVenster::PlaatsSubForms() {
     const TPaginaMaat maat = SubFormMaat(SchermMaten(), host->width(), host->height());
     sf->PlaatsInHost(host, maat.Breedte, maat.Hoogte);
   }
+}
+
+void TVynHoofdVenster::HerLayout() {
+  // The layouts' pending requests first, so the window's minimum is the new one.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (QWidget* midden = centralWidget(); midden && midden->layout()) midden->layout()->activate();
+  if (layout()) layout()->activate();
+}
+
+void TVynHoofdVenster::SchaalVenster(int m, int d) {
+  // Qt's layouts size the window's own controls; the tab strip keeps its
+  // tab sizes in the strip and takes the scale itself.
+  if (auto* tabs = qobject_cast<TNbTabset*>(TabSetWidget())) tabs->SchaalMet(m, d);
 }
 
 bool TVynHoofdVenster::KeyPreview(QKeyEvent* e) {

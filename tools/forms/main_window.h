@@ -20,6 +20,9 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   QTimer* OpslaanTimer = nullptr;
   QTimer* RSSTimer = nullptr;
 
+  // Written to the window's status bar (its first TInfoBar), when it has one.
+  void ZetMelding(const std::string& tekst) override;
+
  protected:
   TSchermGegevens Scherm() const override;
   IVensterPlaatsing* VensterPlaatsing() override { return &plaatsing_; }
@@ -41,6 +44,8 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetVensterHoogte(int hoogte) override;
   void ZetVensterBreedte(int breedte) override;
   void PlaatsSubForms() override;
+  void SchaalVenster(int m, int d) override;
+  void HerLayout() override;
   void BrengNaarVoren() override { vyn::BrengNaarVoren(this); }
   // The main window's tab set, once the shell has one.
   virtual QWidget* TabSetWidget() { return nullptr; }

@@ -374,28 +374,21 @@ void TPaginaNavigatie::ZetBoomGrootte(int breedte) {
   if (!Boom || breedte == BoomWijdte || boomGrootteBezig_) return;
   boomGrootteBezig_ = true;
   try {
-    if (breedte > 0) {
-      Boom->ZetZichtbaar(true);
-      BoomWijdte = breedte;
-      Boom->ZetBreedte(breedte);
-    } else {
-      Boom->ZetZichtbaar(false);
-      BoomWijdte = 0;
-      Boom->ZetBreedte(1);
+    BoomWijdte = breedte > 0 ? breedte : 0;
+    // In the normal state the window takes the tree's change; a window wider
+    // than the screen is cut to the screen and the tree gives way. The tree
+    // is sized before the window, so the window's minimum already fits it.
+    const bool normaal = VensterNormaal();
+    int formBreedte = BoomWijdte + MinimaleBreedte() - StandaardBoomBreedte();
+    if (normaal && BoomWijdte > 0 && formBreedte > SchermBreedte()) {
+      formBreedte = SchermBreedte();
+      BoomWijdte = SchermBreedte() - MinimaleBreedte() + StandaardBoomBreedte();
     }
+    Boom->ZetZichtbaar(BoomWijdte > 0);
+    Boom->ZetBreedte(BoomWijdte > 0 ? BoomWijdte : 1);
     LijnTabSetUit();
     HerLayout();
-    if (VensterNormaal()) {
-      const int formBreedte = BoomWijdte + MinimaleBreedte() - StandaardBoomBreedte();
-      if (formBreedte > SchermBreedte()) {
-        ZetFormBreedte(SchermBreedte());
-        BoomWijdte = SchermBreedte() - MinimaleBreedte() + StandaardBoomBreedte();
-        Boom->ZetBreedte(BoomWijdte);
-        HerLayout();
-      } else {
-        ZetFormBreedte(formBreedte);
-      }
-    }
+    if (normaal) ZetFormBreedte(formBreedte);
   } catch (...) {
     boomGrootteBezig_ = false;
     throw;

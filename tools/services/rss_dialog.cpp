@@ -10,21 +10,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "platform/codepage.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/files/files.h"
 
 namespace vyn {
-
-void TRSSLijst::wheelEvent(QWheelEvent* e) {
-  const int stappen = e->angleDelta().y() / 120;
-  if (stappen == 0 || topLevelItemCount() == 0) return;
-  const int rij = std::clamp(currentIndex().row() - stappen, 0, topLevelItemCount() - 1);
-  setCurrentItem(topLevelItem(rij));
-  e->accept();
-}
 
 bool OpenRSSLink(const std::string& link) {
   // A feed is outside input: no files, programs or other schemes.
@@ -40,7 +31,7 @@ TRSSReaderDlg::TRSSReaderDlg(QWidget* ouder) : QDialog(ouder) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   resize(559, 307);
 
-  LV1 = new TRSSLijst(this);
+  LV1 = new TListView(this);
   LV1->setObjectName("LV1");
   LV1->setColumnCount(2);
   LV1->setHeaderLabels({"Titel", "Datum"});

@@ -7,22 +7,13 @@
 #include <QDialog>
 #include <QTreeWidget>
 
+#include "tools/controls/status_bar.h"
 #include "tools/services/rss_data.h"
 
 class QPushButton;
 class QStatusBar;
 
 namespace vyn {
-
-// The report list of the news dialog: one wheel notch moves the selection one row.
-class TRSSLijst : public QTreeWidget {
-  Q_OBJECT
- public:
-  using QTreeWidget::QTreeWidget;
-
- protected:
-  void wheelEvent(QWheelEvent* e) override;
-};
 
 // Opens a feed link; only http and https addresses are opened.
 bool OpenRSSLink(const std::string& link);
@@ -32,7 +23,8 @@ class TRSSReaderDlg : public QDialog {
  public:
   explicit TRSSReaderDlg(QWidget* ouder = nullptr);
 
-  TRSSLijst* LV1 = nullptr;
+  // The report list: each wheel turn moves the selection one row.
+  TListView* LV1 = nullptr;
   QPushButton* sbLeesVerder = nullptr;
   QPushButton* SpeedButton1 = nullptr;  // "Sluiten"
   QStatusBar* StatusBar1 = nullptr;
