@@ -134,7 +134,7 @@ TEST(RSSParse, BrokenFeedsKeepWhatWasRead) {
   for (const TRSSData& d : items) EXPECT_LT(d.Titel.size(), 1000000u);
 }
 
-TEST(RSSParse, FeedsTooDeepOrTooLargeAreRefusedUnreadAndTheParseIsLinear) {
+TEST(RSSParse, FeedsTooDeepOrTooLargeAreRefusedUnread) {
   const auto genest = [](int diepte) {
     // The title counts three levels below rss/channel/item.
     std::string open, sluit;
