@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -729,7 +728,7 @@ void TRTFEdit::OpenDoc1Click() {
   std::string gekozen;
   TRtfFileInfo* huidig = HuidigDocument();
   KiesBestand("", "Rich Text Format", "rtf", gekozen, 0, huidig ? huidig->StandaardMap : DialoogMap);
-  if (gekozen.empty() || !QFileInfo(Q(gekozen)).isFile()) return;
+  if (gekozen.empty()) return;
   for (std::size_t i = 0; i < documenten_.size(); ++i) {
     if (NaarHoofdletters(Trim(documenten_[i]->DocumentBestand)) == NaarHoofdletters(Trim(gekozen))) {
       Piep();
@@ -738,10 +737,11 @@ void TRTFEdit::OpenDoc1Click() {
       return;
     }
   }
-  // A file that is no readable RTF opens no document.
+  // A file that is no readable RTF, or no file at all, opens no document.
   TRtfDocument proef;
   std::string melding;
-  if (!LeesRtfBestand(gekozen, proef, melding)) {
+  std::string bytes;
+  if (!LeesRtfBestand(gekozen, proef, melding, &bytes)) {
     ToonMelding(melding, TMsgDlgType::mtError, mbOK);
     return;
   }
@@ -751,8 +751,7 @@ void TRTFEdit::OpenDoc1Click() {
   doc->DocumentBestand = gekozen;
   doc->KopOpAllePaginas = !proef.TitelPagina;
   MaakEditor(*doc);
-  QFile f(Q(gekozen));
-  if (f.open(QIODevice::ReadOnly)) doc->RtfTekst = SplitsRegels(f.readAll().toStdString());
+  doc->RtfTekst = SplitsRegels(bytes);
   ZetMarkeringCodes(doc->RtfTekst, true);
   doc->StandaardMap = GeefMap(gekozen);
   VulEditor(*doc);

@@ -1,11 +1,8 @@
 #include "app/screens/bookmark_tree.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -13,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "platform/program_file.h"
+#include "tools/files/files.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
@@ -323,78 +321,28 @@ bool LeesBladwijzerBestanden(TBladwijzerBoom& boom) {
   return boom.Laad(aanwezig[0] ? &inhoud[0] : nullptr, aanwezig[1] ? &inhoud[1] : nullptr);
 }
 
-namespace {
-
-int SchrijfTijdelijk(const std::string& pad, const std::string& bytes) {
-  const int fd = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  int fout = 0;
-  if (!platform::SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) fout = errno ? errno : EIO;
-  if (::close(fd) != 0 && !fout) fout = errno;
-  return fout;
-}
-
-}  // namespace
-
 bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom, const std::string& bestand1, const std::string& bestand2,
                                std::string& fout) {
-  namespace fs = std::filesystem;
   fout.clear();
-  const std::string doel[2] = {platform::SysteemPad(bestand1), platform::SysteemPad(bestand2)};
-  const std::string inhoud[2] = {boom.BoomTekst(), boom.DataTekst()};
-  std::string tijdelijk[2];
-  for (int i = 0; i < 2; ++i) {
-    const fs::path p(doel[i]);
-    tijdelijk[i] = (p.parent_path() / ("." + p.filename().string() + ".nieuw")).string();
-  }
-  const std::string reserve = (fs::path(doel[0]).parent_path() / ("." + fs::path(doel[0]).filename().string() + ".oud")).string();
-  auto ruimOp = [&] {
-    std::error_code ec;
-    fs::remove(tijdelijk[0], ec);
-    fs::remove(tijdelijk[1], ec);
-    fs::remove(reserve, ec);
-  };
-
   std::error_code ec;
-  if (!fs::path(doel[0]).parent_path().empty()) fs::create_directories(fs::path(doel[0]).parent_path(), ec);
-  for (int i = 0; i < 2; ++i) {
-    if (const int e = SchrijfTijdelijk(tijdelijk[i], inhoud[i])) {
-      fout = platform::SysteemFoutTekst(e);
-      ruimOp();
-      return false;
-    }
+  const std::filesystem::path map = std::filesystem::path(platform::SysteemPad(bestand1)).parent_path();
+  if (!map.empty()) std::filesystem::create_directories(map, ec);
+  // The old tree file is kept in memory until both files are saved, so a
+  // failed second save can put the old pair back.
+  std::string oudeBoom;
+  const bool hadBoom =
+      platform::LeesGewoonBestand(platform::SysteemPad(bestand1), kMaxBestand, oudeBoom) == 0;
+  if (!SchrijfBestandVeilig(bestand1, boom.BoomTekst(), fout)) return false;
+  if (SchrijfBestandVeilig(bestand2, boom.DataTekst(), fout)) return true;
+  std::string negeer;
+  if (hadBoom) {
+    SchrijfBestandVeilig(bestand1, oudeBoom, negeer);
+  } else {
+    // No old tree: the new one goes, so the pair does not disagree. A link stays.
+    std::string doel;
+    if (platform::VolgLinks(platform::SysteemPad(bestand1), doel) == 0) ::unlink(doel.c_str());
   }
-  // The old tree file is kept aside until both new files are in place, so a
-  // failed second rename can put the old pair back.
-  bool heeftReserve = false;
-  fs::remove(reserve, ec);
-  if (fs::exists(doel[0], ec)) {
-    fs::create_hard_link(doel[0], reserve, ec);
-    if (ec) fs::copy_file(doel[0], reserve, fs::copy_options::overwrite_existing, ec);
-    heeftReserve = !ec;
-    if (!heeftReserve) {
-      fout = ec.message();
-      ruimOp();
-      return false;
-    }
-  }
-  if (std::rename(tijdelijk[0].c_str(), doel[0].c_str()) != 0) {
-    fout = platform::SysteemFoutTekst(errno);
-    ruimOp();
-    return false;
-  }
-  if (std::rename(tijdelijk[1].c_str(), doel[1].c_str()) != 0) {
-    fout = platform::SysteemFoutTekst(errno);
-    if (heeftReserve) {
-      std::rename(reserve.c_str(), doel[0].c_str());
-    } else {
-      fs::remove(doel[0], ec);
-    }
-    ruimOp();
-    return false;
-  }
-  ruimOp();
-  return true;
+  return false;
 }
 
 bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom) {

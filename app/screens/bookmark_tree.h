@@ -125,8 +125,9 @@ std::vector<std::string> SplitsRegels(const std::string& tekst);
 std::string BladwijzerBestand(int nummer);
 // Reads both files into the tree (a missing or inconsistent pair gives only the root).
 bool LeesBladwijzerBestanden(TBladwijzerBoom& boom);
-// Writes both files as temporary files, then renames both; on failure the old
-// pair stays and the fault is reported ("Fout bij opslaan bladwijzers:").
+// Saves both files, each through the safe writer (links kept, read-only files,
+// pipes and devices refused); when the second fails the first is put back, so
+// the old pair stays, and the fault is reported ("Fout bij opslaan bladwijzers:").
 bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom);
 bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom, const std::string& bestand1, const std::string& bestand2,
                                std::string& fout);

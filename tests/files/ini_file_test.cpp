@@ -129,6 +129,56 @@ TEST(IniFile, RefusesLineBreaksAndNulAndLeavesTheFile) {
   EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\n");
 }
 
+TEST(IniFile, RefusesKeyNamesThatWouldNotReadBackAsThemselves) {
+  TempDir d;
+  const std::string naam = d.file("sleutels.ini");
+  const std::string inhoud = "[A]\r\nx=1\r\n[Zoru]\r\nMap=/d\r\n";
+  WriteFileBytes(naam, inhoud);
+  TIniFile ini(naam);
+  for (const std::string slecht : {"[Zoru]", " [Zoru]", ";x", "a=b", "=", "", "  ", " a", "a "}) {
+    EXPECT_THROW(ini.WriteString("A", slecht, "1"), EVynFouten) << "\"" << slecht << "\"";
+    EXPECT_EQ(ReadFileBytes(naam), inhoud) << "\"" << slecht << "\"";
+  }
+  EXPECT_EQ(ini.ReadString("Zoru", "Map", ""), "/d");
+  // Blanks and brackets inside a name are fine.
+  for (const std::string goed : {"RSS Titel", "a[1]", "x;y"}) {
+    ini.WriteString("A", goed, "v");
+    EXPECT_EQ(ini.ReadString("A", goed, ""), "v") << goed;
+  }
+}
+
+TEST(IniFile, AByteOrderMarkIsSkippedAndKeptAndUtf16IsNotWritten) {
+  TempDir d;
+  const std::string utf8 = d.file("bom.ini");
+  const std::string bom = "\xEF\xBB\xBF";
+  WriteFileBytes(utf8, bom + "[Zoru]\r\nMap=/d\r\n");
+  TIniFile ini(utf8);
+  EXPECT_EQ(ini.ReadString("Zoru", "Map", ""), "/d");
+  std::vector<std::string> secties;
+  ini.ReadSections(secties);
+  EXPECT_EQ(secties, std::vector<std::string>{"Zoru"});
+  ini.WriteString("Zoru", "Map", "/e");
+  ini.WriteString("Zoru", "Nieuw", "1");
+  EXPECT_EQ(ReadFileBytes(utf8), bom + "[Zoru]\r\nMap=/e\r\nNieuw=1\r\n");
+
+  // UTF-16, either byte order: read as empty, and no write spoils it.
+  for (const std::string& kop : {std::string("\xFF\xFE"), std::string("\xFE\xFF")}) {
+    const std::string naam = d.file("utf16.ini");
+    std::string inhoud = kop;
+    for (char c : std::string("[Zoru]\r\nMap=/d\r\n")) inhoud += kop[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+    WriteFileBytes(naam, inhoud);
+    TIniFile u(naam);
+    EXPECT_EQ(u.ReadString("Zoru", "Map", "weg"), "weg");
+    try {
+      u.WriteString("Zoru", "Map", "/e");
+      ADD_FAILURE() << "written";
+    } catch (const EVynFouten& e) {
+      EXPECT_NE(std::string(e.what()).find("UTF-16"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(naam), inhoud);
+  }
+}
+
 TEST(IniFile, DeleteEraseAndUnterminatedLastLine) {
   TempDir d;
   const std::string naam = d.file("wis.ini");

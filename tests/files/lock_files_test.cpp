@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "support/test_env.h"
+#include "tools/core/errors.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
@@ -171,6 +172,41 @@ TEST_F(LockFilesTest, GuardFreedDuringTheRetries) {
   EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
   EXPECT_EQ(wachttijden, (std::vector<int>{0, 100, 200}));
   EXPECT_EQ(SlotInhoud(), Slots({7}));
+}
+
+TEST_F(LockFilesTest, ASlotFileBeyondItsMostSlotsIsDamagedAndNotRead) {
+  const std::uint64_t groottes[] = {4 * lockMaxSlots + 4, std::uint64_t{1} << 30};
+  for (const std::uint64_t grootte : groottes) {
+    SCOPED_TRACE(grootte);
+    {
+      // Sparse: costs no disk, but reading it whole would cost its size in memory.
+      test::WriteFileBytes(basis + "#", Slots({3}));
+      fs::resize_file(basis + "#", grootte);
+    }
+    for (auto* operatie : {+[](const std::string& b) { return MeldGebruikerAan(b, 7); },
+                           +[](const std::string& b) { return MeldGebruikerAf(b, 3); },
+                           +[](const std::string& b) { return ClaimExclusief(b); },
+                           +[](const std::string& b) { return GeefExclusiefVrij(b); }}) {
+      try {
+        operatie(basis);
+        ADD_FAILURE() << "read";
+      } catch (const EVynFouten& e) {
+        EXPECT_NE(std::string(e.what()).find("is beschadigd"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(fs::file_size(basis + "#"), grootte);
+    }
+    ASSERT_FALSE(HasFailure());
+  }
+
+  // All slots taken: no lock more, and the file does not grow beyond its most.
+  std::string vol;
+  for (std::size_t i = 1; i <= lockMaxSlots; ++i) vol += Slots({static_cast<std::int32_t>(i)});
+  test::WriteFileBytes(basis + "#", vol);
+  EXPECT_EQ(MeldGebruikerAan(basis, 20000), lockBezet);
+  EXPECT_EQ(fs::file_size(basis + "#"), 4 * lockMaxSlots);
+  EXPECT_EQ(MeldGebruikerAf(basis, 5), lockGelukt);
+  EXPECT_EQ(MeldGebruikerAan(basis, 20000), lockGelukt);  // the freed slot is used
+  EXPECT_EQ(fs::file_size(basis + "#"), 4 * lockMaxSlots);
 }
 
 TEST_F(LockFilesTest, MissingFolderGivesPathNotFound) {

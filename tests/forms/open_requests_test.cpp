@@ -142,7 +142,8 @@ TEST_F(VerzoekTest, AKeyRequestCountsForSixtySecondsAndItsKeysGoEveryTime) {
     double leeftijd;
     bool uitgevoerd;
   };
-  for (const Geval g : {Geval{59, true}, Geval{61, false}, Geval{-10, true}}) {
+  // Dated in the future beyond a small clock difference: stale, not valid for ever.
+  for (const Geval g : {Geval{59, true}, Geval{61, false}, Geval{-4, true}, Geval{-6, false}, Geval{-86400 * 365, false}}) {
     VerzoekHoofdForm& f = Start({"/s"});
     Schrijf(g.leeftijd);
     EXPECT_EQ(f.CheckAutoOpenBestand(), g.uitgevoerd) << g.leeftijd;

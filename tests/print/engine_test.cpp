@@ -308,6 +308,36 @@ TEST_F(EngineTest, UsableLinesKeepTheReserveOfTheOutputAndRoomForTheHeadings) {
   }
 }
 
+TEST_F(EngineTest, EmptyLinesAboveThatFillThePageLeaveRoomForTheHeadingAndALine) {
+  for (std::uint8_t soort : {SoortPdf, SoortRtf}) {
+    SetUp();
+    UitvoerSoort = soort;
+    ZetUitvoerRoute(soort, route);
+    VoegKopToe("Kop");
+    BovenRegels = 1000;
+    ASSERT_TRUE(OpenOutput());
+    EXPECT_EQ(BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
+    SluitOutput();
+    BovenRegels = 2147483647;
+    ASSERT_TRUE(OpenOutput());
+    EXPECT_EQ(BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
+    SluitOutput();
+  }
+  SetUp();
+  VoegKopToe("Kop");
+  BovenRegels = 1000;
+  ASSERT_TRUE(BeginAfdruk());
+  for (const auto& r : Regels(1, 3)) PrintRegel(r);
+  LeegBuffer();
+  SluitAfdruk();
+  int tekst = 0;
+  for (const auto& pagina : route->Paginas()) {
+    EXPECT_LE(pagina.size(), 64u);
+    for (const auto& r : pagina) tekst += r.rfind("Regel ", 0) == 0;
+  }
+  EXPECT_EQ(tekst, 3);
+}
+
 TEST_F(EngineTest, ARouteThatFailsAbortsTheJobAndReportsIt) {
   route->fautBijRegel = 3;
   BovenRegels = 0;

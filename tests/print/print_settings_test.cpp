@@ -143,6 +143,38 @@ TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   EXPECT_EQ(StandaardFont.Naam, "Arial");
 }
 
+TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
+  test::WriteFileBytes(Bestand(),
+                       "[Printer]\r\nBovenM=2147483647\r\nOnderM=2147483647\r\nLinkerM=-2147483648\r\n"
+                       "StandaardGr=1000\r\nKop1Gr=-4\r\nRasterZ=-3\r\nLijnSoort=-9\r\nLijnOnderGetal=99\r\n"
+                       "ValSymAfdruk=5\r\nWysiwyg=5\r\nKop1Vet=7\r\nNulAfdruk=-1\r\nKop2Onderstreept=0\r\n");
+  WinPrinterLees();
+  const TAfdrukInstellingen& a = AfdrukInstellingen;
+  const std::pair<std::int32_t, std::int32_t> gevallen[] = {
+      {a.BovenM, 10},     {a.OnderM, 10},        {a.LinkerM, 0},      {a.StandaardGr, 14}, {a.Kop1Gr, 6},
+      {a.RasterZ, 0},     {a.LijnSoort, -1},     {a.LijnOnderGetal, 2}, {a.ValSymAfdruk, 2}, {a.Wysiwyg, 0},
+      {a.Kop1Vet, 1},     {a.NulAfdruk, 1},      {a.Kop2Onderstreept, 0},
+  };
+  for (std::size_t i = 0; i < std::size(gevallen); ++i) EXPECT_EQ(gevallen[i].first, gevallen[i].second) << i;
+  ASSERT_FALSE(HasFailure());  // unheld margins would print some two thousand million empty lines
+
+  // A printout with them ends, each page holding text.
+  auto route = std::make_shared<test::TOpnameRoute>();
+  ZetUitvoerRoute(SoortPdf, route);
+  UitvoerSoort = SoortPdf;
+  MargesUitInstellingen = true;
+  WinPrinterCalc();
+  ASSERT_TRUE(BeginAfdruk());
+  for (int i = 1; i <= 100; ++i) PrintRegel("Regel " + std::to_string(i));
+  LeegBuffer();
+  SluitAfdruk();
+  const auto paginas = route->Paginas();
+  // 64 lines less 10 below: 54, of which 10 empty ones above and 44 of text.
+  ASSERT_EQ(paginas.size(), 3u);
+  EXPECT_EQ(paginas[0].size(), 54u);
+  EXPECT_EQ(paginas[2].back(), "Regel 100");
+}
+
 TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
   // A folder in the place of the file can neither be read nor replaced.
   std::filesystem::create_directory(Bestand());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "print/print_test_support.h"
@@ -131,6 +133,25 @@ TEST(RtfLezer, RefusesWhatIsNoRtfAndLoadsNothing) {
   std::string melding;
   EXPECT_FALSE(LeesRtfBestand(map.file("kapot.rtf"), d, melding));
   EXPECT_EQ(melding, "Bestand " + map.file("kapot.rtf") + " is geen leesbaar RTF-bestand.");
+}
+
+TEST(RtfLezer, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
+  test::TempDir map;
+  const std::string rtf = "{\\rtf1 tekst\\par}";
+  test::WriteFileBytes(map.file("echt.rtf"), rtf);
+  std::filesystem::create_directory(map.file("map.rtf"));
+  std::filesystem::create_symlink("/dev/zero", map.file("apparaat.rtf"));
+  ASSERT_EQ(::mkfifo(map.file("pijp.rtf").c_str(), 0600), 0);
+  std::string melding, bytes;
+  TRtfDocument d;
+  ASSERT_TRUE(LeesRtfBestand(map.file("echt.rtf"), d, melding, &bytes)) << melding;
+  EXPECT_EQ(bytes, rtf);
+  // A pipe without a writer would block a plain open for ever: it goes last.
+  for (const char* naam : {"map.rtf", "apparaat.rtf", "pijp.rtf"}) {
+    EXPECT_FALSE(LeesRtfBestand(map.file(naam), d, melding)) << naam;
+    EXPECT_EQ(melding, "Bestand " + map.file(naam) + " is geen gewoon bestand.");
+    ASSERT_FALSE(HasFailure());
+  }
 }
 
 TEST(RtfLezer, ForeignRtfIsReadSafely) {

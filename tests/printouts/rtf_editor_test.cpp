@@ -336,6 +336,24 @@ TEST_F(EditorTest, OpenAReadOnlyFileAndOpenItAgain) {
   chmod(bestand.c_str(), 0644);
 }
 
+TEST_F(EditorTest, APipeFolderOrDeviceIsRefusedWithAWord) {
+  ASSERT_EQ(::mkfifo(map.file("pijp.rtf").c_str(), 0600), 0);
+  std::filesystem::create_directory(map.file("map.rtf"));
+  std::filesystem::create_symlink("/dev/zero", map.file("apparaat.rtf"));
+  Toon([&] {
+    for (const char* naam : {"pijp.rtf", "map.rtf", "apparaat.rtf"}) {
+      melding->getoond.clear();
+      kiezer->antwoord = map.file(naam);
+      editor->OpenDoc1->click();
+      Verwerk();
+      EXPECT_EQ(editor->TabSet1->count(), 1) << naam;
+      ASSERT_EQ(melding->getoond.size(), 1u) << naam;
+      EXPECT_EQ(melding->getoond[0].tekst, "Bestand " + map.file(naam) + " is geen gewoon bestand.");
+      EXPECT_EQ(melding->getoond[0].soort, TMsgDlgType::mtError);
+    }
+  });
+}
+
 TEST_F(EditorTest, SavingWritesHighlightAndTheEuroAndRefusesAReadOnlyFile) {
   const std::string bestand = map.file("tekst.rtf");
   Toon([&] {

@@ -1,10 +1,14 @@
 // The bookmark tree without widgets: names, order, drops, the menu and both files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "app/screens/bookmark_tree.h"
+#include "platform/file_io.h"
 #include "platform/program_file.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -263,6 +267,57 @@ TEST(BookmarkFilesPair, ASecondFileThatCannotBeReplacedKeepsTheOldPair) {
     ++aantal;
   }
   EXPECT_EQ(aantal, 2);  // the old tree file and the folder, no temporary files
+}
+
+TEST(BookmarkFilesPair, SavingWritesThroughLinksAndNeverIntoOtherFiles) {
+  namespace fs = std::filesystem;
+  // What may lie at a name the save writes to first: the fixed name of an
+  // older save and the one of the safe writer.
+  const auto tijdelijk = [](const std::string& doel) {
+    const fs::path p(doel);
+    return std::vector<std::string>{(p.parent_path() / ("." + p.filename().string() + ".nieuw")).string(),
+                                    platform::TijdelijkeNaam(doel)};
+  };
+  enum class Soort { Pijp, Koppeling, HardeKoppeling };
+  for (Soort soort : {Soort::Koppeling, Soort::HardeKoppeling, Soort::Pijp}) {
+    SCOPED_TRACE(static_cast<int>(soort));
+    test::TempDir dir;
+    const std::string een = dir.file("p_1.blz"), twee = dir.file("p_2.blz"), slachtoffer = dir.file("ander.txt");
+    test::WriteFileBytes(slachtoffer, "van een ander");
+    for (const std::string& doel : {een, twee})
+      for (const std::string& t : tijdelijk(doel)) {
+        if (soort == Soort::Pijp) ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0);
+        if (soort == Soort::Koppeling) fs::create_symlink(slachtoffer, t);
+        if (soort == Soort::HardeKoppeling) fs::create_hard_link(slachtoffer, t);
+      }
+    TBladwijzerBoom b;
+    VulVoorbeeld(b);
+    std::string fout;
+    ASSERT_TRUE(BewaarBladwijzerBestanden(b, een, twee, fout)) << fout;
+    EXPECT_EQ(test::ReadFileBytes(een), b.BoomTekst());
+    EXPECT_EQ(test::ReadFileBytes(slachtoffer), "van een ander");
+  }
+
+  // A link as target stays a link; a read-only target is not replaced.
+  test::TempDir dir;
+  const std::string een = dir.file("p_1.blz"), twee = dir.file("p_2.blz");
+  fs::create_directory(dir.path() / "echt");
+  test::WriteFileBytes(dir.file("echt/1.blz"), "oud\r\n");
+  fs::create_symlink(dir.file("echt/1.blz"), een);
+  TBladwijzerBoom b;
+  VulVoorbeeld(b);
+  std::string fout;
+  ASSERT_TRUE(BewaarBladwijzerBestanden(b, een, twee, fout)) << fout;
+  EXPECT_TRUE(fs::is_symlink(een));
+  EXPECT_EQ(test::ReadFileBytes(dir.file("echt/1.blz")), b.BoomTekst());
+  ::chmod(twee.c_str(), 0444);
+  TBladwijzerBoom leeg;
+  leeg.HaalHoofdmap();
+  EXPECT_FALSE(BewaarBladwijzerBestanden(leeg, een, twee, fout));
+  EXPECT_FALSE(fout.empty());
+  EXPECT_EQ(test::ReadFileBytes(twee), b.DataTekst());
+  EXPECT_EQ(test::ReadFileBytes(dir.file("echt/1.blz")), b.BoomTekst());  // the pair stays whole
+  EXPECT_TRUE(fs::is_symlink(een));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/services/rss_reader.h"
+#include "tools/settings/log_file.h"
 
 using namespace vyn;
 
@@ -133,6 +134,58 @@ TEST(RSSParse, BrokenFeedsKeepWhatWasRead) {
   for (const TRSSData& d : items) EXPECT_LT(d.Titel.size(), 1000000u);
 }
 
+TEST(RSSParse, FeedsTooDeepOrTooLargeAreRefusedUnread) {
+  const auto genest = [](int diepte) {
+    // The title counts three levels below rss/channel/item.
+    std::string open, sluit;
+    for (int i = 4; i < diepte; ++i) {
+      open += "<b>";
+      sluit += "</b>";
+    }
+    return Rss(Item(open + "diep" + sluit));
+  };
+  struct Geval {
+    std::string xml;
+    bool gelezen;
+    const char* reden;
+  } gevallen[] = {
+      {genest(64), true, ""},
+      {genest(65), false, "Het RSS-nieuwsoverzicht is dieper genest dan 64 niveaus en is niet gelezen."},
+      // What a hostile feed of 1 MB did: minutes of parsing before.
+      {genest(150000), false, "Het RSS-nieuwsoverzicht is dieper genest dan 64 niveaus en is niet gelezen."},
+      {Rss(Item("groot") + "<!--" + std::string(RSSMaxGrootte, 'x') + "-->"), false,
+       "Het RSS-nieuwsoverzicht is groter dan 4 MB en is niet gelezen."},
+  };
+  for (const Geval& g : gevallen) {
+    std::vector<TRSSData> items;
+    std::string versie;
+    std::string reden;
+    EXPECT_EQ(LeesRSSXml(g.xml, Verzoek(), items, versie, nullptr, &reden), g.gelezen) << g.xml.size();
+    EXPECT_EQ(items.size(), g.gelezen ? 1u : 0u) << g.xml.size();
+    EXPECT_EQ(reden, g.reden) << g.xml.size();
+  }
+  // A set stop flag ends the parse at once.
+  const std::atomic<bool> stop{true};
+  std::vector<TRSSData> items;
+  std::string versie, reden;
+  EXPECT_FALSE(LeesRSSXml(test::ReadFileBytes(kFeed), Verzoek("", "schenkingsaangifte 2021"), items, versie, &stop,
+                          &reden));
+  EXPECT_TRUE(items.empty());
+  EXPECT_TRUE(versie.empty());
+}
+
+TEST(RSSParse, TitlesAreOneLine) {
+  std::vector<TRSSData> items;
+  std::string versie;
+  ASSERT_TRUE(LeesRSSXml(Rss(Item("Eerste&#13;&#10;tweede\nderde&#13;")), Verzoek(), items, versie));
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Titel, "Eerste  tweede derde ");
+  TRSSVerzoek v = Verzoek("", "", true);
+  TRSSUitkomst u;
+  VerwerkRSS(Rss(Item("Nieuw&#10;bericht")), v, u);
+  EXPECT_EQ(u.Titel, "Nieuw bericht");  // what the settings file stores as "RSS Titel"
+}
+
 TEST(RSSVerwerk, CodesAndTitle) {
   const std::string feed = Rss(Item("Algemeen nieuws") + Item("Schenken in 2021") + Item("Schenken later"));
   struct Geval {
@@ -181,6 +234,22 @@ TEST(RSSProgramma, OutputBeforeTheXmlLosesOneCharacter) {
   std::string uitvoer;
   ASSERT_TRUE(VoerUitMetUitvoer(lezer, {}, "/", uitvoer));
   EXPECT_EQ(uitvoer, "<rss/>");
+}
+
+TEST(RSSProgramma, StandardErrorIsNoPartOfTheOutput) {
+  test::TempDir map;
+  const std::string lezer = test::MaakProgramma(map, "lezer", "echo 'waarschuwing: oud certificaat' >&2; printf '<rss/>'");
+  std::string uitvoer;
+  ASSERT_TRUE(VoerUitMetUitvoer(lezer, {}, "/", uitvoer));
+  EXPECT_EQ(uitvoer, "<rss/>");
+}
+
+TEST(RSSProgramma, OutputBeyondTheLargestFeedEndsTheProgram) {
+  test::TempDir map;
+  const std::string lezer = test::MaakProgramma(map, "lezer", "exec cat /dev/zero");
+  std::string uitvoer;
+  ASSERT_TRUE(VoerUitMetUitvoer(lezer, {}, "/", uitvoer, nullptr, 60000));
+  EXPECT_EQ(uitvoer.size(), RSSMaxGrootte);  // one byte beyond, less the stray first one
 }
 
 TEST(RSSProgramma, KilledOnStopAndAfterTheTimeLimit) {
@@ -274,6 +343,33 @@ TEST_F(RSSLezerTest, MissingReaderProgramIsToldOnlyOnRequest) {
                                             ") niet gevonden \r\ntbv de RSS van https://www.brevito.nl/feed");
   EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_FALSE(lezer.Bezig());
+}
+
+TEST_F(RSSLezerTest, AWarningOfTheReaderProgramKeepsTheItems) {
+  test::TempDir map;
+  test::MaakProgramma(map, "VlxRssReader", "echo 'VlxRssReader: waarschuwing' >&2; cat \"$1\"");
+  platform::ZetProgrammaBestand(map.file("donavo2021"));
+  TRSSReader& lezer = Maak();
+  std::string laatste;
+  ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
+  ASSERT_TRUE(WachtOpResultaat());
+  EXPECT_EQ(resultaten_[0], std::make_pair(std::string("Algemeen nieuws"), RSS_OP_VERZOEK));
+  EXPECT_EQ(lezer.Items().size(), 4u);
+}
+
+TEST_F(RSSLezerTest, ARefusedFeedIsToldInTheLogOnly) {
+  test::TempDir map;
+  const std::string feed = map.file("feed.xml");
+  std::string diep = "<rss><channel><item><title>";
+  for (int i = 0; i < 70; ++i) diep += "<b>";
+  test::WriteFileBytes(feed, diep);
+  TRSSReader& lezer = Maak(feed);
+  std::string laatste;
+  ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
+  ASSERT_TRUE(WachtOpResultaat());
+  EXPECT_EQ(resultaten_[0].second, RSS_NIETS);
+  EXPECT_TRUE(melding_->getoond.empty());
+  EXPECT_NE(test::ReadFileBytes(HaalLogBestandsNaam()).find("dieper genest dan 64 niveaus"), std::string::npos);
 }
 
 TEST_F(RSSLezerTest, ReaderWithoutOutputGivesNothing) {

@@ -1,5 +1,9 @@
 #include "tools/settings/error_report.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -126,4 +130,31 @@ TEST_F(Foutrapport, AFailingDialogEndsInTheFailureBox) {
   ASSERT_EQ(p->getoond.size(), 2u);
   EXPECT_EQ(p->getoond[1], "roDov32 - ErrorMessage()\r\nDoorgaan?\r\nFout bij schrijven Logbestand\r\nGeen scherm");
   EXPECT_EQ(zonderKop(log()), "<kop>\r\nDoorgaan?\r\n\r\n");
+}
+
+TEST_F(Foutrapport, ALogNameThatIsAPipeIsNeverOpenedAndToldOnce) {
+  std::filesystem::create_directories(HaalInstellingenSubmap());
+  ASSERT_EQ(::mkfifo(HaalLogBestandsNaam().c_str(), 0600), 0);
+  // A reader keeps an open for writing from blocking, so a fault shows as a failure, not a hang.
+  const int lezer = ::open(HaalLogBestandsNaam().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(lezer, 0);
+  EXPECT_EQ(ToonFout("Eerste"), mrOk);
+  ASSERT_EQ(fake->getoond.size(), 1u);
+  EXPECT_EQ(fake->getoond[0].tekst.rfind("Eerste\r\n\r\nFout bij schrijven Logbestand\r\n", 0), 0u) << fake->getoond[0].tekst;
+  EXPECT_NE(fake->getoond[0].tekst.find("geen gewoon bestand"), std::string::npos) << fake->getoond[0].tekst;
+  char byte;
+  EXPECT_LE(::read(lezer, &byte, 1), 0);  // nothing went into the pipe
+  ::close(lezer);
+
+  // Without a reader an open for writing would wait for ever; the reason is not told again.
+  EXPECT_EQ(ToonFout("Tweede", 1), 1);
+  EXPECT_EQ(ToonFout("Derde"), mrOk);
+  ASSERT_EQ(fake->getoond.size(), 2u);
+  EXPECT_EQ(fake->getoond[1].tekst, "Derde");
+
+  // A device by that name is refused the same way.
+  std::filesystem::remove(HaalLogBestandsNaam());
+  std::filesystem::create_symlink("/dev/null", HaalLogBestandsNaam());
+  TLogFile log(HaalLogBestandsNaam());
+  EXPECT_TRUE(log.Gefaald());
 }

@@ -113,7 +113,29 @@ void ControleerIniTekst(const std::string& tekst) {
     throw EVynFouten("Ongeldig teken (regeleinde of nul) in een instelling");
 }
 
-TIniTekst::TIniTekst(std::string bytes) : bron_(std::move(bytes)) {}
+void ControleerIniSleutel(const std::string& sleutel) {
+  ControleerIniTekst(sleutel);
+  // The name must read back as itself: a line "name=value" whose name starts
+  // a section or a comment, holds '=' or loses blanks would not.
+  const std::string_view naam = trim(sleutel);
+  if (naam.empty() || naam.size() != sleutel.size() || naam.front() == '[' || naam.front() == ';' ||
+      naam.find('=') != std::string_view::npos)
+    throw EVynFouten("Ongeldige sleutelnaam \"" + sleutel + "\" in een instelling");
+}
+
+namespace {
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
+}  // namespace
+
+TIniTekst::TIniTekst(std::string bytes) : bron_(std::move(bytes)) {
+  // A byte-order mark is no part of the first line; it is written back in front.
+  if (bron_.rfind(kUtf8Bom, 0) == 0) {
+    bom_ = true;
+    bron_.erase(0, kUtf8Bom.size());
+  } else if (bron_.rfind("\xFF\xFE", 0) == 0 || bron_.rfind("\xFE\xFF", 0) == 0) {
+    utf16_ = true;
+  }
+}
 
 template <class F>
 void TIniTekst::voorElkeRegel(F&& f) const {
@@ -159,8 +181,8 @@ void TIniTekst::splits() {
 }
 
 std::string TIniTekst::bytes() const {
-  if (!opgesplitst_) return bron_;
-  std::string uit;
+  if (!opgesplitst_) return bom_ ? kUtf8Bom + bron_ : bron_;
+  std::string uit = bom_ ? kUtf8Bom : std::string();
   for (const auto& r : regels_) {
     uit += r.tekst;
     uit += r.einde;
@@ -266,7 +288,7 @@ void TIniTekst::voegIn(std::size_t pos, std::string tekst) {
 
 void TIniTekst::schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
   ControleerIniTekst(sectie);
-  ControleerIniTekst(sleutel);
+  ControleerIniSleutel(sleutel);
   ControleerIniTekst(waarde);
   splits();
   long kop = zoekSectie(sectie);
@@ -329,6 +351,10 @@ TIniTekst TIniFile::lees(bool voorSchrijven) const {
 }
 
 void TIniFile::bewaar(const TIniTekst& tekst) const {
+  // Our lines are single bytes: written into a UTF-16 file they would spoil it.
+  if (tekst.IsUtf16())
+    throw EVynFouten("Kan instellingenbestand " + naam_ +
+                     " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
   const std::string bytes = tekst.bytes();
   platform::TVeiligOpslaan opslag;
   opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };

@@ -22,8 +22,12 @@ class TIniTekst {
   TIniTekst() = default;
   explicit TIniTekst(std::string bytes);
 
-  // The file as bytes again; unchanged lines come back exactly as read.
+  // The file as bytes again; unchanged lines come back exactly as read, a
+  // UTF-8 byte-order mark in front included.
   std::string bytes() const;
+  // The bytes begin with a UTF-16 byte-order mark: no line can be read, and
+  // TIniFile refuses to write it.
+  bool IsUtf16() const { return utf16_; }
 
   std::optional<std::string> waarde(const std::string& sectie, const std::string& sleutel) const;
   bool heeftSectie(const std::string& sectie) const;
@@ -34,7 +38,8 @@ class TIniTekst {
   // Section names, each once, in file order.
   std::vector<std::string> secties() const;
 
-  // Throws EVynFouten for a CR, LF or NUL in any of the texts.
+  // Throws EVynFouten for a CR, LF or NUL in any of the texts, and for a key
+  // name that would not read back as itself (ControleerIniSleutel).
   void schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
   // True when something was removed.
   bool verwijderSleutel(const std::string& sectie, const std::string& sleutel);
@@ -49,6 +54,8 @@ class TIniTekst {
   std::string bron_;
   std::vector<Regel> regels_;
   bool opgesplitst_ = false;
+  bool bom_ = false;    // a UTF-8 byte-order mark stood in front
+  bool utf16_ = false;
 
   // Calls f(line without its end) for each line until f gives false.
   template <class F>
@@ -67,10 +74,15 @@ class TIniTekst {
 
 // Refuses a CR, LF or NUL in a text meant for an INI file.
 void ControleerIniTekst(const std::string& tekst);
+// Refuses a key name that would not read back as itself: empty, with blanks
+// around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
+void ControleerIniSleutel(const std::string& sleutel);
 
 // One INI file on disk. Every call reads or writes the file at once, so
 // changes by other programs are seen straight away. Reads of a missing or
-// unreadable file give the default; a failed write throws EVynFouten.
+// unreadable file give the default; a failed write throws EVynFouten. A UTF-8
+// byte-order mark is skipped on reading and kept on writing; a UTF-16 file
+// reads as empty and is never written.
 class TIniFile {
  public:
   // The longest value a read returns.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/mounts.h"
+#include "tools/core/errors.h"
 
 namespace vyn {
 
@@ -161,6 +162,11 @@ class SlotBestand {
   std::vector<std::int32_t> Lees() const {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) throw IoFout(errno, "Kan bestand niet lezen:", pad_);
+    // More slots than records can be locked at once: the file is damaged, and
+    // reading it whole would cost time and memory at every lock.
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > 4 * std::uint64_t{lockMaxSlots})
+      throw EVynFouten("Het vergrendelingsbestand " + pad_ + " is beschadigd: het is groter dan " +
+                       std::to_string(4 * lockMaxSlots) + " bytes. Verwijder het als niemand het bestand gebruikt.");
     std::vector<unsigned char> buf(static_cast<std::size_t>(st.st_size / 4) * 4);
     std::size_t gelezen = 0;
     while (gelezen < buf.size()) {
@@ -224,6 +230,8 @@ std::uint16_t MeldGebruikerAan(const std::string& basisNaam, std::int32_t id) {
       if (waarden[i] == id || waarden[i] == -1) return lockBezet;
       if (waarden[i] == 0 && doel == waarden.size()) doel = i;
     }
+    // Every slot taken: no room for another lock.
+    if (doel >= lockMaxSlots) return lockBezet;
     s.Schrijf(doel, id);
     return lockGelukt;
   });

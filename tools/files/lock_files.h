@@ -14,7 +14,10 @@
 // every try; any other value is the Windows-style error code of the failing
 // open (3 for a missing folder, 87 for an id that is no record number).
 // A companion file that cannot be created, and a read or write error on the
-// slot file, throw std::system_error after both files are closed.
+// slot file, throw std::system_error after both files are closed. A slot file
+// of more than lockMaxSlots slots is damaged: it is not read, and the
+// operation throws EVynFouten saying so.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +27,9 @@ namespace vyn {
 inline constexpr std::uint16_t lockGelukt = 0;
 inline constexpr std::uint16_t lockBezet = 5;
 inline constexpr std::uint16_t lockOngeldigId = 87;
+// The most slots a slot file holds: more records than a shared data file has
+// are never locked at once. With all of them taken a registration gives 5.
+inline constexpr std::size_t lockMaxSlots = 16384;
 
 // Registers the id (locks that record).
 std::uint16_t MeldGebruikerAan(const std::string& basisNaam, std::int32_t id);

@@ -55,7 +55,11 @@ long long Milliseconden(TDateTime van, TDateTime tot) { return std::llround((tot
 }  // namespace
 
 bool VerzoekGeldig(TDateTime geschreven, TDateTime nu) {
-  return Milliseconden(geschreven, nu) < static_cast<long long>(VerzoekGeldigSeconden * 1000);
+  const long long leeftijd = Milliseconden(geschreven, nu);
+  // A request from the future was not written just now: a stale one from a
+  // clock set back, or a planted one that would otherwise count for ever.
+  return leeftijd >= -static_cast<long long>(VerzoekKlokSpelingSeconden * 1000) &&
+         leeftijd < static_cast<long long>(VerzoekGeldigSeconden * 1000);
 }
 
 // --- The main form's side ---

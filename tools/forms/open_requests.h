@@ -15,8 +15,10 @@ inline constexpr const char* SleutelSubformNaam = "SubformNaam";
 inline constexpr const char* SleutelPaginaNaam = "PaginaNaam";
 inline constexpr const char* SleutelKenmerk = "Kenmerk";
 
-// A request younger than this counts (a time in the future counts too).
+// A request younger than this counts; one dated later than now by more than
+// the clock difference below is stale.
 inline constexpr double VerzoekGeldigSeconden = 60.0;
+inline constexpr double VerzoekKlokSpelingSeconden = 5.0;
 // Activations closer together than this after the last check do nothing.
 inline constexpr double ActivatieTussenSeconden = 10.0;
 

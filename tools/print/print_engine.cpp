@@ -512,17 +512,24 @@ bool PastNiet() {
   return false;
 }
 
+int BovenRegelsOpPagina() {
+  // The page keeps room for its headings and at least one line of text.
+  const int ruimte = Outputopen ? MaxopPagina() - KopTeller - 1 : RegelsPerPagina;
+  return std::clamp(BovenRegels, 0, std::max(0, ruimte));
+}
+
 void PrintKoppen() {
   if (AfdrukAfgebroken || !PaginaBovenaan) return;
   PaginaBovenaan = false;
+  const int boven = BovenRegelsOpPagina();
   if (UitvoerSoort == SoortRtf) {
-    RegelsOpPagina = BovenRegels + KopTeller;
+    RegelsOpPagina = boven + KopTeller;
     return;
   }
   ++PaginaNummer;
   ++PaginasGeprint;
-  for (int i = 0; i < BovenRegels; ++i) VerstuurRegel(std::string());
-  RegelsOpPagina = BovenRegels;
+  for (int i = 0; i < boven; ++i) VerstuurRegel(std::string());
+  RegelsOpPagina = boven;
   if (PaginaNummer == 1 && !KopOpEerstePagina) return;
   for (int i = 0; i < KopTeller; ++i) {
     std::string kop = KopArray[static_cast<std::size_t>(i)];
@@ -637,7 +644,7 @@ void SluitAfdruk() {
   } afsluiter;
   if (UitvoerSoort == SoortRtf && !AfdrukAfgebroken) {
     try {
-      WinRtf().SchrijfKoptekst(KopArray, KopTeller, KopOpEerstePagina, BovenRegels);
+      WinRtf().SchrijfKoptekst(KopArray, KopTeller, KopOpEerstePagina, BovenRegelsOpPagina());
       WinRtf().EindDocument();
     } catch (const std::exception& e) {
       // The file is not put in place; the job ends as a failed one.

@@ -83,6 +83,9 @@ extern std::string PaginaVoetTekst;
 extern std::string MargeTekst;
 extern int BovenRegels;
 extern int OnderRegels;
+// The empty lines above the headings that a page of the open output can
+// give: BovenRegels, less where the page would hold no line of text.
+int BovenRegelsOpPagina();
 extern char StreepTeken;
 extern bool ValutaTekenTonen;
 // The printouts' currency sign (the euro slot of the currency table); apart

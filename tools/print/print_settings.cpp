@@ -31,7 +31,7 @@ namespace {
 
 const std::string kSectie = "Printer";
 
-enum class Soort { Getal, Tekst, Teken, StandaardKop };
+enum class Soort { Getal, Vlag, Tekst, Teken, StandaardKop };
 
 struct TSleutel {
   const char* naam;
@@ -41,55 +41,68 @@ struct TSleutel {
   std::string TAfdrukInstellingen::*tekst = nullptr;
   char TAfdrukInstellingen::*teken = nullptr;
   std::size_t breedte = 0;
+  // A number read from the file is held to what its control in the dialog allows.
+  std::int32_t min = 0;
+  std::int32_t max = 0;
+  // A check box: this value means ticked (any other: not ticked); 0 means any value but 0.
+  std::int32_t aan = 0;
 };
 
 using R = TAfdrukInstellingen;
 
-TSleutel G(const char* naam, int groep, std::int32_t R::*veld) { return {naam, groep, Soort::Getal, veld}; }
+TSleutel G(const char* naam, int groep, std::int32_t R::*veld, std::int32_t min, std::int32_t max) {
+  return {naam, groep, Soort::Getal, veld, nullptr, nullptr, 0, min, max};
+}
+TSleutel V(const char* naam, int groep, std::int32_t R::*veld, std::int32_t aan = 0) {
+  return {naam, groep, Soort::Vlag, veld, nullptr, nullptr, 0, 0, 1, aan};
+}
 TSleutel T(const char* naam, int groep, std::string R::*veld, std::size_t breedte) {
   return {naam, groep, Soort::Tekst, nullptr, veld, nullptr, breedte};
 }
 TSleutel C(const char* naam, int groep, char R::*veld) { return {naam, groep, Soort::Teken, nullptr, nullptr, veld}; }
 
-// The keys of [Printer] in the order of the settings table.
+constexpr std::int32_t kMinGrootte = 6, kMaxGrootte = 14;
+
+// The keys of [Printer] in the order of the settings table, with the ranges of the dialog.
 const std::vector<TSleutel>& Sleutels() {
   static const std::vector<TSleutel> s = {
-      G("Wysiwyg", 0, &R::Wysiwyg),
+      V("Wysiwyg", 0, &R::Wysiwyg, 1),
       T("HetFont", 1, &R::HetFont, 40),
-      G("LinkerM", 2, &R::LinkerM),
-      G("BovenM", 3, &R::BovenM),
-      G("OnderM", 4, &R::OnderM),
-      G("ValSymAfdruk", 5, &R::ValSymAfdruk),
+      G("LinkerM", 2, &R::LinkerM, 0, 15),
+      G("BovenM", 3, &R::BovenM, 0, 10),
+      G("OnderM", 4, &R::OnderM, 0, 10),
+      G("ValSymAfdruk", 5, &R::ValSymAfdruk, 0, 2),
       C("EuroSymbool", 5, &R::EuroSymbool),
       C("GuldenSymbool", 5, &R::GuldenSymbool),
-      G("NulAfdruk", 6, &R::NulAfdruk),
-      G("KantNaamErboven", 7, &R::KantNaamErboven),
-      G("Nihilprint", 8, &R::Nihilprint),
-      G("LijnSoort", 10, &R::LijnSoort),
-      G("LijnOnderGetal", 11, &R::LijnOnderGetal),
+      V("NulAfdruk", 6, &R::NulAfdruk),
+      V("KantNaamErboven", 7, &R::KantNaamErboven),
+      V("Nihilprint", 8, &R::Nihilprint),
+      // -1 is an older way of writing "no rule".
+      G("LijnSoort", 10, &R::LijnSoort, -1, 2),
+      G("LijnOnderGetal", 11, &R::LijnOnderGetal, 0, 2),
       T("RKopIB", 13, &R::RKopIB, 40),
       T("RKopVB", 13, &R::RKopVB, 40),
       {"defRKopIB", 13, Soort::StandaardKop},
-      G("RasterZ", 9, &R::RasterZ),
-      G("StandaardGr", 12, &R::StandaardGr),
-      G("Kop1Gr", 14, &R::Kop1Gr),
-      G("Kop1Vet", 14, &R::Kop1Vet),
-      G("Kop1Cursief", 14, &R::Kop1Cursief),
-      G("Kop1Onderstreept", 14, &R::Kop1Onderstreept),
-      G("Kop2Gr", 15, &R::Kop2Gr),
-      G("Kop2Vet", 15, &R::Kop2Vet),
-      G("Kop2Cursief", 15, &R::Kop2Cursief),
-      G("Kop2Onderstreept", 15, &R::Kop2Onderstreept),
-      G("SubKopGr", 16, &R::SubKopGr),
-      G("SubKopVet", 16, &R::SubKopVet),
-      G("SubKopCursief", 16, &R::SubKopCursief),
-      G("SubKopOnderstreept", 16, &R::SubKopOnderstreept),
-      G("SubKopRechts", 16, &R::SubKopRechts),
-      G("SubKopKapitaal", 16, &R::SubKopKapitaal),
-      G("PaginaKopGr", 17, &R::PaginaKopGr),
-      G("PaginaKopVet", 17, &R::PaginaKopVet),
-      G("PaginaKopCursief", 17, &R::PaginaKopCursief),
-      G("PaginaKopOnderstreept", 17, &R::PaginaKopOnderstreept),
+      G("RasterZ", 9, &R::RasterZ, 0, 3),
+      G("StandaardGr", 12, &R::StandaardGr, kMinGrootte, kMaxGrootte),
+      G("Kop1Gr", 14, &R::Kop1Gr, kMinGrootte, kMaxGrootte),
+      V("Kop1Vet", 14, &R::Kop1Vet),
+      V("Kop1Cursief", 14, &R::Kop1Cursief),
+      V("Kop1Onderstreept", 14, &R::Kop1Onderstreept),
+      G("Kop2Gr", 15, &R::Kop2Gr, kMinGrootte, kMaxGrootte),
+      V("Kop2Vet", 15, &R::Kop2Vet),
+      V("Kop2Cursief", 15, &R::Kop2Cursief),
+      V("Kop2Onderstreept", 15, &R::Kop2Onderstreept),
+      G("SubKopGr", 16, &R::SubKopGr, kMinGrootte, kMaxGrootte),
+      V("SubKopVet", 16, &R::SubKopVet),
+      V("SubKopCursief", 16, &R::SubKopCursief),
+      V("SubKopOnderstreept", 16, &R::SubKopOnderstreept),
+      V("SubKopRechts", 16, &R::SubKopRechts),
+      V("SubKopKapitaal", 16, &R::SubKopKapitaal),
+      G("PaginaKopGr", 17, &R::PaginaKopGr, kMinGrootte, kMaxGrootte),
+      V("PaginaKopVet", 17, &R::PaginaKopVet),
+      V("PaginaKopCursief", 17, &R::PaginaKopCursief),
+      V("PaginaKopOnderstreept", 17, &R::PaginaKopOnderstreept),
   };
   return s;
 }
@@ -120,7 +133,12 @@ void LeesPrinterInstellingen(const TIniTekst& ini) {
     switch (k.soort) {
       case Soort::Getal: {
         Integer n = 0;
-        if (w && TekstNaarIntOk(*w, n)) r.*k.getal = n;
+        if (w && TekstNaarIntOk(*w, n)) r.*k.getal = std::clamp<std::int32_t>(n, k.min, k.max);
+        break;
+      }
+      case Soort::Vlag: {
+        Integer n = 0;
+        if (w && TekstNaarIntOk(*w, n)) r.*k.getal = (k.aan != 0 ? n == k.aan : n != 0) ? 1 : 0;
         break;
       }
       case Soort::Tekst:
@@ -144,7 +162,8 @@ void SchrijfPrinterInstellingen(TIniTekst& ini) {
     for (const auto& k : Sleutels()) {
       if (k.groep != groep) continue;
       switch (k.soort) {
-        case Soort::Getal: ini.schrijf(kSectie, k.naam, std::to_string(a.*k.getal)); break;
+        case Soort::Getal:
+        case Soort::Vlag: ini.schrijf(kSectie, k.naam, std::to_string(a.*k.getal)); break;
         case Soort::Tekst: ini.schrijf(kSectie, k.naam, (a.*k.tekst).substr(0, k.breedte)); break;
         case Soort::Teken: ini.schrijf(kSectie, k.naam, std::string(1, a.*k.teken)); break;
         case Soort::StandaardKop:
@@ -213,8 +232,8 @@ void WinPrinterCalc() {
     }
     afdruk::ValutaTeken = ValutaTabel[0];
     MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
-    BovenRegels = MargesUitInstellingen ? a.BovenM : 2;
-    OnderRegels = MargesUitInstellingen ? a.OnderM : 0;
+    BovenRegels = MargesUitInstellingen ? std::clamp(a.BovenM, 0, 10) : 2;
+    OnderRegels = MargesUitInstellingen ? std::clamp(a.OnderM, 0, 10) : 0;
     Wysiwyg = a.Wysiwyg == 1;
     WinRtf().ZetInstellingen(a);
     NulBlanco = a.NulAfdruk == 0;

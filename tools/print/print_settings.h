@@ -73,7 +73,8 @@ extern bool MargesUitInstellingen;
 // Reads the file (the defaults when there is none); shows an error itself.
 void WinPrinterLees();
 void LeesPrinterBestand();
-// Every key of [Printer] into AfdrukInstellingen, with the defaults for missing ones.
+// Every key of [Printer] into AfdrukInstellingen, with the defaults for missing
+// ones; numbers are held to the ranges of the dialog, check boxes read as 0 or 1.
 void LeesPrinterInstellingen(const TIniTekst& ini);
 void StandaardPrinterInstellingen();
 // Writes the file (creating its folder); shows an error itself.

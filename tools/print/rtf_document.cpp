@@ -1,12 +1,13 @@
 #include "tools/print/rtf_document.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
-#include <fstream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -460,19 +461,23 @@ std::string RtfLeesFout(const std::string& bestandsNaam) {
   return "Bestand " + bestandsNaam + " is geen leesbaar RTF-bestand.";
 }
 
-bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding) {
+std::string RtfGeenGewoonBestand(const std::string& bestandsNaam) {
+  return "Bestand " + bestandsNaam + " is geen gewoon bestand.";
+}
+
+bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding,
+                    std::string* bytes) {
   melding.clear();
-  std::ifstream f(cp::naarUtf8(bestandsNaam), std::ios::binary);
-  std::string bytes;
-  if (f) {
-    f.seekg(0, std::ios::end);
-    const auto lengte = f.tellg();
-    f.seekg(0);
-    if (lengte >= 0 && static_cast<std::size_t>(lengte) <= MaxRtfBytes) {
-      bytes.resize(static_cast<std::size_t>(lengte));
-      f.read(bytes.data(), lengte);
-      if (f && LeesRtf(bytes, document)) return true;
-    }
+  // Opened without waiting: a pipe or device by that name cannot stall the program.
+  std::string inhoud;
+  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestandsNaam), MaxRtfBytes, inhoud);
+  if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR) {
+    melding = RtfGeenGewoonBestand(bestandsNaam);
+    return false;
+  }
+  if (fout == 0 && LeesRtf(inhoud, document)) {
+    if (bytes) *bytes = std::move(inhoud);
+    return true;
   }
   melding = RtfLeesFout(bestandsNaam);
   return false;

@@ -74,8 +74,13 @@ inline constexpr int MaxRtfGroepen = 100;
 bool LeesRtf(std::string_view bytes, TRtfDocument& document);
 // The message for a file that cannot be read.
 std::string RtfLeesFout(const std::string& bestandsNaam);
-// Reads an RTF file; on failure the message says why and nothing is loaded.
-bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding);
+// The message for a name that is a folder, pipe or device.
+std::string RtfGeenGewoonBestand(const std::string& bestandsNaam);
+// Reads an RTF file (a regular file only, never waiting on a pipe); on failure
+// the message says why and nothing is loaded. bytes, when given, receives the
+// file as read.
+bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding,
+                    std::string* bytes = nullptr);
 
 // Writes the document as RTF: bytes of 0x80 and above as \'xx, '\' '{' '}' escaped.
 std::string SchrijfRtf(const TRtfDocument& document);

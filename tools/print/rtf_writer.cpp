@@ -113,9 +113,9 @@ bool TWinRtf::BeginDocument(IRtfRegels* bestand) {
 
 void TWinRtf::SchrijfPaginaInstelling() {
   std::string s = PrinterLiggend() ? "\\paperw16834\\paperh11909\\landscape" : "\\paperw11909\\paperh16834";
-  const int l = instellingen_.LinkerM * KolomWijdteTwips + XMargeTwips;
+  const int l = std::clamp(instellingen_.LinkerM, 0, 15) * KolomWijdteTwips + XMargeTwips;
   const int r = std::min(l, 1800);
-  const int t = (KopTeller + BovenRegels) * RegelHoogteTwips + YMargeTwips;
+  const int t = (KopTeller + BovenRegelsOpPagina()) * RegelHoogteTwips + YMargeTwips;
   const int b = YMargeTwips;
   s += "\\margl" + Getal(l) + "\\margr" + Getal(r) + "\\margt" + Getal(t) + "\\margb" + Getal(b) +
        "\\deflang1033\\pard\\plain\\f0" + FontGrootteCode(0);

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QThread>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
@@ -21,8 +24,9 @@ namespace vyn {
 
 namespace {
 
-// More than any feed needs; a reader program that writes on is cut off here.
-constexpr std::size_t kMaxUitvoer = std::size_t{16} << 20;
+// One byte beyond the largest feed read: a reader program that writes on is
+// ended there, and the feed is known to be too large.
+constexpr std::size_t kMaxUitvoer = RSSMaxGrootte + 1;
 
 // Delphi's Copy: 1-based, clipped to the text.
 std::string Kopie(const std::string& t, std::size_t begin, std::size_t n) {
@@ -35,8 +39,6 @@ bool IsBestand(const std::string& naam) {
   return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string Tekst(const QDomNode& node) { return cp::vanQString(node.toElement().text()); }
-
 std::string NietGevonden(const std::string& pad, const std::string& adres) {
   return "VlxRssReader (" + pad + ") niet gevonden " + "\r\n" + "tbv de RSS van " + adres;
 }
@@ -44,19 +46,6 @@ std::string NietGevonden(const std::string& pad, const std::string& adres) {
 }  // namespace
 
 // --- Parsing ---
-
-QDomNode ZoekXmlNode(const QDomNode& node, const std::string& pad) {
-  QDomNode huidig = node;
-  QDomNode gevonden;
-  const QStringList stappen = cp::naarQString(NaarKleineLetters(Trim(pad))).split('/', Qt::SkipEmptyParts);
-  for (const QString& stap : stappen) {
-    QDomNode kind = huidig.firstChild();
-    while (!kind.isNull() && !(kind.isElement() && kind.nodeName().toLower() == stap)) kind = kind.nextSibling();
-    if (kind.isNull()) return QDomNode();
-    huidig = gevonden = kind;
-  }
-  return gevonden;
-}
 
 std::string RSSDatumNaarTekst(const std::string& tekst) {
   if (tekst.empty()) return {};
@@ -98,41 +87,124 @@ bool RSSFilterPast(const std::string& filter, const std::string& titel, const st
   }
 }
 
+namespace {
+
+bool IsNaam(QStringView naam, QLatin1StringView klein) { return naam.compare(klein, Qt::CaseInsensitive) == 0; }
+
+// One line for the settings file and the list: line breaks and NULs become blanks.
+std::string EenRegel(std::string tekst) {
+  for (char& c : tekst)
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  return tekst;
+}
+
+std::string Mb(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+}  // namespace
+
 bool LeesRSSXml(const std::string& xml, const TRSSVerzoek& verzoek, std::vector<TRSSData>& items,
-                std::string& nieuwsteVersie) {
+                std::string& nieuwsteVersie, const std::atomic<bool>* stop, std::string* reden) {
   items.clear();
-  QDomDocument document;
-  if (!document.setContent(QByteArray(xml.data(), static_cast<qsizetype>(xml.size())))) return false;
-  const QDomNode kanaal = ZoekXmlNode(document, "rss/channel");
-  if (kanaal.isNull()) return false;
-  for (QDomNode item = kanaal.firstChild(); !item.isNull(); item = item.nextSibling()) {
-    if (!item.isElement() || item.nodeName().toLower() != "item") continue;
-    const QDomNode titel = ZoekXmlNode(item, "title");
-    if (titel.isNull()) return false;
-    const QDomNode link = ZoekXmlNode(item, "link");
-    const QDomNode code = ZoekXmlNode(item, "trefwoordcode");
-    const QDomNode datum = ZoekXmlNode(item, "pubDate");
+  auto weiger = [&](const std::string& waarom) {
+    items.clear();
+    if (reden) *reden = waarom;
+    return false;
+  };
+  if (xml.size() > RSSMaxGrootte)
+    return weiger("Het RSS-nieuwsoverzicht is groter dan " + Mb(RSSMaxGrootte) + " en is niet gelezen.");
 
+  // One pass over the tokens: the first element rss, its first child channel,
+  // the channel's item children, and in each item the first title, link,
+  // trefwoordcode and pubDate child with the text of everything inside them.
+  enum Veld { Titel, Link, Code, Datum, AantalVelden, Geen = AantalVelden };
+  struct TItem {
+    QString tekst[AantalVelden];
+    bool gezien[AantalVelden] = {};
+  };
+  QXmlStreamReader lezer(QByteArray::fromRawData(xml.data(), static_cast<qsizetype>(xml.size())));
+  lezer.setNamespaceProcessing(false);
+  int diepte = 0;
+  bool isRss = false;
+  bool kanaalGezien = false;
+  bool inKanaal = false;
+  bool afgebroken = false;  // an item without a title ends the list
+  std::optional<TItem> item;
+  Veld veld = Geen;
+  int veldDiepte = 0;
+  std::optional<std::string> versie;
+  std::vector<TRSSData> gelezen;
+
+  auto sluitItem = [&] {
+    if (!item->gezien[Titel]) {
+      afgebroken = true;
+      return;
+    }
     TRSSData data;
-    data.Titel = Tekst(titel);
-    const std::string trefwoord = code.isNull() ? std::string() : Tekst(code);
-    data.Match = RSSFilterPast(verzoek.Filter, data.Titel, code.isNull() ? nullptr : &trefwoord);
-
+    data.Titel = EenRegel(cp::vanQString(item->tekst[Titel]));
+    const std::string trefwoord = cp::vanQString(item->tekst[Code]);
+    data.Match = RSSFilterPast(verzoek.Filter, data.Titel, item->gezien[Code] ? &trefwoord : nullptr);
     const std::string t = Trim(NaarKleineLetters(data.Titel));
     if (!verzoek.ProductTekst.empty()) {
       const Integer p = PosVanaf(verzoek.ProductTekst, t);
       if (p > 11 && t.rfind("update ", 0) == 0)
-        nieuwsteVersie = HoudTekens(Kopie(t, 8, static_cast<std::size_t>(p - 9)), MaakTekenSet("0123456789."));
+        versie = HoudTekens(Kopie(t, 8, static_cast<std::size_t>(p - 9)), MaakTekenSet("0123456789."));
     }
-    data.Link = link.isNull() ? std::string() : Tekst(link);
-    data.Datum = datum.isNull() ? std::string() : RSSDatumNaarTekst(Tekst(datum));
-    items.push_back(std::move(data));
+    data.Link = cp::vanQString(item->tekst[Link]);
+    data.Datum = item->gezien[Datum] ? RSSDatumNaarTekst(cp::vanQString(item->tekst[Datum])) : std::string();
+    gelezen.push_back(std::move(data));
+  };
+
+  while (!lezer.atEnd()) {
+    if (stop && *stop) return weiger("Het lezen van het RSS-nieuwsoverzicht is afgebroken.");
+    switch (lezer.readNext()) {
+      case QXmlStreamReader::StartElement: {
+        if (++diepte > RSSMaxDiepte)
+          return weiger("Het RSS-nieuwsoverzicht is dieper genest dan " + std::to_string(RSSMaxDiepte) +
+                        " niveaus en is niet gelezen.");
+        const QStringView naam = lezer.qualifiedName();
+        if (diepte == 1) {
+          isRss = IsNaam(naam, QLatin1StringView("rss"));
+        } else if (diepte == 2 && isRss && !kanaalGezien && IsNaam(naam, QLatin1StringView("channel"))) {
+          kanaalGezien = inKanaal = true;
+        } else if (diepte == 3 && inKanaal && !afgebroken && IsNaam(naam, QLatin1StringView("item"))) {
+          item.emplace();
+        } else if (diepte == 4 && item) {
+          static const QLatin1StringView namen[] = {QLatin1StringView("title"), QLatin1StringView("link"),
+                                                     QLatin1StringView("trefwoordcode"), QLatin1StringView("pubdate")};
+          for (int v = 0; v < AantalVelden; ++v)
+            if (!item->gezien[v] && IsNaam(naam, namen[v])) {
+              item->gezien[v] = true;
+              veld = static_cast<Veld>(v);
+              veldDiepte = diepte;
+            }
+        }
+        break;
+      }
+      case QXmlStreamReader::EndElement:
+        if (veld != Geen && diepte == veldDiepte) veld = Geen;
+        if (diepte == 3 && item) {
+          sluitItem();
+          item.reset();
+        }
+        if (diepte == 2) inKanaal = false;
+        --diepte;
+        break;
+      case QXmlStreamReader::Characters:
+        // Text of blanks only is no text node, as in a DOM tree.
+        if (veld != Geen && (lezer.isCDATA() || !lezer.isWhitespace())) item->tekst[veld] += lezer.text();
+        break;
+      default:
+        break;
+    }
   }
-  return true;
+  if (lezer.hasError() || !isRss || !kanaalGezien) return weiger({});
+  if (versie) nieuwsteVersie = *versie;
+  items = std::move(gelezen);
+  return !afgebroken;
 }
 
-void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitkomst) {
-  LeesRSSXml(xml, verzoek, uitkomst.Items, uitkomst.NieuwsteVersie);
+void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitkomst, const std::atomic<bool>* stop) {
+  LeesRSSXml(xml, verzoek, uitkomst.Items, uitkomst.NieuwsteVersie, stop, &uitkomst.LogMelding);
   if (uitkomst.Items.empty()) {
     uitkomst.Code = RSS_NIETS;
   } else {
@@ -158,20 +230,24 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
   proces.setProgram(cp::naarQString(programma));
   proces.setArguments(args);
   proces.setWorkingDirectory(cp::naarQString(map));
-  proces.setProcessChannelMode(QProcess::MergedChannels);
+  // A warning on standard error is no part of the feed.
+  proces.setProcessChannelMode(QProcess::SeparateChannels);
+  proces.setStandardErrorFile(QProcess::nullDevice());
   proces.setInputChannelMode(QProcess::ForwardedInputChannel);
   proces.start(QIODevice::ReadOnly);
   if (!proces.waitForStarted()) return false;
 
   QByteArray gelezen;
   const auto lees = [&] {
-    const QByteArray deel = proces.readAll();
-    if (static_cast<std::size_t>(gelezen.size() + deel.size()) <= kMaxUitvoer) gelezen += deel;
+    const QByteArray deel = proces.readAllStandardOutput();
+    const auto ruimte = static_cast<qsizetype>(kMaxUitvoer) - gelezen.size();
+    gelezen += deel.first(std::min(ruimte, deel.size()));
   };
+  const auto vol = [&] { return static_cast<std::size_t>(gelezen.size()) >= kMaxUitvoer; };
   QElapsedTimer klok;
   klok.start();
   while (proces.state() != QProcess::NotRunning) {
-    if ((stop && *stop) || klok.elapsed() > maxMs) {
+    if ((stop && *stop) || klok.elapsed() > maxMs || vol()) {
       proces.kill();
       proces.waitForFinished(2000);
       break;
@@ -207,7 +283,7 @@ class TRSSThread : public QThread {
         else
           VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs);
       }
-      if (!stop) VerwerkRSS(xml, verzoek_, uitkomst);
+      if (!stop) VerwerkRSS(xml, verzoek_, uitkomst, &stop);
     } catch (const std::exception& e) {
       uitkomst.Items.clear();
       uitkomst.Code = RSS_NIETS;
@@ -301,6 +377,7 @@ void TRSSReader::Ontvang(TRSSUitkomst uitkomst) {
       std::lock_guard<std::mutex> slot(versieSlot_);
       nieuwsteVersie_ = uitkomst.NieuwsteVersie;
     }
+    if (!uitkomst.LogMelding.empty()) ToonFout(uitkomst.LogMelding, 1);
     if (!uitkomst.Melding.empty()) ToonMelding(uitkomst.Melding, TMsgDlgType::mtInformation, mbOK);
     if (!uitkomst.Fout.empty()) ToonFout(uitkomst.Fout);
     if (resultaat_) resultaat_(uitkomst.Titel, uitkomst.Code);

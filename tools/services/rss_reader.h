@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <QDomNode>
-
 #include "tools/forms/rss_service.h"
 #include "tools/services/rss_data.h"
 
@@ -37,26 +35,34 @@ struct TRSSUitkomst {
   std::string NieuwsteVersie;
   std::string Melding;  // shown as an information box
   std::string Fout;     // shown through ToonFout
+  std::string LogMelding;  // written to the log only
 };
 
-// The first child element with each lower-cased step of the path ("rss/channel"); null when a step is missing.
-QDomNode ZoekXmlNode(const QDomNode& node, const std::string& pad);
 // "dd-mm-yyyy" or an RFC 822 date as a Dutch display text ("Za 06 Nov 2021 08:49").
 std::string RSSDatumNaarTekst(const std::string& tekst);
 // The item passes the filter (keywords separated by ';'; an empty keyword ends the list).
 bool RSSFilterPast(const std::string& filter, const std::string& titel, const std::string* trefwoordcode);
 
-// Parses the feed XML into items (cleared first). The newest version announced
+// A feed larger or nested deeper than this is refused unread.
+inline constexpr std::size_t RSSMaxGrootte = std::size_t{4} << 20;
+inline constexpr int RSSMaxDiepte = 64;
+
+// Parses the feed XML into items (cleared first) in one pass. Titles are made
+// one line (line breaks and NULs become blanks). The newest version announced
 // for the product is stored in nieuwsteVersie when an item names one. False
-// when the parse ended early; the items read so far remain.
+// when the parse ended early: an item without a title keeps the items before
+// it; XML that is not well-formed, a feed too large or too deep, or a set stop
+// flag give no items, and for the last three reden says why.
 bool LeesRSSXml(const std::string& xml, const TRSSVerzoek& verzoek, std::vector<TRSSData>& items,
-                std::string& nieuwsteVersie);
+                std::string& nieuwsteVersie, const std::atomic<bool>* stop = nullptr, std::string* reden = nullptr);
 // The parse with the code and title of the fetch.
-void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitkomst);
+void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitkomst,
+                const std::atomic<bool>* stop = nullptr);
 
 // Runs a program with its arguments (no shell) in a folder and collects its
-// standard output and errors. Killed when stop is set or after maxMs. False
-// when it did not start.
+// standard output; what it writes on standard error is dropped. Killed when
+// stop is set, after maxMs, or once its output is larger than RSSMaxGrootte
+// (the output then holds one byte more than that). False when it did not start.
 bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::string>& argumenten,
                        const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop = nullptr,
                        int maxMs = 30000);

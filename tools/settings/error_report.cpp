@@ -11,15 +11,35 @@
 namespace vyn {
 namespace {
 
-void schrijfLogRegel(const std::string& tekst) {
+// The log name last found to be a pipe or device: it stays one, so the user
+// is told once instead of at every report.
+std::string& GemeldeGeenLog() {
+  static std::string naam;
+  return naam;
+}
+
+// Appends the entry; the reason the log could not be written, or empty.
+std::string schrijfLogRegel(const std::string& tekst) {
   // A first run has no "Instellingen" folder yet.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(HaalInstellingenSubmap())), ec);
-  TLogFile log(HaalLogBestandsNaam());
+  const std::string naam = HaalLogBestandsNaam();
+  TLogFile log(naam);
+  if (!log.GeenGewoonBestand()) {
+    GemeldeGeenLog().clear();
+  } else {
+    if (GemeldeGeenLog() == naam) return {};
+    GemeldeGeenLog() = naam;
+  }
   log.Write(MaakLogKopregel());
   log.Write(tekst);
   log.Write("");
-  log.Sluit();
+  try {
+    log.Sluit();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
 }
 
 class TFoutRapportOntvanger : public IRapportOntvanger {
@@ -43,7 +63,7 @@ int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons kno
   };
   std::string logFout;
   try {
-    schrijfLogRegel(tekst);
+    logFout = schrijfLogRegel(tekst);
   } catch (const std::exception& e) {
     logFout = e.what();
   }

@@ -10,6 +10,7 @@ namespace vyn {
 // and returns its result. Mode 1 logs only (result 1); any other mode also
 // shows the message box. When the log cannot be written the requested box is
 // still shown, with the log error added; in mode 1 an error box tells of it.
+// A log name that is a pipe or device is told of once per run.
 int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext);
 int ToonFout(const std::string& tekst, std::uint8_t modus = 0);
 

@@ -1,11 +1,13 @@
 #include "tools/settings/log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/core/clock.h"
 #include "tools/text/dates.h"
@@ -29,10 +31,29 @@ std::vector<std::string> SchrijfLogRegels(const std::string& tekst) {
 }
 
 TLogFile::TLogFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {
-  fd_ = ::open(platform::SysteemPad(naam_).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
+  const std::string pad = platform::SysteemPad(naam_);
+  auto weiger = [&](int fout) {
     gefaald_ = true;
-    fout_ = "Kan logbestand " + naam_ + " niet openen: " + std::strerror(errno);
+    geenGewoonBestand_ = fout == platform::FoutGeenGewoonBestand;
+    fout_ = "Kan logbestand " + naam_ + " niet openen: " + platform::SysteemFoutTekst(fout);
+  };
+  // A pipe by that name would block the open until someone reads it, and
+  // opening a device may already do something: look first, open without waiting.
+  struct stat st {};
+  if (::stat(pad.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    weiger(platform::FoutGeenGewoonBestand);
+    return;
+  }
+  fd_ = ::open(pad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    weiger(errno == ENXIO ? platform::FoutGeenGewoonBestand : errno);
+    return;
+  }
+  // Swapped for a pipe or device between the look and the open.
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    weiger(platform::FoutGeenGewoonBestand);
   }
 }
 

@@ -22,7 +22,8 @@ std::vector<std::string> SchrijfLogRegels(const std::string& tekst);
 // interleave.
 class TLogFile {
  public:
-  // Opens the file for appending; it is created when absent.
+  // Opens the file for appending; it is created when absent. A name that is
+  // no regular file (a pipe, a device) is not opened: the entry fails.
   explicit TLogFile(std::string bestandsNaam);
   ~TLogFile();
   TLogFile(const TLogFile&) = delete;
@@ -33,6 +34,8 @@ class TLogFile {
   // writing failed.
   void Sluit();
   bool Gefaald() const { return gefaald_; }
+  // The name is a pipe, device or socket: it is never opened.
+  bool GeenGewoonBestand() const { return geenGewoonBestand_; }
 
  private:
   std::string naam_;
@@ -40,6 +43,7 @@ class TLogFile {
   std::string fout_;
   int fd_ = -1;
   bool gefaald_ = false;
+  bool geenGewoonBestand_ = false;
 };
 
 }  // namespace vyn
