@@ -99,7 +99,7 @@ TEST(TreeStream, EmptyTreeIsTheBareHeader) {
   EXPECT_EQ(tree.Root(), nullptr);
 }
 
-TEST_F(ACB, SavesAsTheDocumentedRecordsAndLoadsBack) {
+TEST_F(ACB, SavesAHeaderAndTwentyByteNodeRecordsAndLoadsBack) {
   EXPECT_EQ(a->RecordSize(), 20);
   EXPECT_EQ(tree.TotalSize(), 76);
   const std::string s = Opslaan(tree);

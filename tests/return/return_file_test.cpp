@@ -172,7 +172,7 @@ TEST_F(ReturnFile, FullReturnRoundTripsByteForByte) {
   EXPECT_EQ(AangifteFactoren.Slot(50), 62.5L);
 }
 
-TEST_F(ReturnFile, WriterLaysDownTheDocumentedLayout) {
+TEST_F(ReturnFile, WriterReproducesAHandMadeFileByteForByte) {
   // Every part holds something, so a part out of place or out of order shows.
   THandBestand h;
   h.teksten = {{1, std::string(40, 'a')}, {22, "123456789"}, {65, "Jansen"}, {150, "z"}};

@@ -171,7 +171,7 @@ TEST(Klok, TodayComesFromTheInstalledClock) {
   EXPECT_EQ(TijdNu(), "2359");
 }
 
-TEST(DatumTijdTekst, FormatsWithTheOriginalCodes) {
+TEST(DatumTijdTekst, FormatsDatePartsTimePartsAndQuotedText) {
   const TDateTime t = EncodeDate(2021, 5, 1) + EncodeTime(9, 7, 5, 45);
   EXPECT_EQ(t, 44317 + (9 * 3600 + 7 * 60 + 5.045) / 86400);
   const Geval gevallen[] = {{"dd-mm-yyyy hh:nn:ss", "01-05-2021 09:07:05"},
