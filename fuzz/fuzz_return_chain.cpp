@@ -1,0 +1,67 @@
+// A return from outside on its whole way through the program: read, computed,
+// checked before sending, written as the message and printed three times. An
+// amount out of range may be refused (EIntOverflow) at any step, as the program
+// refuses it; a crash, a sanitizer report, another exception or a message that is
+// not well-formed XML is a finding.
+#include <QString>
+#include <QXmlStreamReader>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/checks/checks.h"
+#include "app/filing/gift_writer.h"
+#include "app/printouts/printouts.h"
+#include "app/return/computation.h"
+#include "app/return/tax_parameters.h"
+#include "fuzz/return_fuzz.h"
+#include "tests/print/print_test_support.h"
+#include "tools/core/errors.h"
+
+namespace {
+
+template <typename F>
+void Geweigerd(F&& stap) {
+  try {
+    stap();
+  } catch (const vyn::EIntOverflow&) {
+    // refused, as the program refuses it
+  }
+}
+
+bool WelGevormd(const std::string& xml) {
+  QXmlStreamReader lezer(QString::fromUtf8(xml.data(), static_cast<qsizetype>(xml.size())));
+  while (!lezer.atEnd()) lezer.readNext();
+  return !lezer.hasError();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vyn;
+  static const auto route = std::make_shared<test::TOpnameRoute>();
+  const std::string in = fuzz::WerkMap() + "/keten";
+  fuzz::SchrijfInvoer(in + ".D21I", data, size);
+  ZetJaarParameters(2021);
+  if (!fuzz::LeesInGewisteAangifte(in, true)) return 0;
+
+  Geweigerd([] { BerekenAangifte(); });
+  Geweigerd([] { ControleerAangifte(LetOpVerzenden, "01032022"); });
+  Geweigerd([] {
+    std::string bericht;
+    std::vector<std::string> meldingen;
+    if (filing::BouwSchenkenBericht(bericht, meldingen) && !WelGevormd(bericht)) std::abort();
+  });
+
+  test::ZetBeginStaat();
+  ZetUitvoerRoute(SoortPdf, route);
+  UitvoerSoort = SoortPdf;
+  for (const auto& druk : {+[] { DrukAangifte(); }, +[] { DrukBerekening(true); }, +[] { DrukHistorie(); }}) {
+    route->regels.clear();
+    Geweigerd(druk);
+  }
+  test::ZetBeginStaat();
+  return 0;
+}
