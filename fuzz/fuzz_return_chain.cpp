@@ -31,7 +31,10 @@ void Geweigerd(F&& stap) {
   }
 }
 
+// Well-formed, and plain ASCII: every text is cleaned to it and the document says UTF-8.
 bool WelGevormd(const std::string& xml) {
+  for (const char c : xml)
+    if (static_cast<unsigned char>(c) > 127) return false;
   QXmlStreamReader lezer(QString::fromUtf8(xml.data(), static_cast<qsizetype>(xml.size())));
   while (!lezer.atEnd()) lezer.readNext();
   return !lezer.hasError();
