@@ -1,8 +1,8 @@
 // A return from outside on its whole way through the program: read, computed,
 // checked before sending, written as the message and printed three times. An
-// amount out of range may be refused (EIntOverflow) at any step, as the program
-// refuses it; a crash, a sanitizer report, another exception or a message that is
-// not well-formed XML is a finding.
+// amount out of range may be refused (EIntOverflow) at any step, and the message
+// build may end with an error, as the program refuses them; a crash, a sanitizer
+// report, another exception or a message that is not well-formed XML is a finding.
 #include <QString>
 #include <QXmlStreamReader>
 #include <cstdint>
@@ -22,11 +22,11 @@
 
 namespace {
 
-template <typename F>
+template <typename Weigering = vyn::EIntOverflow, typename F>
 void Geweigerd(F&& stap) {
   try {
     stap();
-  } catch (const vyn::EIntOverflow&) {
+  } catch (const Weigering&) {
     // refused, as the program refuses it
   }
 }
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Geweigerd([] { BerekenAangifte(); });
   Geweigerd([] { ControleerAangifte(LetOpVerzenden, "01032022"); });
-  Geweigerd([] {
+  // The send command reports any error of the build (a date of the wrong length, say).
+  Geweigerd<EVynFouten>([] {
     std::string bericht;
     std::vector<std::string> meldingen;
     if (filing::BouwSchenkenBericht(bericht, meldingen) && !WelGevormd(bericht)) std::abort();
