@@ -5,6 +5,7 @@
 
 #include "app/printouts/printout_layout.h"
 #include "app/printouts/printouts.h"
+#include "app/return/checked_amounts.h"
 #include "app/return/computation.h"
 #include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
@@ -34,8 +35,10 @@ int WERK(int o) { return BedrijfsopvolgingWerk.Bedrag(o); }
 int VGW(int g) { return VermogensGroepen.Waarde(g); }
 std::string Getal(int x) { return std::to_string(x); }
 
-void B(const std::string& label, int bedrag, int kolom) { PrintBedrag(label, kolom, bedrag); }
-void G(const std::string& label, int bedrag, int kolom) { PrintGearceerdBedrag(label, kolom, bedrag); }
+// A return read from a file may hold any 32-bit amounts: sums and differences of
+// them are shown in 64 bits, as the amount column takes them.
+void B(const std::string& label, int64_t bedrag, int kolom) { PrintBedrag(label, kolom, bedrag); }
+void G(const std::string& label, int64_t bedrag, int kolom) { PrintGearceerdBedrag(label, kolom, bedrag); }
 
 std::string Datum(const std::string& d) { return DatumMetScheiding(d, '-'); }
 std::string Jaar(const std::string& d) { return d.size() >= 8 ? d.substr(4, 4) : std::string(); }
@@ -82,7 +85,7 @@ void Waarde() {
     if (N(104) != N(248)) label += " (over totale schenking = " + Getal(N(248)) + ")";
     B(label, N(104), K);
     PrintPlusStreep(K);
-    B("", N(104) + N(8), K);
+    B("", int64_t{N(104)} + N(8), K);
   }
   if (BOR(76) > 0 && A(18) == "j") {
     if (BOR(76) != BOR(164)) {
@@ -185,7 +188,7 @@ void Tarief() {
 }
 
 void Bedrijfsopvolging() {
-  if (BOR(164) + BOR(152) <= 0) return;
+  if (int64_t{BOR(164)} + BOR(152) <= 0) return;
   PrintKop("Bedrijfsopvolgingsregeling");
   if (A(18) == "j") {
     B("Belasting zonder toepassing bedrijfsopvolgingsregeling", N(52), K);
@@ -196,7 +199,7 @@ void Bedrijfsopvolging() {
   if (A(19) == "j") {
     if (A(18) != "j") B("Belasting (geen sprake van kwijtschelding)", N(108), K);
     PrintRegel("Uitstel van betaling:");
-    PrintTweeBedragen("Belastbare schenking en belasting", KS, N(204) - WERK(28), UitstelBelasting1);
+    PrintTweeBedragen("Belastbare schenking en belasting", KS, int64_t{N(204)} - WERK(28), UitstelBelasting1);
     B("Overgedragen deel obj.ond", BOR(132), 31);
     B("Vrijstelling hier over", BOR(164), 31);
     PrintMinStreep(31);
@@ -206,8 +209,8 @@ void Bedrijfsopvolging() {
     }
     B("Conserverende waarde", BOR(152), KS);
     PrintMinStreep(KS);
-    PrintTweeBedragen("Schenking exclusief conserverende waarde ", KS, std::max(0, N(204) - WERK(28) - BOR(152)),
-                      UitstelBelasting2);
+    PrintTweeBedragen("Schenking exclusief conserverende waarde ", KS,
+                      std::max<int64_t>(0, int64_t{N(204)} - WERK(28) - BOR(152)), UitstelBelasting2);
     PrintMinStreep(KM);
   }
   B("Belasting via conserverende aanslag i.v.m. uitstel", N(220), K);
@@ -240,7 +243,7 @@ void Verrekening() {
     PrintWitregel();
   }
   LeegBuffer();
-  if (A(13) == "s") B("Kosten schenker", N(0) + N(468), K);
+  if (A(13) == "s") B("Kosten schenker", int64_t{N(0)} + N(468), K);
   LeegBuffer();
 }
 
@@ -285,10 +288,10 @@ void VoorlopigeAanslagen() {
     PrintRegel("ZONDER rekening te houden met andere schenkingscomponenten.");
     PrintRegel("En na afloop van het kalenderjaar volgt op elke VA een DA (definitieve aanslag).");
     if (BOR(28) == 0) {
-      const int overig = N(304) - (N(312) + N(296) + N(292) + N(388) + N(392));
+      const int64_t overig = N(304) - (int64_t{N(312)} + N(296) + N(292) + N(388) + N(392));
       const struct {
         const char* label;
-        int bedrag;
+        int64_t bedrag;
       } delenLijst[] = {
           {"Verwachte VA bij schenking geld van", N(40)},
           {"Verwachte VA bij schenking onroerende zaken", VGW(1)},
@@ -301,11 +304,13 @@ void VoorlopigeAanslagen() {
           {"Verwachte VA bij schenking van andere zaken twv", overig},
           {"Verwachte VA bij schenking APV twv", VGW(4)},
       };
-      int som = 0;
+      int64_t som = 0;
       for (const auto& d : delenLijst) {
         if (d.bedrag <= 0) continue;
         TTariefDetails details;
-        AangifteBedragen.Bedrag(372) = BerekenTarief(groep, std::max(0, d.bedrag - vrijstelling), toeslag, details);
+        // The tariff takes a 32-bit amount: a larger one is refused as the computation refuses it.
+        const int32_t grondslag = bedrag::Naar32(std::max<int64_t>(0, d.bedrag - vrijstelling));
+        AangifteBedragen.Bedrag(372) = BerekenTarief(groep, grondslag, toeslag, details);
         som += N(372);
         PrintKleineWitregel();
         PrintTweeBedragen(d.label, KM, d.bedrag, N(372));
@@ -328,7 +333,7 @@ void Hulp(const std::string& letter, const std::string& bijschrift) {
   PrintRegel(CursiefVeld(bijschrift));
 }
 
-void AandelenBlok(const std::string& w, int totaal, int objectief, int toerekening) {
+void AandelenBlok(const std::string& w, int64_t totaal, int objectief, int toerekening) {
   G(w + "waarde gehele onderneming (incl. beleg.verm.)", totaal, K);
   G("Beleggingsvermogen van gehele onderneming", BOR(96), K);
   PrintMinStreep(K);
@@ -341,7 +346,7 @@ void AandelenBlok(const std::string& w, int totaal, int objectief, int toerekeni
   LeegBuffer();
 }
 
-void IbBlok(const std::string& w, int totaal, int objectief) {
+void IbBlok(const std::string& w, int64_t totaal, int objectief) {
   G(w + "w. gehele onderneming (met beleg.verm)", totaal, KM);
   G("Beleggingsvermogen", BOR(96), KM);
   PrintMinStreep(KM);
@@ -381,7 +386,7 @@ void PrintRekenhulpen() {
     G("Goingconcernwaarde gehele obj. onderneming", BOR(52), KM);
     G("Goingconcernwaarde 100% voorw. vrij", BOR(120), KM);
     PrintMinStreep(KM);
-    G("Restant goingconcernwaarde", std::max(0, BOR(52) - BOR(120)), KM);
+    G("Restant goingconcernwaarde", std::max<int64_t>(0, int64_t{BOR(52)} - BOR(120)), KM);
     PrintLabelVeld("Factor van 83%", "0,83", KM);
     PrintMaalStreep(KM);
     G("Restant goingconcernwaarde voor 83% voorw. vrij", BOR(124), K);

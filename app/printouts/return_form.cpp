@@ -128,8 +128,8 @@ void Soorten() {
       {"  _- woning of andere onroerende zaak             _", VGW(1) != 0 && A(21) != "l"},
       {"  _- landgoed onder de NSW                        _", N(436) != 0},
       {"  _- kwijtschelding van een schuld of lening      _", N(292) != 0},
-      {"  _- aandelen en andere effecten                  _", VGW(2) + VGW(5) != 0},
-      {"  _- ondernemingsvermogen                         _", Ja(17) || Ja(20) || BOR(164) + BOR(152) > 0},
+      {"  _- aandelen en andere effecten                  _", int64_t{VGW(2)} + VGW(5) != 0},
+      {"  _- ondernemingsvermogen                         _", Ja(17) || Ja(20) || int64_t{BOR(164)} + BOR(152) > 0},
       {"  _- een schenking op papier                      _", N(296) != 0},
       {"  _- vruchtgebruik (bijv. van een woning)         _", N(388) != 0},
       {"  _- een periodieke uitkering                     _", N(308) != 0},
@@ -252,7 +252,7 @@ void Deel3f() {
 }
 
 void Deel3h() {
-  if (VGW(2) + VGW(5) == 0) return;
+  if (int64_t{VGW(2)} + VGW(5) == 0) return;
   PrintRubriek("3h", "Effecten");
   bool eerder = false;
   for (int g : {2, 5}) {
@@ -282,7 +282,7 @@ void TbsAdres() {
 }
 
 void Deel3i() {
-  if (!(Ja(17) || Ja(20) || BOR(164) + BOR(152) > 0)) return;
+  if (!(Ja(17) || Ja(20) || int64_t{BOR(164)} + BOR(152) > 0)) return;
   PrintRubriek("3i", "Onderneming");
   PrintRegel("i1_Naam onderneming                        _" + TekstVeld(T(60), 40));
   PrintRegel("i2_Rechtsvorm                              _" + TekstVeld(T(62), 40));

@@ -113,6 +113,25 @@ TEST_F(GiftMessage, MoneyGiftOfOneRecipient) {
   EXPECT_TRUE(meldingen.empty());
 }
 
+// A date is not checked to be digits: whatever a return file holds there, the
+// message stays well-formed XML in its declared encoding.
+TEST_F(GiftMessage, ADateOfOddCharactersLeavesTheMessageWellFormed) {
+  const struct {
+    std::string datum;
+    const char* feit;
+  } gevallen[] = {
+      {std::string("15\x01<&>60", 8), ">60--15</bd-i-ext1:DonorDateOfBirth>"},
+      {"15\xe9\xe9" "1960", ">1960--15</bd-i-ext1:DonorDateOfBirth>"},
+  };
+  for (const auto& g : gevallen) {
+    AangifteTeksten.Tekst(3) = g.datum;
+    std::string tekst;
+    ASSERT_TRUE(BouwSchenkenBericht(tekst, meldingen));
+    EXPECT_EQ(test::XmlLint(tekst), "");
+    EXPECT_TRUE(bevat(tekst, g.feit)) << tekst;
+  }
+}
+
 TEST_F(GiftMessage, RealEstateIsASecondTuple) {
   test::VulOnroerend();
   const std::string t = Bouw();

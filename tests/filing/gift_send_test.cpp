@@ -201,6 +201,28 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   ASSERT_FALSE(box->getoond.empty());
   EXPECT_EQ(box->getoond.back().tekst, "Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten");
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
+  EXPECT_TRUE(!std::filesystem::exists(verzend) || std::filesystem::is_empty(verzend)) << "no message without its record";
+}
+
+// A return sent, then not saved: the next send has the same id. When its record
+// cannot be added, the message already handed over under that id stays as it was.
+TEST_F(GiftSend, AFailedHandOverKeepsTheEarlierMessageOfItsId) {
+  TXbrl_Schenking eerste;
+  ASSERT_TRUE(eerste.MaakVerzendbestand(nullptr));
+  const std::string bestand = verzend + "SchBel2021_12345678207.xbrl";
+  const std::string oud = test::ReadFileBytes(bestand);
+  AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+  AangifteBedragen.Bedrag(40) = 30000;
+  std::filesystem::remove(wachtlijst);
+  std::filesystem::create_directories(wachtlijst);
+  test::WriteFileBytes(wachtlijst + "/blok", "x");
+  TXbrl_Schenking tweede;
+  EXPECT_FALSE(tweede.MaakVerzendbestand(nullptr));
+  EXPECT_NE(tweede.Instantie + "\r\n", oud);
+  EXPECT_EQ(test::ReadFileBytes(bestand), oud);
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
+  EXPECT_EQ(namen, std::vector<std::string>{"SchBel2021_12345678207.xbrl"});
 }
 
 // Folders are held in Windows-1252: the message and its record land under the

@@ -131,6 +131,39 @@ TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
   EXPECT_EQ(AangifteBedragen.Bedrag(372), 14026);
 }
 
+// A return read from a file may hold any 32-bit amounts: their sums are shown whole.
+TEST_F(CalculationTest, SumsOfAmountsAtTheLimitAreShownWhole) {
+  auto& b = AangifteBedragen;
+  AangifteAntwoorden.Antwoord(13) = "s";
+  b.Bedrag(104) = b.Bedrag(248) = b.Bedrag(8) = INT32_MAX;
+  b.Bedrag(0) = b.Bedrag(468) = INT32_MAX;
+  b.Bedrag(40) = b.Bedrag(300) = b.Bedrag(304) = INT32_MAX;  // three components, each at the limit
+  BedrijfsopvolgingData.Bedrag(164) = BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  const auto r = Regels();
+  auto zoek = [&](const std::string& begin) {
+    for (const auto& s : r)
+      if (s.rfind(begin, 0) == 0) return s;
+    return std::string("<ontbreekt>");
+  };
+  // Ten digits fill the amount column: no currency sign and one point, as for any amount that wide.
+  EXPECT_EQ(zoek("4294967"), "4294967.294");  // primary tax plus total value
+  EXPECT_EQ(zoek("Kosten schenker"), "Kosten schenker 4294967.294");
+  EXPECT_NE(zoek("Bedrijfsopvolgingsregeling"), "<ontbreekt>");
+  // The three estimates are equal; their sum is three times one of them.
+  const std::string geld = zoek("Verwachte VA bij schenking geld van 2147483.647 ");
+  ASSERT_NE(geld, "<ontbreekt>");
+  const std::string va = geld.substr(geld.rfind(' ') + 1);
+  long long een = 0;
+  for (char c : va)
+    if (c >= '0' && c <= '9') een = een * 10 + (c - '0');
+  ASSERT_GT(een * 3, INT32_MAX);
+  const std::string som = zoek("Som VAs");
+  long long totaal = 0;
+  for (char c : som.substr(som.rfind(' ') + 1))
+    if (c >= '0' && c <= '9') totaal = totaal * 10 + (c - '0');
+  EXPECT_EQ(totaal, een * 3) << som;
+}
+
 TEST_F(CalculationTest, AMoneyOnlyGiftHasNoEstimates) {
   for (const auto& s : Regels()) EXPECT_EQ(s.find("Verwachte VA"), std::string::npos);
 }

@@ -314,5 +314,20 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   test::ZetBeginStaat();
 }
 
+// A return read from a file may hold any 32-bit amounts: two at the limit still
+// count as given, and their parts of the form are printed.
+TEST_F(ReturnFormTest, AmountsAtTheLimitStillCountAsGiven) {
+  VermogensGroepen.Waarde(2) = VermogensGroepen.Waarde(5) = INT32_MAX;
+  BedrijfsopvolgingData.Bedrag(164) = BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  bool effecten = false, onderneming = false;
+  for (const auto& r : test::AlleRegels(Druk())) {
+    const std::string w = Woorden(r.tekst);
+    effecten = effecten || w.find("- aandelen en andere effecten") != std::string::npos;
+    onderneming = onderneming || w.find("Naam onderneming") != std::string::npos;
+  }
+  EXPECT_TRUE(effecten);
+  EXPECT_TRUE(onderneming);
+}
+
 }  // namespace
 }  // namespace vyn

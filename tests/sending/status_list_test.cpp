@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "sending_fixture.h"
 #include "tools/sending/program_ids.h"
@@ -52,6 +54,7 @@ TEST_F(StatusList, AMissingListIsMadeWithItsLock) {
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
   ASSERT_TRUE(l.ReadLijst(1, false));
+  EXPECT_TRUE(wachten.empty()) << "a lock file made just now has no writer to wait for";
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 0));
   l.AddRecord(record(203, "J. Jansen"));
   ASSERT_TRUE(l.WriteLijst());
@@ -104,6 +107,60 @@ TEST_F(StatusList, ABusyLockWaitsThenAsks) {
   EXPECT_TRUE(l.LockVastgehouden());
   EXPECT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 4));
+}
+
+// A second sender while the first is making the list: it waits, then asks, and
+// goes on once the first has written.
+TEST_F(StatusList, ANewListHeldByAnotherSenderWaitsThenAsks) {
+  TStatuslijst eerste, tweede;
+  eerste.SetFileNaam(lijstNaam);
+  tweede.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(eerste.ReadLijst(1, false));
+  wachten.clear();
+  box->antwoorden = {mrAbort};
+  EXPECT_FALSE(tweede.ReadLijst(1, false));
+  EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500}));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].knoppen, mbAbortRetryIgnore);
+
+  eerste.AddRecord(record(203, "A"));
+  ASSERT_TRUE(eerste.WriteLijst());
+  ASSERT_TRUE(tweede.ReadLijst(1, false));
+  EXPECT_EQ(tweede.Count(), 1);
+  tweede.AddRecord(record(203, "B"));
+  ASSERT_TRUE(tweede.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 2 * 753u);
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 2));
+}
+
+// A process killed while it held the list leaves the lock "in use"; the next one
+// sees that its holder is gone and takes it without waiting two hours.
+TEST_F(StatusList, ALockLeftByAKilledProcessIsTakenAtOnce) {
+  for (const bool lijstBestaat : {false, true}) {
+    SCOPED_TRACE(lijstBestaat ? "list exists" : "new list");
+    std::filesystem::remove(lockNaam);
+    std::filesystem::remove(lijstNaam);
+    if (lijstBestaat) test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(record(203, "A").Data()), 753));
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      TStatuslijst l;
+      l.SetFileNaam(lijstNaam);
+      ::_exit(l.ReadLijst(1, true) ? 0 : 1);  // ends holding the list
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(test::ReadFileBytes(lockNaam)[0], 1);
+    wachten.clear();
+    TStatuslijst l;
+    l.SetFileNaam(lijstNaam);
+    ASSERT_TRUE(l.ReadLijst(1, true));
+    EXPECT_TRUE(wachten.empty());
+    EXPECT_EQ(l.Count(), lijstBestaat ? 1 : 0);
+    ASSERT_TRUE(l.WriteLijst());
+    EXPECT_EQ(test::ReadFileBytes(lockNaam)[0], 0);
+  }
 }
 
 TEST_F(StatusList, AnEmptyLockFileIsReadAgainThenFree) {

@@ -1,8 +1,12 @@
 #include "tools/sending/send_file.h"
 
 #include <QBuffer>
+#include <cstdio>
 
+#include "platform/mounts.h"
 #include "tools/core/errors.h"
+#include "tools/core/scope_end.h"
+#include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/settings/document_saving.h"
 #include "tools/settings/error_report.h"
@@ -17,6 +21,9 @@
 namespace vyn {
 
 namespace {
+
+// A name the sending module does not look for.
+const std::string TijdelijkAchtervoegsel = ".tmp";
 
 std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2); }
 
@@ -107,19 +114,31 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     }
     const TStatusRecord status = MaakStatusRecord(rec);
     const std::string map = HaalVerzendMap();
-    if (!SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID)) {
+    // The message gets its own name only once its record is in: a failure on the
+    // way leaves no message without a record, and an earlier message of the same id
+    // stays as it was.
+    std::string bericht;
+    if (!SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID, TijdelijkAchtervoegsel, &bericht)) {
       melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
       return false;
     }
+    const std::string tijdelijk = bericht + TijdelijkAchtervoegsel;
+    bool geplaatst = false;
+    TNaAfloop opruimen{[&] {
+      if (!geplaatst) VerwijderBestandStil(tijdelijk);
+    }};
     if (verslag && verslag->size() > 0) SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID);
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-      return true;
-    }
-    if (!StatusRecInStatusLijstZetten(status)) {
+    } else if (!StatusRecInStatusLijstZetten(status)) {
       melding = "Kon Statusrec niet in Statuslijst zetten";
       return false;
     }
+    if (::rename(platform::SysteemPad(tijdelijk).c_str(), platform::SysteemPad(bericht).c_str()) != 0) {
+      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
+      return false;
+    }
+    geplaatst = true;
     return true;
   } catch (const std::exception& e) {
     melding = "Fout bij plaatsen in Zendaal:\r\n" + std::string(e.what());

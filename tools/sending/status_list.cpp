@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -75,17 +76,40 @@ std::string mapVan(const std::string& naam) {
 
 std::string systeemFout() { return std::strerror(errno); }
 
-// An open lock file holding an OFD write lock, so taking the lock (a read, then a
-// write) is one step for every process of ours.
+// While a process of ours holds a list it keeps a read lock on this byte of the
+// lock file, far beyond its 5 bytes, and marks the file with HouderKenmerk. The
+// kernel drops the byte lock when the process ends, however it ends: a marked lock
+// in use whose byte nobody holds was left by a process that is gone.
+constexpr off_t HouderByte = off_t{1} << 30;
+constexpr const char* HouderKenmerk = "user.vyn.houder";
+
+bool zetOfdLock(int fd, short soort, off_t begin, off_t lengte) {
+  struct flock fl {};
+  fl.l_type = soort;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = begin;
+  fl.l_len = lengte;
+  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// An open lock file holding an OFD write lock on its 5 bytes, so taking the lock
+// (a read, then a write) is one step for every process of ours.
 class TLockBestand {
  public:
   explicit TLockBestand(const std::string& naam) {
-    fd_ = ::open(sys(naam).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw EVynFouten(systeemFout());
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
+    const std::string pad = sys(naam);
+    for (int poging = 0; fd_ < 0; ++poging) {
+      // Made exclusively, so we know when the empty file is our own.
+      fd_ = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+      if (fd_ >= 0) {
+        nieuw_ = true;
+        break;
+      }
+      if (errno == EEXIST) fd_ = ::open(pad.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+      // Removed between the two opens: try again.
+      if (fd_ < 0 && (errno != ENOENT || poging >= 5)) throw EVynFouten(systeemFout());
+    }
+    if (!zetOfdLock(fd_, F_WRLCK, 0, LockGrootte)) {
       ::close(fd_);
       fd_ = -1;
       bezet_ = true;
@@ -95,12 +119,31 @@ class TLockBestand {
     if (fd_ >= 0) ::close(fd_);  // closing releases the OFD lock
   }
   bool Bezet() const { return bezet_; }
+  // This open made the file: it is empty because nobody wrote it yet.
+  bool Nieuw() const { return nieuw_; }
   int Fd() const { return fd_; }
 
  private:
   int fd_ = -1;
   bool bezet_ = false;
+  bool nieuw_ = false;
 };
+
+// In use by a process of ours that has ended: marked, and nobody holds the byte.
+bool verlatenDoorOns(const std::string& lock) {
+  const std::string pad = sys(lock);
+  if (::getxattr(pad.c_str(), HouderKenmerk, nullptr, 0) < 0) return false;
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = HouderByte;
+  fl.l_len = 1;
+  const bool vrij = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK;
+  ::close(fd);
+  return vrij;
+}
 
 void schrijfLockBytes(int fd, uint8_t inGebruik, int32_t teller) {
   uint8_t b[LockGrootte];
@@ -123,7 +166,12 @@ bool IsVeiligBerichtID(const std::string& id) {
   return true;
 }
 
-TStatuslijst::~TStatuslijst() = default;
+TStatuslijst::~TStatuslijst() { LaatHouderLos(); }
+
+void TStatuslijst::LaatHouderLos() {
+  if (houderFd_ >= 0) ::close(houderFd_);
+  houderFd_ = -1;
+}
 
 void TStatuslijst::SetFileNaam(const std::string& naam) {
   if (naam.empty()) throw EVynFouten("SetFileNaam: Lege AnsiString");
@@ -170,6 +218,7 @@ void TStatuslijst::LeesLock() {
         struct stat st {};
         if (inGebruik_ && ::stat(sys(lock).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
           inGebruik_ = 0;  // abandoned
+        if (inGebruik_ && verlatenDoorOns(lock)) inGebruik_ = 0;
         return;
       }
       if (!b.empty() || poging >= 5) return;  // another size, or still empty: free
@@ -187,8 +236,21 @@ bool TStatuslijst::BestandsToegang() {
   try {
     TLockBestand os(LockNaam());
     if (os.Bezet()) return false;
-    LeesLock();
-    if (inGebruik_) return false;
+    if (os.Nieuw()) {
+      inGebruik_ = 0;  // made just now by us: no writer to wait for
+      teller_ = 0;
+    } else {
+      LeesLock();
+      if (inGebruik_) return false;
+    }
+    // Marked as ours before it says "in use", so that no moment is unmarked.
+    LaatHouderLos();
+    houderFd_ = ::open(sys(LockNaam()).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (houderFd_ >= 0 && zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1)) {
+      const std::string pid = std::to_string(::getpid());
+      // A file system without extended attributes leaves only the two hours.
+      ::fsetxattr(houderFd_, HouderKenmerk, pid.data(), pid.size(), 0);
+    }
     inGebruik_ = 1;
     schrijfLockBytes(os.Fd(), inGebruik_, teller_);
     lockVerzoek_ = false;
@@ -212,7 +274,10 @@ void TStatuslijst::BestandVrijgeven() {
     for (int poging = 0;; ++poging) {
       TLockBestand os(LockNaam());
       if (!os.Bezet()) {
+        // Unmarked under the lock, so that no new holder's mark is taken away.
+        ::fremovexattr(os.Fd(), HouderKenmerk);
         schrijfLockBytes(os.Fd(), 0, teller_);
+        LaatHouderLos();
         return;
       }
       if (poging >= 5) throw EVynFouten("lockbestand is bezet");
@@ -273,31 +338,10 @@ bool TStatuslijst::ReadLijst(int mode, bool stil) {
   gelezen_ = false;
   try {
     if (naam_.empty()) throw EVynFouten("Filenaam statuslijst niet ingevuld");
-    if (!bestaat(naam_)) {
-      if (mode == 1) {
-        if (!KanSchrijven()) return false;
-        if (!BestandsToegang()) {
-          // Someone else is creating the list right now.
-          if (stil) return false;
-          wacht(500);
-          if (!BestandsToegang()) return false;
-        }
-        if (bestaat(naam_)) {
-          LeesRecords();
-          gelezen_ = true;
-          return true;
-        }
-      } else {
-        inGebruik_ = 0;
-      }
-      Leeg();
-      teller_ = 0;
-      if (mode == 1) SchrijfLock();
-      gelezen_ = true;
-      return true;
-    }
     if (mode == 1) {
       if (!KanSchrijven()) return false;
+      // A new list waits for its lock as an existing one does: another sender may be
+      // making it right now.
       int wachten = 0;
       bool genomen = BestandsToegang();
       while (!genomen && wachten < 3) {
@@ -317,9 +361,21 @@ bool TStatuslijst::ReadLijst(int mode, bool stil) {
         if (antwoord == mrIgnore) BestandVrijgeven();
         genomen = BestandsToegang();
       }
+      if (!bestaat(naam_)) {
+        Leeg();
+        teller_ = 0;
+        SchrijfLock();
+        gelezen_ = true;
+        return true;
+      }
     } else {
       inGebruik_ = 0;
       teller_ = 0;
+      if (!bestaat(naam_)) {
+        Leeg();
+        gelezen_ = true;
+        return true;
+      }
     }
     LeesRecords();
     gelezen_ = true;
@@ -356,7 +412,7 @@ bool TStatuslijst::WriteLijst() {
   return ok;
 }
 
-bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw) {
+bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
                           IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
   if (!wachtlijst)
@@ -369,8 +425,13 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw) {
       std::string id, pad;
       BerichtID(oud, id);
       // Ids come from other programs' records: only a plain file name is looked up.
-      if (ZoekVerzendbestand(id, pad)) VerwijderBestandStil(pad);
-      if (ZoekVerzendverslag(id, pad)) VerwijderBestandStil(pad);
+      for (const bool bericht : {true, false}) {
+        if (!(bericht ? ZoekVerzendbestand(id, pad) : ZoekVerzendverslag(id, pad))) continue;
+        if (teVerwijderen)
+          teVerwijderen->push_back(pad);
+        else
+          VerwijderBestandStil(pad);
+      }
     }
     Delete(i);
     vervangen = true;
@@ -396,14 +457,18 @@ bool StatusRecInStatusLijstZetten(const TStatusRecord& rec) {
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
     if (!lijst.ReadLijst(1, false)) return false;
+    // The replaced records' messages go only once the list without them is written.
+    std::vector<std::string> oud;
     try {
-      if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec);
+      if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
     } catch (...) {
       lijst.WriteLijst();
       throw;
     }
-    return lijst.WriteLijst();
+    if (!lijst.WriteLijst()) return false;
+    for (const std::string& pad : oud) VerwijderBestandStil(pad);
+    return true;
   } catch (const std::exception& e) {
     ToonFout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
     return false;

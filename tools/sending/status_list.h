@@ -38,7 +38,8 @@ class TStatuslijst {
   // and releases the lock; false when the list could not be written.
   bool WriteLijst();
   void AddRecord(const TStatusRecord& rec);
-  bool VervangZelfdeAangifte(const TStatusRecord& nieuw);
+  // With teVerwijderen the replaced records' files are listed there instead of deleted.
+  bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen = nullptr);
   void VerwijderBestanden();
   void Leeg();
 
@@ -70,6 +71,8 @@ class TStatuslijst {
   bool gelezen_ = false;
   int overgeslagen_ = 0;
   std::vector<std::unique_ptr<TStatusRecord>> records_;
+  int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
+  void LaatHouderLos();
 };
 
 // Same return: same fiscal number, ProgramID, period and year (and sub-period, and

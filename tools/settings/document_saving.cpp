@@ -27,7 +27,8 @@ std::string LijstTekst(const std::vector<std::string>& lijst) {
 
 }  // namespace
 
-bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam) {
+bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
+                             const std::string& achtervoegsel, std::string* pad) {
   if (stream == nullptr) return false;
   if (!stream->isOpen()) stream->open(QIODevice::ReadOnly);
   if (stream->size() <= 0) return false;
@@ -46,20 +47,22 @@ bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const st
     return false;
   }
   // Written aside and renamed, so a reader never sees half a document.
-  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand)));
+  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand + achtervoegsel)));
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
   if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
-    throw EVynFouten("Fout bij schrijven van " + bestand + ": " + cp::vanQString(f.errorString()));
+    throw EVynFouten("Fout bij schrijven van " + bestand + achtervoegsel + ": " + cp::vanQString(f.errorString()));
   }
+  if (pad) *pad = bestand;
   return true;
 }
 
-bool SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map, const std::string& naam) {
+bool SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map, const std::string& naam,
+                          const std::string& achtervoegsel, std::string* pad) {
   QByteArray tekst = QByteArray::fromStdString(LijstTekst(lijst));
   QBuffer buffer(&tekst);
   buffer.open(QIODevice::ReadOnly);
-  return SaveDocumentnaarBestand(&buffer, map, naam);
+  return SaveDocumentnaarBestand(&buffer, map, naam, achtervoegsel, pad);
 }
 
 }  // namespace vyn

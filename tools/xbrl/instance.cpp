@@ -233,10 +233,28 @@ void TXTree::SortTree(int mode) {
                    [](const Kind& a, const Kind& b) { return vergelijkKey(a.key, b.key) < 0; });
 }
 
+namespace {
+
+// Texts are cleaned when they are written; other values (a date is not checked to
+// be digits) come straight from the return. Markup, control characters and bytes
+// that are no ASCII never reach the document, which says it is UTF-8.
+std::string XmlVeilig(const std::string& waarde) {
+  std::string uit;
+  uit.reserve(waarde.size());
+  for (const char c : waarde) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b <= 126 && c != '<' && c != '>' && c != '&') uit += c;
+  }
+  return uit;
+}
+
+}  // namespace
+
 void TXTree::WriteXML(std::vector<std::string>& regels, int diepte) const {
   const std::string naam = TaxData->ElementName(ElementId);
   if (kinderen_.empty()) {
-    regels.push_back(Indent("<" + naam + TaxData->MakeAttribute(*this) + ">" + Value + "</" + naam + ">", diepte));
+    regels.push_back(
+        Indent("<" + naam + TaxData->MakeAttribute(*this) + ">" + XmlVeilig(Value) + "</" + naam + ">", diepte));
     return;
   }
   regels.push_back(Indent("<" + naam + ">", diepte));
