@@ -136,6 +136,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void HeropenNaCrash(const std::string& bestand);
   virtual TKorvalisINI* GeefInibestand() { return Inibestand(); }
   virtual void ZetKleurenPalet();
+  // The row of KleurLetter into the palette; false when the letter has none here.
+  bool ZetPaletRij();
+  // Palette, backgrounds and then the walk.
+  void PasSchemaToe(TColor oudeBalk);
   virtual bool AutomatischOpslaan();
   virtual void WijzigBestandsMenu() {}
   virtual void BouwVyn();

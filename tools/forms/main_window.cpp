@@ -10,6 +10,7 @@
 #include "tools/controls/palette.h"
 #include "tools/controls/panel.h"
 #include "tools/controls/tab_strip.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/tree_view.h"
 #include "tools/controls/widget_helpers.h"
 #include "tools/forms/form_theming.h"
@@ -92,8 +93,10 @@ void ZetAchtergrond(QWidget* w, TColor kleur) {
 void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
   ZetAchtergrond(this, KleurAchtergrond);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(KleurTekst));
+  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(KleurTekst, KleurAchtergrond)));
   setPalette(p);
+  // The menu bar is the desktop's, not the scheme's.
+  if (QWidget* menu = menuWidget()) ZetBureaubladPalet(menu);
   for (TVynBasisForm* sf : AangemaakteSubForms())
     if (QWidget* w = VensterVan(sf)) ZetAchtergrond(w, KleurAchtergrond);
   // The bars: panels that had the old bar colour take the new one.
@@ -176,8 +179,9 @@ void TVynHoofdVenster::PasOpmaakToeOpVensters(int grootte, const std::string& na
 void TVynHoofdVenster::PasOpmaakToeOpSubForm(TVynSubForm& sf) {
   QWidget* w = VensterVan(&sf);
   if (!w) return;
-  PasOpmaakToe(w, LetterGrootte, Lettertype, this);
+  // The background first: the walk picks text colours that can be read on it.
   ZetAchtergrond(w, KleurAchtergrond);
+  PasOpmaakToe(w, LetterGrootte, Lettertype, this);
 }
 
 void TVynHoofdVenster::BeginSchermUpdate() { BeginSchermSlot(this); }
