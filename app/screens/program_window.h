@@ -162,6 +162,7 @@ class TfSchMain : public TVynHoofdVenster {
   void Rekenmachine() override;
   void Help() override;
   void SluitActieveDialoog() override;
+  bool HeeftActieveDialoog() const override;
 
  protected:
   void InitIniConst() override;

@@ -701,7 +701,7 @@ std::vector<TekstOpGrond> Teksten(QWidget* w) {
   } else if (qobject_cast<QMenuBar*>(w)) {
     voeg("menu", p.color(QPalette::ButtonText), p.color(QPalette::Window));
   } else if (auto* paneel = qobject_cast<TCustomPanel*>(w)) {
-    if (!paneel->Caption().empty()) voeg("caption", p.color(QPalette::WindowText), Grond(w));
+    if (!paneel->Caption().empty()) voeg("caption " + paneel->Caption(), p.color(QPalette::WindowText), Grond(w));
   } else if (auto* tabs = qobject_cast<TNbTabset*>(w)) {
     voeg("selected tab", KleurNaarQColor(tabs->TekstKleurOp(tabs->SelectedColor)), KleurNaarQColor(tabs->SelectedColor));
     voeg("tab", KleurNaarQColor(tabs->TekstKleurOp(tabs->UnselectedColor)), KleurNaarQColor(tabs->UnselectedColor));
@@ -772,6 +772,39 @@ TEST_P(SchemaPlaatjes, EveryTextIsReadable) {
   Verwerk();
   DialoogDienst().Zet(oud);
   EXPECT_EQ(fotos, 1);
+}
+
+// A dialog's hint in the status bar is there while it is open and gone when it closes.
+TEST_F(Plaatjes, TheStatusBarHintLeavesWithItsDialog) {
+  TfSchMain& h = MaakMetAangifte();
+  const std::pair<const char*, std::function<void()>> gevallen[] = {
+      {"Kapitalisatie", [&] { h.sbKapitalisatie->click(); }},
+      {"Afdrukken", [&] { Menu(h, "mPrinten"); }},
+      {"Controles", [&] { h.sbWaarschuwingen->click(); }},
+      {"Zoeken", [&] { Menu(h, "Zoeken1"); }},
+  };
+  for (const auto& [naam, open] : gevallen) {
+    std::string tijdens = "(not shown)";
+    auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog&) {
+      Verwerk();
+      tijdens = h.StatusBalk->Speciaal();
+    }));
+    open();
+    Verwerk();
+    DialoogDienst().Zet(oud);
+    // A dialog without waiting (the search) is closed with Esc.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QDialog*>(w) || !w->isVisible()) continue;
+      tijdens = h.StatusBalk->Speciaal();
+      QApplication::setActiveWindow(w);
+      QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+      Verwerk();
+      EXPECT_FALSE(w->isVisible()) << naam;
+    }
+    EXPECT_EQ(tijdens, "Esc - sluit venster") << naam;
+    EXPECT_EQ(h.StatusBalk->Speciaal(), "") << naam;
+    EXPECT_EQ(h.StatusBalk->SpeciaalPanel()->width(), 0) << naam;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, SchemaPlaatjes, ::testing::Values('A', 'B', 'C', 'E', 'G', 'N', 'R', 'T', 'W', 'Z'),

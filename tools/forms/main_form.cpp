@@ -622,7 +622,7 @@ void TVynHoofdForm::ZetKleur(char letter) {
 // --- Activation, messages, closing ---
 
 void TVynHoofdForm::ActiveerHuidigeForm() {
-  if (ActieveDialoog) {
+  if (HeeftActieveDialoog()) {
     SluitActieveDialoog();
   } else if (HuidigeSubForm && HuidigeSubForm->Venster()) {
     TBericht b{VM_ZETFOCUS, 0, 0, 0};
@@ -645,7 +645,7 @@ void TVynHoofdForm::Bericht(TBericht& b) {
     return;
   }
   if (b.Msg == VM_ACTIVEERHOOFDFORM) {
-    if (!Afsluiten && ActieveDialoog) ActiveerHuidigeForm();
+    if (!Afsluiten && HeeftActieveDialoog()) ActiveerHuidigeForm();
     return;
   }
   if (b.Msg == VM_CONTROLBETREDEN) {

@@ -157,6 +157,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void ActiveerdialoogMetParameter(const std::string&, void*) {}
   virtual bool GaNaarTocTekst(const std::string& tekst);
   virtual void SluitActieveDialoog() {}
+  // A modeless dialog is open; a window that starts its dialogs elsewhere tells it here.
+  virtual bool HeeftActieveDialoog() const { return ActieveDialoog != nullptr; }
   virtual void Calchoofdform() {}
   virtual void VoorControle() {}
   virtual void VolgendeSubForm();
