@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
@@ -52,6 +53,7 @@
 #include "tools/controls/radio_group.h"
 #include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
+#include "tools/controls/widget_helpers.h"
 #include <cmath>
 #include "tools/controls/panel.h"
 #include "tools/controls/tree_view.h"
@@ -169,6 +171,18 @@ void Controleer(QWidget* top, const std::string& plaats) {
         const QString t = knop->text().remove('&');
         EXPECT_GE(a->width(), QFontMetrics(a->font()).horizontalAdvance(t) + 2) << plaats << ": " << Naam(a) << " "
                                                                                  << cp::vanQString(t);
+      } else if (qobject_cast<QCheckBox*>(a) || qobject_cast<QRadioButton*>(a)) {
+        // Box and caption: the size the style asks for them.
+        auto* knop = qobject_cast<QAbstractButton*>(a);
+        if (!knop->text().isEmpty())
+          EXPECT_GE(a->width(), a->sizeHint().width()) << plaats << ": " << Naam(a) << " " << cp::vanQString(knop->text());
+      } else if (auto* tb = qobject_cast<QToolButton*>(a); tb && !tb->text().isEmpty() &&
+                                                            tb->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        // The caption, and the picture beside it.
+        int nodig = QFontMetrics(a->font()).horizontalAdvance(tb->text().remove('&').trimmed()) + 4;
+        if (!tb->icon().isNull() && tb->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+          nodig += tb->iconSize().width() + 4;
+        EXPECT_GE(a->width(), nodig) << plaats << ": " << Naam(a) << " " << cp::vanQString(tb->text());
       } else if (auto* l = qobject_cast<QLabel*>(a); l && l->wordWrap()) {
         EXPECT_GE(a->height(), l->heightForWidth(a->width())) << plaats << ": " << Naam(a) << " "
                                                               << cp::vanQString(l->text());
@@ -211,6 +225,16 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
   if (breedte == kMaten[0].breedte) {
     EXPECT_LE(d.frameGeometry().width(), kMaten[0].breedte) << naam;
     EXPECT_LE(d.frameGeometry().height(), kMaten[0].hoogte) << naam;
+  }
+  // The title fits the title bar, as far as the screen allows: the window
+  // manager shows it with the program's name after it, beside icon and buttons.
+  {
+    QFont vet = d.font();
+    vet.setBold(true);
+    const QString titel = VolledigeTitel(&d);
+    const int scherm = d.screen() ? d.screen()->availableGeometry().width() : kMaten[0].breedte;
+    EXPECT_GE(d.width(), std::min(scherm, QFontMetrics(vet).horizontalAdvance(titel) + kTitelbalkRuimte))
+        << naam << ": title " << cp::vanQString(titel);
   }
   const auto foto = [&](const std::string& pagina) {
     const std::string plaats = naam + "-" + pagina + "-" + std::to_string(breedte);

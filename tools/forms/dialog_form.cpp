@@ -16,6 +16,7 @@
 #include "tools/controls/palette.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
+#include "tools/controls/widget_helpers.h"
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
 #include "tools/forms/form_theming.h"
@@ -268,6 +269,7 @@ void TVynDlgForm::Create() {
     const char kleur = h->KleurLetter();
     if (h->KadersOmVelden() || kleur == 'W' || kleur == 'Z') ZetGridBorderStyle(this, TBorderStyle::bsSingle);
   }
+  BreedGenoegVoorTitel(this);
   // Centred on the screen.
   if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect vlak = s->availableGeometry();
