@@ -189,6 +189,11 @@ void Controleer(QWidget* top, const std::string& plaats) {
       } else if (qobject_cast<TVynCustomLabel*>(a) || qobject_cast<TVynRadioGroup*>(a)) {
         EXPECT_GE(a->width(), a->sizeHint().width())
             << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
+        // Every line of the caption shown.
+        if (qobject_cast<TVynCustomLabel*>(a))
+          EXPECT_GE(a->height(), QFontMetrics(a->font()).lineSpacing() *
+                                     (a->property("text").toString().count('\n') + 1) - QFontMetrics(a->font()).leading())
+              << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
       }
       for (std::size_t j = i + 1; j < kinderen.size(); ++j) {
         QWidget* b = kinderen[j];  // above a
