@@ -37,6 +37,8 @@ TVynSpeedButton* Knop(QWidget* ouder, const char* tekst, const char* hint, const
   b->setToolTip(QString::fromLatin1(hint));
   b->setObjectName(naam);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // A route or a choice: it must look like a button before the mouse comes.
+  b->setAutoRaise(false);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   b->setFocusPolicy(Qt::StrongFocus);
   return b;

@@ -16,6 +16,7 @@
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/panel.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/forms/main_form.h"
 
@@ -210,6 +211,8 @@ void TRekenhulpDlg::showEvent(QShowEvent* e) {
       setAutoFillBackground(true);
       pnlKnop->SetColor(kleuren.Paneel);
     }
+    // "Terug" stands on the panel: readable on its colour.
+    ZetSchemaTekstKleur(spbTerug);
   });
 }
 

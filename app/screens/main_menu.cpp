@@ -496,6 +496,11 @@ void TfSchMain::Rekenmachine() { Dialogen().Rekenmachine(); }
 void TfSchMain::Help() { Dialogen().Help(); }
 void TfSchMain::SluitActieveDialoog() { Dialogen().SluitActieveDialoog(); }
 
+// The dialogs are started by the dialog side: it knows which one is open.
+bool TfSchMain::HeeftActieveDialoog() const {
+  return (dialogen_ && dialogen_->ActieveDialoog) || TVynHoofdForm::HeeftActieveDialoog();
+}
+
 // ---------------------------------------------------------------- Aangifte
 
 void TfSchMain::WelkeTabSet(const std::string& scherm) { GaNaarSubForm(scherm, "", -1); }

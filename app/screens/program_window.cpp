@@ -217,6 +217,9 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   laag->addWidget(Splitter, 1);
   StatusBalk = new TInfoBar(midden);
   StatusBalk->setObjectName("StatusBalk");
+  // The text panels keep the desktop's button face: its text colour goes with it.
+  StatusBalk->SetMeldingKleur(clBtnText);
+  StatusBalk->SetSpeciaalKleur(clBtnText);
   // A panel has no size of its own: one line of text, as a status bar.
   StatusBalk->setFixedHeight(QFontMetrics(StatusBalk->font()).height() + 6);
   laag->addWidget(StatusBalk);

@@ -164,6 +164,7 @@ class TfSchMain : public TVynHoofdVenster {
   void Rekenmachine() override;
   void Help() override;
   void SluitActieveDialoog() override;
+  bool HeeftActieveDialoog() const override;
 
  protected:
   void InitIniConst() override;

@@ -156,7 +156,9 @@ TEST_F(RekenMachineTest, LayoutCaptionsAndHints) {
   TRekenMachine rm(kind);
   EXPECT_EQ(rm.parentWidget(), &opener);
   EXPECT_EQ(rm.windowTitle(), "Calculator");
-  EXPECT_EQ(rm.size(), QSize(188, 241));
+  // As designed, but wide enough for the check box's whole caption.
+  EXPECT_EQ(rm.height(), 241);
+  EXPECT_GE(rm.width(), 188);
   EXPECT_TRUE(rm.windowFlags() & Qt::Tool);
   EXPECT_EQ(rm.Panel1->geometry(), QRect(57, 6, 118, 25));
   EXPECT_EQ(rm.NewLabelRekm->geometry(), QRect(14, 4, 102, 16));
@@ -166,8 +168,11 @@ TEST_F(RekenMachineTest, LayoutCaptionsAndHints) {
   EXPECT_EQ(rm.Button[9]->geometry(), QRect(116, 59, 30, 24));
   EXPECT_EQ(rm.ButFtoE->geometry(), QRect(56, 152, 60, 24));
   EXPECT_EQ(rm.ButtonKopie->geometry(), QRect(146, 176, 30, 24));
-  EXPECT_EQ(rm.Wetenschappelijk1->geometry(), QRect(12, 213, 106, 17));
-  EXPECT_EQ(rm.bbhelp->geometry(), QRect(118, 210, 60, 24));
+  EXPECT_EQ(rm.Wetenschappelijk1->pos(), QPoint(12, 213));
+  EXPECT_GE(rm.Wetenschappelijk1->width(), rm.Wetenschappelijk1->sizeHint().width());
+  EXPECT_EQ(rm.bbhelp->size(), QSize(60, 24));
+  EXPECT_GT(rm.bbhelp->x(), rm.Wetenschappelijk1->geometry().right());
+  EXPECT_LE(rm.bbhelp->geometry().right(), rm.width());
   EXPECT_EQ(rm.bbhelp->Kind(), TBitBtnKind::bkHelp);
   EXPECT_FALSE(rm.MR1->isEnabled());
   EXPECT_EQ(rm.MC1->palette().color(QPalette::ButtonText), QColor(Qt::red));

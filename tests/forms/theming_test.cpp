@@ -44,6 +44,11 @@ class Thema : public ::testing::Test {
 
 TEST_F(Thema, ElkControlNaarZijnSoort) {
   QWidget pagina;
+  // A page in the scheme's background, as the main form gives it.
+  QPalette achter = pagina.palette();
+  achter.setColor(QPalette::Window, KleurNaarQColor(KleurAchtergrond));
+  pagina.setPalette(achter);
+  pagina.setAutoFillBackground(true);
   auto* vinkje = new TVynCheckBox(&pagina);
   vinkje->SetStaatOpVynVlak(true);
   auto* grid = new TKolomGrid(&pagina);
@@ -71,7 +76,8 @@ TEST_F(Thema, ElkControlNaarZijnSoort) {
 
   EXPECT_EQ(vinkje->font().family(), "Arial");
   EXPECT_EQ(vinkje->font().pointSize(), 10);
-  EXPECT_EQ(Tekst(vinkje), KleurTekst);
+  // Scheme Z's light text cannot be read on the light shaded area: black there.
+  EXPECT_EQ(Tekst(vinkje), clBlack);
   EXPECT_EQ(QColorNaarKleur(vinkje->palette().color(QPalette::Window)), KleurVlak);
   // The grid keeps its own sizes; on the dark schemes its cells are black.
   EXPECT_EQ(grid->font().pointSize(), 9);

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
@@ -49,7 +51,12 @@
 #include "tools/controls/pick_dialogs.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/radio_group.h"
+#include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
+#include "tools/controls/widget_helpers.h"
+#include <cmath>
+#include "tools/controls/panel.h"
+#include "tools/controls/tree_view.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
@@ -164,12 +171,29 @@ void Controleer(QWidget* top, const std::string& plaats) {
         const QString t = knop->text().remove('&');
         EXPECT_GE(a->width(), QFontMetrics(a->font()).horizontalAdvance(t) + 2) << plaats << ": " << Naam(a) << " "
                                                                                  << cp::vanQString(t);
+      } else if (qobject_cast<QCheckBox*>(a) || qobject_cast<QRadioButton*>(a)) {
+        // Box and caption: the size the style asks for them.
+        auto* knop = qobject_cast<QAbstractButton*>(a);
+        if (!knop->text().isEmpty())
+          EXPECT_GE(a->width(), a->sizeHint().width()) << plaats << ": " << Naam(a) << " " << cp::vanQString(knop->text());
+      } else if (auto* tb = qobject_cast<QToolButton*>(a); tb && !tb->text().isEmpty() &&
+                                                            tb->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        // The caption, and the picture beside it.
+        int nodig = QFontMetrics(a->font()).horizontalAdvance(tb->text().remove('&').trimmed()) + 4;
+        if (!tb->icon().isNull() && tb->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+          nodig += tb->iconSize().width() + 4;
+        EXPECT_GE(a->width(), nodig) << plaats << ": " << Naam(a) << " " << cp::vanQString(tb->text());
       } else if (auto* l = qobject_cast<QLabel*>(a); l && l->wordWrap()) {
         EXPECT_GE(a->height(), l->heightForWidth(a->width())) << plaats << ": " << Naam(a) << " "
                                                               << cp::vanQString(l->text());
       } else if (qobject_cast<TVynCustomLabel*>(a) || qobject_cast<TVynRadioGroup*>(a)) {
         EXPECT_GE(a->width(), a->sizeHint().width())
             << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
+        // Every line of the caption shown.
+        if (qobject_cast<TVynCustomLabel*>(a))
+          EXPECT_GE(a->height(), QFontMetrics(a->font()).lineSpacing() *
+                                     (a->property("text").toString().count('\n') + 1) - QFontMetrics(a->font()).leading())
+              << plaats << ": " << Naam(a) << " " << cp::vanQString(a->property("text").toString());
       }
       for (std::size_t j = i + 1; j < kinderen.size(); ++j) {
         QWidget* b = kinderen[j];  // above a
@@ -206,6 +230,16 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
   if (breedte == kMaten[0].breedte) {
     EXPECT_LE(d.frameGeometry().width(), kMaten[0].breedte) << naam;
     EXPECT_LE(d.frameGeometry().height(), kMaten[0].hoogte) << naam;
+  }
+  // The title fits the title bar, as far as the screen allows: the window
+  // manager shows it with the program's name after it, beside icon and buttons.
+  {
+    QFont vet = d.font();
+    vet.setBold(true);
+    const QString titel = VolledigeTitel(&d);
+    const int scherm = d.screen() ? d.screen()->availableGeometry().width() : kMaten[0].breedte;
+    EXPECT_GE(d.width(), std::min(scherm, QFontMetrics(vet).horizontalAdvance(titel) + kTitelbalkRuimte))
+        << naam << ": title " << cp::vanQString(titel);
   }
   const auto foto = [&](const std::string& pagina) {
     const std::string plaats = naam + "-" + pagina + "-" + std::to_string(breedte);
@@ -610,6 +644,200 @@ const DialoogGeval kDialogen[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogen, DialoogPlaatjes, ::testing::ValuesIn(kDialogen),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+// ------------------------------------------------------------------ colour schemes
+
+// A text and what it stands on, as the palette and colours in force paint them.
+struct TekstOpGrond {
+  std::string wat;
+  QColor tekst, grond;
+};
+
+// The WCAG contrast ratio.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto lum = [](const QColor& c) {
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What is painted behind a widget: its own background when it paints one,
+// else its nearest parent's that does.
+QColor Grond(const QWidget* w) {
+  for (const QWidget* v = w; v; v = v->parentWidget()) {
+    if (auto* l = qobject_cast<const TVynCustomLabel*>(v); l && !l->Transparent()) return KleurNaarQColor(l->Color());
+    if (auto* p = qobject_cast<const TCustomPanel*>(v)) return KleurNaarQColor(p->Color(), p->palette());
+    if (auto* vlak = qobject_cast<const TVynVlak*>(v)) return KleurNaarQColor(vlak->Color());
+    if (v->autoFillBackground() || v->isWindow()) return v->palette().color(v->backgroundRole());
+  }
+  return {};
+}
+
+// Records the tree's painting: each text with the colour last filled under it.
+class TekenOpname : public TTreeViewCanvas {
+ public:
+  std::vector<TekstOpGrond> teksten;
+  void FillRect(const QRect& r, TColor kleur) override { vlakken.emplace_back(r, kleur); }
+  void Line(int, int, int, int, TColor) override {}
+  void DrawImage(const TVynImageList&, int, int, int) override {}
+  void DrawPicture(const QPixmap&, int, int) override {}
+  void TextOut(int x, int y, const std::string& tekst, const QFont&, TColor kleur) override {
+    for (auto it = vlakken.rbegin(); it != vlakken.rend(); ++it)
+      if (it->first.contains(x, y + 2)) {
+        teksten.push_back({"tree item " + tekst, KleurNaarQColor(kleur), KleurNaarQColor(it->second)});
+        return;
+      }
+  }
+  int TextWidth(const QFont& f, const std::string& t) override { return QFontMetrics(f).horizontalAdvance(cp::naarQString(t)); }
+  int TextHeight(const QFont& f) override { return QFontMetrics(f).height(); }
+  void SetClip(const QRect&) override {}
+
+ private:
+  std::vector<std::pair<QRect, TColor>> vlakken;
+};
+
+// The texts a widget shows, each with the colour it stands on. Disabled
+// controls are left out: their greyed text is meant to recede.
+std::vector<TekstOpGrond> Teksten(QWidget* w) {
+  std::vector<TekstOpGrond> uit;
+  const QPalette& p = w->palette();
+  const auto voeg = [&](const std::string& wat, const QColor& tekst, const QColor& grond) {
+    uit.push_back({wat, tekst, grond});
+  };
+  if (!w->isEnabled()) return uit;
+  if (auto* l = qobject_cast<TVynCustomLabel*>(w)) {
+    if (!l->text().trimmed().isEmpty()) voeg("label", p.color(QPalette::Active, QPalette::WindowText), Grond(w));
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (l->pixmap().isNull() && !l->text().trimmed().isEmpty()) voeg("label", p.color(l->foregroundRole()), Grond(w));
+  } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+    voeg("caption", p.color(QPalette::WindowText), Grond(w));
+    voeg("check mark", p.color(QPalette::Text), p.color(QPalette::Base));
+  } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
+    const QColor grond = tb->autoRaise() ? Grond(w->parentWidget()) : p.color(QPalette::Button);
+    if (!tb->text().isEmpty()) voeg("caption", p.color(QPalette::ButtonText), grond);
+    if (tb->arrowType() != Qt::NoArrow) voeg("arrow", p.color(QPalette::WindowText), grond);
+  } else if (qobject_cast<QPushButton*>(w)) {
+    voeg("caption", p.color(QPalette::ButtonText), p.color(QPalette::Button));
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    if (!g->title().isEmpty()) voeg("title", p.color(QPalette::WindowText), Grond(w->parentWidget()));
+  } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+    voeg("field", p.color(QPalette::Text), p.color(QPalette::Base));
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    if (c->isEditable()) voeg("field", p.color(QPalette::Text), p.color(QPalette::Base));
+    else voeg("field", p.color(QPalette::ButtonText), p.color(QPalette::Button));
+  } else if (qobject_cast<QMenuBar*>(w)) {
+    voeg("menu", p.color(QPalette::ButtonText), p.color(QPalette::Window));
+  } else if (auto* paneel = qobject_cast<TCustomPanel*>(w)) {
+    if (!paneel->Caption().empty()) voeg("caption " + paneel->Caption(), p.color(QPalette::WindowText), Grond(w));
+  } else if (auto* tabs = qobject_cast<TNbTabset*>(w)) {
+    voeg("selected tab", KleurNaarQColor(tabs->TekstKleurOp(tabs->SelectedColor)), KleurNaarQColor(tabs->SelectedColor));
+    voeg("tab", KleurNaarQColor(tabs->TekstKleurOp(tabs->UnselectedColor)), KleurNaarQColor(tabs->UnselectedColor));
+  } else if (auto* boom = qobject_cast<TVynTreeView*>(w)) {
+    TekenOpname opname;
+    boom->PaintTree(opname);
+    for (const TekstOpGrond& t : opname.teksten) uit.push_back(t);
+  } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+    TGridDrawInfo info;
+    grid->CalcDrawInfo(info);
+    std::vector<TCelTekening> cellen;
+    grid->TekenCellen(cellen, info, false);
+    for (const TCelTekening& c : cellen) {
+      if (grid->HaalCelTekst(c.Kolom, c.Rij).empty()) continue;
+      voeg("cell " + std::to_string(c.Kolom) + "," + std::to_string(c.Rij), KleurNaarQColor(c.TekstKleur),
+           KleurNaarQColor(c.Achtergrond));
+    }
+  }
+  return uit;
+}
+
+std::string Hex(const QColor& c) { return c.name().toStdString(); }
+
+// Every visible text of a window can be read: contrast 4.5 or more.
+void ControleerContrast(QWidget* venster, const std::string& plaats) {
+  std::vector<QWidget*> alle{venster};
+  for (QWidget* w : venster->findChildren<QWidget*>()) alle.push_back(w);
+  for (QWidget* w : alle) {
+    if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || (w != venster && w->window() != venster)) continue;
+    for (const TekstOpGrond& t : Teksten(w)) {
+      EXPECT_GE(Contrast(t.tekst, t.grond), 4.5)
+          << plaats << ": " << Naam(w) << " " << t.wat << " \"" << cp::vanQString(w->property("text").toString())
+          << "\": " << Hex(t.tekst) << " on " << Hex(t.grond) << " (" << Contrast(t.tekst, t.grond) << ":1)";
+    }
+  }
+}
+
+class SchemaPlaatjes : public Plaatjes, public ::testing::WithParamInterface<char> {};
+
+// The recipient's page, the gift overview and a calculator in each scheme:
+// every text can be read, also in the window's menu bar, buttons and tree.
+TEST_P(SchemaPlaatjes, EveryTextIsReadable) {
+  const char letter = GetParam();
+  const std::string schema = std::string("Schema") + letter;
+  TfSchMain& h = MaakMetAangifte();
+  ZetMaat(kMaten[0]);
+  h.mKleurClick(letter);
+  Verwerk();
+  for (const char* pad : {"\\Personalia\\Ontvanger", "\\Schenking\\Overzicht"}) {
+    TfSchMain::GaNaarPagina(h, pad);
+    Verwerk();
+    const std::string naam = schema + "-" + Deel(pad) + "-1024";
+    Bewaar(&h, naam);
+    ControleerContrast(&h, naam);
+  }
+  int fotos = 0;
+  auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
+    if (fotos++ > 0) return;
+    Verwerk();
+    const std::string naam = schema + "-Kapitalisatie-1024";
+    Bewaar(&d, naam);
+    ControleerContrast(&d, naam);
+    // The status bar's hint while the calculator is open.
+    EXPECT_EQ(h.StatusBalk->Speciaal(), "Esc - sluit venster") << naam;
+    ControleerContrast(&h, naam + " (main window)");
+  }));
+  h.sbKapitalisatie->click();
+  Verwerk();
+  DialoogDienst().Zet(oud);
+  EXPECT_EQ(fotos, 1);
+}
+
+// A dialog's hint in the status bar is there while it is open and gone when it closes.
+TEST_F(Plaatjes, TheStatusBarHintLeavesWithItsDialog) {
+  TfSchMain& h = MaakMetAangifte();
+  const std::pair<const char*, std::function<void()>> gevallen[] = {
+      {"Kapitalisatie", [&] { h.sbKapitalisatie->click(); }},
+      {"Afdrukken", [&] { Menu(h, "mPrinten"); }},
+      {"Controles", [&] { h.sbWaarschuwingen->click(); }},
+      {"Zoeken", [&] { Menu(h, "Zoeken1"); }},
+  };
+  for (const auto& [naam, open] : gevallen) {
+    std::string tijdens = "(not shown)";
+    auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog&) {
+      Verwerk();
+      tijdens = h.StatusBalk->Speciaal();
+    }));
+    open();
+    Verwerk();
+    DialoogDienst().Zet(oud);
+    // A dialog without waiting (the search) is closed with Esc.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QDialog*>(w) || !w->isVisible()) continue;
+      tijdens = h.StatusBalk->Speciaal();
+      QApplication::setActiveWindow(w);
+      QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+      Verwerk();
+      EXPECT_FALSE(w->isVisible()) << naam;
+    }
+    EXPECT_EQ(tijdens, "Esc - sluit venster") << naam;
+    EXPECT_EQ(h.StatusBalk->Speciaal(), "") << naam;
+    EXPECT_EQ(h.StatusBalk->SpeciaalPanel()->width(), 0) << naam;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, SchemaPlaatjes, ::testing::Values('A', 'B', 'C', 'E', 'G', 'N', 'R', 'T', 'W', 'Z'),
+                         [](const auto& info) { return std::string(1, info.param); });
 
 }  // namespace
 }  // namespace vyn

@@ -98,6 +98,28 @@ TEST(Kleur, ComponentsAndArithmetic) {
   EXPECT_EQ(MengKleuren(RGB(10, 21, 200), RGB(11, 20, 100)), RGB(10, 20, 150));
 }
 
+// The scheme colours of the dark and light schemes: white text on navy can
+// be read, white on light grey and black on navy cannot.
+TEST(Kleur, ContrastAndReadableText) {
+  EXPECT_NEAR(ContrastVerhouding(clBlack, clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastVerhouding(clWhite, clWhite), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastVerhouding(RGB(0x77, 0x77, 0x77), clWhite), 4.48, 0.01);
+  struct Geval {
+    TColor tekst, achter, leesbaar;
+  } gevallen[] = {
+      {clWhite, clNavy, clWhite},                  // scheme B
+      {clBlack, clNavy, clWhite},
+      {clWhite, 0xE0E0E0, clBlack},                // a shaded area in scheme B
+      {0xF6F6F6, 0x505050, 0xF6F6F6},              // scheme Z
+      {clBlack, 0x505050, clWhite},
+      {clBlack, RGB(0, 128, 128), clWhite},        // teal: black falls short of 4.5
+      {0x000020, 0x808000, clWhite},               // scheme T: 4.15 only
+      {0x000020, clWhite, 0x000020},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(LeesbareKleur(g.tekst, g.achter), g.leesbaar) << std::hex << g.tekst << " on " << g.achter;
+}
+
 TEST(Kleur, SystemColoursResolveThroughThePalette) {
   QPalette p;
   p.setColor(QPalette::Active, QPalette::Button, QColor(0xF0, 0xE0, 0xD0));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -168,6 +169,10 @@ TRekenMachine::TRekenMachine(QWidget* eigenaar) : QDialog(eigenaar ? eigenaar->w
   bbhelp = MaakBitKnop("bbhelp", "&Help", 118, 210, 60, 24);
   bbhelp->SetKind(TBitBtnKind::bkHelp);
   bbhelp->SetHelpContext(789);
+  // The check box's caption whole, the help button beside it.
+  Wetenschappelijk1->resize(std::max(106, Wetenschappelijk1->sizeHint().width()), 17);
+  bbhelp->move(std::max(bbhelp->x(), Wetenschappelijk1->geometry().right() + 6), bbhelp->y());
+  if (bbhelp->geometry().right() + 10 > width()) setFixedSize(bbhelp->geometry().right() + 10, height());
 
   NietZicht = MaakKnop("NietZicht", QString(), 72, 100, 13, 17);
   NietZicht->hide();

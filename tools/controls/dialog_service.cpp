@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "tools/controls/widget_helpers.h"
+
 namespace vyn {
 
 namespace {
@@ -21,6 +23,7 @@ TDienstPlaats<IDialoogDienst>& DialoogDienst() {
 }
 
 int ToonModaal(QDialog& dialoog) {
+  BreedGenoegVoorTitel(&dialoog);
   auto dienst = DialoogDienst().Huidig();
   return dienst ? dienst->Toon(dialoog) : QDialog::Rejected;
 }

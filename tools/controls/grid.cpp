@@ -570,6 +570,8 @@ void TVynCustomGrid::LaadEditor() {
   if (OnCelKleur) OnCelKleur(*this, current_.X, current_.Y, kleur);
   QPalette pal = editor_->palette();
   pal.setColor(QPalette::Base, KleurNaarQColor(kleur));
+  // The text as the cell shows it: white on a dark cell.
+  pal.setColor(QPalette::Text, KleurNaarQColor(TekstKleur(kleur)));
   editor_->setPalette(pal);
 }
 

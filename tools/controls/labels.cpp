@@ -142,8 +142,11 @@ void TVynCustomLabel::AdjustBounds() {
   const QFontMetrics fm(font());
   // An empty caption measures as one blank, as the platform label did.
   const QString t = caption_.empty() ? QStringLiteral(" ") : text();
-  const int b = fm.horizontalAdvance(t);
-  const int h = fm.height();
+  // A caption of several lines: the widest line, every line high.
+  const QStringList regels = t.split(QChar('\n'));
+  int b = 0;
+  for (const QString& r : regels) b = std::max(b, fm.horizontalAdvance(r));
+  const int h = regels.size() == 1 ? fm.height() : fm.lineSpacing() * static_cast<int>(regels.size());
   const int left = alignment_ == TAlignment::taRightJustify ? x() + width() - b : x();
   setGeometry(left, y(), b, h);
 }

@@ -161,6 +161,8 @@ void TNbTabset::SetSelectedColor(TColor k) {
   update();
 }
 
+TColor TNbTabset::TekstKleurOp(TColor vlak) const { return LeesbareKleur(SelectedTextcolor, vlak); }
+
 void TNbTabset::SetUnselectedColor(TColor k) {
   UnselectedColor = k;
   BuildEdgeImages();
@@ -211,7 +213,7 @@ void TNbTabset::paintEvent(QPaintEvent*) {
       const TColor vlak = gekozen ? SelectedColor : UnselectedColor;
       p.fillRect(QRect(s, 0, w, h), Kleur(vlak));
       const std::string& caption = Tabs()[index];
-      TColor tekstKleur = SelectedTextcolor;
+      TColor tekstKleur = TekstKleurOp(vlak);
       if (!IsActief(caption)) tekstKleur = UnselectedColor == clSilver ? clGray : clSilver;
       p.setPen(Kleur(tekstKleur));
       p.drawText(QRect(s, 2, w, h - 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,

@@ -59,6 +59,9 @@ class TNbTabset : public QWidget, public TNbTabsetBasis {
   void SetUnselectedColor(TColor k);
   void SetSelectedTextcolor(TColor k);
   void SetBackgroundColor(TColor k);
+  // The text colour of a tab of this colour: the selected-text colour, or
+  // black or white where that cannot be read on it.
+  TColor TekstKleurOp(TColor vlak) const;
   int TabHeight() const { return tabHeight_; }
   void SetTabHeight(int h);
   // The window is scaled by m/d: the font follows, and on a small screen a

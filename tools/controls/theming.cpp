@@ -1,12 +1,15 @@
 #include "tools/controls/theming.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -47,8 +50,18 @@ void ZetPaletKleur(QWidget* w, std::initializer_list<QPalette::ColorRole> rollen
   w->setPalette(p);
 }
 
+// Each text role readable on what it is drawn on: the window text on what
+// lies behind, the field text on the field, the button text on the button
+// (a flat button shows what lies behind).
 void ZetTekstKleur(QWidget* w, TColor kleur) {
-  ZetPaletKleur(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, kleur);
+  QPalette p = w->palette();
+  const TColor achter = KleurAchter(w);
+  const auto op = [&](TColor ondergrond) { return KleurNaarQColor(LeesbareKleur(kleur, ondergrond)); };
+  p.setColor(QPalette::WindowText, op(achter));
+  p.setColor(QPalette::Text, op(QColorNaarKleur(p.color(QPalette::Base))));
+  auto* tb = qobject_cast<QToolButton*>(w);
+  p.setColor(QPalette::ButtonText, op(tb && tb->autoRaise() ? achter : QColorNaarKleur(p.color(QPalette::Button))));
+  w->setPalette(p);
 }
 
 void ZetVeldKleur(QWidget* w, TColor kleur) { ZetPaletKleur(w, {QPalette::Base}, kleur); }
@@ -80,7 +93,8 @@ bool IsVorm(QWidget* w) {
 // a layout groups controls, so it counts as a panel.
 bool IsContainer(QWidget* w) {
   if (qobject_cast<TVynNb*>(w) || qobject_cast<TPage*>(w) || qobject_cast<TCustomPanel*>(w)) return true;
-  if (qobject_cast<QStackedWidget*>(w) || qobject_cast<QTabWidget*>(w) || IsVorm(w)) return true;
+  if (qobject_cast<QStackedWidget*>(w) || qobject_cast<QTabWidget*>(w) || qobject_cast<QSplitter*>(w) || IsVorm(w))
+    return true;
   const QMetaObject* m = w->metaObject();
   return m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject;
 }
@@ -98,6 +112,31 @@ void ZetOpVynVlak(QWidget* w, bool aan) {
   w->setAutoFillBackground(aan);
 }
 
+TColor KleurAchter(const QWidget* w) {
+  for (const QWidget* v = w; v; v = v->parentWidget()) {
+    if (auto* l = qobject_cast<const TVynCustomLabel*>(v); l && !l->Transparent()) return ColorToRGB(l->Color());
+    if (auto* paneel = qobject_cast<const TCustomPanel*>(v)) return ColorToRGB(paneel->Color(), paneel->palette());
+    if (auto* vlak = qobject_cast<const TVynVlak*>(v)) return ColorToRGB(vlak->Color());
+    if (v->autoFillBackground() || v->isWindow()) return QColorNaarKleur(v->palette().color(v->backgroundRole()));
+  }
+  return ColorToRGB(clBtnFace);
+}
+
+void ZetSchemaTekstKleur(QWidget* w) { ZetTekstKleur(w, KleurTekst); }
+
+void ZetBureaubladPalet(QWidget* w) {
+  // Every role set, so that nothing of the parent's scheme comes through.
+  const QPalette bureaublad = QApplication::palette();
+  QPalette p;
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto groep = static_cast<QPalette::ColorGroup>(g);
+      const auto rol = static_cast<QPalette::ColorRole>(r);
+      p.setColor(groep, rol, bureaublad.color(groep, rol));
+    }
+  w->setPalette(p);
+}
+
 void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
   if (!ouder) return;
   for (QObject* obj : ouder->children()) {
@@ -109,9 +148,12 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
       ZetFont(w, o.FontNaam, o.Grootte);
       ZetTekstKleur(w, KleurTekst);
     } else if (qobject_cast<QPushButton*>(w)) {
+      // Drawn by the desktop, in the desktop's colours.
+      ZetBureaubladPalet(w);
       ZetKnopFont(w, o);
     } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
       if (tb->autoRaise()) ZetTekstKleur(w, KleurTekst);
+      else ZetBureaubladPalet(w);
       ZetKnopFont(w, o);
     } else if (qobject_cast<QCheckBox*>(w)) {
       ZetTekstKleur(w, KleurTekst);
@@ -128,6 +170,8 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
       ZetVeldKleur(w, KleurVeld);
       ZetTekstKleur(w, KleurTekst);
       ZetFontGrootte(w, o.Grootte);
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) {
+      ZetTekstKleur(w, KleurTekst);
     } else if (IsContainer(w)) {
       PasOpmaakToeOpKinderen(w, o);
     }
@@ -138,6 +182,11 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
 
 void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
   ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
+  // A heading or link colour that vanishes on this background gives way.
+  if (CanChangeColors()) {
+    const TColor leesbaar = LeesbareKleur(FontKleur(), KleurAchter(this));
+    if (leesbaar != FontKleur()) SetFontKleur(leesbaar);
+  }
   if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;
 }
 
@@ -214,7 +263,7 @@ void TVynSpinEdit::PasOpmaakToe(const TOpmaak& o) {
   ZetFontGrootte(this, o.Grootte);
 }
 
-void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(KleurTekst); }
+void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(LeesbareKleur(KleurTekst, KleurAchter(this))); }
 
 void TVynListBox::PasOpmaakToe(const TOpmaak& o) {
   ZetVeldKleur(this, KleurVeld);

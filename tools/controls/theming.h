@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "tools/paint/colours.h"
+
 class QWidget;
 
 namespace vyn {
@@ -32,6 +34,17 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& opmaak);
 // A control placed on a shaded area takes the area's colour as its own
 // background; taken off, it follows its parent again.
 void ZetOpVynVlak(QWidget* w, bool aan);
+
+// The colour painted behind a control's text: its own background when it
+// paints one, else that of the nearest parent that does.
+TColor KleurAchter(const QWidget* w);
+// The scheme's text colour for a control, as the walk gives it: wherever the
+// scheme's colour cannot be read on what lies behind (white on a white field,
+// near-black on teal), black or white instead.
+void ZetSchemaTekstKleur(QWidget* w);
+// What the scheme does not govern (the menu bar, buttons drawn by the
+// desktop) keeps the desktop's own colours, whatever its parent shows.
+void ZetBureaubladPalet(QWidget* w);
 
 // Grid cells are black on the dark schemes.
 inline bool DonkerSchema(char letter) { return letter == 'B' || letter == 'Z'; }

@@ -495,6 +495,8 @@ void TVynTreeViewBasis::DrawItem(TTreeViewCanvas& canvas, TVynTreeNode* node, co
     font = &d.SelectedFont;
     fontKleur = d.SelectedFontColor;
   }
+  // A scheme's text colour that vanishes on this row's colour gives way (greyed text stays grey).
+  if (CanChangeColors && IsEnabled()) fontKleur = LeesbareKleur(fontKleur, rijKleur);
   const int tekstY = item.y() + (d.ItemHeight - canvas.TextHeight(Font)) / 2;
   if (d.Font3D) canvas.TextOut(tLinks + 1, tekstY + 1, node->Name, *font, clBlack);
   canvas.TextOut(tLinks, tekstY, node->Name, *font, fontKleur);

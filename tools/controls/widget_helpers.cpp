@@ -1,6 +1,10 @@
 #include "tools/controls/widget_helpers.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 
 namespace vyn {
 namespace {
@@ -50,6 +54,27 @@ QWidget* ZoekControlVanKlasse(QWidget* ouder, const QMetaObject& klasse) {
     if (QWidget* gevonden = ZoekControlVanKlasse(w, klasse)) return gevonden;
   }
   return nullptr;
+}
+
+QString VolledigeTitel(const QWidget* venster) {
+  QString titel = venster->windowTitle();
+  const QString naam = QGuiApplication::applicationDisplayName();
+  if (!naam.isEmpty() && !titel.endsWith(naam)) titel += QStringLiteral(" \u2014 ") + naam;
+  return titel;
+}
+
+void BreedGenoegVoorTitel(QWidget* venster) {
+  if (!venster || venster->windowTitle().isEmpty()) return;
+  QFont vet = venster->font();
+  vet.setBold(true);
+  int nodig = QFontMetrics(vet).horizontalAdvance(VolledigeTitel(venster)) + kTitelbalkRuimte;
+  if (const QScreen* s = venster->screen()) nodig = std::min(nodig, s->availableGeometry().width());
+  // A window not laid out yet will still grow to what its layout asks.
+  const QSize wens = venster->sizeHint();
+  if (std::max(venster->width(), wens.width()) >= nodig) return;
+  if (venster->maximumWidth() < nodig) venster->setMaximumWidth(nodig);
+  venster->setMinimumWidth(nodig);
+  venster->resize(nodig, std::max(venster->height(), wens.height()));
 }
 
 }  // namespace vyn

@@ -17,6 +17,14 @@ const TSchermSlot& HuidigSchermSlot();
 // parent's children, depth-first in child order; nullptr when there is none.
 QWidget* ZoekControlVanKlasse(QWidget* ouder, const QMetaObject& klasse);
 
+// What a title bar takes besides the title: the window's icon and buttons.
+inline constexpr int kTitelbalkRuimte = 100;
+// The title as the window manager shows it: with the program's name after it.
+QString VolledigeTitel(const QWidget* venster);
+// A window too narrow for its whole title is widened, at most to the screen's
+// width, so that the window manager need not cut the title short.
+void BreedGenoegVoorTitel(QWidget* venster);
+
 template <class T>
 T* ZoekControlVanKlasse(QWidget* ouder) {
   return static_cast<T*>(ZoekControlVanKlasse(ouder, T::staticMetaObject));

@@ -13,10 +13,13 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/dialog_service.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
+#include "tools/controls/widget_helpers.h"
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
+#include "tools/forms/form_theming.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
 
@@ -259,10 +262,14 @@ void TVynDlgForm::Create() {
   VervangCodesInControls(this);
   PasAfmetingenAan();
   OuderKleur = true;
+  // The main form's colour before the walk, which picks text colours readable on it.
+  NeemHoofdKleurOver();
+  PasOpmaakToe(this, font().pointSize(), font().family().toStdString());
   if (TVynDialoogHoofd* h = HoofdForm()) {
     const char kleur = h->KleurLetter();
     if (h->KadersOmVelden() || kleur == 'W' || kleur == 'Z') ZetGridBorderStyle(this, TBorderStyle::bsSingle);
   }
+  BreedGenoegVoorTitel(this);
   // Centred on the screen.
   if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QRect vlak = s->availableGeometry();
@@ -329,12 +336,17 @@ void TVynDlgForm::Heractiveer(bool activeren) {
   KindDialoog = nullptr;
   MeldBijOpeners();
   if (activeren) TVynBasisForm::Activate();
-  if (HoofdForm() && OuderKleur) {
-    const TColor k = HoofdForm()->HoofdKleur();
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF));
-    setPalette(p);
-  }
+  if (OuderKleur) NeemHoofdKleurOver();
+}
+
+void TVynDlgForm::NeemHoofdKleurOver() {
+  if (!HoofdForm()) return;
+  const TColor k = HoofdForm()->HoofdKleur();
+  QPalette p = palette();
+  p.setColor(QPalette::Window, KleurNaarQColor(k));
+  // Text that the walk does not reach stays readable on it.
+  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(KleurTekst, k)));
+  setPalette(p);
 }
 
 void TVynDlgForm::MeldBijOpeners() {

@@ -165,6 +165,8 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   bool RondGridAf();
   void PasAfmetingenAan();
   void Heractiveer(bool activeren);
+  // The main form's colour as the dialog's, with a text colour readable on it.
+  void NeemHoofdKleurOver();
   void MeldBijOpeners();
   bool SluitKinderen();
 

@@ -537,10 +537,21 @@ void TVynHoofdForm::HerberekenHuidigeSubForm(bool volledig) {
 // --- Appearance ---
 
 void TVynHoofdForm::ZetKleurenPalet() {
+  if (ZetPaletRij()) ZetLettertype(Lettertype, LetterGrootte);
+}
+
+bool TVynHoofdForm::ZetPaletRij() {
   TKleurRij rij{};
-  if (!KleurSchema(KleurLetter, Scherm().MeerDan256Kleuren, rij)) return;
+  if (!KleurSchema(KleurLetter, Scherm().MeerDan256Kleuren, rij)) return false;
   ZetPaletKleuren(rij);
-  ZetLettertype(Lettertype, LetterGrootte);
+  return true;
+}
+
+void TVynHoofdForm::PasSchemaToe(TColor oudeBalk) {
+  const bool nieuw = ZetPaletRij();
+  // The backgrounds before the walk: it picks text colours readable on them.
+  PasKleurenToe(oudeBalk);
+  if (nieuw) ZetLettertype(Lettertype, LetterGrootte);
 }
 
 void TVynHoofdForm::ZetLettertype(const std::string& naam, int grootte) {
@@ -552,9 +563,7 @@ void TVynHoofdForm::ZetLettertype(const std::string& naam, int grootte) {
 
 void TVynHoofdForm::SysteemKleurenGewijzigd() {
   if (KleurLetter == 'S') {
-    const TColor oudeBalk = KleurBalk;
-    ZetKleurenPalet();
-    PasKleurenToe(oudeBalk);
+    PasSchemaToe(KleurBalk);
   }
   VerwerkBerichten();
   HertekenVensters();
@@ -608,14 +617,13 @@ void TVynHoofdForm::ZetKleur(char letter) {
     LaatsteKleur = letter;
     if (inibestand_) schrijfVeilig([&] { inibestand_->WriteString(Toepassing, "Kleur", std::string(1, letter)); });
   }
-  ZetKleurenPalet();
-  PasKleurenToe(oudeBalk);
+  PasSchemaToe(oudeBalk);
 }
 
 // --- Activation, messages, closing ---
 
 void TVynHoofdForm::ActiveerHuidigeForm() {
-  if (ActieveDialoog) {
+  if (HeeftActieveDialoog()) {
     SluitActieveDialoog();
   } else if (HuidigeSubForm && HuidigeSubForm->Venster()) {
     TBericht b{VM_ZETFOCUS, 0, 0, 0};
@@ -638,7 +646,7 @@ void TVynHoofdForm::Bericht(TBericht& b) {
     return;
   }
   if (b.Msg == VM_ACTIVEERHOOFDFORM) {
-    if (!Afsluiten && ActieveDialoog) ActiveerHuidigeForm();
+    if (!Afsluiten && HeeftActieveDialoog()) ActiveerHuidigeForm();
     return;
   }
   if (b.Msg == VM_CONTROLBETREDEN) {

@@ -136,6 +136,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void HeropenNaCrash(const std::string& bestand);
   virtual TKorvalisINI* GeefInibestand() { return Inibestand(); }
   virtual void ZetKleurenPalet();
+  // The row of KleurLetter into the palette; false when the letter has none here.
+  bool ZetPaletRij();
+  // Palette, backgrounds and then the walk.
+  void PasSchemaToe(TColor oudeBalk);
   virtual bool AutomatischOpslaan();
   virtual void WijzigBestandsMenu() {}
   virtual void BouwVyn();
@@ -153,6 +157,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void ActiveerdialoogMetParameter(const std::string&, void*) {}
   virtual bool GaNaarTocTekst(const std::string& tekst);
   virtual void SluitActieveDialoog() {}
+  // A modeless dialog is open; a window that starts its dialogs elsewhere tells it here.
+  virtual bool HeeftActieveDialoog() const { return ActieveDialoog != nullptr; }
   virtual void Calchoofdform() {}
   virtual void VoorControle() {}
   virtual void VolgendeSubForm();

@@ -12,6 +12,7 @@
 #include "tools/controls/panel.h"
 #include "tools/controls/status_bar.h"
 #include "tools/controls/tab_strip.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/tree_view.h"
 #include "tools/controls/widget_helpers.h"
 #include "tools/forms/form_theming.h"
@@ -94,8 +95,10 @@ void ZetAchtergrond(QWidget* w, TColor kleur) {
 void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
   ZetAchtergrond(this, KleurAchtergrond);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(KleurTekst));
+  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(KleurTekst, KleurAchtergrond)));
   setPalette(p);
+  // The menu bar is the desktop's, not the scheme's.
+  if (QWidget* menu = menuWidget()) ZetBureaubladPalet(menu);
   for (TVynBasisForm* sf : AangemaakteSubForms())
     if (QWidget* w = VensterVan(sf)) ZetAchtergrond(w, KleurAchtergrond);
   // The bars: panels that had the old bar colour take the new one.
@@ -181,8 +184,9 @@ void TVynHoofdVenster::PasOpmaakToeOpVensters(int grootte, const std::string& na
 void TVynHoofdVenster::PasOpmaakToeOpSubForm(TVynSubForm& sf) {
   QWidget* w = VensterVan(&sf);
   if (!w) return;
-  PasOpmaakToe(w, LetterGrootte, Lettertype, this);
+  // The background first: the walk picks text colours that can be read on it.
   ZetAchtergrond(w, KleurAchtergrond);
+  PasOpmaakToe(w, LetterGrootte, Lettertype, this);
 }
 
 void TVynHoofdVenster::BeginSchermUpdate() { BeginSchermSlot(this); }

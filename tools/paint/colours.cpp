@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace vyn {
 namespace {
@@ -113,6 +114,29 @@ TColor MengKleuren(TColor a, TColor b) {
   KleurComponenten(a, b1, g1, r1);
   KleurComponenten(b, b2, g2, r2);
   return RGB(klem((r1 + r2) / 2), klem((g1 + g2) / 2), klem((b1 + b2) / 2));
+}
+
+namespace {
+
+double Luminantie(TColor kleur) {
+  const TColor k = ColorToRGB(kleur);
+  const auto lineair = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lineair(k & 0xFF) + 0.7152 * lineair((k >> 8) & 0xFF) + 0.0722 * lineair((k >> 16) & 0xFF);
+}
+
+}  // namespace
+
+double ContrastVerhouding(TColor a, TColor b) {
+  const double la = Luminantie(a), lb = Luminantie(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor LeesbareKleur(TColor tekst, TColor achtergrond) {
+  if (ContrastVerhouding(tekst, achtergrond) >= 4.5) return tekst;
+  return ContrastVerhouding(clBlack, achtergrond) >= ContrastVerhouding(clWhite, achtergrond) ? clBlack : clWhite;
 }
 
 }  // namespace vyn

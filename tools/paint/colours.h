@@ -92,5 +92,11 @@ bool IsLichteKleur(TColor kleur);
 TColor VerschuifKleur(TColor kleur, int delta);
 // Each component the whole-number average of the two.
 TColor MengKleuren(TColor a, TColor b);
+// How far apart two colours are for the eye: the ratio of their relative
+// luminances (each plus 0.05), from 1 (the same) to 21 (black and white).
+double ContrastVerhouding(TColor a, TColor b);
+// The text colour itself when it can be read on the background (ratio 4.5 or
+// more), else black or white, whichever stands out more.
+TColor LeesbareKleur(TColor tekst, TColor achtergrond);
 
 }  // namespace vyn
