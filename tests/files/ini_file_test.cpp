@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
+#include "tools/files/ini_held_saves.h"
 
 using namespace vyn;
 using vyn::test::ReadFileBytes;
@@ -263,4 +264,65 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverReplacedByAWrite) {
   EXPECT_THROW(ini.EraseSection("A"), EVynFouten);
   EXPECT_EQ(std::filesystem::file_size(naam), TIniFile::MaxBestandsGrootte + 1);
   EXPECT_EQ(ReadFileBytes(naam).substr(0, 10), "[A]\r\nx=1\r\n");
+}
+
+// Held saves: reads of any object of that file see the changes, the disk sees
+// them at BewaarNu and at the end of the outermost scope, and the file ends as
+// saving every key at once would leave it. Other files are written at once.
+TEST(IniFile, HeldSavesReachTheDiskOnceAndEndAsSavedOneByOne) {
+  TempDir d;
+  const std::string naam = d.file("lokaal.ini");
+  const std::string los = d.file("los.ini");
+  const std::string ander = d.file("ander.ini");
+  WriteFileBytes(naam, kHandwerk);
+  WriteFileBytes(los, kHandwerk);
+  const auto schrijf = [](const std::string& bestand) {
+    TIniFile ini(bestand);
+    ini.WriteString("Donavo2021", "Kleur", "Z");
+    ini.WriteString("Nieuw", "Een", "1");
+    ini.DeleteKey("Donavo2021", "Map");
+    ini.WriteString("Nieuw", "Twee", "2");
+  };
+  schrijf(los);
+  std::vector<std::string> mislukt;
+  {
+    TIniUitstel uitstel(naam, [&](const std::string& f) { mislukt.push_back(f); });
+    TIniFile ini(naam);
+    ini.WriteString("Donavo2021", "Kleur", "Z");
+    EXPECT_EQ(TIniFile(naam).ReadString("Donavo2021", "Kleur", ""), "Z");
+    EXPECT_EQ(ReadFileBytes(naam), kHandwerk);
+    uitstel.BewaarNu();
+    EXPECT_EQ(TIniFile(naam).LeesTekst().bytes(), ReadFileBytes(naam));
+    EXPECT_NE(ReadFileBytes(naam), kHandwerk);
+    {
+      TIniUitstel binnen(naam);
+      TIniUitstel anderBestand(ander);
+      ini.WriteString("Nieuw", "Een", "1");
+      TIniFile(ander).WriteString("A", "b", "c");
+      EXPECT_EQ(ReadFileBytes(ander), "[A]\r\nb=c\r\n");
+    }
+    ini.DeleteKey("Donavo2021", "Map");
+    ini.WriteString("Nieuw", "Twee", "2");
+    EXPECT_EQ(TIniFile(naam).ReadString("Nieuw", "Een", ""), "1");
+    EXPECT_EQ(ini.ReadString("Donavo2021", "Map", "weg"), "weg");
+    EXPECT_EQ(ReadFileBytes(naam).find("Een"), std::string::npos);
+  }
+  EXPECT_EQ(ReadFileBytes(naam), ReadFileBytes(los));
+  EXPECT_TRUE(mislukt.empty());
+  // Once the scope ended, a write goes to disk at once again.
+  TIniFile(naam).WriteString("Nieuw", "Drie", "3");
+  EXPECT_NE(ReadFileBytes(naam).find("Drie=3"), std::string::npos);
+}
+
+TEST(IniFile, AHeldSaveThatFailsIsReportedNotThrown) {
+  TempDir d;
+  const std::string naam = d.file("ontbreekt/x.ini");
+  std::vector<std::string> mislukt;
+  {
+    TIniUitstel uitstel(naam, [&](const std::string& f) { mislukt.push_back(f); });
+    TIniFile(naam).WriteString("A", "x", "1");
+    EXPECT_EQ(TIniFile(naam).ReadString("A", "x", ""), "1");
+  }
+  EXPECT_EQ(mislukt, std::vector<std::string>{naam});
+  EXPECT_EQ(TIniFile(naam).ReadString("A", "x", "leeg"), "leeg");
 }

@@ -3,6 +3,8 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
+#include "tools/files/ini_held_saves.h"
 #include "tools/text/numbers.h"
 
 namespace vyn {
@@ -340,9 +343,83 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The saves held by TIniUitstel: one file, its bytes once saved. The
+// news worker may read settings too.
+struct TUitgesteld {
+  std::mutex slot;
+  int diepte = 0;
+  std::string naam;
+  std::optional<std::string> bytes;
+};
+
+TUitgesteld& Uitgesteld() {
+  static TUitgesteld u;
+  return u;
+}
+
+void BewaarBytes(const std::string& naam, const std::string& bytes) {
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  opslag.gedeeld = true;
+  std::string fout;
+  if (!SchrijfBestandVeilig(naam, opslag, fout))
+    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + fout);
+}
+
+}  // namespace
+
+TIniUitstel::TIniUitstel(const std::string& bestand,
+                                                 std::function<void(const std::string&)> bijFout)
+    : bijFout_(std::move(bijFout)) {
+  TUitgesteld& u = Uitgesteld();
+  std::lock_guard<std::mutex> l(u.slot);
+  if (u.diepte == 0) {
+    u.naam = bestand;
+    u.bytes.reset();
+    buitenste_ = true;
+  } else if (u.naam != bestand) {
+    return;
+  }
+  ++u.diepte;
+  telt_ = true;
+}
+
+TIniUitstel::~TIniUitstel() {
+  if (!telt_) return;
+  BewaarNu();
+  TUitgesteld& u = Uitgesteld();
+  std::lock_guard<std::mutex> l(u.slot);
+  if (--u.diepte == 0) u.naam.clear();
+}
+
+void TIniUitstel::BewaarNu() {
+  if (!buitenste_) return;
+  TUitgesteld& u = Uitgesteld();
+  std::optional<std::string> bytes;
+  std::string naam;
+  {
+    std::lock_guard<std::mutex> l(u.slot);
+    bytes.swap(u.bytes);
+    naam = u.naam;
+  }
+  if (!bytes) return;
+  try {
+    BewaarBytes(naam, *bytes);
+  } catch (const EVynFouten&) {
+    if (bijFout_) bijFout_(naam);
+  }
+}
+
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 TIniTekst TIniFile::lees(bool voorSchrijven) const {
+  {
+    TUitgesteld& u = Uitgesteld();
+    std::lock_guard<std::mutex> l(u.slot);
+    if (u.diepte > 0 && u.bytes && u.naam == naam_) return TIniTekst(*u.bytes);
+  }
   std::string bytes;
   const int nr = platform::LeesGewoonBestand(platform::SysteemPad(naam_), MaxBestandsGrootte, bytes);
   if (nr == 0 || nr == ENOENT) return TIniTekst(std::move(bytes));
@@ -355,13 +432,15 @@ void TIniFile::bewaar(const TIniTekst& tekst) const {
   if (tekst.IsUtf16())
     throw EVynFouten("Kan instellingenbestand " + naam_ +
                      " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
-  const std::string bytes = tekst.bytes();
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  opslag.gedeeld = true;
-  std::string fout;
-  if (!SchrijfBestandVeilig(naam_, opslag, fout))
-    throw EVynFouten("Kan instellingenbestand " + naam_ + " niet schrijven: " + fout);
+  {
+    TUitgesteld& u = Uitgesteld();
+    std::lock_guard<std::mutex> l(u.slot);
+    if (u.diepte > 0 && u.naam == naam_) {
+      u.bytes = tekst.bytes();
+      return;
+    }
+  }
+  BewaarBytes(naam_, tekst.bytes());
 }
 
 std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {

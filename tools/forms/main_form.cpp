@@ -13,6 +13,7 @@
 #include "tools/controls/palette.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
+#include "tools/files/ini_held_saves.h"
 #include "tools/files/paths.h"
 #include "tools/forms/colour_schemes.h"
 #include "tools/forms/dir_dialog.h"
@@ -30,6 +31,11 @@
 namespace vyn {
 
 using namespace vyn::literals;
+
+namespace {
+// The settings saves held while the main form starts (one main form).
+TIniUitstel* StartUitstel = nullptr;
+}  // namespace
 
 TVynHoofdForm* ActiefHoofdForm = nullptr;
 std::string HuidigBestand;
@@ -154,6 +160,20 @@ void TVynHoofdForm::BouwVyn() {
     }
     try {
       CreateIniBestanden();
+      // The start writes some twenty settings; each save would go to disk on
+      // its own. They are saved twice: once VerwerkIniBestand has marked the
+      // run as not ended cleanly, and at the end of this block.
+      TIniUitstel uitstel(Inibestand()->FileName(), [](const std::string& bestand) {
+        try {
+          MeldSchrijfFout(bestand);
+        } catch (...) {
+        }
+      });
+      StartUitstel = &uitstel;
+      struct TLos {
+        TIniUitstel*& p;
+        ~TLos() { p = nullptr; }
+      } los{StartUitstel};
       VerwerkIniBestand();
       if (ToepassingStopt()) return;
       HaalBestandsNamen();
@@ -296,6 +316,8 @@ void TVynHoofdForm::VerwerkIniBestand() {
   CorrectAfgesloten = ini.ReadBool(Toepassing, "Correct_afgesloten", true);
   VorigBestand = ini.ReadString(Toepassing, "Huidige_Bestand", "");
   schrijfVeilig([&] { ini.WriteBool(Toepassing, "Correct_afgesloten", false); });
+  // On disk now, so that a crash from here on is seen at the next start.
+  if (StartUitstel) StartUitstel->BewaarNu();
   SetHelpBestand();
   KiesHuidigePrinter();
   std::string standaard;
