@@ -564,6 +564,7 @@ int TRTFEdit::ToonEditor() { return ToonModaal(*this); }
 
 void TRTFEdit::PrintAlles() {
   if (!documentenGeladen_) LaadDocumenten();
+  if (!MeldAlsGeenPrinter()) return;
   MultyDocPrint1->start();
 }
 
@@ -1029,7 +1030,7 @@ void TRTFEdit::MultyDocPrint1Timer() {
 
 void TRTFEdit::Print1Click() {
   TRtfFileInfo* doc = HuidigDocument();
-  if (!doc) return;
+  if (!doc || !MeldAlsGeenPrinter()) return;
   TRTFPrintDlg dlg(this);
   dlg.PageList1->setText(Q(doc->PaginaLijst));
   dlg.RB1->setEnabled(TabSet1->count() > 1);
