@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/printouts/print_dialog.h"
+#include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
@@ -31,12 +32,14 @@ class GeenPrinter : public IPrinterDienst {
 
 class HelpEnKoppelingen : public test::GuiTest {
  protected:
-  HelpEnKoppelingen() : oudePrinter_(ZetPrinterDienst(std::make_shared<GeenPrinter>())) {}
+  HelpEnKoppelingen() : oudePrinter_(ZetPrinterDienst(std::make_shared<GeenPrinter>())) {
+    ProgrammaVersieTekst = "1.6.1";
+  }
   ~HelpEnKoppelingen() override {
     ZetPrinterDienst(oudePrinter_);
     platform::ZetProgrammaBestand("");
   }
-  std::vector<std::string> Teksten() const {
+  std::vector<std::string> Teksten() {
     std::vector<std::string> uit;
     for (const auto& m : meldingen->getoond) uit.push_back(m.tekst);
     return uit;

@@ -146,7 +146,7 @@ bool TVynHoofdForm::MailHelpDesk(const std::vector<std::string>* extraRegels) {
     const int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres);
     if (fout == ENOEXEC) {
       // No mail program on this desktop: the address to write to instead.
-      ToonMelding(AdresNietGeopendTekst("mailto:" + HelpdeskEmailAdres), TMsgDlgType::mtInformation, mbOK);
+      ToonMelding(AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres), TMsgDlgType::mtInformation, mbOK);
       return false;
     }
     if (fout) throw EVynFouten("Het e-mailprogramma kan niet worden gestart (" + platform::SysteemFoutTekst(fout) + ")");
