@@ -98,6 +98,25 @@ TEST_F(HelpEnKoppelingen, AHelpFileBesideTheProgramGetsThePageTopic) {
   EXPECT_NE(Teksten()[0].find("Donavo2021.chm kan niet worden geopend"), std::string::npos) << Teksten()[0];
 }
 
+// Yes to the question: the chosen help file is kept in the settings and the
+// page's topic goes to its viewer at once.
+TEST_F(HelpEnKoppelingen, AHelpFileFoundByTheUserIsKept) {
+  const std::string chm = map.file("hulp") + "/Donavo2021.chm";
+  std::filesystem::create_directories(map.file("hulp"));
+  test::WriteFileBytes(chm, "ITSF");
+  MetBestandKiezer();
+  test::TijdelijkeOpener opener;
+  Maak();
+  meldingen->antwoorden.push_back(mrYes);
+  BeantwoordBestandKiezer(chm);
+  Toets("F1");
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(Teksten(), std::vector<std::string>{kVraag});
+  EXPECT_EQ(LeesInstelling("Helpbestand"), chm);
+  ASSERT_EQ(opener->adressen.size(), 1u);
+  EXPECT_EQ(opener->adressen[0].path().toStdString(), chm + "::/Ontvanger.htm");
+}
+
 // "Leesmij" shows the read-me that the build places beside the program, in
 // Windows-1252 as the text window reads it.
 TEST_F(HelpEnKoppelingen, ReadMeIsTheShippedOne) {
