@@ -1030,7 +1030,7 @@ void TRTFEdit::MultyDocPrint1Timer() {
 
 void TRTFEdit::Print1Click() {
   TRtfFileInfo* doc = HuidigDocument();
-  if (!doc || !MeldAlsGeenPrinter()) return;
+  if (!doc) return;
   TRTFPrintDlg dlg(this);
   dlg.PageList1->setText(Q(doc->PaginaLijst));
   dlg.RB1->setEnabled(TabSet1->count() > 1);
@@ -1039,7 +1039,7 @@ void TRTFEdit::Print1Click() {
   dlg.PageList1->setText(Q(doc->PaginaLijst));
   const int uitslag = ToonModaal(dlg);
   doc->PaginaLijst = S(dlg.PageList1->text());
-  if (uitslag != QDialog::Accepted) return;
+  if (uitslag != QDialog::Accepted || !MeldAlsGeenPrinter()) return;
   TWachtCursor wacht;
   switch (dlg.PrintModus()) {
     case 1:
