@@ -231,6 +231,15 @@ void TAfdrukDlg::UseExtEditor1Click() { sbPrinter->setEnabled(!UseExtEditor1->is
 
 void TAfdrukDlg::sbBestandClick() { PrintCheckedItems(false, true, UseExtEditor1->isChecked()); }
 void TAfdrukDlg::sbPDFClick() { PrintCheckedItems(true, false, false); }
-void TAfdrukDlg::sbPrinterClick() { PrintCheckedItems(false, false, false); }
+void TAfdrukDlg::sbPrinterClick() {
+  if (!PrinterGeinstalleerd()) {
+    // This dialog can make PDF files instead: offered, not forced.
+    if (ToonMelding(GeenPrinterTekst() + ".\r\nWilt u de aangevinkte onderdelen als pdf-bestand maken?",
+                    TMsgDlgType::mtConfirmation, mbYesNo) == mrYes)
+      PrintCheckedItems(true, false, false);
+    return;
+  }
+  PrintCheckedItems(false, false, false);
+}
 
 }  // namespace vyn

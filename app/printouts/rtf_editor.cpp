@@ -563,6 +563,7 @@ int TRTFEdit::ToonEditor() { return ToonModaal(*this); }
 
 void TRTFEdit::PrintAlles() {
   if (!documentenGeladen_) LaadDocumenten();
+  if (!MeldAlsGeenPrinter()) return;
   MultyDocPrint1->start();
 }
 
@@ -1037,7 +1038,7 @@ void TRTFEdit::Print1Click() {
   dlg.PageList1->setText(Q(doc->PaginaLijst));
   const int uitslag = ToonModaal(dlg);
   doc->PaginaLijst = S(dlg.PageList1->text());
-  if (uitslag != QDialog::Accepted) return;
+  if (uitslag != QDialog::Accepted || !MeldAlsGeenPrinter()) return;
   TWachtCursor wacht;
   switch (dlg.PrintModus()) {
     case 1:

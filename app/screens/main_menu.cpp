@@ -93,7 +93,7 @@ class THoofdDialoogZijde : public TVynDialoogHoofd {
   void ZetSpecialeTekst(const std::string& tekst) override {
     if (h_.StatusBalk) h_.StatusBalk->SetSpeciaal(tekst);
   }
-  std::string HelpBestand() override { return h_.HelpBestand; }
+  std::string HelpBestand() override { return h_.ZoekHelpBestand(); }
   void SubFormToonHelp() override {
     if (TVynSubForm* sf = h_.HuidigScherm()) sf->ToonHelp();
   }

@@ -1,12 +1,25 @@
 #include "app/screens/sending_module_service.h"
 
+#include <QFileInfo>
+
+#include "platform/codepage.h"
+
 #include "tools/sending/deferment.h"
 #include "tools/sending/module_library.h"
 #include "tools/sending/storage_areas.h"
+#include "tools/files/ini_file.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
 namespace {
+
+bool IsStandIn() {
+  const std::string naam = ZendaalIniNaam();
+  if (naam.empty() || !QFileInfo(cp::naarQString(naam)).isFile()) return false;
+  TIniFile ini(naam);
+  return ini.ReadBool("Zendaal", "StandIn", false);
+}
 
 class TEchteZendaalModule : public IZendaalModule {
  public:
@@ -16,7 +29,15 @@ class TEchteZendaalModule : public IZendaalModule {
     ZendaalFormDLL().VerwerkProc = VerwerkCallback;
     return ZendaalFormDLL().Start(venster);
   }
-  void Toon() override { ZendaalFormDLL().Toon(); }
+  void Toon() override {
+    ZendaalFormDLL().Toon();
+    // The stand-in has no window of its own: the program says what it is.
+    if (IsStandIn())
+      ToonMelding("Dit is de stand-in van de Zendaalmodule, om het programma te proberen; de echte "
+                  "Zendaalmodule is een apart product.\r\nDe stand-in neemt de aangiften uit de uitbak (" +
+                      vyn::HaalVerzendMap() + ") maar verzendt niets.",
+                  TMsgDlgType::mtInformation, mbOK);
+  }
   void Sluit() override { ZendaalFormDLL().Sluit(); }
   bool VerwerkVerwerklijst() override { return vyn::VerwerkVerwerklijst(); }
   std::string HaalVerzendMap() override { return vyn::HaalVerzendMap(); }

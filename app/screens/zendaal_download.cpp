@@ -13,6 +13,7 @@
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/paint/colours.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -105,7 +106,7 @@ TfZendaaldownloaden::TfZendaaldownloaden(QWidget* eigenaar) : TVynDlgForm(eigena
   resize(394, 287);
 }
 
-void TfZendaaldownloaden::NewLabel4Click() { OpenMetStandaardProgrammaEx(ZendaalDownloadAdres); }
+void TfZendaaldownloaden::NewLabel4Click() { OpenAdresOfMeld(ZendaalDownloadAdres); }
 
 void TfZendaaldownloaden::spbTerugClick() { close(); }
 

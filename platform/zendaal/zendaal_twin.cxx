@@ -80,7 +80,7 @@ int installeer(int argc, char** argv) {
   const std::string bron = eigenMap();
   const std::string programma = prog + (mode == "db" ? "ZendaalDb" : "ZendaalClassic");
   std::ofstream ini(prog + "Zendaal.INI", std::ios::binary | std::ios::trunc);
-  ini << "[Zendaal]\r\nZendaalMode=" << mode << "\r\nVersie=" << versie << "\r\n[Zoru]\r\nZoru_DIR=" << dataAnsi << "\r\n";
+  ini << "[Zendaal]\r\nZendaalMode=" << mode << "\r\nVersie=" << versie << "\r\nStandIn=1\r\n[Zoru]\r\nZoru_DIR=" << dataAnsi << "\r\n";
   ini.close();
   if (!ini || !kopieer(bron + "libZendaal2002.so", prog + "libZendaal2002.so", 0755) ||
       !kopieer(bron + "zendaal", programma, 0755)) {

@@ -196,7 +196,10 @@ TEST_F(HelpdeskTest, HookAndRefusedOpenerGiveFalse) {
   opener_->antwoord = false;
   EXPECT_FALSE(f.MailHelpDesk(nullptr));
   ASSERT_EQ(melding_->getoond.size(), 1u);
-  EXPECT_EQ(melding_->getoond[0].tekst.rfind("Fout in MailHelpDesk: %0D%0A", 0), 0u) << melding_->getoond[0].tekst;
+  // No mail program: the address to write to, without the request's escapes.
+  EXPECT_EQ(melding_->getoond[0].tekst,
+            "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
+            "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl");
 }
 
 TEST_F(HelpdeskTest, SendingModuleLines) {

@@ -31,6 +31,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/main_form.h"
 #include "tools/settings/settings.h"
+#include "tools/settings/settings.h"
 
 namespace vyn::test {
 
@@ -149,12 +150,14 @@ bool GuiTest::Sluit() {
 }
 
 void GuiTest::MetStandInModule() {
-  const std::string prog = map.file("prog"), data = map.file("data");
-  const int uitkomst = QProcess::execute(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal"),
-                                         {"install", QString::fromStdString(prog), QString::fromStdString(data)});
-  ASSERT_EQ(uitkomst, 0);
-  ZetInstelling("Zoru_DIR", cp::vanUtf8(data + "/"), "Zoru");
-  ZetInstelling("Zoru_DIR_PROG", cp::vanUtf8(prog + "/"), "Zoru");
+  // As the user does after ./run: the installer beside the module sets it up
+  // for this account (the test's home) and names it in the settings.
+  QProcess installeer;
+  installeer.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
+  ASSERT_TRUE(installeer.waitForFinished(30000));
+  ASSERT_EQ(installeer.exitCode(), 0) << installeer.readAllStandardError().toStdString();
+  EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), HaalInstellingenMap() + "Zendaal/");
+  EXPECT_FALSE(LeesInstelling("Zoru_DIR", "Zoru").empty());
   ZendaalModuleDienst().Zet(nullptr);  // the real sending code
 }
 

@@ -230,8 +230,14 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
     ASSERT_NO_FATAL_FAILURE(KiesMenuItem(h, "Verzenden", "Verzendbestand aanmaken"));
   }
   EXPECT_EQ(dialogen, std::vector<std::string>{"vyn::TdlgSchLetOp"});
-  // A clean hand-over says nothing.
-  EXPECT_TRUE(Nieuw(meldingen, van).empty()) << Regels(Nieuw(meldingen, van));
+  // A clean hand-over to the stand-in says only what the stand-in is.
+  const std::vector<std::string> gezegd = Nieuw(meldingen, van);
+  ASSERT_EQ(gezegd.size(), 1u) << Regels(gezegd);
+  EXPECT_EQ(gezegd[0].rfind("Dit is de stand-in van de Zendaalmodule, om het programma te proberen; de echte "
+                            "Zendaalmodule is een apart product.\r\n", 0),
+            0u)
+      << gezegd[0];
+  EXPECT_NE(gezegd[0].find(verzendMap), std::string::npos) << gezegd[0];
 
   // One new message, named after the recipient's BSN and the return's counter.
   std::vector<fs::path> nieuw;

@@ -225,7 +225,15 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   ASSERT_TRUE(enkel->ControleerEnkeleInstantie());
   const QString lockPad = enkel->LockPad(), socketPad = enkel->SocketPad();
   EXPECT_TRUE(QFileInfo::exists(lockPad));
-  // The printouts go to a texts folder of the test's; the sending module is the stand-in.
+  // The build tree as ./run leaves it (the same target builds it): the program
+  // with all it loads beside it, and the stand-in module with its installer.
+  for (const char* deel : {"app/donavo2021", "app/vyn_pdf_poppler.so", "app/VlxRssReader", "app/Leesmij.txt",
+                           "zendaal/module/libZendaal2002.so", "zendaal/module/zendaal",
+                           "zendaal/module/zendaal-installeren"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(VYN_PROGRAMMA_MAP).parent_path() / deel))
+        << deel;
+  // The printouts go to a texts folder of the test's; the sending module is the
+  // stand-in, installed by its installer as the README says.
   std::filesystem::create_directories(map.file("teksten"));
   ZetInstelling("Dir_Teksten", cp::vanUtf8(map.file("teksten") + "/"));
   ASSERT_NO_FATAL_FAILURE(MetStandInModule());

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
+#include <filesystem>
 
 #include "app/screens/zendaal_areas_dialog.h"
 #include "gui/field_screen.h"
@@ -14,6 +16,7 @@
 #include "tools/controls/buttons.h"
 #include "tools/forms/page_form.h"
 #include "tools/sending/module_library.h"
+#include "tools/settings/settings.h"
 
 namespace vyn {
 namespace {
@@ -101,6 +104,34 @@ TEST_F(ZendaalCommando, CancelChangesNothing) {
   EXPECT_TRUE(h.ZendaalGeactiveerd);
   EXPECT_EQ(LeesInstelling("StartZendaal"), voor);
   ASSERT_TRUE(Sluit());
+}
+
+// The stand-in's installer: installs once for the account, refreshes its own
+// copy on a later run, and leaves a module the settings name elsewhere alone.
+TEST_F(ZendaalCommando, InstallerLeavesAnotherModuleAlone) {
+  const auto installeer = [] {
+    QProcess p;
+    p.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+  };
+  const std::string eigen = HaalInstellingenMap() + "Zendaal/";
+  EXPECT_NE(installeer().find("Stand-in Zendaalmodule"), std::string::npos);
+  EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), eigen);
+  const std::string data = LeesInstelling("Zoru_DIR", "Zoru");
+  for (const char* deel : {"libZendaal2002.so", "ZendaalClassic", "Zendaal.INI"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(eigen + deel)) << deel;
+  EXPECT_TRUE(std::filesystem::is_directory(data + "Verzenden/EDIfact"));
+  // A second run says nothing and keeps the areas.
+  EXPECT_EQ(installeer(), "");
+  EXPECT_EQ(LeesInstelling("Zoru_DIR", "Zoru"), data);
+
+  const std::string ander = map.file("echte module") + "/";
+  std::filesystem::create_directories(ander);
+  ZetInstelling("Zoru_DIR_PROG", ander, "Zoru");
+  EXPECT_NE(installeer().find("blijft in gebruik"), std::string::npos);
+  EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), ander);
 }
 
 }  // namespace

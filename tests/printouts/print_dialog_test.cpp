@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPdfWriter>
 #include <QTest>
 #include <filesystem>
@@ -66,9 +67,20 @@ struct NepEditor : IAfdrukEditor {
   void PrintAlles() override { log->push_back("Print"); }
 };
 
+// A printer that keeps its pages in an image; an empty name is the platform's
+// printer when none is installed.
+struct BeeldPrinter : IPrinterDienst {
+  explicit BeeldPrinter(std::string naam) : naam(std::move(naam)) {}
+  std::string Naam() override { return naam; }
+  QPaintDevice& Apparaat() override { return beeld; }
+  std::string naam;
+  QImage beeld{200, 300, QImage::Format_RGB32};
+};
+
 class PrintDialoogTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    oudePrinter_ = ZetPrinterDienst(std::make_shared<BeeldPrinter>("Testprinter"));
     test::ZetBeginStaat();
     MaakAangifteBlokken();
     WisAangifte();
@@ -96,6 +108,7 @@ class PrintDialoogTest : public ::testing::Test {
     hoofd.reset();
     GeefAangifteBlokkenVrij();
     test::ZetBeginStaat();
+    ZetPrinterDienst(oudePrinter_);
   }
   // Opens the dialog and lets `doe` act on it; the checks dialog answers by itself.
   void Open(const std::function<void(TAfdrukDlg&)>& doe) {
@@ -119,6 +132,7 @@ class PrintDialoogTest : public ::testing::Test {
     std::sort(uit.begin(), uit.end());
     return uit;
   }
+  std::shared_ptr<IPrinterDienst> oudePrinter_;
   std::vector<std::string> Meldingen() {
     std::vector<std::string> uit;
     for (const auto& g : melding->getoond) uit.push_back(g.tekst);
@@ -171,6 +185,31 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
                                                   "\r\nonder de naam Jansen*.pdf"});
   EXPECT_TRUE(GegevensGewijzigd);
   EXPECT_EQ(UitvoerSoort, SoortPdf);
+}
+
+// Without a printer "direct naar printer" says so and offers the PDF files:
+// No prints nothing, Yes makes them.
+TEST_F(PrintDialoogTest, WithoutAPrinterThePrinterButtonOffersPdf) {
+  ZetPrinterDienst(std::make_shared<BeeldPrinter>(""));
+  const std::string vraag = cp::vanUtf8("Er is geen printer geïnstalleerd.\r\n"
+                                        "Wilt u de aangevinkte onderdelen als pdf-bestand maken?");
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, false, true, false);
+    d.sbPrinter->click();
+  });
+  EXPECT_EQ(Meldingen(), std::vector<std::string>{vraag});
+  EXPECT_TRUE(Bestanden(tekstMap).empty());
+  EXPECT_TRUE(editor.empty());
+  melding->getoond.clear();
+  melding->antwoorden.push_back(mrYes);
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, false, true, false);
+    d.sbPrinter->click();
+  });
+  EXPECT_EQ(Bestanden(tekstMap), std::vector<std::string>{"Jansen Berekening.pdf"});
+  ASSERT_EQ(Meldingen().size(), 2u);
+  EXPECT_EQ(Meldingen()[0], vraag);
+  EXPECT_EQ(editor, std::vector<std::string>{"SluitAlles"});  // nothing to the printer
 }
 
 // Folder and return names are Windows-1252 texts; the files are found, replaced

@@ -1,5 +1,10 @@
 #include "tools/controls/base_form.h"
 
+#include <QUrl>
+
+#include "platform/codepage.h"
+#include "tools/files/files.h"
+
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/settings/message_box.h"
@@ -11,21 +16,64 @@ std::string NaslagOnderwerp;
 
 namespace {
 
-class TGeenHelp : public IHelpDienst {
+THelpBestandBron HelpBron = nullptr;
+void* HelpBronWie = nullptr;
+
+// An address inside a help file: file + "::/" + page.
+void SplitsHelpAdres(const std::string& adres, std::string& bestand, std::string& pagina) {
+  const auto scheiding = adres.find("::/");
+  bestand = adres.substr(0, scheiding);
+  pagina = scheiding == std::string::npos ? std::string() : adres.substr(scheiding + 3);
+}
+
+class TBureaubladHelp : public IHelpDienst {
  public:
-  std::string HelpBestand() override { return {}; }
-  void ToonAdres(const std::string&) override {}
-  void ZoekTrefwoord(const std::string&) override {}
-  void ToonContext(int) override {}
+  std::string HelpBestand() override { return HelpBron ? HelpBron(HelpBronWie) : std::string(); }
+  void ToonAdres(const std::string& adres) override {
+    std::string bestand, pagina;
+    SplitsHelpAdres(adres, bestand, pagina);
+    Toon(bestand, pagina);
+  }
+  void ZoekTrefwoord(const std::string& trefwoord) override { Toon(HelpBestand(), trefwoord + ".htm"); }
+  void ToonContext(int) override { Toon(HelpBestand(), {}); }
+
+ private:
+  // The page's address in the form that viewers of compiled help know
+  // ("ms-its:file::/page"); a desktop without such a viewer gets the file.
+  static void Toon(const std::string& bestand, const std::string& pagina) {
+    if (bestand.empty()) {
+      ToonMelding("Geen help beschikbaar", TMsgDlgType::mtInformation, mbOK);
+      return;
+    }
+    const QString pad = cp::naarQString(bestand);
+    auto opener = StandaardProgramma();
+    bool open = false;
+    if (opener && !pagina.empty()) {
+      QUrl adres;
+      adres.setScheme(QStringLiteral("ms-its"));
+      adres.setPath(pad + QStringLiteral("::/") + cp::naarQString(pagina.substr(0, pagina.find('#'))));
+      if (pagina.find('#') != std::string::npos) adres.setFragment(cp::naarQString(pagina.substr(pagina.find('#') + 1)));
+      open = opener->open(adres);
+    }
+    if (!open && opener) open = opener->open(QUrl::fromLocalFile(pad));
+    if (!open)
+      ToonMelding("Het helpbestand " + bestand + " kan niet worden geopend: er is geen programma ingesteld dat het toont.",
+                  TMsgDlgType::mtInformation, mbOK);
+  }
 };
 
-std::shared_ptr<IHelpDienst> MaakGeenHelp() { return std::make_shared<TGeenHelp>(); }
+std::shared_ptr<IHelpDienst> MaakBureaubladHelp() { return std::make_shared<TBureaubladHelp>(); }
 
 }  // namespace
 
 TDienstPlaats<IHelpDienst>& HelpDienst() {
-  static TDienstPlaats<IHelpDienst> plaats(&MaakGeenHelp);
+  static TDienstPlaats<IHelpDienst> plaats(&MaakBureaubladHelp);
   return plaats;
+}
+
+void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
+  HelpBron = bron;
+  HelpBronWie = wie;
 }
 
 // --- TVynForm ---

@@ -27,12 +27,14 @@ extern std::string HelpOnderwerp;
 // Topic of the reference work for the current page.
 extern std::string NaslagOnderwerp;
 
-// The help viewer. The default opens nothing (the program ships no help file);
-// the application installs its own.
+// The help viewer. The default hands a topic to the desktop's viewer of the
+// help file; without a help file it says "Geen help beschikbaar". Tests
+// install their own.
 class IHelpDienst {
  public:
   virtual ~IHelpDienst() = default;
-  // The application's help file; empty when none is installed.
+  // The application's help file; empty when none is installed. Looked up when
+  // help is asked for (the lookup may ask the user where it is).
   virtual std::string HelpBestand() = 0;
   // Opens a page inside the help file: file + "::/" + topic + ".htm#" + anchor.
   virtual void ToonAdres(const std::string& adres) = 0;
@@ -40,6 +42,10 @@ class IHelpDienst {
   virtual void ToonContext(int context) = 0;
 };
 TDienstPlaats<IHelpDienst>& HelpDienst();
+// Where the default help service gets the help file: the main form installs
+// its lookup while it exists (nullptr: none).
+using THelpBestandBron = std::string (*)(void* wie);
+void ZetHelpBestandBron(THelpBestandBron bron, void* wie);
 
 // What the form core needs of its window.
 class IFormVenster {

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "tools/controls/screen_print.h"
+
 #include "platform/codepage.h"
 #include "tools/core/errors.h"
 #include "tools/settings/message_box.h"
@@ -55,7 +57,7 @@ void QtTekstPrinter::Open(const std::string& lettertype, int punten) {
     pr.setOutputFileName(pdfBestand_);
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
     staat_.reset();
-    throw EVynFouten("Er is geen standaardprinter ingesteld");
+    throw EVynFouten(GeenPrinterTekst());
   }
   pr.setDocName(QCoreApplication::applicationName());  // the print queue shows the program
   if (!staat_->painter.begin(&pr)) {

@@ -43,6 +43,19 @@ std::shared_ptr<IPrinterDienst> ZetPrinterDienst(std::shared_ptr<IPrinterDienst>
 
 std::shared_ptr<IPrinterDienst> HuidigePrinterDienst() { return Dienst().Huidig(); }
 
+bool PrinterGeinstalleerd() {
+  auto dienst = HuidigePrinterDienst();
+  return dienst && !dienst->Naam().empty();
+}
+
+std::string GeenPrinterTekst() { return cp::vanUtf8("Er is geen printer geïnstalleerd"); }
+
+bool MeldAlsGeenPrinter() {
+  if (PrinterGeinstalleerd()) return true;
+  ToonMelding(GeenPrinterTekst(), TMsgDlgType::mtInformation, mbOK);
+  return false;
+}
+
 QRect SchermAfdrukVlak(QSize pagina, QSize form) {
   if (form.width() <= 0 || form.height() <= 0 || pagina.isEmpty()) return {};
   // The smaller ratio, so that a tall window on a portrait page (or a wide one
@@ -57,6 +70,7 @@ void DrukSchermAf(QWidget* form) {
   const QImage beeld = form->grab().toImage();
   const QSize formMaat = form->size();
 
+  if (!MeldAlsGeenPrinter()) return;
   auto dienst = HuidigePrinterDienst();
   if (ToonMelding("Afdruk scherm naar " + dienst->Naam() + "?", TMsgDlgType::mtConfirmation, mbOK | mbCancel, 0) != mrOk) {
     return;

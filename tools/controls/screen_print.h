@@ -25,12 +25,20 @@ class IPrinterDienst {
 std::shared_ptr<IPrinterDienst> ZetPrinterDienst(std::shared_ptr<IPrinterDienst> p);
 std::shared_ptr<IPrinterDienst> HuidigePrinterDienst();
 
+// No printer installed: the platform's printer then has no name.
+bool PrinterGeinstalleerd();
+// "Er is geen printer geïnstalleerd" (Windows-1252).
+std::string GeenPrinterTekst();
+// Says so when no printer is installed; true when there is one.
+bool MeldAlsGeenPrinter();
+
 // Where the image of a window of size `form` goes on a page of size `pagina`:
 // the top-left corner, as large as fits with its proportions kept.
 QRect SchermAfdrukVlak(QSize pagina, QSize form);
 
 // Takes the window's image, asks whether to print it on the current printer
-// and prints it on one page. Throws EVynFouten when the printer cannot start.
+// and prints it on one page (without a printer it says so and prints nothing).
+// Throws EVynFouten when the printer cannot start.
 void DrukSchermAf(QWidget* form);
 
 }  // namespace vyn

@@ -328,6 +328,8 @@ std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStan
   return Opener().Zet(std::move(p));
 }
 
+std::shared_ptr<IStandaardProgramma> StandaardProgramma() { return Opener().Huidig(); }
+
 bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus) {
   if (doel.size() <= 4) return false;
   return OpenMetStandaardProgrammaEx(doel, modus) == 0;

@@ -124,6 +124,8 @@ class IStandaardProgramma {
 
 // Installs the opener; returns the previous one. The default is the desktop's.
 std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStandaardProgramma> p);
+// The installed opener (null when none).
+std::shared_ptr<IStandaardProgramma> StandaardProgramma();
 
 enum class TOpenModus {
   Alles,          // the program's own files and addresses

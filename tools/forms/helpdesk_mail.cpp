@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "tools/core/errors.h"
@@ -141,11 +143,17 @@ bool TVynHoofdForm::MailHelpDesk(const std::vector<std::string>* extraRegels) {
     VoegFoutmeldingenToe(regels);
 
     const std::string tekst = HelpdeskMailTekst(HelpdeskEmailAdres, Toepassing + " " + versie, regels);
-    if (int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres))
-      throw EVynFouten("Het e-mailprogramma kan niet worden gestart (" + platform::SysteemFoutTekst(fout) + ")");
+    const int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres);
+    if (fout == ENOEXEC) {
+      // No mail program on this desktop: the address to write to instead.
+      ToonMelding(AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres), TMsgDlgType::mtInformation, mbOK);
+      return false;
+    }
+    if (fout) throw EVynFouten("Het e-mailprogramma kan niet worden gestart (" + platform::SysteemFoutTekst(fout) + ")");
     return true;
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout in MailHelpDesk: %0D%0A") + e.what(), 0);
+    // A message box shows line breaks, not the mail request's escapes.
+    ToonFout(std::string("Fout in MailHelpDesk: \r\n") + e.what(), 0);
     return false;
   }
 }

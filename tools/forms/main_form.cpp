@@ -101,10 +101,12 @@ TVynHoofdForm::~TVynHoofdForm() {
   RSSStop = true;
   RSSLezer.reset();
   ZetHoofdFormInstellingen(nullptr);
+  ZetHelpBestandBron(nullptr, nullptr);
 }
 
 void TVynHoofdForm::Create() {
   TVynForm::Create();
+  ZetHelpBestandBron([](void* wie) { return static_cast<TVynHoofdForm*>(wie)->ZoekHelpBestand(); }, this);
   Navigatie = MaakNavigatie();
   BouwVyn();
 }
@@ -116,6 +118,7 @@ void TVynHoofdForm::Destroy() {
   RSSLezer.reset();
   ZetRSSTimer(false);
   ZetHoofdFormInstellingen(nullptr);
+  ZetHelpBestandBron(nullptr, nullptr);
   inibestand_.reset();
   netwerkIni_.reset();
   // The page forms go while the window still holds them.
@@ -421,6 +424,23 @@ void TVynHoofdForm::SetHelpBestand() {
                 TMsgDlgType::mtError, mbOK);
     HelpBestand.clear();
   }
+}
+
+std::string TVynHoofdForm::ZoekHelpBestand() {
+  if (!HelpBestand.empty() && BestandBestaat(HelpBestand)) return HelpBestand;
+  SetHelpBestand();  // one placed since the start
+  if (!HelpBestand.empty() || HelpGezocht) return HelpBestand;
+  // No help ships with the program: asked here, when help is wanted, instead of at every start.
+  HelpGezocht = true;
+  if (ToonMelding("Kan het helpbestand niet vinden. \r\nWilt u het helpbestand zelf zoeken? ", TMsgDlgType::mtWarning,
+                  mbYesNo) != mrYes)
+    return {};
+  std::string gekozen;
+  KiesBestand(Toepassing + ".chm", "Helpbestand", "chm", gekozen, 0, MaakMapPad(BestandsMap(ProgrammaPad())));
+  if (gekozen.empty()) return {};
+  schrijfVeilig([&] { Inibestand()->WriteString(Toepassing, "Helpbestand", gekozen); });
+  SetHelpBestand();
+  return HelpBestand;
 }
 
 bool TVynHoofdForm::KiesLokaleHelpMap(std::string& map) {

@@ -97,6 +97,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::int32_t RSSTimerTag = 0;
   // The help file in use; empty: no help installed.
   std::string HelpBestand;
+  bool HelpGezocht = false;  // the user was asked for the help file
   std::string PrintInstellingenMap;
   std::string PrintInstellingenBestand;
   // The printer in force; asked of the print system when first needed (GeefHuidigePrinter).
@@ -225,6 +226,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void HaalPersoonlijkeInstellingen(const std::string& sectie);
   void SetOpslagPrinter();
   void SetHelpBestand();
+  // The help file when help is asked for: looked up again, and once per run
+  // the user is asked to find it; empty when there is none.
+  std::string ZoekHelpBestand();
   // A local folder for the help file; false when the user cancels.
   bool KiesLokaleHelpMap(std::string& map);
   void LeesMapInstelling(const std::string& sectie, const std::string& sleutel, std::string& map,

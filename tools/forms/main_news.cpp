@@ -66,7 +66,7 @@ void TVynHoofdForm::OnRSSTimer() {
       const std::string adres = RSSLezer->FeedAdres();
       ToonMelding("Kan geen verbinding leggen met " + adres + " tbv de RSS-berichten.", TMsgDlgType::mtInformation,
                   mbOK);
-      OpenMetStandaardProgrammaEx(adres, TOpenModus::AlleenWebAdres);
+      OpenAdresOfMeld(adres, TOpenModus::AlleenWebAdres);
     }
   } catch (const std::exception& e) {
     ToonFout(std::string("Fout in OnRSSTimer:\r\n") + e.what());

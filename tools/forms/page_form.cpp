@@ -239,6 +239,7 @@ void TVynSubFormVenster::DrukFormAf() {
       if (nav) nav->ZetWachtCursor(false);
     }
   } terug{nav};
+  if (!MeldAlsGeenPrinter()) return;
   const QImage beeld = grab().toImage();
   if (beeld.isNull() || beeld.width() <= 0 || beeld.height() <= 0) throw EVynFouten("Fout bij Afdrukken");
   auto dienst = HuidigePrinterDienst();

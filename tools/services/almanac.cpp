@@ -20,6 +20,7 @@
 #include "tools/services/pdf_reader.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -168,7 +169,7 @@ void TVKLInfo::ToonInVzq(const TVklRecord& onderwerp) {
 }
 
 void TVKLInfo::ExecuteVantoral(const TVklRecord& onderwerp) {
-  OpenMetStandaardProgramma(OnlineAdres(Code, Titel, LinkSleutel(onderwerp)));
+  OpenAdresOfMeld(OnlineAdres(Code, Titel, LinkSleutel(onderwerp)));
 }
 
 bool TVKLInfo::ToonInPdf(const TVklRecord& onderwerp) {

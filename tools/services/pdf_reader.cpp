@@ -454,6 +454,7 @@ void TPDFReaderDlg::Kopieer() {
 }
 
 void TPDFReaderDlg::Afdrukken() {
+  if (!MeldAlsGeenPrinter()) return;
   auto printer = HuidigePrinterDienst();
   if (!printer) return;
   viewer_->Print(printer->Apparaat());

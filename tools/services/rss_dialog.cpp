@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/files/files.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -22,7 +23,7 @@ bool OpenRSSLink(const std::string& link) {
   const QUrl adres(cp::naarQString(link).trimmed(), QUrl::StrictMode);
   const QString schema = adres.scheme().toLower();
   if (!adres.isValid() || (schema != "http" && schema != "https") || adres.host().isEmpty()) return false;
-  return OpenMetStandaardProgramma(link, TOpenModus::AlleenWebAdres);
+  return OpenAdresOfMeld(link, TOpenModus::AlleenWebAdres);
 }
 
 TRSSReaderDlg::TRSSReaderDlg(QWidget* ouder) : QDialog(ouder) {

@@ -18,6 +18,7 @@
 #include "tools/print/rtf_text_document.h"
 #include "tools/text/strings.h"
 #include "tools/text/versions.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -74,7 +75,7 @@ TDlgUpdate::TDlgUpdate(QWidget* ouder) : QDialog(ouder) {
 TVynUpdate::TVynUpdate(QWidget* eigenaar) : dialoog_(std::make_unique<TDlgUpdate>(eigenaar)) {
   dialoog_->BijCheckUpdate = [this] {
     try {
-      OpenMetStandaardProgramma(UpdateAdres());
+      OpenAdresOfMeld(UpdateAdres());
     } catch (const std::exception& e) {
       RapporteerFout(std::string("Fout in CheckUpdate:\r\n") + e.what());
     }
@@ -165,7 +166,7 @@ void TVynUpdate::CheckUpdate() {
 
 bool TVynUpdate::OpenURL(const std::string& adres) {
   if (adres.size() <= 4) return false;
-  return OpenMetStandaardProgramma(adres);
+  return OpenAdresOfMeld(adres);
 }
 
 bool TVynUpdate::OpenWebsite() { return OpenURL(website_); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/core/report_slot.h"
+#include "tools/files/files.h"
 
 namespace vyn {
 
@@ -28,5 +29,12 @@ std::shared_ptr<IMeldingPresenter> HuidigeMeldingPresenter();
 int ToonMelding(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext = 0);
 int ToonMeldingMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, const std::string& titel,
                         TMsgDlgButtons standaardKnop, int helpContext = 0);
+
+// Opens a web or e-mail address with the desktop's program. When the desktop
+// has none for it, a message says so and shows the address to copy. True when
+// it was handed over.
+bool OpenAdresOfMeld(const std::string& adres, TOpenModus modus = TOpenModus::Alles);
+// The message for an address the desktop could not open.
+std::string AdresNietGeopendTekst(const std::string& adres);
 
 }  // namespace vyn

@@ -1,0 +1,68 @@
+// Installs the stand-in sending module for the user's account, so that a return
+// typed in after ./run can be sent. The stand-in is for trying the program: the
+// real sending module is a separate product.
+//
+//   zendaal-installeren     copies the module beside this program to the user's
+//                           program area and names it in the personal settings
+//
+// A module the settings already name elsewhere (the real one, or one the user
+// chose) is left alone. Prints one line when it changed the settings.
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdio>
+#include <string>
+
+#include "platform/codepage.h"
+#include "tools/files/files.h"
+#include "tools/text/strings.h"
+#include "tools/settings/settings.h"
+
+namespace {
+
+using namespace vyn;
+
+bool ZelfdeMap(std::string a, std::string b) {
+  if (!a.empty() && a.back() != '/') a += '/';
+  if (!b.empty() && b.back() != '/') b += '/';
+  return a == b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  try {
+    TKorvalisINI ini;  // makes the settings folder
+    const std::string eigenProg = HaalInstellingenMap() + "Zendaal/";
+    std::string prog = ini.ReadString("Zoru", "Zoru_DIR_PROG", "");
+    std::string data = ini.ReadString("Zoru", "Zoru_DIR", "");
+    if (!prog.empty() && !ZelfdeMap(prog, eigenProg)) {
+      std::printf("De Zendaalmodule in %s blijft in gebruik; de stand-in is niet geïnstalleerd.\n",
+                  cp::naarUtf8(prog).c_str());
+      return 0;
+    }
+    const bool nieuw = prog.empty() || data.empty();
+    if (data.empty()) data = MaakMapPad(HaalMijnDocumentenMap()) + "Korvalis/Zendaal/";
+    prog = eigenProg;
+
+    const QString twin = QCoreApplication::applicationDirPath() + "/zendaal";
+    const int uitkomst =
+        QProcess::execute(twin, {"install", cp::naarQString(prog), cp::naarQString(data)});
+    if (uitkomst != 0) {
+      std::fprintf(stderr, "zendaal-installeren: de stand-in Zendaalmodule kon niet worden geïnstalleerd (%s)\n",
+                   twin.toUtf8().constData());
+      return 1;
+    }
+    ini.WriteString("Zoru", "Zoru_DIR_PROG", prog);
+    ini.WriteString("Zoru", "Zoru_DIR", MaakMapPad(data));
+    if (nieuw)
+      std::printf(
+          "Stand-in Zendaalmodule geïnstalleerd in %s (gegevens in %s).\n"
+          "Dit is een stand-in om het programma te proberen; de echte Zendaalmodule is een apart product.\n",
+          cp::naarUtf8(prog).c_str(), cp::naarUtf8(data).c_str());
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zendaal-installeren: %s\n", cp::naarUtf8(e.what()).c_str());
+    return 1;
+  }
+}
