@@ -315,10 +315,11 @@ TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
     Toets("F3");
     Verwerk();
     ASSERT_TRUE(ZoekDlgExt1 && ZoekDlgExt1->isVisible());
-    ZoekDlgExt1->Entry1->setEditText(g.zoek);
-    ASSERT_GT(ZoekDlgExt1->lboxContents->count(), 0);
-    QTest::keyClick(ZoekDlgExt1->Entry1->lineEdit(), Qt::Key_Return);
-    Verwerk();
+    // Typed and Enter, as a window system delivers keys: to the control
+    // that has the keyboard, not to the line edit inside the combo box.
+    Typ(g.zoek, false);
+    ASSERT_GT(ZoekDlgExt1->lboxContents->count(), 0) << ZoekDlgExt1->Entry1->currentText().toStdString();
+    Toets("Return");
     EXPECT_FALSE(ZoekDlgExt1->isVisible());
     h.GaNaarTocNaam("\\Schenking\\Overzicht");
     Verwerk();

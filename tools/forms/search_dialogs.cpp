@@ -31,15 +31,54 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(cp::naarUtf8(s)); }
 std::string W(const QString& s) { return cp::vanUtf8(s.toStdString()); }
 
+QLineEdit* TekstVan(QWidget* w) {
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+  return qobject_cast<QLineEdit*>(w);
+}
+
+// Where the caret and the selection of a text stood: a line edit that loses
+// the focus drops its selection, so the search text shown again at a reopen
+// would be added to instead of typed over.
+struct TTekstStand {
+  QPointer<QLineEdit> Edit;
+  int Start = -1;
+  int Lengte = 0;
+  int Cursor = 0;
+};
+
+TTekstStand LeesStand(QWidget* w) {
+  TTekstStand stand;
+  if (QLineEdit* e = TekstVan(w)) {
+    stand.Edit = e;
+    stand.Start = e->selectionStart();
+    stand.Lengte = static_cast<int>(e->selectedText().size());
+    stand.Cursor = e->cursorPosition();
+  }
+  return stand;
+}
+
+void ZetStand(const TTekstStand& stand) {
+  QLineEdit* e = stand.Edit;
+  if (!e || e->hasSelectedText() || e->cursorPosition() != stand.Cursor) return;
+  if (stand.Start < 0 || stand.Lengte == 0) return;
+  if (stand.Cursor == stand.Start)
+    e->setSelection(stand.Start + stand.Lengte, -stand.Lengte);
+  else
+    e->setSelection(stand.Start, stand.Lengte);
+}
+
 // Without bound controls the form puts the focus on its focus sink after its
-// update cycle; the keys belong where the user was, or at the search text.
-void HoudFocus(TVynDlgForm& form, QWidget* voor, const TBericht& bericht, QWidget* begin) {
+// update cycle; the keys belong where the user was, or at the search text,
+// with the selection it had.
+void HoudFocus(TVynDlgForm& form, QWidget* voor, const TTekstStand& stand, const TBericht& bericht,
+               QWidget* begin) {
   if (bericht.Msg != VM_ZETFOCUS || form.focusWidget() != form.DummyKnop()) return;
   if (voor && voor != form.DummyKnop() && voor->isVisible() && voor->isEnabled()) {
     voor->setFocus();
   } else {
     begin->setFocus();
   }
+  if (stand.Edit && TekstVan(form.focusWidget()) == stand.Edit) ZetStand(stand);
 }
 
 bool IsEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
@@ -115,6 +154,9 @@ TZoekDlgExt1::TZoekDlgExt1(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   Timer1 = new QTimer(this);
   Timer1->setInterval(300);
 
+  // Keys reach the combo box, which hands them to its line edit past any
+  // filter; both are watched.
+  Entry1->installEventFilter(this);
   Entry1->lineEdit()->installEventFilter(this);
   lboxContents->installEventFilter(this);
   connect(Entry1, &QComboBox::editTextChanged, this, [this] {
@@ -139,8 +181,9 @@ TZoekDlgExt1::~TZoekDlgExt1() = default;
 
 void TZoekDlgExt1::Bericht(TBericht& bericht) {
   QWidget* voor = focusWidget();
+  const TTekstStand stand = LeesStand(voor && voor != DummyKnop() ? voor : Entry1);
   TVynDlgForm::Bericht(bericht);
-  HoudFocus(*this, voor, bericht, Entry1);
+  HoudFocus(*this, voor, stand, bericht, Entry1);
 }
 
 TVynHoofdForm* TZoekDlgExt1::HoofdForm() const { return dynamic_cast<TVynHoofdForm*>(parentWidget()); }
@@ -285,7 +328,7 @@ void TZoekDlgExt1::Timer1Timer() {
 }
 
 bool TZoekDlgExt1::eventFilter(QObject* o, QEvent* e) {
-  if (o == Entry1->lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+  if ((o == Entry1 || o == Entry1->lineEdit()) && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (IsEnter(k)) {
       // Swallowed on the way down; on the way up the hit chosen (the first
@@ -369,8 +412,9 @@ TdlgZoeken::~TdlgZoeken() = default;
 
 void TdlgZoeken::Bericht(TBericht& bericht) {
   QWidget* voor = focusWidget();
+  const TTekstStand stand = LeesStand(voor && voor != DummyKnop() ? voor : SearchKey1);
   TVynDlgForm::Bericht(bericht);
-  HoudFocus(*this, voor, bericht, SearchKey1);
+  HoudFocus(*this, voor, stand, bericht, SearchKey1);
 }
 
 void TdlgZoeken::initialiseer(void* parameter) {
