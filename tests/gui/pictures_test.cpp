@@ -233,7 +233,9 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
   }
   // The title fits the title bar, as far as the screen allows: the window
   // manager shows it with the program's name after it, beside icon and buttons.
-  {
+  // A document window's title holds its file's path, whose length is the
+  // user's; the window manager shortens that one.
+  if (!d.windowTitle().contains('/')) {
     QFont vet = d.font();
     vet.setBold(true);
     const QString titel = VolledigeTitel(&d);
