@@ -120,6 +120,21 @@ TEST(Kleur, ContrastAndReadableText) {
     EXPECT_EQ(LeesbareKleur(g.tekst, g.achter), g.leesbaar) << std::hex << g.tekst << " on " << g.achter;
 }
 
+// A warning's red on the pages' cream stays red, a shade darker; a colour
+// already readable is kept; white on white becomes a grey that reads.
+TEST(Kleur, ReadableTintKeepsTheHue) {
+  const TColor room = RGB(0xFF, 0xFF, 0xF0);
+  const TColor rood = LeesbareTint(clRed, room);
+  int b, g, r;
+  KleurComponenten(rood, b, g, r);
+  EXPECT_GE(ContrastVerhouding(rood, room), 4.5);
+  EXPECT_GT(r, 150);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(LeesbareTint(clNavy, room), clNavy);
+  EXPECT_GE(ContrastVerhouding(LeesbareTint(clWhite, clWhite), clWhite), 4.5);
+}
+
 TEST(Kleur, SystemColoursResolveThroughThePalette) {
   QPalette p;
   p.setColor(QPalette::Active, QPalette::Button, QColor(0xF0, 0xE0, 0xD0));

@@ -184,7 +184,7 @@ void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
   ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
   // A heading or link colour that vanishes on this background gives way.
   if (CanChangeColors()) {
-    const TColor leesbaar = LeesbareKleur(FontKleur(), KleurAchter(this));
+    const TColor leesbaar = LeesbareTint(FontKleur(), KleurAchter(this));
     if (leesbaar != FontKleur()) SetFontKleur(leesbaar);
   }
   if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;

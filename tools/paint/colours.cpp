@@ -139,4 +139,19 @@ TColor LeesbareKleur(TColor tekst, TColor achtergrond) {
   return ContrastVerhouding(clBlack, achtergrond) >= ContrastVerhouding(clWhite, achtergrond) ? clBlack : clWhite;
 }
 
+TColor LeesbareTint(TColor tekst, TColor achtergrond) {
+  if (ContrastVerhouding(tekst, achtergrond) >= 4.5) return tekst;
+  const TColor doel = LeesbareKleur(tekst, achtergrond);
+  int b, g, r, db, dg, dr;
+  KleurComponenten(ColorToRGB(tekst), b, g, r);
+  KleurComponenten(doel, db, dg, dr);
+  // Step towards black or white; the first shade that reads well is kept.
+  for (int stap = 1; stap < 16; ++stap) {
+    const auto meng = [stap](int van, int naar) { return van + (naar - van) * stap / 16; };
+    const TColor tint = RGB(meng(r, dr), meng(g, dg), meng(b, db));
+    if (ContrastVerhouding(tint, achtergrond) >= 4.5) return tint;
+  }
+  return doel;
+}
+
 }  // namespace vyn

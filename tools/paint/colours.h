@@ -98,5 +98,9 @@ double ContrastVerhouding(TColor a, TColor b);
 // The text colour itself when it can be read on the background (ratio 4.5 or
 // more), else black or white, whichever stands out more.
 TColor LeesbareKleur(TColor tekst, TColor achtergrond);
+// A colour that says something (a warning's red, a heading's blue) made readable
+// on the background by darkening or lightening it, so that it keeps its hue;
+// black or white only where no shade of it reaches 4.5:1.
+TColor LeesbareTint(TColor tekst, TColor achtergrond);
 
 }  // namespace vyn
