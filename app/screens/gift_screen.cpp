@@ -317,6 +317,8 @@ void TfSchenking::BouwOverzicht() {
   b.Bedrag("Na verrekening", "clOvzNaVerrek", Bd(32));
   b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", Bd(152));
   TNewLabel* nog = b.Label("Moet nog aangifte van worden gedaan !", "lblNogaangifteteDoen");
+  // Warnings keep their own colour: the scheme's walk must not turn them black.
+  nog->SetLabelOpmaak(TLabelOpmaak::loCustom);
   nog->SetFontKleur(clRed);
   b.Los(nog);
 }
@@ -345,6 +347,7 @@ void TfSchenking::BouwOV() {
   TKolomGrid* bsn = b.Grid("kgOndBSNRSIN", valTekst, 9);
   b.Cel(bsn, 0, 0, Tk(61));
   TNewLabel* fout = b.Label("BSN / RSIN niet juist", "lblOV_BSNRSIN_OK");
+  fout->SetLabelOpmaak(TLabelOpmaak::loCustom);
   fout->SetFontKleur(clRed);
   b.Regel(b.Label("BSN / RSIN onderneming"), {bsn, fout});
   b.TekstCel("Rechtsvorm onderneming", "kgOndRechtsvorm", Tk(62), valTekst, 9, "abcefghimnoprstvz");
@@ -375,6 +378,7 @@ void TfSchenking::BouwOV2() {
   b.Regel(b.Label("Wordt een beroep gedaan op de\nvrijstellings-/kwijtscheldingsregeling?"), {kw});
   b.Regel(nullptr, {b.Label("Keuze vereist voldoen aan bezitseis (PgUp)  ", "NlAttentieBORMAG"),
                     b.Label("<<<<<<<", "NlAlarmBorMag")});
+  Control<TNewLabel>("NlAlarmBorMag")->SetLabelOpmaak(TLabelOpmaak::loCustom);
   Control<TNewLabel>("NlAlarmBorMag")->SetFontKleur(clRed);
   b.Vraag("Wordt een beroep gedaan op de regeling\nvoor uitstel van betaling?", "rgUitstelBetaling", {"&Nee", "&Ja"},
           An(19));

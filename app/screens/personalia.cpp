@@ -181,6 +181,8 @@ TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ou
   const auto fout = [this](const char* naam, const std::string& tekst) {
     auto* l = MaakLabel(tekst, this);
     l->setObjectName(naam);
+    // Its own colour: the scheme's walk must not turn the warning black.
+    l->SetLabelOpmaak(TLabelOpmaak::loCustom);
     l->SetFontKleur(clRed);
     l->hide();
     return l;

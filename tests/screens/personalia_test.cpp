@@ -23,6 +23,7 @@
 #include "tools/controls/radio_group.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/form_theming.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
 #include "tools/text/strings.h"
@@ -369,4 +370,20 @@ TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
 }
 
 }  // namespace
+
+// The scheme's walk gives every label the scheme's text colour, but a
+// warning keeps its red (a shade darker where the background asks for it).
+TEST_F(PersonaliaScherm, TheSchemesWalkLeavesTheBsnWarningRed) {
+  Typ("kgSofiVerk", "123456789");
+  ASSERT_TRUE(sf->lbFoutSofi3->isVisible());
+  PasOpmaakToe(sf, 8, "Arial");
+  for (TVynCustomLabel* l : {sf->lbFoutSofi1, sf->lbFoutSofi2, sf->lbFoutSofi3, sf->lbFoutSofi4}) {
+    int b, g, r;
+    KleurComponenten(ColorToRGB(l->FontKleur()), b, g, r);
+    EXPECT_GT(r, 150) << l->objectName().toStdString();
+    EXPECT_EQ(g, 0) << l->objectName().toStdString();
+    EXPECT_EQ(b, 0) << l->objectName().toStdString();
+  }
+}
+
 }  // namespace vyn
