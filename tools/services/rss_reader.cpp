@@ -28,7 +28,7 @@ namespace {
 // ended there, and the feed is known to be too large.
 constexpr std::size_t kMaxUitvoer = RSSMaxGrootte + 1;
 
-// Delphi's Copy: 1-based, clipped to the text.
+// A 1-based substring, clipped to the text.
 std::string Kopie(const std::string& t, std::size_t begin, std::size_t n) {
   if (begin < 1 || begin > t.size()) return {};
   return t.substr(begin - 1, n);
