@@ -13,15 +13,6 @@
 
 namespace vyn {
 
-int32_t AantalMetDatum = 0;
-int32_t LaatsteEenmalig = 0;
-int32_t LaatsteAanvullend = 0;
-int32_t LaatsteWoning = 0;
-int32_t WoningEerste = 0;
-int32_t WoningTweede = 0;
-int32_t UitstelBelasting1 = 0;
-int32_t UitstelBelasting2 = 0;
-
 namespace {
 
 namespace bd = Bedragen;

@@ -9,17 +9,17 @@
 namespace vyn {
 
 // Results of the scan of the earlier gifts; 0 when nothing was found. Records are numbered 1..20.
-extern int32_t AantalMetDatum;     // records with a gift date, later ones included
-extern int32_t LaatsteEenmalig;    // last record before the gift with a one-time exemption ("e")
-extern int32_t LaatsteAanvullend;  // the same for the supplementary exemption ("a")
-extern int32_t LaatsteWoning;      // the same for the own-home exemption ("w")
-extern int32_t WoningEerste;       // of the first two own-home records before the gift: the earlier year
-extern int32_t WoningTweede;       // ... and the other one
+extern int32_t& AantalMetDatum;     // records with a gift date, later ones included
+extern int32_t& LaatsteEenmalig;    // last record before the gift with a one-time exemption ("e")
+extern int32_t& LaatsteAanvullend;  // the same for the supplementary exemption ("a")
+extern int32_t& LaatsteWoning;      // the same for the own-home exemption ("w")
+extern int32_t& WoningEerste;       // of the first two own-home records before the gift: the earlier year
+extern int32_t& WoningTweede;       // ... and the other one
 
 // The two deferral taxes of the last BerekenBelasting: the tariff on the deferral base and on
 // that base less the conserved value; 0 when no deferral was asked.
-extern int32_t UitstelBelasting1;
-extern int32_t UitstelBelasting2;
+extern int32_t& UitstelBelasting1;
+extern int32_t& UitstelBelasting2;
 
 // Computes the whole return.
 void BerekenAangifte();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "tools/core/errors.h"
 
 namespace vyn {
@@ -30,18 +31,6 @@ TEerdereSchenkingRef TEerdereSchenkingen::Record(int r) {
   return TEerdereSchenkingRef(Veld(RecordOffset(r), TEerdereSchenkingRef::Grootte));
 }
 
-constinit TAangifteTeksten AangifteTeksten;
-constinit TAangifteRegels AangifteRegels;
-constinit TVermogensGroepen VermogensGroepen;
-constinit TEerdereSchenkingen EerdereSchenkingen;
-constinit TAangifteBedragen AangifteBedragen;
-constinit TAangifteAntwoorden AangifteAntwoorden;
-constinit TAangifteFactoren AangifteFactoren;
-constinit TBedrijfsopvolgingData BedrijfsopvolgingData;
-constinit TBedrijfsopvolgingWerk BedrijfsopvolgingWerk;
-constinit TBedrijfsopvolgingVorigJaar BedrijfsopvolgingVorigJaar;
-constinit bool OvernemenVorigeSchenking = false;
-
 // The blocks have fixed storage for the whole run, so no field access can ever
 // reach freed memory; making and releasing them only wipes what they hold.
 void MaakAangifteBlokken() {
@@ -58,21 +47,7 @@ void GeefAangifteBlokkenVrij() {
   AangifteRegels.Wis();
 }
 
-void WisAangifte() {
-  AangifteTeksten.Wis();
-  AangifteRegels.Wis();
-  AangifteBedragen.Wis();
-  AangifteFactoren.Wis();
-  AangifteAntwoorden.Wis();
-  VermogensGroepen.Wis();
-  EerdereSchenkingen.Wis();
-  for (int r = 1; r <= TEerdereSchenkingen::AantalRecords; ++r)
-    EerdereSchenkingen.Record(r).Slot() = static_cast<uint8_t>(r);
-  BedrijfsopvolgingData.Wis();
-  BedrijfsopvolgingVorigJaar.Wis();
-  BedrijfsopvolgingWerk.Wis();
-  AangifteAntwoorden.Antwoord(2) = "n";
-}
+void WisAangifte() { ProgrammaAangifte().Wis(); }
 
 bool EerdereSchenkingGevuld(int slot) {
   const TEerdereSchenkingRef rec = EerdereSchenkingen.Record(slot);

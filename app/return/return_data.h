@@ -221,20 +221,19 @@ class TEerdereSchenkingen : public TDataBlok<5080> {
   TEerdereSchenkingRef Record(int r);
 };
 
-// The blocks of the one return in memory.
-extern TAangifteTeksten AangifteTeksten;
-extern TAangifteRegels AangifteRegels;
-extern TVermogensGroepen VermogensGroepen;
-extern TEerdereSchenkingen EerdereSchenkingen;
-extern TAangifteBedragen AangifteBedragen;
-extern TAangifteAntwoorden AangifteAntwoorden;
-extern TAangifteFactoren AangifteFactoren;
-extern TBedrijfsopvolgingData BedrijfsopvolgingData;
-extern TBedrijfsopvolgingWerk BedrijfsopvolgingWerk;
-extern TBedrijfsopvolgingVorigJaar BedrijfsopvolgingVorigJaar;
-
+// The program's return's blocks under their old names, for code not yet handed a return.
+extern TAangifteTeksten& AangifteTeksten;
+extern TAangifteRegels& AangifteRegels;
+extern TVermogensGroepen& VermogensGroepen;
+extern TEerdereSchenkingen& EerdereSchenkingen;
+extern TAangifteBedragen& AangifteBedragen;
+extern TAangifteAntwoorden& AangifteAntwoorden;
+extern TAangifteFactoren& AangifteFactoren;
+extern TBedrijfsopvolgingData& BedrijfsopvolgingData;
+extern TBedrijfsopvolgingWerk& BedrijfsopvolgingWerk;
+extern TBedrijfsopvolgingVorigJaar& BedrijfsopvolgingVorigJaar;
 // Set by the conversion dialog: carry last year's gift into this year's history.
-extern bool OvernemenVorigeSchenking;
+extern bool& OvernemenVorigeSchenking;
 
 // Makes the blocks that live with the personal-data screen ready for use.
 void MaakAangifteBlokken();

@@ -1,0 +1,70 @@
+#include "app/return/aangifte.h"
+
+#include <algorithm>
+
+#include "app/return/computation.h"
+
+namespace vyn {
+
+void TAangifte::Wis() {
+  AangifteTeksten.Wis();
+  AangifteRegels.Wis();
+  AangifteBedragen.Wis();
+  AangifteFactoren.Wis();
+  AangifteAntwoorden.Wis();
+  VermogensGroepen.Wis();
+  EerdereSchenkingen.Wis();
+  for (int r = 1; r <= TEerdereSchenkingen::AantalRecords; ++r)
+    EerdereSchenkingen.Record(r).Slot() = static_cast<uint8_t>(r);
+  BedrijfsopvolgingData.Wis();
+  BedrijfsopvolgingVorigJaar.Wis();
+  BedrijfsopvolgingWerk.Wis();
+  AangifteAntwoorden.Antwoord(2) = "n";
+}
+
+int TAangifte::Luister(TLuisteraar luisteraar) {
+  const int nummer = volgende_++;
+  luisteraars_.push_back({nummer, std::move(luisteraar)});
+  return nummer;
+}
+
+void TAangifte::StopLuisteren(int nummer) {
+  std::erase_if(luisteraars_, [nummer](const TInschrijving& i) { return i.nummer == nummer; });
+}
+
+void TAangifte::Gewijzigd() const {
+  // A listener may stop listening while it is told; tell a copy.
+  const std::vector<TInschrijving> kopie = luisteraars_;
+  for (const TInschrijving& i : kopie)
+    if (i.luisteraar) i.luisteraar();
+}
+
+namespace {
+// Fixed storage for the whole run, so no field access can reach freed memory.
+constinit TAangifte Programma;
+}  // namespace
+
+TAangifte& ProgrammaAangifte() { return Programma; }
+
+constinit TAangifteTeksten& AangifteTeksten = Programma.AangifteTeksten;
+constinit TAangifteRegels& AangifteRegels = Programma.AangifteRegels;
+constinit TVermogensGroepen& VermogensGroepen = Programma.VermogensGroepen;
+constinit TEerdereSchenkingen& EerdereSchenkingen = Programma.EerdereSchenkingen;
+constinit TAangifteBedragen& AangifteBedragen = Programma.AangifteBedragen;
+constinit TAangifteAntwoorden& AangifteAntwoorden = Programma.AangifteAntwoorden;
+constinit TAangifteFactoren& AangifteFactoren = Programma.AangifteFactoren;
+constinit TBedrijfsopvolgingData& BedrijfsopvolgingData = Programma.BedrijfsopvolgingData;
+constinit TBedrijfsopvolgingWerk& BedrijfsopvolgingWerk = Programma.BedrijfsopvolgingWerk;
+constinit TBedrijfsopvolgingVorigJaar& BedrijfsopvolgingVorigJaar = Programma.BedrijfsopvolgingVorigJaar;
+constinit bool& OvernemenVorigeSchenking = Programma.OvernemenVorigeSchenking;
+
+constinit int32_t& AantalMetDatum = Programma.Berekening.AantalMetDatum;
+constinit int32_t& LaatsteEenmalig = Programma.Berekening.LaatsteEenmalig;
+constinit int32_t& LaatsteAanvullend = Programma.Berekening.LaatsteAanvullend;
+constinit int32_t& LaatsteWoning = Programma.Berekening.LaatsteWoning;
+constinit int32_t& WoningEerste = Programma.Berekening.WoningEerste;
+constinit int32_t& WoningTweede = Programma.Berekening.WoningTweede;
+constinit int32_t& UitstelBelasting1 = Programma.Berekening.UitstelBelasting1;
+constinit int32_t& UitstelBelasting2 = Programma.Berekening.UitstelBelasting2;
+
+}  // namespace vyn

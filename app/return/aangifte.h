@@ -1,0 +1,71 @@
+#pragma once
+// The one return being worked on: its data blocks, what the computation found
+// beside them, and who wants to hear that it changed. The window that shows a
+// return owns it and hands it, or the block needed, to whoever works on it.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/return/return_data.h"
+
+namespace vyn {
+
+// What the computation finds that is not stored in the blocks.
+struct TBerekeningWaarden {
+  // The scan of the earlier gifts; 0 when nothing was found. Records are numbered 1..20.
+  int32_t AantalMetDatum = 0;     // records with a gift date, later ones included
+  int32_t LaatsteEenmalig = 0;    // last record before the gift with a one-time exemption ("e")
+  int32_t LaatsteAanvullend = 0;  // the same for the supplementary exemption ("a")
+  int32_t LaatsteWoning = 0;      // the same for the own-home exemption ("w")
+  int32_t WoningEerste = 0;       // of the first two own-home records before the gift: the earlier year
+  int32_t WoningTweede = 0;       // ... and the other one
+  // The two deferral taxes of the last tariff application: on the deferral base and on that
+  // base less the conserved value; 0 when no deferral was asked.
+  int32_t UitstelBelasting1 = 0;
+  int32_t UitstelBelasting2 = 0;
+};
+
+class TAangifte {
+ public:
+  using TLuisteraar = std::function<void()>;
+
+  constexpr TAangifte() = default;
+  TAangifte(const TAangifte&) = delete;
+  TAangifte& operator=(const TAangifte&) = delete;
+
+  TAangifteTeksten AangifteTeksten;
+  TAangifteRegels AangifteRegels;
+  TVermogensGroepen VermogensGroepen;
+  TEerdereSchenkingen EerdereSchenkingen;
+  TAangifteBedragen AangifteBedragen;
+  TAangifteAntwoorden AangifteAntwoorden;
+  TAangifteFactoren AangifteFactoren;
+  TBedrijfsopvolgingData BedrijfsopvolgingData;
+  TBedrijfsopvolgingWerk BedrijfsopvolgingWerk;
+  TBedrijfsopvolgingVorigJaar BedrijfsopvolgingVorigJaar;
+  // Set by the conversion dialog: carry last year's gift into this year's history.
+  bool OvernemenVorigeSchenking = false;
+  TBerekeningWaarden Berekening;
+
+  // Empties the return and sets its defaults; listeners are kept.
+  void Wis();
+
+  // Called once for every change announced with Gewijzigd; returns a number for StopLuisteren.
+  int Luister(TLuisteraar luisteraar);
+  void StopLuisteren(int nummer);
+  // Announces a change of the return's values to every listener.
+  void Gewijzigd() const;
+
+ private:
+  struct TInschrijving {
+    int nummer;
+    TLuisteraar luisteraar;
+  };
+  std::vector<TInschrijving> luisteraars_;
+  int volgende_ = 1;
+};
+
+// The program's return. Code that has not yet been handed a return reaches it here.
+TAangifte& ProgrammaAangifte();
+
+}  // namespace vyn
