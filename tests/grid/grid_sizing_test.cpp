@@ -60,6 +60,32 @@ TEST(GridMaat, HiddenRowsAddTheScrollBar) {
   EXPECT_EQ(m.Hoogte, 1 * 3 + 1 + 34);
 }
 
+// Digits wider than 'x', as in any proportional font.
+struct ProportioneleMeter : IGridTekstMeter {
+  Integer Breedte(const std::string& t, bool) override {
+    Integer w = 0;
+    for (char c : t) w += (c >= '0' && c <= '9') ? 8 : (c == 'x' ? 7 : 9);
+    return w;
+  }
+};
+
+TEST(GridMaat, ATextColumnHoldsAsManyDigitsAsCharacters) {
+  struct Geval {
+    TvalType soort;
+    Integer kars;
+    Integer breedte;
+  };
+  for (const Geval& g : {Geval{valTekst, 9, 9 * 8 + 6}, Geval{valTekstMetAcc, 4, 4 * 8 + 6},
+                         Geval{valJN, 0, 3 * 9 + 6}}) {
+    Opzet o(1);
+    o.kolommen[0].SetValidatie(g.soort);
+    o.kolommen[0].SetMaxKars(g.kars);
+    ProportioneleMeter meter;
+    const TGridMaat m = BerekenGridMaat(o.kolommen, o.grid, meter, 2, {}, 0, 16, 16);
+    EXPECT_EQ(m.KolomBreedtes[0], g.breedte) << static_cast<int>(g.soort);
+  }
+}
+
 TEST(GridMaat, UnknownKindIsReported) {
   TColObject k;
   k.SetValidatie(static_cast<TvalType>(25));

@@ -52,6 +52,10 @@ TGridMaat BerekenGridMaat(const TColData& kolommen, const TGridKern& grid, IGrid
   for (Integer k = 0; k < kolommen.Count(); ++k) {
     const TColObject& kolom = kolommen[k];
     Integer w = meter.Breedte(MaatVoorbeeld(kolom), false);
+    // Text columns often hold numbers (BSN, postcode); in a proportional font digits are wider
+    // than the sample's 'x', so the column is wide enough for either.
+    if (kolom.Validatie() == valTekst || kolom.Validatie() == valTekstMetAcc)
+      w = std::max(w, meter.Breedte(std::string(static_cast<std::size_t>(std::max<Integer>(0, kolom.TekenKars())), '0'), false));
     if (!kolom.KopRegel().empty()) w = std::max(w, meter.Breedte(kolom.KopRegel(), true));
     w += 2 * (lw + textMarge);
     if (static_cast<std::size_t>(k) < extra.size() && extra[static_cast<std::size_t>(k)]) w += extraPixels;
