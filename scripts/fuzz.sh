@@ -12,6 +12,8 @@ if ((${#targets[@]} == 0)); then
   for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
 cmake --build build/fuzz --target "${targets[@]}"
+# Undefined behaviour is a finding like a crash: stop and keep the input.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for t in "${targets[@]}"; do
   corpus=fuzz/corpus/${t#fuzz_}
   mkdir -p "$corpus" build/fuzz/new/$t
