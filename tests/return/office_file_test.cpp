@@ -330,7 +330,6 @@ TEST(BeconNummerOk, SixDigitsWithTheWeightedCheckDigit) {
 class KopieerKantoorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AangifteTeksten.Wis();
     TKantoorGegevens& kg = KantoorGegevens;
     kg = TKantoorGegevens{};
     kg.KantoorNaam = "Kantoor Gamma";
@@ -351,17 +350,16 @@ class KopieerKantoorTest : public ::testing::Test {
     kg.VerzendTussenvoegsels = "de";
     kg.VerzendAchternaam = "Groot";
     for (int k : {1, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 110, 111, 112, 115})
-      AangifteTeksten.Tekst(k) = "oud " + std::to_string(k);
+      teksten_.Tekst(k) = "oud " + std::to_string(k);
   }
-  void TearDown() override {
-    AangifteTeksten.Wis();
-    KantoorGegevens = TKantoorGegevens{};
-  }
-  static std::string T(int k) { return AangifteTeksten.Tekst(k); }
+  void TearDown() override { KantoorGegevens = TKantoorGegevens{}; }
+  std::string T(int k) const { return teksten_.Tekst(k); }
+
+  TAangifteTeksten teksten_;
 };
 
 TEST_F(KopieerKantoorTest, TheFilerTakesTheSenderAndTheOfficeName) {
-  KopieerKantoorgegevens(false, true);
+  KopieerKantoorgegevens(teksten_, false, true);
   EXPECT_EQ(T(110), "A.B.");
   EXPECT_EQ(T(111), "de");
   EXPECT_EQ(T(112), "Groot");
@@ -371,7 +369,7 @@ TEST_F(KopieerKantoorTest, TheFilerTakesTheSenderAndTheOfficeName) {
 }
 
 TEST_F(KopieerKantoorTest, TheContactTakesThePostalAddress) {
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(50), "");
   EXPECT_EQ(T(51), "");
   EXPECT_EQ(T(52), "Kantoor Gamma");
@@ -388,26 +386,26 @@ TEST_F(KopieerKantoorTest, TheContactTakesThePostalAddress) {
 
 TEST_F(KopieerKantoorTest, WithoutPostalStreetOrPostcodeTheVisitingAddressIsUsed) {
   KantoorGegevens.Straat2.clear();
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(54), "Bezoekweg");
   EXPECT_EQ(T(55), "1");
   EXPECT_EQ(T(56), "a");
   EXPECT_EQ(T(57), "2222 BB");
   KantoorGegevens.PostCode2.clear();
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(57), "1111 AA");
   EXPECT_EQ(T(58), "Bezoekdorp");
 }
 
 TEST_F(KopieerKantoorTest, CareOfKeepsTheNameLinesAndPrefixesTheStreet) {
   KantoorGegevens.Straat2 = std::string(38, 's');
-  KopieerKantoorgegevens(true, false);
+  KopieerKantoorgegevens(teksten_, true, false);
   EXPECT_EQ(T(50), "oud 50");
   EXPECT_EQ(T(51), "oud 51");
   EXPECT_EQ(T(52), "oud 52");
   EXPECT_EQ(T(54), "p/a " + std::string(36, 's'));
   KantoorGegevens.Straat2 = "Postweg";
-  KopieerKantoorgegevens(true, false);
+  KopieerKantoorgegevens(teksten_, true, false);
   EXPECT_EQ(T(54), "p/a Postweg");
 }
 
