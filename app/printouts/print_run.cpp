@@ -96,7 +96,7 @@ void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void()>& d
 }
 
 void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEditor) {
-  (void)LeesKantoor();
+  if (const TUitkomstMet<bool> gelezen = LeesKantoor(); !gelezen) ToonFout(gelezen.Reden());
   if (printBezig_) {
     ToonMelding("De printer is bezig. Wacht even voordat u opnieuw gaat printen.", TMsgDlgType::mtInformation, mbOK);
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/return/computation.h"
+#include "app/return/return_fields.h"
+#include "app/return/valuation.h"
 
 namespace vyn {
 
@@ -19,7 +21,7 @@ void TAangifte::Wis() {
   BedrijfsopvolgingData.Wis();
   BedrijfsopvolgingVorigJaar.Wis();
   BedrijfsopvolgingWerk.Wis();
-  AangifteAntwoorden.Antwoord(2) = "n";
+  AangifteAntwoorden.Antwoord(Antwoorden::Gewist2) = "n";
 }
 
 int TAangifte::Luister(TLuisteraar luisteraar) {
@@ -66,5 +68,7 @@ constinit int32_t& WoningEerste = Programma.Berekening.WoningEerste;
 constinit int32_t& WoningTweede = Programma.Berekening.WoningTweede;
 constinit int32_t& UitstelBelasting1 = Programma.Berekening.UitstelBelasting1;
 constinit int32_t& UitstelBelasting2 = Programma.Berekening.UitstelBelasting2;
+constinit bool& BorBezitseis = Programma.Berekening.BorBezitseis;
+constinit bool& BorRentedragend = Programma.Berekening.BorRentedragend;
 
 }  // namespace vyn

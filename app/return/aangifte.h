@@ -23,6 +23,10 @@ struct TBerekeningWaarden {
   // base less the conserved value; 0 when no deferral was asked.
   int32_t UitstelBelasting1 = 0;
   int32_t UitstelBelasting2 = 0;
+  // Business succession: the holding requirement is met; an interest-bearing deferral or
+  // forgiveness applies.
+  bool BorBezitseis = false;
+  bool BorRentedragend = false;
 };
 
 class TAangifte {

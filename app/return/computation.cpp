@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/return/aangifte.h"
 #include "app/return/checked_amounts.h"
 #include "app/return/return_data.h"
 #include "app/return/return_fields.h"
@@ -18,24 +19,11 @@ namespace {
 namespace bd = Bedragen;
 namespace tk = Teksten;
 namespace aw = Antwoorden;
+namespace gr = GroepNummers;
 
 using bedrag::Heel;
 using bedrag::Som;
 using bedrag::Verschil;
-
-// Scratch of one pass.
-int32_t Tariefgroep = 2;
-int32_t Opslag = 0;  // gross-up G
-int32_t BelastingZonderBOR = 0;
-int32_t TariefBelasting = 0;
-long double AandeelOnroerend = 0;
-int32_t VrijstellingOnroerend = 0;
-
-TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
-std::string Tekst(int k) { return AangifteTeksten.Tekst(k); }
-std::string Antwoord(int k) { return AangifteAntwoorden.Antwoord(k); }
-TEerdereSchenkingRef Record(int r) { return EerdereSchenkingen.Record(r); }
-int32_t GroepWaarde(int g) { return VermogensGroepen.Waarde(g); }
 
 int32_t Som(int32_t a, int32_t b, int32_t c) { return Som(Som(a, b), c); }
 
@@ -44,32 +32,60 @@ std::string JaarVan(const std::string& datum) { return datum.size() > 4 ? datum.
 
 int32_t JaarGetal(const std::string& datum) { return TekstNaarInt(JaarVan(datum)); }
 
-std::string RecordJaar(int r) { return JaarVan(Record(r).SchenkDatum()); }
-
-int32_t RecordDag(int r) { return DagNummer(Record(r).SchenkDatum()); }
-
-// Exemption used by an earlier gift, no more than the gift was worth.
-int32_t GebruiktVan(int r) {
-  const auto rec = Record(r);
-  return std::min<int32_t>(rec.Vrijstelling(), rec.Waarde());
-}
-
-// The code letter of answer 12; an unanswered code is "-".
-std::string Vrijstellingscode() {
-  std::string code = Antwoord(aw::Vrijstellingscode);
-  return code.empty() ? std::string("-") : code;
-}
-
 int32_t Dag(const char* datum) { return DagNummer(datum); }
+
+// One computation of one return; the scratch of its passes lives here, what others read
+// lands in the return's blocks and its Berekening.
+class TBerekening {
+ public:
+  explicit TBerekening(TAangifte& a) : a_(a), b_(a.Berekening) {}
+
+  void ZetJaarUitSchenking();
+  void ScanEerdereSchenkingen();
+  bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde);
+  void BerekenRestantVrijstelling();
+  void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag);
+  int32_t BerekenBelasting(int32_t bruto);
+  void BerekenOnderdelen();
+  void BerekenAangifte();
+
+  int32_t Opslag = 0;  // gross-up G
+
+ private:
+  TInt32Ref Bd(int offset) { return a_.AangifteBedragen.Bedrag(offset); }
+  std::string Tekst(int k) const { return a_.AangifteTeksten.Tekst(k); }
+  std::string Antwoord(int k) const { return a_.AangifteAntwoorden.Antwoord(k); }
+  TEerdereSchenkingRef Record(int r) { return a_.EerdereSchenkingen.Record(r); }
+  int32_t GroepWaarde(int g) const { return a_.VermogensGroepen.Waarde(g); }
+
+  std::string RecordJaar(int r) { return JaarVan(Record(r).SchenkDatum()); }
+  int32_t RecordDag(int r) { return DagNummer(Record(r).SchenkDatum()); }
+  // Exemption used by an earlier gift, no more than the gift was worth.
+  int32_t GebruiktVan(int r) {
+    const auto rec = Record(r);
+    return std::min<int32_t>(rec.Vrijstelling(), rec.Waarde());
+  }
+  // The code letter of answer 12; an unanswered code is "-".
+  std::string Vrijstellingscode() const {
+    std::string code = Antwoord(aw::Vrijstellingscode);
+    return code.empty() ? std::string("-") : code;
+  }
+
+  TAangifte& a_;
+  TBerekeningWaarden& b_;
+  int32_t Tariefgroep = 2;
+  int32_t BelastingZonderBOR = 0;
+  int32_t TariefBelasting = 0;
+};
 
 }  // namespace
 
-bool IsEigenWoningCode() {
-  const std::string code = Antwoord(aw::Vrijstellingscode);
+bool IsEigenWoningCode(const TAangifte& a) {
+  const std::string code = a.AangifteAntwoorden.Antwoord(aw::Vrijstellingscode);
   return code == "h" || code == "i" || code == "j";
 }
 
-bool GeenEerdereWoningSchenking() { return LaatsteWoning == 0; }
+bool GeenEerdereWoningSchenking(const TAangifte& a) { return a.Berekening.LaatsteWoning == 0; }
 
 std::string VrijstellingOmschrijving(std::string_view code) {
   if (code.size() != 1) return " ";
@@ -94,7 +110,7 @@ std::string VrijstellingOmschrijving(std::string_view code) {
   }
 }
 
-void ZetJaarUitSchenking() {
+void TBerekening::ZetJaarUitSchenking() {
   const std::string datum = Tekst(tk::DatumSchenking);
   int32_t jaar = 2021;
   if (!datum.empty()) {
@@ -104,10 +120,10 @@ void ZetJaarUitSchenking() {
   ZetJaarParameters(jaar);
 }
 
-void ScanEerdereSchenkingen() {
+void TBerekening::ScanEerdereSchenkingen() {
   Bd(bd::EerderSchenkerDraagt) = 0;
   Bd(bd::EerderSchenkerDraagtNiet) = 0;
-  AantalMetDatum = LaatsteEenmalig = LaatsteAanvullend = LaatsteWoning = WoningEerste = WoningTweede = 0;
+  b_.AantalMetDatum = b_.LaatsteEenmalig = b_.LaatsteAanvullend = b_.LaatsteWoning = b_.WoningEerste = b_.WoningTweede = 0;
   const std::string datum = Tekst(tk::DatumSchenking);
   if (datum.empty()) {
     // Without a gift date no earlier gift falls in its year: sums of an earlier pass or of
@@ -126,23 +142,23 @@ void ScanEerdereSchenkingen() {
     if (recDatum.empty()) continue;
     const int32_t dag = DagNummer(recDatum);
     rec.DagNummer() = dag;
-    ++AantalMetDatum;
+    ++b_.AantalMetDatum;
     if (dag >= schenkDag) continue;
 
     const std::string soort = rec.SoortVrijstelling();
     if (soort == "w" || soort == "W") {
-      LaatsteWoning = r;
-      if (WoningEerste == 0) {
-        WoningEerste = r;
-      } else if (WoningTweede == 0) {
-        WoningTweede = r;
-        if (JaarGetal(Record(WoningTweede).SchenkDatum()) < JaarGetal(Record(WoningEerste).SchenkDatum()))
-          std::swap(WoningEerste, WoningTweede);
+      b_.LaatsteWoning = r;
+      if (b_.WoningEerste == 0) {
+        b_.WoningEerste = r;
+      } else if (b_.WoningTweede == 0) {
+        b_.WoningTweede = r;
+        if (JaarGetal(Record(b_.WoningTweede).SchenkDatum()) < JaarGetal(Record(b_.WoningEerste).SchenkDatum()))
+          std::swap(b_.WoningEerste, b_.WoningTweede);
       }
     } else if (soort == "e" || soort == "E") {
-      LaatsteEenmalig = r;
+      b_.LaatsteEenmalig = r;
     } else if (soort == "a" || soort == "A") {
-      LaatsteAanvullend = r;
+      b_.LaatsteAanvullend = r;
     }
 
     if (dag >= jaarBegin) {
@@ -158,13 +174,13 @@ void ScanEerdereSchenkingen() {
   }
   Bd(bd::OnroerendEerderDitJaar) = onroerend;
   Bd(bd::OvbEerderDitJaar) = overdracht;
-  AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + JaarParameters.JaarTekst;
+  a_.AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + JaarParameters.JaarTekst;
   Bd(bd::BelastingEerderDitJaar) = belasting;
   Bd(bd::EerderNietAangegeven) = nietAangegeven;
   Bd(bd::EerderDitJaar) = waarde;
 }
 
-bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
+bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
   const std::string eerdereDatum = Record(1).SchenkDatum();
   const std::string datum = Tekst(tk::DatumSchenking);
   if (eerdereDatum.empty() || datum.empty() || JaarVan(eerdereDatum) != JaarVan(datum)) return false;
@@ -184,40 +200,40 @@ bool VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
   return true;
 }
 
-void BerekenRestantVrijstelling() {
+void TBerekening::BerekenRestantVrijstelling() {
   const auto& p = JaarParameters;
   Bd(bd::ExtraVrijstelling) = 0;
-  if (AantalMetDatum == 0) return;
+  if (b_.AantalMetDatum == 0) return;
   const std::string code = Antwoord(aw::Vrijstellingscode);
-  const bool woningCode = IsEigenWoningCode();
+  const bool woningCode = IsEigenWoningCode(a_);
   auto kenAanvullendToe = [&] { Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind; };
 
-  if (LaatsteWoning != 0) {
-    const auto woning = Record(LaatsteWoning);
-    if (RecordDag(LaatsteWoning) < Dag("01012019")) {
+  if (b_.LaatsteWoning != 0) {
+    const auto woning = Record(b_.LaatsteWoning);
+    if (RecordDag(b_.LaatsteWoning) < Dag("01012019")) {
       Bd(bd::NogBeschikbaar) = 0;
       Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind;
       return;
     }
     if (woningCode && p.JaarTekst == "2021") {
-      const std::string eersteJaar = WoningEerste != 0 ? RecordJaar(WoningEerste) : std::string();
+      const std::string eersteJaar = b_.WoningEerste != 0 ? RecordJaar(b_.WoningEerste) : std::string();
       if (eersteJaar == "2021") {
         Bd(bd::NogBeschikbaar) = EigenWoningVrijstelling(2021);
         return;
       }
       if (eersteJaar == "2020") {
-        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), Record(WoningEerste).Vrijstelling());
+        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), Record(b_.WoningEerste).Vrijstelling());
         kenAanvullendToe();
         return;
       }
       if (eersteJaar == "2019") {
-        int32_t rest = Verschil(EigenWoningVrijstelling(2019), Record(WoningEerste).Vrijstelling());
-        if (WoningTweede != 0) rest = Verschil(rest, Record(WoningTweede).Vrijstelling());
+        int32_t rest = Verschil(EigenWoningVrijstelling(2019), Record(b_.WoningEerste).Vrijstelling());
+        if (b_.WoningTweede != 0) rest = Verschil(rest, Record(b_.WoningTweede).Vrijstelling());
         Bd(bd::NogBeschikbaar) = rest;
         kenAanvullendToe();
         return;
       }
-      if (RecordJaar(LaatsteWoning) == "2020") {
+      if (RecordJaar(b_.LaatsteWoning) == "2020") {
         Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), woning.Vrijstelling());
         kenAanvullendToe();
         return;
@@ -226,16 +242,16 @@ void BerekenRestantVrijstelling() {
   }
 
   int32_t gebruikt = 0;
-  if (LaatsteEenmalig != 0) {
-    const int32_t dagE = RecordDag(LaatsteEenmalig);
+  if (b_.LaatsteEenmalig != 0) {
+    const int32_t dagE = RecordDag(b_.LaatsteEenmalig);
     if (dagE < Dag("01012010") && code == "h") {
       Bd(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
       return;
     }
     if (code == "h" && DagNummer(Tekst(tk::DatumSchenking)) < Dag("01012018")) {
       // Rules of earlier years; the gift date is clamped into the tax year before this runs.
-      if (p.JaarTekst == "2018" && RecordJaar(LaatsteEenmalig) == "2017") {
-        Bd(bd::NogBeschikbaar) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(LaatsteEenmalig).Vrijstelling());
+      if (p.JaarTekst == "2018" && RecordJaar(b_.LaatsteEenmalig) == "2017") {
+        Bd(bd::NogBeschikbaar) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(b_.LaatsteEenmalig).Vrijstelling());
         return;
       }
       if (dagE > Dag("31122014") && dagE < Dag("01012017")) {
@@ -251,14 +267,14 @@ void BerekenRestantVrijstelling() {
         return;
       }
     } else {
-      gebruikt = GebruiktVan(LaatsteEenmalig);
+      gebruikt = GebruiktVan(b_.LaatsteEenmalig);
     }
   }
-  if (LaatsteAanvullend != 0) gebruikt = Som(gebruikt, GebruiktVan(LaatsteAanvullend));
+  if (b_.LaatsteAanvullend != 0) gebruikt = Som(gebruikt, GebruiktVan(b_.LaatsteAanvullend));
   Bd(bd::NogBeschikbaar) = Verschil(Bd(bd::WettelijkeVrijstelling), gebruikt);
 }
 
-void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
+void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
   const auto& p = JaarParameters;
   groep = 2;
   vrijstelling = wettelijk = toeslag = 0;
@@ -320,8 +336,8 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
       Bd(bd::WettelijkeVrijstelling) = wettelijk;
       BerekenRestantVrijstelling();
       vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), plafond);
-      if (WoningEerste != 0 && RecordJaar(WoningEerste) == "2021") vrijstelling = Bd(bd::NogBeschikbaar);
-      if (letter == 'h' && GeenEerdereWoningSchenking())
+      if (b_.WoningEerste != 0 && RecordJaar(b_.WoningEerste) == "2021") vrijstelling = Bd(bd::NogBeschikbaar);
+      if (letter == 'h' && GeenEerdereWoningSchenking(a_))
         vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), Som(plafond, p.VrijstellingEenmalig));
       break;
     case 'p':
@@ -337,9 +353,9 @@ void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelij
   if (Antwoord(aw::RegelingExPartner) == "j" && groep == 2) groep = 1;
 }
 
-int32_t BerekenBelasting(int32_t bruto) {
-  UitstelBelasting1 = 0;
-  UitstelBelasting2 = 0;
+int32_t TBerekening::BerekenBelasting(int32_t bruto) {
+  b_.UitstelBelasting1 = 0;
+  b_.UitstelBelasting2 = 0;
   Tariefgroep = 2;
   Bd(bd::Toeslagpercentage) = 0;
   Bd(bd::WettelijkeVrijstelling) = 0;
@@ -352,8 +368,8 @@ int32_t BerekenBelasting(int32_t bruto) {
   Bd(bd::Toeslagpercentage) = toeslag;
   Bd(bd::Belasting) = 0;
 
-  const int32_t latenteSchuld = BedrijfsopvolgingWerk.Bedrag(28);
-  Bd(bd::BrutoNaBedrijfsvrijstelling) = NietNegatief(Verschil(bruto, BedrijfsopvolgingData.Bedrag(76)));
+  const int32_t latenteSchuld = a_.BedrijfsopvolgingWerk.Bedrag(BorWerk::LatenteBelastingschuld);
+  Bd(bd::BrutoNaBedrijfsvrijstelling) = NietNegatief(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::VrijstellingBOR)));
   Bd(bd::GrondslagNaVrijstellingen) = NietNegatief(Verschil(Verschil(Bd(bd::BrutoNaBedrijfsvrijstelling), Bd(bd::Vrijstelling)), Bd(bd::ExtraVrijstelling)));
   Bd(bd::BelastbaarBedrag) = NietNegatief(Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld));
 
@@ -373,32 +389,32 @@ int32_t BerekenBelasting(int32_t bruto) {
 
   TTariefDetails details;
   const int32_t zonderBasis =
-      NietNegatief(Verschil(Verschil(bruto, BedrijfsopvolgingData.Bedrag(24)), Bd(bd::Vrijstelling)));
+      NietNegatief(Verschil(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::LatentieVerkregenDeel)), Bd(bd::Vrijstelling)));
   BelastingZonderBOR = BerekenTarief(groep, zonderBasis, Bd(bd::Toeslagpercentage), details);
-  BewaarTariefDetails(details);
+  BewaarTariefDetails(details, a_.AangifteBedragen);
 
   if (Antwoord(aw::UitstelBetaling) == "j") {
     TTariefDetails kladblok;
     const int32_t basis = Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld);
     const int32_t t1 = BerekenTarief(groep, basis, Bd(bd::Toeslagpercentage), kladblok);
     const int32_t t2 =
-        BerekenTarief(groep, Verschil(basis, BedrijfsopvolgingData.Bedrag(152)), Bd(bd::Toeslagpercentage), kladblok);
+        BerekenTarief(groep, Verschil(basis, a_.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking)), Bd(bd::Toeslagpercentage), kladblok);
     Bd(bd::Uitgesteld) = NietNegatief(Verschil(t1, t2));
-    UitstelBelasting1 = t1;
-    UitstelBelasting2 = t2;
+    b_.UitstelBelasting1 = t1;
+    b_.UitstelBelasting2 = t2;
   }
 
   TariefBelasting = BerekenTarief(groep, Bd(bd::BelastbaarBedrag), Bd(bd::Toeslagpercentage), details);
-  BewaarTariefDetails(details);
+  BewaarTariefDetails(details, a_.AangifteBedragen);
 
   if (Antwoord(aw::Kwijtschelding) == "j") Bd(bd::Kwijtgescholden) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));
   Bd(bd::NaUitstel) = NietNegatief(Verschil(TariefBelasting, Bd(bd::Uitgesteld)));
   return TariefBelasting;
 }
 
-void BerekenOnderdelen() {
+void TBerekening::BerekenOnderdelen() {
   // The gift belongs to the tax year: a date outside it (or no valid date) is moved into it.
-  auto datum = AangifteTeksten.Tekst(tk::DatumSchenking);
+  auto datum = a_.AangifteTeksten.Tekst(tk::DatumSchenking);
   if (!datum.IsLeeg()) {
     const int32_t dag = DagNummer(datum);
     if (dag < Dag("01012021"))
@@ -409,7 +425,7 @@ void BerekenOnderdelen() {
   ZetJaarUitSchenking();
   Bd(bd::DagSchenking) = DagNummer(Tekst(tk::DatumSchenking));
 
-  BerekenBedrijfsopvolging();
+  BerekenBedrijfsopvolging(a_);
 
   // Estates under the nature-conservation act.
   Bd(bd::NswWevSom) = Som(Bd(bd::NswWevOpstallen), Bd(bd::NswWevLanderijen));
@@ -432,13 +448,13 @@ void BerekenOnderdelen() {
   Bd(bd::LeeftijdOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatOntvanger), schenkDatum);
   Bd(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
 
-  Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(2), GroepWaarde(5));
-  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(3), Bd(bd::PeriodiekWaarde)));
-  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(1), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), BedrijfsopvolgingData.Bedrag(28)));
+  Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(gr::Effecten), GroepWaarde(gr::Aandelen));
+  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(gr::OverigeZaken), Bd(bd::PeriodiekWaarde)));
+  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(gr::OnroerendeZaken), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
 
   ScanEerdereSchenkingen();
   Bd(bd::Totaal) = NietNegatief(Som(Bd(bd::WaardeSchenking), Bd(bd::EerderDitJaar)));
-  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(1));
+  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(gr::OnroerendeZaken));
   Bd(bd::OvbMetEerder) = Som(Bd(bd::OvbEerderDitJaar), Bd(bd::OvbBetaald));
 
   Bd(bd::Vrijstelling) = 0;
@@ -448,13 +464,13 @@ void BerekenOnderdelen() {
   // The exemption falls on the real estate in proportion to its share of the total; the
   // transfer tax is credited for the taxed part only.
   const int32_t onroerend = Bd(bd::OnroerendMetEerder);
-  AandeelOnroerend = 0;
-  if (onroerend > 0 && bruto > 0) AandeelOnroerend = std::min(1.0L, static_cast<long double>(onroerend) / bruto);
-  VrijstellingOnroerend = Heel(Bd(bd::Vrijstelling) * AandeelOnroerend + 0.01L);
-  Bd(bd::BelastbaarOnroerend) = NietNegatief(Verschil(onroerend, VrijstellingOnroerend));
+  long double aandeelOnroerend = 0;
+  if (onroerend > 0 && bruto > 0) aandeelOnroerend = std::min(1.0L, static_cast<long double>(onroerend) / bruto);
+  const int32_t vrijstellingOnroerend = Heel(Bd(bd::Vrijstelling) * aandeelOnroerend + 0.01L);
+  Bd(bd::BelastbaarOnroerend) = NietNegatief(Verschil(onroerend, vrijstellingOnroerend));
   long double q = 1;
   if (onroerend > 0)
-    q = std::max(0.0L, (static_cast<long double>(onroerend) - VrijstellingOnroerend) / onroerend);
+    q = std::max(0.0L, (static_cast<long double>(onroerend) - vrijstellingOnroerend) / onroerend);
   const int32_t naarAandeel = Heel(Bd(bd::OvbMetEerder) * q + 0.5L);
   Bd(bd::OvbVerrekenGrens) = Heel(Bd(bd::OvbGrondslagGrens) * 8.0L / 100 * q + 0.5L);
   Bd(bd::OvbTeVerrekenen) = std::min<int32_t>(naarAandeel, Bd(bd::OvbVerrekenGrens));
@@ -485,7 +501,7 @@ void BerekenOnderdelen() {
   Bd(bd::AltijdNul164) = 0;
 }
 
-void BerekenAangifte() {
+void TBerekening::BerekenAangifte() {
   Bd(bd::OpslagOpTotaal) = 0;
   Bd(bd::Opslag) = 0;
   Bd(bd::NaVerrekening) = 0;
@@ -525,5 +541,31 @@ void BerekenAangifte() {
     Bd(bd::NaVerrekening) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::Verrekening)));
   }
 }
+
+void ZetJaarUitSchenking(TAangifte& a) { TBerekening(a).ZetJaarUitSchenking(); }
+void ScanEerdereSchenkingen(TAangifte& a) { TBerekening(a).ScanEerdereSchenkingen(); }
+bool VerdeelEenmaligeVrijstelling(TAangifte& a, int32_t eerdereWaarde, int32_t dezeWaarde) {
+  return TBerekening(a).VerdeelEenmaligeVrijstelling(eerdereWaarde, dezeWaarde);
+}
+void BerekenRestantVrijstelling(TAangifte& a) { TBerekening(a).BerekenRestantVrijstelling(); }
+void BepaalVrijstelling(TAangifte& a, int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
+  TBerekening(a).BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+}
+int32_t BerekenBelasting(TAangifte& a, int32_t bruto) { return TBerekening(a).BerekenBelasting(bruto); }
+
+void BerekenOnderdelen(TAangifte& a) {
+  TBerekening berekening(a);
+  berekening.Opslag = a.AangifteBedragen.Bedrag(bd::OpslagOpTotaal);
+  berekening.BerekenOnderdelen();
+}
+
+void BerekenAangifte(TAangifte& a) { TBerekening(a).BerekenAangifte(); }
+
+void BerekenAangifte() { BerekenAangifte(ProgrammaAangifte()); }
+void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
+  BepaalVrijstelling(ProgrammaAangifte(), groep, vrijstelling, wettelijk, toeslag);
+}
+bool IsEigenWoningCode() { return IsEigenWoningCode(ProgrammaAangifte()); }
+bool GeenEerdereWoningSchenking() { return GeenEerdereWoningSchenking(ProgrammaAangifte()); }
 
 }  // namespace vyn

@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <exception>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
-#include "tools/settings/error_report.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/text/names.h"
@@ -179,63 +180,77 @@ std::string MaakKantoorTekst(const TKantoorGegevens& kg) {
   return tekst;
 }
 
-bool LeesKantoor() {
+TUitkomstMet<bool> LeesKantoor() {
   WisKantoor();
+  std::string pad;
   try {
-    std::string pad;
     KantoorBestand(pad);
+  } catch (const std::exception& e) {
+    return TUitkomst::Fout(e.what());
+  }
+  try {
     std::string inhoud;
     if (!LeesBestand(pad, inhoud)) return false;
     TKantoorGegevens kg = KantoorGegevens;
     LeesKantoorTekst(inhoud, kg);
     KantoorGegevens = kg;
     return true;
+  } catch (const EConvertError& e) {
+    return TUitkomst::Fout("Het kantoorbestand " + pad + " is beschadigd, " + e.what());
   } catch (const std::exception& e) {
-    ToonFout(std::string("fout in LeesKantoor: \n\r") + e.what());
-    return false;
+    return TUitkomst::Fout(e.what());
   }
 }
 
-void SchrijfKantoor() {
+TUitkomst SchrijfKantoor() {
+  std::string pad;
   try {
-    std::string pad;
     KantoorBestand(pad);
-    std::string fout;
-    if (!SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout)) throw EVynFouten(fout);
   } catch (const std::exception& e) {
-    ToonFout(std::string("fout in SchrijfKantoor: \n\r") + e.what());
+    return TUitkomst::Fout(e.what());
+  }
+  try {
+    std::string fout;
+    if (SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout)) return {};
+    return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + fout);
+  } catch (const std::exception& e) {
+    return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + e.what());
+  }
+}
+
+void KopieerKantoorgegevens(TAangifteTeksten& t, bool pa, bool aangever) {
+  namespace tk = Teksten;
+  const TKantoorGegevens& kg = KantoorGegevens;
+  if (aangever) {
+    t.Tekst(tk::AangVoorletters) = kg.VerzendVoorletters;
+    t.Tekst(tk::AangVoorvoegsel) = kg.VerzendTussenvoegsels;
+    t.Tekst(tk::AangAchternaam) = kg.VerzendAchternaam;
+    t.Tekst(tk::AangInstelling) = kg.KantoorNaam;
+    return;
+  }
+  if (!pa) {
+    t.Tekst(tk::CorrVoorletters).Wis();
+    t.Tekst(tk::CorrVoorvoegsel).Wis();
+    t.Tekst(tk::CorrAchternaam) = kg.KantoorNaam;
+  }
+  t.Tekst(tk::CorrTelefoon) = kg.TelFax;
+  const bool postStraat = !kg.Straat2.empty();
+  t.Tekst(tk::CorrStraat) = postStraat ? kg.Straat2 : kg.Straat;
+  t.Tekst(tk::CorrHuisnr) = postStraat ? kg.HuisNr2 : kg.HuisNr;
+  t.Tekst(tk::CorrToevoeging) = postStraat ? kg.HuisNrExt2 : kg.HuisNrExt;
+  const bool postPostcode = !kg.PostCode2.empty();
+  t.Tekst(tk::CorrPostcode) = postPostcode ? kg.PostCode2 : kg.PostCode;
+  t.Tekst(tk::CorrPlaats) = postPostcode ? kg.Plaats2 : kg.Plaats;
+  t.Tekst(tk::CorrBecon) = kg.KantoorBecon;
+  t.Tekst(tk::CorrEmail) = kg.Email;
+  if (pa) {
+    const std::string straat = t.Tekst(tk::CorrStraat);
+    t.Tekst(tk::CorrStraat) = ("p/a " + straat).substr(0, 40);
   }
 }
 
 void KopieerKantoorgegevens(bool pa, bool aangever) {
-  const TKantoorGegevens& kg = KantoorGegevens;
-  TAangifteTeksten& t = AangifteTeksten;
-  if (aangever) {
-    t.Tekst(110) = kg.VerzendVoorletters;
-    t.Tekst(111) = kg.VerzendTussenvoegsels;
-    t.Tekst(112) = kg.VerzendAchternaam;
-    t.Tekst(115) = kg.KantoorNaam;
-    return;
-  }
-  if (!pa) {
-    t.Tekst(50).Wis();
-    t.Tekst(51).Wis();
-    t.Tekst(52) = kg.KantoorNaam;
-  }
-  t.Tekst(59) = kg.TelFax;
-  const bool postStraat = !kg.Straat2.empty();
-  t.Tekst(54) = postStraat ? kg.Straat2 : kg.Straat;
-  t.Tekst(55) = postStraat ? kg.HuisNr2 : kg.HuisNr;
-  t.Tekst(56) = postStraat ? kg.HuisNrExt2 : kg.HuisNrExt;
-  const bool postPostcode = !kg.PostCode2.empty();
-  t.Tekst(57) = postPostcode ? kg.PostCode2 : kg.PostCode;
-  t.Tekst(58) = postPostcode ? kg.Plaats2 : kg.Plaats;
-  t.Tekst(53) = kg.KantoorBecon;
-  t.Tekst(1) = kg.Email;
-  if (pa) {
-    const std::string straat = t.Tekst(54);
-    t.Tekst(54) = ("p/a " + straat).substr(0, 40);
-  }
+  KopieerKantoorgegevens(ProgrammaAangifte().AangifteTeksten, pa, aangever);
 }
 
 bool BeconNummerOk(const std::string& tekst) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/core/outcome.h"
 #include "tools/text/numbers.h"
 
 namespace vyn {
@@ -69,11 +70,12 @@ extern std::string KantoorMap;
 // kantoorgegevens:" and the reason) when the folder is not set or not usable.
 void KantoorBestand(std::string& pad);
 
-// Clears the record and reads it from the office file. False when the file is
-// absent, or, reported, unreadable; the record is then empty.
-bool LeesKantoor();
-// Writes the record to the office file (atomically); failures are reported.
-void SchrijfKantoor();
+// Clears the record and reads it from the office file: true when read, false
+// when the file is absent; when the folder or the file is unusable the reason,
+// for the caller to show. The record is empty unless it was read.
+TUitkomstMet<bool> LeesKantoor();
+// Writes the record to the office file (atomically); the reason when it could not.
+TUitkomst SchrijfKantoor();
 // Empties every text; the two tax-office numbers stay.
 void WisKantoor();
 
@@ -82,8 +84,12 @@ void WisKantoor();
 void LeesKantoorTekst(std::string_view inhoud, TKantoorGegevens& kg);
 std::string MaakKantoorTekst(const TKantoorGegevens& kg);
 
-// Copies the office data into the return: the filer's name and institution,
+class TAangifteTeksten;
+
+// Copies the office data into the return's texts: the filer's name and institution,
 // or the correspondence contact (with "p/a " before the street when asked).
+void KopieerKantoorgegevens(TAangifteTeksten& teksten, bool pa, bool aangever);
+// The same on the program's return, for the screens not yet handed one.
 void KopieerKantoorgegevens(bool pa, bool aangever);
 
 // Six digits, at least 100000, whose last digit is the weighted check digit.

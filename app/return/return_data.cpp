@@ -49,8 +49,11 @@ void GeefAangifteBlokkenVrij() {
 
 void WisAangifte() { ProgrammaAangifte().Wis(); }
 
-bool EerdereSchenkingGevuld(int slot) {
-  const TEerdereSchenkingRef rec = EerdereSchenkingen.Record(slot);
+bool EerdereSchenkingGevuld(const TEerdereSchenkingen& eerdere, int slot) {
+  if (slot < 1 || slot > TEerdereSchenkingen::AantalRecords)
+    throw EVynFouten("Eerdere schenking " + std::to_string(slot) + " bestaat niet");
+  // The view is only read here.
+  const TEerdereSchenkingRef rec(const_cast<uint8_t*>(eerdere.Data()) + TEerdereSchenkingen::RecordOffset(slot));
   // The joined text is capped as it grows: 80, 88 and 96 characters.
   std::string tekst = rec.Omschrijving1().Waarde() + rec.Omschrijving2().Waarde();
   if (tekst.size() > 80) tekst.resize(80);

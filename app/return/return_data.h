@@ -243,6 +243,6 @@ void GeefAangifteBlokkenVrij();
 void WisAangifte();
 
 // True when the earlier gift in slot 1..20 holds anything worth storing.
-bool EerdereSchenkingGevuld(int slot);
+bool EerdereSchenkingGevuld(const TEerdereSchenkingen& eerdere, int slot);
 
 }  // namespace vyn

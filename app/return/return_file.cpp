@@ -12,7 +12,9 @@
 #include <limits>
 #include <memory>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "tools/files/file_attributes.h"
@@ -53,27 +55,32 @@ int IoFoutNummer(int fout) {
 
 // --- Reading ---
 
-// A file that does not hold a sound return: nothing of it is taken over.
-struct EOngeldigBestand {};
+// A file that does not hold a sound return: nothing of it is taken over. Says what is wrong.
+struct EOngeldigBestand {
+  std::string wat;
+};
+
+// Where the reader is, for the reason of a failure.
+std::string Plaats(const char* wat, int nummer) { return std::string(wat) + " " + std::to_string(nummer); }
 
 class TBronLezer {
  public:
   explicit TBronLezer(std::istream& in) : in_(in) {}
 
   // Exactly n bytes; a file that ends earlier is cut off.
-  void Lees(uint8_t* p, size_t n) {
-    if (LeesTot(p, n) != n) throw EOngeldigBestand{};
+  void Lees(uint8_t* p, size_t n, const std::string& waar) {
+    if (LeesTot(p, n) != n) throw EOngeldigBestand{"het bestand is te kort, het houdt op in " + waar};
   }
   // At most n bytes: what the file still holds.
   size_t LeesTot(uint8_t* p, size_t n) {
     in_.read(reinterpret_cast<char*>(p), static_cast<std::streamsize>(n));
     const auto gelezen = static_cast<size_t>(in_.gcount());
-    if (in_.bad()) throw EOngeldigBestand{};
+    if (in_.bad()) throw EOngeldigBestand{"het kon niet helemaal worden gelezen"};
     return gelezen;
   }
   bool Einde() {
     const bool einde = in_.peek() == std::char_traits<char>::eof();
-    if (in_.bad()) throw EOngeldigBestand{};
+    if (in_.bad()) throw EOngeldigBestand{"het kon niet helemaal worden gelezen"};
     return einde;
   }
 
@@ -83,58 +90,72 @@ class TBronLezer {
 
 // One text item into a slot of `cap` characters. The item's own length bytes must
 // agree and fit the slot, or the file is not one of ours.
-void LeesTekstItem(TBronLezer& in, uint8_t* slot, int cap) {
+void LeesTekstItem(TBronLezer& in, uint8_t* slot, int cap, const std::string& waar) {
   uint8_t lengte = 0;
-  in.Lees(&lengte, 1);
-  if (lengte > cap) throw EOngeldigBestand{};
+  in.Lees(&lengte, 1, waar);
+  if (lengte > cap) throw EOngeldigBestand{waar + " is beschadigd (langer dan " + std::to_string(cap) + " tekens)"};
   if (lengte == 0) {
     slot[0] = 0;
     return;
   }
   uint8_t item[256];
-  in.Lees(item, static_cast<size_t>(lengte) + 1);
-  if (item[0] != lengte) throw EOngeldigBestand{};
+  in.Lees(item, static_cast<size_t>(lengte) + 1, waar);
+  if (item[0] != lengte) throw EOngeldigBestand{waar + " is beschadigd (de lengtes verschillen)"};
   std::memcpy(slot, item, static_cast<size_t>(lengte) + 1);
 }
 
 // The blocks as the file fills them; taken over only when the whole file is sound.
 struct TGelezenAangifte {
-  TAangifteTeksten teksten = AangifteTeksten;
-  TAangifteRegels regels = AangifteRegels;
-  TAangifteAntwoorden antwoorden = AangifteAntwoorden;
-  TVermogensGroepen groepen = VermogensGroepen;
-  TAangifteBedragen bedragen = AangifteBedragen;
-  TBedrijfsopvolgingData bedrijf = BedrijfsopvolgingData;
-  TBedrijfsopvolgingVorigJaar bedrijfVorigJaar = BedrijfsopvolgingVorigJaar;
-  TAangifteFactoren factoren = AangifteFactoren;
-  TEerdereSchenkingen eerdere = EerdereSchenkingen;
+  explicit TGelezenAangifte(const TAangifte& a)
+      : teksten(a.AangifteTeksten),
+        regels(a.AangifteRegels),
+        antwoorden(a.AangifteAntwoorden),
+        groepen(a.VermogensGroepen),
+        bedragen(a.AangifteBedragen),
+        bedrijf(a.BedrijfsopvolgingData),
+        bedrijfVorigJaar(a.BedrijfsopvolgingVorigJaar),
+        factoren(a.AangifteFactoren),
+        eerdere(a.EerdereSchenkingen) {}
 
-  void NeemOver() const {
-    AangifteTeksten = teksten;
-    AangifteRegels = regels;
-    AangifteAntwoorden = antwoorden;
-    VermogensGroepen = groepen;
-    AangifteBedragen = bedragen;
-    BedrijfsopvolgingData = bedrijf;
-    BedrijfsopvolgingVorigJaar = bedrijfVorigJaar;
-    AangifteFactoren = factoren;
-    EerdereSchenkingen = eerdere;
+  TAangifteTeksten teksten;
+  TAangifteRegels regels;
+  TAangifteAntwoorden antwoorden;
+  TVermogensGroepen groepen;
+  TAangifteBedragen bedragen;
+  TBedrijfsopvolgingData bedrijf;
+  TBedrijfsopvolgingVorigJaar bedrijfVorigJaar;
+  TAangifteFactoren factoren;
+  TEerdereSchenkingen eerdere;
+
+  void NeemOver(TAangifte& a) const {
+    a.AangifteTeksten = teksten;
+    a.AangifteRegels = regels;
+    a.AangifteAntwoorden = antwoorden;
+    a.VermogensGroepen = groepen;
+    a.AangifteBedragen = bedragen;
+    a.BedrijfsopvolgingData = bedrijf;
+    a.BedrijfsopvolgingVorigJaar = bedrijfVorigJaar;
+    a.AangifteFactoren = factoren;
+    a.EerdereSchenkingen = eerdere;
   }
 };
 
 void LeesBestand(TBronLezer& in, TGelezenAangifte& a, bool ditJaar) {
   for (int k = 1; k <= TAangifteTeksten::AantalSlots; ++k)
-    LeesTekstItem(in, a.teksten.Data() + TAangifteTeksten::SlotOffset(k), CapTekst);
-  for (const int k : {8, 22, 28}) a.teksten.Tekst(k) = FiNummerNormaal(a.teksten.Tekst(k).Waarde());
+    LeesTekstItem(in, a.teksten.Data() + TAangifteTeksten::SlotOffset(k), CapTekst, Plaats("tekst", k));
+  for (const int k : {Teksten::SofiPartnerSchenker, Teksten::SofiOntvanger, Teksten::SofiPartnerOntvanger})
+    a.teksten.Tekst(k) = FiNummerNormaal(a.teksten.Tekst(k).Waarde());
 
   for (int k = 1; k <= TAangifteRegels::AantalSlots; ++k)
-    LeesTekstItem(in, a.regels.Data() + TAangifteRegels::SlotOffset(k), CapRegel);
+    LeesTekstItem(in, a.regels.Data() + TAangifteRegels::SlotOffset(k), CapRegel, Plaats("regel", k));
   for (int k = 1; k <= TAangifteAntwoorden::AantalSlots; ++k)
-    LeesTekstItem(in, a.antwoorden.Data() + TAangifteAntwoorden::SlotOffset(k), CapAntwoord);
+    LeesTekstItem(in, a.antwoorden.Data() + TAangifteAntwoorden::SlotOffset(k), CapAntwoord, Plaats("antwoord", k));
   for (int g = 1; g <= TVermogensGroepen::AantalGroepen; ++g) {
+    const std::string groep = Plaats("vermogensgroep", g);
     for (int j = 1; j <= TVermogensGroepen::AantalRegels; ++j)
-      LeesTekstItem(in, a.groepen.Data() + TVermogensGroepen::RegelOffset(g, j), TVermogensGroepen::RegelCapaciteit);
-    in.Lees(a.groepen.Data() + TVermogensGroepen::GroepOffset(g) + TVermogensGroepen::WaardeOffset, 4);
+      LeesTekstItem(in, a.groepen.Data() + TVermogensGroepen::RegelOffset(g, j), TVermogensGroepen::RegelCapaciteit,
+                    groep + Plaats(" regel", j));
+    in.Lees(a.groepen.Data() + TVermogensGroepen::GroepOffset(g) + TVermogensGroepen::WaardeOffset, 4, groep);
   }
 
   // The raw blocks may end early: what is missing stays as the caller left it.
@@ -147,10 +168,11 @@ void LeesBestand(TBronLezer& in, TGelezenAangifte& a, bool ditJaar) {
 
   while (!in.Einde()) {
     uint8_t record[RecordGrootte];
-    in.Lees(record, RecordGrootte);
+    in.Lees(record, RecordGrootte, "de eerdere schenkingen");
     const TEerdereSchenkingRef r(record);
     const int slot = r.Slot();
-    if (slot < 1 || slot > LaatsteRecord) throw EOngeldigBestand{};
+    if (slot < 1 || slot > LaatsteRecord)
+      throw EOngeldigBestand{"een eerdere schenking is beschadigd (plaats " + std::to_string(slot) + ")"};
     // Only a six-character date changes; other bytes of the record stay as read.
     for (TShortStringRef datum : {r.SchenkDatum(), r.DatumAangifte()})
       if (datum.Lengte() == 6) datum = DatumNaarEeuw(datum.Waarde());
@@ -174,31 +196,32 @@ void SchrijfRuw(std::string& uit, const Blok& blok) {
   uit.append(reinterpret_cast<const char*>(blok.Data()), Blok::Grootte);
 }
 
-std::string AangifteBeeld() {
+std::string AangifteBeeld(const TAangifte& a) {
   std::string uit;
   uit.reserve(32 * 1024);
   for (int k = 1; k <= TAangifteTeksten::AantalSlots; ++k)
-    SchrijfTekstItem(uit, AangifteTeksten.Data() + TAangifteTeksten::SlotOffset(k), CapTekst);
+    SchrijfTekstItem(uit, a.AangifteTeksten.Data() + TAangifteTeksten::SlotOffset(k), CapTekst);
   for (int k = 1; k <= TAangifteRegels::AantalSlots; ++k)
-    SchrijfTekstItem(uit, AangifteRegels.Data() + TAangifteRegels::SlotOffset(k), CapRegel);
+    SchrijfTekstItem(uit, a.AangifteRegels.Data() + TAangifteRegels::SlotOffset(k), CapRegel);
   for (int k = 1; k <= TAangifteAntwoorden::AantalSlots; ++k)
-    SchrijfTekstItem(uit, AangifteAntwoorden.Data() + TAangifteAntwoorden::SlotOffset(k), CapAntwoord);
+    SchrijfTekstItem(uit, a.AangifteAntwoorden.Data() + TAangifteAntwoorden::SlotOffset(k), CapAntwoord);
   for (int g = 1; g <= TVermogensGroepen::AantalGroepen; ++g) {
     for (int j = 1; j <= TVermogensGroepen::AantalRegels; ++j)
-      SchrijfTekstItem(uit, VermogensGroepen.Data() + TVermogensGroepen::RegelOffset(g, j),
+      SchrijfTekstItem(uit, a.VermogensGroepen.Data() + TVermogensGroepen::RegelOffset(g, j),
                        TVermogensGroepen::RegelCapaciteit);
-    uit.append(reinterpret_cast<const char*>(VermogensGroepen.Data() + TVermogensGroepen::GroepOffset(g) +
+    uit.append(reinterpret_cast<const char*>(a.VermogensGroepen.Data() + TVermogensGroepen::GroepOffset(g) +
                                              TVermogensGroepen::WaardeOffset),
                4);
   }
-  SchrijfRuw(uit, AangifteBedragen);
-  SchrijfRuw(uit, BedrijfsopvolgingData);
-  SchrijfRuw(uit, AangifteFactoren);
+  SchrijfRuw(uit, a.AangifteBedragen);
+  SchrijfRuw(uit, a.BedrijfsopvolgingData);
+  SchrijfRuw(uit, a.AangifteFactoren);
 
   for (int r = 1; r <= LaatsteRecord; ++r) {
-    if (r < LaatsteRecord && !EerdereSchenkingGevuld(r)) continue;
+    if (r < LaatsteRecord && !EerdereSchenkingGevuld(a.EerdereSchenkingen, r)) continue;
     const size_t begin = uit.size();
-    uit.append(reinterpret_cast<const char*>(EerdereSchenkingen.Record(r).Bytes()), RecordGrootte);
+    uit.append(reinterpret_cast<const char*>(a.EerdereSchenkingen.Data() + TEerdereSchenkingen::RecordOffset(r)),
+               RecordGrootte);
     // A record is placed by its slot byte on reading; it must name the slot it came from.
     uit[begin + TEerdereSchenkingRef::OfsSlot] = static_cast<char>(r);
   }
@@ -230,70 +253,99 @@ int BestandToegankelijk(const std::string& drive, const std::string& bestand) {
   return resultaat;
 }
 
-bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar) {
+TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive, bool ditJaar) {
   const std::string bestand = Bestandsnaam(drive, naam, ditJaar ? ExtensieDitJaar : ExtensieVorigJaar);
-  if (BestandToegankelijk("", bestand) != 0) return false;
   try {
     // Read whole and refused unless a regular file of sane size, so a pipe or
-    // device put in its place between the check and here cannot stall us.
+    // device by that name cannot stall us.
     std::string inhoud;
-    if (platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAangifteGrootte, inhoud) != 0) return false;
+    if (const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAangifteGrootte, inhoud)) {
+      if (fout == EFBIG) return TUitkomst::Fout("Het bestand " + bestand + " is te groot voor een aangiftebestand.");
+      return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden gelezen: " + platform::SysteemFoutTekst(fout));
+    }
+    if (inhoud.empty()) return TUitkomst::Fout("Het bestand " + bestand + " is leeg.");
     std::istringstream in(std::move(inhoud));
-    auto gelezen = std::make_unique<TGelezenAangifte>();
+    auto gelezen = std::make_unique<TGelezenAangifte>(aangifte);
     TBronLezer lezer(in);
     LeesBestand(lezer, *gelezen, ditJaar);
-    gelezen->NeemOver();
-  } catch (const EOngeldigBestand&) {
-    return false;
-  } catch (const std::exception&) {
-    return false;
+    gelezen->NeemOver(aangifte);
+  } catch (const EOngeldigBestand& e) {
+    return TUitkomst::Fout("Het bestand " + bestand + " is geen goed aangiftebestand: " + e.wat + ".");
+  } catch (const std::exception& e) {
+    return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden gelezen: " + e.what());
   }
-  if (!ditJaar) ConverteerVorigJaar();
-  return true;
+  if (!ditJaar) ConverteerVorigJaar(aangifte);
+  return {};
 }
 
-bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
+namespace {
+
+// False with the system's reason when the file could not be written.
+bool SchrijfBeeld(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {
   fout.clear();
   try {
     // The old file is replaced only once the new one is complete on disk.
-    return SchrijfBestandVeilig(Bestandsnaam(drive, naam, ExtensieDitJaar), AangifteBeeld(), fout);
+    return SchrijfBestandVeilig(bestand, AangifteBeeld(aangifte), fout);
   } catch (const std::exception& e) {
     fout = e.what();
     return false;
   }
 }
 
-bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
+}  // namespace
+
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive) {
+  const std::string bestand = Bestandsnaam(drive, naam, ExtensieDitJaar);
   std::string fout;
-  return SchrijfAangifte(naam, drive, fout);
+  if (SchrijfBeeld(aangifte, bestand, fout)) return {};
+  return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
 }
 
-void ConverteerVorigJaar() {
-  const std::string schenkDatum = AangifteTeksten.Tekst(4);
+bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar) {
+  return LeesAangifte(ProgrammaAangifte(), naam, drive, ditJaar).Gelukt();
+}
+
+bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
+  return SchrijfBeeld(ProgrammaAangifte(), Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
+}
+
+bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
+  return SchrijfAangifte(ProgrammaAangifte(), naam, drive).Gelukt();
+}
+
+void ConverteerVorigJaar(TAangifte& a) {
+  namespace tk = Teksten;
+  namespace bd = Bedragen;
+  namespace aw = Antwoorden;
+  TAangifteTeksten& teksten = a.AangifteTeksten;
+  TAangifteBedragen& bedragen = a.AangifteBedragen;
+  TAangifteAntwoorden& antwoorden = a.AangifteAntwoorden;
+  TEerdereSchenkingen& eerdere = a.EerdereSchenkingen;
+  const std::string schenkDatum = teksten.Tekst(tk::DatumSchenking);
   const std::string jaar = schenkDatum.size() > 4 ? schenkDatum.substr(4, 4) : std::string();
-  if (OvernemenVorigeSchenking && jaar != "2021") {
+  if (a.OvernemenVorigeSchenking && jaar != "2021") {
     // Last year's gift becomes the first earlier gift; the oldest one drops off.
     for (int r = LaatsteRecord; r >= 2; --r) {
-      TEerdereSchenkingRef naar = EerdereSchenkingen.Record(r);
-      std::memcpy(naar.Bytes(), EerdereSchenkingen.Record(r - 1).Bytes(), RecordGrootte);
+      TEerdereSchenkingRef naar = eerdere.Record(r);
+      std::memcpy(naar.Bytes(), eerdere.Record(r - 1).Bytes(), RecordGrootte);
       naar.Slot() = static_cast<uint8_t>(r);
     }
-    TEerdereSchenkingRef rec = EerdereSchenkingen.Record(1);
+    TEerdereSchenkingRef rec = eerdere.Record(1);
     std::memset(rec.Bytes(), 0, RecordGrootte);
     rec.Slot() = 1;
     rec.SchenkDatum() = schenkDatum;
     rec.DatumAangifte() = "";
-    rec.Nummer() = AangifteTeksten.Tekst(49).Waarde();
-    rec.Waarde() = AangifteBedragen.Bedrag(0).Waarde();
-    rec.GehevenBelasting() = AangifteBedragen.Bedrag(28).Waarde();
-    rec.Vrijstelling() = AangifteBedragen.Bedrag(20).Waarde();
-    std::string wiens = AangifteAntwoorden.Antwoord(13);
+    rec.Nummer() = teksten.Tekst(tk::SchenkingNummer).Waarde();
+    rec.Waarde() = bedragen.Bedrag(bd::WaardeSchenking).Waarde();
+    rec.GehevenBelasting() = bedragen.Bedrag(bd::Belasting).Waarde();
+    rec.Vrijstelling() = bedragen.Bedrag(bd::Vrijstelling).Waarde();
+    std::string wiens = antwoorden.Antwoord(aw::VoorRekeningVan);
     if (wiens == "V" || wiens == "v") wiens = "o";
     rec.VoorRekeningVan() = wiens;
-    rec.WaardeOnroerend() = VermogensGroepen.Waarde(1).Waarde();
-    rec.DagNummer() = AangifteBedragen.Bedrag(56).Waarde();
+    rec.WaardeOnroerend() = a.VermogensGroepen.Waarde(GroepNummers::OnroerendeZaken).Waarde();
+    rec.DagNummer() = bedragen.Bedrag(bd::DagSchenking).Waarde();
     rec.SchenkerOfEcht() = "";
-    const std::string code = AangifteAntwoorden.Antwoord(12);
+    const std::string code = antwoorden.Antwoord(aw::Vrijstellingscode);
     std::string soort = "n";
     if (code == "b" || code == "c")
       soort = "e";
@@ -303,18 +355,18 @@ void ConverteerVorigJaar() {
       soort = "a";
     rec.SoortVrijstelling() = soort;
 
-    AangifteTeksten.Tekst(4) = "";
-    AangifteTeksten.Tekst(45) = "";
-    AangifteTeksten.Tekst(49) = "";
+    teksten.Tekst(tk::DatumSchenking) = "";
+    teksten.Tekst(tk::DatumAkte) = "";
+    teksten.Tekst(tk::SchenkingNummer) = "";
   }
 
-  AangifteBedragen.Bedrag(76) = 0;
-  AangifteBedragen.Bedrag(80) = 0;
-  for (int k = 91; k <= 98; ++k) AangifteTeksten.Tekst(k) = "";
-  for (int k = 105; k <= 108; ++k) AangifteTeksten.Tekst(k) = "";
+  bedragen.Bedrag(bd::Vervallen76) = 0;
+  bedragen.Bedrag(bd::Vervallen80) = 0;
+  for (int k = 91; k <= 98; ++k) teksten.Tekst(k) = "";
+  for (int k = 105; k <= 108; ++k) teksten.Tekst(k) = "";
 
   // The periodic amount was stored per payment; this year's return asks it per year.
-  const std::string frequentie = AangifteAntwoorden.Antwoord(7);
+  const std::string frequentie = antwoorden.Antwoord(aw::VorigJaarFrequentie);
   int64_t factor = 12;
   if (frequentie == "j")
     factor = 1;
@@ -322,12 +374,12 @@ void ConverteerVorigJaar() {
     factor = 4;
   else if (frequentie == "w")
     factor = 52;
-  const int64_t perJaar = static_cast<int64_t>(AangifteBedragen.Bedrag(308).Waarde()) * factor;
+  const int64_t perJaar = static_cast<int64_t>(bedragen.Bedrag(bd::PeriodiekPerJaar).Waarde()) * factor;
   // An amount no return can hold is kept at the largest one rather than wrapped round.
-  AangifteBedragen.Bedrag(308) = static_cast<int32_t>(
+  bedragen.Bedrag(bd::PeriodiekPerJaar) = static_cast<int32_t>(
       std::clamp<int64_t>(perJaar, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 
-  for (int k = 4; k <= TAangifteRegels::AantalSlots; ++k) AangifteRegels.Regel(k) = "";
+  for (int k = 4; k <= TAangifteRegels::AantalSlots; ++k) a.AangifteRegels.Regel(k) = "";
 }
 
 }  // namespace vyn

@@ -16,22 +16,28 @@
 #include <string>
 #include <string_view>
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 inline constexpr const char* ExtensieDitJaar = "D21I";
 inline constexpr const char* ExtensieVorigJaar = "S20S";
 
-// Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the blocks; last
-// year's file is converted after reading. The caller clears the return first.
-// False when the file cannot be opened or is not a sound return file; the blocks
-// are then left as they were.
-bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar);
+class TAangifte;
 
-// Writes the blocks to <drive:>naam.D21I, replacing an existing file only once
-// the new one is complete on disk. False when it could not be written; an
-// existing file is then left intact.
+// Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the return; last
+// year's file is converted after reading. The caller clears the return first.
+// When the file cannot be read or is not a sound return file the reason names
+// the file and what is wrong; the return is then left as it was.
+TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive, bool ditJaar);
+
+// Writes the return to <drive:>naam.D21I, replacing an existing file only once
+// the new one is complete on disk. On failure an existing file is left intact.
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive);
+
+// The same on the program's return, for code not yet handed one.
+bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar);
 bool SchrijfAangifte(const std::string& naam, const std::string& drive);
-// The same; on failure fout holds the reason, for the caller's message.
 bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout);
 
 // A return file is far smaller; anything larger is refused unread.
@@ -44,7 +50,7 @@ int BestandToegankelijk(const std::string& drive, const std::string& bestand);
 std::string DatumNaarEeuw(std::string_view datum);
 
 // Turns the blocks just read from last year's file into this year's return.
-// Reads OvernemenVorigeSchenking: carry last year's gift into the history.
-void ConverteerVorigJaar();
+// Reads its OvernemenVorigeSchenking: carry last year's gift into the history.
+void ConverteerVorigJaar(TAangifte& aangifte);
 
 }  // namespace vyn

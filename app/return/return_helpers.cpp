@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "tools/text/names.h"
 #include "tools/text/strings.h"
 
@@ -24,17 +26,26 @@ bool EenVan(std::string_view tekst, const std::array<std::string_view, N>& lijst
 
 namespace {
 
-std::string NaamUitSlots(int voorletters, int voorvoegsel, int achternaam) {
-  return VoegNaamSamen(AangifteTeksten.Tekst(voorletters), AangifteTeksten.Tekst(voorvoegsel),
-                       AangifteTeksten.Tekst(achternaam));
+namespace tk = Teksten;
+
+std::string NaamUitSlots(const TAangifteTeksten& t, int voorletters, int voorvoegsel, int achternaam) {
+  return VoegNaamSamen(t.Tekst(voorletters), t.Tekst(voorvoegsel), t.Tekst(achternaam));
 }
 
 }  // namespace
 
-std::string NaamOntvanger() { return NaamUitSlots(63, 64, 65); }
-std::string NaamSchenker() { return NaamUitSlots(71, 72, 73); }
-std::string NaamAangever() { return NaamUitSlots(110, 111, 112); }
-std::string NaamContactpersoon() { return NaamUitSlots(50, 51, 52); }
+std::string NaamOntvanger(const TAangifteTeksten& t) {
+  return NaamUitSlots(t, tk::OntvVoorletters, tk::OntvVoorvoegsel, tk::OntvAchternaam);
+}
+std::string NaamSchenker(const TAangifteTeksten& t) {
+  return NaamUitSlots(t, tk::SchVoorletters, tk::SchVoorvoegsel, tk::SchAchternaam);
+}
+std::string NaamAangever(const TAangifteTeksten& t) {
+  return NaamUitSlots(t, tk::AangVoorletters, tk::AangVoorvoegsel, tk::AangAchternaam);
+}
+std::string NaamContactpersoon(const TAangifteTeksten& t) {
+  return NaamUitSlots(t, tk::CorrVoorletters, tk::CorrVoorvoegsel, tk::CorrAchternaam);
+}
 
 std::string AdresRegel(std::string_view straat, std::string_view huisnummer, std::string_view toevoeging) {
   std::string r(straat);
@@ -47,13 +58,12 @@ std::string AdresRegel(std::string_view straat, std::string_view huisnummer, std
   return r;
 }
 
-std::string AdresContactpersoon() {
-  return AdresRegel(AangifteTeksten.Tekst(54).Waarde(), AangifteTeksten.Tekst(55).Waarde(),
-                    AangifteTeksten.Tekst(56).Waarde());
+std::string AdresContactpersoon(const TAangifteTeksten& t) {
+  return AdresRegel(t.Tekst(tk::CorrStraat), t.Tekst(tk::CorrHuisnr), t.Tekst(tk::CorrToevoeging));
 }
 
-std::string PostcodePlaatsContactpersoon() {
-  std::string r = AangifteTeksten.Tekst(57).Waarde() + "  " + AangifteTeksten.Tekst(58).Waarde();
+std::string PostcodePlaatsContactpersoon(const TAangifteTeksten& t) {
+  std::string r = t.Tekst(tk::CorrPostcode) + "  " + t.Tekst(tk::CorrPlaats);
   if (r.size() > 82) r.resize(82);
   return r;
 }
@@ -111,10 +121,18 @@ bool IsNederlandCode(std::string_view code) {
   return t.empty() || t == "NLD";
 }
 
-bool OntvangerIsOverig() {
-  if (AangifteTeksten.Tekst(23).IsLeeg()) return false;
-  const std::string verwantschap = NaarHoofdletters(AangifteTeksten.Tekst(30).Waarde());
+bool OntvangerIsOverig(const TAangifteTeksten& t) {
+  if (t.Tekst(tk::GebDatOntvanger).empty()) return false;
+  const std::string verwantschap = NaarHoofdletters(t.Tekst(tk::Verwantschap));
   return Bevat(verwantschap, "OVERIG") || Bevat(verwantschap, "EX-P");
 }
+
+std::string NaamOntvanger() { return NaamOntvanger(ProgrammaAangifte().AangifteTeksten); }
+std::string NaamSchenker() { return NaamSchenker(ProgrammaAangifte().AangifteTeksten); }
+std::string NaamAangever() { return NaamAangever(ProgrammaAangifte().AangifteTeksten); }
+std::string NaamContactpersoon() { return NaamContactpersoon(ProgrammaAangifte().AangifteTeksten); }
+std::string AdresContactpersoon() { return AdresContactpersoon(ProgrammaAangifte().AangifteTeksten); }
+std::string PostcodePlaatsContactpersoon() { return PostcodePlaatsContactpersoon(ProgrammaAangifte().AangifteTeksten); }
+bool OntvangerIsOverig() { return OntvangerIsOverig(ProgrammaAangifte().AangifteTeksten); }
 
 }  // namespace vyn

@@ -5,17 +5,19 @@
 
 namespace vyn {
 
+class TAangifteTeksten;
+
 // Full names of the persons of the return.
-std::string NaamOntvanger();
-std::string NaamSchenker();
-std::string NaamAangever();
-std::string NaamContactpersoon();
+std::string NaamOntvanger(const TAangifteTeksten& teksten);
+std::string NaamSchenker(const TAangifteTeksten& teksten);
+std::string NaamAangever(const TAangifteTeksten& teksten);
+std::string NaamContactpersoon(const TAangifteTeksten& teksten);
 
 // "street number" and " addition" when there is one.
 std::string AdresRegel(std::string_view straat, std::string_view huisnummer, std::string_view toevoeging);
-std::string AdresContactpersoon();
+std::string AdresContactpersoon(const TAangifteTeksten& teksten);
 // Postcode, two spaces, city of the contact person.
-std::string PostcodePlaatsContactpersoon();
+std::string PostcodePlaatsContactpersoon(const TAangifteTeksten& teksten);
 
 // Vocabulary of a few text fields; each compares in upper case (a to z only).
 bool VerwantschapOk(std::string_view tekst);
@@ -30,7 +32,16 @@ bool EffectenSoortOk(std::string_view tekst);
 // An empty country code or "NLD" (only the first three characters count).
 bool IsNederlandCode(std::string_view code);
 // The recipient's birth date is known and the relationship is "other" or a former partner.
+bool OntvangerIsOverig(const TAangifteTeksten& teksten);
+// The same on the program's return, for code not yet handed one.
+std::string NaamOntvanger();
+std::string NaamSchenker();
+std::string NaamAangever();
+std::string NaamContactpersoon();
+std::string AdresContactpersoon();
+std::string PostcodePlaatsContactpersoon();
 bool OntvangerIsOverig();
+
 // RsinOk, the eleven-test of a BSN or RSIN, is in tools/text/fiscal_numbers.h.
 
 }  // namespace vyn

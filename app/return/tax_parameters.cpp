@@ -2,6 +2,7 @@
 
 #include "app/return/checked_amounts.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "tools/text/dates.h"
 #include "tools/text/numbers.h"
 
@@ -104,14 +105,15 @@ int32_t BerekenTarief(int32_t groep, int32_t belastbaar, int32_t toeslag, TTarie
   return bedrag::Naar32(totaal);
 }
 
-void BewaarTariefDetails(const TTariefDetails& d) {
-  AangifteBedragen.Bedrag(328) = d.BelastingEersteSchijf;
-  AangifteBedragen.Bedrag(332) = d.BelastingBovenSchijf;
-  AangifteBedragen.Bedrag(336) = d.Toeslag;
-  AangifteBedragen.Bedrag(340) = d.BedragEersteSchijf;
-  AangifteBedragen.Bedrag(344) = d.BedragBovenSchijf;
-  AangifteBedragen.Bedrag(348) = d.TariefEersteSchijf;
-  AangifteBedragen.Bedrag(352) = d.TariefBovenSchijf;
+void BewaarTariefDetails(const TTariefDetails& d, TAangifteBedragen& bedragen) {
+  namespace bd = Bedragen;
+  bedragen.Bedrag(bd::TariefBelastingSchijf1) = d.BelastingEersteSchijf;
+  bedragen.Bedrag(bd::TariefBelastingBoven) = d.BelastingBovenSchijf;
+  bedragen.Bedrag(bd::TariefToeslag) = d.Toeslag;
+  bedragen.Bedrag(bd::TariefBedragSchijf1) = d.BedragEersteSchijf;
+  bedragen.Bedrag(bd::TariefBedragBoven) = d.BedragBovenSchijf;
+  bedragen.Bedrag(bd::TariefPercentage1) = d.TariefEersteSchijf;
+  bedragen.Bedrag(bd::TariefPercentage2) = d.TariefBovenSchijf;
 }
 
 int32_t LeeftijdOpDatum(const std::string& geboortedatum, const std::string& peildatum) {

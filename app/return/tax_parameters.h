@@ -45,8 +45,10 @@ struct TTariefDetails {
 // (80 for grandchildren) on the whole tax.
 int32_t BerekenTarief(int32_t groep, int32_t belastbaar, int32_t toeslag, TTariefDetails& details);
 
-// Stores the details of a tariff application in amounts 328 to 352 of the return.
-void BewaarTariefDetails(const TTariefDetails& details);
+class TAangifteBedragen;
+
+// Stores the details of a tariff application in the return's tariff amounts.
+void BewaarTariefDetails(const TTariefDetails& details, TAangifteBedragen& bedragen);
 
 // Whole age in years on a reference date; both dates "ddmmyyyy". 0 for unusable dates or a
 // birth after the reference date; the birthday itself does not yet count.

@@ -54,14 +54,22 @@ void VerhoudingTienduizendsten(int32_t& delen, int32_t& geheel, int32_t a, int32
 int32_t BedrijfsvermogenMetBeleggingen(int32_t waarde, int32_t beleggingen, bool beleggingenToegestaan,
                                        int32_t& toegestaan);
 
-// Business-succession exemption of the whole business (business-succession data 116, 120, 124).
-int32_t BerekenBORVrijstelling();
+class TAangifte;
+class TBedrijfsopvolgingData;
 
-// The business-succession part of a computation pass, on the return's business-succession data.
+// Business-succession exemption of the whole business: from its liquidation and going-concern
+// values, writes the three parts of the exemption into the data and returns their sum.
+int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data);
+
+// The business-succession part of a computation pass, on the return's business-succession data;
+// the two flags land in the return's Berekening.
+void BerekenBedrijfsopvolging(TAangifte& aangifte);
+// The same on the program's return, for the screens not yet handed one.
 void BerekenBedrijfsopvolging();
 
-// Holding requirement met; interest-bearing deferral or forgiveness applies.
-extern bool BorBezitseis;
-extern bool BorRentedragend;
+// The program's return's flags (Berekening.BorBezitseis, .BorRentedragend), for code not yet
+// handed a return.
+extern bool& BorBezitseis;
+extern bool& BorRentedragend;
 
 }  // namespace vyn

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/files/paths.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
@@ -46,7 +47,9 @@ bool TKantoorDialoogKern::Initialiseer() {
   }
   // An absent file is a fresh start; a file that could not be read must survive.
   const bool bestaat = KantoorBestandBestaat();
-  leesMislukt_ = !LeesKantoor() && bestaat;
+  const TUitkomstMet<bool> gelezen = LeesKantoor();
+  if (!gelezen) ToonFout(gelezen.Reden());
+  leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
   Gewijzigd = false;
   return true;
 }
@@ -59,7 +62,7 @@ void TKantoorDialoogKern::BijTonen() {
 void TKantoorDialoogKern::BijSluiten() {
   GegevensGewijzigd = bewaardGewijzigd_;
   if (leesMislukt_ && !Gewijzigd) return;
-  SchrijfKantoor();
+  if (const TUitkomst geschreven = SchrijfKantoor(); !geschreven) ToonFout(geschreven.Reden());
 }
 
 void TKantoorDialoogKern::VerwerkWijziging() {

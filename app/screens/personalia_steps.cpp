@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
@@ -14,6 +15,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/sub_form.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/dates.h"
 #include "tools/text/fiscal_numbers.h"
@@ -143,7 +145,8 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina) {
 void LeesPersonalia(const std::string& bestand) {
   // An unread file must not stay open: the next save would write the empty
   // return over it.
-  if (!LeesAangifte(bestand, "", true)) throw EOpenFout(OpenFoutTekst);
+  if (const TUitkomst gelezen = LeesAangifte(ProgrammaAangifte(), bestand, "", true); !gelezen)
+    throw EOpenFout(gelezen.Reden());
   const std::int32_t kantoor = AangifteBedragen.Bedrag(192);
   // A number the table does not know counts as no office, as the field allows.
   HuidigBelastingkantoor = kantoor > 0 ? std::max(0, ZoekBelastingkantoor(kantoor)) : 0;
@@ -155,16 +158,18 @@ bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(best
 bool SchrijfPersonalia(const std::string& bestand, std::string& fout) { return SchrijfAangifte(bestand, "", fout); }
 
 bool KopieerUitKantoor(bool adresAlleen) {
-  // LeesKantoor says nothing of an absent file and reports every other failure.
+  // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
   try {
     std::string pad;
     KantoorBestand(pad);
     afwezig = !QFileInfo::exists(cp::naarQString(pad));
   } catch (const std::exception&) {
-    // LeesKantoor reports the unusable folder itself.
+    // LeesKantoor gives the reason of the unusable folder.
   }
-  if (!LeesKantoor()) {
+  const TUitkomstMet<bool> gelezen = LeesKantoor();
+  if (!gelezen) ToonFout(gelezen.Reden());
+  if (!gelezen || !gelezen.Waarde()) {
     // The record is empty now: copying it would wipe the contact person.
     if (afwezig) ToonMelding(GeenKantoorgegevensTekst, TMsgDlgType::mtInformation, mbOK);
     return false;

@@ -82,7 +82,7 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina);
 // --- The return file and the office data ---
 
 // Reads <bestand>.D21I into the blocks, finds the return's tax office and
-// computes the return. Throws EOpenFout when the file cannot be read.
+// computes the return. Throws EOpenFout with the reason when the file cannot be read.
 void LeesPersonalia(const std::string& bestand);
 // Writes the blocks to <bestand>.D21I; false when that failed.
 bool SchrijfPersonalia(const std::string& bestand);
@@ -96,6 +96,5 @@ bool SchrijfPersonalia(const std::string& bestand, std::string& fout);
 bool KopieerUitKantoor(bool adresAlleen);
 
 inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
-inline constexpr const char* OpenFoutTekst = "Het bestand kan niet worden gelezen of is geen aangiftebestand.";
 
 }  // namespace vyn

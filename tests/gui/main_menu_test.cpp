@@ -687,7 +687,7 @@ class KantoorDialoog : public HoofdMenu {
   }
   void Schrijf(const TKantoorGegevens& k) {
     KantoorGegevens = k;
-    SchrijfKantoor();
+    ASSERT_TRUE(SchrijfKantoor().Gelukt());
   }
   std::filesystem::path bestand;
 };
@@ -752,7 +752,8 @@ TEST_F(KantoorDialoog, ATypedNameIsWrittenAndChecksFollowTheValues) {
   Item("Kantoorgegevens")->trigger();
   EXPECT_TRUE(kantoorFout);
   KantoorGegevens = {};
-  ASSERT_TRUE(LeesKantoor());
+  const TUitkomstMet<bool> gelezen = LeesKantoor();
+  ASSERT_TRUE(gelezen.Gelukt() && gelezen.Waarde()) << gelezen.Reden();
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "Nieuw kantoor");
   EXPECT_EQ(KantoorGegevens.KantoorBecon, "123457");
   EXPECT_EQ(KantoorGegevens.BelastingDienst1Tekst, "Almelo" + std::string(16, ' '));
@@ -770,7 +771,7 @@ TEST_F(KantoorDialoog, AnUnreadableFileSurvivesAnUntouchedDialog) {
   Modaal modaal([](QDialog& d) { dynamic_cast<TdlgKantoor&>(d).bbOk->click(); });
   Item("Kantoorgegevens")->trigger();
   bool gemeld = false;
-  for (const auto& m : meldingen->getoond) gemeld |= m.tekst.rfind("fout in LeesKantoor", 0) == 0;
+  for (const auto& m : meldingen->getoond) gemeld |= m.tekst.rfind("Het kantoorbestand ", 0) == 0;
   EXPECT_TRUE(gemeld);
   EXPECT_EQ(test::ReadFileBytes(bestand), inhoud);
 }

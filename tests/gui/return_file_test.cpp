@@ -121,9 +121,14 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   meldingen->getoond.clear();
   EXPECT_FALSE(h.OpenBestand(naam + ".D21I"));
   ASSERT_EQ(meldingen->getoond.size(), 1u);
-  EXPECT_EQ(meldingen->getoond[0].tekst,
-            "Fout bij openen van " + naam +
-                "\n\rHet bestand kan niet worden gelezen of is geen aangiftebestand.\n\rLet op: Gegevens kunnen onjuist zijn.");
+  // The message names the file and says what is wrong with it.
+  const std::string& tekst = meldingen->getoond[0].tekst;
+  EXPECT_EQ(tekst.rfind("Fout bij openen van " + naam + "\n\rHet bestand " + naam +
+                            ".D21I is geen goed aangiftebestand: het bestand is te kort, het houdt op in tekst ",
+                        0),
+            0u)
+      << tekst;
+  EXPECT_TRUE(tekst.ends_with(".\n\rLet op: Gegevens kunnen onjuist zijn.")) << tekst;
   EXPECT_EQ(HuidigBestand, "");
   EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);

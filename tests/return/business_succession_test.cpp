@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <map>
+#include <memory>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
@@ -20,22 +22,25 @@ class Bedrijfsopvolging : public ::testing::Test {
     LeegBlokken();
   }
 
-  static void LeegBlokken() {
-    BedrijfsopvolgingData.Wis();
-    BedrijfsopvolgingWerk.Wis();
-    AangifteAntwoorden.Wis();
+  void LeegBlokken() {
+    a.BedrijfsopvolgingData.Wis();
+    a.BedrijfsopvolgingWerk.Wis();
+    a.AangifteAntwoorden.Wis();
   }
 
-  static void Invoer(const Slots& data, std::initializer_list<int> jaAntwoorden) {
-    for (auto [off, w] : data) BedrijfsopvolgingData.Bedrag(off) = w;
-    for (int k : {18, 19, 20, 31, 32}) AangifteAntwoorden.Antwoord(k) = "n";
-    for (int k : jaAntwoorden) AangifteAntwoorden.Antwoord(k) = "j";
+  void Invoer(const Slots& data, std::initializer_list<int> jaAntwoorden) {
+    for (auto [off, w] : data) a.BedrijfsopvolgingData.Bedrag(off) = w;
+    for (int k : {18, 19, 20, 31, 32}) a.AangifteAntwoorden.Antwoord(k) = "n";
+    for (int k : jaAntwoorden) a.AangifteAntwoorden.Antwoord(k) = "j";
   }
 
-  static void Verwacht(const Slots& data, const Slots& werk) {
-    for (auto [off, w] : data) EXPECT_EQ(BedrijfsopvolgingData.Bedrag(off).Waarde(), w) << "data " << off;
-    for (auto [off, w] : werk) EXPECT_EQ(BedrijfsopvolgingWerk.Bedrag(off).Waarde(), w) << "work " << off;
+  void Verwacht(const Slots& data, const Slots& werk) {
+    for (auto [off, w] : data) EXPECT_EQ(a.BedrijfsopvolgingData.Bedrag(off).Waarde(), w) << "data " << off;
+    for (auto [off, w] : werk) EXPECT_EQ(a.BedrijfsopvolgingWerk.Bedrag(off).Waarde(), w) << "work " << off;
   }
+
+  std::unique_ptr<TAangifte> aangifte_ = std::make_unique<TAangifte>();
+  TAangifte& a = *aangifte_;
 };
 
 TEST_F(Bedrijfsopvolging, ExemptionOfTheWholeBusiness) {
@@ -50,16 +55,16 @@ TEST_F(Bedrijfsopvolging, ExemptionOfTheWholeBusiness) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.d48 << " " << g.d52);
     Invoer({{48, g.d48}, {52, g.d52}}, {});
-    EXPECT_EQ(BerekenBORVrijstelling(), g.totaal);
+    EXPECT_EQ(BerekenBORVrijstelling(a.BedrijfsopvolgingData), g.totaal);
     Verwacht({{116, g.d116}, {120, g.d120}, {124, g.d124}}, {});
   }
 }
 
 TEST_F(Bedrijfsopvolging, ForgivenessWithHoldingRequirement) {
   Invoer({{0, 2000000}, {24, 100000}, {44, 400000}, {92, 2000000}, {96, 100000}}, {18, 20, 31, 32});
-  BerekenBedrijfsopvolging();
-  EXPECT_TRUE(BorBezitseis);
-  EXPECT_TRUE(BorRentedragend);
+  BerekenBedrijfsopvolging(a);
+  EXPECT_TRUE(a.Berekening.BorBezitseis);
+  EXPECT_TRUE(a.Berekening.BorRentedragend);
   Verwacht({{8, 2000000}, {12, 0}, {20, 0}, {28, 2000000}, {48, 0}, {52, 1995000}, {56, 1846224},
             {60, 0}, {64, 1995000}, {68, 10000}, {72, 10000}, {76, 1846224}, {100, 95000}, {104, 5000},
             {116, 0}, {120, 1119845}, {124, 726379}, {132, 1995000}, {140, 1995000}, {144, 2000000},
@@ -71,7 +76,7 @@ TEST_F(Bedrijfsopvolging, ForgivenessWithHoldingRequirement) {
 
 TEST_F(Bedrijfsopvolging, LatentTaxGivenSeparatelyReplacesTheComputedOne) {
   Invoer({{0, 2000000}, {24, 100000}, {92, 2000000}, {96, 100000}, {168, 5000}}, {18, 20, 31, 32});
-  BerekenBedrijfsopvolging();
+  BerekenBedrijfsopvolging(a);
   Verwacht({}, {{28, 5000}, {124, 7689}});
 }
 
@@ -80,9 +85,9 @@ const Slots kUitstel = {{0, 500000}, {4, 50000}, {16, 10000}, {24, 20000}, {32, 
 
 TEST_F(Bedrijfsopvolging, DeferralOnTheLargerWholeBusinessValue) {
   Invoer(kUitstel, {19, 32});
-  BerekenBedrijfsopvolging();
-  EXPECT_TRUE(BorBezitseis);
-  EXPECT_TRUE(BorRentedragend);
+  BerekenBedrijfsopvolging(a);
+  EXPECT_TRUE(a.Berekening.BorBezitseis);
+  EXPECT_TRUE(a.Berekening.BorRentedragend);
   Verwacht({{8, 450000}, {12, 30000}, {20, 20000}, {28, 470000}, {48, 960000}, {52, 760000},
             {56, 960000}, {60, 405000}, {64, 320625}, {68, 4218}, {72, 10000}, {76, 0}, {100, 0},
             {104, 300000}, {116, 200000}, {120, 760000}, {124, 0}, {132, 405000}, {140, 960000},
@@ -93,31 +98,31 @@ TEST_F(Bedrijfsopvolging, DeferralOnTheLargerWholeBusinessValue) {
 
 TEST_F(Bedrijfsopvolging, WithoutHoldingRequirementNoReliefApplies) {
   Invoer(kUitstel, {18, 19});
-  BerekenBedrijfsopvolging();
-  EXPECT_FALSE(BorBezitseis);
-  EXPECT_FALSE(BorRentedragend);
+  BerekenBedrijfsopvolging(a);
+  EXPECT_FALSE(a.Berekening.BorBezitseis);
+  EXPECT_FALSE(a.Berekening.BorRentedragend);
   Verwacht({{28, 450000}, {76, 0}, {148, 0}, {152, 0}, {164, 0}, {172, 405000}}, {{28, 0}, {128, 0}});
 }
 
 TEST_F(Bedrijfsopvolging, FlagsAndResultsOfAnEarlierPassDoNotStay) {
   Invoer(kUitstel, {19, 32});
-  BerekenBedrijfsopvolging();
-  ASSERT_TRUE(BorRentedragend);
+  BerekenBedrijfsopvolging(a);
+  ASSERT_TRUE(a.Berekening.BorRentedragend);
   LeegBlokken();
-  BerekenBedrijfsopvolging();
-  EXPECT_FALSE(BorBezitseis);
-  EXPECT_FALSE(BorRentedragend);
+  BerekenBedrijfsopvolging(a);
+  EXPECT_FALSE(a.Berekening.BorBezitseis);
+  EXPECT_FALSE(a.Berekening.BorRentedragend);
   for (int off = 0; off + 4 <= 176; off += 4) {
-    EXPECT_EQ(BedrijfsopvolgingData.Bedrag(off).Waarde(), off == 72 ? 10000 : 0) << "data " << off;
+    EXPECT_EQ(a.BedrijfsopvolgingData.Bedrag(off).Waarde(), off == 72 ? 10000 : 0) << "data " << off;
   }
   for (int off = 0; off + 4 <= 200; off += 4) {
-    EXPECT_EQ(BedrijfsopvolgingWerk.Bedrag(off).Waarde(), 0) << "work " << off;
+    EXPECT_EQ(a.BedrijfsopvolgingWerk.Bedrag(off).Waarde(), 0) << "work " << off;
   }
 }
 
 TEST_F(Bedrijfsopvolging, AnAmountBeyondTheIntegerRangeIsAnOverflow) {
   Invoer({{0, INT32_MAX}, {4, -1}}, {});
-  EXPECT_THROW(BerekenBedrijfsopvolging(), EIntOverflow);
+  EXPECT_THROW(BerekenBedrijfsopvolging(a), EIntOverflow);
 }
 
 }  // namespace

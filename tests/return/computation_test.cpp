@@ -6,8 +6,10 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "tools/text/dates.h"
@@ -17,10 +19,6 @@ namespace vyn {
 namespace {
 
 using Bedragen = std::map<int, int32_t>;
-
-int32_t Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
-void ZetBd(int offset, int32_t waarde) { AangifteBedragen.Bedrag(offset) = waarde; }
-void Antwoord(int k, const char* letter) { AangifteAntwoorden.Antwoord(k) = letter; }
 
 struct EerdereGift {
   const char* datum;
@@ -34,29 +32,33 @@ struct EerdereGift {
   int32_t overdracht = 0;
 };
 
-void ZetEerdere(int r, const EerdereGift& g) {
-  auto rec = EerdereSchenkingen.Record(r);
-  rec.SchenkDatum() = g.datum;
-  rec.Waarde() = g.waarde;
-  rec.GehevenBelasting() = g.belasting;
-  rec.SoortVrijstelling() = g.soort;
-  rec.VoorRekeningVan() = g.voorRekening;
-  rec.DatumAangifte() = g.aangifteDatum;
-  rec.Vrijstelling() = g.vrijstelling;
-  rec.WaardeOnroerend() = g.onroerend;
-  rec.Overdrachtsbelasting() = g.overdracht;
-}
-
 class Berekening : public ::testing::Test {
  protected:
   void SetUp() override {
-    MaakAangifteBlokken();
-    WisAangifte();
-    AangifteTeksten.Tekst(4) = "01062021";
+    a.Wis();
+    a.AangifteTeksten.Tekst(4) = "01062021";
   }
-  void TearDown() override { GeefAangifteBlokkenVrij(); }
 
-  static void Verwacht(const Bedragen& bedragen) {
+  int32_t Bd(int offset) const { return a.AangifteBedragen.Bedrag(offset); }
+  void ZetBd(int offset, int32_t waarde) { a.AangifteBedragen.Bedrag(offset) = waarde; }
+  void Antwoord(int k, const char* letter) { a.AangifteAntwoorden.Antwoord(k) = letter; }
+  void ZetEerdere(int r, const EerdereGift& g) {
+    auto rec = a.EerdereSchenkingen.Record(r);
+    rec.SchenkDatum() = g.datum;
+    rec.Waarde() = g.waarde;
+    rec.GehevenBelasting() = g.belasting;
+    rec.SoortVrijstelling() = g.soort;
+    rec.VoorRekeningVan() = g.voorRekening;
+    rec.DatumAangifte() = g.aangifteDatum;
+    rec.Vrijstelling() = g.vrijstelling;
+    rec.WaardeOnroerend() = g.onroerend;
+    rec.Overdrachtsbelasting() = g.overdracht;
+  }
+
+  std::unique_ptr<TAangifte> aangifte_ = std::make_unique<TAangifte>();
+  TAangifte& a = *aangifte_;
+
+  void Verwacht(const Bedragen& bedragen) {
     for (auto [offset, waarde] : bedragen) EXPECT_EQ(Bd(offset), waarde) << "amount " << offset;
   }
 };
@@ -65,19 +67,19 @@ class Berekening : public ::testing::Test {
 TEST_F(Berekening, WorkedExamples) {
   // No exemption code: general exemption, tariff group II.
   ZetBd(40, 100000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   Verwacht({{0, 100000}, {8, 100000}, {20, 3244}, {24, 96756}, {28, 29026}, {32, 29026}, {100, 2}, {468, 29026}});
 
   // Answer 3 turns group II into group I.
   Antwoord(3, "j");
-  BerekenAangifte();
+  BerekenAangifte(a);
   Verwacht({{100, 1}, {24, 96756}, {28, 9675}});
 }
 
 TEST_F(Berekening, GrandchildSurcharge) {
   Antwoord(12, "e");
   ZetBd(40, 50000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   // 10% of 46756 is 4675.6, cut to 4675; 4675 x 1.8 = 8415.
   Verwacht({{24, 46756}, {28, 8415}, {200, 80}, {328, 4675}, {336, 3740}, {100, 1}});
 }
@@ -86,7 +88,7 @@ TEST_F(Berekening, DonorBearsTheTax) {
   Antwoord(12, "a");
   Antwoord(13, "s");
   ZetBd(40, 100000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   // 9339 -> 10273 -> 10366 -> 10376 -> 10377 -> 10377.
   Verwacht({{248, 10377}, {280, 10377}, {104, 10377}, {24, 103773}, {28, 10377}, {32, 10377}, {468, 10377}});
   EXPECT_EQ(Bd(8), 100000);  // the gross-up is not part of the total
@@ -94,17 +96,17 @@ TEST_F(Berekening, DonorBearsTheTax) {
 
 TEST_F(Berekening, TransferTaxCredit) {
   Antwoord(12, "a");
-  VermogensGroepen.Waarde(1) = 300000;
+  a.VermogensGroepen.Waarde(1) = 300000;
   ZetBd(228, 6000);
   ZetBd(264, 300000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   // The exemption of 6604 falls wholly on the real estate: 6000 x 293396 / 300000 = 5867.92.
   Verwacht({{28, 45804}, {152, 293396}, {148, 23472}, {44, 5868}, {144, 5868}, {32, 39936}, {468, 39936},
             {132, 300000}, {136, 0}});
 
   // The cap of 8% of the base counts when it is the smaller.
   ZetBd(264, 50000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(148), 3912);  // 4000 x 0.97799 + 0.5
   EXPECT_EQ(Bd(44), 3912);
 }
@@ -113,7 +115,7 @@ TEST_F(Berekening, EarlierGiftOfTheSameYear) {
   Antwoord(12, "a");
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .aangifteDatum = "15032021"});
-  BerekenAangifte();
+  BerekenAangifte(a);
   Verwacht({{4, 20000}, {8, 50000}, {12, 1339}, {64, 0}, {28, 4339}, {144, 1339}, {32, 3000}, {464, 1339},
             {468, 3000}, {240, 0}, {244, 20000}, {280, 0}});
 }
@@ -122,7 +124,7 @@ TEST_F(Berekening, OwnHomeWithGrandchildSurcharge) {
   Antwoord(12, "i");
   ZetBd(40, 150000);
   ZetBd(408, 150000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   // 150000 - 105302 = 44698: 4469 in group I, x 1.8 = 8044.
   Verwacht({{20, 105302}, {272, 105302}, {276, 105302}, {412, 150000}, {24, 44698}, {28, 8044}, {200, 80}});
 }
@@ -165,7 +167,7 @@ TEST_F(Berekening, ExemptionCodes) {
     Antwoord(12, g.code);
     for (const char* antwoord3 : {"n", "j"}) {
       Antwoord(3, antwoord3);
-      BerekenAangifte();
+      BerekenAangifte(a);
       const int32_t groep = g.groep == 2 && antwoord3[0] == 'j' ? 1 : g.groep;
       EXPECT_EQ(Bd(100), groep) << antwoord3;
       EXPECT_EQ(Bd(20), g.vrijstelling);
@@ -181,14 +183,14 @@ TEST_F(Berekening, ExemptionCodes) {
         EXPECT_EQ(Bd(108), Bd(28));
       }
       int32_t gr = -1, vr = -1, wt = -1, ts = -1;
-      BepaalVrijstelling(gr, vr, wt, ts);
+      BepaalVrijstelling(a, gr, vr, wt, ts);
       EXPECT_EQ(gr, groep);
       EXPECT_EQ(vr, g.vrijstelling);
       EXPECT_EQ(wt, g.wettelijk);
       EXPECT_EQ(ts, g.toeslag);
     }
     EXPECT_EQ(VrijstellingOmschrijving(g.code), g.omschrijving);
-    EXPECT_EQ(IsEigenWoningCode(), std::string("hij").find(g.code) != std::string::npos && g.code[0] != 0);
+    EXPECT_EQ(IsEigenWoningCode(a), std::string("hij").find(g.code) != std::string::npos && g.code[0] != 0);
   }
 }
 
@@ -198,9 +200,9 @@ TEST_F(Berekening, GiftDateIsMovedIntoTheTaxYear) {
       {"01012021", "01012021"}, {"31122021", "31122021"}, {"", ""},
   };
   for (auto [invoer, uitkomst] : gevallen) {
-    AangifteTeksten.Tekst(4) = invoer;
-    BerekenAangifte();
-    EXPECT_EQ(AangifteTeksten.Tekst(4).Waarde(), uitkomst) << invoer;
+    a.AangifteTeksten.Tekst(4) = invoer;
+    BerekenAangifte(a);
+    EXPECT_EQ(a.AangifteTeksten.Tekst(4).Waarde(), uitkomst) << invoer;
     EXPECT_EQ(Bd(56), DagNummer(uitkomst)) << invoer;
     EXPECT_EQ(JaarParameters.Jaar, 2021);
   }
@@ -218,66 +220,66 @@ TEST_F(Berekening, ScanOfEarlierGifts) {
   ZetEerdere(7, {.datum = "15082018", .waarde = 3000, .soort = "a"});
   ZetEerdere(8, {.datum = "01062021", .waarde = 1, .soort = "e"});     // same day: not before
   ZetEerdere(9, {.datum = "01062018", .waarde = 2000, .soort = "w"});  // a third own-home gift
-  ScanEerdereSchenkingen();
+  ScanEerdereSchenkingen(a);
 
-  EXPECT_EQ(AantalMetDatum, 8);
-  EXPECT_EQ(LaatsteEenmalig, 2);
-  EXPECT_EQ(LaatsteAanvullend, 7);
-  EXPECT_EQ(LaatsteWoning, 9);
+  EXPECT_EQ(a.Berekening.AantalMetDatum, 8);
+  EXPECT_EQ(a.Berekening.LaatsteEenmalig, 2);
+  EXPECT_EQ(a.Berekening.LaatsteAanvullend, 7);
+  EXPECT_EQ(a.Berekening.LaatsteWoning, 9);
   // Of the first two own-home gifts (4 of 2020 and 5 of 2019) the earlier year comes first.
-  EXPECT_EQ(WoningEerste, 5);
-  EXPECT_EQ(WoningTweede, 4);
-  EXPECT_FALSE(GeenEerdereWoningSchenking());
+  EXPECT_EQ(a.Berekening.WoningEerste, 5);
+  EXPECT_EQ(a.Berekening.WoningTweede, 4);
+  EXPECT_FALSE(GeenEerdereWoningSchenking(a));
   Verwacht({{4, 30000}, {12, 1339}, {64, 10000}, {84, 5000}, {88, 100}, {240, 10000}, {244, 20000}});
-  EXPECT_EQ(AangifteTeksten.Tekst(19).Waarde(), "01012021");
-  EXPECT_EQ(EerdereSchenkingen.Record(1).DagNummer().Waarde(), DagNummer("01022021"));
-  EXPECT_EQ(EerdereSchenkingen.Record(3).DagNummer().Waarde(), DagNummer("01072021"));
-  EXPECT_EQ(EerdereSchenkingen.Record(6).DagNummer().Waarde(), 0);
+  EXPECT_EQ(a.AangifteTeksten.Tekst(19).Waarde(), "01012021");
+  EXPECT_EQ(a.EerdereSchenkingen.Record(1).DagNummer().Waarde(), DagNummer("01022021"));
+  EXPECT_EQ(a.EerdereSchenkingen.Record(3).DagNummer().Waarde(), DagNummer("01072021"));
+  EXPECT_EQ(a.EerdereSchenkingen.Record(6).DagNummer().Waarde(), 0);
 
   // Own-home gifts of equal years keep the order in which they were found.
-  WisAangifte();
-  AangifteTeksten.Tekst(4) = "01062021";
+  a.Wis();
+  a.AangifteTeksten.Tekst(4) = "01062021";
   ZetEerdere(3, {.datum = "01092020", .waarde = 1, .soort = "w"});
   ZetEerdere(6, {.datum = "01032020", .waarde = 1, .soort = "w"});
-  ScanEerdereSchenkingen();
-  EXPECT_EQ(WoningEerste, 3);
-  EXPECT_EQ(WoningTweede, 6);
-  EXPECT_EQ(LaatsteWoning, 6);
+  ScanEerdereSchenkingen(a);
+  EXPECT_EQ(a.Berekening.WoningEerste, 3);
+  EXPECT_EQ(a.Berekening.WoningTweede, 6);
+  EXPECT_EQ(a.Berekening.LaatsteWoning, 6);
 }
 
 TEST_F(Berekening, WithoutGiftDateNoSameYearSumsLinger) {
   ZetBd(40, 10000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .onroerend = 500, .overdracht = 50});
-  BerekenAangifte();
+  BerekenAangifte(a);
   Verwacht({{4, 20000}, {12, 1339}, {64, 20000}, {84, 500}, {88, 50}});
 
-  AangifteTeksten.Tekst(4) = "";
-  BerekenAangifte();
+  a.AangifteTeksten.Tekst(4) = "";
+  BerekenAangifte(a);
   Verwacht({{4, 0}, {12, 0}, {64, 0}, {84, 0}, {88, 0}, {8, 10000}, {144, 0}, {240, 0}, {244, 0}});
-  EXPECT_EQ(AantalMetDatum, 0);
+  EXPECT_EQ(a.Berekening.AantalMetDatum, 0);
 }
 
 TEST_F(Berekening, OneTimeExemptionSplitByAgeWindow) {
   Antwoord(12, "b");
-  AangifteTeksten.Tekst(23) = "10031981";
+  a.AangifteTeksten.Tekst(23) = "10031981";
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 10000, .soort = "e"});  // recipient 39
 
   // This gift after the 40th birthday: only the earlier value lies inside the window.
-  BerekenAangifte();
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(120), 40);
   Verwacht({{8, 40000}, {20, 10000}, {24, 30000}});
 
   // Both inside: the whole one-time exemption.
-  AangifteTeksten.Tekst(4) = "01032021";
-  BerekenAangifte();
+  a.AangifteTeksten.Tekst(4) = "01032021";
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(120), 39);
   Verwacht({{20, 26881}, {24, 13119}});
 
   // The earlier gift of another year is no part of the split.
-  EerdereSchenkingen.Record(1).SchenkDatum() = "01022020";
-  AangifteTeksten.Tekst(4) = "01062021";
-  BerekenAangifte();
+  a.EerdereSchenkingen.Record(1).SchenkDatum() = "01022020";
+  a.AangifteTeksten.Tekst(4) = "01062021";
+  BerekenAangifte(a);
   Verwacht({{8, 30000}, {20, 26881}});
 
   // Asked again afterwards (as the printouts do), the code leaves the computed exemption
@@ -285,18 +287,18 @@ TEST_F(Berekening, OneTimeExemptionSplitByAgeWindow) {
   ZetBd(420, 10000);
   Antwoord(28, "j");
   Antwoord(29, "j");
-  BerekenAangifte();
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(20), 36881);
   int32_t groep = 0, vrijstelling = 0, wettelijk = -1, toeslag = -1;
-  BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+  BepaalVrijstelling(a, groep, vrijstelling, wettelijk, toeslag);
   EXPECT_EQ(vrijstelling, 26881);
   EXPECT_EQ(Bd(20), 36881);
 
   // With a split the exemption is the split one.
-  EerdereSchenkingen.Record(1).SchenkDatum() = "01022021";
-  BerekenAangifte();
+  a.EerdereSchenkingen.Record(1).SchenkDatum() = "01022021";
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(20), 10000 + 10000);
-  BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+  BepaalVrijstelling(a, groep, vrijstelling, wettelijk, toeslag);
   EXPECT_EQ(vrijstelling, 10000);
 }
 
@@ -326,14 +328,14 @@ TEST_F(Berekening, RemainingOwnHomeExemption) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    WisAangifte();
-    AangifteTeksten.Tekst(4) = "01062021";
+    a.Wis();
+    a.AangifteTeksten.Tekst(4) = "01062021";
     Antwoord(12, g.code);
     ZetBd(40, 100000);
     ZetBd(408, g.plafond);
     for (int r = 0; r < 2; ++r)
       if (g.eerder[r].datum[0] != 0) ZetEerdere(r + 1, g.eerder[r]);
-    BerekenAangifte();
+    BerekenAangifte(a);
     Verwacht({{276, g.rest}, {356, g.aanvullend}, {20, g.vrijstelling}});
     EXPECT_EQ(Bd(204), Bd(8) - g.vrijstelling - g.aanvullend);
   }
@@ -354,7 +356,7 @@ TEST_F(Berekening, ForeignTaxCredit) {
     ZetBd(168, g.buitenland);
     ZetBd(176, g.totaal);
     ZetBd(184, g.betaald);
-    BerekenAangifte();
+    BerekenAangifte(a);
     EXPECT_EQ(Bd(180), g.verrekening) << g.buitenland;
     EXPECT_EQ(Bd(168), g.buitenlandNa);
     EXPECT_EQ(Bd(464), g.verrekening);
@@ -381,7 +383,7 @@ TEST_F(Berekening, NatureConservationRelief) {
     SCOPED_TRACE(std::string(g.art7) + g.open);
     Antwoord(28, g.art7);
     Antwoord(29, g.open);
-    BerekenAangifte();
+    BerekenAangifte(a);
     Verwacht({{436, 150000}, {440, 60000}, {448, g.a448}, {452, g.a452}, {0, 150000}, {20, g.a20}, {24, g.a24},
               {28, g.a28}});
   }
@@ -389,31 +391,31 @@ TEST_F(Berekening, NatureConservationRelief) {
 
 TEST_F(Berekening, PartsOfTheGift) {
   ZetBd(40, 1);
-  VermogensGroepen.Waarde(1) = 10;
-  VermogensGroepen.Waarde(2) = 100;
-  VermogensGroepen.Waarde(3) = 1000;
-  VermogensGroepen.Waarde(5) = 10000;
-  VermogensGroepen.Waarde(4) = 7777777;  // separated private assets: printed only
+  a.VermogensGroepen.Waarde(1) = 10;
+  a.VermogensGroepen.Waarde(2) = 100;
+  a.VermogensGroepen.Waarde(3) = 1000;
+  a.VermogensGroepen.Waarde(5) = 10000;
+  a.VermogensGroepen.Waarde(4) = 7777777;  // separated private assets: printed only
   ZetBd(292, 20);
   ZetBd(296, 200);
   ZetBd(388, 2000);
   ZetBd(392, 20000);
   ZetBd(312, 300000);
   ZetBd(444, 3000000);
-  AangifteTeksten.Tekst(3) = "10031960";
-  AangifteTeksten.Tekst(23) = "10031990";
-  AangifteTeksten.Tekst(29) = "01061990";
-  BerekenAangifte();
+  a.AangifteTeksten.Tekst(3) = "10031960";
+  a.AangifteTeksten.Tekst(23) = "10031990";
+  a.AangifteTeksten.Tekst(29) = "01061990";
+  BerekenAangifte(a);
   Verwacht({{300, 10100}, {304, 323220}, {0, 3333331}, {324, 61}, {120, 31}, {124, 30}, {112, -1}});
 }
 
 TEST_F(Berekening, BusinessGiftWithForgiveness) {
   Antwoord(12, "a");
-  BedrijfsopvolgingData.Bedrag(0) = 500000;
-  BedrijfsopvolgingData.Bedrag(92) = 500000;
+  a.BedrijfsopvolgingData.Bedrag(0) = 500000;
+  a.BedrijfsopvolgingData.Bedrag(92) = 500000;
   Antwoord(18, "j");
   Antwoord(32, "j");
-  BerekenAangifte();
+  BerekenAangifte(a);
   // The whole business lies below the threshold and is exempt; the tax forgiven is what the
   // gift would cost without the exemption: 12875 + 20% of 364645.
   Verwacht({{0, 500000}, {208, 0}, {24, 0}, {28, 0}, {52, 85804}, {108, 0}, {216, 85804}, {224, 0}});
@@ -424,7 +426,7 @@ TEST_F(Berekening, GrossUpOfEarlierGiftBorneByDonor) {
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .voorRekening = "s",
                  .aangifteDatum = "15032021"});
-  BerekenAangifte();
+  BerekenAangifte(a);
   // Settles at 4821 for the whole year; the donor bore the tax of 20000 of the 50000.
   Verwacht({{240, 20000}, {248, 4821}, {280, 1928}, {104, 1928}, {24, 45324}, {28, 4532}, {32, 3193},
             {468, 3193}});
@@ -433,27 +435,27 @@ TEST_F(Berekening, GrossUpOfEarlierGiftBorneByDonor) {
 TEST_F(Berekening, CreditsFollowTheFinalGrossUp) {
   Antwoord(12, "a");
   Antwoord(13, "s");
-  VermogensGroepen.Waarde(1) = 300000;
+  a.VermogensGroepen.Waarde(1) = 300000;
   ZetBd(228, 6000);
   ZetBd(264, 300000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 100000, .aangifteDatum = "15032021"});
-  BerekenAangifte();
+  BerekenAangifte(a);
   // The donor bears the tax of 300000 of the 400000: three quarters of 74858.
   Verwacht({{248, 74858}, {280, 56143}, {24, 449539}, {28, 77032}, {152, 295657}, {44, 5913}, {144, 5913},
             {32, 71119}, {464, 5913}, {468, 71119}, {104, 56143}});
 
   // Nothing is left to change: another pass with the same gross-up gives the same return.
   std::array<uint8_t, TAangifteBedragen::Grootte> voor;
-  std::memcpy(voor.data(), AangifteBedragen.Data(), voor.size());
-  BerekenOnderdelen();
-  EXPECT_EQ(std::memcmp(voor.data(), AangifteBedragen.Data(), voor.size()), 0);
+  std::memcpy(voor.data(), a.AangifteBedragen.Data(), voor.size());
+  BerekenOnderdelen(a);
+  EXPECT_EQ(std::memcmp(voor.data(), a.AangifteBedragen.Data(), voor.size()), 0);
 }
 
 TEST_F(Berekening, RepeatedComputationGivesTheSameReturn) {
   Antwoord(12, "h");
   Antwoord(13, "s");
   ZetBd(40, 250000);
-  VermogensGroepen.Waarde(1) = 200000;
+  a.VermogensGroepen.Waarde(1) = 200000;
   ZetBd(228, 4000);
   ZetBd(264, 200000);
   ZetBd(408, 50000);
@@ -462,11 +464,11 @@ TEST_F(Berekening, RepeatedComputationGivesTheSameReturn) {
   ZetBd(184, 800);
   ZetEerdere(1, {.datum = "01032021", .waarde = 40000, .belasting = 2000, .voorRekening = "s",
                  .aangifteDatum = "01042021", .onroerend = 10000, .overdracht = 300});
-  BerekenAangifte();
+  BerekenAangifte(a);
   std::array<uint8_t, TAangifteBedragen::Grootte> eerste;
-  std::memcpy(eerste.data(), AangifteBedragen.Data(), eerste.size());
-  BerekenAangifte();
-  EXPECT_EQ(std::memcmp(eerste.data(), AangifteBedragen.Data(), eerste.size()), 0);
+  std::memcpy(eerste.data(), a.AangifteBedragen.Data(), eerste.size());
+  BerekenAangifte(a);
+  EXPECT_EQ(std::memcmp(eerste.data(), a.AangifteBedragen.Data(), eerste.size()), 0);
   EXPECT_EQ(Bd(32), Bd(28) - Bd(144));
   EXPECT_EQ(Bd(468), Bd(28) - Bd(464));
 }
@@ -477,27 +479,27 @@ TEST_F(Berekening, LargeAmountsUse64BitProducts) {
   ZetBd(168, 2000000000);
   ZetBd(176, 2000000000);
   ZetBd(184, 2000000000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(28), 38625 + 799947202);
   EXPECT_EQ(Bd(180), Bd(28));
 
   Antwoord(12, "e");  // the surcharge: total x 180
   ZetBd(40, 1000000000);
-  BerekenAangifte();
+  BerekenAangifte(a);
   EXPECT_EQ(Bd(28), (12875 + 199973601) * 180LL / 100);
 }
 
 TEST_F(Berekening, AmountsBeyond32BitsAreAnOverflow) {
   ZetBd(40, INT32_MAX);
-  VermogensGroepen.Waarde(1) = 1;
-  EXPECT_THROW(BerekenAangifte(), EIntOverflow);
+  a.VermogensGroepen.Waarde(1) = 1;
+  EXPECT_THROW(BerekenAangifte(a), EIntOverflow);
 
   // The gross-up would carry the total beyond the range.
-  WisAangifte();
-  AangifteTeksten.Tekst(4) = "01062021";
+  a.Wis();
+  a.AangifteTeksten.Tekst(4) = "01062021";
   Antwoord(13, "s");
   ZetBd(40, 2000000000);
-  EXPECT_THROW(BerekenAangifte(), EIntOverflow);
+  EXPECT_THROW(BerekenAangifte(a), EIntOverflow);
 }
 
 }  // namespace

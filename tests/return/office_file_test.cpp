@@ -36,6 +36,12 @@ class KantoorTest : public ::testing::Test {
     KantoorMap.clear();
   }
   std::string Bestand() const { return map_.file("Kant2021"); }
+  // Read and found; a failure's reason is printed.
+  static bool Gelezen() {
+    const TUitkomstMet<bool> u = LeesKantoor();
+    EXPECT_TRUE(u.Gelukt()) << u.Reden();
+    return u.Gelukt() && u.Waarde();
+  }
   void LegNeer(const std::string& inhoud) { WriteFileBytes(Bestand(), inhoud); }
 
   TempDir map_;
@@ -45,7 +51,7 @@ class KantoorTest : public ::testing::Test {
 TEST_F(KantoorTest, AFileOfNineteenLinesReadsTheFixedPartAndSplitsTheOldSenderName) {
   LegNeer(Fixture("kant_19.txt"));
   KantoorGegevens.Email = "weg";
-  ASSERT_TRUE(LeesKantoor());
+  ASSERT_TRUE(Gelezen());
   const TKantoorGegevens& kg = KantoorGegevens;
   EXPECT_EQ(kg.KantoorNaam, "Belastingadvies De Wit");
   EXPECT_EQ(kg.KantoorNaam2, "vestiging Noord");
@@ -77,7 +83,7 @@ TEST_F(KantoorTest, AFileOfNineteenLinesReadsTheFixedPartAndSplitsTheOldSenderNa
 
 TEST_F(KantoorTest, AFileEndingAfterLine28ReadsGroupsOneToFour) {
   LegNeer(Fixture("kant_28.txt"));
-  ASSERT_TRUE(LeesKantoor());
+  ASSERT_TRUE(Gelezen());
   const TKantoorGegevens& kg = KantoorGegevens;
   EXPECT_EQ(kg.KantoorBecon, "100006");
   EXPECT_EQ(kg.BelastingDienst1, 7);
@@ -106,7 +112,7 @@ TEST_F(KantoorTest, AFileEndingAfterLine28ReadsGroupsOneToFour) {
 
 TEST_F(KantoorTest, AFullFileKeepsItsNamePartsAndSplitsOnlyAnEmptySurname) {
   LegNeer(Fixture("kant_39.txt"));
-  ASSERT_TRUE(LeesKantoor());
+  ASSERT_TRUE(Gelezen());
   const TKantoorGegevens& kg = KantoorGegevens;
   EXPECT_EQ(kg.LandBezoek, "Belgi\xeb");
   EXPECT_EQ(kg.BelastingDienst1, 0);
@@ -173,7 +179,7 @@ TEST_F(KantoorTest, WriteThenReadGivesTheSameRecordIn39Lines) {
   kg.BelastingDienst1 = 512;
   kg.BelastingDienst2 = 0;
   KantoorGegevens = kg;
-  SchrijfKantoor();
+  ASSERT_TRUE(SchrijfKantoor().Gelukt());
   EXPECT_TRUE(melding_->getoond.empty());
 
   const std::string bytes = ReadFileBytes(Bestand());
@@ -184,7 +190,7 @@ TEST_F(KantoorTest, WriteThenReadGivesTheSameRecordIn39Lines) {
   EXPECT_NE(bytes.find("\r\n512\r\n0\r\n"), std::string::npos);
 
   KantoorGegevens = TKantoorGegevens{};
-  ASSERT_TRUE(LeesKantoor());
+  ASSERT_TRUE(Gelezen());
   EXPECT_EQ(KantoorGegevens, kg);
 }
 
@@ -192,8 +198,8 @@ TEST_F(KantoorTest, WritingKeepsEveryFieldOnItsOwnLine) {
   KantoorGegevens.KantoorNaam = "een\r\ntwee";
   KantoorGegevens.Email = std::string(70, 'm');
   KantoorGegevens.VerzendAchternaam = "Smit";
-  SchrijfKantoor();
-  ASSERT_TRUE(LeesKantoor());
+  ASSERT_TRUE(SchrijfKantoor().Gelukt());
+  ASSERT_TRUE(Gelezen());
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "een  twee");
   EXPECT_EQ(KantoorGegevens.KantoorNaam2, "");
   EXPECT_EQ(KantoorGegevens.Email, std::string(50, 'm'));
@@ -203,7 +209,9 @@ TEST_F(KantoorTest, WritingKeepsEveryFieldOnItsOwnLine) {
 TEST_F(KantoorTest, AMissingFileIsNoErrorAndLeavesTheTextsEmpty) {
   KantoorGegevens.KantoorNaam = "oud";
   KantoorGegevens.BelastingDienst1 = 5;
-  EXPECT_FALSE(LeesKantoor());
+  const TUitkomstMet<bool> u = LeesKantoor();
+  ASSERT_TRUE(u.Gelukt()) << u.Reden();
+  EXPECT_FALSE(u.Waarde());
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "");
   EXPECT_EQ(KantoorGegevens.BelastingDienst1, 5);
   EXPECT_TRUE(melding_->getoond.empty());
@@ -213,10 +221,10 @@ TEST_F(KantoorTest, ABadNumberIsReportedAndNothingIsHalfRead) {
   std::string inhoud = Fixture("kant_19.txt");
   inhoud.replace(inhoud.find("\r\n1234\r\n"), 8, "\r\nab\r\n");
   LegNeer(inhoud);
-  EXPECT_FALSE(LeesKantoor());
-  ASSERT_EQ(melding_->getoond.size(), 1u);
-  EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\rregel 18: 'ab' is geen geldig geheel getal");
-  EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtError);
+  const TUitkomstMet<bool> u = LeesKantoor();
+  EXPECT_FALSE(u.Gelukt());
+  EXPECT_EQ(u.Reden(), "Het kantoorbestand " + Bestand() + " is beschadigd, regel 18: 'ab' is geen geldig geheel getal");
+  EXPECT_TRUE(melding_->getoond.empty());
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "");
 }
 
@@ -232,13 +240,14 @@ TEST_F(KantoorTest, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
     g.maak(Bestand());
     melding_->getoond.clear();
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_FALSE(LeesKantoor());
-    ASSERT_EQ(melding_->getoond.size(), 1u);
-    EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\rKan " + Bestand() + " niet lezen: " + g.reden);
+    const TUitkomstMet<bool> gelezen = LeesKantoor();
+    EXPECT_FALSE(gelezen.Gelukt());
+    EXPECT_EQ(gelezen.Reden(), "Kan " + Bestand() + " niet lezen: " + g.reden);
     if (std::string(g.naam) == "te groot") continue;
-    SchrijfKantoor();
-    ASSERT_EQ(melding_->getoond.size(), 2u);
-    EXPECT_EQ(melding_->getoond[1].tekst, "fout in SchrijfKantoor: \n\r" + g.reden);
+    const TUitkomst geschreven = SchrijfKantoor();
+    EXPECT_FALSE(geschreven.Gelukt());
+    EXPECT_EQ(geschreven.Reden(), "Kan " + Bestand() + " niet opslaan: " + g.reden);
+    EXPECT_TRUE(melding_->getoond.empty());
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     EXPECT_FALSE(fs::is_regular_file(Bestand()));
     EXPECT_EQ(std::distance(fs::directory_iterator(map_.path()), fs::directory_iterator()), 1);
@@ -266,11 +275,9 @@ TEST_F(KantoorTest, AnUnsetOrMissingFolderIsReportedAndNeverTheRootFolder) {
       EXPECT_EQ(std::string(e.what()), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
     }
     melding_->getoond.clear();
-    EXPECT_FALSE(LeesKantoor());
-    SchrijfKantoor();
-    ASSERT_EQ(melding_->getoond.size(), 2u);
-    EXPECT_EQ(melding_->getoond[0].tekst, "fout in LeesKantoor: \n\rOpslaggebied kantoorgegevens:\r\n" + g.reden);
-    EXPECT_EQ(melding_->getoond[1].tekst, "fout in SchrijfKantoor: \n\rOpslaggebied kantoorgegevens:\r\n" + g.reden);
+    EXPECT_EQ(LeesKantoor().Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
+    EXPECT_EQ(SchrijfKantoor().Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
+    EXPECT_TRUE(melding_->getoond.empty());
   }
   EXPECT_FALSE(fs::exists(weg));
   EXPECT_FALSE(fs::exists("/Kant2021"));
@@ -287,9 +294,8 @@ TEST_F(KantoorTest, AFailedWriteLeavesTheSharedFileIntact) {
   LegNeer(Fixture("kant_39.txt"));
   ::chmod(Bestand().c_str(), 0444);
   KantoorGegevens.KantoorNaam = "Nieuw";
-  SchrijfKantoor();
-  ASSERT_EQ(melding_->getoond.size(), 1u);
-  EXPECT_EQ(melding_->getoond[0].tekst, "fout in SchrijfKantoor: \n\rToegang geweigerd.");
+  EXPECT_EQ(SchrijfKantoor().Reden(), "Kan " + Bestand() + " niet opslaan: Toegang geweigerd.");
+  EXPECT_TRUE(melding_->getoond.empty());
   EXPECT_EQ(ReadFileBytes(Bestand()), Fixture("kant_39.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(map_.path()), fs::directory_iterator()), 1);
 }
@@ -324,7 +330,6 @@ TEST(BeconNummerOk, SixDigitsWithTheWeightedCheckDigit) {
 class KopieerKantoorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AangifteTeksten.Wis();
     TKantoorGegevens& kg = KantoorGegevens;
     kg = TKantoorGegevens{};
     kg.KantoorNaam = "Kantoor Gamma";
@@ -345,17 +350,16 @@ class KopieerKantoorTest : public ::testing::Test {
     kg.VerzendTussenvoegsels = "de";
     kg.VerzendAchternaam = "Groot";
     for (int k : {1, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 110, 111, 112, 115})
-      AangifteTeksten.Tekst(k) = "oud " + std::to_string(k);
+      teksten_.Tekst(k) = "oud " + std::to_string(k);
   }
-  void TearDown() override {
-    AangifteTeksten.Wis();
-    KantoorGegevens = TKantoorGegevens{};
-  }
-  static std::string T(int k) { return AangifteTeksten.Tekst(k); }
+  void TearDown() override { KantoorGegevens = TKantoorGegevens{}; }
+  std::string T(int k) const { return teksten_.Tekst(k); }
+
+  TAangifteTeksten teksten_;
 };
 
 TEST_F(KopieerKantoorTest, TheFilerTakesTheSenderAndTheOfficeName) {
-  KopieerKantoorgegevens(false, true);
+  KopieerKantoorgegevens(teksten_, false, true);
   EXPECT_EQ(T(110), "A.B.");
   EXPECT_EQ(T(111), "de");
   EXPECT_EQ(T(112), "Groot");
@@ -365,7 +369,7 @@ TEST_F(KopieerKantoorTest, TheFilerTakesTheSenderAndTheOfficeName) {
 }
 
 TEST_F(KopieerKantoorTest, TheContactTakesThePostalAddress) {
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(50), "");
   EXPECT_EQ(T(51), "");
   EXPECT_EQ(T(52), "Kantoor Gamma");
@@ -382,26 +386,26 @@ TEST_F(KopieerKantoorTest, TheContactTakesThePostalAddress) {
 
 TEST_F(KopieerKantoorTest, WithoutPostalStreetOrPostcodeTheVisitingAddressIsUsed) {
   KantoorGegevens.Straat2.clear();
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(54), "Bezoekweg");
   EXPECT_EQ(T(55), "1");
   EXPECT_EQ(T(56), "a");
   EXPECT_EQ(T(57), "2222 BB");
   KantoorGegevens.PostCode2.clear();
-  KopieerKantoorgegevens(false, false);
+  KopieerKantoorgegevens(teksten_, false, false);
   EXPECT_EQ(T(57), "1111 AA");
   EXPECT_EQ(T(58), "Bezoekdorp");
 }
 
 TEST_F(KopieerKantoorTest, CareOfKeepsTheNameLinesAndPrefixesTheStreet) {
   KantoorGegevens.Straat2 = std::string(38, 's');
-  KopieerKantoorgegevens(true, false);
+  KopieerKantoorgegevens(teksten_, true, false);
   EXPECT_EQ(T(50), "oud 50");
   EXPECT_EQ(T(51), "oud 51");
   EXPECT_EQ(T(52), "oud 52");
   EXPECT_EQ(T(54), "p/a " + std::string(36, 's'));
   KantoorGegevens.Straat2 = "Postweg";
-  KopieerKantoorgegevens(true, false);
+  KopieerKantoorgegevens(teksten_, true, false);
   EXPECT_EQ(T(54), "p/a Postweg");
 }
 

@@ -248,7 +248,7 @@ TEST_F(ReturnData, FieldsOutsideTheirBlockAreRefused) {
   EXPECT_THROW(VermogensGroepen.Regel(1, 11), EVynFouten);
   EXPECT_THROW(VermogensGroepen.Waarde(0), EVynFouten);
   EXPECT_THROW(EerdereSchenkingen.Record(21), EVynFouten);
-  EXPECT_THROW(EerdereSchenkingGevuld(0), EVynFouten);
+  EXPECT_THROW(EerdereSchenkingGevuld(EerdereSchenkingen, 0), EVynFouten);
   EXPECT_NO_THROW(AangifteBedragen.Bedrag(596));
   EXPECT_NO_THROW(AangifteTeksten.Tekst(150));
   EXPECT_NO_THROW(VermogensGroepen.Waarde(7));
@@ -274,8 +274,8 @@ TEST_F(ReturnData, EarlierGiftFilled) {
   for (const auto& g : gevallen) {
     WisAangifte();
     g.vul(EerdereSchenkingen.Record(7));
-    EXPECT_EQ(EerdereSchenkingGevuld(7), g.gevuld) << g.naam;
-    EXPECT_FALSE(EerdereSchenkingGevuld(8)) << g.naam;
+    EXPECT_EQ(EerdereSchenkingGevuld(EerdereSchenkingen, 7), g.gevuld) << g.naam;
+    EXPECT_FALSE(EerdereSchenkingGevuld(EerdereSchenkingen, 8)) << g.naam;
   }
 }
 

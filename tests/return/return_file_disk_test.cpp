@@ -9,11 +9,15 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_file.h"
 #include "support/odd_files.h"
 #include "support/return_image.h"
@@ -153,6 +157,78 @@ TEST_F(ReturnFileOnDisk, SavesKilledAtRandomMomentsLeaveAWholeReturn) {
   ASSERT_TRUE(SchrijfAangifte(Naam(), ""));
   EXPECT_EQ(AantalBestanden(), 1u);
   EXPECT_TRUE(ReadFileBytes(Pad()) == nieuw);
+}
+
+// Every way a file can fail to be a return gives its own reason, naming the file;
+// the return in memory stays as it was.
+TEST(ReturnFileReasons, EachUnreadableFileSaysWhatIsWrongWithIt) {
+  TempDir dir;
+  auto aangifte = std::make_unique<TAangifte>();
+  aangifte->Wis();
+  aangifte->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+  ASSERT_TRUE(SchrijfAangifte(*aangifte, dir.file("goed"), "").Gelukt());
+  const std::string goed = ReadFileBytes(dir.file("goed.D21I"));
+  // The file ends in the last earlier gift, which is always written.
+  const std::string zonderEerdere = goed.substr(0, goed.size() - TEerdereSchenkingRef::Grootte);
+  const std::string slotNul(TEerdereSchenkingRef::Grootte, '\0');  // an earlier gift that names no slot
+
+  struct Geval {
+    const char* naam;
+    std::function<void(const std::string&)> maak;
+    std::string verwacht;
+  };
+  auto schrijf = [](std::string bytes) { return [bytes](const std::string& p) { WriteFileBytes(p, bytes); }; };
+  std::vector<Geval> gevallen{
+      {"bestaat niet", [](const std::string&) {}, "kan niet worden gelezen: Het systeem kan het opgegeven bestand niet vinden."},
+      {"leeg", schrijf(""), "is leeg."},
+      {"te groot", schrijf(std::string(MaxAangifteGrootte + 1, '\0')), "is te groot voor een aangiftebestand."},
+      {"afgebroken in de teksten", schrijf(goed.substr(0, 3)), "geen goed aangiftebestand: het bestand is te kort, het houdt op in tekst"},
+      {"afgebroken in een groep", schrijf(zonderEerdere.substr(0, zonderEerdere.size() - 600 - 505 - 500 - 2)),
+       "het bestand is te kort, het houdt op in vermogensgroep 7"},
+      {"tekst te lang", schrijf(std::string("\x29", 1) + goed.substr(1)), "tekst 1 is beschadigd (langer dan 40 tekens)"},
+      {"lengtes verschillen", schrijf(std::string("\x03\x04" "abc", 5) + goed.substr(1)),
+       "tekst 1 is beschadigd (de lengtes verschillen)"},
+      {"eerdere schenking zonder plaats", schrijf(zonderEerdere + slotNul), "een eerdere schenking is beschadigd (plaats 0)"},
+      {"eerdere schenking afgebroken", schrijf(zonderEerdere + slotNul.substr(0, 100)),
+       "het bestand is te kort, het houdt op in de eerdere schenkingen"},
+  };
+  for (const test::VreemdBestand& v : test::GeenGewoneBestanden())
+    gevallen.push_back({v.naam, v.maak, "kan niet worden gelezen: " + v.reden});
+
+  std::set<std::string> redenen;
+  int nummer = 0;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string naam = dir.file("fout" + std::to_string(++nummer));
+    g.maak(naam + ".D21I");
+    const TUitkomst u = LeesAangifte(*aangifte, naam, "", true);
+    ASSERT_FALSE(u.Gelukt());
+    EXPECT_EQ(u.Reden().rfind("Het bestand " + naam + ".D21I ", 0), 0u) << u.Reden();
+    EXPECT_NE(u.Reden().find(g.verwacht), std::string::npos) << u.Reden();
+    redenen.insert(u.Reden().substr(("Het bestand " + naam).size()));
+    EXPECT_EQ(aangifte->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
+  }
+  // The pipe and the device share the system's reason; every other case has its own.
+  EXPECT_EQ(redenen.size(), gevallen.size() - 1);
+
+  // The sound file reads into the return it is given, not into the program's.
+  WisAangifte();
+  auto andere = std::make_unique<TAangifte>();
+  andere->Wis();
+  ASSERT_TRUE(LeesAangifte(*andere, dir.file("goed"), "", true).Gelukt());
+  EXPECT_EQ(andere->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
+  EXPECT_EQ(AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
+}
+
+TEST(ReturnFileReasons, AFailedSaveNamesTheFileAndTheSystemsReason) {
+  TempDir dir;
+  auto aangifte = std::make_unique<TAangifte>();
+  aangifte->Wis();
+  const std::string naam = dir.file("geen-map/aangifte");
+  const TUitkomst u = SchrijfAangifte(*aangifte, naam, "");
+  ASSERT_FALSE(u.Gelukt());
+  EXPECT_EQ(u.Reden().rfind("Het bestand " + naam + ".D21I kan niet worden opgeslagen: ", 0), 0u) << u.Reden();
+  EXPECT_GT(u.Reden().size(), ("Het bestand " + naam + ".D21I kan niet worden opgeslagen: ").size());
 }
 
 }  // namespace

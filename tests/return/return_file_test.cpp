@@ -1,6 +1,7 @@
 #include "app/return/return_file.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "support/return_image.h"
 #include "support/test_env.h"
@@ -240,7 +243,7 @@ TEST_F(ReturnFile, ReaderPlacesRecordsAndNormalises) {
   EXPECT_EQ(EerdereSchenkingen.Record(1).SchenkDatum(), "01012015");
   EXPECT_EQ(EerdereSchenkingen.Record(3).Waarde(), 300);
   for (int r : {2, 4, 5, 6, 8, 19, 20}) {
-    EXPECT_FALSE(EerdereSchenkingGevuld(r)) << r;
+    EXPECT_FALSE(EerdereSchenkingGevuld(EerdereSchenkingen, r)) << r;
     EXPECT_EQ(EerdereSchenkingen.Record(r).Slot(), r);
   }
 }
@@ -251,7 +254,7 @@ TEST_F(ReturnFile, ReaderStopsAfterRecord20) {
                std::string(17, '\x7f')};  // not even a whole record: never looked at
   ASSERT_TRUE(LeesBytes(h.Bytes()));
   EXPECT_EQ(EerdereSchenkingen.Record(20).Waarde(), 20);
-  EXPECT_FALSE(EerdereSchenkingGevuld(5));
+  EXPECT_FALSE(EerdereSchenkingGevuld(EerdereSchenkingen, 5));
 }
 
 TEST_F(ReturnFile, FileCutAnywhereIsReadOnlyWhereTheLayoutAllowsAnEnd) {
@@ -469,41 +472,43 @@ TEST_F(ReturnFile, LastYearsGiftStaysOutOfTheHistoryWithoutTheFlagOrWhenOfThisYe
 }
 
 TEST_F(ReturnFile, ConversionMapsExemptionKindBearerAndFrequency) {
+  auto aangifte = std::make_unique<TAangifte>();
+  TAangifte& a = *aangifte;
   struct Geval {
     const char* code;
     const char* soort;
   };
   for (const Geval g : {Geval{"a", "n"}, {"b", "e"}, {"c", "e"}, {"d", "a"}, {"h", "w"}, {"i", "w"}, {"j", "w"},
                         {"k", "n"}, {"", "n"}}) {
-    WisAangifte();
-    OvernemenVorigeSchenking = true;
-    AangifteAntwoorden.Antwoord(12) = g.code;
-    ConverteerVorigJaar();
-    EXPECT_EQ(EerdereSchenkingen.Record(1).SoortVrijstelling(), g.soort) << g.code;
+    a.Wis();
+    a.OvernemenVorigeSchenking = true;
+    a.AangifteAntwoorden.Antwoord(12) = g.code;
+    ConverteerVorigJaar(a);
+    EXPECT_EQ(a.EerdereSchenkingen.Record(1).SoortVrijstelling(), g.soort) << g.code;
   }
   for (const auto& [wiens, uit] : std::initializer_list<std::pair<const char*, const char*>>{
            {"V", "o"}, {"v", "o"}, {"o", "o"}, {"s", "s"}, {"", ""}}) {
-    WisAangifte();
-    OvernemenVorigeSchenking = true;
-    AangifteAntwoorden.Antwoord(13) = wiens;
-    ConverteerVorigJaar();
-    EXPECT_EQ(EerdereSchenkingen.Record(1).VoorRekeningVan(), uit) << wiens;
+    a.Wis();
+    a.OvernemenVorigeSchenking = true;
+    a.AangifteAntwoorden.Antwoord(13) = wiens;
+    ConverteerVorigJaar(a);
+    EXPECT_EQ(a.EerdereSchenkingen.Record(1).VoorRekeningVan(), uit) << wiens;
   }
   for (const auto& [frequentie, jaarbedrag] : std::initializer_list<std::pair<const char*, int32_t>>{
            {"", 1200}, {"m", 1200}, {"j", 100}, {"k", 400}, {"w", 5200}, {"K", 1200}}) {
-    WisAangifte();
-    AangifteAntwoorden.Antwoord(7) = frequentie;
-    AangifteBedragen.Bedrag(308) = 100;
-    ConverteerVorigJaar();
-    EXPECT_EQ(AangifteBedragen.Bedrag(308), jaarbedrag) << frequentie;
+    a.Wis();
+    a.AangifteAntwoorden.Antwoord(7) = frequentie;
+    a.AangifteBedragen.Bedrag(308) = 100;
+    ConverteerVorigJaar(a);
+    EXPECT_EQ(a.AangifteBedragen.Bedrag(308), jaarbedrag) << frequentie;
   }
   // An amount that no longer fits stays at the largest one, not wrapped round.
-  WisAangifte();
-  AangifteAntwoorden.Antwoord(7) = "w";
-  AangifteBedragen.Bedrag(308) = 100000000;
-  ConverteerVorigJaar();
-  EXPECT_EQ(AangifteBedragen.Bedrag(308), INT32_MAX);
-  AangifteBedragen.Bedrag(308) = -100000000;
-  ConverteerVorigJaar();
-  EXPECT_EQ(AangifteBedragen.Bedrag(308), INT32_MIN);
+  a.Wis();
+  a.AangifteAntwoorden.Antwoord(7) = "w";
+  a.AangifteBedragen.Bedrag(308) = 100000000;
+  ConverteerVorigJaar(a);
+  EXPECT_EQ(a.AangifteBedragen.Bedrag(308), INT32_MAX);
+  a.AangifteBedragen.Bedrag(308) = -100000000;
+  ConverteerVorigJaar(a);
+  EXPECT_EQ(a.AangifteBedragen.Bedrag(308), INT32_MIN);
 }

@@ -12,10 +12,7 @@ namespace {
 
 class ReturnHelpers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MaakAangifteBlokken();
-    WisAangifte();
-  }
+  TAangifteTeksten t;
 };
 
 }  // namespace
@@ -90,49 +87,49 @@ TEST(ReturnLines, AddressLine) {
 }
 
 TEST_F(ReturnHelpers, ContactPersonAddress) {
-  AangifteTeksten.Tekst(54) = "Kerkweg";
-  AangifteTeksten.Tekst(55) = "3";
-  AangifteTeksten.Tekst(56) = "bis";
-  AangifteTeksten.Tekst(57) = "1234 AB";
-  AangifteTeksten.Tekst(58) = "Utrecht";
-  EXPECT_EQ(AdresContactpersoon(), "Kerkweg 3 bis");
-  EXPECT_EQ(PostcodePlaatsContactpersoon(), "1234 AB  Utrecht");
+  t.Tekst(54) = "Kerkweg";
+  t.Tekst(55) = "3";
+  t.Tekst(56) = "bis";
+  t.Tekst(57) = "1234 AB";
+  t.Tekst(58) = "Utrecht";
+  EXPECT_EQ(AdresContactpersoon(t), "Kerkweg 3 bis");
+  EXPECT_EQ(PostcodePlaatsContactpersoon(t), "1234 AB  Utrecht");
 
-  AangifteTeksten.Tekst(57) = std::string(40, 'p');
-  AangifteTeksten.Tekst(58) = std::string(40, 'q');
-  EXPECT_EQ(PostcodePlaatsContactpersoon(), std::string(40, 'p') + "  " + std::string(40, 'q'));
+  t.Tekst(57) = std::string(40, 'p');
+  t.Tekst(58) = std::string(40, 'q');
+  EXPECT_EQ(PostcodePlaatsContactpersoon(t), std::string(40, 'p') + "  " + std::string(40, 'q'));
 }
 
 TEST_F(ReturnHelpers, RecipientIsOther) {
-  AangifteTeksten.Tekst(30) = "overig";
-  EXPECT_FALSE(OntvangerIsOverig());  // no birth date yet
-  AangifteTeksten.Tekst(23) = "01011990";
-  EXPECT_TRUE(OntvangerIsOverig());
-  AangifteTeksten.Tekst(30) = "Ex-partner";
-  EXPECT_TRUE(OntvangerIsOverig());
-  AangifteTeksten.Tekst(30) = "kind";
-  EXPECT_FALSE(OntvangerIsOverig());
+  t.Tekst(30) = "overig";
+  EXPECT_FALSE(OntvangerIsOverig(t));  // no birth date yet
+  t.Tekst(23) = "01011990";
+  EXPECT_TRUE(OntvangerIsOverig(t));
+  t.Tekst(30) = "Ex-partner";
+  EXPECT_TRUE(OntvangerIsOverig(t));
+  t.Tekst(30) = "kind";
+  EXPECT_FALSE(OntvangerIsOverig(t));
 }
 
 TEST_F(ReturnHelpers, NamesOfThePersons) {
   struct Geval {
     int eerste;
-    std::string (*naam)();
+    std::string (*naam)(const TAangifteTeksten&);
   };
   const Geval gevallen[] = {{63, NaamOntvanger}, {71, NaamSchenker}, {110, NaamAangever}, {50, NaamContactpersoon}};
   for (const auto& g : gevallen) {
-    EXPECT_EQ(g.naam(), "") << g.eerste;
-    AangifteTeksten.Tekst(g.eerste) = "J.P.";
-    AangifteTeksten.Tekst(g.eerste + 1) = "van der";
-    AangifteTeksten.Tekst(g.eerste + 2) = "Berg";
-    EXPECT_EQ(g.naam(), "J.P. van der Berg") << g.eerste;
-    AangifteTeksten.Tekst(g.eerste + 1) = "";
-    EXPECT_EQ(g.naam(), "J.P. Berg") << g.eerste;
-    AangifteTeksten.Tekst(g.eerste) = "";
-    EXPECT_EQ(g.naam(), "Berg") << g.eerste;
+    EXPECT_EQ(g.naam(t), "") << g.eerste;
+    t.Tekst(g.eerste) = "J.P.";
+    t.Tekst(g.eerste + 1) = "van der";
+    t.Tekst(g.eerste + 2) = "Berg";
+    EXPECT_EQ(g.naam(t), "J.P. van der Berg") << g.eerste;
+    t.Tekst(g.eerste + 1) = "";
+    EXPECT_EQ(g.naam(t), "J.P. Berg") << g.eerste;
+    t.Tekst(g.eerste) = "";
+    EXPECT_EQ(g.naam(t), "Berg") << g.eerste;
   }
   // Only the named slots count.
-  WisAangifte();
-  AangifteTeksten.Tekst(66) = "Dorpsstraat";
-  EXPECT_EQ(NaamOntvanger(), "");
+  t.Wis();
+  t.Tekst(66) = "Dorpsstraat";
+  EXPECT_EQ(NaamOntvanger(t), "");
 }

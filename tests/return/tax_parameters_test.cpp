@@ -123,14 +123,14 @@ TEST(BerekenTarief, BracketsSurchargeAndDetails) {
 
 TEST(BerekenTarief, DetailsGoIntoAmounts328To352) {
   ZetJaarParameters(2021);
-  AangifteBedragen.Wis();
+  TAangifteBedragen bedragen;
   TTariefDetails d;
   ASSERT_EQ(BerekenTarief(2, 200000, 80, d), 120823);
-  BewaarTariefDetails(d);
+  BewaarTariefDetails(d, bedragen);
   const int32_t verwacht[] = {38625, 28499, 53699, 128751, 71249, 30, 40};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(AangifteBedragen.Bedrag(328 + 4 * i), verwacht[i]) << 328 + 4 * i;
-  EXPECT_EQ(AangifteBedragen.Bedrag(324), 0);
-  EXPECT_EQ(AangifteBedragen.Bedrag(356), 0);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(bedragen.Bedrag(328 + 4 * i), verwacht[i]) << 328 + 4 * i;
+  EXPECT_EQ(bedragen.Bedrag(324), 0);
+  EXPECT_EQ(bedragen.Bedrag(356), 0);
 }
 
 TEST(BerekenTarief, ATotalBeyondTheIntegerRangeIsAnOverflow) {

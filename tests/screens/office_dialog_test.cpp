@@ -37,7 +37,7 @@ class KantoorDialoog : public ::testing::Test {
 TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   KantoorGegevens.KantoorNaam = "Belastingadvies De Wit";
   KantoorGegevens.KantoorBecon = "123-456";
-  SchrijfKantoor();
+  ASSERT_TRUE(SchrijfKantoor().Gelukt());
   const std::string voor = Inhoud();
   KantoorGegevens = TKantoorGegevens{};
   for (bool gewijzigd : {true, false}) {
@@ -86,7 +86,7 @@ TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
     TKantoorDialoogKern k;
     ASSERT_TRUE(k.Initialiseer());
     ASSERT_EQ(melding_->getoond.size(), 1u);
-    EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("fout in LeesKantoor: ")) << melding_->getoond[0].tekst;
+    EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("Het kantoorbestand ")) << melding_->getoond[0].tekst;
     EXPECT_TRUE(k.LeesMislukt());
     k.BijTonen();
     k.BijSluiten();

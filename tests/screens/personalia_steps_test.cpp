@@ -262,7 +262,9 @@ TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
     LeesPersonalia(Naam("kort"));
     FAIL() << "no EOpenFout";
   } catch (const EOpenFout& e) {
-    EXPECT_STREQ(e.what(), "Het bestand kan niet worden gelezen of is geen aangiftebestand.");
+    // The reason names the file and what is wrong with it.
+    EXPECT_EQ(std::string(e.what()), "Het bestand " + Naam("kort.D21I") +
+                                         " is geen goed aangiftebestand: tekst 1 is beschadigd (langer dan 40 tekens).");
   }
   EXPECT_THROW(LeesPersonalia(Naam("bestaat-niet")), EOpenFout);
   EXPECT_FALSE(SchrijfPersonalia(Naam("geen-map/x")));
@@ -349,7 +351,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
   EXPECT_FALSE(KopieerUitKantoor(true));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
-  EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("fout in LeesKantoor: ", 0), 0u) << meldingen_->getoond[0].tekst;
+  EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("Het kantoorbestand ", 0), 0u) << meldingen_->getoond[0].tekst;
 }
 
 }  // namespace
