@@ -37,6 +37,8 @@ class TControle {
   std::string Tekst(int tekst) const { return aangifte_.AangifteTeksten.Tekst(tekst).Waarde(); }
   bool Leeg(int tekst) const { return aangifte_.AangifteTeksten.Tekst(tekst).IsLeeg(); }
   bool Gevuld(int tekst) const { return !Leeg(tekst); }
+  // The name of a person of the return from its three fields.
+  std::string Naam(int voorletters, int voorvoegsel, int achternaam) const;
   // An empty country code or "NLD".
   bool Nederlands(int landcode) const;
   std::string Antwoord(int antwoord) const { return aangifte_.AangifteAntwoorden.Antwoord(antwoord).Waarde(); }

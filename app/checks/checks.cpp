@@ -4,6 +4,7 @@
 #include "app/return/reference_tables.h"
 #include "app/return/return_helpers.h"
 #include "tools/text/dates.h"
+#include "tools/text/names.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
@@ -14,6 +15,10 @@ bool LetOpMagVerzenden = false;
 bool LetOpFoutGevonden = false;
 
 namespace letop {
+
+std::string TControle::Naam(int voorletters, int voorvoegsel, int achternaam) const {
+  return VoegNaamSamen(Tekst(voorletters), Tekst(voorvoegsel), Tekst(achternaam));
+}
 
 bool TControle::Nederlands(int landcode) const { return IsNederlandCode(Tekst(landcode)); }
 

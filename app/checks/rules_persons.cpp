@@ -29,7 +29,8 @@ bool GeenKind(const TControle& c) {
 
 void RegelsOntvanger(TControle& c) {
   using namespace letop_link;
-  if (NaamOntvanger().empty()) c.Voeg(3, ErnstFout, "Naam ontvanger is niet ingevuld", Ontvanger);
+  if (c.Naam(Teksten::OntvVoorletters, Teksten::OntvVoorvoegsel, Teksten::OntvAchternaam).empty())
+    c.Voeg(3, ErnstFout, "Naam ontvanger is niet ingevuld", Ontvanger);
   if (!c.Nederlands(Teksten::LandcodeOntvanger) && c.Leeg(Teksten::OntvToevoeging) && c.Leeg(Teksten::OntvHuisnr))
     c.Voeg(4, ErnstOngewoon, "Buitenlands adres ontvanger: Géén huisnummer (toevoeging)?"_w, Ontvanger);
   if (c.Nederlands(Teksten::LandcodeOntvanger) && c.Gevuld(Teksten::OntvToevoeging) && c.Leeg(Teksten::OntvHuisnr))
@@ -81,7 +82,8 @@ void RegelsOntvanger(TControle& c) {
 
 void RegelsSchenker(TControle& c) {
   using namespace letop_link;
-  if (NaamSchenker().empty()) c.Voeg(22, ErnstFout, "Naam schenker is niet ingevuld", Schenker);
+  if (c.Naam(Teksten::SchVoorletters, Teksten::SchVoorvoegsel, Teksten::SchAchternaam).empty())
+    c.Voeg(22, ErnstFout, "Naam schenker is niet ingevuld", Schenker);
   if (!c.Nederlands(Teksten::LandcodeSchenker) && c.Leeg(Teksten::SchToevoeging) && c.Leeg(Teksten::SchHuisnr))
     c.Voeg(23, ErnstOngewoon, "Buitenlands adres schenker: Géén huisnummer (toevoeging) ingevuld?"_w, Schenker);
   if (c.Nederlands(Teksten::LandcodeSchenker) && c.Gevuld(Teksten::SchToevoeging) && c.Leeg(Teksten::SchHuisnr))
