@@ -107,6 +107,40 @@ TEST_F(ChecksTest, AnbiExemptionTakesOverigInAnyCase) {
                            "Personalia\\Ontvanger"}));
 }
 
+// The checks read and change the return they are handed, never the program's: a second
+// return with other data must not leak into the messages or be changed.
+TEST_F(ChecksTest, ReadAndChangeOnlyTheReturnTheyAreGiven) {
+  TAangifte eigen;
+  eigen.Wis();
+  auto& t = eigen.AangifteTeksten;
+  t.Tekst(63) = "J.";
+  t.Tekst(65) = "Jansen";
+  t.Tekst(71) = "P.";
+  t.Tekst(73) = "de Vries";
+  t.Tekst(21) = "xx";
+  t.Tekst(140) = "yy";
+  eigen.AangifteBedragen.Bedrag(0) = 1000;
+  eigen.AangifteBedragen.Bedrag(184) = 10;
+  eigen.AangifteAntwoorden.Antwoord(12) = "f";
+  t.Tekst(23) = "15081990";
+  t.Tekst(3) = "10031960";
+  // The program's return holds the opposite.
+  Tekst(21, "bel");
+  Tekst(140, "deu");
+  Antw(12, "a");
+
+  const auto m = ControleerAangifte(eigen, LetOpTonen, Vandaag);
+  const auto r = RegelSet(m);
+  for (int regel : {2, 3, 22}) EXPECT_FALSE(r.count(regel)) << "rule " << regel << " read another return";
+  for (int regel : {19, 56, 117}) EXPECT_TRUE(r.count(regel)) << "rule " << regel << " did not read this return";
+  EXPECT_EQ(Regel(m, 19)->Tekst, "Landcode ontvanger (XX) niet OK");
+  EXPECT_EQ(Regel(m, 117)->Tekst, "Landcode elders belast  (YY) niet OK");
+  EXPECT_EQ(t.Tekst(21).Waarde(), "XX");
+  EXPECT_EQ(t.Tekst(140).Waarde(), "YY");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "bel");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "deu");
+}
+
 TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
   SchoneAangifte();
   Tekst(21, "xx");
