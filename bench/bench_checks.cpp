@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/checks/checks.h"
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
 
@@ -62,7 +63,7 @@ void BM_ControleerAangifte(benchmark::State& state) {
   VulAangifte();
   size_t aantal = 0;
   for (auto _ : state) {
-    auto m = ControleerAangifte(LetOpTonen, "01062021");
+    auto m = ControleerAangifte(ProgrammaAangifte(), LetOpTonen, "01062021");
     aantal = m.size();
     benchmark::DoNotOptimize(m.data());
   }

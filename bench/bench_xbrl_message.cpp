@@ -15,7 +15,7 @@ void BM_SchenkenBericht(benchmark::State& state) {
   for (auto _ : state) {
     std::string tekst;
     std::vector<std::string> meldingen;
-    benchmark::DoNotOptimize(vyn::filing::BouwSchenkenBericht(tekst, meldingen));
+    benchmark::DoNotOptimize(vyn::filing::BouwSchenkenBericht(vyn::ProgrammaAangifte(), tekst, meldingen));
     benchmark::DoNotOptimize(tekst.data());
   }
 }

@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fuzz::LeesInGewisteAangifte(in, true)) return 0;
 
   Geweigerd([] { BerekenAangifte(); });
-  Geweigerd([] { ControleerAangifte(LetOpVerzenden, "01032022"); });
+  Geweigerd([] { ControleerAangifte(ProgrammaAangifte(), LetOpVerzenden, "01032022"); });
   // The send command reports any error of the build (a date of the wrong length, say).
   Geweigerd<EVynFouten>([] {
     std::string bericht;
     std::vector<std::string> meldingen;
-    if (filing::BouwSchenkenBericht(bericht, meldingen) && !WelGevormd(bericht)) std::abort();
+    if (filing::BouwSchenkenBericht(ProgrammaAangifte(), bericht, meldingen) && !WelGevormd(bericht)) std::abort();
   });
 
   test::ZetBeginStaat();

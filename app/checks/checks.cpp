@@ -1,7 +1,10 @@
 #include "app/checks/checks.h"
 
 #include "app/checks/check_context.h"
+#include "app/return/reference_tables.h"
+#include "app/return/return_helpers.h"
 #include "tools/text/dates.h"
+#include "tools/text/names.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
@@ -11,14 +14,31 @@ bool LetOpAfbreken = false;
 bool LetOpMagVerzenden = false;
 bool LetOpFoutGevonden = false;
 
-std::vector<TLetOpMelding> ControleerAangifte(int modus, const std::string& vandaag) {
+namespace letop {
+
+std::string TControle::Naam(int voorletters, int voorvoegsel, int achternaam) const {
+  return VoegNaamSamen(Tekst(voorletters), Tekst(voorvoegsel), Tekst(achternaam));
+}
+
+bool TControle::Nederlands(int landcode) const { return IsNederlandCode(Tekst(landcode)); }
+
+bool TControle::LandCodeOkOp(int landcode, bool nldToegestaan, bool leegToegestaan) {
+  std::string code = Tekst(landcode);
+  const bool ok = LandCodeOk(code, nldToegestaan, leegToegestaan, true);
+  aangifte_.AangifteTeksten.Tekst(landcode) = code;
+  return ok;
+}
+
+}  // namespace letop
+
+std::vector<TLetOpMelding> ControleerAangifte(TAangifte& aangifte, int modus, const std::string& vandaag) {
   LetOpFoutGevonden = false;
-  letop::TControle c(modus, vandaag);
+  letop::TControle c(aangifte, modus, vandaag);
   letop::RegelsPersonen(c);
   letop::RegelsVermogen(c);
   LetOpFoutGevonden = c.FoutGevonden();
   if (!LetOpFoutGevonden) {
-    const int32_t belasting = letop::B(28), naVerrekening = letop::B(32);
+    const int32_t belasting = c.Bedrag(Bedragen::Belasting), naVerrekening = c.Bedrag(Bedragen::NaVerrekening);
     if (naVerrekening != belasting)
       c.Voeg(0, ErnstInfo, "Totaal te betalen schenkbelasting na verrekening: " + IntMetPunten(naVerrekening, 15));
     else

@@ -9,6 +9,8 @@
 
 namespace vyn {
 
+class TAangifte;
+
 // Severities of a message; also the icon index and print marker of the checks dialog.
 inline constexpr int ErnstInfo = 2;         // information, and the total line
 inline constexpr int ErnstOngewoon = 7;     // unusual situation
@@ -38,10 +40,10 @@ extern bool LetOpAfbreken;
 extern bool LetOpMagVerzenden;
 extern bool LetOpFoutGevonden;
 
-// Runs every rule in order for the mode, today being "ddmmyyyy", and closes with the total
-// line unless an error was found. Sets LetOpFoutGevonden; in mode 2 an error clears
-// LetOpMagVerzenden.
-std::vector<TLetOpMelding> ControleerAangifte(int modus, const std::string& vandaag);
+// Runs every rule over the return in order for the mode, today being "ddmmyyyy", and closes
+// with the total line unless an error was found. Sets LetOpFoutGevonden; in mode 2 an error
+// clears LetOpMagVerzenden.
+std::vector<TLetOpMelding> ControleerAangifte(TAangifte& aangifte, int modus, const std::string& vandaag);
 
 // A date in words ("6 mei 2021") as "ddmmyyyy"; empty when the text is no such date. The
 // month name must be written in lower case.

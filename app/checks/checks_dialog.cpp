@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/return/aangifte.h"
 #include "tools/text/dates.h"
 
 namespace vyn {
@@ -23,10 +24,15 @@ std::string LetOpHint(int ernst) {
 }
 
 void TLetOpDialoogKern::Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte) {
+  Initialiseer(ProgrammaAangifte(), parameter, vandaag, lijstBreedte);
+}
+
+void TLetOpDialoogKern::Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,
+                                     int lijstBreedte) {
   if (!parameter) throw std::logic_error("Geen parameter meegegeven");
   modus_ = parameter->Modus;
   if (modus_ == LetOpVerzenden) ok_.Opschrift = "Verzenden";
-  meldingen_ = ControleerAangifte(modus_, vandaag);
+  meldingen_ = ControleerAangifte(aangifte, modus_, vandaag);
   if (modus_ == LetOpVerzenden) {
     ok_.Aan = !LetOpFoutGevonden;
   } else {

@@ -38,8 +38,11 @@ class TLetOpDialoogKern {
   static constexpr int Hoogte = 443;
 
   // The first show: requires the parameter (a missing one is a programming error:
-  // std::logic_error "Geen parameter meegegeven", and nothing runs); runs the checks, sets the
-  // buttons for the mode and LetOpAfbreken. lijstBreedte places bbTerug in mode 1.
+  // std::logic_error "Geen parameter meegegeven", and nothing runs); runs the checks over the
+  // return, sets the buttons for the mode and LetOpAfbreken. lijstBreedte places bbTerug in mode 1.
+  void Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,
+                    int lijstBreedte);
+  // The same over the program's return, for the dialog that is not yet handed one.
   void Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte);
 
   int Modus() const { return modus_; }

@@ -1,8 +1,7 @@
 #include "app/filing/gift_send.h"
 
 #include "app/filing/gift_writer.h"
-#include "app/return/return_data.h"
-#include "app/return/return_helpers.h"
+#include "app/return/aangifte.h"
 #include "tools/core/clock.h"
 #include "tools/sending/send_file.h"
 #include "tools/text/names.h"
@@ -11,17 +10,22 @@
 namespace vyn::filing {
 
 bool TXbrl_Schenking::MaakVerzendbestand(std::vector<std::string>* meldingen) {
+  return MaakVerzendbestand(ProgrammaAangifte(), meldingen);
+}
+
+bool TXbrl_Schenking::MaakVerzendbestand(TAangifte& aangifte, std::vector<std::string>* meldingen) {
   std::vector<std::string> bouwMeldingen;
   bool ok = false;
   try {
-    ok = BouwSchenkenBericht(Instantie, bouwMeldingen);
+    ok = BouwSchenkenBericht(aangifte, Instantie, bouwMeldingen);
   } catch (const std::exception& e) {
     bouwMeldingen.push_back(e.what());
     ok = false;
   }
   if (ok) {
-    const std::string bsn = FiNummerNormaal(AangifteTeksten.Tekst(22).Waarde());
-    const int32_t n = AangifteBedragen.Bedrag(VerzendtellerOffset) + 1;
+    const TAangifteTeksten& teksten = aangifte.AangifteTeksten;
+    const std::string bsn = FiNummerNormaal(teksten.Tekst(Teksten::SofiOntvanger));
+    const int32_t n = aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) + 1;
     TVerzendRecord rec;
     rec.BerichtID = ("SchBel2021_" + bsn).substr(0, 26) + VulLinks(std::to_string(n), '0', 2);
     rec.FiNummer = bsn;
@@ -32,15 +36,16 @@ bool TXbrl_Schenking::MaakVerzendbestand(std::vector<std::string>* meldingen) {
     rec.Runnummer = n;
     rec.VerzendMedium = "d";
     rec.KlantAkkoordVia = 0;
-    rec.Achternaam = AangifteTeksten.Tekst(65).Waarde();
-    rec.Naam = NaamOntvanger();
+    rec.Achternaam = teksten.Tekst(Teksten::OntvAchternaam);
+    rec.Naam = VoegNaamSamen(teksten.Tekst(Teksten::OntvVoorletters), teksten.Tekst(Teksten::OntvVoorvoegsel),
+                             teksten.Tekst(Teksten::OntvAchternaam));
     rec.Bestandsnaam = Bestandsnaam;
     rec.ProgramID = 203;
     rec.AanmaakMoment = Nu();
     rec.verzendStatus = 100;
     // Findings on a message that goes out reach the user with the success report.
     ok = ZetInZendaalMetMelding(rec, {Instantie}, {}, bouwMeldingen);
-    if (ok) AangifteBedragen.Bedrag(VerzendtellerOffset) = n;
+    if (ok) aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = n;
   }
   if (meldingen) meldingen->insert(meldingen->end(), bouwMeldingen.begin(), bouwMeldingen.end());
   return ok;

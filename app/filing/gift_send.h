@@ -1,18 +1,28 @@
 #pragma once
-// The send command's work: the gift-tax message of the open return, handed to the
+// The send command's work: the gift-tax message of a return, handed to the
 // sending module's send area with its record in the Waiting list.
 #include <string>
 #include <vector>
 
+#include "app/return/return_fields.h"
+
+namespace vyn {
+class TAangifte;
+}
+
 namespace vyn::filing {
 
-// The counter of messages of this return placed in the outbox (kept in the return file).
-inline constexpr int VerzendtellerOffset = 396;
+// The counter of messages of this return placed in the outbox (kept in the return file, in the
+// filing's slot of the amounts).
+inline constexpr int VerzendtellerOffset = Bedragen::BerichtKladblok;
 
 class TXbrl_Schenking {
  public:
-  // True when the message was built, was not empty and was handed over. The
-  // builder's messages (and a build exception's text) are appended to meldingen.
+  // True when the message of the return was built, was not empty and was handed over;
+  // then the return's counter is raised. The builder's messages (and a build exception's
+  // text) are appended to meldingen.
+  bool MaakVerzendbestand(TAangifte& aangifte, std::vector<std::string>* meldingen);
+  // The same for the program's return, for the send command that is not yet handed one.
   bool MaakVerzendbestand(std::vector<std::string>* meldingen);
 
   // The open return's file name without folder (the main window's document name).

@@ -1,7 +1,7 @@
 #include "app/filing/gift_writer.h"
 
 #include "app/filing/gift_taxonomy.h"
-#include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
 #include "app/return/valuation.h"
 #include "tools/settings/settings.h"
@@ -14,14 +14,14 @@ namespace vyn::filing {
 
 namespace {
 
-std::string T(int k) { return AangifteTeksten.Tekst(k); }
-std::string A(int k) { return AangifteAntwoorden.Antwoord(k); }
-int32_t B(int n) { return AangifteBedragen.Bedrag(n); }
-int32_t Bod(int n) { return BedrijfsopvolgingData.Bedrag(n); }
-int32_t Bow(int n) { return BedrijfsopvolgingWerk.Bedrag(n); }
-std::string G(int g, int r) { return VermogensGroepen.Regel(g, r); }
-std::string R(int k) { return AangifteRegels.Regel(k); }
 bool Gevuld(const std::string& s) { return !Trim(s).empty(); }
+
+// The recipient's birth date is known and the relationship is "other" or a former partner.
+bool OntvangerIsOverig(const TAangifteTeksten& t) {
+  if (t.Tekst(Teksten::GebDatOntvanger).empty()) return false;
+  const std::string verwantschap = NaarHoofdletters(t.Tekst(Teksten::Verwantschap));
+  return verwantschap.find("OVERIG") != std::string::npos || verwantschap.find("EX-P") != std::string::npos;
+}
 
 }  // namespace
 
@@ -36,7 +36,9 @@ void TSchenken2021::Create() {
   taxData_->Prefix = "sOntvanger";
 }
 
-std::unique_ptr<TSchenken2021> TSchenken2021::Maak() { return TXBRL_Custom::Maak<TSchenken2021>(); }
+std::unique_ptr<TSchenken2021> TSchenken2021::Maak(TAangifte& aangifte) {
+  return TXBRL_Custom::Maak<TSchenken2021>(aangifte);
+}
 
 bool TSchenken2021::jaNee(const std::string& antwoord, uint16_t id) {
   return WriteJN(BoolToJN(antwoord == "j"), true, id, false);
@@ -49,56 +51,69 @@ bool TSchenken2021::SchrijfAangifte(uint16_t groep) {
     return false;
 
   bool ok;
-  if (Gevuld(T(23))) {
-    ok = WriteString(T(63), true, 15025, false) && WriteString(T(64), true, 15027, false) &&
-         WriteString(T(65), true, 15028, false) && WriteDate(T(23), true, 15024);
+  if (Gevuld(Tekst(Teksten::GebDatOntvanger))) {
+    ok = WriteString(Tekst(Teksten::OntvVoorletters), true, 15025, false) &&
+         WriteString(Tekst(Teksten::OntvVoorvoegsel), true, 15027, false) &&
+         WriteString(Tekst(Teksten::OntvAchternaam), true, 15028, false) &&
+         WriteDate(Tekst(Teksten::GebDatOntvanger), true, 15024);
   } else {
-    ok = WriteString(T(65), true, 15026, false);
+    ok = WriteString(Tekst(Teksten::OntvAchternaam), true, 15026, false);
   }
-  if (!ok || !WriteString(T(1), EmailOk(T(1)), 15004, false) || !WriteString(T(59), true, 15009, false)) return false;
+  if (!ok || !WriteString(Tekst(Teksten::CorrEmail), EmailOk(Tekst(Teksten::CorrEmail)), 15004, false) ||
+      !WriteString(Tekst(Teksten::CorrTelefoon), true, 15009, false))
+    return false;
 
-  if (A(1) != "j") {
-    ok = IsNederlandCode(T(5)) ? SchrijfAdresNL(ZonderPerAdres(T(54)), T(55), T(56), T(57), T(58), 15036)
-                               : SchrijfAdresBuitenland(T(54), T(55), T(56), T(57), T(58), T(5), 15036);
+  if (Antwoord(Antwoorden::AanslagNaarOntvanger) != "j") {
+    ok = IsNederlandCode(Tekst(Teksten::CorrLandcode))
+             ? SchrijfAdresNL(ZonderPerAdres(Tekst(Teksten::CorrStraat)), Tekst(Teksten::CorrHuisnr),
+                              Tekst(Teksten::CorrToevoeging), Tekst(Teksten::CorrPostcode), Tekst(Teksten::CorrPlaats),
+                              15036)
+             : SchrijfAdresBuitenland(Tekst(Teksten::CorrStraat), Tekst(Teksten::CorrHuisnr),
+                                      Tekst(Teksten::CorrToevoeging), Tekst(Teksten::CorrPostcode),
+                                      Tekst(Teksten::CorrPlaats), Tekst(Teksten::CorrLandcode), 15036);
     if (!ok) return false;
-    if (!Gevuld(T(116))) {
-      ok = WriteString(T(50), true, 15001, false) && WriteString(T(51), true, 15002, false) &&
-           WriteString(T(52), true, 15003, false);
+    if (!Gevuld(Tekst(Teksten::CorrInstelling))) {
+      ok = WriteString(Tekst(Teksten::CorrVoorletters), true, 15001, false) &&
+           WriteString(Tekst(Teksten::CorrVoorvoegsel), true, 15002, false) &&
+           WriteString(Tekst(Teksten::CorrAchternaam), true, 15003, false);
     } else {
-      ok = WriteString(T(116), true, 15006, false);
+      ok = WriteString(Tekst(Teksten::CorrInstelling), true, 15006, false);
     }
     if (!ok) return false;
-    const std::string n = HoudCijfers(T(53)).substr(0, 9);
+    const std::string n = HoudCijfers(Tekst(Teksten::CorrBecon)).substr(0, 9);
     if (n.size() == 5) ok = WriteString("0" + n, true, 15007, false);
     if (n.size() == 6) ok = WriteString(n, true, 15008, false);
     if (n.size() == 9) ok = WriteString(n, true, 15005, false);
     if (!ok) return false;
   }
 
-  ok = WriteDate(T(3), true, 15017);
-  if (ok && Gevuld(T(3))) {
-    ok = WriteString(T(71), true, 15019, false) && WriteString(T(72), true, 15021, false) &&
-         WriteString(T(73), true, 15022, false);
+  ok = WriteDate(Tekst(Teksten::GebDatSchenker), true, 15017);
+  if (ok && Gevuld(Tekst(Teksten::GebDatSchenker))) {
+    ok = WriteString(Tekst(Teksten::SchVoorletters), true, 15019, false) &&
+         WriteString(Tekst(Teksten::SchVoorvoegsel), true, 15021, false) &&
+         WriteString(Tekst(Teksten::SchAchternaam), true, 15022, false);
   } else if (ok) {
-    ok = WriteString(T(73), true, 15020, false);
+    ok = WriteString(Tekst(Teksten::SchAchternaam), true, 15020, false);
   }
-  if (!ok || !WriteString(FiNummerNormaal(T(2)), true, 15018, false)) return false;
+  if (!ok || !WriteString(FiNummerNormaal(Tekst(Teksten::SofiSchenker)), true, 15018, false)) return false;
 
   const struct {
     int soort;
     bool aanwezig;
   } schenkingen[] = {
-      {0, B(40) != 0},
-      {1, B(288) != 0 || B(284) != 0 || VermogensGroepen.Waarde(1) != 0},
-      {2, VermogensGroepen.Waarde(2) != 0},
-      {12, VermogensGroepen.Waarde(5) != 0},
-      {3, A(17) == "j" || A(20) == "j" || Bod(0) > 0},
-      {6, B(312) != 0},
-      {7, B(296) != 0},
-      {8, B(292) != 0},
-      {9, B(388) != 0},
-      {4, B(392) != 0},
-      {10, VermogensGroepen.Waarde(3) != 0},
+      {0, Bedrag(Bedragen::Geld) != 0},
+      {1, Bedrag(Bedragen::OnroerendWev) != 0 || Bedrag(Bedragen::OnroerendWoz) != 0 ||
+              GroepWaarde(Groepen::Onroerend) != 0},
+      {2, GroepWaarde(Groepen::Effecten) != 0},
+      {12, GroepWaarde(Groepen::Aandelen) != 0},
+      {3, Antwoord(Antwoorden::OndernemingsVermogen) == "j" || Antwoord(Antwoorden::AanmerkelijkBelang) == "j" ||
+              Opvolging(BorData::WaardeVerkregenDeel) > 0},
+      {6, Bedrag(Bedragen::PeriodiekWaarde) != 0},
+      {7, Bedrag(Bedragen::Kwijtschelding2) != 0},
+      {8, Bedrag(Bedragen::Kwijtschelding1) != 0},
+      {9, Bedrag(Bedragen::Vruchtgebruik1) != 0},
+      {4, Bedrag(Bedragen::RenteloosLening) != 0},
+      {10, GroepWaarde(Groepen::AndereZaken) != 0},
   };
   for (const auto& s : schenkingen)
     if (s.aanwezig && !SchrijfSchenking(s.soort, 15039)) return false;
@@ -106,18 +121,22 @@ bool TSchenken2021::SchrijfAangifte(uint16_t groep) {
   const struct {
     uint16_t id;
     int antwoord;
-  } bijzonder[] = {{15023, 23}, {15029, 24}, {15032, 25}, {15031, 26}};
+  } bijzonder[] = {{15023, Antwoorden::BijzondereSituatie1},
+                   {15029, Antwoorden::BijzondereSituatie1 + 1},
+                   {15032, Antwoorden::BijzondereSituatie1 + 2},
+                   {15031, Antwoorden::BijzondereSituatie1 + 3}};
   for (const auto& b : bijzonder)
-    if (!WriteJN("j", A(b.antwoord) == "j", b.id, false)) return false;
+    if (!WriteJN("j", Antwoord(b.antwoord) == "j", b.id, false)) return false;
 
-  if (Gevuld(T(115))) {
-    ok = WriteString(T(115), true, 15012, false);
+  if (Gevuld(Tekst(Teksten::AangInstelling))) {
+    ok = WriteString(Tekst(Teksten::AangInstelling), true, 15012, false);
   } else {
-    ok = WriteString(T(110), true, 15011, false) && WriteString(T(111), true, 15014, false) &&
-         WriteString(T(112), true, 15015, false);
+    ok = WriteString(Tekst(Teksten::AangVoorletters), true, 15011, false) &&
+         WriteString(Tekst(Teksten::AangVoorvoegsel), true, 15014, false) &&
+         WriteString(Tekst(Teksten::AangAchternaam), true, 15015, false);
   }
   if (!ok) return false;
-  const std::string nummer = T(99);
+  const std::string nummer = Tekst(Teksten::AangIdentificatie);
   if (nummer.size() == 5) ok = WriteString("0" + nummer, true, 15013, false);
   if (nummer.size() == 6) ok = WriteString(nummer, true, 15016, false);
   if (nummer.size() == 9) ok = WriteString(nummer, true, 15010, false);
@@ -125,56 +144,67 @@ bool TSchenken2021::SchrijfAangifte(uint16_t groep) {
 }
 
 bool TSchenken2021::SchrijfSchenking(int soort, uint16_t tuple) {
-  if (!Push(tuple) || !WriteString(RelatieCode(T(30)), true, 15130, false)) return false;
+  if (!Push(tuple) || !WriteString(RelatieCode(Tekst(Teksten::Verwantschap)), true, 15130, false)) return false;
   // The trust's facts belong to every gift; a failed write stops the message like any other.
-  if (Gevuld(G(4, 9)) && !SchrijfAPV()) return false;
-  return WriteDate(T(4), true, 15135) && WriteJN(A(4), true, 15134, true) && jaNee(A(13) == "s" ? "j" : "n", 15133) &&
-         jaNee(OntvangerIsOverig() && A(3) == "j" ? "j" : "n", 15131) && schrijfSoort(soort) &&
-         schrijfVrijstelling(soort) && Pull(tuple);
+  if (Gevuld(Regel(Groepen::ApvNaam)) && !SchrijfAPV()) return false;
+  return WriteDate(Tekst(Teksten::DatumSchenking), true, 15135) &&
+         WriteJN(Antwoord(Antwoorden::Herroepbaar), true, 15134, true) &&
+         jaNee(Antwoord(Antwoorden::VoorRekeningVan) == "s" ? "j" : "n", 15133) &&
+         jaNee(
+             OntvangerIsOverig(aangifte_.AangifteTeksten) && Antwoord(Antwoorden::RegelingExPartner) == "j" ? "j" : "n",
+             15131) &&
+         schrijfSoort(soort) && schrijfVrijstelling(soort) && Pull(tuple);
 }
 
 bool TSchenken2021::SchrijfAPV() {
-  return WriteString(G(4, 10), true, 15141, false) && WriteString(G(4, 9), true, 15132, false) &&
-         WriteString(G(4, 7), true, 15136, false) && WriteString(G(4, 8), true, 15140, false);
+  return WriteString(Regel(Groepen::ApvRsin), true, 15141, false) &&
+         WriteString(Regel(Groepen::ApvNaam), true, 15132, false) &&
+         WriteString(Regel(Groepen::ApvRechtsvorm), true, 15136, false) &&
+         WriteString(Regel(Groepen::ApvLandcode), true, 15140, false);
 }
 
 bool TSchenken2021::schrijfSoort(int soort) {
   switch (soort) {
-    case 0: return WriteAmount(true, 15169, B(40), false);
+    case 0: return WriteAmount(true, 15169, Bedrag(Bedragen::Geld), false);
     case 1: return schrijfOnroerend();
     case 2:
     case 12: {
-      const int groep = soort == 2 ? 2 : 5;
-      return WriteAmount(true, 15167, VermogensGroepen.Waarde(groep), true) &&
-             WriteString(EffectenSoortCode(G(groep, 6)), true, 15166, false);
+      const bool effecten = soort == 2;
+      return WriteAmount(true, 15167, GroepWaarde(effecten ? Groepen::Effecten : Groepen::Aandelen), true) &&
+             WriteString(EffectenSoortCode(Regel(effecten ? Groepen::EffSoort : Groepen::AandelenSoort)), true, 15166,
+                         false);
     }
     case 3: return schrijfOnderneming();
     case 4:
-      return WriteAmount(true, 15041, B(392), true) && WriteString(SoortZaakAfkorting(G(3, 10)), true, 15040, false);
+      return WriteAmount(true, 15041, Bedrag(Bedragen::RenteloosLening), true) &&
+             WriteString(SoortZaakAfkorting(Regel(Groepen::ZaakSoort)), true, 15040, false);
     case 6: return schrijfPeriodiek();
     case 7: {
-      const std::string rente = A(30);
-      return WriteAmount(true, 15162, B(296), false) &&
-             WriteDecimal(4, true, AangifteFactoren.Factor(10), 15143, true) &&
-             WriteString(RenteSoortCode(rente), !rente.empty(), 15161, false) && WriteDate(T(121), true, 15163) &&
-             WriteDate(T(122), true, 15158);
+      const std::string rente = Antwoord(Antwoorden::SopRente);
+      return WriteAmount(true, 15162, Bedrag(Bedragen::Kwijtschelding2), false) &&
+             WriteDecimal(4, true, Factor(Factoren::SOPrenteprc), 15143, true) &&
+             WriteString(RenteSoortCode(rente), !rente.empty(), 15161, false) &&
+             WriteDate(Tekst(Teksten::SopDatumAkte), true, 15163) &&
+             WriteDate(Tekst(Teksten::SopDatumOpeisbaar), true, 15158);
     }
-    case 8: return WriteAmount(true, 15159, B(292), false);
+    case 8: return WriteAmount(true, 15159, Bedrag(Bedragen::Kwijtschelding1), false);
     case 9:
-      return WriteAmount(true, 15160, B(388), false) && WriteAmount(true, 15164, B(456), false) &&
-             WriteString(T(120), true, 15168, false);
+      return WriteAmount(true, 15160, Bedrag(Bedragen::Vruchtgebruik1), false) &&
+             WriteAmount(true, 15164, Bedrag(Bedragen::Vruchtgebruik2), false) &&
+             WriteString(Tekst(Teksten::StamkapitaalOms), true, 15168, false);
     case 10:
-      return WriteString(G(3, 1).substr(0, 50), true, 15165, false) &&
-             WriteAmount(true, 15170, VermogensGroepen.Waarde(3), true);
+      return WriteString(Regel(Groepen::ZaakOmschrijving1).substr(0, 50), true, 15165, false) &&
+             WriteAmount(true, 15170, GroepWaarde(Groepen::AndereZaken), true);
     default: return true;
   }
 }
 
 bool TSchenken2021::schrijfOnroerend() {
-  if (!(WriteJN(BoolToJN(A(21) == "w"), true, 15151, false) && WriteAmount(true, 15155, B(288), false) &&
-        WriteAmount(true, 15150, B(284), false)))
+  if (!(WriteJN(BoolToJN(Antwoord(Antwoorden::OnrZaakSoort) == "w"), true, 15151, false) &&
+        WriteAmount(true, 15155, Bedrag(Bedragen::OnroerendWev), false) &&
+        WriteAmount(true, 15150, Bedrag(Bedragen::OnroerendWoz), false)))
     return false;
-  const int32_t teller = B(68), noemer = B(72);
+  const int32_t teller = Bedrag(Bedragen::OnrZaakEigendomTeller), noemer = Bedrag(Bedragen::OnrZaakEigendomNoemer);
   bool ok;
   if (teller != 0 && noemer != 0)
     ok = WriteAmount(true, 15060, teller, false) && WriteAmount(true, 15153, noemer, false);
@@ -182,87 +212,120 @@ bool TSchenken2021::schrijfOnroerend() {
     ok = WriteAmount(true, 15060, 1, false) && WriteAmount(true, 15153, 1, false);
   else
     ok = WriteAmount(true, 15060, 0, true) && WriteAmount(true, 15153, 1, false);
-  if (!ok || !WriteAmount(true, 15146, B(316), false) || !WriteAmount(true, 15157, B(320), false)) return false;
-
-  if (A(6) == "j" && !(WriteAmount(true, 15056, B(360), false) && WriteDate(T(141), Gevuld(T(141)), 15156)))
+  if (!ok || !WriteAmount(true, 15146, Bedrag(Bedragen::OnrZaakKoopsom), false) ||
+      !WriteAmount(true, 15157, Bedrag(Bedragen::OnrZaakKoopsomKwijt), false))
     return false;
-  if (A(5) == "j") {
-    const int32_t huur = B(364);
-    ok = WriteAmount(true, 15061, huur == -1 ? 1 : huur, false) && WriteAmount(true, 15149, B(400), huur > 0) &&
-         WriteAmount(true, 15145, B(404), huur > 0);
+
+  if (Antwoord(Antwoorden::OnrZaakErfpacht) == "j" &&
+      !(WriteAmount(true, 15056, Bedrag(Bedragen::OnrZaakJaarerfpacht), false) &&
+        WriteDate(Tekst(Teksten::OnrZaakErfpachtEinde), Gevuld(Tekst(Teksten::OnrZaakErfpachtEinde)), 15156)))
+    return false;
+  if (Antwoord(Antwoorden::OnrZaakVerhuurd) == "j") {
+    const int32_t huur = Bedrag(Bedragen::OnrZaakJaarhuur);
+    ok = WriteAmount(true, 15061, huur == -1 ? 1 : huur, false) &&
+         WriteAmount(true, 15149, Bedrag(Bedragen::OnrZaakM2Verhuurd), huur > 0) &&
+         WriteAmount(true, 15145, Bedrag(Bedragen::OnrZaakM2Totaal), huur > 0);
     if (ok && huur > 0)
-      ok = WriteJN("j", true, 15148, false) && jaNee(A(35), 15147);
+      ok = WriteJN("j", true, 15148, false) && jaNee(Antwoord(Antwoorden::OntvangerIsHuurder), 15147);
     else if (ok)
       ok = WriteJN("n", true, 15148, false);
-    if (!ok || !WriteJN(BoolToJN(A(34) == "j"), !A(34).empty(), 15059, false)) return false;
+    if (!ok || !WriteJN(BoolToJN(Antwoord(Antwoorden::AfzonderlijkTeVerkopen) == "j"),
+                        !Antwoord(Antwoorden::AfzonderlijkTeVerkopen).empty(), 15059, false))
+      return false;
   }
-  if (A(8) == "j" && !WriteAmount(true, 15154, B(60), false)) return false;
+  if (Antwoord(Antwoorden::OnrZaakVruchtgebruik) == "j" &&
+      !WriteAmount(true, 15154, Bedrag(Bedragen::BlooteEigendom), false))
+    return false;
 
-  const std::string land = NaarHoofdletters(G(1, 8));
+  const std::string land = NaarHoofdletters(Regel(Groepen::OnrLandcode));
   if (IsNederlandCode(land)) {
-    ok = SchrijfAdresNL(G(1, 1), G(1, 2), G(1, 3), G(1, 4), G(1, 5), 15152) &&
-         WriteString(G(1, 7), true, 15144, false);
+    ok = SchrijfAdresNL(Regel(Groepen::OnrStraat), Regel(Groepen::OnrHuisnr), Regel(Groepen::OnrToevoeging),
+                        Regel(Groepen::OnrPostcode), Regel(Groepen::OnrPlaats), 15152) &&
+         WriteString(Regel(Groepen::OnrKadastraal), true, 15144, false);
   } else {
-    ok = SchrijfAdresBuitenland(G(1, 1), G(1, 2), G(1, 3), G(1, 4), G(1, 5), land, 15152);
+    ok = SchrijfAdresBuitenland(Regel(Groepen::OnrStraat), Regel(Groepen::OnrHuisnr), Regel(Groepen::OnrToevoeging),
+                                Regel(Groepen::OnrPostcode), Regel(Groepen::OnrPlaats), land, 15152);
   }
   if (!ok) return false;
 
-  if (B(444) != 0) {
-    ok = WriteString(T(117), true, 15103, false) && WriteAmount(true, 15051, B(420), true) &&
-         WriteAmount(true, 15050, B(424), true) && WriteAmount(true, 15069, B(428), true) &&
-         WriteAmount(true, 15109, B(432), true) && jaNee(A(28), 15106) && jaNee(A(29), 15104) &&
-         WriteJN(BoolToJN(Gevuld(T(118))), true, 15107, false);
+  if (Bedrag(Bedragen::NswWaardeSchenking) != 0) {
+    ok = WriteString(Tekst(Teksten::NswLandgoed), true, 15103, false) &&
+         WriteAmount(true, 15051, Bedrag(Bedragen::NswWevOpstallen), true) &&
+         WriteAmount(true, 15050, Bedrag(Bedragen::NswWevLanderijen), true) &&
+         WriteAmount(true, 15069, Bedrag(Bedragen::NswBwOpstallen), true) &&
+         WriteAmount(true, 15109, Bedrag(Bedragen::NswBwLanderijen), true) &&
+         jaNee(Antwoord(Antwoorden::NswArtikel7), 15106) && jaNee(Antwoord(Antwoorden::NswOpengesteld), 15104) &&
+         WriteJN(BoolToJN(Gevuld(Tekst(Teksten::NswBeschikking))), true, 15107, false);
     if (!ok) return false;
-    if (Gevuld(T(118))) return WriteString(T(118), true, 15108, false);
-    if (Gevuld(T(119))) return WriteDate(T(119), true, 15105);
+    if (Gevuld(Tekst(Teksten::NswBeschikking))) return WriteString(Tekst(Teksten::NswBeschikking), true, 15108, false);
+    if (Gevuld(Tekst(Teksten::NswDatumAanvraag))) return WriteDate(Tekst(Teksten::NswDatumAanvraag), true, 15105);
   }
   return true;
 }
 
 bool TSchenken2021::schrijfOnderneming() {
-  const bool doorschuif = A(31) == "j";
-  if (!(WriteString(RechtsvormCode(T(62)), true, 15067, false) && WriteString(T(60), true, 15063, false) &&
-        WriteString(FiNummerNormaal(T(61)), true, 15058, false) && WriteAmount(true, 15057, Bod(0), true) &&
-        WriteAmount(true, 15066, Bod(4), false) && WriteJN(A(31), !A(31).empty(), 15068, false) &&
-        WriteAmount(true, 15062, Bod(24), doorschuif)))
+  const bool doorschuif = Antwoord(Antwoorden::DoorschuivenIb) == "j";
+  if (!(WriteString(RechtsvormCode(Tekst(Teksten::OndRechtsvorm)), true, 15067, false) &&
+        WriteString(Tekst(Teksten::OndNaam), true, 15063, false) &&
+        WriteString(FiNummerNormaal(Tekst(Teksten::OndBsnRsin)), true, 15058, false) &&
+        WriteAmount(true, 15057, Opvolging(BorData::WaardeVerkregenDeel), true) &&
+        WriteAmount(true, 15066, Opvolging(BorData::KoopsomVerkregenDeel), false) &&
+        WriteJN(Antwoord(Antwoorden::DoorschuivenIb), !Antwoord(Antwoorden::DoorschuivenIb).empty(), 15068, false) &&
+        WriteAmount(true, 15062, Opvolging(BorData::LatentieVerkregenDeel), doorschuif)))
     return false;
   if (!BorRentedragend) return true;
-  return jaNee(A(32), 15070) && jaNee(A(33), 15091) && WriteAmount(true, 15114, Bow(76), true) &&
-         WriteAmount(true, 15095, Bow(80), false) && WriteAmount(true, 15099, Bod(8), true) &&
-         WriteAmount(true, 15094, Bod(132), false) && WriteAmount(true, 15102, Bow(60), false) &&
-         WriteAmount(true, 15093, Bow(64), false) && WriteAmount(true, 15111, Bow(4), false) &&
-         WriteAmount(true, 15100, Bod(68), false) && WriteAmount(true, 15101, Bod(72), false) &&
-         WriteAmount(true, 15092, Bod(164), false) && WriteAmount(true, 15112, Bod(44), false) &&
-         WriteAmount(true, 15113, Bow(28), doorschuif) && jaNee(A(19), 15110) &&
-         WriteAmount(true, 15115, Bod(152), false) && (Bod(32) == 0 || SchrijfOpstal(15071));
+  return jaNee(Antwoord(Antwoorden::Bezitseis), 15070) && jaNee(Antwoord(Antwoorden::Vooroverleg), 15091) &&
+         WriteAmount(true, 15114, OpvolgingWerk(BorWerk::GoingConcernMetBeleggingen), true) &&
+         WriteAmount(true, 15095, OpvolgingWerk(BorWerk::LiquidatieMetBeleggingen), false) &&
+         WriteAmount(true, 15099, Opvolging(BorData::SchenkingDeel), true) &&
+         WriteAmount(true, 15094, Opvolging(BorData::WaardeOvergedragenDeel), false) &&
+         WriteAmount(true, 15102, OpvolgingWerk(BorWerk::BeleggingsvermogenDeel), false) &&
+         WriteAmount(true, 15093, OpvolgingWerk(BorWerk::BeleggingenBORDeel), false) &&
+         WriteAmount(true, 15111, OpvolgingWerk(BorWerk::BeleggingenNietBORDeel), false) &&
+         WriteAmount(true, 15100, Opvolging(BorData::DeelTeller), false) &&
+         WriteAmount(true, 15101, Opvolging(BorData::DeelNoemer), false) &&
+         WriteAmount(true, 15092, Opvolging(BorData::VoorwaardelijkeVrijstelling), false) &&
+         WriteAmount(true, 15112, Opvolging(BorData::Verkrijgingsprijs), false) &&
+         WriteAmount(true, 15113, OpvolgingWerk(BorWerk::LatenteBelastingschuld), doorschuif) &&
+         jaNee(Antwoord(Antwoorden::UitstelBetaling), 15110) &&
+         WriteAmount(true, 15115, Opvolging(BorData::ConsInSchenking), false) &&
+         (Opvolging(BorData::TbsWaarde) == 0 || SchrijfOpstal(15071));
 }
 
 bool TSchenken2021::schrijfPeriodiek() {
-  if (!(WriteAmount(true, 15055, B(308), true) && WriteDate(T(79), true, 15064) &&
-        WriteDate(T(80), Gevuld(T(80)), 15046)))
+  if (!(WriteAmount(true, 15055, Bedrag(Bedragen::PeriodiekPerJaar), true) &&
+        WriteDate(Tekst(Teksten::PeriodiekBegin), true, 15064) &&
+        WriteDate(Tekst(Teksten::PeriodiekEinde), Gevuld(Tekst(Teksten::PeriodiekEinde)), 15046)))
     return false;
   auto persoon = [&](int bsn, int geboren) {
-    return !Gevuld(T(bsn)) || (Push(15043) && WriteString(T(bsn), true, 15045, false) &&
-                               WriteDate(T(geboren), true, 15044) && Pull(15043));
+    return !Gevuld(Tekst(bsn)) || (Push(15043) && WriteString(Tekst(bsn), true, 15045, false) &&
+                                   WriteDate(Tekst(geboren), true, 15044) && Pull(15043));
   };
-  if (!persoon(100, 101) || !persoon(102, 103)) return false;
-  if (Gevuld(T(100)) && Gevuld(T(102)) && !WriteJN(BoolToJN(A(9) == "j"), !A(9).empty(), 15047, false)) return false;
-  return WriteJN(A(36), !A(36).empty(), 15065, false);
+  if (!persoon(Teksten::PeriodiekBsn1, Teksten::PeriodiekGebDat1) ||
+      !persoon(Teksten::PeriodiekBsn2, Teksten::PeriodiekGebDat2))
+    return false;
+  if (Gevuld(Tekst(Teksten::PeriodiekBsn1)) && Gevuld(Tekst(Teksten::PeriodiekBsn2)) &&
+      !WriteJN(BoolToJN(Antwoord(Antwoorden::PeriodiekLangstLevende) == "j"),
+               !Antwoord(Antwoorden::PeriodiekLangstLevende).empty(), 15047, false))
+    return false;
+  return WriteJN(Antwoord(Antwoorden::IbOverPeriodiek), !Antwoord(Antwoorden::IbOverPeriodiek).empty(), 15065, false);
 }
 
 bool TSchenken2021::schrijfVrijstelling(int soort) {
-  const std::string code = A(12);
+  const std::string code = Antwoord(Antwoorden::Vrijstellingscode);
   if (!(jaNee(BoolToJN(code == "f"), 15117) && jaNee(BoolToJN(code == "b"), 15120) &&
         jaNee(BoolToJN(code == "c"), 15124)))
     return false;
   if (code == "c") {
-    if (A(15) == "j" && !SchrijfAkte(0)) return false;
-    if (!(WriteAmount(true, 15122, B(408), true) && WriteAmount(true, 15119, B(268), true))) return false;
+    if (Antwoord(Antwoorden::AkteOpgemaakt) == "j" && !SchrijfAkte(0)) return false;
+    if (!(WriteAmount(true, 15122, Bedrag(Bedragen::VrijstellingGrens1), true) &&
+          WriteAmount(true, 15119, Bedrag(Bedragen::VrijstellingGrens2), true)))
+      return false;
   }
   bool ok;
   if (code == "h" || code == "i" || code == "j")
-    ok = WriteJN("j", true, 15129, false) && WriteAmount(true, 15139, B(408), true) &&
-         WriteAmount(true, 15125, B(268), true);
+    ok = WriteJN("j", true, 15129, false) && WriteAmount(true, 15139, Bedrag(Bedragen::VrijstellingGrens1), true) &&
+         WriteAmount(true, 15125, Bedrag(Bedragen::VrijstellingGrens2), true);
   else
     ok = WriteJN("n", true, 15129, false);
   if (!ok) return false;
@@ -273,25 +336,33 @@ bool TSchenken2021::schrijfVrijstelling(int soort) {
   for (const auto& c : codes)
     if (!jaNee(BoolToJN(code == c.code), c.id)) return false;
   if (code == "r") {
-    std::string tekst = (R(1) + R(2)).substr(0, 158);
-    tekst = (tekst + R(3)).substr(0, 237);
-    tekst += "Gevraagde vrijstelling: EUR " + SpatiesWeg(IntMetPunten(B(20), 9));
+    std::string tekst = (ToelichtingRegel(1) + ToelichtingRegel(2)).substr(0, 158);
+    tekst = (tekst + ToelichtingRegel(3)).substr(0, 237);
+    tekst += "Gevraagde vrijstelling: EUR " + SpatiesWeg(IntMetPunten(Bedrag(Bedragen::Vrijstelling), 9));
     if (!WriteString(tekst, true, 15127, false)) return false;
   }
-  if (B(184) != 0 && !(WriteAmount(true, 15138, B(184), false) && WriteString(T(140), true, 15142, false)))
+  if (Bedrag(Bedragen::BuitenlandGeheven) != 0 &&
+      !(WriteAmount(true, 15138, Bedrag(Bedragen::BuitenlandGeheven), false) &&
+        WriteString(Tekst(Teksten::EldersLandcode), true, 15142, false)))
     return false;
-  if (soort == 1 && !WriteAmount(true, 15137, B(228), false)) return false;
-  if (Gevuld(T(29)) && Gevuld(T(28)))
-    return WriteDate(T(29), true, 15048) && WriteString(FiNummerNormaal(T(28)), true, 15042, false);
+  if (soort == 1 && !WriteAmount(true, 15137, Bedrag(Bedragen::OvbBetaald), false)) return false;
+  if (Gevuld(Tekst(Teksten::GebDatPartnerOntvanger)) && Gevuld(Tekst(Teksten::SofiPartnerOntvanger)))
+    return WriteDate(Tekst(Teksten::GebDatPartnerOntvanger), true, 15048) &&
+           WriteString(FiNummerNormaal(Tekst(Teksten::SofiPartnerOntvanger)), true, 15042, false);
   return true;
 }
 
 bool TSchenken2021::SchrijfAkte(uint16_t groep) {
-  if (!(Push(groep) && WriteDate(T(45), true, 15049) && WriteString(T(46), true, 15052, false))) return false;
-  if (T(90).size() < 5) AangifteTeksten.Tekst(90) = VulLinks(T(90), '0', 5);
-  return WriteString("0" + T(90), true, 15053, false) && WriteString(T(82), true, 15098, false) &&
-         WriteString(T(83), true, 15097, false) && WriteString(T(84), true, 15096, false) &&
-         WriteString(T(89), true, 15054, false) && Pull(groep);
+  if (!(Push(groep) && WriteDate(Tekst(Teksten::DatumAkte), true, 15049) &&
+        WriteString(Tekst(Teksten::CdrNummer), true, 15052, false)))
+    return false;
+  if (Tekst(Teksten::Notarisnummer).size() < 5)
+    aangifte_.AangifteTeksten.Tekst(Teksten::Notarisnummer) = VulLinks(Tekst(Teksten::Notarisnummer), '0', 5);
+  return WriteString("0" + Tekst(Teksten::Notarisnummer), true, 15053, false) &&
+         WriteString(Tekst(Teksten::NotVoorletters), true, 15098, false) &&
+         WriteString(Tekst(Teksten::NotVoorvoegsel), true, 15097, false) &&
+         WriteString(Tekst(Teksten::NotAchternaam), true, 15096, false) &&
+         WriteString(Tekst(Teksten::NotPlaats), true, 15054, false) && Pull(groep);
 }
 
 bool TSchenken2021::SchrijfAdresNL(const std::string& straat, const std::string& nummer, const std::string& toevoeging,
@@ -316,17 +387,22 @@ bool TSchenken2021::SchrijfAdresBuitenland(const std::string& straat, const std:
 }
 
 bool TSchenken2021::SchrijfOpstal(uint16_t tuple) {
-  if (!(Push(tuple) && WriteAmount(true, 15076, Bod(32), false) && WriteDate(T(139), true, 15074) &&
-        WriteAmount(true, 15075, Bod(36), false) && WriteAmount(true, 15072, Bod(40), false)))
+  if (!(Push(tuple) && WriteAmount(true, 15076, Opvolging(BorData::TbsWaarde), false) &&
+        WriteDate(Tekst(Teksten::TbsDatumOverdracht), true, 15074) &&
+        WriteAmount(true, 15075, Opvolging(BorData::TbsTeller), false) &&
+        WriteAmount(true, 15072, Opvolging(BorData::TbsNoemer), false)))
     return false;
   bool ok;
-  if (IsNederlandCode(T(136))) {
+  if (IsNederlandCode(Tekst(Teksten::TbsLandcode))) {
     ok = true;
-    if (Gevuld(T(132)) && PostcodeOk(NaarHoofdletters(T(134))))
-      ok = SchrijfAdresNL(T(131), T(132), T(133), T(134), T(135), 15077);
-    ok = ok && WriteString(T(138), true, 15073, false);
+    if (Gevuld(Tekst(Teksten::TbsHuisnr)) && PostcodeOk(NaarHoofdletters(Tekst(Teksten::TbsPostcode))))
+      ok = SchrijfAdresNL(Tekst(Teksten::TbsStraat), Tekst(Teksten::TbsHuisnr), Tekst(Teksten::TbsToevoeging),
+                          Tekst(Teksten::TbsPostcode), Tekst(Teksten::TbsPlaats), 15077);
+    ok = ok && WriteString(Tekst(Teksten::TbsKadastraal), true, 15073, false);
   } else {
-    ok = SchrijfAdresBuitenland(T(131), T(132), T(133), T(134), T(135), T(136), 15077);
+    ok = SchrijfAdresBuitenland(Tekst(Teksten::TbsStraat), Tekst(Teksten::TbsHuisnr), Tekst(Teksten::TbsToevoeging),
+                                Tekst(Teksten::TbsPostcode), Tekst(Teksten::TbsPlaats), Tekst(Teksten::TbsLandcode),
+                                15077);
   }
   return ok && Pull(tuple);
 }
@@ -359,24 +435,25 @@ std::string RenteSoortCode(std::string_view antwoord) {
   return !antwoord.empty() && (antwoord[0] == 's' || antwoord[0] == 'S') ? "SR" : "ER";
 }
 
-xbrl::TXParams SchenkenParams() {
+xbrl::TXParams SchenkenParams(const TAangifte& aangifte) {
   xbrl::TXParams p(20);
-  p.Finum1 = FiNummerNormaal(T(22));
+  p.Finum1 = FiNummerNormaal(aangifte.AangifteTeksten.Tekst(Teksten::SofiOntvanger));
   p.HuidigBegin = p.VorigBegin = xbrl::MakeXBRLDate("01012021");
   p.HuidigEind = p.VorigEind = xbrl::MakeXBRLDate("31122021");
   p.DitJaar = p.VolgJaar = "2021";
   return p;
 }
 
-bool BouwSchenkenBericht(std::string& tekst, std::vector<std::string>& meldingen) {
+bool BouwSchenkenBericht(TAangifte& aangifte, std::string& tekst, std::vector<std::string>& meldingen) {
   TSchenkenXBuilder builder;
   std::vector<std::string> regels;
-  xbrl::TXParams params = SchenkenParams();
+  xbrl::TXParams params = SchenkenParams(aangifte);
   auto geefMeldingen = [&] {
     for (const auto& m : builder.Meldingen) meldingen.push_back(m.Tekst);
   };
   try {
-    bool ok = builder.Start(regels, params) && builder.AddHolder(TSchenken2021::Maak(), "", -1) && builder.Bouw();
+    bool ok =
+        builder.Start(regels, params) && builder.AddHolder(TSchenken2021::Maak(aangifte), "", -1) && builder.Bouw();
     geefMeldingen();
     if (!ok) return false;
   } catch (...) {

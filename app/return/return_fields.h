@@ -407,4 +407,54 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     OndernemingZonderBeleggingen, BelastDeel, LatentieEvenredig, Inschenking}));
 }  // namespace BorWerk
 
+// AangifteFactoren: extended floats by byte offset.
+namespace Factoren {
+consteval int F(int offset) {
+  if (offset < 0 || offset % ExtendedGrootte != 0 ||
+      offset + ExtendedGrootte > TAangifteFactoren::Grootte)
+    throw "geen slot van de factoren";
+  return offset;
+}
+inline constexpr int OnrZPercEigendom = F(0);  // ownership percentage of the real estate (gift screen)
+inline constexpr int SOPrenteprc = F(10);      // interest percentage of the debt acknowledgement
+}  // namespace Factoren
+
+// VermogensGroepen: the groups by number, and a line of a group as group and line number.
+namespace Groepen {
+struct TRegel {
+  int Groep;
+  int Regel;
+};
+consteval int G(int g) {
+  if (g < 1 || g > TVermogensGroepen::AantalGroepen) throw "geen vermogensgroep";
+  return g;
+}
+consteval TRegel R(int g, int j) {
+  if (j < 1 || j > TVermogensGroepen::AantalRegels) throw "geen regel van een vermogensgroep";
+  return {G(g), j};
+}
+inline constexpr int Onroerend = G(1);    // real estate; value = value of the real estate
+inline constexpr int Effecten = G(2);     // listed securities
+inline constexpr int AndereZaken = G(3);  // other assets
+inline constexpr int Apv = G(4);          // separated private assets
+inline constexpr int Aandelen = G(5);     // unlisted shares
+
+inline constexpr TRegel OnrStraat = R(Onroerend, 1);
+inline constexpr TRegel OnrHuisnr = R(Onroerend, 2);
+inline constexpr TRegel OnrToevoeging = R(Onroerend, 3);
+inline constexpr TRegel OnrPostcode = R(Onroerend, 4);
+inline constexpr TRegel OnrPlaats = R(Onroerend, 5);
+inline constexpr TRegel OnrLand = R(Onroerend, 6);        // country name
+inline constexpr TRegel OnrKadastraal = R(Onroerend, 7);  // cadastral designation
+inline constexpr TRegel OnrLandcode = R(Onroerend, 8);
+inline constexpr TRegel EffSoort = R(Effecten, 6);         // kind code: OBL, ABG, ANB, OVG
+inline constexpr TRegel ZaakOmschrijving1 = R(AndereZaken, 1);  // first line of the description
+inline constexpr TRegel ZaakSoort = R(AndereZaken, 10);    // kind of movable property
+inline constexpr TRegel ApvRechtsvorm = R(Apv, 7);
+inline constexpr TRegel ApvLandcode = R(Apv, 8);
+inline constexpr TRegel ApvNaam = R(Apv, 9);
+inline constexpr TRegel ApvRsin = R(Apv, 10);
+inline constexpr TRegel AandelenSoort = R(Aandelen, 6);    // kind code, as for securities
+}  // namespace Groepen
+
 }  // namespace vyn

@@ -15,7 +15,7 @@ class ChecksDialog : public ChecksTest {
 
   void Start(int modus) {
     TLetOpParameter p{modus};
-    kern.Initialiseer(&p, Vandaag, 506);
+    kern.Initialiseer(Aangifte(), &p, Vandaag, 506);
   }
   static void MetRegel51() {
     SchoneAangifte();
@@ -70,7 +70,7 @@ TEST_F(ChecksDialog, ButtonsOfTheOtherModes) {
 
   TLetOpDialoogKern f7;
   TLetOpParameter p{LetOpTonen};
-  f7.Initialiseer(&p, Vandaag, 506);
+  f7.Initialiseer(Aangifte(), &p, Vandaag, 506);
   EXPECT_FALSE(f7.Ok().Zichtbaar);
   EXPECT_EQ(f7.Terug().Opschrift, "Sluiten");
   EXPECT_EQ(f7.Terug().Links, 400);
@@ -95,7 +95,7 @@ TEST_F(ChecksDialog, WithoutParameterNothingRuns) {
   LetOpAfbreken = false;
   LetOpFoutGevonden = true;
   try {
-    kern.Initialiseer(nullptr, Vandaag, 506);
+    kern.Initialiseer(Aangifte(), nullptr, Vandaag, 506);
     FAIL() << "no error";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Geen parameter meegegeven");

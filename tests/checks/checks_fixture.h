@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/checks/checks.h"
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
@@ -19,11 +20,15 @@ namespace vyn::test {
 
 inline constexpr const char* Vandaag = "01062021";
 
-inline void Tekst(int k, const std::string& v) { AangifteTeksten.Tekst(k) = v; }
-inline void Antw(int k, const char* v) { AangifteAntwoorden.Antwoord(k) = v; }
-inline void Bedrag(int offset, int32_t v) { AangifteBedragen.Bedrag(offset) = v; }
-inline void Bor(int offset, int32_t v) { BedrijfsopvolgingData.Bedrag(offset) = v; }
-inline void Groep(int g, int j, const std::string& v) { VermogensGroepen.Regel(g, j) = v; }
+// The return the tests fill and check. The computation still works on the program's return
+// only, so it is that one, emptied before each test.
+inline TAangifte& Aangifte() { return ProgrammaAangifte(); }
+
+inline void Tekst(int k, const std::string& v) { Aangifte().AangifteTeksten.Tekst(k) = v; }
+inline void Antw(int k, const char* v) { Aangifte().AangifteAntwoorden.Antwoord(k) = v; }
+inline void Bedrag(int offset, int32_t v) { Aangifte().AangifteBedragen.Bedrag(offset) = v; }
+inline void Bor(int offset, int32_t v) { Aangifte().BedrijfsopvolgingData.Bedrag(offset) = v; }
+inline void Groep(int g, int j, const std::string& v) { Aangifte().VermogensGroepen.Regel(g, j) = v; }
 
 inline std::set<int> RegelSet(const std::vector<TLetOpMelding>& m, int van = 1, int tot = 130) {
   std::set<int> r;
@@ -62,13 +67,11 @@ inline void ExpectWindows1252(const std::vector<TLetOpMelding>& m) {
 class ChecksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MaakAangifteBlokken();
-    WisAangifte();
+    Aangifte().Wis();
     ZetJaarParameters(2021);
     LetOpMagVerzenden = true;
     BorRentedragend = false;
   }
-  void TearDown() override { GeefAangifteBlokkenVrij(); }
 
   // A complete return of a gift of money from father to son, assessment to the recipient.
   static void SchoneAangifte() {

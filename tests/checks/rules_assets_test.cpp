@@ -9,13 +9,13 @@ namespace vyn::test {
 namespace {
 
 // Rules 58 to 130 read the blocks as given: no computation runs in these tests.
-std::vector<TLetOpMelding> Controleer(int modus = LetOpTonen) { return ControleerAangifte(modus, Vandaag); }
+std::vector<TLetOpMelding> Controleer(int modus = LetOpTonen) { return ControleerAangifte(Aangifte(), modus, Vandaag); }
 
-void Factor(int offset, long double v) { AangifteFactoren.Factor(offset) = v; }
+void Factor(int offset, long double v) { Aangifte().AangifteFactoren.Factor(offset) = v; }
 
 // A Dutch house, fully described.
 void NlHuis() {
-  VermogensGroepen.Waarde(1) = 100000;
+  Aangifte().VermogensGroepen.Waarde(1) = 100000;
   Factor(0, 100);
   Groep(1, 1, "Kerkstraat");
   Groep(1, 2, "1");
@@ -76,7 +76,7 @@ const char* const kAnd = "Schenking\\And";
 
 const std::vector<Geval>& Gevallen() {
   static const std::vector<Geval> g = {
-      {58, 9, kOnr, {58, 68, 69}, [] { VermogensGroepen.Waarde(1) = 100000; }},
+      {58, 9, kOnr, {58, 68, 69}, [] { Aangifte().VermogensGroepen.Waarde(1) = 100000; }},
       {59, 8, kOnr, {59, 67}, [] { NlHuis(); Groep(1, 4, ""); }},
       {59, 9, kOnr, {59, 67}, [] { NlHuis(); Groep(1, 4, ""); }, LetOpVerzenden},
       {60, 9, kOnr, {60, 63}, [] { NlHuis(); Groep(1, 8, "xyz"); }},
@@ -90,7 +90,7 @@ const std::vector<Geval>& Gevallen() {
       // Blanks around NLD: foreign for the address rules, trimmed to NLD for the postcode rule.
       {67, 9, kOnr, {60, 67}, [] { NlHuis(); Groep(1, 8, " NLD "); Groep(1, 4, "0123AB"); }},
       {68, 9, kOnr, {68}, [] { NlHuis(); Bedrag(288, 0); }},
-      {69, 9, kOnr, {69}, [] { VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); }},
+      {69, 9, kOnr, {69}, [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); }},
       {70, 7, kOnr, {70}, [] { NlHuis(); Antw(5, "j"); }},
       {71, 9, kOnr, {71}, [] { NlHuis(); Antw(5, "j"); Bedrag(364, 1000); }},
       {72, 8, kOnr, {72}, [] { NlHuis(); Antw(5, "j"); Bedrag(364, 1000); Bedrag(404, 100); }},
@@ -105,8 +105,8 @@ const std::vector<Geval>& Gevallen() {
       {81, 7, "Schenking\\Natuur", {81}, [] { Landgoed(); Bedrag(436, 100000); Bedrag(440, 50000); }},
       {82, 9, kOnr, {82}, [] { Bedrag(68, 1); }},
       {82, 9, kOnr, {82}, [] { Bedrag(72, 3); }},
-      {83, 9, "Schenking\\Eff", {83}, [] { VermogensGroepen.Waarde(2) = 1000; Groep(2, 6, "aandelen"); }},
-      {84, 9, "Schenking\\Eff", {84}, [] { VermogensGroepen.Waarde(5) = 1000; }},
+      {83, 9, "Schenking\\Eff", {83}, [] { Aangifte().VermogensGroepen.Waarde(2) = 1000; Groep(2, 6, "aandelen"); }},
+      {84, 9, "Schenking\\Eff", {84}, [] { Aangifte().VermogensGroepen.Waarde(5) = 1000; }},
       {85, 9, kPer, {85}, [] { Bedrag(312, 1200); }},
       {86, 9, kPer, {86}, [] { Periodiek(); Tekst(4, "01062021"); Tekst(79, "01052021"); }},
       {87, 9, kPer, {87}, [] { Periodiek(); Tekst(79, "01062021"); Tekst(80, "01012021"); }},
@@ -141,10 +141,10 @@ const std::vector<Geval>& Gevallen() {
       {113, 9, kAnd, {113}, [] { OpPapier(); Tekst(122, "01012021"); }},
       {114, 7, kAnd, {114}, [] { OpPapier(); Tekst(121, "01062020"); }},
       {115, 9, kAnd, {115}, [] { Bedrag(392, 1000); Groep(3, 10, "auto"); }},
-      {116, 9, kAnd, {116}, [] { VermogensGroepen.Waarde(3) = 1000; }, LetOpVerzenden},
+      {116, 9, kAnd, {116}, [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; }, LetOpVerzenden},
       {117, 9, "Schenking\\Belast", {117}, [] { Bedrag(184, 100); Tekst(140, "xx"); }},
       {118, 9, "Schenking\\Overzicht", {118}, [] { Antw(12, "c"); Antw(16, "w"); }},
-      {119, 9, "Historie", {119}, [] { Tekst(4, "01062021"); EerdereSchenkingen.Record(7).SchenkDatum() = "01062021"; }},
+      {119, 9, "Historie", {119}, [] { Tekst(4, "01062021"); Aangifte().EerdereSchenkingen.Record(7).SchenkDatum() = "01062021"; }},
       {120, 9, "Personalia\\Schenker", {120}, [] { Antw(12, "i"); Antw(4, "j"); }},
       {121, 8, "Schenking\\Overzicht", {121}, [] { Bedrag(268, 100); Bedrag(0, 50); }},
       {122, 9, "Personalia\\Schenker", {122}, [] { Antw(12, "d"); Tekst(4, "01012017"); }},
@@ -161,13 +161,13 @@ const std::vector<std::pair<const char*, std::function<void()>>>& Onschuldig() {
   static const std::vector<std::pair<const char*, std::function<void()>>> g = {
       {"Dutch house", NlHuis},
       {"nld is Dutch, but not NLD", [] { NlHuis(); Groep(1, 8, "nld"); Groep(1, 4, "12"); }},
-      {"no address, cadastral data", [] { VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); Groep(1, 7, "A 12"); }},
+      {"no address, cadastral data", [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); Groep(1, 7, "A 12"); }},
       {"tiny share", [] { NlHuis(); Factor(0, -0.5L); }},
       {"ownership share 1/2", [] { Bedrag(68, 1); Bedrag(72, 2); }},
       {"estate at 75%", [] { Landgoed(); Bedrag(436, 100000); Bedrag(440, 75000); }},
       {"periodic benefit with an end", Periodiek},
       {"periodic dates in order", [] { Periodiek(); Tekst(4, "01062021"); Tekst(79, "01062021"); }},
-      {"securities kind obl", [] { VermogensGroepen.Waarde(2) = 1; Groep(2, 6, "obl"); }},
+      {"securities kind obl", [] { Aangifte().VermogensGroepen.Waarde(2) = 1; Groep(2, 6, "obl"); }},
       {"APV named", [] { Groep(4, 7, "BV"); Groep(4, 9, "Holding"); }},
       {"business", Bedrijf},
       {"business with the holding requirement", [] { Bedrijf(); Antw(18, "j"); Antw(32, "j"); }},
@@ -177,12 +177,12 @@ const std::vector<std::pair<const char*, std::function<void()>>>& Onschuldig() {
       {"building abroad", [] { Faciliteit(); Bor(32, 1); Bor(36, 1); Bor(40, 1); Tekst(131, "x"); Tekst(136, "BEL"); }},
       {"gift on paper", OpPapier},
       {"other assets, kind typed in part", [] { Bedrag(392, 1); Groep(3, 10, "inboedel"); }},
-      {"other assets of a known kind", [] { VermogensGroepen.Waarde(3) = 1000; Groep(3, 10, "OVERIG"); }},
-      {"other assets specified", [] { VermogensGroepen.Waarde(3) = 1000; Groep(3, 1, "Schilderij"); }},
+      {"other assets of a known kind", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(3, 10, "OVERIG"); }},
+      {"other assets specified", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(3, 1, "Schilderij"); }},
       {"foreign tax in Germany", [] { Bedrag(184, 100); Tekst(140, "deu"); }},
       {"study exemption", [] { Antw(12, "c"); Antw(16, "s"); }},
       {"study exemption, S", [] { Antw(12, "c"); Antw(16, "S"); }},
-      {"earlier gift before", [] { Tekst(4, "01062021"); EerdereSchenkingen.Record(1).SchenkDatum() = "31052021"; }},
+      {"earlier gift before", [] { Tekst(4, "01062021"); Aangifte().EerdereSchenkingen.Record(1).SchenkDatum() = "31052021"; }},
       {"supplementary exemption in 2016", [] { Antw(12, "d"); Tekst(4, "31122016"); }},
       {"ten digits and a hyphen", [] { Tekst(59, "020-1234567"); }},
   };
@@ -192,7 +192,7 @@ const std::vector<std::pair<const char*, std::function<void()>>>& Onschuldig() {
 TEST_F(ChecksTest, AssetRulesEachCase) {
   for (const Geval& g : Gevallen()) {
     SCOPED_TRACE("rule " + std::to_string(g.regel) + " mode " + std::to_string(g.modus));
-    WisAangifte();
+    Aangifte().Wis();
     BorRentedragend = false;
     g.zet();
     const auto m = Controleer(g.modus);
@@ -203,15 +203,15 @@ TEST_F(ChecksTest, AssetRulesEachCase) {
     EXPECT_EQ(melding->Link, g.link);
   }
   for (const auto& [naam, zet] : Onschuldig()) {
-    WisAangifte();
+    Aangifte().Wis();
     BorRentedragend = false;
     zet();
     for (int modus : {LetOpTonen, LetOpVerzenden})
       EXPECT_EQ(RegelSet(Controleer(modus), 58, 130), (std::set<int>{})) << naam << " mode " << modus;
   }
   // Unspecified other assets only stop a send.
-  WisAangifte();
-  VermogensGroepen.Waarde(3) = 1000;
+  Aangifte().Wis();
+  Aangifte().VermogensGroepen.Waarde(3) = 1000;
   EXPECT_EQ(RegelSet(Controleer(LetOpTonen), 58, 130), (std::set<int>{}));
 }
 
@@ -220,7 +220,7 @@ TEST_F(ChecksTest, AssetRulesEachCase) {
 TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
   std::set<int> gezien;
   for (const Geval& g : Gevallen()) {
-    WisAangifte();
+    Aangifte().Wis();
     BorRentedragend = false;
     g.zet();
     const auto m = Controleer(g.modus);
@@ -228,7 +228,7 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
     for (const auto& x : m) gezien.insert(x.Regel);
   }
   for (const char* jaar : {"2018", "2019"}) {
-    WisAangifte();
+    Aangifte().Wis();
     JaarParameters.JaarTekst = jaar;
     for (const char* s : {"", "6 juni 2021", "02062021"}) {
       Tekst(std::string(jaar) == "2018" ? 18 : 114, s);
@@ -244,7 +244,7 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
 }
 
 TEST_F(ChecksTest, ForeignRealEstate) {
-  VermogensGroepen.Waarde(1) = 300000;
+  Aangifte().VermogensGroepen.Waarde(1) = 300000;
   Groep(1, 1, "Hauptstrasse");
   Groep(1, 2, "5");
   Groep(1, 5, "Berlin");
@@ -276,11 +276,11 @@ TEST_F(ChecksTest, ForeignRealEstate) {
             "Onr. Zaken: Geen kadastrale gegevens (A 12) invullen bij buitenlands (nld) onroerend goed");
   EXPECT_EQ(Regel(m, 66)->Tekst,
             "Onr. Zaken: Geen WOZ-waarde invullen bij  (200000) bij buitenlands (nld) onroerend goed");
-  EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), "nld");
+  EXPECT_EQ(Aangifte().VermogensGroepen.Regel(1, 8).Waarde(), "nld");
 }
 
 TEST_F(ChecksTest, RealEstateCountryCodeIsTestedOnACopy) {
-  VermogensGroepen.Waarde(1) = 100000;
+  Aangifte().VermogensGroepen.Waarde(1) = 100000;
   Bedrag(288, 100000);
   Factor(0, 100);
   Groep(1, 8, "xyz");
@@ -289,7 +289,7 @@ TEST_F(ChecksTest, RealEstateCountryCodeIsTestedOnACopy) {
   EXPECT_EQ(*Regel(m, 60), (TLetOpMelding{60, 9, "Landcode onroerende zaak (xyz) onjuist", kOnr}));
   EXPECT_EQ(Regel(m, 61)->Ernst, 8);
   EXPECT_EQ(*Regel(m, 63), (TLetOpMelding{63, 9, "Onr. Zaken: Landcode onroerende zaak (xyz): onjuist !", kOnr}));
-  EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), "xyz");
+  EXPECT_EQ(Aangifte().VermogensGroepen.Regel(1, 8).Waarde(), "xyz");
 
   // The code is trimmed for the length test and the message.
   Groep(1, 8, " DE ");
@@ -334,9 +334,9 @@ TEST_F(ChecksTest, CorrespondentTelephoneAndEmail) {
 
 TEST_F(ChecksTest, EarlierGiftsNotBeforeThisOne) {
   Tekst(4, "01062021");
-  EerdereSchenkingen.Record(1).SchenkDatum() = "01062021";
-  EerdereSchenkingen.Record(2).SchenkDatum() = "15052021";
-  EerdereSchenkingen.Record(3).SchenkDatum() = "02062021";
+  Aangifte().EerdereSchenkingen.Record(1).SchenkDatum() = "01062021";
+  Aangifte().EerdereSchenkingen.Record(2).SchenkDatum() = "15052021";
+  Aangifte().EerdereSchenkingen.Record(3).SchenkDatum() = "02062021";
   auto m = VanRegel(Controleer(), 119);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0], (TLetOpMelding{119, 9,
@@ -347,7 +347,7 @@ TEST_F(ChecksTest, EarlierGiftsNotBeforeThisOne) {
             "Datum eerdere schenking (02062021) ligt NIET voor huidige schenking (01062021)\r\n"
             "Eerdere schenking telt nu NIET mee !");
 
-  for (int r = 1; r <= 20; ++r) EerdereSchenkingen.Record(r).SchenkDatum() = "0" + std::to_string(r % 9 + 1) + "072021";
+  for (int r = 1; r <= 20; ++r) Aangifte().EerdereSchenkingen.Record(r).SchenkDatum() = "0" + std::to_string(r % 9 + 1) + "072021";
   EXPECT_EQ(VanRegel(Controleer(), 119).size(), 20u);
 }
 
@@ -363,7 +363,7 @@ TEST_F(ChecksTest, BusinessSuccession) {
   EXPECT_EQ(Regel(m, 98)->Ernst, 8);
   EXPECT_EQ(Regel(m, 99)->Ernst, 9);
 
-  WisAangifte();
+  Aangifte().Wis();
   Faciliteit();
   Antw(20, "j");
   Bor(44, 100000);
@@ -416,11 +416,11 @@ TEST_F(ChecksTest, MultiLineAndQuotedTexts) {
   Bedrag(184, 100);
   Tekst(140, "xx");
   EXPECT_EQ(Regel(Controleer(), 117)->Tekst, "Landcode elders belast  (XX) niet OK");
-  EXPECT_EQ(AangifteTeksten.Tekst(140).Waarde(), "XX");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "XX");
   Bedrag(184, 0);
   Tekst(140, "yy");
   Controleer();
-  EXPECT_EQ(AangifteTeksten.Tekst(140).Waarde(), "yy") << "no foreign tax, no test";
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "yy") << "no foreign tax, no test";
 }
 
 TEST_F(ChecksTest, SigningDate) {
@@ -430,7 +430,7 @@ TEST_F(ChecksTest, SigningDate) {
   } jaren[] = {{"2019", 114}, {"2018", 18}};
   for (const auto& j : jaren) {
     SCOPED_TRACE(j.jaar);
-    WisAangifte();
+    Aangifte().Wis();
     JaarParameters.JaarTekst = j.jaar;
     auto m = Controleer();
     EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{127}));
@@ -469,12 +469,12 @@ TEST_F(ChecksTest, AssetRulesComeAfterRule57AndBeforeTheTotal) {
   Tekst(4, "02062021");
   Tekst(59, "1234567");
   BerekenAangifte();
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].Regel, 57);
   EXPECT_EQ(m[1].Regel, 124);
   Tekst(4, "01062021");
-  const auto m2 = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m2 = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m2.size(), 2u);
   EXPECT_EQ(m2[0].Regel, 124);
   EXPECT_EQ(m2[1].Regel, 0);

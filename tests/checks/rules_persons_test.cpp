@@ -14,7 +14,7 @@ using namespace vyn::literals;
 TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   SchoneAangifte();
   BerekenAangifte();
-  auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], (TLetOpMelding{0, ErnstInfo, "Totaal te betalen schenkbelasting:           4.339", ""}));
   EXPECT_FALSE(LetOpFoutGevonden);
@@ -23,18 +23,18 @@ TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   Bedrag(228, 1000);
   Bedrag(264, 50000);
   BerekenAangifte();
-  m = ControleerAangifte(LetOpTonen, Vandaag);
+  m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Tekst, "Totaal te betalen schenkbelasting na verrekening:           3.339");
 
   // Sending a clean return leaves it sendable.
-  m = ControleerAangifte(LetOpVerzenden, Vandaag);
+  m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(m.size(), 1u);
   EXPECT_TRUE(LetOpMagVerzenden);
 }
 
 TEST_F(ChecksTest, EmptyReturn) {
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   const auto r = RegelSet(m, 1, 57);
   for (int regel : {2, 3, 6, 13, 14, 22, 25, 28}) EXPECT_TRUE(r.count(regel)) << regel;
   EXPECT_FALSE(r.count(27));
@@ -50,7 +50,7 @@ TEST_F(ChecksTest, SameBsnWrittenDifferently) {
   Tekst(22, "123 456 782");
   Tekst(28, "123456782");
   BerekenAangifte();
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{27}));
   EXPECT_EQ(*Regel(m, 27), (TLetOpMelding{27, ErnstFout, "Schenker heeft dezelfde BSN/RSIN (123456782) als ontvanger?",
                                           "Personalia\\Schenker"}));
@@ -58,7 +58,7 @@ TEST_F(ChecksTest, SameBsnWrittenDifferently) {
   Tekst(2, "012345672");
   Tekst(22, "12345672");
   Tekst(28, "");
-  EXPECT_EQ(RegelSet(ControleerAangifte(LetOpTonen, Vandaag)), (std::set<int>{27}));
+  EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)), (std::set<int>{27}));
 }
 
 TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
@@ -66,25 +66,25 @@ TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
   Antw(16, "w");
   Bedrag(408, 60000);
   BerekenAangifte();
-  ASSERT_EQ(AangifteBedragen.Bedrag(412), 60000);
+  ASSERT_EQ(Aangifte().AangifteBedragen.Bedrag(412), 60000);
   const std::string tekst =
       "Bij eenmalige vrijstelling tbv woning / dure studie kan het reeds besteed / nog te besteden bedrag (60000) "
       "niet hoger te zijn dan de huidige schenking (50000)";
 
-  auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{51}));
   EXPECT_EQ(*Regel(m, 51), (TLetOpMelding{51, ErnstWaarschuwing, tekst, "Schenking\\Overzicht"}));
   EXPECT_TRUE(Regel(m, 0).has_value());
   EXPECT_TRUE(LetOpMagVerzenden);
 
-  m = ControleerAangifte(LetOpVerzenden, Vandaag);
+  m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(Regel(m, 51)->Ernst, ErnstFout);
   EXPECT_FALSE(Regel(m, 0).has_value());
   EXPECT_TRUE(LetOpFoutGevonden);
   EXPECT_FALSE(LetOpMagVerzenden);
 
   // Printing with the same return only warns; the flags follow the last run.
-  m = ControleerAangifte(LetOpAfdrukken, Vandaag);
+  m = ControleerAangifte(Aangifte(), LetOpAfdrukken, Vandaag);
   EXPECT_EQ(Regel(m, 51)->Ernst, ErnstWaarschuwing);
   EXPECT_FALSE(LetOpFoutGevonden);
 }
@@ -97,14 +97,48 @@ TEST_F(ChecksTest, AnbiExemptionTakesOverigInAnyCase) {
   for (const char* relatie : {"OVERIG", "Overig", "overig"}) {
     Tekst(30, relatie);
     BerekenAangifte();
-    EXPECT_FALSE(RegelSet(ControleerAangifte(LetOpTonen, Vandaag)).count(55)) << relatie;
+    EXPECT_FALSE(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)).count(55)) << relatie;
   }
   Tekst(30, "KIND");
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(*Regel(m, 55),
             (TLetOpMelding{55, ErnstWaarschuwing,
                            "Bij vrijstelling ANBI / SBBI, moet persoonlijke relatie niet zijn ingevuld (of overig)",
                            "Personalia\\Ontvanger"}));
+}
+
+// The checks read and change the return they are handed, never the program's: a second
+// return with other data must not leak into the messages or be changed.
+TEST_F(ChecksTest, ReadAndChangeOnlyTheReturnTheyAreGiven) {
+  TAangifte eigen;
+  eigen.Wis();
+  auto& t = eigen.AangifteTeksten;
+  t.Tekst(63) = "J.";
+  t.Tekst(65) = "Jansen";
+  t.Tekst(71) = "P.";
+  t.Tekst(73) = "de Vries";
+  t.Tekst(21) = "xx";
+  t.Tekst(140) = "yy";
+  eigen.AangifteBedragen.Bedrag(0) = 1000;
+  eigen.AangifteBedragen.Bedrag(184) = 10;
+  eigen.AangifteAntwoorden.Antwoord(12) = "f";
+  t.Tekst(23) = "15081990";
+  t.Tekst(3) = "10031960";
+  // The program's return holds the opposite.
+  Tekst(21, "bel");
+  Tekst(140, "deu");
+  Antw(12, "a");
+
+  const auto m = ControleerAangifte(eigen, LetOpTonen, Vandaag);
+  const auto r = RegelSet(m);
+  for (int regel : {2, 3, 22}) EXPECT_FALSE(r.count(regel)) << "rule " << regel << " read another return";
+  for (int regel : {19, 56, 117}) EXPECT_TRUE(r.count(regel)) << "rule " << regel << " did not read this return";
+  EXPECT_EQ(Regel(m, 19)->Tekst, "Landcode ontvanger (XX) niet OK");
+  EXPECT_EQ(Regel(m, 117)->Tekst, "Landcode elders belast  (YY) niet OK");
+  EXPECT_EQ(t.Tekst(21).Waarde(), "XX");
+  EXPECT_EQ(t.Tekst(140).Waarde(), "YY");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "bel");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "deu");
 }
 
 TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
@@ -112,8 +146,8 @@ TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
   Tekst(21, "xx");
   for (int k = 66; k <= 70; ++k) Tekst(k, "");
   BerekenAangifte();
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
-  EXPECT_EQ(AangifteTeksten.Tekst(21).Waarde(), "XX");
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "XX");
   EXPECT_EQ(RegelSet(m), (std::set<int>{4, 17, 19}));
   EXPECT_EQ(Regel(m, 4)->Tekst, "Buitenlands adres ontvanger: Géén huisnummer (toevoeging)?"_w);
   EXPECT_EQ(Regel(m, 4)->Ernst, ErnstOngewoon);
@@ -127,7 +161,7 @@ TEST_F(ChecksTest, GiftAfterTodayInEveryMode) {
   Tekst(4, "02062021");
   BerekenAangifte();
   for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
-    const auto m = ControleerAangifte(modus, Vandaag);
+    const auto m = ControleerAangifte(Aangifte(), modus, Vandaag);
     EXPECT_EQ(*Regel(m, 57), (TLetOpMelding{57, ErnstFout, "Datum schenking (02062021) ligt na vandaag ? !",
                                             "Personalia\\Ontvanger"}))
         << modus;
@@ -142,13 +176,13 @@ TEST_F(ChecksTest, RulesChangeNothingButTheCountryCodes) {
   Tekst(21, "fra");
   Tekst(140, "esp");
   BerekenAangifte();
-  const auto voor = std::string(reinterpret_cast<const char*>(AangifteTeksten.Data()), TAangifteTeksten::Grootte);
-  ControleerAangifte(LetOpTonen, Vandaag);
+  const auto voor = std::string(reinterpret_cast<const char*>(Aangifte().AangifteTeksten.Data()), TAangifteTeksten::Grootte);
+  ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   Tekst(5, "deu");
   Tekst(11, "bel");
   Tekst(21, "fra");
   Tekst(140, "esp");
-  const auto na = std::string(reinterpret_cast<const char*>(AangifteTeksten.Data()), TAangifteTeksten::Grootte);
+  const auto na = std::string(reinterpret_cast<const char*>(Aangifte().AangifteTeksten.Data()), TAangifteTeksten::Grootte);
   EXPECT_EQ(voor, na);
 }
 
@@ -252,11 +286,11 @@ const std::vector<RegelGeval>& RegelGevallen() {
 TEST_F(ChecksTest, EachRuleOnTheCleanReturn) {
   for (const RegelGeval& g : RegelGevallen()) {
     SCOPED_TRACE("rule " + std::to_string(g.regel) + " mode " + std::to_string(g.modus));
-    WisAangifte();
+    Aangifte().Wis();
     SchoneAangifte();
     g.zet();
     BerekenAangifte();
-    const auto m = ControleerAangifte(g.modus, Vandaag);
+    const auto m = ControleerAangifte(Aangifte(), g.modus, Vandaag);
     EXPECT_EQ(RegelSet(m, 1, 57), g.verwacht);
     const auto melding = Regel(m, g.regel);
     ASSERT_TRUE(melding.has_value());
@@ -269,19 +303,19 @@ TEST_F(ChecksTest, EachRuleOnTheCleanReturn) {
 TEST_F(ChecksTest, PersonRuleTextsAreWindows1252) {
   std::set<int> gezien;
   for (const RegelGeval& g : RegelGevallen()) {
-    WisAangifte();
+    Aangifte().Wis();
     SchoneAangifte();
     g.zet();
     BerekenAangifte();
-    const auto m = ControleerAangifte(g.modus, Vandaag);
+    const auto m = ControleerAangifte(Aangifte(), g.modus, Vandaag);
     ExpectWindows1252(m);
     for (const auto& x : m) gezien.insert(x.Regel);
   }
-  WisAangifte();
+  Aangifte().Wis();
   SchoneAangifte();
   BerekenAangifte();
   JaarParameters.JaarTekst = "2020";
-  const auto m = ControleerAangifte(LetOpVerzenden, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   ExpectWindows1252(m);
   for (const auto& x : m) gezien.insert(x.Regel);
   for (int regel = 1; regel <= 57; ++regel) EXPECT_TRUE(gezien.count(regel)) << "no case draws rule " << regel;
@@ -293,10 +327,10 @@ TEST_F(ChecksTest, OnlyThisTaxYearIsSent) {
   // The computation moves every gift into 2021; a year text of another year comes from
   // elsewhere (a return not recomputed).
   JaarParameters.JaarTekst = "2020";
-  auto m = ControleerAangifte(LetOpVerzenden, Vandaag);
+  auto m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{1}));
   EXPECT_EQ(*Regel(m, 1), (TLetOpMelding{1, ErnstFout, "Donavo2021 ondersteunt alleen schenkingen gedaan in 2021", ""}));
-  EXPECT_EQ(RegelSet(ControleerAangifte(LetOpTonen, Vandaag)), (std::set<int>{}));
+  EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)), (std::set<int>{}));
 }
 
 TEST_F(ChecksTest, SkippedRules) {
@@ -307,23 +341,23 @@ TEST_F(ChecksTest, SkippedRules) {
   Tekst(5, "xx");
   Tekst(59, "");
   BerekenAangifte();
-  auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m, 1, 57), (std::set<int>{43}));
-  EXPECT_EQ(AangifteTeksten.Tekst(5).Waarde(), "xx") << "rule 41 did not run";
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(5).Waarde(), "xx") << "rule 41 did not run";
 
   // Without a deed rules 44 to 48 say nothing about its fields.
-  WisAangifte();
+  Aangifte().Wis();
   SchoneAangifte();
   Antw(15, "n");
   Tekst(90, "1");
   Tekst(46, "2");
   BerekenAangifte();
-  EXPECT_EQ(RegelSet(ControleerAangifte(LetOpTonen, Vandaag), 1, 57), (std::set<int>{}));
+  EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag), 1, 57), (std::set<int>{}));
 
   // An invalid donor number stops the comparison with the recipient's.
   Tekst(2, "111222334");
   Tekst(22, "111222334");
-  m = ControleerAangifte(LetOpTonen, Vandaag);
+  m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m, 1, 57), (std::set<int>{7, 26}));
 }
 
@@ -338,7 +372,7 @@ TEST_F(ChecksTest, MessagesInsertFieldsAsStored) {
   Tekst(69, "12ab");
   Tekst(77, "9999 zz");
   BerekenAangifte();
-  const auto m = ControleerAangifte(LetOpTonen, Vandaag);
+  const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(Regel(m, 35)->Tekst,
             "Ingevuld Notarisnummer (=protocolnummer) / Beconnummer / BSN/RSIN 12 34 heeft onjuiste lengte (5, 6 of 9)!");
   EXPECT_EQ(Regel(m, 45)->Tekst, "Datum akte (15062021) later dan datum schenking (01062021)?");
@@ -349,7 +383,7 @@ TEST_F(ChecksTest, MessagesInsertFieldsAsStored) {
   EXPECT_EQ(Regel(m, 32)->Tekst, "Postcode schenker (9999 zz) niet OK");
   // A digit string of six that fails the BECON test is shown as digits.
   Tekst(53, "123-457");
-  EXPECT_EQ(Regel(ControleerAangifte(LetOpTonen, Vandaag), 36)->Tekst,
+  EXPECT_EQ(Regel(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag), 36)->Tekst,
             "Bij contactpersoon ingevuld beconnummer (123457) geen juist beconnummer");
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/filing/gift_writer.h"
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
 #include "message_check.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
@@ -54,19 +54,19 @@ std::vector<std::string> kinderen(const std::string& tekst, const std::string& t
 
 class GiftMessage : public ::testing::Test {
  protected:
-  void SetUp() override { test::VulR1(); }
-  void TearDown() override { WisAangifte(); }
+  void SetUp() override { test::VulR1(aangifte); }
 
   std::string Bouw() {
     std::string tekst;
     meldingen.clear();
-    EXPECT_TRUE(BouwSchenkenBericht(tekst, meldingen));
+    EXPECT_TRUE(BouwSchenkenBericht(aangifte, tekst, meldingen));
     EXPECT_EQ(test::XmlLint(tekst), "");
     const auto fouten = test::ControleerBericht(tekst);
     EXPECT_TRUE(fouten.empty()) << fouten.front() << "\n" << tekst;
     return tekst;
   }
 
+  TAangifte aangifte;
   test::ScopedFakeKlok klok{EncodeDate(2021, 6, 15) + 0.5};
   std::vector<std::string> meldingen;
 };
@@ -124,16 +124,16 @@ TEST_F(GiftMessage, ADateOfOddCharactersLeavesTheMessageWellFormed) {
       {"15\xe9\xe9" "1960", ">1960--15</bd-i-ext1:DonorDateOfBirth>"},
   };
   for (const auto& g : gevallen) {
-    AangifteTeksten.Tekst(3) = g.datum;
+    aangifte.AangifteTeksten.Tekst(3) = g.datum;
     std::string tekst;
-    ASSERT_TRUE(BouwSchenkenBericht(tekst, meldingen));
+    ASSERT_TRUE(BouwSchenkenBericht(aangifte, tekst, meldingen));
     EXPECT_EQ(test::XmlLint(tekst), "");
     EXPECT_TRUE(bevat(tekst, g.feit)) << tekst;
   }
 }
 
 TEST_F(GiftMessage, RealEstateIsASecondTuple) {
-  test::VulOnroerend();
+  test::VulOnroerend(aangifte);
   const std::string t = Bouw();
   EXPECT_EQ(aantal(t, "<bd-t-ext1:GiftSpecification>"), 2);
   EXPECT_LT(t.find("GiftCashMoneyBalances"), t.find("ImmovablePropertyResidenceIndication"));
@@ -150,8 +150,8 @@ TEST_F(GiftMessage, RealEstateIsASecondTuple) {
 }
 
 TEST_F(GiftMessage, CorrespondenceAddressAndContact) {
-  auto& t = AangifteTeksten;
-  AangifteAntwoorden.Antwoord(1) = "n";
+  auto& t = aangifte.AangifteTeksten;
+  aangifte.AangifteAntwoorden.Antwoord(1) = "n";
   t.Tekst(54) = "p/a Dorpsstraat";
   t.Tekst(55) = "12";
   t.Tekst(56) = "a";
@@ -186,33 +186,60 @@ TEST_F(GiftMessage, CorrespondenceAddressAndContact) {
   EXPECT_FALSE(bevat(m, "ContactTaxConsultantNumber"));
   EXPECT_FALSE(bevat(m, "ContactIdentificationNumber"));
 
-  AangifteAntwoorden.Antwoord(1) = "j";  // the assessment goes to the recipient
+  aangifte.AangifteAntwoorden.Antwoord(1) = "j";  // the assessment goes to the recipient
   m = Bouw();
   EXPECT_FALSE(bevat(m, "CorrespondenceAddressPresentation"));
   EXPECT_FALSE(bevat(m, "ContactSurname"));
 }
 
+// The message is built from the return it is handed; the program's return, filled with
+// another gift, neither leaks in nor has its notary's number padded.
+TEST_F(GiftMessage, BuiltFromTheReturnItIsGiven) {
+  TAangifte& programma = ProgrammaAangifte();
+  test::VulVolledig(programma);
+  programma.AangifteTeksten.Tekst(22) = "111111110";
+  programma.AangifteTeksten.Tekst(65) = "Pietersen";
+  programma.AangifteTeksten.Tekst(90) = "7";
+  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
+  aangifte.AangifteTeksten.Tekst(90) = "12";
+  aangifte.AangifteTeksten.Tekst(30) = "ex-partner";
+  aangifte.AangifteAntwoorden.Antwoord(3) = "j";
+
+  const std::string t = Bouw();
+  EXPECT_TRUE(bevat(t, ">123456782</")) << "the recipient's number of this return";
+  EXPECT_FALSE(bevat(t, "111111110"));
+  EXPECT_TRUE(bevat(t, ">Jansen</"));
+  EXPECT_FALSE(bevat(t, "Pietersen"));
+  EXPECT_FALSE(bevat(t, "ImmovableProperty")) << "the other return's real estate";
+  EXPECT_TRUE(bevat(t, ">000012</bd-i-ext1:NotaryNumber>"));
+  EXPECT_TRUE(bevat(t, ">true</bd-i-ext1:GiftExtensionPartnerConceptIndication>")) << "this return's relationship";
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(90), "00012");
+  EXPECT_EQ(programma.AangifteTeksten.Tekst(90), "7");
+  programma.Wis();
+}
+
 TEST_F(GiftMessage, StudyExemptionWithADeedPadsTheNotaryNumber) {
-  AangifteAntwoorden.Antwoord(12) = "c";
-  AangifteAntwoorden.Antwoord(15) = "j";
-  AangifteBedragen.Bedrag(268) = 20000;
+  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
+  aangifte.AangifteBedragen.Bedrag(268) = 20000;
   const std::string t = Bouw();
   EXPECT_TRUE(bevat(t, ">000000</bd-i-ext1:NotaryNumber>"));
   EXPECT_TRUE(bevat(t, ">0</bd-i-ext1:ExpensiveStudyAlreadyInvestedAmount>"));
   EXPECT_TRUE(bevat(t, ">20000</bd-i-ext1:ExpensiveStudyToBeInvestedAmount>"));
   EXPECT_TRUE(bevat(t, ">true</bd-i-ext1:GiftExemptionExpensiveStudyIncreased>"));
-  EXPECT_EQ(AangifteTeksten.Tekst(90), "00000");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(90), "00000");
 }
 
 TEST_F(GiftMessage, OtherExemptionAndPersonsOfAPeriodicBenefit) {
-  AangifteAntwoorden.Antwoord(12) = "r";
-  AangifteRegels.Regel(1) = "Zie bijlage";
-  AangifteBedragen.Bedrag(20) = 5000;
-  AangifteBedragen.Bedrag(312) = 1;
-  AangifteBedragen.Bedrag(308) = 1200;
-  AangifteTeksten.Tekst(100) = "111111110";
-  AangifteTeksten.Tekst(101) = "01011950";
-  AangifteTeksten.Tekst(102) = "222222220";
+  aangifte.AangifteAntwoorden.Antwoord(12) = "r";
+  aangifte.AangifteRegels.Regel(1) = "Zie bijlage";
+  aangifte.AangifteBedragen.Bedrag(20) = 5000;
+  aangifte.AangifteBedragen.Bedrag(312) = 1;
+  aangifte.AangifteBedragen.Bedrag(308) = 1200;
+  aangifte.AangifteTeksten.Tekst(100) = "111111110";
+  aangifte.AangifteTeksten.Tekst(101) = "01011950";
+  aangifte.AangifteTeksten.Tekst(102) = "222222220";
   const std::string t = Bouw();
   EXPECT_TRUE(bevat(t, ">Zie bijlageGevraagde vrijstelling: EUR 5.000</bd-i-ext1:GiftExemptionOther>"));
   EXPECT_EQ(aantal(t, "<bd-t-ext1:PersonLifeDependentSpecification>"), 2);
@@ -221,7 +248,7 @@ TEST_F(GiftMessage, OtherExemptionAndPersonsOfAPeriodicBenefit) {
 }
 
 TEST_F(GiftMessage, FullReturnPassesTheChecks) {
-  test::VulVolledig();
+  test::VulVolledig(aangifte);
   const std::string t = Bouw();
   EXPECT_EQ(aantal(t, "<bd-t-ext1:GiftSpecification>"), 11);
   EXPECT_TRUE(bevat(t, "<bd-t-ext1:ProvidedBuildingSpecification>"));
@@ -235,16 +262,16 @@ TEST_F(GiftMessage, FullReturnPassesTheChecks) {
 }
 
 TEST_F(GiftMessage, BadAnswersStopTheBuild) {
-  AangifteAntwoorden.Antwoord(4) = "x";
+  aangifte.AangifteAntwoorden.Antwoord(4) = "x";
   std::string tekst;
   std::vector<std::string> m;
-  EXPECT_FALSE(BouwSchenkenBericht(tekst, m));
+  EXPECT_FALSE(BouwSchenkenBericht(aangifte, tekst, m));
   EXPECT_EQ(m, std::vector<std::string>{"TXbrlBase.WriteJN met waarde = [x]"});
 
-  AangifteAntwoorden.Antwoord(4) = "n";
-  AangifteTeksten.Tekst(4) = "0106202";
+  aangifte.AangifteAntwoorden.Antwoord(4) = "n";
+  aangifte.AangifteTeksten.Tekst(4) = "0106202";
   try {
-    BouwSchenkenBericht(tekst, m);
+    BouwSchenkenBericht(aangifte, tekst, m);
     FAIL();
   } catch (const EVynFouten& e) {
     EXPECT_STREQ(e.what(), "MakeXBRLDate: Fout VynDatum format niet ddmmyyyy maar 0106202");
@@ -258,7 +285,7 @@ TEST_F(GiftMessage, TheCheckerCatchesBrokenMessages) {
   kapot.replace(p, 23, "contextRef=\"sOntvangr\"");
   EXPECT_FALSE(test::ControleerBericht(kapot).empty());
 
-  test::VulOnroerend();
+  test::VulOnroerend(aangifte);
   t = Bouw();
   kapot = t;
   const std::string noemer = ">1</bd-i-ext1:GiftImmovablePropertyTransferredPartDenominator>";

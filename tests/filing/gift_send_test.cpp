@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/filing/gift_send.h"
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
 #include "sending/sending_fixture.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
@@ -16,25 +16,23 @@ class GiftSend : public test::SendingTest {
  protected:
   void SetUp() override {
     SendingTest::SetUp();
-    test::VulR1();
+    test::VulR1(aangifte);
     Module();
     Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
-    AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
     verzend = T("zoru") + "/Verzenden/EDIfact/";
     wachtlijst = T("zoru") + "/Status/Waiting.bpi";
   }
-  void TearDown() override {
-    WisAangifte();
-    SendingTest::TearDown();
-  }
+  void TearDown() override { SendingTest::TearDown(); }
   TStatusRecord Record(int i) {
     const std::string bytes = test::ReadFileBytes(wachtlijst);
     TStatusRecord r;
     std::memcpy(r.Data(), bytes.data() + 753 * i, 753);
     return r;
   }
-  int32_t Teller() { return AangifteBedragen.Bedrag(VerzendtellerOffset); }
+  int32_t Teller() { return aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset); }
 
+  TAangifte aangifte;
   test::ScopedFakeKlok klok{EncodeDate(2021, 6, 15) + 0.5};
   test::ScopedFakePresenter box;
   std::string verzend, wachtlijst;
@@ -45,7 +43,7 @@ class GiftSend : public test::SendingTest {
 TEST_F(GiftSend, HandsTheMessageOverWithItsRecord) {
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
-  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_TRUE(meldingen.empty());
   EXPECT_TRUE(box->getoond.empty());
   EXPECT_EQ(Teller(), 7);
@@ -70,7 +68,7 @@ TEST_F(GiftSend, HandsTheMessageOverWithItsRecord) {
 
   // The next hand-over replaces the record and removes the earlier message.
   TXbrl_Schenking t;
-  ASSERT_TRUE(t.MaakVerzendbestand(&meldingen));
+  ASSERT_TRUE(t.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_FALSE(std::filesystem::exists(bestand));
   EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678208.xbrl"));
   ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
@@ -78,15 +76,15 @@ TEST_F(GiftSend, HandsTheMessageOverWithItsRecord) {
 }
 
 TEST_F(GiftSend, NothingGoesOutForAnEmptyOrBrokenMessage) {
-  AangifteAntwoorden.Antwoord(4) = "x";
+  aangifte.AangifteAntwoorden.Antwoord(4) = "x";
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
-  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_EQ(meldingen, std::vector<std::string>{"TXbrlBase.WriteJN met waarde = [x]"});
-  AangifteAntwoorden.Antwoord(4) = "n";
-  AangifteTeksten.Tekst(4) = "0106202";
+  aangifte.AangifteAntwoorden.Antwoord(4) = "n";
+  aangifte.AangifteTeksten.Tekst(4) = "0106202";
   meldingen.clear();
-  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_EQ(meldingen, std::vector<std::string>{"MakeXBRLDate: Fout VynDatum format niet ddmmyyyy maar 0106202"});
   EXPECT_EQ(Teller(), 6);
   EXPECT_FALSE(std::filesystem::exists(verzend));
@@ -98,10 +96,29 @@ TEST_F(GiftSend, NothingGoesOutForAnEmptyOrBrokenMessage) {
   EXPECT_EQ(melding, "Fout bij plaatsen in Zendaal:\r\nVerzendbestand niet gevuld");
 }
 
-TEST_F(GiftSend, IdsThatCannotNameAFileStop) {
-  AangifteBedragen.Bedrag(VerzendtellerOffset) = 99;
+// The record and the counter belong to the return handed over, not to the program's.
+TEST_F(GiftSend, CountsAndNamesTheReturnItIsGiven) {
+  TAangifte& programma = ProgrammaAangifte();
+  test::VulR1(programma);
+  programma.AangifteTeksten.Tekst(22) = "111111110";
+  programma.AangifteTeksten.Tekst(65) = "Pietersen";
+  programma.AangifteBedragen.Bedrag(VerzendtellerOffset) = 40;
   TXbrl_Schenking s;
-  EXPECT_FALSE(s.MaakVerzendbestand(nullptr));
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
+  EXPECT_EQ(Teller(), 7);
+  EXPECT_EQ(programma.AangifteBedragen.Bedrag(VerzendtellerOffset), 40);
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
+  const TStatusRecord r = Record(0);
+  EXPECT_EQ(r.Naam(), "J. Jansen");
+  EXPECT_EQ(r.Achternaam(), "Jansen");
+  EXPECT_EQ(r.FiNummer(), "123456782");
+  programma.Wis();
+}
+
+TEST_F(GiftSend, IdsThatCannotNameAFileStop) {
+  aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 99;
+  TXbrl_Schenking s;
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
   ASSERT_EQ(box->getoond.size(), 1u);
   EXPECT_EQ(box->getoond[0].tekst, "Fout in ZetInZendaal\r\nBericht identificatie te lang (SchBel2021_123456782100)");
   EXPECT_EQ(Teller(), 99);
@@ -135,7 +152,7 @@ TEST_F(GiftSend, ForeignIdsInTheListDeleteNothingOutside) {
   vreemd.BerichtID() = "../../x";
   test::WriteFileBytes(wachtlijst, std::string(reinterpret_cast<const char*>(vreemd.Data()), 753));
   TXbrl_Schenking s;
-  ASSERT_TRUE(s.MaakVerzendbestand(nullptr));
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_TRUE(std::filesystem::exists(T("x.xbrl")));
   EXPECT_TRUE(std::filesystem::exists(T("zoru/x.xbrl")));
   ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);  // the record of this return was replaced
@@ -143,13 +160,13 @@ TEST_F(GiftSend, ForeignIdsInTheListDeleteNothingOutside) {
 }
 
 TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
-  AangifteTeksten.Tekst(30) = "1a0";  // no relation name: code 199, fine
-  AangifteAntwoorden.Antwoord(12) = "c";
-  AangifteAntwoorden.Antwoord(15) = "j";
-  AangifteTeksten.Tekst(90) = "1234567";
+  aangifte.AangifteTeksten.Tekst(30) = "1a0";  // no relation name: code 199, fine
+  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
+  aangifte.AangifteTeksten.Tekst(90) = "1234567";
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
-  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, &meldingen));
   ASSERT_EQ(box->getoond.size(), 1u);
   EXPECT_EQ(box->getoond[0].tekst,
             "Verzending in Zendaal geplaatst.\r\nBij Notaris protocolnummer: Tekst lengte van [01234567] is niet 6");
@@ -160,14 +177,14 @@ TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
 // amount asked it can outgrow the element's 200 characters. Such a message is refused by the
 // receiving side, so nothing is handed over and the message names the field to shorten.
 TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
-  AangifteAntwoorden.Antwoord(12) = "r";
-  AangifteBedragen.Bedrag(20) = 5000;
-  AangifteRegels.Regel(1) = std::string(65, 'A');
-  AangifteRegels.Regel(2) = std::string(65, 'B');
-  AangifteRegels.Regel(3) = std::string(65, 'C');
+  aangifte.AangifteAntwoorden.Antwoord(12) = "r";
+  aangifte.AangifteBedragen.Bedrag(20) = 5000;
+  aangifte.AangifteRegels.Regel(1) = std::string(65, 'A');
+  aangifte.AangifteRegels.Regel(2) = std::string(65, 'B');
+  aangifte.AangifteRegels.Regel(3) = std::string(65, 'C');
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
-  EXPECT_FALSE(s.MaakVerzendbestand(&meldingen));
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, &meldingen));
   const std::string tekst = std::string(65, 'A') + std::string(65, 'B') + std::string(65, 'C') +
                             "Gevraagde vrijstelling: EUR 5.000";
   ASSERT_EQ(tekst.size(), 228u);
@@ -179,9 +196,9 @@ TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
   EXPECT_FALSE(std::filesystem::exists(wachtlijst));
 
   // At 200 characters it goes out.
-  AangifteRegels.Regel(3) = std::string(37, 'C');
+  aangifte.AangifteRegels.Regel(3) = std::string(37, 'C');
   meldingen.clear();
-  ASSERT_TRUE(s.MaakVerzendbestand(&meldingen));
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_TRUE(meldingen.empty());
   EXPECT_NE(s.Instantie.find(">" + std::string(65, 'A') + std::string(65, 'B') + std::string(37, 'C') +
                              "Gevraagde vrijstelling: EUR 5.000<"),
@@ -196,7 +213,7 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   std::filesystem::create_directories(wachtlijst);
   test::WriteFileBytes(wachtlijst + "/blok", "x");
   TXbrl_Schenking s;
-  EXPECT_FALSE(s.MaakVerzendbestand(nullptr));
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_EQ(Teller(), 6);
   ASSERT_FALSE(box->getoond.empty());
   EXPECT_EQ(box->getoond.back().tekst, "Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten");
@@ -208,16 +225,16 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
 // cannot be added, the message already handed over under that id stays as it was.
 TEST_F(GiftSend, AFailedHandOverKeepsTheEarlierMessageOfItsId) {
   TXbrl_Schenking eerste;
-  ASSERT_TRUE(eerste.MaakVerzendbestand(nullptr));
+  ASSERT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr));
   const std::string bestand = verzend + "SchBel2021_12345678207.xbrl";
   const std::string oud = test::ReadFileBytes(bestand);
-  AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
-  AangifteBedragen.Bedrag(40) = 30000;
+  aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+  aangifte.AangifteBedragen.Bedrag(40) = 30000;
   std::filesystem::remove(wachtlijst);
   std::filesystem::create_directories(wachtlijst);
   test::WriteFileBytes(wachtlijst + "/blok", "x");
   TXbrl_Schenking tweede;
-  EXPECT_FALSE(tweede.MaakVerzendbestand(nullptr));
+  EXPECT_FALSE(tweede.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_NE(tweede.Instantie + "\r\n", oud);
   EXPECT_EQ(test::ReadFileBytes(bestand), oud);
   std::vector<std::string> namen;
@@ -244,10 +261,10 @@ TEST_F(GiftSend, AccentedAreasGetTheMessageAndItsRecord) {
       ini += "Uit_dir=" + W(g.uit) + "\r\n";
     }
     Lokaal(ini);
-    AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
     TXbrl_Schenking s, t;
-    ASSERT_TRUE(s.MaakVerzendbestand(nullptr));
-    ASSERT_TRUE(t.MaakVerzendbestand(nullptr));
+    ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
+    ASSERT_TRUE(t.MaakVerzendbestand(aangifte, nullptr));
     EXPECT_FALSE(std::filesystem::exists(T(g.verzend) + "SchBel2021_12345678207.xbrl"));
     EXPECT_EQ(test::ReadFileBytes(T(g.verzend) + "SchBel2021_12345678208.xbrl"), t.Instantie + "\r\n");
     wachtlijst = T(g.lijst);

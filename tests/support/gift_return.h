@@ -1,17 +1,18 @@
 #pragma once
 // Returns for the gift-tax message: the plain money gift of one recipient, and a
-// full return with every kind of gift, for tests and the benchmark.
-#include "app/return/return_data.h"
+// full return with every kind of gift, for tests and the benchmark. Each fills the
+// return it is given, the program's when none is.
+#include "app/return/aangifte.h"
 #include "app/return/valuation.h"
 
 namespace vyn::test {
 
 // Recipient 123456782 (born 01-01-1990), donor 111222333, a gift of 25000 in money on 01-06-2021.
-inline void VulR1() {
-  WisAangifte();
+inline void VulR1(TAangifte& aangifte = ProgrammaAangifte()) {
+  aangifte.Wis();
   BorRentedragend = false;
-  auto& t = AangifteTeksten;
-  auto& a = AangifteAntwoorden;
+  auto& t = aangifte.AangifteTeksten;
+  auto& a = aangifte.AangifteAntwoorden;
   t.Tekst(22) = "123456782";
   t.Tekst(23) = "01011990";
   t.Tekst(63) = "J.";
@@ -26,34 +27,34 @@ inline void VulR1() {
   a.Antwoord(4) = "n";
   a.Antwoord(12) = "a";
   a.Antwoord(13) = "o";
-  AangifteBedragen.Bedrag(40) = 25000;
+  aangifte.AangifteBedragen.Bedrag(40) = 25000;
 }
 
 // Real estate in Utrecht on top of R1.
-inline void VulOnroerend() {
-  AangifteBedragen.Bedrag(288) = 300000;
-  AangifteBedragen.Bedrag(284) = 280000;
-  AangifteAntwoorden.Antwoord(21) = "w";
-  AangifteBedragen.Bedrag(68) = 1;
-  AangifteBedragen.Bedrag(72) = 0;
-  VermogensGroepen.Regel(1, 1) = "Kerkstraat";
-  VermogensGroepen.Regel(1, 2) = "5";
-  VermogensGroepen.Regel(1, 3) = "";
-  VermogensGroepen.Regel(1, 4) = "3511ab";
-  VermogensGroepen.Regel(1, 5) = "Utrecht";
-  VermogensGroepen.Regel(1, 7) = "Utrecht K 1234";
-  AangifteBedragen.Bedrag(228) = 6000;
+inline void VulOnroerend(TAangifte& aangifte = ProgrammaAangifte()) {
+  aangifte.AangifteBedragen.Bedrag(288) = 300000;
+  aangifte.AangifteBedragen.Bedrag(284) = 280000;
+  aangifte.AangifteAntwoorden.Antwoord(21) = "w";
+  aangifte.AangifteBedragen.Bedrag(68) = 1;
+  aangifte.AangifteBedragen.Bedrag(72) = 0;
+  aangifte.VermogensGroepen.Regel(1, 1) = "Kerkstraat";
+  aangifte.VermogensGroepen.Regel(1, 2) = "5";
+  aangifte.VermogensGroepen.Regel(1, 3) = "";
+  aangifte.VermogensGroepen.Regel(1, 4) = "3511ab";
+  aangifte.VermogensGroepen.Regel(1, 5) = "Utrecht";
+  aangifte.VermogensGroepen.Regel(1, 7) = "Utrecht K 1234";
+  aangifte.AangifteBedragen.Bedrag(228) = 6000;
 }
 
 // Every kind of gift, business relief with a provided building, exemption code "r",
 // a correspondence address, a contact person and a trust.
-inline void VulVolledig() {
-  VulR1();
-  VulOnroerend();
-  auto& t = AangifteTeksten;
-  auto& a = AangifteAntwoorden;
-  auto& b = AangifteBedragen;
-  auto& g = VermogensGroepen;
+inline void VulVolledig(TAangifte& aangifte = ProgrammaAangifte()) {
+  VulR1(aangifte);
+  VulOnroerend(aangifte);
+  auto& t = aangifte.AangifteTeksten;
+  auto& a = aangifte.AangifteAntwoorden;
+  auto& b = aangifte.AangifteBedragen;
+  auto& g = aangifte.VermogensGroepen;
   a.Antwoord(1) = "n";
   t.Tekst(1) = "info@voorbeeld.nl";
   t.Tekst(59) = "030-1234567";
@@ -92,8 +93,8 @@ inline void VulVolledig() {
   t.Tekst(60) = "Jansen Holding";
   t.Tekst(61) = "123456782";
   t.Tekst(62) = "bv";
-  auto& d = BedrijfsopvolgingData;
-  auto& w = BedrijfsopvolgingWerk;
+  auto& d = aangifte.BedrijfsopvolgingData;
+  auto& w = aangifte.BedrijfsopvolgingWerk;
   d.Bedrag(0) = 500000;
   d.Bedrag(4) = 100000;
   a.Antwoord(31) = "j";
@@ -135,7 +136,7 @@ inline void VulVolledig() {
   a.Antwoord(9) = "j";
   a.Antwoord(36) = "n";
   b.Bedrag(296) = 50000;
-  AangifteFactoren.Factor(10) = 6.0L;
+  aangifte.AangifteFactoren.Factor(10) = 6.0L;
   a.Antwoord(30) = "s";
   t.Tekst(121) = "01062021";
   t.Tekst(122) = "01062026";
@@ -152,7 +153,7 @@ inline void VulVolledig() {
   g.Regel(4, 9) = "Familiefonds";
   g.Regel(4, 10) = "123456782";
   a.Antwoord(12) = "r";
-  AangifteRegels.Regel(1) = "Zie bijlage";
+  aangifte.AangifteRegels.Regel(1) = "Zie bijlage";
   b.Bedrag(20) = 5000;
   b.Bedrag(184) = 100;
   t.Tekst(140) = "BEL";
