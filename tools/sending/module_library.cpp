@@ -131,7 +131,8 @@ TZendaalFormDLL& ZendaalFormDLL() {
 
 void VerwerkCallback() {
   try {
-    VerwerkVerwerklijst();
+    const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst();
+    if (!verwerkt && VerwerkHost().MeldFout) VerwerkHost().MeldFout(verwerkt.Reden());
     if (VerwerkHost().HerberekenHuidigeSubForm) VerwerkHost().HerberekenHuidigeSubForm();
     verwerkGebeurtenissen();
   } catch (const std::exception& e) {

@@ -130,8 +130,8 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     if (verslag && verslag->size() > 0) SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID);
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (!StatusRecInStatusLijstZetten(status)) {
-      melding = "Kon Statusrec niet in Statuslijst zetten";
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status); !inLijst) {
+      melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }
     if (::rename(platform::SysteemPad(tijdelijk).c_str(), platform::SysteemPad(bericht).c_str()) != 0) {
