@@ -168,8 +168,8 @@ bool IsVeiligBerichtID(const std::string& id) {
 
 TStatuslijst::~TStatuslijst() { LaatHouderLos(); }
 
-void TStatuslijst::logVrijgaveFout(const TUitkomst& vrijgave) {
-  if (!vrijgave) ErrorMessage(vrijgave.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
+void TStatuslijst::logFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ErrorMessage(uitkomst.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
 }
 
 void TStatuslijst::LaatHouderLos() {
@@ -335,7 +335,7 @@ void TStatuslijst::LeesRecords() {
 
 TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
   if (LockVastgehouden()) {
-    logVrijgaveFout(WriteLijst());
+    logFout(WriteLijst());
     ErrorMessage("Lijst " + naam_ + " zit in geheugen ", TMsgDlgType::mtInformation, mbOK, 1, 0);
   }
   gelezen_ = false;
@@ -372,7 +372,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
                                         : toegangFout);
         }
         if (antwoord == mrRetry) wacht(2000);
-        if (antwoord == mrIgnore) logVrijgaveFout(BestandVrijgeven());
+        if (antwoord == mrIgnore) logFout(BestandVrijgeven());
         toegangFout.clear();
         genomen = probeer();
       }
@@ -396,7 +396,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
     gelezen_ = true;
     return {};
   } catch (const std::exception& e) {
-    if (LockVastgehouden()) logVrijgaveFout(BestandVrijgeven());
+    if (LockVastgehouden()) logFout(BestandVrijgeven());
     return TUitkomst::Fout("ReadLijst(" + naam_ + "): " + e.what());
   }
 }
@@ -423,7 +423,7 @@ TUitkomst TStatuslijst::WriteLijst() {
   }
   // The list is written either way: a lock that stays taken only delays the next
   // sender (its holder byte goes with this object), so it is logged, not failed.
-  logVrijgaveFout(BestandVrijgeven());
+  logFout(BestandVrijgeven());
   return uitkomst;
 }
 

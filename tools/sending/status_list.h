@@ -93,7 +93,8 @@ class TStatuslijst {
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
-  static void logVrijgaveFout(const TUitkomst& vrijgave);
+  // Logged only: the list itself is as the caller wanted it.
+  static void logFout(const TUitkomst& uitkomst);
 };
 
 // Same return: same fiscal number, ProgramID, period and year (and sub-period, and
