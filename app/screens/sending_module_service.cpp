@@ -28,7 +28,9 @@ class TEchteZendaalModule : public IZendaalModule {
   double GetVersie() override { return ZendaalFormDLL().GetVersie(); }
   bool Start(std::intptr_t venster) override {
     ZendaalFormDLL().VerwerkProc = VerwerkCallback;
-    return ZendaalFormDLL().Start(venster);
+    const TUitkomst gestart = ZendaalFormDLL().Start(venster);
+    if (!gestart) ToonFout(gestart.Reden());
+    return gestart.Gelukt();
   }
   void Toon() override {
     ZendaalFormDLL().Toon();
