@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vyn::TStatuslijst zonder;
   zonder.SetFileNaam(lijst);
-  Controleer(zonder.ReadLijst(2, true));
+  Controleer(zonder.ReadLijst(2).Gelukt());
   Controleer(static_cast<size_t>(zonder.Count() + zonder.Overgeslagen()) == lijstBytes.size() / vyn::TStatusRecord::Grootte);
   for (int i = 0; i < zonder.Count(); ++i)
     Controleer(zonder.Items(i).ProgramID() > 0 || zonder.Items(i).Status() != 0);
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vyn::TStatuslijst met;
   met.SetFileNaam(lijst);
-  if (met.ReadLijst(1, true)) {
+  if (met.ReadLijst(1)) {
     Controleer(met.LockVastgehouden());
     const int aantal = met.Count();
-    Controleer(met.WriteLijst());
+    Controleer(met.WriteLijst().Gelukt());
     std::ifstream f(lijst, std::ios::binary | std::ios::ate);
     Controleer(static_cast<long>(f.tellg()) == static_cast<long>(aantal) * vyn::TStatusRecord::Grootte);
     Controleer(!met.LockVastgehouden());

@@ -58,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream f(naam, std::ios::binary | std::ios::trunc);
     f.write(invoer.data(), static_cast<std::streamsize>(invoer.size()));
   }
-  const int uitkomst = vyn::WerkUitstelBijIB(fiNummer, "15032021");
+  const vyn::TUitkomstMet<int> bijgewerkt = vyn::WerkUitstelBijIB(fiNummer, "15032021");
+  // A file error leaves the file as it was, like a file out of reach.
+  const int uitkomst = bijgewerkt ? bijgewerkt.Waarde() : vyn::uitNietToegankelijk;
   const std::string na = Lees(naam);
   Controleer(na.size() == invoer.size());
   Controleer(uitkomst == vyn::uitKlaar || uitkomst == vyn::uitClientOnbekend || uitkomst == vyn::uitGeenFiNummer ||

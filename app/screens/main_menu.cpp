@@ -51,6 +51,7 @@
 #include "tools/print/print_settings_dialog.h"
 #include "tools/sending/status_list.h"
 #include "tools/text/strings.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
 #include "tools/settings/storage_folders.h"
@@ -555,8 +556,8 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     Opslaan();
     if (ZendaalGeactiveerd) {
       ToonZendaal();
-    } else {
-      ToonTeVerzendenAangiften();
+    } else if (const TUitkomst overzicht = ToonTeVerzendenAangiften(); !overzicht) {
+      ToonFout(overzicht.Reden());
     }
   } catch (const std::exception& e) {
     ToonMelding(std::string("TfSchMain.VerzendbestandAanmaken1Click()\r\n"

@@ -258,11 +258,18 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   ZendaalHost().ToonLijst = [](const std::string& titel, const std::vector<std::string>& regels) {
     ToonResultaten(regels, titel, "", "");
   };
+  ZendaalHost().LockFoutNegeren = [](const std::string& reden) {
+    return ToonMelding(reden, TMsgDlgType::mtError, mbOK | mbIgnore) == mrIgnore;
+  };
+  ZendaalHost().LijstInGebruik = [](const std::string& vraag) {
+    return ToonMelding(vraag, TMsgDlgType::mtWarning, mbAbortRetryIgnore);
+  };
   VerwerkHost().Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
   VerwerkHost().InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
   VerwerkHost().StapVoortgang = [] { ZetVoortgang(0); };
   VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
   VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
+  VerwerkHost().MeldFout = [](const std::string& reden) { ToonFout(reden); };
 
   // Product news and the maker's web pages.
   ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this));

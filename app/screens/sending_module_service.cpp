@@ -8,6 +8,7 @@
 #include "tools/sending/module_library.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/files/ini_file.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 
 namespace vyn {
@@ -27,7 +28,9 @@ class TEchteZendaalModule : public IZendaalModule {
   double GetVersie() override { return ZendaalFormDLL().GetVersie(); }
   bool Start(std::intptr_t venster) override {
     ZendaalFormDLL().VerwerkProc = VerwerkCallback;
-    return ZendaalFormDLL().Start(venster);
+    const TUitkomst gestart = ZendaalFormDLL().Start(venster);
+    if (!gestart) ToonFout(gestart.Reden());
+    return gestart.Gelukt();
   }
   void Toon() override {
     ZendaalFormDLL().Toon();
@@ -39,7 +42,11 @@ class TEchteZendaalModule : public IZendaalModule {
                   TMsgDlgType::mtInformation, mbOK);
   }
   void Sluit() override { ZendaalFormDLL().Sluit(); }
-  bool VerwerkVerwerklijst() override { return vyn::VerwerkVerwerklijst(); }
+  bool VerwerkVerwerklijst() override {
+    const TUitkomstMet<bool> verwerkt = vyn::VerwerkVerwerklijst();
+    if (!verwerkt) ToonFout(verwerkt.Reden());
+    return verwerkt && verwerkt.Waarde();
+  }
   std::string HaalVerzendMap() override { return vyn::HaalVerzendMap(); }
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QLabel>
 #include <QPrinter>
 #include <QStatusBar>
@@ -122,6 +124,29 @@ TEST(Scrambler, FillersAreDroppedOverManyBlocks) {
     EXPECT_GT(data.size(), deel.size()) << n;
     EXPECT_EQ(TVynScrambler::Herstel(data), deel) << n;
   }
+}
+
+// Reading a data file gives the document, or a reason naming the file that says
+// whether it is missing or unreadable; nothing is shown from the reader.
+TEST(Scrambler, ReadingGivesTheDocumentOrTheReason) {
+  test::TempDir map;
+  test::WriteFileBytes(map.file("goed.dat"), TVynScrambler::Verhaspel("%PDF-1.4 inhoud", 5));
+  std::filesystem::create_directory(map.file("map.dat"));
+  test::ScopedFakePresenter melding;
+  const auto goed = TVynScrambler::LeesBestand(map.file("goed.dat"));
+  ASSERT_TRUE(goed) << goed.Reden();
+  EXPECT_EQ(goed.Waarde(), "%PDF-1.4 inhoud");
+  struct Geval {
+    std::string naam, reden;
+  };
+  for (const Geval& g : {Geval{"weg.dat", "Kan bestand " + map.file("weg.dat") + " niet vinden"},
+                         Geval{"map.dat", "Kan bestand " + map.file("map.dat") + " niet lezen: "}}) {
+    SCOPED_TRACE(g.naam);
+    const auto gelezen = TVynScrambler::LeesBestand(map.file(g.naam));
+    EXPECT_FALSE(gelezen);
+    EXPECT_EQ(gelezen.Reden().substr(0, g.reden.size()), g.reden);
+  }
+  EXPECT_TRUE(melding->getoond.empty());
 }
 
 TEST_F(PdfLezerTest, AvailabilityAndAMissingIniOrFile) {

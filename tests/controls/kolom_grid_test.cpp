@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "controls/grid_form_fixture.h"
 #include "tools/binding/binding_list.h"
@@ -52,6 +53,19 @@ class KolomGridTest : public test::GridFormTest {
   TKolomGrid* grid;
   QLineEdit* na;
 };
+
+// Decimals belong to a column: a form that sets them on the grid is a mistake of
+// its maker, told to the developer at once and never put to the user in a box.
+TEST_F(KolomGridTest, DecimalsOnTheGridAreADesignMistake) {
+  grid->setObjectName("KolGrid1");
+  try {
+    grid->SetDecimalen(2);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("KolGrid1"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST_F(KolomGridTest, KeysAreFilteredByKind) {
   grid->Kolom(0).SetValidatie(valPosInt);

@@ -216,7 +216,11 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_EQ(Teller(), 6);
   ASSERT_FALSE(box->getoond.empty());
-  EXPECT_EQ(box->getoond.back().tekst, "Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten");
+  // The list's own reason is told with it.
+  const std::string& tekst = box->getoond.back().tekst;
+  EXPECT_EQ(tekst.rfind("Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten\r\nReadLijst(" + wachtlijst + "): ", 0),
+            0u)
+      << tekst;
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
   EXPECT_TRUE(!std::filesystem::exists(verzend) || std::filesystem::is_empty(verzend)) << "no message without its record";
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "sending_fixture.h"
 #include "tools/core/byte_fields.h"
@@ -52,10 +53,13 @@ class Deferment : public test::SendingTest {
   test::ScopedFakePresenter box;
 };
 
+// A run's outcome as the tests compare it: the reason when it failed.
+std::string Uitkomst(const TUitkomstMet<bool>& u) { return u ? (u.Waarde() ? "bijgewerkt" : "niets") : u.Reden(); }
+
 TEST_F(Deferment, WithoutAdministrationTheListIsLeftAlone) {
   Lijst(192, 8);
   const std::string voor = test::ReadFileBytes(lijst);
-  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
   EXPECT_EQ(test::ReadFileBytes(lijst), voor);
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
 }
@@ -64,7 +68,7 @@ TEST_F(Deferment, AGiftRecordIsDroppedAndTheEmptyListDeletedWithItsLock) {
   Administratie();
   const std::string voor = test::ReadFileBytes(uitschat);
   Lijst(203, 3);
-  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
   EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   EXPECT_FALSE(std::filesystem::exists(lijst));
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
@@ -82,7 +86,7 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
     Administratie();
     const std::string voor = test::ReadFileBytes(uitschat);
     Lijst(g.programID, g.status);
-    EXPECT_EQ(VerwerkVerwerklijst(), g.bijgewerkt);
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), g.bijgewerkt ? "bijgewerkt" : "niets");
     const std::string na = test::ReadFileBytes(uitschat);
     ASSERT_EQ(na.size(), voor.size());
     EXPECT_EQ(std::string(na.data(), UitstelRecordGrootte), std::string(voor.data(), UitstelRecordGrootte));
@@ -117,7 +121,7 @@ TEST_F(Deferment, AClientRecordInUseKeepsTheMessageForLater) {
   const std::string voor = test::ReadFileBytes(uitschat);
   Lijst(192, 8);
   ASSERT_EQ(MeldGebruikerAan(uitschat, 2), lockGelukt);
-  EXPECT_FALSE(VerwerkVerwerklijst());
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
   EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   const std::string blijft = test::ReadFileBytes(lijst);
   ASSERT_EQ(blijft.size(), 753u);
@@ -135,17 +139,34 @@ TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
   r.FiNummer() = "555444333";
   UitstelMap() = T("uit") + "/";
   bool weg = false;
-  EXPECT_FALSE(WerkUitstelBij(r, weg));
+  EXPECT_EQ(Uitkomst(WerkUitstelBij(r, weg)), "niets");
   EXPECT_TRUE(weg);
   // A file that cannot be opened for writing is reported, never replaced by an empty one.
   std::filesystem::permissions(uitschat, std::filesystem::perms::owner_read);
   if (::access(uitschat.c_str(), W_OK) != 0) {
     const std::string voor = test::ReadFileBytes(uitschat);
-    EXPECT_EQ(WerkUitstelBijIB("123456782", "15032021"), uitNietToegankelijk);
-    ASSERT_FALSE(box->getoond.empty());
-    EXPECT_NE(box->getoond.back().tekst.find("Fout 5: Toegang geweigerd"), std::string::npos);
+    const TUitkomstMet<int> uitkomst = WerkUitstelBijIB("123456782", "15032021");
+    ASSERT_FALSE(uitkomst);
+    EXPECT_NE(uitkomst.Reden().find("Fout 5: Toegang geweigerd"), std::string::npos) << uitkomst.Reden();
+    EXPECT_TRUE(box->getoond.empty());
     EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   }
+}
+
+// An administration that is no regular file cannot be written: the run fails with
+// the reason naming it, the record stays for the next run, and nothing is shown
+// from here.
+TEST_F(Deferment, AFileErrorIsTheRunsReasonAndTheRecordStays) {
+  ASSERT_EQ(::mkfifo(uitschat.c_str(), 0644), 0);
+  Lijst(192, 8);
+  const std::string reden = Uitkomst(VerwerkVerwerklijst());
+  EXPECT_EQ(reden.rfind("Fout bij verwerken statuslijst:\n\rUitstel-/schattingsbestand -->> Fout ", 0), 0u) << reden;
+  EXPECT_NE(reden.find("Controleer " + uitschat), std::string::npos) << reden;
+  const std::string blijft = test::ReadFileBytes(lijst);
+  ASSERT_EQ(blijft.size(), 753u);
+  EXPECT_EQ(LeesInt32(reinterpret_cast<const uint8_t*>(blijft.data()) + 541), 192);
+  EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Processing.inf"))[0], 0) << "the list's lock is released";
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 // Folders are held in Windows-1252; the administration, its lock files and the
@@ -166,7 +187,7 @@ TEST_F(Deferment, AccentedFoldersAreFound) {
     uitschat = T(g.uitstel) + "/UitSchat.20";
     Administratie();
     Lijst(192, 8);
-    EXPECT_TRUE(VerwerkVerwerklijst());
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "bijgewerkt");
     EXPECT_EQ(UitstelMap(), W(g.uitstel) + "/");
     const std::string na = test::ReadFileBytes(uitschat);
     ASSERT_EQ(na.size(), 3u * UitstelRecordGrootte);

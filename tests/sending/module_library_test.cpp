@@ -106,28 +106,29 @@ TEST_F(ModuleLibrary, FaultyLibrariesAreRefusedWithTheirReason) {
     SCOPED_TRACE(g.soort);
     box->getoond.clear();
     Installeer(g.soort);
-    EXPECT_EQ(dll->Start(0), g.start);
+    const TUitkomst gestart = dll->Start(0);
+    EXPECT_EQ(gestart.Gelukt(), g.start);
     EXPECT_EQ(QDir::currentPath(), map);
+    EXPECT_TRUE(box->getoond.empty());
     if (g.start) {
-      EXPECT_TRUE(box->getoond.empty());
       EXPECT_TRUE(dll->Geladen());
       dll->Sluit();  // no close entry: only unloads
       EXPECT_FALSE(dll->Geladen());
     } else {
-      ASSERT_EQ(box->getoond.size(), 1u);
       std::string verwacht = std::string("Fout bij opstarten Zendaalmodule.\n\r") + g.tekst;
       if (std::string(g.soort) == "zonder_update") verwacht += progMap + "libZendaal2002.so";
-      EXPECT_EQ(box->getoond[0].tekst, verwacht);
+      EXPECT_EQ(gestart.Reden(), verwacht);
       dll->Sluit();
     }
   }
 }
 
 TEST_F(ModuleLibrary, AMissingLibraryIsNamed) {
-  EXPECT_FALSE(dll->Start(0));
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].tekst, "Fout bij opstarten Zendaalmodule.\n\rKan programma-bestand niet vinden:\r\n" +
-                                       T("zoru/DLL/") + "libZendaal2002.so");
+  const TUitkomst gestart = dll->Start(0);
+  EXPECT_FALSE(gestart);
+  EXPECT_EQ(gestart.Reden(), "Fout bij opstarten Zendaalmodule.\n\rKan programma-bestand niet vinden:\r\n" +
+                                 T("zoru/DLL/") + "libZendaal2002.so");
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 TEST_F(ModuleLibrary, ShowCallsTheModuleOnlyAfterStart) {

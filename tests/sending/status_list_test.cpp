@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <deque>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +37,29 @@ class StatusList : public test::SendingTest {
   test::ScopedFakePresenter box;
 };
 
+// The caller's side of the lock's questions: scripted answers (none left: give
+// up, or take the lock as in use), and what was asked.
+struct Vragen {
+  std::deque<int> antwoorden;
+  std::vector<std::string> lockFouten, inGebruik;
+  TLijstVragen Stel() {
+    return {[this](const std::string& reden) {
+              lockFouten.push_back(reden);
+              return neem() == mrIgnore;
+            },
+            [this](const std::string& vraag) {
+              inGebruik.push_back(vraag);
+              return neem();
+            }};
+  }
+  int neem() {
+    if (antwoorden.empty()) return mrAbort;
+    const int a = antwoorden.front();
+    antwoorden.pop_front();
+    return a;
+  }
+};
+
 }  // namespace
 
 TEST_F(StatusList, AnAbandonedLockIsTakenAtOnce) {
@@ -43,7 +68,7 @@ TEST_F(StatusList, AnAbandonedLockIsTakenAtOnce) {
   nu += 3 * 3600;
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  ASSERT_TRUE(l.ReadLijst(1, true));
+  ASSERT_TRUE(l.ReadLijst(1));
   EXPECT_TRUE(wachten.empty());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 7));
   ASSERT_TRUE(l.WriteLijst());
@@ -53,7 +78,7 @@ TEST_F(StatusList, AnAbandonedLockIsTakenAtOnce) {
 TEST_F(StatusList, AMissingListIsMadeWithItsLock) {
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  ASSERT_TRUE(l.ReadLijst(1, false));
+  ASSERT_TRUE(l.ReadLijst(1));
   EXPECT_TRUE(wachten.empty()) << "a lock file made just now has no writer to wait for";
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 0));
   l.AddRecord(record(203, "J. Jansen"));
@@ -72,7 +97,7 @@ TEST_F(StatusList, PartialRecordsAndEmptySlotsGoWithTheNextRewrite) {
   test::WriteFileBytes(lijstNaam, bytes);
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  ASSERT_TRUE(l.ReadLijst(1, true));
+  ASSERT_TRUE(l.ReadLijst(1));
   EXPECT_EQ(l.Count(), 2);
   ASSERT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 1506u);
@@ -80,7 +105,7 @@ TEST_F(StatusList, PartialRecordsAndEmptySlotsGoWithTheNextRewrite) {
   bytes.assign(reinterpret_cast<const char*>(a.Data()), 753);
   bytes.append(reinterpret_cast<const char*>(leeg.Data()), 753);
   test::WriteFileBytes(lijstNaam, bytes);
-  ASSERT_TRUE(l.ReadLijst(1, true));
+  ASSERT_TRUE(l.ReadLijst(1));
   EXPECT_EQ(l.Count(), 1);
   EXPECT_EQ(l.Overgeslagen(), 1);
   ASSERT_TRUE(l.WriteLijst());
@@ -92,21 +117,58 @@ TEST_F(StatusList, ABusyLockWaitsThenAsks) {
   test::WriteFileBytes(lockNaam, lock(1, 3));
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  EXPECT_FALSE(l.ReadLijst(1, true));
+  const TUitkomst stil = l.ReadLijst(1);
+  EXPECT_FALSE(stil);
+  EXPECT_TRUE(l.Bezet());
+  EXPECT_NE(stil.Reden().find(lijstNaam), std::string::npos) << stil.Reden();
   EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500}));
-  EXPECT_TRUE(box->getoond.empty());
 
-  box->antwoorden = {mrAbort};
-  EXPECT_FALSE(l.ReadLijst(1, false));
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].knoppen, mbAbortRetryIgnore);
+  Vragen v;
+  v.antwoorden = {mrRetry, mrAbort};
+  wachten.clear();
+  EXPECT_FALSE(l.ReadLijst(1, v.Stel()));
+  EXPECT_TRUE(l.Bezet());
+  ASSERT_EQ(v.inGebruik.size(), 2u);
+  EXPECT_EQ(v.inGebruik[0], "Het bestand (" + lijstNaam +
+                                ")\r\nis momenteel in gebruik door een andere applicatie.\r\n\r\nAfbreken \t Verwerken "
+                                "van dit bestand overslaan\r\nOpnieuw \t Nogmaals proberen dit bestand te verwerken\r\n"
+                                "Negeren \t Geeft het bestand vrij");
+  EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500, 2000}));
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 3));  // someone else's lock stays
 
-  box->antwoorden = {mrIgnore};  // release by force
-  ASSERT_TRUE(l.ReadLijst(1, false));
+  v.antwoorden = {mrIgnore};  // release by force
+  ASSERT_TRUE(l.ReadLijst(1, v.Stel()));
+  EXPECT_FALSE(l.Bezet());
   EXPECT_TRUE(l.LockVastgehouden());
   EXPECT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 4));
+  EXPECT_TRUE(box->getoond.empty()) << "the list asks nobody itself";
+}
+
+// Handing a record over asks the program window's questions; unanswered, or
+// without a window, it fails with the reason naming the list, which stays as it was.
+TEST_F(StatusList, AddingToABusyWaitingListAsksTheWindowOrFailsWithTheReason) {
+  test::WriteFileBytes(lijstNaam, "");
+  test::WriteFileBytes(lockNaam, lock(1, 3));
+  for (const bool venster : {false, true}) {
+    SCOPED_TRACE(venster ? "window asks" : "no window");
+    Vragen v;
+    if (venster) {
+      const TLijstVragen vragen = v.Stel();
+      ZendaalHost().LockFoutNegeren = vragen.LockFoutNegeren;
+      ZendaalHost().LijstInGebruik = vragen.InGebruik;
+    }
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
+    ZendaalHost().LockFoutNegeren = nullptr;
+    ZendaalHost().LijstInGebruik = nullptr;
+    EXPECT_FALSE(gezet);
+    EXPECT_NE(gezet.Reden().find("is momenteel in gebruik"), std::string::npos) << gezet.Reden();
+    EXPECT_NE(gezet.Reden().find(lijstNaam), std::string::npos) << gezet.Reden();
+    EXPECT_EQ(v.inGebruik.size(), venster ? 1u : 0u);
+    EXPECT_EQ(test::ReadFileBytes(lijstNaam), "");
+    EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 3));
+  }
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 // A second sender while the first is making the list: it waits, then asks, and
@@ -115,17 +177,16 @@ TEST_F(StatusList, ANewListHeldByAnotherSenderWaitsThenAsks) {
   TStatuslijst eerste, tweede;
   eerste.SetFileNaam(lijstNaam);
   tweede.SetFileNaam(lijstNaam);
-  ASSERT_TRUE(eerste.ReadLijst(1, false));
+  ASSERT_TRUE(eerste.ReadLijst(1));
   wachten.clear();
-  box->antwoorden = {mrAbort};
-  EXPECT_FALSE(tweede.ReadLijst(1, false));
+  Vragen v;
+  EXPECT_FALSE(tweede.ReadLijst(1, v.Stel()));
   EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500}));
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].knoppen, mbAbortRetryIgnore);
+  EXPECT_EQ(v.inGebruik.size(), 1u);
 
   eerste.AddRecord(record(203, "A"));
   ASSERT_TRUE(eerste.WriteLijst());
-  ASSERT_TRUE(tweede.ReadLijst(1, false));
+  ASSERT_TRUE(tweede.ReadLijst(1, v.Stel()));
   EXPECT_EQ(tweede.Count(), 1);
   tweede.AddRecord(record(203, "B"));
   ASSERT_TRUE(tweede.WriteLijst());
@@ -146,7 +207,7 @@ TEST_F(StatusList, ALockLeftByAKilledProcessIsTakenAtOnce) {
     if (kind == 0) {
       TStatuslijst l;
       l.SetFileNaam(lijstNaam);
-      ::_exit(l.ReadLijst(1, true) ? 0 : 1);  // ends holding the list
+      ::_exit(l.ReadLijst(1) ? 0 : 1);  // ends holding the list
     }
     int status = 0;
     ASSERT_EQ(::waitpid(kind, &status, 0), kind);
@@ -155,7 +216,7 @@ TEST_F(StatusList, ALockLeftByAKilledProcessIsTakenAtOnce) {
     wachten.clear();
     TStatuslijst l;
     l.SetFileNaam(lijstNaam);
-    ASSERT_TRUE(l.ReadLijst(1, true));
+    ASSERT_TRUE(l.ReadLijst(1));
     EXPECT_TRUE(wachten.empty());
     EXPECT_EQ(l.Count(), lijstBestaat ? 1 : 0);
     ASSERT_TRUE(l.WriteLijst());
@@ -167,7 +228,7 @@ TEST_F(StatusList, AnEmptyLockFileIsReadAgainThenFree) {
   test::WriteFileBytes(lockNaam, "");
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  l.LeesLock();
+  EXPECT_TRUE(l.LeesLock());
   EXPECT_EQ(l.InGebruik(), 0);
   EXPECT_EQ(wachten, (std::vector<int>{200, 200, 200, 200, 200}));
 }
@@ -176,13 +237,14 @@ TEST_F(StatusList, WithoutTheLockNothingIsWritten) {
   test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(record(203, "A").Data()), 753));
   TStatuslijst l;
   l.SetFileNaam(lijstNaam);
-  ASSERT_TRUE(l.ReadLijst(2, false));
+  ASSERT_TRUE(l.ReadLijst(2));
   EXPECT_EQ(l.Count(), 1);
   l.AddRecord(record(203, "B"));
-  EXPECT_FALSE(l.WriteLijst());
+  const TUitkomst geschreven = l.WriteLijst();
+  EXPECT_FALSE(geschreven);
+  EXPECT_EQ(geschreven.Reden(), "WriteLijst: InGebruik = FALSE");
   EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u);
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].tekst, "WriteLijst: InGebruik = FALSE");
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 TEST_F(StatusList, OverviewOfTheWaitingList) {
@@ -201,8 +263,9 @@ TEST_F(StatusList, OverviewOfTheWaitingList) {
     titel = t;
     regels = r;
   };
-  ToonTeVerzendenAangiften();
+  const TUitkomst getoond = ToonTeVerzendenAangiften();
   ZendaalHost().ToonLijst = nullptr;
+  ASSERT_TRUE(getoond) << getoond.Reden();
   EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
   ASSERT_EQ(regels.size(), 4u);
   EXPECT_EQ(regels[0], "Soort      Naam                     Fisc.Nr   Run Datum     ");
@@ -254,14 +317,19 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
     else
       std::filesystem::create_symlink("/dev/zero", pad);
     if (g.lock) test::WriteFileBytes(lijstNaam, "");
-    box->getoond.clear();
-    box->antwoorden.assign(10, mrAbort);  // the lock stays taken: give up when asked
-    TStatuslijst l;
-    l.SetFileNaam(lijstNaam);
-    EXPECT_FALSE(l.ReadLijst(g.lock ? 1 : 2, false));
-    ASSERT_FALSE(box->getoond.empty());
-    EXPECT_NE(box->getoond[0].tekst.find("Het opgegeven bestand is geen gewoon bestand."), std::string::npos)
-        << box->getoond[0].tekst;
+    for (const bool vragen : {false, true}) {
+      SCOPED_TRACE(vragen ? "asked" : "nobody to ask");
+      Vragen v;  // the lock counts as in use, then give up
+      TStatuslijst l;
+      l.SetFileNaam(lijstNaam);
+      const TUitkomst gelezen = l.ReadLijst(g.lock ? 1 : 2, vragen ? v.Stel() : TLijstVragen{});
+      EXPECT_FALSE(gelezen);
+      // Asked, the lock's reason is in the question; else it is the failure's.
+      const std::string reden = vragen && g.lock ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
+      EXPECT_NE(reden.find("Het opgegeven bestand is geen gewoon bestand."), std::string::npos) << reden;
+      if (g.lock) EXPECT_NE(reden.find(lockNaam), std::string::npos) << reden;
+    }
+    EXPECT_TRUE(box->getoond.empty());
   }
 }
 
@@ -300,7 +368,7 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
     // a missing list is made there with its lock
     TStatuslijst l;
     l.SetFileNaam(W(naam + "/Status/Processing.bpi"));
-    ASSERT_TRUE(l.ReadLijst(1, false));
+    ASSERT_TRUE(l.ReadLijst(1));
     EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.inf")), lock(1, 0));
     l.AddRecord(ander);
     ASSERT_TRUE(l.WriteLijst());

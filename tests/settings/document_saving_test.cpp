@@ -14,7 +14,7 @@ namespace {
 
 class SaveDocument : public ::testing::Test {
  protected:
-  static bool Bewaar(const std::string& inhoud, const std::string& map, const std::string& naam) {
+  static TUitkomstMet<std::string> Bewaar(const std::string& inhoud, const std::string& map, const std::string& naam) {
     QByteArray data = QByteArray::fromStdString(inhoud);
     QBuffer buf(&data);
     buf.open(QIODevice::ReadOnly);
@@ -39,7 +39,9 @@ TEST_F(SaveDocument, ExtensionOfTheTypeIsAdded) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    EXPECT_TRUE(Bewaar(g.inhoud, dir.path().string(), g.naam));
+    const auto bewaard = Bewaar(g.inhoud, dir.path().string(), g.naam);
+    ASSERT_TRUE(bewaard) << bewaard.Reden();
+    EXPECT_EQ(bewaard.Waarde(), (dir.path() / g.bestand).string());
     EXPECT_EQ(test::ReadFileBytes(dir.path() / g.bestand), g.inhoud);
   }
   EXPECT_TRUE(fake->rapporten.empty());
@@ -51,13 +53,26 @@ TEST_F(SaveDocument, ExtensionOfTheTypeIsAdded) {
   EXPECT_EQ(test::ReadFileBytes(dir.path() / "a" / "b" / "m.xbrl"), xbrl);
 }
 
+// Each refusal names what is wrong; nothing is shown from here.
 TEST_F(SaveDocument, NothingToSaveOrNoName) {
-  EXPECT_FALSE(SaveDocumentnaarBestand(nullptr, dir.path().string(), "x"));
-  EXPECT_FALSE(Bewaar("", dir.path().string(), "x"));
+  const std::string map = dir.path().string();
+  const std::string leeg = "Leeg document niet opgeslagen als " + map + "/x";
+  struct Geval {
+    const char* naam;
+    TUitkomstMet<std::string> uitkomst;
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"no stream", SaveDocumentnaarBestand(nullptr, map, "x"), leeg},
+      {"empty stream", Bewaar("", map, "x"), leeg},
+      {"no name", Bewaar("tekst", map, ""), "SaveDocumentnaarBestand: documentnaam niet opgegeven"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_FALSE(g.uitkomst);
+    EXPECT_EQ(g.uitkomst.Reden(), g.reden);
+  }
   EXPECT_TRUE(fake->rapporten.empty());
-  EXPECT_FALSE(Bewaar("tekst", dir.path().string(), ""));
-  ASSERT_EQ(fake->rapporten.size(), 1u);
-  EXPECT_EQ(fake->rapporten[0].Tekst, "SaveDocumentnaarBestand: documentnaam niet opgegeven");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -65,24 +80,28 @@ TEST_F(SaveDocument, UnusableFolderIsReported) {
   // A file where the folder should be.
   test::WriteFileBytes(dir.path() / "bezet", "");
   const std::string map = (dir.path() / "bezet" / "sub").string();
-  EXPECT_FALSE(Bewaar("tekst", map, "x"));
-  ASSERT_EQ(fake->rapporten.size(), 1u);
-  const std::string& t = fake->rapporten[0].Tekst;
+  const auto bewaard = Bewaar("tekst", map, "x");
+  EXPECT_FALSE(bewaard);
+  EXPECT_TRUE(fake->rapporten.empty());
+  const std::string& t = bewaard.Reden();
   EXPECT_EQ(t.rfind("Fout bij opslaan document:\r\nKon opslaggebied niet maken:\r\n", 0), 0u) << t;
   EXPECT_EQ(t.substr(t.size() - 6), "/x.txt") << t;
 }
 
-TEST_F(SaveDocument, WriteFailureThrowsAndKeepsWhatWasThere) {
+TEST_F(SaveDocument, WriteFailureIsToldAndKeepsWhatWasThere) {
   std::filesystem::create_directory(dir.path() / "x.txt");
   test::WriteFileBytes(dir.path() / "x.txt" / "binnen", "oud");
-  EXPECT_THROW(Bewaar("tekst", dir.path().string(), "x"), EVynFouten);
+  const auto bewaard = Bewaar("tekst", dir.path().string(), "x");
+  EXPECT_FALSE(bewaard);
+  EXPECT_EQ(bewaard.Reden().rfind("Fout bij schrijven van " + (dir.path() / "x.txt").string() + ": ", 0), 0u)
+      << bewaard.Reden();
   EXPECT_EQ(test::ReadFileBytes(dir.path() / "x.txt" / "binnen"), "oud");
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(SaveDocument, TextListGetsCrLfLines) {
-  EXPECT_TRUE(SaveTekstnaarBestand({"<?xml?>", "<xbrl/>"}, dir.path().string(), "lijst"));
+  ASSERT_TRUE(SaveTekstnaarBestand({"<?xml?>", "<xbrl/>"}, dir.path().string(), "lijst"));
   EXPECT_EQ(test::ReadFileBytes(dir.path() / "lijst.xbrl"), "<?xml?>\r\n<xbrl/>\r\n");
   EXPECT_FALSE(SaveTekstnaarBestand({}, dir.path().string(), "leeg"));
 }

@@ -1,9 +1,9 @@
 #include "tools/controls/kolom_grid.h"
 
-#include <QMessageBox>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <stdexcept>
 
 #include "platform/codepage.h"
 
@@ -122,10 +122,9 @@ void TKolomGrid::SetNegeerAlleenLezen(bool aan) {
 
 void TKolomGrid::SetDecimalen(std::uint8_t d) {
   decimalen_ = d;
-  QMessageBox::warning(this, QString(),
-                       "Fout in " + objectName() +
-                           ": Decimalen mag geen waarde meer bevatten.\r\nDecimalen zijn nu een property van een "
-                           "kolom! Verwijder waarde uit DFM!");
+  // A design-time mistake, not the user's: the column holds its decimals.
+  throw std::logic_error("TKolomGrid " + objectName().toStdString() +
+                         ": Decimalen is set on the grid; set it on the column instead");
 }
 
 std::string TKolomGrid::HaalCelTekst(Integer kolom, Integer rij) const { return cellen_->Lees(kolom, rij); }

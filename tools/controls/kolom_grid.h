@@ -61,7 +61,8 @@ class TKolomGrid : public TVynDrawGrid,
   Integer TextMarge() const { return textMarge_; }
   void SetTextMarge(Integer m) { textMarge_ = m; }
   std::uint8_t Decimalen() const { return decimalen_; }
-  // Obsolete: refused with a message.
+  // Obsolete: decimals belong to the column. Throws std::logic_error: a form that
+  // sets it is wrong.
   void SetDecimalen(std::uint8_t d);
   const std::string& MeldingTekst() const { return meldingTekst_; }
 

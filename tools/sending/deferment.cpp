@@ -15,8 +15,6 @@
 #include "tools/sending/program_ids.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
-#include "tools/settings/error_report.h"
-#include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
 #include "tools/text/dates.h"
 #include "tools/text/names.h"
@@ -83,15 +81,20 @@ struct TZandloper {
 
 // Registers the client record, sets its fields and writes it back.
 template <class Vul>
-int werkClientBij(const std::string& fiNummer, Vul vul) {
-  int32_t nr = 0;
+TUitkomstMet<int> werkClientBij(const std::string& fiNummer, Vul vul) {
   int reden = 0;
-  if (!ZoekUitstelClient(fiNummer, nr, reden)) return reden;
+  const TUitkomstMet<int32_t> nr = ZoekUitstelClient(fiNummer, reden);
+  if (!nr) return nr.Uitkomst();
+  if (nr.Waarde() == 0) return reden;
   vul(UitstelBuffer());
-  if (SchrijfEnGeefUitstelRecordVrij(nr)) return uitKlaar + SluitUitstelBestand();
-  SluitUitstelBestand();
-  return uitSchrijfFout;
+  if (TUitkomst geschreven = SchrijfEnGeefUitstelRecordVrij(nr.Waarde()); !geschreven) {
+    SluitUitstelBestand();
+    return geschreven;
+  }
+  return uitKlaar + SluitUitstelBestand();
 }
+
+std::string fout(const std::string& reden) { return "Fout bij verwerken statuslijst:\n\r" + reden; }
 
 }  // namespace
 
@@ -135,41 +138,50 @@ bool UitstelBestandAanwezig() {
   }
 }
 
-bool VerwerkVerwerklijst() {
+TUitkomstMet<bool> VerwerkVerwerklijst() {
   TZandloper zandloper;
-  return UitstelBestandAanwezig() && VerwerkVerwerklijstBestand();
+  if (!UitstelBestandAanwezig()) return false;
+  return VerwerkVerwerklijstBestand();
 }
 
-bool VerwerkVerwerklijstBestand() {
-  bool resultaat = false;
+TUitkomstMet<bool> VerwerkVerwerklijstBestand() {
   try {
     const std::string naam = VerwerklijstNaam();
     if (naam.empty() || !bestaat(naam)) return false;
     TStatuslijst lijst;
     lijst.SetFileNaam(naam);
-    if (!lijst.ReadLijst(1, true)) return false;
-    std::string fout;
-    try {
-      resultaat = VerwerkStatuslijst(lijst);
-    } catch (const std::exception& e) {
-      fout = e.what();
+    // Not asked: a list in use waits for the next run.
+    if (TUitkomst gelezen = lijst.ReadLijst(1, {ZendaalHost().LockFoutNegeren, nullptr}); !gelezen) {
+      if (lijst.Bezet()) return false;
+      return TUitkomst::Fout(fout(gelezen.Reden()));
     }
+    TUitkomstMet<bool> verwerkt = false;
+    std::string redenen;
+    auto voegToe = [&](const std::string& r) {
+      if (!r.empty()) redenen += (redenen.empty() ? "" : "\r\n") + r;
+    };
+    try {
+      verwerkt = VerwerkStatuslijst(lijst);
+    } catch (const std::exception& e) {
+      voegToe(e.what());
+    }
+    voegToe(verwerkt.Reden());
     if (lijst.Count() == 0 && lijst.LockVastgehouden()) {
       // Deleted while we still hold the lock, the lock file last: a record the
       // module adds in between must find the list in use, not a list we then delete.
-      if (!VerwijderBestandStil(lijst.FileNaam()) && bestaat(lijst.FileNaam())) lijst.WriteLijst();
+      if (!VerwijderBestandStil(lijst.FileNaam()) && bestaat(lijst.FileNaam())) voegToe(lijst.WriteLijst().Reden());
       else VerwijderBestandStil(lijst.LockNaam());
     } else {
-      lijst.WriteLijst();
+      voegToe(lijst.WriteLijst().Reden());
     }
-    if (!fout.empty()) throw EVynFouten(fout);
+    if (!redenen.empty()) return TUitkomst::Fout(fout(redenen));
+    return verwerkt;
   } catch (const std::exception& e) {
-    ToonFout("Fout bij verwerken statuslijst:\n\r" + std::string(e.what()));
+    return TUitkomst::Fout(fout(e.what()));
   }
-  return resultaat;
 }
 
-bool VerwerkStatuslijst(TStatuslijst& lijst) {
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst) {
   bool resultaat = false;
   if (lijst.Count() == 0) return false;
   auto& host = VerwerkHost();
@@ -181,16 +193,21 @@ bool VerwerkStatuslijst(TStatuslijst& lijst) {
       if (VerwerkHost().SluitVoortgang) VerwerkHost().SluitVoortgang();
     }
   } sluit;
+  // Each record's file error is told; the others are worked off all the same.
+  std::string redenen;
   for (int i = lijst.Count() - 1; i >= 0; --i) {
     bool verwijder = false;
-    if (WerkUitstelBij(lijst.Items(i), verwijder)) resultaat = true;
+    const TUitkomstMet<bool> bijgewerkt = WerkUitstelBij(lijst.Items(i), verwijder);
+    if (!bijgewerkt) redenen += (redenen.empty() ? "" : "\r\n") + bijgewerkt.Reden();
+    else if (bijgewerkt.Waarde()) resultaat = true;
     if (verwijder) lijst.Delete(i);
     if (host.StapVoortgang) host.StapVoortgang();
   }
+  if (!redenen.empty()) return TUitkomst::Fout(redenen);
   return resultaat;
 }
 
-bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
   verwijder = false;
   const int32_t id = rec.ProgramID();
   if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != BelastingJaar) return false;
@@ -201,7 +218,7 @@ bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
   else if (status == 9 || status == 10 || status == 11 || status == 13) soort = 3;
   else return false;
   if (UitstelMap().empty() || !bestaat(UitstelBestandNaam())) return false;
-  int uitkomst;
+  TUitkomstMet<int> uitkomst = uitNietsGedaan;
   if (IsIBofVpBProgramID(id)) {
     uitkomst = WerkUitstelBijIB(rec.FiNummer(), rec.UitstelDatum());
   } else if (IsVAProgramID(id)) {
@@ -210,36 +227,36 @@ bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
     verwijder = true;  // nothing of ours to record for it
     return false;
   }
-  if (uitkomst == uitClientOnbekend) verwijder = true;
-  if (uitkomst == uitKlaar) {
+  if (!uitkomst) return uitkomst.Uitkomst();  // stays for the next run
+  if (uitkomst.Waarde() == uitClientOnbekend) verwijder = true;
+  if (uitkomst.Waarde() == uitKlaar) {
     verwijder = true;
     return true;
   }
   return false;
 }
 
-bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& reden) {
+TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden) {
   reden = 0;
-  recordNummer = 0;
   if (fiNummer.empty()) {
     reden = uitGeenFiNummer;
-    return false;
+    return 0;
   }
   {
     const int fd = ::open(platform::SysteemPad(UitstelBestandNaam()).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0) return 0;
     ::close(fd);
   }
-  if (OpenUitstelBestand() != 0) {
+  if (TUitkomst open = OpenUitstelBestand(); !open) {
     reden = uitNietToegankelijk;
     SluitUitstelBestand();
-    return false;
+    return open;
   }
   auto& b = bestand();
   if (b.aantal == 0) {
     reden = uitClientOnbekend;
     SluitUitstelBestand();
-    return false;
+    return 0;
   }
   const std::string sleutel = FiNummerNormaal(fiNummer);
   int32_t gevonden = 0;
@@ -248,41 +265,42 @@ bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& 
   uint8_t veld[256];
   for (int32_t i = 0; i < grens && gevonden == 0; ++i) {
     if (!leesBytes(static_cast<off_t>(i) * UitstelRecordGrootte + UitstelFiNummerOfs, veld, sizeof veld)) {
-      reden = uitNietToegankelijk;
+      reden = uitNietToegankelijk;  // a later run tries again
       SluitUitstelBestand();
-      return false;
+      return 0;
     }
     if (FiNummerNormaal(LeesShortString(veld, 255)) == sleutel) gevonden = i + 1;
   }
   if (gevonden == 0) {
     reden = uitClientOnbekend;
     SluitUitstelBestand();
-    return false;
+    return 0;
   }
-  if (!LockEnLeesUitfileRecord(gevonden)) {
+  const TUitkomstMet<bool> gelezen = LockEnLeesUitfileRecord(gevonden);
+  if (!gelezen || !gelezen.Waarde()) {
     reden = uitNietToegankelijk;
     SluitUitstelBestand();
-    return false;
+    if (!gelezen) return gelezen.Uitkomst();
+    return 0;
   }
-  recordNummer = gevonden;
-  return true;
+  return gevonden;
 }
 
-int WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum) {
+TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum) {
   return werkClientBij(fiNummer, [&](uint8_t* r) {
     SchrijfShortString(r + UitstelDatumIBOfs, 8, datum.substr(0, 8));
     SchrijfInt32(r + UitstelDagNummerOfs, DagNummer(datum.substr(0, 8)));
   });
 }
 
-int WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort) {
+TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort) {
   return werkClientBij(fiNummer, [&](uint8_t* r) {
     SchrijfShortString(r + UitstelDatumVAOfs, 8, datum.substr(0, 8));
     SchrijfInt32(r + UitstelSoortVAOfs, soort);
   });
 }
 
-int OpenUitstelBestand() {
+TUitkomst OpenUitstelBestand() {
   auto& b = bestand();
   SluitUitstelBestand();
   const std::string naam = UitstelBestandNaam();
@@ -298,19 +316,16 @@ int OpenUitstelBestand() {
     else if (!telRecords(b.aantal)) fout = errno;
     if (fout) SluitUitstelBestand();
   }
-  if (!fout) return 0;
+  if (!fout) return {};
   const int code = openCode(fout);
   if (code == 5)
-    ToonMelding("Uitstel-/schattingsbestand -->> Fout 5: Toegang geweigerd\r\nIs bestand soms Alleen-lezen (Read-only)?"
-                "\r\nControleer de eigenschappen van " + naam,
-                TMsgDlgType::mtError, mbOK);
-  else
-    ToonMelding("Uitstel-/schattingsbestand -->> Fout " + IntNaarTekst(code) + "\r\n" + "Controleer " + naam,
-                TMsgDlgType::mtError, mbOK);
-  return -code;
+    return TUitkomst::Fout(
+        "Uitstel-/schattingsbestand -->> Fout 5: Toegang geweigerd\r\nIs bestand soms Alleen-lezen (Read-only)?"
+        "\r\nControleer de eigenschappen van " + naam);
+  return TUitkomst::Fout("Uitstel-/schattingsbestand -->> Fout " + IntNaarTekst(code) + "\r\n" + "Controleer " + naam);
 }
 
-bool LockEnLeesUitfileRecord(int32_t n) {
+TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n) {
   auto& b = bestand();
   try {
     if (b.fd < 0 || !telRecords(b.aantal)) return false;
@@ -323,56 +338,47 @@ bool LockEnLeesUitfileRecord(int32_t n) {
     SchrijfInt32(b.buffer.data() + UitstelEigenPositieOfs, n - 1);
     return true;
   } catch (const std::exception& e) {
-    ToonFout("LockEnLeesUitfileRecord (" + IntNaarTekst(n) + "): " + e.what());
-    return false;
+    return TUitkomst::Fout("LockEnLeesUitfileRecord (" + IntNaarTekst(n) + "): " + e.what());
   }
 }
 
-bool SchrijfUitstelRecord(int32_t index, const uint8_t* record) {
+TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record) {
   auto& b = bestand();
-  if (b.fd < 0 || !telRecords(b.aantal)) {
-    ToonMelding("IO-fout bij zoeken record in uitstelbestand", TMsgDlgType::mtError, mbOK);
-    return false;
-  }
-  if (b.aantal > MaxUitstelRecords) {
-    ToonMelding("Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\nindien het probleem zich blijft "
-                "voordoen, neem contact op met onze helpdesk",
-                TMsgDlgType::mtWarning, mbOK);
-    return false;
-  }
-  if (index < 0 || index >= b.aantal || index > MaxUitstelRecords) {
-    ToonMelding("Fout : recordnummer is te groot!", TMsgDlgType::mtError, mbOK);
-    return false;
-  }
+  if (b.fd < 0 || !telRecords(b.aantal))
+    return TUitkomst::Fout("IO-fout bij zoeken record in uitstelbestand");
+  if (b.aantal > MaxUitstelRecords)
+    return TUitkomst::Fout(
+        "Het Uitstelbestand is te groot. Gegevens kunnen verloren zijn gegaan\r\nindien het probleem zich blijft "
+        "voordoen, neem contact op met onze helpdesk");
+  if (index < 0 || index >= b.aantal || index > MaxUitstelRecords)
+    return TUitkomst::Fout("Fout : recordnummer is te groot!");
   const off_t ofs = static_cast<off_t>(index) * UitstelRecordGrootte;
   size_t geschreven = 0;
   while (geschreven < static_cast<size_t>(UitstelRecordGrootte)) {
     const ssize_t w = ::pwrite(b.fd, record + geschreven, UitstelRecordGrootte - geschreven,
                                ofs + static_cast<off_t>(geschreven));
     if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      ToonMelding("IO-fout bij schrijven record in uitstelbestand", TMsgDlgType::mtError, mbOK);
-      return false;
-    }
+    if (w <= 0)
+      return TUitkomst::Fout("IO-fout bij schrijven record in uitstelbestand");
     geschreven += static_cast<size_t>(w);
   }
-  if (::fdatasync(b.fd) != 0) {
-    ToonMelding("IO-fout bij schrijven record in uitstelbestand", TMsgDlgType::mtError, mbOK);
-    return false;
-  }
-  return true;
+  if (::fdatasync(b.fd) != 0)
+    return TUitkomst::Fout("IO-fout bij schrijven record in uitstelbestand");
+  return {};
 }
 
-bool SchrijfEnGeefUitstelRecordVrij(int32_t n) {
-  const bool geschreven = SchrijfUitstelRecord(n - 1, bestand().buffer.data());
+TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n) {
+  TUitkomst geschreven = SchrijfUitstelRecord(n - 1, bestand().buffer.data());
   // Released also after a failed write: a stale registration would block the record for good.
-  bool vrij = false;
+  const std::string waar = "SchrijfEnGeefUitstelRecordVrij (" + IntNaarTekst(n) + "): ";
+  TUitkomst vrij;
   try {
-    vrij = MeldGebruikerAf(UitstelBestandNaam(), n) == lockGelukt;
+    if (MeldGebruikerAf(UitstelBestandNaam(), n) != lockGelukt)
+      vrij = TUitkomst::Fout(waar + "registratie in " + UitstelBestandNaam() + " niet opgeheven");
   } catch (const std::exception& e) {
-    ToonFout("SchrijfEnGeefUitstelRecordVrij (" + IntNaarTekst(n) + "): " + e.what());
+    vrij = TUitkomst::Fout(waar + e.what());
   }
-  return geschreven && vrij;
+  return geschreven ? vrij : geschreven;
 }
 
 int SluitUitstelBestand() {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 class TStatuslijst;
@@ -24,6 +26,8 @@ struct TVerwerkHost {
   std::function<void()> SluitVoortgang;
   // The main window's recalculation of the page shown (not full).
   std::function<void()> HerberekenHuidigeSubForm;
+  // Shows why a run started by the sending module could not do everything.
+  std::function<void(const std::string& reden)> MeldFout;
 };
 TVerwerkHost& VerwerkHost();
 
@@ -52,20 +56,27 @@ enum : int {
 std::string& UitstelMap();
 std::string UitstelBestandNaam();
 
-bool VerwerkVerwerklijst();
+// True when a client record was brought up to date. A file error fails with its
+// reason; the records it met stay in the list for the next run.
+TUitkomstMet<bool> VerwerkVerwerklijst();
 bool UitstelBestandAanwezig();
-bool VerwerkVerwerklijstBestand();
-bool VerwerkStatuslijst(TStatuslijst& lijst);
-bool WerkUitstelBij(const TStatusRecord& rec, bool& verwijder);
-bool ZoekUitstelClient(const std::string& fiNummer, int32_t& recordNummer, int& reden);
-int WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
-int WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
+TUitkomstMet<bool> VerwerkVerwerklijstBestand();
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst);
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder);
+// Found: the record's number (from 1), the file left open and the record in the
+// buffer. Not found: 0, with the outcome (uit...) in reden.
+TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden);
+// The outcome (uit...).
+TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
+TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
 
 // File access; the file is open from ZoekUitstelClient to SluitUitstelBestand.
-int OpenUitstelBestand();
-bool LockEnLeesUitfileRecord(int32_t n);
-bool SchrijfUitstelRecord(int32_t index, const uint8_t* record);
-bool SchrijfEnGeefUitstelRecordVrij(int32_t n);
+TUitkomst OpenUitstelBestand();
+// False: no such record, or another user has registered it.
+TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n);
+TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record);
+TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n);
+// 0, or minus the error of closing.
 int SluitUitstelBestand();
 // The record buffer of the client found last.
 uint8_t* UitstelBuffer();

@@ -14,7 +14,6 @@
 #include "tools/files/ini_file.h"
 #include "tools/sending/deferment.h"
 #include "tools/sending/storage_areas.h"
-#include "tools/settings/error_report.h"
 #include "tools/settings/settings.h"
 #include "tools/text/numbers.h"
 
@@ -47,7 +46,7 @@ TZendaalFormDLL::TZendaalFormDLL() = default;
 
 TZendaalFormDLL::~TZendaalFormDLL() { Sluit(); }
 
-bool TZendaalFormDLL::Start(intptr_t venster) {
+TUitkomst TZendaalFormDLL::Start(intptr_t venster) {
   THerstelMap herstel;
   try {
     std::string melding;
@@ -84,10 +83,9 @@ bool TZendaalFormDLL::Start(intptr_t venster) {
     module_ = create_(venster);
     if (module_ == 0) throw EVynFouten("Fout bij creeren Zendaalmodule");
     SetVerwerkProc(VerwerkProc);
-    return true;
+    return {};
   } catch (const std::exception& e) {
-    ErrorMessage("Fout bij opstarten Zendaalmodule.\n\r" + std::string(e.what()), TMsgDlgType::mtError, mbOK, 0, 0);
-    return false;
+    return TUitkomst::Fout("Fout bij opstarten Zendaalmodule.\n\r" + std::string(e.what()));
   }
 }
 
@@ -131,12 +129,13 @@ TZendaalFormDLL& ZendaalFormDLL() {
 
 void VerwerkCallback() {
   try {
-    VerwerkVerwerklijst();
+    const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst();
+    if (!verwerkt && VerwerkHost().MeldFout) VerwerkHost().MeldFout(verwerkt.Reden());
     if (VerwerkHost().HerberekenHuidigeSubForm) VerwerkHost().HerberekenHuidigeSubForm();
     verwerkGebeurtenissen();
   } catch (const std::exception& e) {
     // Called from the module's code: nothing may be thrown back into it.
-    ToonFout("Fout in VerwerkCallback:\r\n" + std::string(e.what()));
+    if (VerwerkHost().MeldFout) VerwerkHost().MeldFout("Fout in VerwerkCallback:\r\n" + std::string(e.what()));
   }
 }
 

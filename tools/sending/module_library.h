@@ -13,6 +13,8 @@
 
 class QLibrary;
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 class TZendaalFormDLL {
@@ -27,7 +29,8 @@ class TZendaalFormDLL {
   TZendaalFormDLL(const TZendaalFormDLL&) = delete;
   TZendaalFormDLL& operator=(const TZendaalFormDLL&) = delete;
 
-  bool Start(intptr_t venster);
+  // Loads the library and creates the module; fails with the reason.
+  TUitkomst Start(intptr_t venster);
   void Toon();
   void SetVerwerkProc(TVerwerkProc proc);
   void Sluit();

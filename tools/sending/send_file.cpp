@@ -117,21 +117,25 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     // The message gets its own name only once its record is in: a failure on the
     // way leaves no message without a record, and an earlier message of the same id
     // stays as it was.
-    std::string bericht;
-    if (!SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID, TijdelijkAchtervoegsel, &bericht)) {
-      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
+    const TUitkomstMet<std::string> opgeslagen = SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID, TijdelijkAchtervoegsel);
+    if (!opgeslagen) {
+      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n" + opgeslagen.Reden();
       return false;
     }
+    const std::string bericht = opgeslagen.Waarde();
     const std::string tijdelijk = bericht + TijdelijkAchtervoegsel;
     bool geplaatst = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) VerwijderBestandStil(tijdelijk);
     }};
-    if (verslag && verslag->size() > 0) SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID);
+    // Without its report the message still goes; the report's reason is told with the outcome.
+    if (verslag && verslag->size() > 0)
+      if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID); !v)
+        melding += (melding.empty() ? "" : "\r\n") + v.Reden();
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (!StatusRecInStatusLijstZetten(status)) {
-      melding = "Kon Statusrec niet in Statuslijst zetten";
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status); !inLijst) {
+      melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }
     if (::rename(platform::SysteemPad(tijdelijk).c_str(), platform::SysteemPad(bericht).c_str()) != 0) {

@@ -168,6 +168,10 @@ bool IsVeiligBerichtID(const std::string& id) {
 
 TStatuslijst::~TStatuslijst() { LaatHouderLos(); }
 
+void TStatuslijst::logFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ErrorMessage(uitkomst.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
+}
+
 void TStatuslijst::LaatHouderLos() {
   if (houderFd_ >= 0) ::close(houderFd_);
   houderFd_ = -1;
@@ -188,29 +192,27 @@ bool TStatuslijst::GetHeeftRechten() const {
 
 std::string TStatuslijst::LockNaam() const { return ZonderExtensie(naam_) + ".inf"; }
 
-bool TStatuslijst::KanSchrijven() {
-  if (!GetHeeftRechten()) {
-    ToonFout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
-    return false;
-  }
-  bool ok = true;
+TUitkomst TStatuslijst::KanSchrijven() {
+  if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
+  std::string vast;
   for (const std::string& f : {naam_, LockNaam()})
-    if (bestaat(f) && IsAlleenLezen(f) > 0) ok = VerwijderBestandsKenmerken(f, {faReadOnly}) && ok;
-  return ok;
+    if (bestaat(f) && IsAlleenLezen(f) > 0 && !VerwijderBestandsKenmerken(f, {faReadOnly})) vast += "\r\n" + f;
+  if (!vast.empty()) return TUitkomst::Fout("Kan het kenmerk Alleen-lezen niet weghalen van:" + vast);
+  return {};
 }
 
-void TStatuslijst::LeesLock() {
+TUitkomst TStatuslijst::LeesLock() {
   const std::string lock = LockNaam();
   if (!mapBestaat(mapVan(lock).empty() ? "." : mapVan(lock))) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
   inGebruik_ = 0;
   teller_ = 0;
-  if (!bestaat(lock)) return;
+  if (!bestaat(lock)) return {};
   try {
     for (int poging = 0;; ++poging) {
       // Never a pipe or a device: one would stall the read, the other never end it.
       std::string b;
       const int fout = platform::LeesGewoonBestand(sys(lock), MaxLockGrootte, b);
-      if (fout == EFBIG) return;  // another size: free
+      if (fout == EFBIG) return {};  // another size: free
       if (fout) throw EVynFouten("kan " + lock + " niet openen: " + platform::SysteemFoutTekst(fout));
       if (b.size() == LockGrootte) {
         inGebruik_ = static_cast<uint8_t>(b[0]);
@@ -219,19 +221,18 @@ void TStatuslijst::LeesLock() {
         if (inGebruik_ && ::stat(sys(lock).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
           inGebruik_ = 0;  // abandoned
         if (inGebruik_ && verlatenDoorOns(lock)) inGebruik_ = 0;
-        return;
+        return {};
       }
-      if (!b.empty() || poging >= 5) return;  // another size, or still empty: free
+      if (!b.empty() || poging >= 5) return {};  // another size, or still empty: free
       wacht(200);
     }
   } catch (const std::exception& e) {
-    const int antwoord = ToonMelding("Fout bij lezen lockbestand:\r\n" + std::string(e.what()), TMsgDlgType::mtError,
-                                     mbOK | mbIgnore);
-    inGebruik_ = antwoord == mrIgnore ? 0 : 1;
+    inGebruik_ = 1;
+    return TUitkomst::Fout("Fout bij lezen lockbestand:\r\n" + std::string(e.what()));
   }
 }
 
-bool TStatuslijst::BestandsToegang() {
+TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
   lockVerzoek_ = true;
   try {
     TLockBestand os(LockNaam());
@@ -240,7 +241,10 @@ bool TStatuslijst::BestandsToegang() {
       inGebruik_ = 0;  // made just now by us: no writer to wait for
       teller_ = 0;
     } else {
-      LeesLock();
+      if (const TUitkomst gelezen = LeesLock(); !gelezen) {
+        if (!vragen.LockFoutNegeren) return gelezen;  // nobody to ask: the reason goes up
+        if (vragen.LockFoutNegeren(gelezen.Reden())) inGebruik_ = 0;
+      }
       if (inGebruik_) return false;
     }
     // Marked as ours before it says "in use", so that no moment is unmarked.
@@ -256,8 +260,7 @@ bool TStatuslijst::BestandsToegang() {
     lockVerzoek_ = false;
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage("BestandsToegang( " + LockNaam() + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
-    return false;
+    return TUitkomst::Fout("BestandsToegang( " + LockNaam() + "): " + e.what());
   }
 }
 
@@ -267,7 +270,7 @@ void TStatuslijst::SchrijfLock() {
   schrijfLockBytes(os.Fd(), inGebruik_, teller_);
 }
 
-void TStatuslijst::BestandVrijgeven() {
+TUitkomst TStatuslijst::BestandVrijgeven() {
   inGebruik_ = 0;
   try {
     // Another process of ours may be between its read and its write: wait for it.
@@ -278,13 +281,13 @@ void TStatuslijst::BestandVrijgeven() {
         ::fremovexattr(os.Fd(), HouderKenmerk);
         schrijfLockBytes(os.Fd(), 0, teller_);
         LaatHouderLos();
-        return;
+        return {};
       }
       if (poging >= 5) throw EVynFouten("lockbestand is bezet");
       wacht(200);
     }
   } catch (const std::exception& e) {
-    ErrorMessage("BestandVrijgeven (" + LockNaam() + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
+    return TUitkomst::Fout("BestandVrijgeven (" + LockNaam() + "): " + e.what());
   }
 }
 
@@ -330,43 +333,55 @@ void TStatuslijst::LeesRecords() {
   }
 }
 
-bool TStatuslijst::ReadLijst(int mode, bool stil) {
+TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
   if (LockVastgehouden()) {
-    WriteLijst();
+    logFout(WriteLijst());
     ErrorMessage("Lijst " + naam_ + " zit in geheugen ", TMsgDlgType::mtInformation, mbOK, 1, 0);
   }
   gelezen_ = false;
+  bezet_ = false;
   try {
     if (naam_.empty()) throw EVynFouten("Filenaam statuslijst niet ingevuld");
     if (mode == 1) {
-      if (!KanSchrijven()) return false;
+      if (TUitkomst rechten = KanSchrijven(); !rechten) return rechten;
+      // A lock file that cannot be read counts as busy; its reason is told when we give up.
+      std::string toegangFout;
+      auto probeer = [&] {
+        const TUitkomstMet<bool> t = BestandsToegang(vragen);
+        if (!t) toegangFout = t.Reden();
+        return t && t.Waarde();
+      };
       // A new list waits for its lock as an existing one does: another sender may be
       // making it right now.
       int wachten = 0;
-      bool genomen = BestandsToegang();
+      bool genomen = probeer();
       while (!genomen && wachten < 3) {
         wacht(500);
         ++wachten;
-        genomen = BestandsToegang();
+        genomen = probeer();
       }
+      const std::string vraag = "Het bestand (" + naam_ + ")" + "\r\n" + "is momenteel in gebruik door een andere applicatie." +
+                                "\r\n" + "\r\n" + "Afbreken " + "\t" + " Verwerken van dit bestand overslaan" + "\r\n" +
+                                "Opnieuw " + "\t" + " Nogmaals proberen dit bestand te verwerken" + "\r\n" + "Negeren " +
+                                "\t" + " Geeft het bestand vrij";
       while (!genomen) {
-        if (stil) return false;
-        const int antwoord = ToonMelding(
-            "Het bestand (" + naam_ + ")" + "\r\n" + "is momenteel in gebruik door een andere applicatie." + "\r\n" +
-                "\r\n" + "Afbreken " + "\t" + " Verwerken van dit bestand overslaan" + "\r\n" + "Opnieuw " + "\t" +
-                " Nogmaals proberen dit bestand te verwerken" + "\r\n" + "Negeren " + "\t" + " Geeft het bestand vrij",
-            TMsgDlgType::mtWarning, mbAbortRetryIgnore);
-        if (antwoord == mrAbort) return false;
+        const int antwoord = vragen.InGebruik ? vragen.InGebruik(vraag) : mrAbort;
+        if (antwoord == mrAbort) {
+          bezet_ = toegangFout.empty();
+          return TUitkomst::Fout(bezet_ ? "Het bestand (" + naam_ + ")\r\nis momenteel in gebruik door een andere applicatie."
+                                        : toegangFout);
+        }
         if (antwoord == mrRetry) wacht(2000);
-        if (antwoord == mrIgnore) BestandVrijgeven();
-        genomen = BestandsToegang();
+        if (antwoord == mrIgnore) logFout(BestandVrijgeven());
+        toegangFout.clear();
+        genomen = probeer();
       }
       if (!bestaat(naam_)) {
         Leeg();
         teller_ = 0;
         SchrijfLock();
         gelezen_ = true;
-        return true;
+        return {};
       }
     } else {
       inGebruik_ = 0;
@@ -374,21 +389,20 @@ bool TStatuslijst::ReadLijst(int mode, bool stil) {
       if (!bestaat(naam_)) {
         Leeg();
         gelezen_ = true;
-        return true;
+        return {};
       }
     }
     LeesRecords();
     gelezen_ = true;
-    return true;
+    return {};
   } catch (const std::exception& e) {
-    if (LockVastgehouden()) BestandVrijgeven();
-    ErrorMessage("ReadLijst(" + naam_ + "): " + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
-    return false;
+    if (LockVastgehouden()) logFout(BestandVrijgeven());
+    return TUitkomst::Fout("ReadLijst(" + naam_ + "): " + e.what());
   }
 }
 
-bool TStatuslijst::WriteLijst() {
-  bool ok = false;
+TUitkomst TStatuslijst::WriteLijst() {
+  TUitkomst uitkomst;
   try {
     if (!gelezen_) throw EVynFouten("Lijstgelezen = FALSE");
     if (!LockVastgehouden()) throw EVynFouten("InGebruik = FALSE");
@@ -404,12 +418,13 @@ bool TStatuslijst::WriteLijst() {
       wacht(200);
     }
     ++teller_;
-    ok = true;
   } catch (const std::exception& e) {
-    ToonFout("WriteLijst: " + std::string(e.what()));
+    uitkomst = TUitkomst::Fout("WriteLijst: " + std::string(e.what()));
   }
-  BestandVrijgeven();
-  return ok;
+  // The list is written either way: a lock that stays taken only delays the next
+  // sender (its holder byte goes with this object), so it is logged, not failed.
+  logFout(BestandVrijgeven());
+  return uitkomst;
 }
 
 bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
@@ -452,26 +467,26 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
          nieuw.Jaar() == oud.Jaar();
 }
 
-bool StatusRecInStatusLijstZetten(const TStatusRecord& rec) {
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec) {
   try {
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
-    if (!lijst.ReadLijst(1, false)) return false;
+    const auto& host = ZendaalHost();
+    if (TUitkomst gelezen = lijst.ReadLijst(1, {host.LockFoutNegeren, host.LijstInGebruik}); !gelezen) return gelezen;
     // The replaced records' messages go only once the list without them is written.
     std::vector<std::string> oud;
     try {
       if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
     } catch (...) {
-      lijst.WriteLijst();
+      (void)lijst.WriteLijst();  // only the lock matters now: the list is as it was
       throw;
     }
-    if (!lijst.WriteLijst()) return false;
+    if (TUitkomst geschreven = lijst.WriteLijst(); !geschreven) return geschreven;
     for (const std::string& pad : oud) VerwijderBestandStil(pad);
-    return true;
+    return {};
   } catch (const std::exception& e) {
-    ToonFout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
-    return false;
+    return TUitkomst::Fout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
   }
 }
 
@@ -491,11 +506,12 @@ std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst) {
   return regels;
 }
 
-void ToonTeVerzendenAangiften() {
+TUitkomst ToonTeVerzendenAangiften() {
   TStatuslijst lijst;
   lijst.SetFileNaam(WachtlijstNaam());
-  if (!lijst.ReadLijst(2, false)) return;
+  if (TUitkomst gelezen = lijst.ReadLijst(2); !gelezen) return gelezen;
   if (auto& toon = ZendaalHost().ToonLijst) toon("Voor verzending gereedstaande aangiften", OverzichtRegels(lijst));
+  return {};
 }
 
 }  // namespace vyn

@@ -8,9 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "tools/core/outcome.h"
 #include "tools/sending/status_record.h"
 
 namespace vyn {
+
+// The questions taking a list's lock may raise. They belong to the layer that may
+// ask the user; one left unset is not asked.
+struct TLijstVragen {
+  // The lock file could not be read (the reason): true takes the lock as free,
+  // false as in use. Unset: taking the lock fails with the reason.
+  std::function<bool(const std::string& reden)> LockFoutNegeren;
+  // The list stays in use by another program (the question): mrAbort gives up,
+  // mrRetry waits and tries again, mrIgnore releases the lock by force; any
+  // other answer tries again. Unset: give up.
+  std::function<int(const std::string& vraag)> InGebruik;
+};
 
 // Waits and "now" of the lists; tests install their own.
 struct TStatusTijd {
@@ -30,13 +43,15 @@ class TStatuslijst {
   const std::string& FileNaam() const { return naam_; }
   std::string LockNaam() const;
   bool GetHeeftRechten() const;
-  bool KanSchrijven();
+  // Rights on the folder, and no read-only list or lock file in the way.
+  TUitkomst KanSchrijven();
 
-  // Mode 1: take the lock, then read; mode 2: read without the lock.
-  bool ReadLijst(int mode, bool stil);
+  // Mode 1: take the lock, then read; mode 2: read without the lock. A list that
+  // stays in use fails with Bezet() set.
+  TUitkomst ReadLijst(int mode, const TLijstVragen& vragen = {});
   // Writes the list aside and renames it over the old one, raises the counter
-  // and releases the lock; false when the list could not be written.
-  bool WriteLijst();
+  // and releases the lock; fails when the list could not be written.
+  TUitkomst WriteLijst();
   void AddRecord(const TStatusRecord& rec);
   // With teVerwijderen the replaced records' files are listed there instead of deleted.
   bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen = nullptr);
@@ -52,12 +67,16 @@ class TStatuslijst {
   uint8_t InGebruik() const { return inGebruik_; }
   int32_t Teller() const { return teller_; }
   bool Lijstgelezen() const { return gelezen_; }
+  // The last ReadLijst gave up because another program kept the list.
+  bool Bezet() const { return bezet_; }
   int Overgeslagen() const { return overgeslagen_; }
 
-  // The lock as stored: free or in use, with its counter.
-  void LeesLock();
-  bool BestandsToegang();
-  void BestandVrijgeven();
+  // The lock as stored: free or in use, with its counter. A lock file that cannot
+  // be read counts as in use, and the reason is given.
+  TUitkomst LeesLock();
+  // True: the lock is ours now; false: in use.
+  TUitkomstMet<bool> BestandsToegang(const TLijstVragen& vragen = {});
+  TUitkomst BestandVrijgeven();
   void SchrijfLock();
   void LeesRecords();
 
@@ -69,21 +88,26 @@ class TStatuslijst {
   bool rechten_ = false;
   bool naamGezet_ = false;
   bool gelezen_ = false;
+  bool bezet_ = false;
   int overgeslagen_ = 0;
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
+  // Logged only: the list itself is as the caller wanted it.
+  static void logFout(const TUitkomst& uitkomst);
 };
 
 // Same return: same fiscal number, ProgramID, period and year (and sub-period, and
 // for intra-community supplies the first 12 characters of the message id).
 bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
-// Adds the record to the Waiting list, replacing the records of the same return.
-bool StatusRecInStatusLijstZetten(const TStatusRecord& rec);
+// Adds the record to the Waiting list, replacing the records of the same return;
+// the questions come from the program's window (ZendaalHost).
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
-// Shows the overview of the Waiting list in the results window.
-void ToonTeVerzendenAangiften();
+// Shows the overview of the Waiting list in the results window; fails when the
+// list cannot be read.
+TUitkomst ToonTeVerzendenAangiften();
 
 // An id that can name a file in the send area: no "/", no control character, not "." or "..".
 bool IsVeiligBerichtID(const std::string& id);

@@ -31,6 +31,9 @@ struct TZendaalHost {
   std::function<std::string(const std::string& sectie, const std::string& sleutel)> LeesMapInstelling;
   // The results window: caption and lines.
   std::function<void(const std::string& titel, const std::vector<std::string>& regels)> ToonLijst;
+  // The questions of a status list's lock (TLijstVragen); unset, they are not asked.
+  std::function<bool(const std::string& reden)> LockFoutNegeren;
+  std::function<int(const std::string& vraag)> LijstInGebruik;
 };
 TZendaalHost& ZendaalHost();
 

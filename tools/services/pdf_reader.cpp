@@ -23,6 +23,7 @@
 #include "tools/files/ini_file.h"
 #include "tools/services/pdf_viewer.h"
 #include "tools/services/scrambler.h"
+#include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
 
@@ -297,8 +298,12 @@ void TPDFReaderDlg::resizeEvent(QResizeEvent* e) {
 
 bool TPDFReaderDlg::LaadDocument(const std::string& databestand, const std::string& bestemming) {
   if (databestand != geladen_) {
-    std::string pdf;
-    if (!TVynScrambler::LeesBestand(databestand, pdf)) return false;
+    const TUitkomstMet<std::string> gelezen = TVynScrambler::LeesBestand(databestand);
+    if (!gelezen) {
+      ToonMelding(gelezen.Reden(), TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    const std::string& pdf = gelezen.Waarde();
     if (!viewer_->Laad(QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size())))) return false;
     BouwBoom();
     geladen_ = databestand;

@@ -1,10 +1,10 @@
 #include "tools/services/scrambler.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
-#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -38,14 +38,13 @@ std::string TVynScrambler::Verhaspel(std::string_view document, unsigned zaad) {
   return data;
 }
 
-bool TVynScrambler::LeesBestand(const std::string& naam, std::string& stroom) {
+TUitkomstMet<std::string> TVynScrambler::LeesBestand(const std::string& naam) {
   std::string data;
-  if (platform::LeesGewoonBestand(platform::SysteemPad(naam), MaxBestandsGrootte, data) != 0) {
-    ToonMelding("Kan bestand " + naam + " niet vinden", TMsgDlgType::mtError, mbOK);
-    return false;
+  if (const int fout = platform::LeesGewoonBestand(platform::SysteemPad(naam), MaxBestandsGrootte, data)) {
+    if (fout == ENOENT) return TUitkomst::Fout("Kan bestand " + naam + " niet vinden");
+    return TUitkomst::Fout("Kan bestand " + naam + " niet lezen: " + platform::SysteemFoutTekst(fout));
   }
-  stroom = Herstel(data);
-  return true;
+  return Herstel(data);
 }
 
 }  // namespace vyn

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 class TVynScrambler {
@@ -19,9 +21,8 @@ class TVynScrambler {
   static std::string Herstel(std::string_view data);
   // The data file of a document; the fillers are derived from the seed.
   static std::string Verhaspel(std::string_view document, unsigned zaad = 1);
-  // Reads the data file into stroom (the document). A missing file: the
-  // message "Kan bestand " + name + " niet vinden" and false.
-  static bool LeesBestand(const std::string& naam, std::string& stroom);
+  // The document in a data file, or why it cannot be read.
+  static TUitkomstMet<std::string> LeesBestand(const std::string& naam);
 };
 
 }  // namespace vyn

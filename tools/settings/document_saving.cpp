@@ -6,8 +6,6 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
-#include "tools/core/errors.h"
-#include "tools/core/report_slot.h"
 #include "tools/files/paths.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/doc_types.h"
@@ -27,42 +25,34 @@ std::string LijstTekst(const std::vector<std::string>& lijst) {
 
 }  // namespace
 
-bool SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
-                             const std::string& achtervoegsel, std::string* pad) {
-  if (stream == nullptr) return false;
-  if (!stream->isOpen()) stream->open(QIODevice::ReadOnly);
-  if (stream->size() <= 0) return false;
-  if (naam.empty()) {
-    RapporteerFout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
-    return false;
-  }
+TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
+                                                  const std::string& achtervoegsel) {
+  if (stream != nullptr && !stream->isOpen()) stream->open(QIODevice::ReadOnly);
+  if (stream == nullptr || stream->size() <= 0)
+    return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
+  if (naam.empty()) return TUitkomst::Fout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
   std::string extensie;
   DocTypeExtensie(GetDocTypeVanStream(*stream), extensie);
   std::string bestand = MaakMapPad(MaakUNCPad(map)) + naam;
   if (cp::hoofdletters("." + GeefExtensie(naam)) != cp::hoofdletters(extensie)) bestand += extensie;
 
   std::string melding;
-  if (!EnsureDir(map, melding)) {
-    RapporteerFout("Fout bij opslaan document:\r\n" + melding + "\r\n" + bestand);
-    return false;
-  }
+  if (!EnsureDir(map, melding)) return TUitkomst::Fout("Fout bij opslaan document:\r\n" + melding + "\r\n" + bestand);
   // Written aside and renamed, so a reader never sees half a document.
   QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand + achtervoegsel)));
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
-  if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
-    throw EVynFouten("Fout bij schrijven van " + bestand + achtervoegsel + ": " + cp::vanQString(f.errorString()));
-  }
-  if (pad) *pad = bestand;
-  return true;
+  if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit())
+    return TUitkomst::Fout("Fout bij schrijven van " + bestand + achtervoegsel + ": " + cp::vanQString(f.errorString()));
+  return bestand;
 }
 
-bool SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map, const std::string& naam,
-                          const std::string& achtervoegsel, std::string* pad) {
+TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map,
+                                               const std::string& naam, const std::string& achtervoegsel) {
   QByteArray tekst = QByteArray::fromStdString(LijstTekst(lijst));
   QBuffer buffer(&tekst);
   buffer.open(QIODevice::ReadOnly);
-  return SaveDocumentnaarBestand(&buffer, map, naam, achtervoegsel, pad);
+  return SaveDocumentnaarBestand(&buffer, map, naam, achtervoegsel);
 }
 
 }  // namespace vyn
