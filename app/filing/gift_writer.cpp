@@ -16,13 +16,6 @@ namespace {
 
 bool Gevuld(const std::string& s) { return !Trim(s).empty(); }
 
-// The recipient's birth date is known and the relationship is "other" or a former partner.
-bool OntvangerIsOverig(const TAangifteTeksten& t) {
-  if (t.Tekst(Teksten::GebDatOntvanger).empty()) return false;
-  const std::string verwantschap = NaarHoofdletters(t.Tekst(Teksten::Verwantschap));
-  return verwantschap.find("OVERIG") != std::string::npos || verwantschap.find("EX-P") != std::string::npos;
-}
-
 }  // namespace
 
 void TXBRL_SchenkenCust::DefineTaxData() {

@@ -19,7 +19,7 @@ namespace {
 namespace bd = Bedragen;
 namespace tk = Teksten;
 namespace aw = Antwoorden;
-namespace gr = GroepNummers;
+namespace gr = Groepen;
 
 using bedrag::Heel;
 using bedrag::Som;
@@ -449,12 +449,12 @@ void TBerekening::BerekenOnderdelen() {
   Bd(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
 
   Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(gr::Effecten), GroepWaarde(gr::Aandelen));
-  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(gr::OverigeZaken), Bd(bd::PeriodiekWaarde)));
-  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(gr::OnroerendeZaken), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
+  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(gr::AndereZaken), Bd(bd::PeriodiekWaarde)));
+  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(gr::Onroerend), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
 
   ScanEerdereSchenkingen();
   Bd(bd::Totaal) = NietNegatief(Som(Bd(bd::WaardeSchenking), Bd(bd::EerderDitJaar)));
-  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(gr::OnroerendeZaken));
+  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(gr::Onroerend));
   Bd(bd::OvbMetEerder) = Som(Bd(bd::OvbEerderDitJaar), Bd(bd::OvbBetaald));
 
   Bd(bd::Vrijstelling) = 0;

@@ -47,7 +47,7 @@ constexpr TRegel VasteRegels[] = {
 struct TGroep {
   int eerste, aantal;
 };
-constexpr TGroep Groepen[] = {{20, 1}, {21, 1}, {22, 3}, {25, 4}, {29, 1},
+constexpr TGroep KantoorGroepen[] = {{20, 1}, {21, 1}, {22, 3}, {25, 4}, {29, 1},
                               {30, 2}, {32, 1}, {33, 3}, {36, 3}, {39, 1}};
 constexpr TRegel OptioneleRegels[] = {
     {&TKantoorGegevens::Email, L},
@@ -157,7 +157,7 @@ void LeesKantoorTekst(std::string_view inhoud, TKantoorGegevens& kg) {
   kg.BelastingDienst1 = LeesNummer(lezer);
   kg.BelastingDienst2 = LeesNummer(lezer);
   int groepNr = 0;
-  for (const TGroep& g : Groepen) {
+  for (const TGroep& g : KantoorGroepen) {
     ++groepNr;
     const bool lezen = !lezer.Einde();
     for (int regel = g.eerste; regel < g.eerste + g.aantal; ++regel) {

@@ -30,16 +30,6 @@ consteval bool AllemaalAnders(std::array<int, N> v) {
 
 }  // namespace veld_detail
 
-// VermogensGroepen: the asset groups by number; 6 and 7 are not used.
-namespace GroepNummers {
-inline constexpr int OnroerendeZaken = 1;      // real estate
-inline constexpr int Effecten = 2;             // listed securities
-inline constexpr int OverigeZaken = 3;         // other assets
-inline constexpr int AfgezonderdVermogen = 4;  // separated private assets
-inline constexpr int Aandelen = 5;             // unlisted shares
-static_assert(Aandelen <= TVermogensGroepen::AantalGroepen);
-}  // namespace GroepNummers
-
 // AangifteBedragen: 32-bit amounts by byte offset.
 namespace Bedragen {
 consteval int B(int offset) { return veld_detail::Slot32(offset, TAangifteBedragen::Grootte); }
@@ -419,7 +409,7 @@ inline constexpr int OnrZPercEigendom = F(0);  // ownership percentage of the re
 inline constexpr int SOPrenteprc = F(10);      // interest percentage of the debt acknowledgement
 }  // namespace Factoren
 
-// VermogensGroepen: the groups by number, and a line of a group as group and line number.
+// VermogensGroepen: the groups by number (6 and 7 are not used), and a line of a group as group and line number.
 namespace Groepen {
 struct TRegel {
   int Groep;

@@ -342,7 +342,7 @@ void ConverteerVorigJaar(TAangifte& a) {
     std::string wiens = antwoorden.Antwoord(aw::VoorRekeningVan);
     if (wiens == "V" || wiens == "v") wiens = "o";
     rec.VoorRekeningVan() = wiens;
-    rec.WaardeOnroerend() = a.VermogensGroepen.Waarde(GroepNummers::OnroerendeZaken).Waarde();
+    rec.WaardeOnroerend() = a.VermogensGroepen.Waarde(Groepen::Onroerend).Waarde();
     rec.DagNummer() = bedragen.Bedrag(bd::DagSchenking).Waarde();
     rec.SchenkerOfEcht() = "";
     const std::string code = antwoorden.Antwoord(aw::Vrijstellingscode);
