@@ -65,10 +65,6 @@ extern std::string VorigBelastingjaar;
 inline constexpr int AantalSchrijfGroepen = 17;
 extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
 
-// The currency table: euro, guilder, dollar, pound, yen, generic.
-extern std::array<char, 6> ValutaTabel;
-// The page margins come from the settings (the printouts switch it on before each job).
-extern bool MargesUitInstellingen;
 
 // Reads the file (the defaults when there is none); shows an error itself.
 void WinPrinterLees();
@@ -82,7 +78,5 @@ void BewaarPrinterInstellingen();
 void SchrijfPrinterBestand();
 // Wysiwyg, then the groups whose switch is on.
 void SchrijfPrinterInstellingen(TIniTekst& ini);
-// Applies the settings to the engine, the output device and the RTF writer.
-void WinPrinterCalc();
 
 }  // namespace vyn

@@ -1,4 +1,4 @@
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 
 #include <algorithm>
 
@@ -22,6 +22,7 @@
 #include "tools/files/paths.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/small_windows.h"
+#include "tools/print/gui/canvas_output.h"
 #include "tools/print/output_routes.h"
 #include "tools/print/print_settings.h"
 #include "tools/settings/error_report.h"
@@ -151,6 +152,8 @@ TfrmPrIns::TKopRij TfrmPrIns::MaakKopRij(const char* naam, bool metStijl) {
 }
 
 TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+  // The font list comes from the printer as Qt measures it.
+  InstalleerApparaatUitvoer();
   setWindowTitle("Afdrukinstellingen");
   setWindowFlag(Qt::Tool);
   setProperty("vynHelpContext", 2013);
@@ -303,7 +306,7 @@ void TfrmPrIns::initialiseer(void* /*aStructure*/) {
   WinPrinterLees();
   std::vector<std::string> lijst = VulLettertypen();
   std::string naam = AfdrukInstellingen.HetFont;
-  const bool verder = ControleerLettertype(lijst, naam);
+  const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont);
   cmBxLettertype->SetItemTeksten(lijst);
   AfdrukInstellingen.HetFont = naam.substr(0, 40);
   // Cancelled: the dialog closes at once.
@@ -387,7 +390,6 @@ void TfrmPrIns::ZetVoorbeelden() {
 
 void TfrmPrIns::NaBijwerken() {
   TVynDlgForm::NaBijwerken();
-  WinPrinterCalc();
   ToonGroepen();
   ZetVoorbeelden();
   const TPrInsOpslagRegel regel =
