@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "tools/print/gui/canvas_output.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
@@ -155,7 +156,7 @@ void TAfdrukDlg::Create() {
   }
   printBezig_ = false;
   WinPrinterLees();
-  WinPrinterCalc();
+  InstalleerApparaatUitvoer();
   UseExtEditor1Click();
   if (DirectRekenhulpen) {
     cbBerekening->setChecked(true);
@@ -202,7 +203,6 @@ void TAfdrukDlg::sbPrinterInstClick() {
       ToonModaal(kies);
     }
   }
-  WinPrinterCalc();
 }
 
 void TAfdrukDlg::sbOpMaakClick() {

@@ -48,7 +48,7 @@
 #include "tools/services/update_check.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/print_settings.h"
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/sending/status_list.h"
 #include "tools/text/strings.h"
 #include "tools/settings/message_box.h"
