@@ -11,12 +11,13 @@ namespace {
 
 class PrintSettingsTest : public ::testing::Test {
  protected:
+  TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
     PrinterInstellingenMap = map.path().string();
     PrinterInstellingenBestand = "Donavo2021.prs";
     SchrijfVlaggen.fill(true);
-    MargesUitInstellingen = false;
+    taak.MargesUitInstellingen = false;
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
   }
   void TearDown() override {
@@ -62,24 +63,24 @@ TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   EXPECT_EQ(a.RKopIB, "Toelichting inkomen 2020");
   EXPECT_TRUE(melding->getoond.empty());
 
-  WinPrinterCalc();
-  EXPECT_EQ(MargeTekst, std::string(8, ' '));
-  EXPECT_EQ(RasterGrijs, 224);
-  EXPECT_EQ(StreepTeken, '-');
-  EXPECT_EQ(ValutaTabel[0], '\x80');
-  EXPECT_EQ(afdruk::ValutaTeken, '\x80');
-  EXPECT_EQ(NihilTekst, "NIHIL");
-  EXPECT_FALSE(NulBlanco);
-  EXPECT_EQ(BovenRegels, 2);
-  EXPECT_EQ(OnderRegels, 0);
-  EXPECT_EQ(NadrukFont.Grootte, 14);
-  EXPECT_TRUE(NadrukFont.Vet);
-  EXPECT_TRUE(Kop2Font.Onderstreept);
-  EXPECT_EQ(WinRtf().Instellingen().LinkerM, 8);
-  MargesUitInstellingen = true;
-  WinPrinterCalc();
-  EXPECT_EQ(BovenRegels, 4);
-  EXPECT_EQ(OnderRegels, 4);
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.MargeTekst, std::string(8, ' '));
+  EXPECT_EQ(taak.RasterGrijs, 224);
+  EXPECT_EQ(taak.StreepTeken, '-');
+  EXPECT_EQ(taak.ValutaTabel[0], '\x80');
+  EXPECT_EQ(taak.ValutaTeken, '\x80');
+  EXPECT_EQ(taak.NihilTekst, "NIHIL");
+  EXPECT_FALSE(taak.NulBlanco);
+  EXPECT_EQ(taak.BovenRegels, 2);
+  EXPECT_EQ(taak.OnderRegels, 0);
+  EXPECT_EQ(taak.NadrukFont.Grootte, 14);
+  EXPECT_TRUE(taak.NadrukFont.Vet);
+  EXPECT_TRUE(taak.Kop2Font.Onderstreept);
+  EXPECT_EQ(taak.Rtf.Instellingen().LinkerM, 8);
+  taak.MargesUitInstellingen = true;
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.BovenRegels, 4);
+  EXPECT_EQ(taak.OnderRegels, 4);
 }
 
 TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
@@ -131,16 +132,16 @@ TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   WinPrinterLees();
   EXPECT_EQ(AfdrukInstellingen.HetFont, std::string(40, 'F'));
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
-  WinPrinterCalc();
-  EXPECT_EQ(RasterGrijs, 192);
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.RasterGrijs, 192);
   test::WriteFileBytes(Bestand(), "[Printer]\r\nRasterZ=7\r\nLijnSoort=2\r\nValSymAfdruk=1\r\nNihilprint=0\r\n");
   WinPrinterLees();
-  WinPrinterCalc();
-  EXPECT_EQ(RasterGrijs, 192);
-  EXPECT_EQ(StreepTeken, '=');
-  EXPECT_EQ(afdruk::ValutaTeken, 'E');
-  EXPECT_EQ(NihilTekst, "0");
-  EXPECT_EQ(StandaardFont.Naam, "Arial");
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.RasterGrijs, 192);
+  EXPECT_EQ(taak.StreepTeken, '=');
+  EXPECT_EQ(taak.ValutaTeken, 'E');
+  EXPECT_EQ(taak.NihilTekst, "0");
+  EXPECT_EQ(taak.StandaardFont.Naam, "Arial");
 }
 
 TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
@@ -161,13 +162,13 @@ TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
   // A printout with them ends, each page holding text.
   auto route = std::make_shared<test::TOpnameRoute>();
   ZetUitvoerRoute(SoortPdf, route);
-  UitvoerSoort = SoortPdf;
-  MargesUitInstellingen = true;
-  WinPrinterCalc();
-  ASSERT_TRUE(BeginAfdruk());
-  for (int i = 1; i <= 100; ++i) PrintRegel("Regel " + std::to_string(i));
-  LeegBuffer();
-  SluitAfdruk();
+  taak.UitvoerSoort = SoortPdf;
+  taak.MargesUitInstellingen = true;
+  WinPrinterCalc(taak);
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (int i = 1; i <= 100; ++i) taak.PrintRegel("Regel " + std::to_string(i));
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   const auto paginas = route->Paginas();
   // 64 lines less 10 below: 54, of which 10 empty ones above and 44 of text.
   ASSERT_EQ(paginas.size(), 3u);

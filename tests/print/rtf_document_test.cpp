@@ -39,27 +39,28 @@ TEST(RtfLezer, AWinRtfLineIsOneParagraphWithItsTabStop) {
 
 // A whole job of the engine through TWinRtf, read back.
 TEST(RtfLezer, ReadsWhatTheEngineWrites) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   test::ScopedFakePresenter melding;
   test::TempDir map;
   auto meting = std::make_shared<test::TVasteMeting>();
   ZetPrinterMeting(meting);
-  Wysiwyg = false;
-  MargeTekst = std::string(8, ' ');
-  UitvoerSoort = SoortRtf;
-  UitvoerBestand = map.file("uit.rtf");
-  VoegKopToe("Pagina ###");
-  KopOpEerstePagina = false;
-  NulBlanco = true;
-  DrukAf([] {
-    PrintRegel("Naam_J. {de} \\Vries");
-    PrintRegel(StreepRegelTekst());
-    PrintKleineWitregel();
-    PrintGearceerdBedrag("Som", 11, 0);
-    PrintBedrag("Bedrag", 11, 100);
-    LeegBufferEnPagina();
-    PrintRegel(KopRegelTekst("Kop", 1));
-    LeegBuffer();
+  taak.Wysiwyg = false;
+  taak.MargeTekst = std::string(8, ' ');
+  taak.UitvoerSoort = SoortRtf;
+  taak.UitvoerBestand = map.file("uit.rtf");
+  taak.VoegKopToe("Pagina ###");
+  taak.KopOpEerstePagina = false;
+  taak.NulBlanco = true;
+  taak.DrukAf([&] {
+    taak.PrintRegel("Naam_J. {de} \\Vries");
+    taak.PrintRegel(taak.StreepRegelTekst());
+    taak.PrintKleineWitregel();
+    taak.PrintGearceerdBedrag("Som", 11, 0);
+    taak.PrintBedrag("Bedrag", 11, 100);
+    taak.LeegBufferEnPagina();
+    taak.PrintRegel(KopRegelTekst("Kop", 1));
+    taak.LeegBuffer();
   });
   test::ZetBeginStaat();
   TRtfDocument d;

@@ -1,5 +1,5 @@
 // The print-settings dialog on the offscreen platform, worked from the keyboard.
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +194,7 @@ TEST(PrInsTeksten, SamplesStorageLineAndCurrencyQuestions) {
 }
 
 TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
+  TAfdrukTaak taak;
   std::vector<QWidget*> keten;
   Open([&](TfrmPrIns& d) {
     EXPECT_EQ(d.windowTitle(), "Afdrukinstellingen");
@@ -230,7 +231,7 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Typ("12");
     Toets(Qt::Key_Tab);
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 12);
-    EXPECT_EQ(MargeTekst, std::string(12, ' '));
+    EXPECT_EQ(taak.MargeTekst, std::string(12, ' '));
     // Out of range is refused; the cell keeps the user.
     Wis(d.kgBovenM);
     Typ("11");
@@ -247,7 +248,7 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Verwerk();
     Typ("d");
     EXPECT_EQ(AfdrukInstellingen.RasterZ, 3);
-    EXPECT_EQ(RasterGrijs, 192);
+    EXPECT_EQ(taak.RasterGrijs, 192);
     // SubKop in capitals: the sample follows.
     d.cbSubKopKapitaal->setFocus();
     Toets(Qt::Key_Space);
@@ -354,6 +355,7 @@ class PrInsHoofdTest : public PrInsTest {
 };
 
 TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
+  TAfdrukTaak taak;
   ASSERT_FALSE(hoofd->EenvoudigValutaSymbool);
   melding->antwoorden = {mrYes};
   Open([&](TfrmPrIns& d) {
@@ -361,7 +363,7 @@ TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
     Verwerk();
     Typ("n");
     EXPECT_EQ(AfdrukInstellingen.ValSymAfdruk, 0);
-    EXPECT_EQ(ValutaTabel[0], ' ');
+    EXPECT_EQ(taak.ValutaTabel[0], ' ');
   });
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst,

@@ -12,7 +12,7 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 
 namespace vyn {
 namespace {
