@@ -38,13 +38,14 @@ class PdfTest : public ::testing::Test {
   TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
+    InstalleerApparaatUitvoer();
     taak.UitvoerSoort = SoortPdf;
     taak.UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
     taak.MargeTekst = std::string(8, ' ');
   }
   void TearDown() override { test::ZetBeginStaat(); }
 
-  static void Generator() {
+  void Generator() {
     taak.PrintKop("SCHENKBELASTING 2021");
     taak.PrintRegel("Naam_Jansen");
     taak.PrintGearceerdBedrag("3d Geldbedrag", 67, 25000);
@@ -60,7 +61,7 @@ class PdfTest : public ::testing::Test {
 };
 
 TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
-  taak.DrukAf(Generator);
+  taak.DrukAf([&] { Generator(); });
   EXPECT_TRUE(melding->getoond.empty()) << melding->getoond[0].tekst;
   ASSERT_TRUE(std::filesystem::exists(taak.UitvoerBestand));
   const std::string tekst = PdfTekst(taak.UitvoerBestand);
@@ -93,7 +94,7 @@ TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
                                            "\r\nWilt u dit bestand overschrijven? ");
 
   melding->antwoorden = {mrYes};
-  taak.DrukAf(Generator);
+  taak.DrukAf([&] { Generator(); });
   EXPECT_NE(PdfTekst(taak.UitvoerBestand).find("Naam Jansen"), std::string::npos);
 }
 
@@ -175,7 +176,7 @@ TEST(Lettertypen, TheStandInsAnswerToTheSettingsNames) {
   // So the default font asks nothing.
   test::ScopedFakePresenter melding;
   std::string naam = "Arial";
-  EXPECT_TRUE(ControleerLettertype(lijst, naam));
+  EXPECT_TRUE(ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont));
   EXPECT_EQ(naam, "Arial");
   EXPECT_TRUE(melding->getoond.empty());
 }

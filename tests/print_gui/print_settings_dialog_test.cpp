@@ -226,11 +226,12 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     EXPECT_NE(std::find(keten.begin(), keten.end(), d.PaginaKop.cbOnderstreept), keten.end());
     EXPECT_EQ(FocusEigenaar(), d.bbClose);
 
-    // Margin: typed, left with Tab, in effect at once.
+    // Margin: typed, left with Tab, in effect for the next job.
     Wis(d.kgLinkerM);
     Typ("12");
     Toets(Qt::Key_Tab);
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 12);
+    WinPrinterCalc(taak);
     EXPECT_EQ(taak.MargeTekst, std::string(12, ' '));
     // Out of range is refused; the cell keeps the user.
     Wis(d.kgBovenM);
@@ -248,6 +249,7 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Verwerk();
     Typ("d");
     EXPECT_EQ(AfdrukInstellingen.RasterZ, 3);
+    WinPrinterCalc(taak);
     EXPECT_EQ(taak.RasterGrijs, 192);
     // SubKop in capitals: the sample follows.
     d.cbSubKopKapitaal->setFocus();
@@ -363,6 +365,7 @@ TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
     Verwerk();
     Typ("n");
     EXPECT_EQ(AfdrukInstellingen.ValSymAfdruk, 0);
+    WinPrinterCalc(taak);
     EXPECT_EQ(taak.ValutaTabel[0], ' ');
   });
   ASSERT_EQ(melding->getoond.size(), 1u);

@@ -69,6 +69,7 @@ TEST(PrintPauze, ADocumentWithAEuroSignWaitsForItsSize) {
 // An engine job as RTF, read back: the document the editor would print.
 TRtfDocument EngineDocument(const test::TempDir& map, int regels) {
   test::ZetBeginStaat();
+  TAfdrukTaak taak;
   test::ScopedFakePresenter melding;
   ZetPrinterMeting(std::make_shared<test::TVasteMeting>());
   taak.Wysiwyg = false;
