@@ -21,6 +21,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/forms/main_form.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/print/print_settings.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
@@ -210,10 +211,11 @@ void TAfdrukDlg::sbOpMaakClick() {
   // The heading texts and the office name above are not this dialog's to write back.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
+  TPrInsParameter parameter{InstellingenFormulier};
   if (MaakInstellingenDialoog)
     DoeModaleDialoogMetParameter(
         {[this]() -> TVynDlgForm* { return instellingen_.data(); }, [this](TVynDlgForm* d) { instellingen_ = d; }},
-        MaakInstellingenDialoog, nullptr);
+        MaakInstellingenDialoog, &parameter);
 }
 
 void TAfdrukDlg::sbHelpClick() {

@@ -51,6 +51,9 @@ class IAfdrukEditor {
   virtual void PrintAlles() = 0;
 };
 
+// The form on which the print settings' shading and question headings appear.
+inline const std::string InstellingenFormulier = "aangiftebiljet";
+
 class TAfdrukDlg : public TVynDlgForm {
   Q_OBJECT
  public:

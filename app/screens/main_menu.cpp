@@ -448,7 +448,8 @@ void TfSchMain::mAfdrukinstellingenClick() {
   // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
-  Dialogen().DoeModaleDialoog(frmPrIns);
+  TPrInsParameter parameter{InstellingenFormulier};
+  Dialogen().DoeModaleDialoogMetParameter(frmPrIns, &parameter);
 }
 
 void TfSchMain::mPrintenClick() {

@@ -127,7 +127,7 @@ class PrInsTest : public ::testing::Test {
     PrinterInstellingenBestand = "printer.prs";
   }
   // Opens the dialog as the program does; the handler works it, then it closes (Escape when still open).
-  int Open(const std::function<void(TfrmPrIns&)>& werk) {
+  int Open(const std::function<void(TfrmPrIns&)>& werk, TPrInsParameter* parameter = nullptr) {
     auto dienst = std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
       if (auto* dlg = qobject_cast<TfrmPrIns*>(&d)) {
         Activeer(dlg);
@@ -142,7 +142,7 @@ class PrInsTest : public ::testing::Test {
     });
     DialoogDienst().Zet(dienst);
     WinPrinterLees();
-    return venster.DoeModaleDialoog(frmPrIns);
+    return venster.DoeModaleDialoogMetParameter(frmPrIns, parameter);
   }
   std::string Bestand() const { return map.file("Donavo2021.prs"); }
   void Schrijf(const std::string& bytes) const { test::WriteFileBytes(Bestand(), bytes); }
@@ -269,6 +269,24 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
   for (const char* regel : {"LinkerM=12\r\n", "BovenM=3\r\n", "RasterZ=3\r\n", "SubKopKapitaal=1\r\n",
                             "RKopVB=Eigen kop\r\n", "HetFont=Arial\r\n"})
     EXPECT_NE(bytes.find(regel), std::string::npos) << regel;
+}
+
+// The toolkit's dialog knows no form of its own: the program names it.
+TEST_F(PrInsTest, TheProgramNamesTheFormOfTheShadingAndTheQuestionHeadings) {
+  struct Geval {
+    TPrInsParameter* parameter;
+    std::string raster, kop2;
+  };
+  TPrInsParameter aangifte{"aangiftebiljet"};
+  for (const Geval& g : {Geval{&aangifte, "Raster op aangiftebiljet", "Kopjes boven vragen aangiftebiljet"},
+                         Geval{nullptr, "Raster", "Kopjes boven vragen"}}) {
+    Open(
+        [&](TfrmPrIns& d) {
+          EXPECT_EQ(d.LRaster->Caption(), g.raster);
+          EXPECT_EQ(d.Kop2.Naam->Caption(), g.kop2);
+        },
+        g.parameter);
+  }
 }
 
 TEST_F(PrInsTest, FromThePrintDialogGroupsSevenAndThirteenStayAsTheyAre) {

@@ -177,7 +177,7 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   cbNulAfdruk = new TVynCheckBox("Druk nul af", this);
   cbKantNaam = new TVynCheckBox("Kantoornaam boven rapport", this);
   cbNihilPrint = new TVynCheckBox("Tekst \"NIHIL\" afdrukken", this);
-  LRaster = MaakLabel("Raster op aangiftebiljet", this);
+  LRaster = MaakLabel("Raster", this);
   ergRaster = MaakRadioGroep(this, {"Geen", "Licht", "Normaal", "Donker"});
   LLijnen = MaakLabel("Lijnen", this);
   ergLijnen = MaakRadioGroep(this, {"Geen", "Dun", "Vet"});
@@ -193,7 +193,7 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   kgKopjeRappIB->Loaded();
   Standaard = MaakKopRij("Standaardtekst", false);
   Kop1 = MaakKopRij("Kopjes boven vragen bijlage / rapport", true);
-  Kop2 = MaakKopRij("Kopjes boven vragen aangiftebiljet", true);
+  Kop2 = MaakKopRij("Kopjes boven vragen", true);
   SubKop = MaakKopRij("Kop hoofdonderdelen bijlage / rapport", true);
   cbSubKopKapitaal = new TVynCheckBox("Kapitaal", this);
   cbSubKopRechts = new TVynCheckBox("Rechts plaatsen", this);
@@ -301,7 +301,12 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   ergValuta->OnClick = [this](QObject*) { VangAf([&] { ergValutaClick(); }); };
 }
 
-void TfrmPrIns::initialiseer(void* /*aStructure*/) {
+void TfrmPrIns::initialiseer(void* aStructure) {
+  // The program names the form that carries the shading and the question headings.
+  if (const auto* parameter = static_cast<const TPrInsParameter*>(aStructure)) {
+    LRaster->SetCaption("Raster op " + parameter->Formulier);
+    Kop2.Naam->SetCaption("Kopjes boven vragen " + parameter->Formulier);
+  }
   cbOpslaanInDb->hide();
   WinPrinterLees();
   std::vector<std::string> lijst = VulLettertypen();

@@ -5,7 +5,8 @@
 // settings file. Whatever way it closes, the settings are saved.
 //
 //   WinPrinterLees();
-//   hoofd->DoeModaleDialoog(frmPrIns);
+//   TPrInsParameter parameter{"formulier"};
+//   hoofd->DoeModaleDialoogMetParameter(frmPrIns, &parameter);
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ std::string PrInsValutaVraag(int index, bool schermMetTeken, bool& uit);
 
 // The printer's fonts, sorted, each once; an error is shown and gives an empty list.
 std::vector<std::string> VulLettertypen();
+
+// What the program hands the dialog when it opens it.
+struct TPrInsParameter {
+  std::string Formulier;  // the form the shading and the question headings are on
+};
 
 class TfrmPrIns : public TVynDlgForm {
   Q_OBJECT
