@@ -156,7 +156,7 @@ void TAfdrukDlg::Create() {
     rtfVenster_ = MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
   }
   printBezig_ = false;
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   InstalleerApparaatUitvoer();
   UseExtEditor1Click();
   if (DirectRekenhulpen) {
@@ -207,7 +207,7 @@ void TAfdrukDlg::sbPrinterInstClick() {
 }
 
 void TAfdrukDlg::sbOpMaakClick() {
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   // The heading texts and the office name above are not this dialog's to write back.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;

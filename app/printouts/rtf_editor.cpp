@@ -739,18 +739,17 @@ void TRTFEdit::OpenDoc1Click() {
     }
   }
   // A file that is no readable RTF, or no file at all, opens no document.
-  TRtfDocument proef;
-  std::string melding;
   std::string bytes;
-  if (!LeesRtfBestand(gekozen, proef, melding, &bytes)) {
-    ToonMelding(melding, TMsgDlgType::mtError, mbOK);
+  const TUitkomstMet<TRtfDocument> proef = LeesRtfBestand(gekozen, &bytes);
+  if (!proef) {
+    ToonMelding(proef.Reden(), TMsgDlgType::mtError, mbOK);
     return;
   }
   TRtfFileInfo* doc = NieuwDocument();
   doc->DocumentTitel = GeefBestandsnaam(gekozen);
   doc->AlleenLezen = IsAlleenLezen(gekozen) == 1;
   doc->DocumentBestand = gekozen;
-  doc->KopOpAllePaginas = !proef.TitelPagina;
+  doc->KopOpAllePaginas = !proef->TitelPagina;
   MaakEditor(*doc);
   doc->RtfTekst = SplitsRegels(bytes);
   ZetMarkeringCodes(doc->RtfTekst, true);

@@ -398,7 +398,7 @@ void TfSchMain::StartCommandos() {
   // The print settings live beside the office data unless the user chose otherwise.
   PrinterInstellingenBestand = PrintInstellingenBestand;
   PrinterInstellingenMap = PrintInstellingenMap;
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
 }
 
 TVynDialoogHoofd& TfSchMain::Dialogen() { return *dialogen_; }
@@ -444,7 +444,7 @@ void TfSchMain::mPrinterinstellingenClick() {
 void TfSchMain::mAfdrukinstellingenClick() {
   const bool gewijzigd = GegevensGewijzigd;
   TNaAfloop terug{[&] { GegevensGewijzigd = gewijzigd; }};
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;

@@ -47,7 +47,7 @@ std::vector<std::string> Sleutels(const std::string& bytes) {
 
 TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   AfdrukInstellingen.HetFont = "Iets";
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   EXPECT_EQ(a.HetFont, "Arial");
   EXPECT_EQ(a.StandaardGr, 10);
@@ -85,7 +85,7 @@ TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
 
 TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   StandaardPrinterInstellingen();
-  BewaarPrinterInstellingen();
+  ASSERT_TRUE(BewaarPrinterInstellingen());
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nWysiwyg=1\r\nHetFont=Arial\r\n", 0), 0u) << bytes;
   EXPECT_EQ(Sleutels(bytes),
@@ -104,7 +104,7 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   const TAfdrukInstellingen geschreven = AfdrukInstellingen;
   AfdrukInstellingen = TAfdrukInstellingen{};
   AfdrukInstellingen.LinkerM = 1;
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.LinkerM, geschreven.LinkerM);
   EXPECT_EQ(AfdrukInstellingen.EuroSymbool, '\x80');
   EXPECT_EQ(AfdrukInstellingen.RKopIB, geschreven.RKopIB);
@@ -113,14 +113,14 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
 TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
   const std::string oud = "[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=3\r\n";
   test::WriteFileBytes(Bestand(), oud);
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.RKopIB, "Eigen kop");
   EXPECT_EQ(AfdrukInstellingen.KantNaamErboven, 0);
   AfdrukInstellingen.LinkerM = 5;
   AfdrukInstellingen.RKopIB = "Nieuw";
   SchrijfVlaggen[13 - 1] = false;
   SchrijfVlaggen[7 - 1] = false;
-  BewaarPrinterInstellingen();
+  ASSERT_TRUE(BewaarPrinterInstellingen());
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=5\r\n", 0), 0u) << bytes;
   EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
@@ -129,13 +129,13 @@ TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
 
 TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   test::WriteFileBytes(Bestand(), "[Printer]\r\nHetFont=" + std::string(45, 'F') + "\r\nRasterZ=3\r\nLinkerM=x\r\n");
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.HetFont, std::string(40, 'F'));
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
   WinPrinterCalc(taak);
   EXPECT_EQ(taak.RasterGrijs, 192);
   test::WriteFileBytes(Bestand(), "[Printer]\r\nRasterZ=7\r\nLijnSoort=2\r\nValSymAfdruk=1\r\nNihilprint=0\r\n");
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   WinPrinterCalc(taak);
   EXPECT_EQ(taak.RasterGrijs, 192);
   EXPECT_EQ(taak.StreepTeken, '=');
@@ -149,7 +149,7 @@ TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
                        "[Printer]\r\nBovenM=2147483647\r\nOnderM=2147483647\r\nLinkerM=-2147483648\r\n"
                        "StandaardGr=1000\r\nKop1Gr=-4\r\nRasterZ=-3\r\nLijnSoort=-9\r\nLijnOnderGetal=99\r\n"
                        "ValSymAfdruk=5\r\nWysiwyg=5\r\nKop1Vet=7\r\nNulAfdruk=-1\r\nKop2Onderstreept=0\r\n");
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   const std::pair<std::int32_t, std::int32_t> gevallen[] = {
       {a.BovenM, 10},     {a.OnderM, 10},        {a.LinkerM, 0},      {a.StandaardGr, 14}, {a.Kop1Gr, 6},
@@ -180,13 +180,17 @@ TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
   // A folder in the place of the file can neither be read nor replaced.
   std::filesystem::create_directory(Bestand());
   AfdrukInstellingen.LinkerM = 6;
-  WinPrinterLees();
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
+  // The reason names the file and goes to the caller; the reader shows nothing itself.
+  const TUitkomst gelezen = WinPrinterLees();
+  ASSERT_FALSE(gelezen);
+  EXPECT_EQ(gelezen.Reden().rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
+  EXPECT_NE(gelezen.Reden().find(Bestand()), std::string::npos) << gelezen.Reden();
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 6);
-  BewaarPrinterInstellingen();
-  ASSERT_EQ(melding->getoond.size(), 2u);
-  EXPECT_EQ(melding->getoond[1].tekst.rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
+  const TUitkomst bewaard = BewaarPrinterInstellingen();
+  ASSERT_FALSE(bewaard);
+  EXPECT_EQ(bewaard.Reden().rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
+  EXPECT_NE(bewaard.Reden().find(Bestand()), std::string::npos) << bewaard.Reden();
+  EXPECT_TRUE(melding->getoond.empty());
 }
 
 }  // namespace

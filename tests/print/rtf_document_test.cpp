@@ -63,9 +63,9 @@ TEST(RtfLezer, ReadsWhatTheEngineWrites) {
     taak.LeegBuffer();
   });
   test::ZetBeginStaat();
-  TRtfDocument d;
-  std::string fout;
-  ASSERT_TRUE(LeesRtfBestand(map.file("uit.rtf"), d, fout)) << fout;
+  const auto gelezen = LeesRtfBestand(map.file("uit.rtf"));
+  ASSERT_TRUE(gelezen) << gelezen.Reden();
+  const TRtfDocument& d = gelezen.Waarde();
   EXPECT_EQ(d.MargeLinks, 1200);
   EXPECT_EQ(d.MargeBoven, (1 + 4) * 240 + 240);
   EXPECT_TRUE(d.TitelPagina);
@@ -131,9 +131,9 @@ TEST(RtfLezer, RefusesWhatIsNoRtfAndLoadsNothing) {
 
   test::TempDir map;
   test::WriteFileBytes(map.file("kapot.rtf"), diep);
-  std::string melding;
-  EXPECT_FALSE(LeesRtfBestand(map.file("kapot.rtf"), d, melding));
-  EXPECT_EQ(melding, "Bestand " + map.file("kapot.rtf") + " is geen leesbaar RTF-bestand.");
+  const auto kapot = LeesRtfBestand(map.file("kapot.rtf"));
+  EXPECT_FALSE(kapot);
+  EXPECT_EQ(kapot.Reden(), "Bestand " + map.file("kapot.rtf") + " is geen leesbaar RTF-bestand.");
 }
 
 TEST(RtfLezer, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
@@ -143,14 +143,15 @@ TEST(RtfLezer, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
   std::filesystem::create_directory(map.file("map.rtf"));
   std::filesystem::create_symlink("/dev/zero", map.file("apparaat.rtf"));
   ASSERT_EQ(::mkfifo(map.file("pijp.rtf").c_str(), 0600), 0);
-  std::string melding, bytes;
-  TRtfDocument d;
-  ASSERT_TRUE(LeesRtfBestand(map.file("echt.rtf"), d, melding, &bytes)) << melding;
+  std::string bytes;
+  const auto echt = LeesRtfBestand(map.file("echt.rtf"), &bytes);
+  ASSERT_TRUE(echt) << echt.Reden();
   EXPECT_EQ(bytes, rtf);
   // A pipe without a writer would block a plain open for ever: it goes last.
   for (const char* naam : {"map.rtf", "apparaat.rtf", "pijp.rtf"}) {
-    EXPECT_FALSE(LeesRtfBestand(map.file(naam), d, melding)) << naam;
-    EXPECT_EQ(melding, "Bestand " + map.file(naam) + " is geen gewoon bestand.");
+    const auto gelezen = LeesRtfBestand(map.file(naam));
+    EXPECT_FALSE(gelezen) << naam;
+    EXPECT_EQ(gelezen.Reden(), "Bestand " + map.file(naam) + " is geen gewoon bestand.");
     ASSERT_FALSE(HasFailure());
   }
 }

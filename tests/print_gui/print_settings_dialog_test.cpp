@@ -141,7 +141,7 @@ class PrInsTest : public ::testing::Test {
       }
     });
     DialoogDienst().Zet(dienst);
-    WinPrinterLees();
+    ToonLeesFout(WinPrinterLees());
     return venster.DoeModaleDialoogMetParameter(frmPrIns, parameter);
   }
   std::string Bestand() const { return map.file("Donavo2021.prs"); }

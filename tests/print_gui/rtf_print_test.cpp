@@ -84,10 +84,9 @@ TRtfDocument EngineDocument(const test::TempDir& map, int regels) {
     taak.LeegBuffer();
   });
   test::ZetBeginStaat();
-  TRtfDocument d;
-  std::string fout;
-  EXPECT_TRUE(LeesRtfBestand(map.file("job.rtf"), d, fout)) << fout;
-  return d;
+  auto gelezen = LeesRtfBestand(map.file("job.rtf"));
+  EXPECT_TRUE(gelezen) << gelezen.Reden();
+  return gelezen ? gelezen.Waarde() : TRtfDocument{};
 }
 
 TEST(RtfAfdruk, PagesWithTheHeaderAndItsPageNumber) {

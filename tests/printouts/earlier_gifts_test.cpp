@@ -142,9 +142,9 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
     TAfdrukTaak taak(SoortRtf, UitvoerBestand);
     DrukHistorie(ProgrammaAangifte(), taak);
   }
-  TRtfDocument document;
-  std::string fout;
-  ASSERT_TRUE(LeesRtfBestand(UitvoerBestand, document, fout)) << fout;
+  const auto gelezen = LeesRtfBestand(UitvoerBestand);
+  ASSERT_TRUE(gelezen) << gelezen.Reden();
+  const TRtfDocument& document = gelezen.Waarde();
   const std::string rtfPdf = map.file("historie-rtf.pdf");
   {
     QPdfWriter schrijver(QString::fromStdString(rtfPdf));

@@ -171,45 +171,60 @@ void SchrijfPrinterInstellingen(TIniTekst& ini) {
   }
 }
 
-void LeesPrinterBestand() {
-  TIniFile ini(BestandsNaam());
-  const TIniTekst tekst = ini.LeesTekst();
-  if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
-    StandaardPrinterInstellingen();
-    return;
-  }
-  LeesPrinterInstellingen(tekst);
+namespace {
+
+// The reason of a failure, naming the file when the error itself does not.
+TUitkomst Mislukt(const char* kop, const std::string& fout) {
+  const std::string bestand = BestandsNaam();
+  std::string reden = std::string(kop) + "\r\n" + fout;
+  if (fout.find(bestand) == std::string::npos) reden += "\r\n" + bestand;
+  return TUitkomst::Fout(reden);
 }
 
-void WinPrinterLees() {
+}  // namespace
+
+TUitkomst LeesPrinterBestand() {
   try {
-    LeesPrinterBestand();
+    TIniFile ini(BestandsNaam());
+    const TIniTekst tekst = ini.LeesTekst();
+    if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
+      StandaardPrinterInstellingen();
+      return {};
+    }
+    LeesPrinterInstellingen(tekst);
+    return {};
   } catch (const std::exception& e) {
-    ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+    return Mislukt("Fout bij inlezen afdrukinstellingen:", e.what());
   }
 }
 
-void SchrijfPrinterBestand() {
-  TIniFile ini(BestandsNaam());
-  TIniTekst tekst = ini.LeesTekst();
-  SchrijfPrinterInstellingen(tekst);
-  ini.BewaarTekst(tekst);
-}
+TUitkomst WinPrinterLees() { return LeesPrinterBestand(); }
 
-void BewaarPrinterInstellingen() {
+TUitkomst SchrijfPrinterBestand() {
   try {
-    std::string melding;
-    if (!EnsureDir(PrinterInstellingenMap, melding)) throw EVynFouten(melding);
-    SchrijfPrinterBestand();
+    TIniFile ini(BestandsNaam());
+    TIniTekst tekst = ini.LeesTekst();
+    SchrijfPrinterInstellingen(tekst);
+    ini.BewaarTekst(tekst);
+    return {};
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout bij opslag afdrukinstellingen:\r\n") + e.what());
+    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what());
   }
+}
+
+TUitkomst BewaarPrinterInstellingen() {
+  std::string melding;
+  if (!EnsureDir(PrinterInstellingenMap, melding)) return Mislukt("Fout bij opslag afdrukinstellingen:", melding);
+  return SchrijfPrinterBestand();
 }
 
 void WinPrinterCalc(TAfdrukTaak& taak) {
   try {
     TAfdrukInstellingen& a = AfdrukInstellingen;
-    if (a.HetFont.empty()) WinPrinterLees();
+    if (a.HetFont.empty()) {
+      if (const TUitkomst gelezen = WinPrinterLees(); !gelezen)
+        ToonMelding(gelezen.Reden(), TMsgDlgType::mtError, mbOK);
+    }
     switch (a.ValSymAfdruk) {
       case 0:
         taak.ValutaTekenTonen = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/core/outcome.h"
 #include "tools/files/ini_file.h"
 
 namespace vyn {
@@ -66,16 +67,17 @@ inline constexpr int AantalSchrijfGroepen = 17;
 extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
 
 
-// Reads the file (the defaults when there is none); shows an error itself.
-void WinPrinterLees();
-void LeesPrinterBestand();
+// Reads the file (the defaults when there is none); on failure the settings
+// stay and the reason names the file.
+TUitkomst WinPrinterLees();
+TUitkomst LeesPrinterBestand();
 // Every key of [Printer] into AfdrukInstellingen, with the defaults for missing
 // ones; numbers are held to the ranges of the dialog, check boxes read as 0 or 1.
 void LeesPrinterInstellingen(const TIniTekst& ini);
 void StandaardPrinterInstellingen();
-// Writes the file (creating its folder); shows an error itself.
-void BewaarPrinterInstellingen();
-void SchrijfPrinterBestand();
+// Writes the file (creating its folder); the reason names the file.
+TUitkomst BewaarPrinterInstellingen();
+TUitkomst SchrijfPrinterBestand();
 // Wysiwyg, then the groups whose switch is on.
 void SchrijfPrinterInstellingen(TIniTekst& ini);
 

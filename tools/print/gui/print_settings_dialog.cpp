@@ -151,6 +151,14 @@ TfrmPrIns::TKopRij TfrmPrIns::MaakKopRij(const char* naam, bool metStijl) {
   return r;
 }
 
+void ToonLeesFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ToonMelding(uitkomst.Reden(), TMsgDlgType::mtError, mbOK);
+}
+
+void ToonOpslagFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ToonFout(uitkomst.Reden());
+}
+
 TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   // The font list comes from the printer as Qt measures it.
   InstalleerApparaatUitvoer();
@@ -308,7 +316,7 @@ void TfrmPrIns::initialiseer(void* aStructure) {
     Kop2.Naam->SetCaption("Kopjes boven vragen " + parameter->Formulier);
   }
   cbOpslaanInDb->hide();
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   std::vector<std::string> lijst = VulLettertypen();
   std::string naam = AfdrukInstellingen.HetFont;
   const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont);
@@ -426,12 +434,9 @@ void TfrmPrIns::bbOpenClick() {
     const QFileInfo info(cp::naarQString(gekozen));
     PrinterInstellingenMap = cp::vanQString(info.absolutePath());
     PrinterInstellingenBestand = cp::vanQString(info.fileName());
-    try {
-      LeesPrinterBestand();
-      GegevensGewijzigd = true;
-    } catch (const std::exception& e) {
-      ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
-    }
+    const TUitkomst gelezen = LeesPrinterBestand();
+    if (gelezen) GegevensGewijzigd = true;
+    ToonLeesFout(gelezen);
   }
   PrinterInstellingenMap = oudeMap;
   PrinterInstellingenBestand = oudBestand;
@@ -440,7 +445,7 @@ void TfrmPrIns::bbOpenClick() {
 
 void TfrmPrIns::bbWijzigAanmaakdirClick() {
   if (!RondInvoerAf()) return;
-  BewaarPrinterInstellingen();
+  ToonOpslagFout(BewaarPrinterInstellingen());
   TVynHoofdForm* hoofd = ActiefHoofdForm;
   const std::string oud = PrinterInstellingenMap;
   std::string map = oud;
@@ -460,10 +465,10 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
                                         false);
     if (keuze == 0) {
       zetMap(map);
-      WinPrinterLees();
+      ToonLeesFout(WinPrinterLees());
     } else if (keuze == 1) {
       zetMap(map);
-      BewaarPrinterInstellingen();
+      ToonOpslagFout(BewaarPrinterInstellingen());
     } else {
       // KiesMap stored the new folder already: the setting goes back with it.
       zetMap(oud);
@@ -481,7 +486,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
 
 bool TfrmPrIns::CloseQuery(bool magSluiten) {
   if (!TVynDlgForm::CloseQuery(magSluiten)) return false;
-  BewaarPrinterInstellingen();
+  ToonOpslagFout(BewaarPrinterInstellingen());
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include "tools/core/outcome.h"
 #include "tools/forms/dialog_form.h"
 
 namespace vyn {
@@ -22,6 +23,11 @@ class TVynBitBtn;
 class TVynCheckBox;
 class TVynComboBox;
 class TVynRadioGroup;
+
+// Shows why reading the settings file failed (nothing when it worked).
+void ToonLeesFout(const TUitkomst& uitkomst);
+// Shows why saving the settings file failed (nothing when it worked).
+void ToonOpslagFout(const TUitkomst& uitkomst);
 
 // The text of each sample label; the SubKop sample follows Kapitaal.
 std::string PrInsVoorbeeld(bool subKop, bool kapitaal);
