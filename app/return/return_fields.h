@@ -316,4 +316,85 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     AfzonderlijkTeVerkopen, OntvangerIsHuurder, IbOverPeriodiek}));
 }  // namespace Antwoorden
 
+// BedrijfsopvolgingData: 32-bit business-succession amounts by byte offset, stored with the return.
+namespace BorData {
+consteval int B(int offset) { return veld_detail::Slot32(offset, TBedrijfsopvolgingData::Grootte); }
+inline constexpr int WaardeVerkregenDeel = B(0);       // input: value of the business part acquired
+inline constexpr int KoopsomVerkregenDeel = B(4);      // input: price paid for it
+inline constexpr int SchenkingDeel = B(8);             // gift of business capital: value less price
+inline constexpr int TbsWaardeDeel = B(12);            // liquidation value of the building's part acquired
+inline constexpr int TbsKoopsomDeel = B(16);           // input: price paid for that part
+inline constexpr int TbsSchenkingDeel = B(20);         // gift of that part
+inline constexpr int LatentieVerkregenDeel = B(24);    // input: latent income tax on the part acquired
+inline constexpr int OndernemingsvermogenInSchenking = B(28);  // business part counted in the gift
+inline constexpr int TbsWaarde = B(32);                // input: liquidation value of the building made available
+inline constexpr int TbsTeller = B(36);                // input: part transferred, numerator
+inline constexpr int TbsNoemer = B(40);                // input: its denominator
+inline constexpr int Verkrijgingsprijs = B(44);        // input: initial acquisition price
+inline constexpr int Liquidatiewaarde = B(48);         // of the whole business, 0 unless above going concern
+inline constexpr int GoingConcernWaarde = B(52);       // of the whole business, building included
+inline constexpr int VrijstellingGeheel = B(56);       // exemption of the whole business
+inline constexpr int LiquidatiewaardeDeel = B(60);     // liquidation value, part transferred
+inline constexpr int GoingConcernDeel = B(64);         // going-concern value, part transferred
+inline constexpr int DeelTeller = B(68);               // part of the business transferred, in 1/10000
+inline constexpr int DeelNoemer = B(72);               // always 10000
+inline constexpr int VrijstellingBOR = B(76);          // exemption applied
+inline constexpr int HeleLiquidatiewaarde = B(88);     // input: liquidation value of the whole business
+inline constexpr int HeleGoingConcern = B(92);         // input: going-concern value of the whole business
+inline constexpr int Beleggingsvermogen = B(96);       // input: investment assets included in it
+inline constexpr int BeleggingenBOR = B(100);          // investment assets under the relief (the 5 %)
+inline constexpr int BeleggingenNietBOR = B(104);      // investment assets not under the relief
+inline constexpr int VrijstellingLiquidatie = B(116);  // liquidation value above going concern, exempt in full
+inline constexpr int VrijstellingTotDrempel = B(120);  // exempt in full up to the threshold
+inline constexpr int VrijstellingBovenDrempel = B(124);  // exempt share of the excess
+inline constexpr int WaardeOvergedragenDeel = B(132);  // value of the part transferred, building included
+inline constexpr int WaardeOnderneming = B(140);       // value of the whole objective business
+inline constexpr int HeleOnderneming = B(144);         // the whole-business value that rules
+inline constexpr int InschenkingNaVrijstelling = B(148);  // business part in the gift less the exemption
+inline constexpr int ConsInSchenking = B(152);         // preserved value in the gift (interest-bearing deferral)
+inline constexpr int ToegestaanGoingConcern = B(156);  // 5 % allocation on the going-concern value
+inline constexpr int ToegestaanLiquidatie = B(160);    // 5 % allocation on the liquidation value
+inline constexpr int VoorwaardelijkeVrijstelling = B(164);  // conditional exemption, part transferred
+inline constexpr int LatentieOverrule = B(168);        // input: proportional latent tax typed by the user
+inline constexpr int RentedragendUitstelOver = B(172); // difference before capping
+
+static_assert(veld_detail::AllemaalAnders(std::array{
+    WaardeVerkregenDeel, KoopsomVerkregenDeel, SchenkingDeel, TbsWaardeDeel, TbsKoopsomDeel,
+    TbsSchenkingDeel, LatentieVerkregenDeel, OndernemingsvermogenInSchenking, TbsWaarde, TbsTeller,
+    TbsNoemer, Verkrijgingsprijs, Liquidatiewaarde, GoingConcernWaarde, VrijstellingGeheel,
+    LiquidatiewaardeDeel, GoingConcernDeel, DeelTeller, DeelNoemer, VrijstellingBOR,
+    HeleLiquidatiewaarde, HeleGoingConcern, Beleggingsvermogen, BeleggingenBOR, BeleggingenNietBOR,
+    VrijstellingLiquidatie, VrijstellingTotDrempel, VrijstellingBovenDrempel, WaardeOvergedragenDeel,
+    WaardeOnderneming, HeleOnderneming, InschenkingNaVrijstelling, ConsInSchenking,
+    ToegestaanGoingConcern, ToegestaanLiquidatie, VoorwaardelijkeVrijstelling, LatentieOverrule,
+    RentedragendUitstelOver}));
+}  // namespace BorData
+
+// BedrijfsopvolgingWerk: the business-succession computation's 32-bit work values, never stored.
+namespace BorWerk {
+consteval int B(int offset) { return veld_detail::Slot32(offset, TBedrijfsopvolgingWerk::Grootte); }
+inline constexpr int BeleggingenNietBORDeel = B(4);    // investment assets outside the relief, part acquired
+inline constexpr int BeleggingenBuitenBOR = B(12);     // shown by the printouts; nothing writes it
+inline constexpr int LatenteBelastingschuld = B(28);   // deducted from the taxable amount
+inline constexpr int Verkrijgingsprijs = B(32);        // shown by the printouts; nothing writes it
+inline constexpr int Latentie = B(40);                 // latent tax computed on the transferred capital
+inline constexpr int BeleggingsvermogenDeel = B(60);   // investment assets in the part acquired
+inline constexpr int BeleggingenBORDeel = B(64);       // of these, allocated to the business assets
+inline constexpr int OndernemingDeel = B(72);          // part acquired counted for the relief
+inline constexpr int GoingConcernMetBeleggingen = B(76);  // going-concern value with the allowed investments
+inline constexpr int LiquidatieMetBeleggingen = B(80); // liquidation value with the allowed investments
+inline constexpr int VrijstellingDeel = B(84);         // exemption on the part transferred, building excluded
+inline constexpr int OndernemingDeelZonderBeleggingen = B(96);  // part acquired less its investments
+inline constexpr int OndernemingZonderBeleggingen = B(100);     // whole business less its investments
+inline constexpr int BelastDeel = B(120);              // taxed value of the part transferred
+inline constexpr int LatentieEvenredig = B(124);       // proportional part of the latent tax
+inline constexpr int Inschenking = B(128);             // business part in the gift, at most the part's value
+
+static_assert(veld_detail::AllemaalAnders(std::array{
+    BeleggingenNietBORDeel, BeleggingenBuitenBOR, LatenteBelastingschuld, Verkrijgingsprijs, Latentie,
+    BeleggingsvermogenDeel, BeleggingenBORDeel, OndernemingDeel, GoingConcernMetBeleggingen,
+    LiquidatieMetBeleggingen, VrijstellingDeel, OndernemingDeelZonderBeleggingen,
+    OndernemingZonderBeleggingen, BelastDeel, LatentieEvenredig, Inschenking}));
+}  // namespace BorWerk
+
 }  // namespace vyn
