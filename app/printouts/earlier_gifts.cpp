@@ -5,6 +5,7 @@
 #include "app/printouts/printout_layout.h"
 #include "app/printouts/printouts.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "tools/print/print_job.h"
 #include "tools/text/dates.h"
 #include "tools/text/strings.h"

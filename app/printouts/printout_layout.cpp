@@ -5,6 +5,7 @@
 
 #include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
 #include "tools/print/print_job.h"
 #include "tools/text/dates.h"
@@ -34,9 +35,9 @@ void TAfdrukOnderdeel::ZetPaginaKoppen() {
   taak.WisKoppen();
   switch (modus_) {
     case 'f':
-      if (std::string(aangifte.AangifteTeksten.Tekst(49)).empty()) {
+      if (std::string(aangifte.AangifteTeksten.Tekst(Teksten::SchenkingNummer)).empty()) {
         taak.VoegKopToe("Schenking door " + NaamSchenker() + " aan " + NaamOntvanger() + " d.d. " +
-                        std::string(aangifte.AangifteTeksten.Tekst(4)));
+                        std::string(aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking)));
         taak.VoegKopToe(LinksVeld("", KolomKop));
       }
       taak.KopOpEerstePagina = false;
@@ -77,7 +78,7 @@ std::string CursiefVeld(const std::string& tekst) {
 std::string BreukTekst(int a, int b) { return std::to_string(a) + " / " + std::to_string(b); }
 
 std::string TAfdrukOnderdeel::RelatieLabel() const {
-  const std::string c = aangifte.AangifteAntwoorden.Antwoord(12);  // NOLINT
+  const std::string c = aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode);  // NOLINT
   if (c.empty()) return "onbekend";
   switch (c[0]) {
     case 'a':
