@@ -287,6 +287,30 @@ TEST_F(EngineTest, HeadingsRepeatWithThePageNumberAndCanSkipPageOne) {
   EXPECT_EQ(kop.back(), kStandaardFont);
 }
 
+// A job interrupted by another (a printout started from inside a print run)
+// keeps its own headings, pending lines and page count.
+TEST_F(EngineTest, TwoJobsAtOnceShareNoHeadingLineOrPage) {
+  auto route2 = std::make_shared<TOpnameRoute>();
+  ZetUitvoerRoute(SoortPrinter, route2);
+  TAfdrukTaak tweede(SoortPrinter);
+  taak.VoegKopToe("Kop een");
+  tweede.VoegKopToe("Kop twee");
+  ASSERT_TRUE(taak.BeginAfdruk());
+  taak.PrintRegel("een 1");
+  ASSERT_TRUE(tweede.BeginAfdruk());
+  for (int i = 0; i < 70; ++i) tweede.PrintRegel("twee");
+  tweede.LeegBuffer();
+  tweede.SluitAfdruk();
+  taak.PrintRegel("een 2");
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
+  EXPECT_EQ(route->Paginas(), (std::vector<std::vector<std::string>>{Plus(kVierLeeg, {"Kop een", "een 1", "een 2"})}));
+  EXPECT_EQ(taak.PaginasGeprint, 1);
+  EXPECT_EQ(tweede.PaginasGeprint, 2);
+  for (const auto& pagina : route2->Paginas())
+    for (const auto& r : pagina) EXPECT_TRUE(r.empty() || r == "Kop twee" || r == "twee") << r;
+}
+
 TEST_F(EngineTest, ASecondJobWhileOneIsOpenIsRefused) {
   ASSERT_TRUE(taak.BeginAfdruk());
   EXPECT_FALSE(taak.BeginAfdruk());
