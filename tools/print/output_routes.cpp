@@ -30,9 +30,16 @@ std::shared_ptr<IPrinterMeting> (*&MetingMaker())() {
   return maker;
 }
 
+// The measurement the slot made itself, so a later maker can replace it.
+std::weak_ptr<IPrinterMeting>& StandaardGemaakt() {
+  static std::weak_ptr<IPrinterMeting> gemaakt;
+  return gemaakt;
+}
+
 std::shared_ptr<IPrinterMeting> MaakStandaardMeting() {
-  if (auto maker = MetingMaker()) return maker();
-  return MaakVastePrinterMeting();
+  auto meting = MetingMaker() ? MetingMaker()() : MaakVastePrinterMeting();
+  StandaardGemaakt() = meting;
+  return meting;
 }
 
 TDienstPlaats<IPrinterMeting>& Meting() {
@@ -176,7 +183,12 @@ std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort) {
 std::shared_ptr<IPrinterMeting> ZetPrinterMeting(std::shared_ptr<IPrinterMeting> m) { return Meting().Zet(std::move(m)); }
 std::shared_ptr<IPrinterMeting> HuidigePrinterMeting() { return Meting().Huidig(); }
 std::shared_ptr<IPrinterMeting> MaakVastePrinterMeting() { return std::make_shared<TVastePrinterMeting>(); }
-void ZetStandaardPrinterMetingMaker(std::shared_ptr<IPrinterMeting> (*maker)()) { MetingMaker() = maker; }
+void ZetStandaardPrinterMetingMaker(std::shared_ptr<IPrinterMeting> (*maker)()) {
+  MetingMaker() = maker;
+  // A default made before the maker came gives way; one a test installed stays.
+  auto gemaakt = StandaardGemaakt().lock();
+  if (gemaakt && gemaakt == Meting().Huidig()) Meting().Zet(nullptr);
+}
 
 // --- The job's text file ---
 
