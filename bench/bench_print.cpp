@@ -7,32 +7,31 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/print/output_routes.h"
-#include "tools/print/print_engine.h"
-#include "tools/print/rtf_writer.h"
+#include "tools/print/gui/canvas_output.h"
+#include "tools/print/print_job.h"
 
 namespace {
 
 using namespace vyn;
 
-void Afdruk() {
+void Afdruk(TAfdrukTaak& taak) {
   for (int sectie = 1; sectie <= 8; ++sectie) {
-    PrintSectieKop("Sectie " + std::to_string(sectie) + "_Gegevens van de schenking");
+    taak.PrintSectieKop("Sectie " + std::to_string(sectie) + "_Gegevens van de schenking");
     for (int r = 1; r <= 25; ++r) {
-      PrintLabelTekst(std::to_string(sectie) + "a_Omschrijving van vraag " + std::to_string(r), JaNeeVeld(r % 2), 45);
-      PrintGearceerdBedrag(" _Bedrag van de schenking", 67, r * 12345LL);
+      taak.PrintLabelTekst(std::to_string(sectie) + "a_Omschrijving van vraag " + std::to_string(r), taak.JaNeeVeld(r % 2), 45);
+      taak.PrintGearceerdBedrag(" _Bedrag van de schenking", 67, r * 12345LL);
       if (r % 5 == 0) {
-        PrintPlusStreep(67);
-        PrintBedragOfNihil(" _Totaal", 67, 0);
-        PrintWitregel();
+        taak.PrintPlusStreep(67);
+        taak.PrintBedragOfNihil(" _Totaal", 67, 0);
+        taak.PrintWitregel();
       }
     }
-    PrintRegel(StreepRegelTekst());
-    LeegBuffer();
+    taak.PrintRegel(taak.StreepRegelTekst());
+    taak.LeegBuffer();
   }
 }
 
-void Voorbereiden(std::uint8_t soort, const std::string& naam) {
+void Voorbereiden(TAfdrukTaak& taak, const std::string& naam) {
   static int argc = 1;
   static char arg0[] = "bench_print";
   static char* argv[] = {arg0, nullptr};
@@ -40,33 +39,35 @@ void Voorbereiden(std::uint8_t soort, const std::string& naam) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     new QGuiApplication(argc, argv);
   }
-  UitvoerSoort = soort;
-  UitvoerBestand = (std::filesystem::temp_directory_path() / naam).string();
-  MargeTekst = std::string(8, ' ');
-  Wysiwyg = false;
-  LaatWachtrijLopen = nullptr;
-  WisKoppen();
-  VoegKopToe("Schenking door A. Jansen aan B. Jansen d.d. 01062021");
-  VoegKopToe("Pagina ###");
+  InstalleerApparaatUitvoer();
+  taak.UitvoerBestand = (std::filesystem::temp_directory_path() / naam).string();
+  taak.MargeTekst = std::string(8, ' ');
+  taak.Wysiwyg = false;
+  taak.LaatWachtrijLopen = nullptr;
+  taak.WisKoppen();
+  taak.VoegKopToe("Schenking door A. Jansen aan B. Jansen d.d. 01062021");
+  taak.VoegKopToe("Pagina ###");
 }
 
 void BM_AfdrukNaarRtf(benchmark::State& state) {
-  Voorbereiden(SoortRtf, "bench_print.rtf");
+  TAfdrukTaak taak(SoortRtf);
+  Voorbereiden(taak, "bench_print.rtf");
   for (auto _ : state) {
-    std::filesystem::remove(UitvoerBestand);
-    DrukAf(Afdruk);
+    std::filesystem::remove(taak.UitvoerBestand);
+    taak.DrukAf([&] { Afdruk(taak); });
   }
-  std::filesystem::remove(UitvoerBestand);
+  std::filesystem::remove(taak.UitvoerBestand);
 }
 BENCHMARK(BM_AfdrukNaarRtf)->Unit(benchmark::kMillisecond);
 
 void BM_AfdrukNaarPdf(benchmark::State& state) {
-  Voorbereiden(SoortPdf, "bench_print.pdf");
+  TAfdrukTaak taak(SoortPdf);
+  Voorbereiden(taak, "bench_print.pdf");
   for (auto _ : state) {
-    std::filesystem::remove(UitvoerBestand);
-    DrukAf(Afdruk);
+    std::filesystem::remove(taak.UitvoerBestand);
+    taak.DrukAf([&] { Afdruk(taak); });
   }
-  std::filesystem::remove(UitvoerBestand);
+  std::filesystem::remove(taak.UitvoerBestand);
 }
 BENCHMARK(BM_AfdrukNaarPdf)->Unit(benchmark::kMillisecond);
 

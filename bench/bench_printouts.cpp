@@ -8,8 +8,9 @@
 
 #include "app/printouts/printouts.h"
 #include "tests/support/gift_return.h"
-#include "tools/print/output_routes.h"
-#include "tools/print/print_engine.h"
+#include "app/return/aangifte.h"
+#include "tools/print/gui/canvas_output.h"
+#include "tools/print/print_job.h"
 
 namespace {
 
@@ -24,14 +25,15 @@ void BM_AangifteNaarPdf(benchmark::State& state) {
     new QGuiApplication(argc, argv);
   }
   test::VulVolledig();
-  UitvoerSoort = SoortPdf;
-  UitvoerBestand = (std::filesystem::temp_directory_path() / "bench_printouts.pdf").string();
-  LaatWachtrijLopen = nullptr;
+  InstalleerApparaatUitvoer();
+  const std::string bestand = (std::filesystem::temp_directory_path() / "bench_printouts.pdf").string();
   for (auto _ : state) {
-    std::filesystem::remove(UitvoerBestand);
-    DrukAangifte();
+    std::filesystem::remove(bestand);
+    TAfdrukTaak taak(SoortPdf, bestand);
+    taak.LaatWachtrijLopen = nullptr;
+    DrukAangifte(ProgrammaAangifte(), taak);
   }
-  std::filesystem::remove(UitvoerBestand);
+  std::filesystem::remove(bestand);
 }
 BENCHMARK(BM_AangifteNaarPdf)->Unit(benchmark::kMillisecond);
 

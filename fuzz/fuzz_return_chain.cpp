@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "app/checks/checks.h"
 #include "app/filing/gift_writer.h"
 #include "app/printouts/printouts.h"
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/tax_parameters.h"
 #include "fuzz/return_fuzz.h"
 #include "tests/print/print_test_support.h"
 #include "tools/core/errors.h"
+#include "tools/print/print_job.h"
 
 namespace {
 
@@ -61,10 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   test::ZetBeginStaat();
   ZetUitvoerRoute(SoortPdf, route);
-  UitvoerSoort = SoortPdf;
-  for (const auto& druk : {+[] { DrukAangifte(); }, +[] { DrukBerekening(true); }, +[] { DrukHistorie(); }}) {
+  const std::function<void(TAfdrukTaak&)> afdrukken[] = {
+      [](TAfdrukTaak& taak) { DrukAangifte(ProgrammaAangifte(), taak); },
+      [](TAfdrukTaak& taak) { DrukBerekening(ProgrammaAangifte(), taak, true); },
+      [](TAfdrukTaak& taak) { DrukHistorie(ProgrammaAangifte(), taak); }};
+  for (const auto& druk : afdrukken) {
     route->regels.clear();
-    Geweigerd(druk);
+    TAfdrukTaak taak(SoortPdf);
+    Geweigerd([&] { druk(taak); });
   }
   test::ZetBeginStaat();
   return 0;

@@ -9,15 +9,14 @@
 #include "app/return/computation.h"
 #include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
 #include "app/return/tax_parameters.h"
 #include "platform/codepage.h"
-#include "tools/print/print_engine.h"
+#include "tools/print/print_job.h"
 #include "tools/text/dates.h"
 
 namespace vyn {
-
-bool MetRekenhulpen = false;
 
 namespace {
 
@@ -27,423 +26,481 @@ constexpr int K = KolomAntwoord;
 constexpr int KM = KolomMidden;
 constexpr int KS = KolomSmal;
 
-std::string T(int k) { return AangifteTeksten.Tekst(k); }
-int N(int o) { return AangifteBedragen.Bedrag(o); }
-std::string A(int k) { return AangifteAntwoorden.Antwoord(k); }
-int BOR(int o) { return BedrijfsopvolgingData.Bedrag(o); }
-int WERK(int o) { return BedrijfsopvolgingWerk.Bedrag(o); }
-int VGW(int g) { return VermogensGroepen.Waarde(g); }
-std::string Getal(int x) { return std::to_string(x); }
+struct TBerekeningAfdruk : TAfdrukOnderdeel {
+  TBerekeningAfdruk(TAangifte& aangifte, TAfdrukTaak& taak) : TAfdrukOnderdeel(aangifte, taak), werk(aangifte) {}
+  // The one cell this printout writes: the provisional-assessment estimate.
+  TAangifte& werk;
+  // With the business-succession aids.
+  bool MetRekenhulpen = false;
 
-// A return read from a file may hold any 32-bit amounts: sums and differences of
-// them are shown in 64 bits, as the amount column takes them.
-void B(const std::string& label, int64_t bedrag, int kolom) { PrintBedrag(label, kolom, bedrag); }
-void G(const std::string& label, int64_t bedrag, int kolom) { PrintGearceerdBedrag(label, kolom, bedrag); }
+  std::string T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
+  int N(int o) { return aangifte.AangifteBedragen.Bedrag(o); }
+  std::string A(int k) { return aangifte.AangifteAntwoorden.Antwoord(k); }
+  int BOR(int o) { return aangifte.BedrijfsopvolgingData.Bedrag(o); }
+  int WERK(int o) { return aangifte.BedrijfsopvolgingWerk.Bedrag(o); }
+  int VGW(int g) { return aangifte.VermogensGroepen.Waarde(g); }
+  std::string Getal(int x) { return std::to_string(x); }
 
-std::string Datum(const std::string& d) { return DatumMetScheiding(d, '-'); }
-std::string Jaar(const std::string& d) { return d.size() >= 8 ? d.substr(4, 4) : std::string(); }
+  // A return read from a file may hold any 32-bit amounts: sums and differences
+  // of them are shown in 64 bits, as the amount column takes them.
+  void B(const std::string& label, int64_t bedrag, int kolom) { taak.PrintBedrag(label, kolom, bedrag); }
+  void G(const std::string& label, int64_t bedrag, int kolom) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
 
-TEerdereSchenkingRef Record(int r) { return EerdereSchenkingen.Record(r); }
+  std::string Datum(const std::string& d) { return DatumMetScheiding(d, '-'); }
+  std::string Jaar(const std::string& d) { return d.size() >= 8 ? d.substr(4, 4) : std::string(); }
 
-void Aanhef() {
-  PrintWitregel();
-  PrintRegel(std::string("Inzake een schenking ") + (A(13) == "s" ? "'vrij van recht/schenkbelasting' " : "") + "door");
-  PrintWitregel();
-  PrintRegel(NaamSchenker());
-  PrintWitregel();
-  PrintRegel("Datum " + Datum(T(4)));
-  PrintWitregel();
-  PrintRegel("Aan");
-  PrintWitregel();
-  PrintRegel(NaamOntvanger());
-  PrintWitregel();
-}
+  TEerdereSchenkingRef Record(int r) { return aangifte.EerdereSchenkingen.Record(r); }
 
-void Waarde() {
-  B("Waarde schenking", N(0), K);
-  if (N(4) != 0) {
-    PrintRegel("Voor de berekening van schenkbelasting mee te tellen");
-    B("eerdere schenkingen", N(4), K);
-    if (N(240) > 0 && N(244) > 0) {
-      B(" _Waarvan vrij van recht", N(240), KM);
-      B(" _Waarvan niet vrij van recht", N(244), KM);
-    } else if (A(13) == "s" && N(244) > 0) {
-      PrintRegel(" _(niet vrij van recht/schenkbelasting)");
-    } else if (A(13) != "s" && N(240) > 0) {
-      PrintRegel(" _(vrij van recht/schenkbelasting)");
+  void Aanhef() {
+    taak.PrintWitregel();
+    taak.PrintRegel(std::string("Inzake een schenking ") +
+                    (A(Antwoorden::VoorRekeningVan) == "s" ? "'vrij van recht/schenkbelasting' " : "") + "door");
+    taak.PrintWitregel();
+    taak.PrintRegel(NaamSchenker());
+    taak.PrintWitregel();
+    taak.PrintRegel("Datum " + Datum(T(Teksten::DatumSchenking)));
+    taak.PrintWitregel();
+    taak.PrintRegel("Aan");
+    taak.PrintWitregel();
+    taak.PrintRegel(NaamOntvanger());
+    taak.PrintWitregel();
+  }
+
+  void Waarde() {
+    B("Waarde schenking", N(Bedragen::WaardeSchenking), K);
+    if (N(Bedragen::EerderDitJaar) != 0) {
+      taak.PrintRegel("Voor de berekening van schenkbelasting mee te tellen");
+      B("eerdere schenkingen", N(Bedragen::EerderDitJaar), K);
+      if (N(Bedragen::EerderSchenkerDraagt) > 0 && N(Bedragen::EerderSchenkerDraagtNiet) > 0) {
+        B(" _Waarvan vrij van recht", N(Bedragen::EerderSchenkerDraagt), KM);
+        B(" _Waarvan niet vrij van recht", N(Bedragen::EerderSchenkerDraagtNiet), KM);
+      } else if (A(Antwoorden::VoorRekeningVan) == "s" && N(Bedragen::EerderSchenkerDraagtNiet) > 0) {
+        taak.PrintRegel(" _(niet vrij van recht/schenkbelasting)");
+      } else if (A(Antwoorden::VoorRekeningVan) != "s" && N(Bedragen::EerderSchenkerDraagt) > 0) {
+        taak.PrintRegel(" _(vrij van recht/schenkbelasting)");
+      }
+      taak.PrintPlusStreep(K);
+      B("Totale waarde", N(Bedragen::Totaal), K);
     }
-    PrintPlusStreep(K);
-    B("Totale waarde", N(8), K);
-  }
-  if (BOR(28) != 0) {
-    B("_Waarvan ondernemingsvermogen", BOR(28), KM);
-    if (WERK(12) != 0) B(" _(w.o. niet onder BOR vallend beleggingsvermogen)", WERK(12), KM);
-  }
-  if (N(132) != 0 && N(136) != 0) B("_Waarvan onroerende zaak", N(132), KM);
-  if (A(13) == "s" || N(240) > 0) {
-    std::string label = "Primair recht";
-    if (N(104) != N(248)) label += " (over totale schenking = " + Getal(N(248)) + ")";
-    B(label, N(104), K);
-    PrintPlusStreep(K);
-    B("", int64_t{N(104)} + N(8), K);
-  }
-  if (BOR(76) > 0 && A(18) == "j") {
-    if (BOR(76) != BOR(164)) {
-      B("_Berekende vrijstelling ondernemingsvermogen", BOR(164), KM);
-      PrintRegel("_Maar maximaal de onder de BOR vallende schenking:");
+    if (BOR(BorData::OndernemingsvermogenInSchenking) != 0) {
+      B("_Waarvan ondernemingsvermogen", BOR(BorData::OndernemingsvermogenInSchenking), KM);
+      if (WERK(BorWerk::BeleggingenBuitenBOR) != 0)
+        B(" _(w.o. niet onder BOR vallend beleggingsvermogen)", WERK(BorWerk::BeleggingenBuitenBOR), KM);
     }
-    B("Af: Voorwaardelijk vrijgesteld ondernemingsvermogen", BOR(76), K);
-  }
-  PrintBedragAlsNietNul("Af: Latente belasting", K, WERK(28));
-}
-
-}  // namespace
-
-void PrintVrijstellingUitleg() {
-  if (N(272) <= 0) {
-    B("Af: Vrijstelling", N(20), K);
-  } else {
-    if (LaatsteAanvullend > 0 || LaatsteEenmalig > 0) B("Maximale vrijstelling", N(272), KM);
-    bool genoten = false;
-    for (int r : {LaatsteAanvullend, LaatsteEenmalig}) {
-      if (r <= 0) continue;
-      const auto rec = Record(r);
-      B("Af: Genoten vrijstelling schenking " + Datum(rec.SchenkDatum()), std::min<int>(rec.Waarde(), rec.Vrijstelling()),
-        KM);
-      genoten = true;
+    if (N(Bedragen::OnroerendDeelTotaal) != 0 && N(Bedragen::TotaalZonderOnroerend) != 0)
+      B("_Waarvan onroerende zaak", N(Bedragen::OnroerendDeelTotaal), KM);
+    if (A(Antwoorden::VoorRekeningVan) == "s" || N(Bedragen::EerderSchenkerDraagt) > 0) {
+      std::string label = "Primair recht";
+      if (N(Bedragen::Opslag) != N(Bedragen::OpslagUitkomst))
+        label += " (over totale schenking = " + Getal(N(Bedragen::OpslagUitkomst)) + ")";
+      B(label, N(Bedragen::Opslag), K);
+      taak.PrintPlusStreep(K);
+      B("", int64_t{N(Bedragen::Opslag)} + N(Bedragen::Totaal), K);
     }
-    if (genoten) PrintMinStreep(KM);
-    if (N(412) <= 0) {
-      B("Af: Vrijstelling", N(20), K);
+    if (BOR(BorData::VrijstellingBOR) > 0 && A(Antwoorden::Kwijtschelding) == "j") {
+      if (BOR(BorData::VrijstellingBOR) != BOR(BorData::VoorwaardelijkeVrijstelling)) {
+        B("_Berekende vrijstelling ondernemingsvermogen", BOR(BorData::VoorwaardelijkeVrijstelling), KM);
+        taak.PrintRegel("_Maar maximaal de onder de BOR vallende schenking:");
+      }
+      B("Af: Voorwaardelijk vrijgesteld ondernemingsvermogen", BOR(BorData::VrijstellingBOR), K);
+    }
+    taak.PrintBedragAlsNietNul("Af: Latente belasting", K, WERK(BorWerk::LatenteBelastingschuld));
+  }
+
+  void PrintVrijstellingUitleg() {
+    if (N(Bedragen::WettelijkeVrijstelling) <= 0) {
+      B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
     } else {
-      const bool laatste = WoningEerste > 0;
-      const std::string y = laatste ? Jaar(Record(WoningEerste).SchenkDatum()) : std::string();
-      const bool ditJaar = laatste && y == FiscJaarTekst;
-      if (laatste) {
-        const int vrij = EigenWoningVrijstelling(y.empty() ? 0 : std::stoi(y));
-        if (!ditJaar) {
-          B("Eigenwoning-vrijstelling " + y, vrij, KS);
-          B("Af: Gebruikte EW-vrijstelling " + y, Record(WoningEerste).Vrijstelling(), KS);
-        } else {
-          B("Eigenwoning-vrijstelling " + y, vrij, K);
-        }
+      if (LaatsteAanvullend > 0 || LaatsteEenmalig > 0)
+        B("Maximale vrijstelling", N(Bedragen::WettelijkeVrijstelling), KM);
+      bool genoten = false;
+      for (int r : {LaatsteAanvullend, LaatsteEenmalig}) {
+        if (r <= 0) continue;
+        const auto rec = Record(r);
+        B("Af: Genoten vrijstelling schenking " + Datum(rec.SchenkDatum()),
+          std::min<int>(rec.Waarde(), rec.Vrijstelling()), KM);
+        genoten = true;
       }
-      if (WoningTweede > 0)
-        B("Af: Gebruikte EW-vrijstelling " + Jaar(Record(WoningTweede).SchenkDatum()), Record(WoningTweede).Vrijstelling(),
-          KS);
-      B("Maximaal toe te passen vrijstelling", N(276), KM);
-      if (A(16) == "s") {
-        B("Reeds besteed/te besteden aan studie", N(412), KM);
-        B("Af: Vrijstelling", N(20), K);
+      if (genoten) taak.PrintMinStreep(KM);
+      if (N(Bedragen::VrijstellingGrens) <= 0) {
+        B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
       } else {
-        if (laatste && !ditJaar) B("Reeds besteed/te besteden aan eigen woning", N(412), KM);
-        if (GeenEerdereWoningSchenking() && A(12) == "h" && N(412) < N(276) && N(412) < N(20))
-          B("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
-        if (!ditJaar) B("Af: Restant EW-vrijstelling", N(20), K);
+        const bool laatste = WoningEerste > 0;
+        const std::string y = laatste ? Jaar(Record(WoningEerste).SchenkDatum()) : std::string();
+        const bool ditJaar = laatste && y == FiscJaarTekst;
+        if (laatste) {
+          const int vrij = EigenWoningVrijstelling(y.empty() ? 0 : std::stoi(y));
+          if (!ditJaar) {
+            B("Eigenwoning-vrijstelling " + y, vrij, KS);
+            B("Af: Gebruikte EW-vrijstelling " + y, Record(WoningEerste).Vrijstelling(), KS);
+          } else {
+            B("Eigenwoning-vrijstelling " + y, vrij, K);
+          }
+        }
+        if (WoningTweede > 0)
+          B("Af: Gebruikte EW-vrijstelling " + Jaar(Record(WoningTweede).SchenkDatum()),
+            Record(WoningTweede).Vrijstelling(), KS);
+        B("Maximaal toe te passen vrijstelling", N(Bedragen::NogBeschikbaar), KM);
+        if (A(Antwoorden::WoningStudie) == "s") {
+          B("Reeds besteed/te besteden aan studie", N(Bedragen::VrijstellingGrens), KM);
+          B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
+        } else {
+          if (laatste && !ditJaar) B("Reeds besteed/te besteden aan eigen woning", N(Bedragen::VrijstellingGrens), KM);
+          if (GeenEerdereWoningSchenking() && A(Antwoorden::Vrijstellingscode) == "h" &&
+              N(Bedragen::VrijstellingGrens) < N(Bedragen::NogBeschikbaar) &&
+              N(Bedragen::VrijstellingGrens) < N(Bedragen::Vrijstelling))
+            B("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
+          if (!ditJaar) B("Af: Restant EW-vrijstelling", N(Bedragen::Vrijstelling), K);
+        }
+        taak.PrintBedragAlsNietNul("Af: Jaarvrijstelling", K, N(Bedragen::ExtraVrijstelling));
       }
-      PrintBedragAlsNietNul("Af: Jaarvrijstelling", K, N(356));
     }
-  }
-  if (A(12) == "r")
-    for (int r = 1; r <= 3; ++r) {
-      const std::string regel = AangifteRegels.Regel(r);
-      if (!regel.empty()) PrintRegel("  _" + regel);
-    }
-}
-
-namespace {
-
-void Tarief() {
-  PrintRekenStreep(K, ' ');
-  B("Belastbaar", N(24), K);
-  PrintWitregel();
-  std::string groep;
-  if (N(100) > 0) {
-    if (N(100) == 1) groep = std::string("tariefgroep 1") + (N(200) > 0 ? " + 80%" : "");
-    if (N(100) == 2) groep = "tariefgroep 2";
-    if (N(4) != 0) PrintWitregel();
-  }
-  std::string achter = " (" + Getal(N(348)) + "%)";
-  const std::string onder = "Belasting " + Getal(N(348)) + "% over ";
-  const std::string boven = "Belasting " + Getal(N(352)) + "% over ";
-  if (N(332) > 0) {
-    PrintTweeBedragen(onder, KS, N(340), N(328));
-    PrintTweeBedragen(boven, KS, N(344), N(332));
-    PrintBedragAlsNietNul("Verhoging 80%", KM, N(336));
-    achter.clear();
-  } else if (N(336) > 0) {
-    PrintTweeBedragen(onder, KS, N(340), N(328));
-    PrintTweeBedragenAlsNietNul(boven, KS, N(344), N(332));
-    B("Verhoging 80%", N(336), KM);
-    achter.clear();
-  }
-  if (!groep.empty()) {
-    B("Verschuldigde schenkbelasting bij " + groep + achter, N(28), K);
-    if (OntvangerIsOverig() && A(3) == "j" && N(100) == 1)
-      PrintRegel(" (tariefgroep 1 o.b.v. uitbreiding partnerbegrip)");
-  } else {
-    B("Verschuldigde schenkbelasting", N(28), K);
-  }
-  PrintOnderGetalStreep(K);
-}
-
-void Bedrijfsopvolging() {
-  if (int64_t{BOR(164)} + BOR(152) <= 0) return;
-  PrintKop("Bedrijfsopvolgingsregeling");
-  if (A(18) == "j") {
-    B("Belasting zonder toepassing bedrijfsopvolgingsregeling", N(52), K);
-    B("Belasting over voorwaardelijke vrijstelling", N(216), K);
-    PrintMinStreep(K);
-    B("Belasting bij toepassing bedrijfsopvolgingsregeling", N(108), K);
-  }
-  if (A(19) == "j") {
-    if (A(18) != "j") B("Belasting (geen sprake van kwijtschelding)", N(108), K);
-    PrintRegel("Uitstel van betaling:");
-    PrintTweeBedragen("Belastbare schenking en belasting", KS, int64_t{N(204)} - WERK(28), UitstelBelasting1);
-    B("Overgedragen deel obj.ond", BOR(132), 31);
-    B("Vrijstelling hier over", BOR(164), 31);
-    PrintMinStreep(31);
-    if (BOR(152) != BOR(172)) {
-      B("Verschil ", BOR(172), 31);
-      PrintRegel("Na maximering op schenking onder BOR:");
-    }
-    B("Conserverende waarde", BOR(152), KS);
-    PrintMinStreep(KS);
-    PrintTweeBedragen("Schenking exclusief conserverende waarde ", KS,
-                      std::max<int64_t>(0, int64_t{N(204)} - WERK(28) - BOR(152)), UitstelBelasting2);
-    PrintMinStreep(KM);
-  }
-  B("Belasting via conserverende aanslag i.v.m. uitstel", N(220), K);
-  PrintMinStreep(K);
-  B("Direct in te vorderen", N(224), K);
-}
-
-void Verrekening() {
-  if (N(32) != N(28)) {
-    if (N(44) != 0) {
-      if (N(44) < N(228)) {
-        B("Betaalde overdrachtsbelasting", N(228), KM);
-        B("Verrekenbare overdrachtsbelasting", N(44), KM);
+    if (A(Antwoorden::Vrijstellingscode) == "r")
+      for (int r = 1; r <= 3; ++r) {
+        const std::string regel = aangifte.AangifteRegels.Regel(r);
+        if (!regel.empty()) taak.PrintRegel("  _" + regel);
       }
-      B("Af: Verrekenbare overdrachtsbelasting", N(44), K);
-    }
-    if (N(4) != 0) B("Af: Reeds eerder geheven schenkbelasting", N(12), K);
-    PrintMinStreep(K);
-    PrintBedragOfNihil("Saldo", K, N(32));
-    PrintOnderGetalStreep(K);
   }
-  if (N(100) > 0) PrintWitregel();
-  LeegBuffer();
-  if (N(180) > 0) {
-    PrintBedragOfNihil("Verschuldigde schenkbelasting", KM, N(32));
-    PrintBedragOfNihil("Aftrek elders belast", KM, N(180));
-    PrintMinStreep(KM);
-    B("Te betalen schenkbelasting", N(468), KM);
-    PrintOnderGetalStreep(KM);
-    PrintWitregel();
-  }
-  LeegBuffer();
-  if (A(13) == "s") B("Kosten schenker", int64_t{N(0)} + N(468), K);
-  LeegBuffer();
-}
 
-void Aantekeningen() {
-  if (A(12) == "b" && !LeeftijdEenmaligOk(T(4), T(23)) && !LeeftijdEenmaligOk(T(4), T(29))) {
-    PrintWitregel();
-    PrintRegel("N.B. Er wordt niet voldaan aan leeftijdseis tbv eenmalige schenking aan kind!");
-  }
-  LeegBuffer();
-  if (WoningEerste > 0 && Jaar(Record(WoningEerste).SchenkDatum()) != FiscJaarTekst) {
-    PrintWitregel();
-    PrintRegel("Op elke eigenwoning-schenking volgt een voorlopige aanslag");
-    PrintRegel("ZONDER rekening te houden met eerdere eigenwoning-schenkingen,");
-    PrintRegel("maar wel MET de VOLLEDIGE eigenwoning-vrijstelling.");
-    PrintRegel("Na afloop van het kalenderjaar volgt een definitieve aanslag");
-    PrintRegel("waarin wél eerdere eigenwoning-schenkingen zijn meegeteld."_w);
-  }
-  LeegBuffer();
-  if (N(4) != 0 && Jaar(Record(1).SchenkDatum()) == FiscJaarTekst) {
-    PrintWitregel();
-    PrintRegel("Deze schenking wordt mogelijk geparkeerd.");
-    PrintRegel("Op deze schenking volgt dan géén voorlopige aanslag."_w);
-    PrintRegel("Na afloop van het kalenderjaar volgt een definitieve aanslag");
-    PrintRegel("waarin alle eerdere schenkingen zijn meegeteld.");
-    if (std::string(Record(1).DatumAangifte()).empty()) {
-      PrintWitregel();
-      PrintRegel(VetVeld("Van de eerdere schenking moet nog wel aangifte worden gedaan!"));
+  void Tarief() {
+    taak.PrintRekenStreep(K, ' ');
+    B("Belastbaar", N(Bedragen::BelastbaarBedrag), K);
+    taak.PrintWitregel();
+    std::string groep;
+    if (N(Bedragen::Tariefgroep) > 0) {
+      if (N(Bedragen::Tariefgroep) == 1)
+        groep = std::string("tariefgroep 1") + (N(Bedragen::Toeslagpercentage) > 0 ? " + 80%" : "");
+      if (N(Bedragen::Tariefgroep) == 2) groep = "tariefgroep 2";
+      if (N(Bedragen::EerderDitJaar) != 0) taak.PrintWitregel();
     }
+    std::string achter = " (" + Getal(N(Bedragen::TariefPercentage1)) + "%)";
+    const std::string onder = "Belasting " + Getal(N(Bedragen::TariefPercentage1)) + "% over ";
+    const std::string boven = "Belasting " + Getal(N(Bedragen::TariefPercentage2)) + "% over ";
+    if (N(Bedragen::TariefBelastingBoven) > 0) {
+      taak.PrintTweeBedragen(onder, KS, N(Bedragen::TariefBedragSchijf1), N(Bedragen::TariefBelastingSchijf1));
+      taak.PrintTweeBedragen(boven, KS, N(Bedragen::TariefBedragBoven), N(Bedragen::TariefBelastingBoven));
+      taak.PrintBedragAlsNietNul("Verhoging 80%", KM, N(Bedragen::TariefToeslag));
+      achter.clear();
+    } else if (N(Bedragen::TariefToeslag) > 0) {
+      taak.PrintTweeBedragen(onder, KS, N(Bedragen::TariefBedragSchijf1), N(Bedragen::TariefBelastingSchijf1));
+      taak.PrintTweeBedragenAlsNietNul(boven, KS, N(Bedragen::TariefBedragBoven), N(Bedragen::TariefBelastingBoven));
+      B("Verhoging 80%", N(Bedragen::TariefToeslag), KM);
+      achter.clear();
+    }
+    if (!groep.empty()) {
+      B("Verschuldigde schenkbelasting bij " + groep + achter, N(Bedragen::Belasting), K);
+      if (OntvangerIsOverig() && A(Antwoorden::RegelingExPartner) == "j" && N(Bedragen::Tariefgroep) == 1)
+        taak.PrintRegel(" (tariefgroep 1 o.b.v. uitbreiding partnerbegrip)");
+    } else {
+      B("Verschuldigde schenkbelasting", N(Bedragen::Belasting), K);
+    }
+    taak.PrintOnderGetalStreep(K);
   }
-  LeegBuffer();
-}
 
-void VoorlopigeAanslagen() {
-  int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
-  BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
-  const int delen = (N(40) > 0) + (VGW(1) > 0) + (N(300) > 0) + (N(304) > 0) + (VGW(4) > 0);
-  if (delen > 1 && groep != 0) {
-    PrintWitregel();
-    PrintRegel("!! De Belastingdienst heeft de berekeningsmethodiek voor VA en DA gewijzigd.");
-    PrintRegel("Op elke schenkingscomponent volgt apart een voorlopige aanslag (VA)");
-    PrintRegel("met in elke VA de vrijstelling verrekend!");
-    PrintRegel("ZONDER rekening te houden met andere schenkingscomponenten.");
-    PrintRegel("En na afloop van het kalenderjaar volgt op elke VA een DA (definitieve aanslag).");
-    if (BOR(28) == 0) {
-      const int64_t overig = N(304) - (int64_t{N(312)} + N(296) + N(292) + N(388) + N(392));
-      const struct {
-        const char* label;
-        int64_t bedrag;
-      } delenLijst[] = {
-          {"Verwachte VA bij schenking geld van", N(40)},
-          {"Verwachte VA bij schenking onroerende zaken", VGW(1)},
-          {"Verwachte VA bij schenking effecten twv", N(300)},
-          {"Verwachte VA bij schenking kwijtschelding schuld twv", N(292)},
-          {"Verwachte VA bij schenking op papier van", N(296)},
-          {"Verwachte VA bij schenking periodieke uitkeringen twv", N(312)},
-          {"Verwachte VA bij schenking vruchtgebruik twv", N(388)},
-          {"Verwachte VA bij schenking roerende zaak twv", N(392)},
-          {"Verwachte VA bij schenking van andere zaken twv", overig},
-          {"Verwachte VA bij schenking APV twv", VGW(4)},
-      };
-      int64_t som = 0;
-      for (const auto& d : delenLijst) {
-        if (d.bedrag <= 0) continue;
-        TTariefDetails details;
-        // The tariff takes a 32-bit amount: a larger one is refused as the computation refuses it.
-        const int32_t grondslag = bedrag::Naar32(std::max<int64_t>(0, d.bedrag - vrijstelling));
-        AangifteBedragen.Bedrag(372) = BerekenTarief(groep, grondslag, toeslag, details);
-        som += N(372);
-        PrintKleineWitregel();
-        PrintTweeBedragen(d.label, KM, d.bedrag, N(372));
+  void Bedrijfsopvolging() {
+    if (int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) <= 0) return;
+    taak.PrintKop("Bedrijfsopvolgingsregeling");
+    if (A(Antwoorden::Kwijtschelding) == "j") {
+      B("Belasting zonder toepassing bedrijfsopvolgingsregeling", N(Bedragen::BelastingZonderBOR), K);
+      B("Belasting over voorwaardelijke vrijstelling", N(Bedragen::Kwijtgescholden), K);
+      taak.PrintMinStreep(K);
+      B("Belasting bij toepassing bedrijfsopvolgingsregeling", N(Bedragen::TariefBelasting), K);
+    }
+    if (A(Antwoorden::UitstelBetaling) == "j") {
+      if (A(Antwoorden::Kwijtschelding) != "j")
+        B("Belasting (geen sprake van kwijtschelding)", N(Bedragen::TariefBelasting), K);
+      taak.PrintRegel("Uitstel van betaling:");
+      taak.PrintTweeBedragen("Belastbare schenking en belasting", KS,
+                             int64_t{N(Bedragen::GrondslagNaVrijstellingen)} - WERK(BorWerk::LatenteBelastingschuld),
+                             UitstelBelasting1);
+      B("Overgedragen deel obj.ond", BOR(BorData::WaardeOvergedragenDeel), 31);
+      B("Vrijstelling hier over", BOR(BorData::VoorwaardelijkeVrijstelling), 31);
+      taak.PrintMinStreep(31);
+      if (BOR(BorData::ConsInSchenking) != BOR(BorData::RentedragendUitstelOver)) {
+        B("Verschil ", BOR(BorData::RentedragendUitstelOver), 31);
+        taak.PrintRegel("Na maximering op schenking onder BOR:");
       }
-      PrintPlusStreep(K);
-      PrintTweeBedragen("Som VAs bij schenking van ", KM, N(0), som);
-      PrintKleineWitregel();
-      B("Bij de DA's zal bij elkaar moeten worden bijbetaald", N(32) - som, K);
-      PrintOnderGetalStreep(K);
+      B("Conserverende waarde", BOR(BorData::ConsInSchenking), KS);
+      taak.PrintMinStreep(KS);
+      taak.PrintTweeBedragen(
+          "Schenking exclusief conserverende waarde ", KS,
+          std::max<int64_t>(0, int64_t{N(Bedragen::GrondslagNaVrijstellingen)} - WERK(BorWerk::LatenteBelastingschuld) -
+                                   BOR(BorData::ConsInSchenking)),
+          UitstelBelasting2);
+      taak.PrintMinStreep(KM);
     }
+    B("Belasting via conserverende aanslag i.v.m. uitstel", N(Bedragen::Uitgesteld), K);
+    taak.PrintMinStreep(K);
+    B("Direct in te vorderen", N(Bedragen::NaUitstel), K);
   }
-  LeegBuffer();
-  LeegBuffer();
-}
 
-// --- Calculation aids ---
+  void Verrekening() {
+    if (N(Bedragen::NaVerrekening) != N(Bedragen::Belasting)) {
+      if (N(Bedragen::OvbTeVerrekenen) != 0) {
+        if (N(Bedragen::OvbTeVerrekenen) < N(Bedragen::OvbBetaald)) {
+          B("Betaalde overdrachtsbelasting", N(Bedragen::OvbBetaald), KM);
+          B("Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), KM);
+        }
+        B("Af: Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), K);
+      }
+      if (N(Bedragen::EerderDitJaar) != 0)
+        B("Af: Reeds eerder geheven schenkbelasting", N(Bedragen::BelastingEerderDitJaar), K);
+      taak.PrintMinStreep(K);
+      taak.PrintBedragOfNihil("Saldo", K, N(Bedragen::NaVerrekening));
+      taak.PrintOnderGetalStreep(K);
+    }
+    if (N(Bedragen::Tariefgroep) > 0) taak.PrintWitregel();
+    taak.LeegBuffer();
+    if (N(Bedragen::BuitenlandAftrek) > 0) {
+      taak.PrintBedragOfNihil("Verschuldigde schenkbelasting", KM, N(Bedragen::NaVerrekening));
+      taak.PrintBedragOfNihil("Aftrek elders belast", KM, N(Bedragen::BuitenlandAftrek));
+      taak.PrintMinStreep(KM);
+      B("Te betalen schenkbelasting", N(Bedragen::NaAlleVerrekeningen), KM);
+      taak.PrintOnderGetalStreep(KM);
+      taak.PrintWitregel();
+    }
+    taak.LeegBuffer();
+    if (A(Antwoorden::VoorRekeningVan) == "s")
+      B("Kosten schenker", int64_t{N(Bedragen::WaardeSchenking)} + N(Bedragen::NaAlleVerrekeningen), K);
+    taak.LeegBuffer();
+  }
 
-void Hulp(const std::string& letter, const std::string& bijschrift) {
-  PrintKop("Rekenhulp " + letter);
-  PrintRegel(CursiefVeld(bijschrift));
-}
+  void Aantekeningen() {
+    if (A(Antwoorden::Vrijstellingscode) == "b" &&
+        !LeeftijdEenmaligOk(T(Teksten::DatumSchenking), T(Teksten::GebDatOntvanger)) &&
+        !LeeftijdEenmaligOk(T(Teksten::DatumSchenking), T(Teksten::GebDatPartnerOntvanger))) {
+      taak.PrintWitregel();
+      taak.PrintRegel(
+          "N.B. Er wordt niet voldaan aan leeftijdseis tbv "
+          "eenmalige schenking aan kind!");
+    }
+    taak.LeegBuffer();
+    if (WoningEerste > 0 && Jaar(Record(WoningEerste).SchenkDatum()) != FiscJaarTekst) {
+      taak.PrintWitregel();
+      taak.PrintRegel("Op elke eigenwoning-schenking volgt een voorlopige aanslag");
+      taak.PrintRegel("ZONDER rekening te houden met eerdere eigenwoning-schenkingen,");
+      taak.PrintRegel("maar wel MET de VOLLEDIGE eigenwoning-vrijstelling.");
+      taak.PrintRegel("Na afloop van het kalenderjaar volgt een definitieve aanslag");
+      taak.PrintRegel("waarin wél eerdere eigenwoning-schenkingen zijn meegeteld."_w);
+    }
+    taak.LeegBuffer();
+    if (N(Bedragen::EerderDitJaar) != 0 && Jaar(Record(1).SchenkDatum()) == FiscJaarTekst) {
+      taak.PrintWitregel();
+      taak.PrintRegel("Deze schenking wordt mogelijk geparkeerd.");
+      taak.PrintRegel("Op deze schenking volgt dan géén voorlopige aanslag."_w);
+      taak.PrintRegel("Na afloop van het kalenderjaar volgt een definitieve aanslag");
+      taak.PrintRegel("waarin alle eerdere schenkingen zijn meegeteld.");
+      if (std::string(Record(1).DatumAangifte()).empty()) {
+        taak.PrintWitregel();
+        taak.PrintRegel(VetVeld("Van de eerdere schenking moet nog wel aangifte worden gedaan!"));
+      }
+    }
+    taak.LeegBuffer();
+  }
 
-void AandelenBlok(const std::string& w, int64_t totaal, int objectief, int toerekening) {
-  G(w + "waarde gehele onderneming (incl. beleg.verm.)", totaal, K);
-  G("Beleggingsvermogen van gehele onderneming", BOR(96), K);
-  PrintMinStreep(K);
-  G(w + "waarde gehele onderneming (excl. beleggingsvermogen)", totaal - BOR(96), K);
-  G("Toerekening 5% beleggingsvermogen aan objectieve onderneming", toerekening, K);
-  G("Liquidatiewaarde TBS-pand(en)", BOR(32), K);
-  PrintPlusStreep(K);
-  G(w + "waarde gehele objectieve onderneming", objectief, K);
-  PrintWitregel();
-  LeegBuffer();
-}
+  void VoorlopigeAanslagen() {
+    int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
+    BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+    const int delen = (N(Bedragen::Geld) > 0) + (VGW(1) > 0) + (N(Bedragen::EffectenEnAandelen) > 0) +
+                      (N(Bedragen::OverigeDelen) > 0) + (VGW(4) > 0);
+    if (delen > 1 && groep != 0) {
+      taak.PrintWitregel();
+      taak.PrintRegel(
+          "!! De Belastingdienst heeft de berekeningsmethodiek "
+          "voor VA en DA gewijzigd.");
+      taak.PrintRegel(
+          "Op elke schenkingscomponent volgt apart een voorlopige "
+          "aanslag (VA)");
+      taak.PrintRegel("met in elke VA de vrijstelling verrekend!");
+      taak.PrintRegel("ZONDER rekening te houden met andere schenkingscomponenten.");
+      taak.PrintRegel(
+          "En na afloop van het kalenderjaar volgt op elke VA een "
+          "DA (definitieve aanslag).");
+      if (BOR(BorData::OndernemingsvermogenInSchenking) == 0) {
+        const int64_t overig =
+            N(Bedragen::OverigeDelen) -
+            (int64_t{N(Bedragen::PeriodiekWaarde)} + N(Bedragen::Kwijtschelding2) + N(Bedragen::Kwijtschelding1) +
+             N(Bedragen::Vruchtgebruik1) + N(Bedragen::RenteloosLening));
+        const struct {
+          const char* label;
+          int64_t bedrag;
+        } delenLijst[] = {
+            {"Verwachte VA bij schenking geld van", N(Bedragen::Geld)},
+            {"Verwachte VA bij schenking onroerende zaken", VGW(1)},
+            {"Verwachte VA bij schenking effecten twv", N(Bedragen::EffectenEnAandelen)},
+            {"Verwachte VA bij schenking kwijtschelding schuld twv", N(Bedragen::Kwijtschelding1)},
+            {"Verwachte VA bij schenking op papier van", N(Bedragen::Kwijtschelding2)},
+            {"Verwachte VA bij schenking periodieke uitkeringen twv", N(Bedragen::PeriodiekWaarde)},
+            {"Verwachte VA bij schenking vruchtgebruik twv", N(Bedragen::Vruchtgebruik1)},
+            {"Verwachte VA bij schenking roerende zaak twv", N(Bedragen::RenteloosLening)},
+            {"Verwachte VA bij schenking van andere zaken twv", overig},
+            {"Verwachte VA bij schenking APV twv", VGW(4)},
+        };
+        int64_t som = 0;
+        for (const auto& d : delenLijst) {
+          if (d.bedrag <= 0) continue;
+          TTariefDetails details;
+          // The tariff takes a 32-bit amount: a larger one is refused as the
+          // computation refuses it.
+          const int32_t grondslag = bedrag::Naar32(std::max<int64_t>(0, d.bedrag - vrijstelling));
+          // The estimate goes into the computation's work cell, where the last one stays.
+          werk.AangifteBedragen.Bedrag(Bedragen::AfdrukKladblok) = BerekenTarief(groep, grondslag, toeslag, details);
+          som += N(Bedragen::AfdrukKladblok);
+          taak.PrintKleineWitregel();
+          taak.PrintTweeBedragen(d.label, KM, d.bedrag, N(Bedragen::AfdrukKladblok));
+        }
+        taak.PrintPlusStreep(K);
+        taak.PrintTweeBedragen("Som VAs bij schenking van ", KM, N(Bedragen::WaardeSchenking), som);
+        taak.PrintKleineWitregel();
+        B("Bij de DA's zal bij elkaar moeten worden bijbetaald", N(Bedragen::NaVerrekening) - som, K);
+        taak.PrintOnderGetalStreep(K);
+      }
+    }
+    taak.LeegBuffer();
+    taak.LeegBuffer();
+  }
 
-void IbBlok(const std::string& w, int64_t totaal, int objectief) {
-  G(w + "w. gehele onderneming (met beleg.verm)", totaal, KM);
-  G("Beleggingsvermogen", BOR(96), KM);
-  PrintMinStreep(KM);
-  G(w + "waarde gehele onderneming (excl. beleg.verm)", totaal - BOR(96), K);
-  G("Totale liquidatiewaarde buitenvennootschappelijk onr. zaken", BOR(32), K);
-  PrintPlusStreep(K);
-  G(w + "waarde van de gehele objectieve onderneming", objectief, K);
-  PrintWitregel();
-  LeegBuffer();
-}
+  // --- Calculation aids ---
+
+  void Hulp(const std::string& letter, const std::string& bijschrift) {
+    taak.PrintKop("Rekenhulp " + letter);
+    taak.PrintRegel(CursiefVeld(bijschrift));
+  }
+
+  void AandelenBlok(const std::string& w, int64_t totaal, int objectief, int toerekening) {
+    G(w + "waarde gehele onderneming (incl. beleg.verm.)", totaal, K);
+    G("Beleggingsvermogen van gehele onderneming", BOR(BorData::Beleggingsvermogen), K);
+    taak.PrintMinStreep(K);
+    G(w + "waarde gehele onderneming (excl. beleggingsvermogen)", totaal - BOR(BorData::Beleggingsvermogen), K);
+    G("Toerekening 5% beleggingsvermogen aan objectieve onderneming", toerekening, K);
+    G("Liquidatiewaarde TBS-pand(en)", BOR(BorData::TbsWaarde), K);
+    taak.PrintPlusStreep(K);
+    G(w + "waarde gehele objectieve onderneming", objectief, K);
+    taak.PrintWitregel();
+    taak.LeegBuffer();
+  }
+
+  void IbBlok(const std::string& w, int64_t totaal, int objectief) {
+    G(w + "w. gehele onderneming (met beleg.verm)", totaal, KM);
+    G("Beleggingsvermogen", BOR(BorData::Beleggingsvermogen), KM);
+    taak.PrintMinStreep(KM);
+    G(w + "waarde gehele onderneming (excl. beleg.verm)", totaal - BOR(BorData::Beleggingsvermogen), K);
+    G("Totale liquidatiewaarde buitenvennootschappelijk onr. zaken", BOR(BorData::TbsWaarde), K);
+    taak.PrintPlusStreep(K);
+    G(w + "waarde van de gehele objectieve onderneming", objectief, K);
+    taak.PrintWitregel();
+    taak.LeegBuffer();
+  }
+
+  void PrintRekenhulpen() {
+    taak.LeegBufferEnPagina();
+    if (A(Antwoorden::AanmerkelijkBelang) == "j") {
+      Hulp("A", "Goingconcernwaarde gehele objectieve onderneming bij AB-aandelen");
+      AandelenBlok("Goingconcern", BOR(BorData::HeleGoingConcern), BOR(BorData::GoingConcernWaarde),
+                   BOR(BorData::ToegestaanGoingConcern));
+      Hulp("B", "Liquidatiewaarde gehele objectieve onderneming bij AB-aandelen");
+      AandelenBlok("Liquidatie", BOR(BorData::HeleLiquidatiewaarde), BOR(BorData::Liquidatiewaarde),
+                   BOR(BorData::ToegestaanLiquidatie));
+    } else {
+      Hulp("C",
+           "Goingconcernwaarde gehele objectieve onderneming bij "
+           "IB-onderneming");
+      IbBlok("Goingconcern", BOR(BorData::HeleGoingConcern), BOR(BorData::GoingConcernWaarde));
+      if (BOR(BorData::HeleLiquidatiewaarde) != 0) {
+        Hulp("D",
+             "Liquidatiewaarde gehele objectieve onderneming bij "
+             "IB-onderneming");
+        IbBlok("Liquidatie", BOR(BorData::HeleLiquidatiewaarde), BOR(BorData::Liquidatiewaarde));
+      }
+    }
+
+    Hulp("E",
+         "Waarde voorwaardelijke vrijstelling BOR gehele objectieve "
+         "onderneming");
+    if (BOR(BorData::Liquidatiewaarde) > 0)
+      G("Liquidatiewaarde gehele obj. onderneming", BOR(BorData::Liquidatiewaarde), KM);
+    G("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
+    taak.PrintMinStreep(KM);
+    G("Verschil (niet onder 0) 100% voorw. vrij", BOR(BorData::VrijstellingLiquidatie), K);
+    G("Goingconcernwaarde voor 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), K);
+    if (BOR(BorData::VrijstellingTotDrempel) < BOR(BorData::GoingConcernWaarde)) {
+      G("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
+      G("Goingconcernwaarde 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), KM);
+      taak.PrintMinStreep(KM);
+      G("Restant goingconcernwaarde",
+        std::max<int64_t>(0, int64_t{BOR(BorData::GoingConcernWaarde)} - BOR(BorData::VrijstellingTotDrempel)), KM);
+      taak.PrintLabelVeld("Factor van 83%", "0,83", KM);
+      taak.PrintMaalStreep(KM);
+      G("Restant goingconcernwaarde voor 83% voorw. vrij", BOR(BorData::VrijstellingBovenDrempel), K);
+    }
+    taak.PrintPlusStreep(K);
+    G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
+    taak.PrintWitregel();
+    taak.LeegBuffer();
+
+    Hulp("F",
+         "Waarde voorwaardelijke vrijstelling BOR overgedragen deel "
+         "objectieve onderneming");
+    G("Waarde overgedragen deel objectieve onderneming", BOR(BorData::WaardeOvergedragenDeel), KM);
+    G("Waarde gehele objectieve onderneming", BOR(BorData::WaardeOnderneming), KM);
+    taak.PrintRekenStreep(KM, '/');
+    taak.PrintLabelVeld("Breuk overgedragen deel",
+                        GearceerdTekst(BreukTekst(BOR(BorData::DeelTeller), BOR(BorData::DeelNoemer))), K);
+    G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
+    taak.PrintMaalStreep(K);
+    G("Voorwaardelijke vrijstelling overgedragen deel", BOR(BorData::VoorwaardelijkeVrijstelling), K);
+    if (BOR(BorData::VoorwaardelijkeVrijstelling) != BOR(BorData::VrijstellingBOR)) {
+      taak.PrintWitregel();
+      B("! !  Gemaximeerd op hoogte schenking objectieve onderneming", BOR(BorData::VrijstellingBOR), K);
+    }
+    taak.LeegBuffer();
+
+    Hulp("G", "Evenredig deel latentie overgedragen deel onderneming");
+    G("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KM);
+    if (BOR(BorData::LatentieVerkregenDeel) != 0) {
+      G("Waarde overgedragen deel onderneming", BOR(BorData::WaardeVerkregenDeel), K);
+      G("Af: Tegenprestatie of koopsom", BOR(BorData::KoopsomVerkregenDeel), K);
+      G("Af: Voorwaardelijke vrijstelling BOR op onderneming", WERK(BorWerk::VrijstellingDeel), K);
+      taak.PrintRekenStreep(K, ' ');
+      G("Belaste waarde overgedragen deel objectieve onderneming", WERK(BorWerk::BelastDeel), K);
+      taak.PrintWitregel();
+      taak.PrintLabelTekst("Ratio belaste waarde / waarde overgedragen ondern. ",
+                           BreukTekst(WERK(BorWerk::BelastDeel), BOR(BorData::WaardeVerkregenDeel)), KM + 5);
+      G("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), K);
+      taak.PrintMaalStreep(K);
+    }
+    G("Evenredig deel IB latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld), K);
+    taak.LeegBuffer();
+  }
+
+  void Genereer() {
+    Aanhef();
+    Waarde();
+    if (N(Bedragen::Vrijstelling) > 0 || N(Bedragen::NogBeschikbaar) != 0 || N(Bedragen::ExtraVrijstelling) != 0)
+      PrintVrijstellingUitleg();
+    Tarief();
+    Bedrijfsopvolging();
+    Verrekening();
+    if (MetRekenhulpen) PrintRekenhulpen();
+    Aantekeningen();
+    VoorlopigeAanslagen();
+  }
+};
 
 }  // namespace
 
-void PrintRekenhulpen() {
-  LeegBufferEnPagina();
-  if (A(20) == "j") {
-    Hulp("A", "Goingconcernwaarde gehele objectieve onderneming bij AB-aandelen");
-    AandelenBlok("Goingconcern", BOR(92), BOR(52), BOR(156));
-    Hulp("B", "Liquidatiewaarde gehele objectieve onderneming bij AB-aandelen");
-    AandelenBlok("Liquidatie", BOR(88), BOR(48), BOR(160));
-  } else {
-    Hulp("C", "Goingconcernwaarde gehele objectieve onderneming bij IB-onderneming");
-    IbBlok("Goingconcern", BOR(92), BOR(52));
-    if (BOR(88) != 0) {
-      Hulp("D", "Liquidatiewaarde gehele objectieve onderneming bij IB-onderneming");
-      IbBlok("Liquidatie", BOR(88), BOR(48));
-    }
-  }
-
-  Hulp("E", "Waarde voorwaardelijke vrijstelling BOR gehele objectieve onderneming");
-  if (BOR(48) > 0) G("Liquidatiewaarde gehele obj. onderneming", BOR(48), KM);
-  G("Goingconcernwaarde gehele obj. onderneming", BOR(52), KM);
-  PrintMinStreep(KM);
-  G("Verschil (niet onder 0) 100% voorw. vrij", BOR(116), K);
-  G("Goingconcernwaarde voor 100% voorw. vrij", BOR(120), K);
-  if (BOR(120) < BOR(52)) {
-    G("Goingconcernwaarde gehele obj. onderneming", BOR(52), KM);
-    G("Goingconcernwaarde 100% voorw. vrij", BOR(120), KM);
-    PrintMinStreep(KM);
-    G("Restant goingconcernwaarde", std::max<int64_t>(0, int64_t{BOR(52)} - BOR(120)), KM);
-    PrintLabelVeld("Factor van 83%", "0,83", KM);
-    PrintMaalStreep(KM);
-    G("Restant goingconcernwaarde voor 83% voorw. vrij", BOR(124), K);
-  }
-  PrintPlusStreep(K);
-  G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(56), K);
-  PrintWitregel();
-  LeegBuffer();
-
-  Hulp("F", "Waarde voorwaardelijke vrijstelling BOR overgedragen deel objectieve onderneming");
-  G("Waarde overgedragen deel objectieve onderneming", BOR(132), KM);
-  G("Waarde gehele objectieve onderneming", BOR(140), KM);
-  PrintRekenStreep(KM, '/');
-  PrintLabelVeld("Breuk overgedragen deel", GearceerdTekst(BreukTekst(BOR(68), BOR(72))), K);
-  G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(56), K);
-  PrintMaalStreep(K);
-  G("Voorwaardelijke vrijstelling overgedragen deel", BOR(164), K);
-  if (BOR(164) != BOR(76)) {
-    PrintWitregel();
-    B("! !  Gemaximeerd op hoogte schenking objectieve onderneming", BOR(76), K);
-  }
-  LeegBuffer();
-
-  Hulp("G", "Evenredig deel latentie overgedragen deel onderneming");
-  G("IB latentie overgedragen deel", BOR(24), KM);
-  if (BOR(24) != 0) {
-    G("Waarde overgedragen deel onderneming", BOR(0), K);
-    G("Af: Tegenprestatie of koopsom", BOR(4), K);
-    G("Af: Voorwaardelijke vrijstelling BOR op onderneming", WERK(84), K);
-    PrintRekenStreep(K, ' ');
-    G("Belaste waarde overgedragen deel objectieve onderneming", WERK(120), K);
-    PrintWitregel();
-    PrintLabelTekst("Ratio belaste waarde / waarde overgedragen ondern. ", BreukTekst(WERK(120), BOR(0)), KM + 5);
-    G("IB latentie overgedragen deel", BOR(24), K);
-    PrintMaalStreep(K);
-  }
-  G("Evenredig deel IB latentie overgedragen deel", WERK(28), K);
-  LeegBuffer();
+void GenereerBerekening(TAangifte& aangifte, TAfdrukTaak& taak, bool metAids) {
+  TBerekeningAfdruk onderdeel(aangifte, taak);
+  onderdeel.MetRekenhulpen = metAids;
+  onderdeel.Genereer();
 }
 
-void GenereerBerekening() {
-  Aanhef();
-  Waarde();
-  if (N(20) > 0 || N(276) != 0 || N(356) != 0) PrintVrijstellingUitleg();
-  Tarief();
-  Bedrijfsopvolging();
-  Verrekening();
-  if (MetRekenhulpen) PrintRekenhulpen();
-  Aantekeningen();
-  VoorlopigeAanslagen();
-}
-
-void DrukBerekening(bool metAids) {
-  MetRekenhulpen = metAids;
-  ZetAfdrukModus('e');
-  ZetPaginaKoppen();
-  DrukAf(GenereerBerekening);
+void DrukBerekening(TAangifte& aangifte, TAfdrukTaak& taak, bool metAids) {
+  TBerekeningAfdruk onderdeel(aangifte, taak);
+  onderdeel.MetRekenhulpen = metAids;
+  onderdeel.ZetAfdrukModus('e');
+  onderdeel.ZetPaginaKoppen();
+  taak.DrukAf([&] { onderdeel.Genereer(); });
 }
 
 }  // namespace vyn

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "tools/print/gui/canvas_output.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
@@ -20,6 +21,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/forms/main_form.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/print/print_settings.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
@@ -154,8 +156,8 @@ void TAfdrukDlg::Create() {
     rtfVenster_ = MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
   }
   printBezig_ = false;
-  WinPrinterLees();
-  WinPrinterCalc();
+  ToonLeesFout(WinPrinterLees());
+  InstalleerApparaatUitvoer();
   UseExtEditor1Click();
   if (DirectRekenhulpen) {
     cbBerekening->setChecked(true);
@@ -202,18 +204,18 @@ void TAfdrukDlg::sbPrinterInstClick() {
       ToonModaal(kies);
     }
   }
-  WinPrinterCalc();
 }
 
 void TAfdrukDlg::sbOpMaakClick() {
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   // The heading texts and the office name above are not this dialog's to write back.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
+  TPrInsParameter parameter{InstellingenFormulier};
   if (MaakInstellingenDialoog)
     DoeModaleDialoogMetParameter(
         {[this]() -> TVynDlgForm* { return instellingen_.data(); }, [this](TVynDlgForm* d) { instellingen_ = d; }},
-        MaakInstellingenDialoog, nullptr);
+        MaakInstellingenDialoog, &parameter);
 }
 
 void TAfdrukDlg::sbHelpClick() {

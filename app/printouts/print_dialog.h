@@ -7,6 +7,7 @@
 // order, into which files, and what happens with the results.
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QGroupBox;
 
 namespace vyn {
 
+class TAfdrukTaak;
 class TNewLabel;
 class TVynCheckBox;
 class TVynSpeedButton;
@@ -48,6 +50,9 @@ class IAfdrukEditor {
   // Prints the documents one by one while the dialog stays usable.
   virtual void PrintAlles() = 0;
 };
+
+// The form on which the print settings' shading and question headings appear.
+inline const std::string InstellingenFormulier = "aangiftebiljet";
 
 class TAfdrukDlg : public TVynDlgForm {
   Q_OBJECT
@@ -109,13 +114,16 @@ class TAfdrukDlg : public TVynDlgForm {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void ProduceerOnderdeel(bool naarPdf, const std::function<void()>& druk, const std::string& pdfAchtervoegsel,
+  void ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdrukTaak&)>& druk, const std::string& pdfAchtervoegsel,
                           const std::string& titel, bool kopOpAllePaginas);
   std::string HaalTekstMap() const;
   std::string HaalNaam() const;
 
   bool bewaardGewijzigd_ = false;
   bool printBezig_ = false;
+  // The output of the run's parts: RTF into a temporary file, or PDF beside the return.
+  std::uint8_t uitvoerSoort_ = 4;
+  std::string uitvoerBestand_;
   std::unique_ptr<IAfdrukEditor> rtfVenster_;
   std::vector<TAfdrukDocument> documenten_;
   bool nietsGeselecteerd_ = true;

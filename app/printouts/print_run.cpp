@@ -11,16 +11,16 @@
 #include "app/checks/checks_dialog.h"
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/printouts.h"
+#include "app/return/aangifte.h"
 #include "app/return/office_file.h"
 #include "platform/codepage.h"
 #include "tools/controls/check_box.h"
 #include "tools/core/scope_end.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
-#include "tools/print/output_routes.h"
-#include "tools/print/print_engine.h"
+#include "tools/print/print_job.h"
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 #include "tools/controls/screen_print.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -67,30 +67,32 @@ void VerwijderStil(const std::string& bestand) {
 
 }  // namespace
 
-void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void()>& druk,
+void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdrukTaak&)>& druk,
                                     const std::string& pdfAchtervoegsel, const std::string& titel,
                                     bool kopOpAllePaginas) {
   const std::string map = HaalTekstMap();
   const std::string naam = HaalNaam();
   if (naarPdf) {
-    UitvoerSoort = SoortPdf;
-    UitvoerBestand = map + naam + pdfAchtervoegsel;
+    uitvoerSoort_ = SoortPdf;
+    uitvoerBestand_ = map + naam + pdfAchtervoegsel;
   }
-  // VerwijderUitvoerBestand
+  // VerwijderuitvoerBestand_
   nietsGeselecteerd_ = false;
-  VerwijderStil(UitvoerBestand);
-  WisRegels();
-  druk();
+  VerwijderStil(uitvoerBestand_);
+  {
+    TAfdrukTaak taak(uitvoerSoort_, uitvoerBestand_);
+    druk(taak);
+  }
   QCoreApplication::processEvents();
   if (naarPdf) {
-    pdfBestanden_.push_back(UitvoerBestand);
+    pdfBestanden_.push_back(uitvoerBestand_);
     return;
   }
   TAfdrukDocument doc;
   doc.DocumentTitel = titel;
   doc.KopOpAllePaginas = kopOpAllePaginas;
   doc.DocumentBestand = map + naam + " " + titel + ".rtf";
-  doc.RtfTekst = LeesRegels(UitvoerBestand);
+  doc.RtfTekst = LeesRegels(uitvoerBestand_);
   documenten_.push_back(doc);
   if (rtfVenster_) rtfVenster_->NieuwDocument(doc);
 }
@@ -103,42 +105,42 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
   }
   printBezig_ = true;
   TNaAfloop opruimen{[&] {
-    if (!naarPdf && !UitvoerBestand.empty()) VerwijderStil(UitvoerBestand);
+    if (!naarPdf && !uitvoerBestand_.empty()) VerwijderStil(uitvoerBestand_);
     printBezig_ = false;
   }};
 
   if (rtfVenster_) rtfVenster_->SluitAlles();
   documenten_.clear();
   pdfBestanden_.clear();
-  UitvoerSoort = SoortRtf;
-  UitvoerBestand.clear();
+  uitvoerSoort_ = SoortRtf;
+  uitvoerBestand_.clear();
 
   const std::string tekstMap = HaalTekstMap();
   std::string tempMelding;
   if (!naarPdf) {
     const std::string temp = HaalTempMap();
     if (!temp.empty() && EnsureDirZonderMelding(temp)) {
-      UitvoerBestand = MaakMapPad(temp) + TijdelijkeNaam;
+      uitvoerBestand_ = MaakMapPad(temp) + TijdelijkeNaam;
     } else {
       tempMelding = "\r\n" + temp + "\r\n en";
     }
   }
-  if ((naarPdf || UitvoerBestand.empty()) && !tekstMap.empty() && EnsureDirZonderMelding(tekstMap)) {
+  if ((naarPdf || uitvoerBestand_.empty()) && !tekstMap.empty() && EnsureDirZonderMelding(tekstMap)) {
     if (naarPdf) {
       // Only proves the folder writable; each part gets its own name.
-      UitvoerBestand = tekstMap + "TmpSchDruk.~tf";
+      uitvoerBestand_ = tekstMap + "TmpSchDruk.~tf";
     } else {
       // A name of our own in a folder others may use: made by an exclusive create.
       std::random_device bron;
       std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
-      for (int poging = 0; poging < 100 && UitvoerBestand.empty(); ++poging) {
+      for (int poging = 0; poging < 100 && uitvoerBestand_.empty(); ++poging) {
         const std::string naam = tekstMap + "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
         QFile f(cp::naarQString(naam));
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) UitvoerBestand = naam;
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) uitvoerBestand_ = naam;
       }
     }
   }
-  if (UitvoerBestand.empty()) {
+  if (uitvoerBestand_.empty()) {
     ToonMelding("Onvoldoende rechten om (tijdelijke) printbestanden aan te maken in" + tempMelding + "\r\n" +
                     tekstMap + "\r\nEr kan niet worden geprint.",
                 TMsgDlgType::mtInformation, mbOK);
@@ -159,14 +161,17 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
         LetOpAfbreken = false;
       }
       if (LetOpAfbreken) return;
-      ProduceerOnderdeel(naarPdf, [] { DrukAangifte(); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
+      ProduceerOnderdeel(
+          naarPdf, [](TAfdrukTaak& taak) { DrukAangifte(ProgrammaAangifte(), taak); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
     }
     if (cbBerekening->isChecked()) {
       const bool aids = cbRekenhulpenOV->isChecked();
-      ProduceerOnderdeel(naarPdf, [aids] { DrukBerekening(aids); }, " Berekening.pdf", "Berekening", true);
+      ProduceerOnderdeel(
+          naarPdf, [aids](TAfdrukTaak& taak) { DrukBerekening(ProgrammaAangifte(), taak, aids); }, " Berekening.pdf", "Berekening", true);
     }
     if (cbHistorie->isChecked())
-      ProduceerOnderdeel(naarPdf, [] { DrukHistorie(); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
+      ProduceerOnderdeel(
+          naarPdf, [](TAfdrukTaak& taak) { DrukHistorie(ProgrammaAangifte(), taak); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
   } catch (const EPrinter&) {
     // The engine has shown it; the run ends here.
     return;

@@ -5,69 +5,70 @@
 
 #include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
-#include "tools/print/print_engine.h"
-#include "tools/print/print_settings.h"
+#include "tools/print/print_job.h"
 #include "tools/text/dates.h"
 #include "tools/text/names.h"
 
 namespace vyn {
 
-char AfdrukModus = 'f';
 bool BSNVerminktPrinten = false;
 
-void ZetAfdrukModus(char modus) {
-  AfdrukModus = modus;
+namespace {
+std::string Woord(const std::string& woord) { return woord.empty() ? "woonplaats" : woord; }
+}  // namespace
+
+void TAfdrukOnderdeel::ZetAfdrukModus(char modus) {
+  modus_ = modus;
   // The printouts' page is 77 columns wide with their own amount columns; the
   // engine's defaults are narrower, which cut the rule short of the amounts.
-  RegelLengte = KolomKop;
-  BedragKolom1 = KolomSmal;
-  BedragKolom2 = KolomMidden;
-  BedragKolom3 = KolomAntwoord;
-  MargesUitInstellingen = true;
-  WinPrinterCalc();
+  taak.RegelLengte = KolomKop;
+  taak.BedragKolom1 = KolomSmal;
+  taak.BedragKolom2 = KolomMidden;
+  taak.BedragKolom3 = KolomAntwoord;
+  taak.MargesUitInstellingen = true;
+  WinPrinterCalc(taak);
 }
 
-void ZetPaginaKoppen() {
-  WisKoppen();
-  switch (AfdrukModus) {
+void TAfdrukOnderdeel::ZetPaginaKoppen() {
+  taak.WisKoppen();
+  switch (modus_) {
     case 'f':
-      if (std::string(AangifteTeksten.Tekst(49)).empty()) {
-        VoegKopToe("Schenking door " + NaamSchenker() + " aan " + NaamOntvanger() + " d.d. " +
-                   std::string(AangifteTeksten.Tekst(4)));
-        VoegKopToe(LinksVeld("", KolomKop));
+      if (std::string(aangifte.AangifteTeksten.Tekst(Teksten::SchenkingNummer)).empty()) {
+        taak.VoegKopToe("Schenking door " + NaamSchenker() + " aan " + NaamOntvanger() + " d.d. " +
+                        std::string(aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking)));
+        taak.VoegKopToe(LinksVeld("", KolomKop));
       }
-      KopOpEerstePagina = false;
+      taak.KopOpEerstePagina = false;
       break;
     case 'e':
-      VoegKopToe("Berekening schenkbelasting " + FiscJaarTekst);
-      VoegKopToe(LinksVeld("", KolomKop));
+      taak.VoegKopToe("Berekening schenkbelasting " + FiscJaarTekst);
+      taak.VoegKopToe(LinksVeld("", KolomKop));
       break;
-    case 'i':
-      VoegKopToe(LinksVeld("", KolomKop));
-      break;
-    default:
-      break;
+    case 'i': taak.VoegKopToe(LinksVeld("", KolomKop)); break;
+    default: break;
   }
 }
 
-void PrintSectieTitel(const std::string& titel, int breedte) {
+void TAfdrukOnderdeel::PrintSectieTitel(const std::string& titel, int breedte) {
   std::string t = titel;
   if (static_cast<int>(t.size()) < breedte) t.append(static_cast<std::size_t>(breedte) - t.size(), ' ');
-  PrintSectieKop(t + "_.");
+  taak.PrintSectieKop(t + "_.");
 }
 
-void PrintRubriek(const std::string& code, const std::string& titel) {
-  PrintWitregel();
-  PrintRegel(GearceerdLinksVeld(code + "_" + titel, 84));
-  PrintKleineWitregel();
+void TAfdrukOnderdeel::PrintRubriek(const std::string& code, const std::string& titel) {
+  taak.PrintWitregel();
+  taak.PrintRegel(GearceerdLinksVeld(code + "_" + titel, 84));
+  taak.PrintKleineWitregel();
 }
 
-void PrintBedragRubriek(const std::string& code, const std::string& titel, const std::string& label, int bedrag) {
+void TAfdrukOnderdeel::PrintBedragRubriek(const std::string& code, const std::string& titel, const std::string& label,
+                                          int bedrag) {
   if (bedrag == 0) return;
   PrintRubriek(code, titel);
-  PrintGearceerdBedrag(code + "_" + label, KolomAntwoord, bedrag);
-  LeegBuffer();
+  taak.PrintGearceerdBedrag(code + "_" + label, KolomAntwoord, bedrag);
+  taak.LeegBuffer();
 }
 
 std::string CursiefVeld(const std::string& tekst) {
@@ -76,20 +77,16 @@ std::string CursiefVeld(const std::string& tekst) {
 
 std::string BreukTekst(int a, int b) { return std::to_string(a) + " / " + std::to_string(b); }
 
-std::string RelatieLabel() {
-  const std::string c = AangifteAntwoorden.Antwoord(12);  // NOLINT
+std::string TAfdrukOnderdeel::RelatieLabel() const {
+  const std::string c = aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode);  // NOLINT
   if (c.empty()) return "onbekend";
   switch (c[0]) {
     case 'a':
     case 'b':
-    case 'c':
-      return "kind (ook stief-/pleegkind)";
-    case 'e':
-      return "(achter)kleinkind";
-    case 'p':
-      return "partner";
-    default:
-      return "overig";
+    case 'c': return "kind (ook stief-/pleegkind)";
+    case 'e': return "(achter)kleinkind";
+    case 'p': return "partner";
+    default: return "overig";
   }
 }
 
@@ -108,35 +105,33 @@ std::string VetVeld(const std::string& tekst) {
   return std::string{kVetAan, kVeldBegin} + tekst + std::string{kVeldEinde, kVetUit};
 }
 
-namespace {
-std::string Woord(const std::string& woord) { return woord.empty() ? "woonplaats" : woord; }
-}  // namespace
-
-void PrintAdresNederland(const std::string& straatRegel, const std::string& postcodePlaats, const std::string& woord) {
-  PrintRegel("  _" + VetVeld("Adres in Nederland"));
-  PrintRegel("  _Straat, huisnummer en evt. toevoeging   _" + TekstVeld(straatRegel, 40));
-  PrintRegel("  _Postcode en " + Woord(woord) + "    " + "                  _" + TekstVeld(postcodePlaats, 40));
+void TAfdrukOnderdeel::PrintAdresNederland(const std::string& straatRegel, const std::string& postcodePlaats,
+                                           const std::string& woord) {
+  taak.PrintRegel("  _" + VetVeld("Adres in Nederland"));
+  taak.PrintRegel("  _Straat, huisnummer en evt. toevoeging   _" + TekstVeld(straatRegel, 40));
+  taak.PrintRegel("  _Postcode en " + Woord(woord) + "    " + "                  _" + TekstVeld(postcodePlaats, 40));
 }
 
-void PrintAdresNederlandLeeg(const std::string& woord) {
-  PrintRegel("  _" + VetVeld("Adres in Nederland"));
-  PrintRegel("  _Straat, huisnummer en evt. toevoeging");
-  PrintRegel("  _Postcode en " + Woord(woord));
+void TAfdrukOnderdeel::PrintAdresNederlandLeeg(const std::string& woord) {
+  taak.PrintRegel("  _" + VetVeld("Adres in Nederland"));
+  taak.PrintRegel("  _Straat, huisnummer en evt. toevoeging");
+  taak.PrintRegel("  _Postcode en " + Woord(woord));
 }
 
-void PrintAdresBuitenland(const std::string& straatRegel, const std::string& zipPlaats, const std::string& landcode,
-                          const std::string& land, const std::string& woord) {
-  PrintRegel("  _" + VetVeld("Adres in het buitenland"));
-  PrintRegel("  _Straat en huisnummer                    _" + TekstVeld(straatRegel, 40));
-  PrintRegel("  _Locatie- of zipcode en " + Woord(woord) + "    " + "       _" + TekstVeld(zipPlaats, 40));
-  PrintRegel("  _Landcode (land)                         _" + TekstVeld(landcode + " (" + land + ")", 40));
+void TAfdrukOnderdeel::PrintAdresBuitenland(const std::string& straatRegel, const std::string& zipPlaats,
+                                            const std::string& landcode, const std::string& land,
+                                            const std::string& woord) {
+  taak.PrintRegel("  _" + VetVeld("Adres in het buitenland"));
+  taak.PrintRegel("  _Straat en huisnummer                    _" + TekstVeld(straatRegel, 40));
+  taak.PrintRegel("  _Locatie- of zipcode en " + Woord(woord) + "    " + "       _" + TekstVeld(zipPlaats, 40));
+  taak.PrintRegel("  _Landcode (land)                         _" + TekstVeld(landcode + " (" + land + ")", 40));
 }
 
-void PrintAdresBuitenlandLeeg(const std::string& woord) {
-  PrintRegel("  _" + VetVeld("Adres in het buitenland"));
-  PrintRegel("  _Straat en huisnummer");
-  PrintRegel("  _Locatie- of zipcode en " + Woord(woord));
-  PrintRegel("  _Landcode");
+void TAfdrukOnderdeel::PrintAdresBuitenlandLeeg(const std::string& woord) {
+  taak.PrintRegel("  _" + VetVeld("Adres in het buitenland"));
+  taak.PrintRegel("  _Straat en huisnummer");
+  taak.PrintRegel("  _Locatie- of zipcode en " + Woord(woord));
+  taak.PrintRegel("  _Landcode");
 }
 
 std::string PostcodePlaats(const std::string& postcode, const std::string& plaats) {

@@ -1,21 +1,22 @@
 #pragma once
-// The three printouts of the return, each one job of the print-line engine on
-// the output kind and file set beforehand (UitvoerSoort, UitvoerBestand).
+// The three printouts of the return, each one print job on the output kind and
+// file the caller gave the job.
 namespace vyn {
 
-// The return form ("Aangiftebiljet").
-void DrukAangifte();
-void GenereerAangifte();
+class TAangifte;
+class TAfdrukTaak;
 
-// The calculation, with the business-succession aids when metAids.
-extern bool MetRekenhulpen;
-void DrukBerekening(bool metAids);
-void GenereerBerekening();
-void PrintVrijstellingUitleg();
-void PrintRekenhulpen();
+// The return form ("Aangiftebiljet").
+void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak);
+void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak);
+
+// The calculation, with the business-succession aids when metAids. It leaves its
+// last provisional-assessment estimate in the return's work cell.
+void DrukBerekening(TAangifte& aangifte, TAfdrukTaak& taak, bool metAids);
+void GenereerBerekening(TAangifte& aangifte, TAfdrukTaak& taak, bool metAids);
 
 // The list of earlier gifts ("Eerdere schenkingen").
-void DrukHistorie();
-void GenereerHistorie();
+void DrukHistorie(const TAangifte& aangifte, TAfdrukTaak& taak);
+void GenereerHistorie(const TAangifte& aangifte, TAfdrukTaak& taak);
 
 }  // namespace vyn

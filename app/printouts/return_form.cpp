@@ -8,10 +8,11 @@
 #include "app/printouts/printouts.h"
 #include "app/return/reference_tables.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
 #include "app/return/valuation.h"
 #include "platform/codepage.h"
-#include "tools/print/print_engine.h"
+#include "tools/print/print_job.h"
 #include "tools/text/dates.h"
 #include "tools/text/names.h"
 #include "tools/text/numbers.h"
@@ -26,616 +27,673 @@ constexpr int K = KolomAntwoord;
 constexpr int KV = KolomVrijstelling;
 const std::string kPlaats = "plaats";
 
-std::string T(int k) { return AangifteTeksten.Tekst(k); }
-int N(int o) { return AangifteBedragen.Bedrag(o); }
-std::string A(int k) { return AangifteAntwoorden.Antwoord(k); }
-bool Ja(int k) { return A(k) == "j"; }
-std::string VG(int g, int s) { return VermogensGroepen.Regel(g, s); }
-int VGW(int g) { return VermogensGroepen.Waarde(g); }
-int BOR(int o) { return BedrijfsopvolgingData.Bedrag(o); }
-int WERK(int o) { return BedrijfsopvolgingWerk.Bedrag(o); }
+struct TAangifteBiljet : TAfdrukOnderdeel {
+  using TAfdrukOnderdeel::TAfdrukOnderdeel;
 
-std::string Hoofdletters(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
-  return s;
-}
+  std::string T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
+  int N(int o) { return aangifte.AangifteBedragen.Bedrag(o); }
+  std::string A(int k) { return aangifte.AangifteAntwoorden.Antwoord(k); }
+  bool Ja(int k) { return A(k) == "j"; }
+  std::string VG(int g, int s) { return aangifte.VermogensGroepen.Regel(g, s); }
+  int VGW(int g) { return aangifte.VermogensGroepen.Waarde(g); }
+  int BOR(int o) { return aangifte.BedrijfsopvolgingData.Bedrag(o); }
+  int WERK(int o) { return aangifte.BedrijfsopvolgingWerk.Bedrag(o); }
 
-std::string ZonderSpaties(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-void JN(const std::string& label, bool c, int kolom = K) { PrintLabelTekst(label, JaNeeVeld(c), kolom); }
-void B(const std::string& label, int bedrag, int kolom = K) { PrintGearceerdBedrag(label, kolom, bedrag); }
-
-void Titel() {
-  PrintLabelTekst("", VetVeld("AANGIFTE"), 30);
-  PrintLabelTekst("", VetVeld("SCHENKBELASTING " + FiscJaarTekst), 30);
-  LeegBuffer();
-}
-
-void Sectie1() {
-  PrintSectieTitel("1 _Gegevens ontvanger", 81);
-  PrintWitregel();
-  const bool instelling = T(23).empty();
-  PrintRegel("1a_Is de ontvanger een instelling bedrijf? _" + JaNeeVeld(instelling));
-  if (instelling) {
-    PrintRegel("1b_Naam instelling of bedrijf              _" + TekstVeld(T(65), 40));
-    PrintRegel("1c_RSIN/fiscaal nummer                     _" + NummerVeld(T(22)));
-  } else {
-    PrintWitregel();
-    PrintRegel("1d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamOntvanger(), 40));
-    PrintRegel("1e_Burgerservicenummer                     _" + NummerVeld(T(22)));
-    PrintRegel("1f_Geboortedatum                           _" + DatumVeld(T(23), 14));
-    PrintKleineWitregel();
-    std::string r = ZonderSpaties(T(30));
-    if (r.empty()) r = RelatieLabel();
-    PrintRegel("1g_Relatie met de schenker                 _" + TekstVeld(r, 40));
-    if (Hoofdletters(r) == "OVERIG") {
-      PrintWitregel();
-      PrintRegel("1h_Bent u binnen een half jaar na datum ");
-      PrintRegel("  _schenking getrouwd met of geregistreerd partner");
-      PrintRegel("  _geworden van de schenker?               _" + JaNeeVeld(Ja(3)));
-    }
-    if (Hoofdletters(r) == "EX-PARTNER") {
-      PrintWitregel();
-      PrintRegel("1i_Deed uw ex-partner deze schenking op basis van");
-      PrintRegel("  _afspraken, bijvoorbeeld in een echtscheidings-");
-      PrintRegel("  _convenant?                              _" + JaNeeVeld(Ja(3)));
-    }
+  std::string Hoofdletters(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    return s;
   }
-  LeegBuffer();
-}
 
-void Sectie2() {
-  PrintSectieTitel("2 _Gegevens schenker", 81);
-  PrintWitregel();
-  const bool instelling = T(3).empty();
-  PrintRegel("2a_Is de schenker een instelling bedrijf?  _" + JaNeeVeld(instelling));
-  if (instelling) {
-    PrintRegel("2b_Naam instelling of bedrijf              _" + TekstVeld(T(73), 40));
-    PrintRegel("2c_RSIN/fiscaal nummer                     _" + NummerVeld(T(2)));
-    LeegBuffer();
-  } else {
-    PrintWitregel();
-    PrintRegel("2d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamSchenker(), 40));
-    PrintRegel("2e_Burgerservicenummer                     _" + NummerVeld(T(2)));
-    PrintRegel("2f_Geboortedatum                           _" + DatumVeld(T(3), 14));
+  std::string ZonderSpaties(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
   }
-  PrintWitregel();
-  const std::string apv = VG(4, 9);
-  PrintRegel("2g_Komt schenking uit APV                  _" + JaNeeVeld(!apv.empty()));
-  if (!apv.empty()) {
-    const int w = std::min(59, std::max(40, static_cast<int>(apv.size())));
-    PrintRegel("2h_Naam APV              _" + TekstVeld(apv, w));
-    PrintRegel("2i_RSIN/fiscaal nummer   _" + TekstVeld(VG(4, 10), 9));
-    PrintRegel("2j_Rechtsvorm            _" + TekstVeld(VG(4, 7), 9));
-    PrintRegel("2k_Landcode              _" + TekstVeld(VG(4, 8), 3));
+
+  void JN(const std::string& label, bool c, int kolom = K) { taak.PrintLabelTekst(label, taak.JaNeeVeld(c), kolom); }
+  void B(const std::string& label, int bedrag, int kolom = K) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
+
+  void Titel() {
+    taak.PrintLabelTekst("", VetVeld("AANGIFTE"), 30);
+    taak.PrintLabelTekst("", VetVeld("SCHENKBELASTING " + FiscJaarTekst), 30);
+    taak.LeegBuffer();
   }
-  LeegBuffer();
-}
 
-void Soorten() {
-  PrintWitregel();
-  PrintRegel("3c_Om wat voor soort schenking gaat het?");
-  PrintKleineWitregel();
-  const struct {
-    const char* label;
-    bool c;
-  } soorten[] = {
-      {"  _- geld                                         _", N(40) != 0},
-      {"  _- woning of andere onroerende zaak             _", VGW(1) != 0 && A(21) != "l"},
-      {"  _- landgoed onder de NSW                        _", N(436) != 0},
-      {"  _- kwijtschelding van een schuld of lening      _", N(292) != 0},
-      {"  _- aandelen en andere effecten                  _", int64_t{VGW(2)} + VGW(5) != 0},
-      {"  _- ondernemingsvermogen                         _", Ja(17) || Ja(20) || int64_t{BOR(164)} + BOR(152) > 0},
-      {"  _- een schenking op papier                      _", N(296) != 0},
-      {"  _- vruchtgebruik (bijv. van een woning)         _", N(388) != 0},
-      {"  _- een periodieke uitkering                     _", N(308) != 0},
-      {"  _- roerende zaken zoals een auto of kunst       _", N(392) != 0},
-      {"  _- een andere schenking                         _", VGW(3) != 0},
-  };
-  for (const auto& s : soorten) PrintRegel(s.label + JaOfLeegVeld(s.c));
-  LeegBuffer();
-}
-
-void KadastraalAlsGevuld(const std::string& kadaster) {
-  if (kadaster.empty()) return;
-  PrintKleineWitregel();
-  PrintRegel("  _" + VetVeld("Geen adres bekend?"));
-  PrintRegel("  _Kadastrale gegevens                     _" + TekstVeld(kadaster, 40));
-}
-
-void Deel3e() {
-  if (VGW(1) == 0) return;
-  PrintRubriek("3e", "Woning of onroerende zaak");
-  PrintRegel("e1_Adres van de woning of onroerende zaak");
-  const std::string straat = AdresRegel(VG(1, 1), VG(1, 2), VG(1, 3));
-  if (IsNederlandCode(VG(1, 8))) {
-    PrintAdresNederland(straat, PostcodePlaats(VG(1, 4), VG(1, 5)), kPlaats);
-    PrintKleineWitregel();
-    PrintAdresBuitenlandLeeg(kPlaats);
-  } else {
-    PrintAdresNederlandLeeg(kPlaats);
-    PrintKleineWitregel();
-    PrintAdresBuitenland(straat, VG(1, 4) + " " + VG(1, 5), VG(1, 8), VG(1, 6), kPlaats);
-  }
-  KadastraalAlsGevuld(VG(1, 7));
-  LeegBuffer();
-
-  const bool woning = A(21) == "w";
-  JN("e2_Is de onroerende zaak een woning?", woning);
-  PrintKleineWitregel();
-  if (woning) {
-    JN("e3_Kan woning afzonderlijk worden verkocht?", A(34) != "n");
-    PrintKleineWitregel();
-    B("e4_WOZ-waarde woning", N(284));
-    PrintKleineWitregel();
-    JN("e5_Gaat het om verhuurde/verpachte woning?", Ja(5));
-    if (Ja(5) && N(364) != -1) {
-      B("  _Bedrag jaarlijkse huur of pacht", N(364));
-      PrintLabelTekst("  _Is huur/pacht marktconform?", JaNeeVeld(true), K);
-      JN("  _Is begiftigde de huurder/pachter", Ja(35));
-    }
-    if (Ja(5)) {
-      PrintKleineWitregel();
-      JN("e6_Is woning geheel verhuurd/verpacht?", N(400) == N(404));
-      if (N(400) != N(404)) {
-        // Square metres: no currency sign.
-        const bool teken = ValutaTekenTonen;
-        ValutaTekenTonen = false;
-        B("  _Oppervlakte van de woning", N(404));
-        B("  _Oppervlakte verhuurd/verpacht deel", N(400));
-        ValutaTekenTonen = teken;
+  void Sectie1() {
+    PrintSectieTitel("1 _Gegevens ontvanger", 81);
+    taak.PrintWitregel();
+    const bool instelling = T(Teksten::GebDatOntvanger).empty();
+    taak.PrintRegel("1a_Is de ontvanger een instelling bedrijf? _" + taak.JaNeeVeld(instelling));
+    if (instelling) {
+      taak.PrintRegel("1b_Naam instelling of bedrijf              _" + TekstVeld(T(Teksten::OntvAchternaam), 40));
+      taak.PrintRegel("1c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
+    } else {
+      taak.PrintWitregel();
+      taak.PrintRegel("1d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamOntvanger(), 40));
+      taak.PrintRegel("1e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
+      taak.PrintRegel("1f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatOntvanger), 14));
+      taak.PrintKleineWitregel();
+      std::string r = ZonderSpaties(T(Teksten::Verwantschap));
+      if (r.empty()) r = RelatieLabel();
+      taak.PrintRegel("1g_Relatie met de schenker                 _" + TekstVeld(r, 40));
+      if (Hoofdletters(r) == "OVERIG") {
+        taak.PrintWitregel();
+        taak.PrintRegel("1h_Bent u binnen een half jaar na datum ");
+        taak.PrintRegel("  _schenking getrouwd met of geregistreerd partner");
+        taak.PrintRegel("  _geworden van de schenker?               _" +
+                        taak.JaNeeVeld(Ja(Antwoorden::RegelingExPartner)));
+      }
+      if (Hoofdletters(r) == "EX-PARTNER") {
+        taak.PrintWitregel();
+        taak.PrintRegel("1i_Deed uw ex-partner deze schenking op basis van");
+        taak.PrintRegel("  _afspraken, bijvoorbeeld in een echtscheidings-");
+        taak.PrintRegel("  _convenant?                              _" +
+                        taak.JaNeeVeld(Ja(Antwoorden::RegelingExPartner)));
       }
     }
-    PrintKleineWitregel();
-    JN("e7_Moet er erfpacht worden betaald?", Ja(6));
-    if (Ja(6)) {
-      B("  _Bedrag jaarlijkse erfpacht", N(360));
-      PrintLabelTekst("  _Einddatum erfpacht", DatumVeld(T(141), 8), K);
+    taak.LeegBuffer();
+  }
+
+  void Sectie2() {
+    PrintSectieTitel("2 _Gegevens schenker", 81);
+    taak.PrintWitregel();
+    const bool instelling = T(Teksten::GebDatSchenker).empty();
+    taak.PrintRegel("2a_Is de schenker een instelling bedrijf?  _" + taak.JaNeeVeld(instelling));
+    if (instelling) {
+      taak.PrintRegel("2b_Naam instelling of bedrijf              _" + TekstVeld(T(Teksten::SchAchternaam), 40));
+      taak.PrintRegel("2c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiSchenker)));
+      taak.LeegBuffer();
+    } else {
+      taak.PrintWitregel();
+      taak.PrintRegel("2d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamSchenker(), 40));
+      taak.PrintRegel("2e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiSchenker)));
+      taak.PrintRegel("2f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatSchenker), 14));
     }
-  } else if (N(284) != 0) {
-    B("e4_WOZ-waarde onroerende zaak", N(284));
-  }
-  LeegBuffer();
-  PrintKleineWitregel();
-
-  JN("e8_Heeft u een koopsom betaald?", N(316) != 0);
-  PrintKleineWitregel();
-  if (N(316) != 0 && N(320) == 0) JN(" 9_Is deel koopsom kwijtgescholden?", false);
-  if (N(316) != 0 && N(320) != 0) B(" 9_Is deel koopsom kwijtgescholden?  _" + JaNeeVeld(true), N(320));
-  PrintKleineWitregel();
-  B("10_Marktwaarde woning/onroerende zaak", N(288));
-  PrintKleineWitregel();
-  const long double deel = AangifteFactoren.Factor(0);
-  if (std::fabs(static_cast<double>(deel - 100.0L)) < 0.0001) {
-    JN("11_Na schenking eigenaar hele woning/onroerende zaak?", true);
-  } else {
-    JN("11_Na schenking eigenaar hele woning/onroerende zaak?", false);
-    PrintLabelTekst("  _Deel in eigendom overgedragen", TekstVeld(BreukTekst(N(68), N(72)), 9), K);
-  }
-  PrintKleineWitregel();
-  B("12_Betaalde koopsom", N(316));
-  PrintKleineWitregel();
-  JN("13_Rust er vruchtgebruik op de onroerende zaak?", Ja(8));
-  if (Ja(8)) B("  _Waarde bloot eigendom", N(60));
-  LeegBuffer();
-}
-
-void Deel3f() {
-  if (N(436) == 0) return;
-  PrintRubriek("3f", "Landgoed dat valt onder de natuurschoonwet (NSW)");
-  JN("f1_Beroep op art. 7 NSW?", Ja(28));
-  PrintKleineWitregel();
-  PrintRegel("f2_Naam landgoed                           _" + TekstVeld(T(117), 40));
-  const std::string straat = AdresRegel(T(123), T(124), T(125));
-  if (IsNederlandCode(T(128)))
-    PrintAdresNederland(straat, PostcodePlaats(T(126), T(127)), kPlaats);
-  else
-    PrintAdresBuitenland(straat, T(126) + " " + T(127), T(128), T(129), kPlaats);
-  KadastraalAlsGevuld(T(130));
-  LeegBuffer();
-  PrintKleineWitregel();
-  JN("f3_Landgoed opengesteld?", Ja(29));
-  PrintRegel("f4_NSW rangschikking?                   _" + TekstVeld(T(118).empty() ? "Nee" : "Ja " + T(118), 43));
-  const std::string u = !T(118).empty() ? " " : T(119).empty() ? "Nee" : "Ja " + T(119);
-  PrintRegel("f5_Aanvraag gedaan rangschikking?       _" + TekstVeld(u, 15));
-  PrintWitregel();
-  PrintRegel("f7_Waarde landgoed");
-  B("  _Marktwaarde opstallen", N(420));
-  B("  _Marktwaarde landerijen", N(424));
-  B("  _Bestemmingswaarde opstallen", N(428));
-  B("  _Bestemmingswaarde landerijen", N(432));
-  LeegBuffer();
-}
-
-void Deel3h() {
-  if (int64_t{VGW(2)} + VGW(5) == 0) return;
-  PrintRubriek("3h", "Effecten");
-  bool eerder = false;
-  for (int g : {2, 5}) {
-    if (VGW(g) == 0) continue;
-    if (eerder) PrintKleineWitregel();
-    PrintLabelTekst("h1_Typering van de effecten (soort)", TekstVeld(VG(g, 6), 6), K);
-    B("h2_Waarde van de effecten", VGW(g));
-    eerder = true;
-  }
-  LeegBuffer();
-}
-
-void TbsAdres() {
-  if (BOR(32) == 0) return;
-  LeegBuffer();
-  PrintRegel("26_Adres van het ter beschikkings gestelde pand");
-  PrintKleineWitregel();
-  const std::string straat = AdresRegel(T(131), T(132), T(133));
-  if (IsNederlandCode(T(136))) {
-    PrintAdresNederland(straat, PostcodePlaats(T(134), T(135)), kPlaats);
-    if (!T(138).empty()) PrintRegel("  _Kadastraal                              _" + TekstVeld(T(138), 40));
-  } else {
-    PrintAdresBuitenland(straat, T(134) + " " + T(135), T(136), T(137), kPlaats);
-  }
-  PrintWitregel();
-  LeegBuffer();
-}
-
-void Deel3i() {
-  if (!(Ja(17) || Ja(20) || int64_t{BOR(164)} + BOR(152) > 0)) return;
-  PrintRubriek("3i", "Onderneming");
-  PrintRegel("i1_Naam onderneming                        _" + TekstVeld(T(60), 40));
-  PrintRegel("i2_Rechtsvorm                              _" + TekstVeld(T(62), 40));
-  PrintRegel("i3_BSN/RSIN/Fiscaal nummer                 _" + TekstVeld(T(61), 9));
-  PrintKleineWitregel();
-  if (BorRentedragend) {
-    B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(0), KV);
-    B("i5_Koopsom", BOR(4), KV);
-    PrintMinStreep(KV);
-    B("i6_Schenking overgedragen aandeel", BOR(8));
-    B("i7_Liquidatiewaarde overgedragen deel TBS-panden", BOR(12), KV);
-    B("i8_Koopsom", BOR(16), KV);
-    PrintMinStreep(KV);
-    B("i9_Schenking overgedragen deel TBS-panden", BOR(20));
-    PrintKleineWitregel();
-    B("10_Belastinglatentie overgedragen deel", BOR(24), KV);
-    PrintRekenStreep(K, ' ');
-    B("11_Waarde schenking ondernemingsvermogen (incl. TBS-panden)", BOR(28));
-    PrintWitregel();
-    B("12_Liquidatiewaarde gehele TBS-panden", BOR(32));
-    PrintLabelTekst("13_Deel overgedragen TBS-panden (teller / noemer)", TekstVeld(BreukTekst(BOR(36), BOR(40)), 9), K);
-    B("14_Verkrijgingsprijs overgedragen deel ondern. (ontv. schenking)", WERK(32));
-    PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" + JaNeeVeld(Ja(31)));
-    PrintRegel("16_Schenker al 5 jaar eigenaar onderneming?       _" + JaNeeVeld(Ja(32)));
-    PrintRegel("17_Schenker vooroverleg met fiscus over schenking?_" + JaNeeVeld(Ja(33)));
-    PrintKleineWitregel();
-    B("18_Liquidatiewaarde gehele objectieve onderneming", BOR(48));
-    B("19_Going-concernwaarde gehele objectieve onderneming", BOR(52));
-    B("20_Waarde voorw. vrijstelling BOR gehele obj. onderneming", BOR(56));
-    PrintKleineWitregel();
-    B(BOR(48) > BOR(52) ? "21_Liquidatiewaarde overgedragen objectieve onderneming"
-                        : "22_Going-concernwaarde overgedragen objectieve onderneming",
-      BOR(132));
-    PrintLabelTekst("23_Overgedragen deel (teller / noemer)", TekstVeld(BreukTekst(BOR(68), BOR(72)), 9), K);
-    B("24_Waarde voorw. vrijstelling BOR overgedragen obj. onderneming", BOR(76));
-    B("25_Waarde evenredig deel latentie overgedragen deel", WERK(28));
-    PrintWitregel();
-    TbsAdres();
-    PrintRubriek("", "Verklaring gebruik regeling(en) van de bedrijfsopvolgingsregeling");
-    JN("  _Verzoekt de ontvanger van de schenking om uitstel van betaling?", Ja(19));
-    if (Ja(19)) B("  _Geconserveerde waarde voor overgedragen deel onderneming", BOR(152));
-  } else {
-    PrintKleineWitregel();
-    PrintRegel(CursiefVeld("I.v.m. niet van toepassing zijn van BOR met overslaan van niet verzonden vragen:"));
-    B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(0), KV);
-    B("i5_Koopsom", BOR(4), KV);
-    PrintMinStreep(KV);
-    B("i6_Schenking overgedragen aandeel", BOR(8));
-    PrintKleineWitregel();
-    B("10_Belastinglatentie overgedragen deel", BOR(24), KV);
-    PrintRekenStreep(K, ' ');
-    B("11_Waarde schenking ondernemingsvermogen ", BOR(28));
-    PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" + JaNeeVeld(Ja(31)));
-  }
-  LeegBuffer();
-}
-
-void Deel3j() {
-  if (N(296) == 0) return;
-  PrintRubriek("3j", "Schenking op papier");
-  B("j1_Waarde van de schenking op papier", N(296));
-  PrintLabelTekst("j2_Welk rentepercentage is afgesproken in de akte?",
-                  TekstVeld(ExtNaarKorteTekst(5, 4, AangifteFactoren.Factor(10)), 11), K);
-  PrintLabelTekst("  _Is de rente enkelvoudig of samengesteld?", A(30), K);
-  PrintLabelTekst("j3_Datum akte", DatumVeld(T(121), 11), K);
-  PrintLabelTekst("j4_Per welke datum is de schenking opeisbaar?", DatumVeld(T(122), 11), K);
-  LeegBuffer();
-}
-
-void Deel3k() {
-  if (N(388) == 0) return;
-  PrintRubriek("3k", "Vruchtgebruik");
-  B("k1_Waarde vruchtgebruik (bijv. van een woning)", N(388));
-  JN("k2_Is er sprake van stamkapitaal?", N(456) != 0);
-  if (N(456) != 0) {
-    B("k3_Waarde stamkapitaal", N(456));
-    PrintLabelTekst("k4_Omschrijving stamkapitaal", TekstVeld(T(120), 40), KV);
-  }
-  LeegBuffer();
-}
-
-void Deel3l() {
-  if (N(308) == 0) return;
-  PrintRubriek("3l", "Periodieke uitkeringen");
-  PrintRegel("l1_Hangt de uitkering af van iemands leven?       _" + JaNeeVeld(!T(100).empty()));
-  if (!T(100).empty())
-    PrintLabelTekst("  _BSN en geboortedatum", TekstVeld(T(100), 9) + "  " + TekstVeld(T(101), 10), KV);
-  if (!T(102).empty())
-    PrintLabelTekst("  _BSN en geboortedatum", TekstVeld(T(102), 9) + "  " + TekstVeld(T(103), 10), KV);
-  if (!T(100).empty() && !T(102).empty()) {
-    const std::string v = Ja(10) ? "kortstlevende" : Ja(9) ? "langstlevende" : "n.v.t.";
-    PrintLabelTekst("  _Looptijd afhankelijk van", TekstVeld(v, 15), KV);
-  }
-  B("l2_Jaarbedrag periodieke uitkeringen", N(308), KV);
-  PrintLabelTekst("l3_Datum ontstaan aanspraak", DatumVeld(T(79), 10), KV);
-  PrintRegel("l4_Heeft de uitkering een vaste einddatum?        _" + JaNeeVeld(!T(80).empty()));
-  if (!T(80).empty()) PrintLabelTekst("  _Datum laatste uitkering", DatumVeld(T(80), 10), KV);
-  if (!A(36).empty()) PrintRegel("l5_Betaalt ontvanger IB over per. uitkeringen?    _" + JaNeeVeld(Ja(36)));
-  LeegBuffer();
-}
-
-void Deel3m3n() {
-  PrintBedragRubriek("3m", "Roerende zaken", "Marktwaarde roerende zaak", N(392));
-  if (N(392) > 0) PrintLabelTekst("  _Soort roerende zaak", VG(3, 10), K);
-  LeegBuffer();
-  if (VGW(3) == 0) return;
-  PrintRubriek("3n", "Andere schenking");
-  PrintRegel("3n_Omschrijving schenking");
-  for (int s = 1; s <= 6; ++s)
-    if (!VG(3, s).empty()) PrintRegel("  _" + TekstVeld(VG(3, s), 60));
-  B("  _Waarde schenking", VGW(3));
-  LeegBuffer();
-}
-
-void Sectie3() {
-  PrintSectieTitel("3 _Gegevens van de schenking", 81);
-  PrintWitregel();
-  PrintRegel("  _" + VetVeld("Let op! ") + "Krijgt u meerdere schenkingen?");
-  PrintRegel("  _Vul dan voor elke schenking een apart formulier in.");
-  PrintWitregel();
-  PrintRegel("3a_Datum van de schenking                         _" + DatumVeld(T(4), 11));
-  PrintWitregel();
-  PrintRegel("3b_Is de schenking herroepbaar?                   _" + JaNeeVeld(Ja(4)));
-  LeegBuffer();
-  Soorten();
-  PrintBedragRubriek("3d", "Geldbedrag", "Bedrag van de schenking", N(40));
-  Deel3e();
-  Deel3f();
-  PrintBedragRubriek("3g", "Kwijtschelding van schuld", "Bedrag van de schuld die is kwijtgescholden", N(292));
-  Deel3h();
-  Deel3i();
-  Deel3j();
-  Deel3k();
-  Deel3l();
-  Deel3m3n();
-}
-
-std::string BijzondereNaam(char c) {
-  switch (c) {
-    case 'f':
-      return "Vrijstelling ANBI / SBBI";
-    case 'k':
-      return "Vrijstelling schuldenaar)";
-    case 'l':
-      return "Vrijstelling natuurlijke verbintenis)";
-    case 'm':
-      return "Schenking door de Koning (of aanverwanten)";
-    case 'n':
-      return "Schenking door Staat, provincie of gemeente";
-    case 'o':
-      return "Uitkering IB belast is";
-    default:
-      return "Uitkering aan nabestaande van een werknemer";
-  }
-}
-
-std::string MetPunten(int bedrag) { return ZonderSpaties(IntMetPunten(bedrag, 9)); }
-
-void Sectie4() {
-  PrintSectieTitel("4 _Eenmalige en bijzondere vrijstellingen", 81);
-  PrintWitregel();
-  const std::string code = A(12);
-  const char c = code.empty() ? '\0' : code[0];
-  const std::string p = Hoofdletters(A(16));
-  const bool eenmalig = c == 'b';
-  const bool woning = (c == 'h' || c == 'i' || c == 'j') && p == "W";
-  const bool studie = c == 'c' && p == "S";
-  const bool bijzonder = c != '\0' && std::string("fklmnoq").find(c) != std::string::npos;
-  const bool ander = c == 'r';
-  const bool iets = eenmalig || woning || studie || bijzonder || ander;
-
-  PrintRegel("4a_Wilt u gebruikmaken van een eenmalige of ");
-  JN("  _bijzondere vrijstelling?", iets, KV);
-  if (!iets) {
-    LeegBuffer();
-    return;
-  }
-  PrintWitregel();
-  PrintRegel("4b_Van welke vrijstelling wilt u gebruikmaken?");
-  PrintKleineWitregel();
-  JN("  _Eenmalige verhoogde vrijstelling", eenmalig, KV);
-  PrintKleineWitregel();
-
-  PrintRegel("  _Eenmalig verhoogde vrijstelling voor");
-  JN("  _de eigen woning?", woning, KV);
-  PrintRegel("  _Welk bedrag van de schenking");
-  if (woning) {
-    B("  _is al besteed aan de eigen woning", N(408), KV);
-    B("  _zal nog besteed worden aan de eigen woning", N(268), KV);
-  } else {
-    PrintRegel("  _is al besteed aan de eigen woning?");
-    PrintRegel("  _zal nog besteed worden aan de eigen woning?");
-  }
-  PrintKleineWitregel();
-
-  PrintRegel("  _Eenmalig verhoogde vrijstelling voor");
-  JN("  _het financieren van een dure studie", studie, KV);
-  if (studie) {
-    PrintRegel("  _Welk bedrag van de schenking");
-    B("  _is al besteed aan de dure studie", N(408), KV);
-    B("  _zal nog besteed worden aan de dure studie", N(268), KV);
-    PrintRegel("  _Is in een notariële akte vastgelegd dat u deze schenking gebruikt"_w);
-    JN("  _voor een dure studie?", Ja(15), KV);
-    PrintLabelTekst("  _Datum akte", TekstVeld(T(45), 10), KV);
-    PrintLabelTekst("  _Protocolnummer notaris", T(90), KV);
-    PrintLabelTekst("  _Vestigingsplaats notaris", T(89), KV);
-    PrintLabelTekst("  _Naam notaris", VoegNaamSamen(T(82), T(83), T(84)), KV);
+    taak.PrintWitregel();
+    const std::string apv = VG(4, 9);
+    taak.PrintRegel("2g_Komt schenking uit APV                  _" + taak.JaNeeVeld(!apv.empty()));
+    if (!apv.empty()) {
+      const int w = std::min(59, std::max(40, static_cast<int>(apv.size())));
+      taak.PrintRegel("2h_Naam APV              _" + TekstVeld(apv, w));
+      taak.PrintRegel("2i_RSIN/fiscaal nummer   _" + TekstVeld(VG(4, 10), 9));
+      taak.PrintRegel("2j_Rechtsvorm            _" + TekstVeld(VG(4, 7), 9));
+      taak.PrintRegel("2k_Landcode              _" + TekstVeld(VG(4, 8), 3));
+    }
+    taak.LeegBuffer();
   }
 
-  PrintKleineWitregel();
-  JN("  _Een bijzondere vrijstelling", bijzonder, KV);
-  if (bijzonder) {
-    PrintRegel("  _Namelijk:");
-    PrintKleineWitregel();
-    PrintRegel("  _" + TekstVeld(BijzondereNaam(c) + " van " + afdruk::ValutaTeken + " " + MetPunten(N(20)), 70));
+  void Soorten() {
+    taak.PrintWitregel();
+    taak.PrintRegel("3c_Om wat voor soort schenking gaat het?");
+    taak.PrintKleineWitregel();
+    const struct {
+      const char* label;
+      bool c;
+    } soorten[] = {
+        {"  _- geld                                         _", N(Bedragen::Geld) != 0},
+        {"  _- woning of andere onroerende zaak             _", VGW(1) != 0 && A(Antwoorden::OnrZaakSoort) != "l"},
+        {"  _- landgoed onder de NSW                        _", N(Bedragen::NswWevSom) != 0},
+        {"  _- kwijtschelding van een schuld of lening      _", N(Bedragen::Kwijtschelding1) != 0},
+        {"  _- aandelen en andere effecten                  _", int64_t{VGW(2)} + VGW(5) != 0},
+        {"  _- ondernemingsvermogen                         _",
+         Ja(Antwoorden::OndernemingsVermogen) || Ja(Antwoorden::AanmerkelijkBelang) ||
+             int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) > 0},
+        {"  _- een schenking op papier                      _", N(Bedragen::Kwijtschelding2) != 0},
+        {"  _- vruchtgebruik (bijv. van een woning)         _", N(Bedragen::Vruchtgebruik1) != 0},
+        {"  _- een periodieke uitkering                     _", N(Bedragen::PeriodiekPerJaar) != 0},
+        {"  _- roerende zaken zoals een auto of kunst       _", N(Bedragen::RenteloosLening) != 0},
+        {"  _- een andere schenking                         _", VGW(3) != 0},
+    };
+    for (const auto& s : soorten) taak.PrintRegel(s.label + taak.JaOfLeegVeld(s.c));
+    taak.LeegBuffer();
   }
 
-  PrintWitregel();
-  if (ander) {
-    PrintRegel("  _Andere vrijstelling t.w.v. " + MetPunten(N(460)));
-    PrintRegel("  _Toelichting");
-    PrintRegel("  _" + TekstVeld(std::string(AangifteRegels.Regel(1)), 60));
-    for (int r : {2, 3})
-      if (!std::string(AangifteRegels.Regel(r)).empty()) PrintRegel("  _" + TekstVeld(std::string(AangifteRegels.Regel(r)), 60));
-    PrintWitregel();
+  void KadastraalAlsGevuld(const std::string& kadaster) {
+    if (kadaster.empty()) return;
+    taak.PrintKleineWitregel();
+    taak.PrintRegel("  _" + VetVeld("Geen adres bekend?"));
+    taak.PrintRegel("  _Kadastrale gegevens                     _" + TekstVeld(kadaster, 40));
   }
 
-  if (!eenmalig && !woning && !studie)
-    PrintRegel("4c_Heeft u een partner?");
-  else
-    JN("4c_Heeft u een partner?", !T(27).empty() || !T(28).empty() || !T(29).empty(), KV);
-  LeegBuffer();
-}
+  void Deel3e() {
+    if (VGW(1) == 0) return;
+    PrintRubriek("3e", "Woning of onroerende zaak");
+    taak.PrintRegel("e1_Adres van de woning of onroerende zaak");
+    const std::string straat = AdresRegel(VG(1, 1), VG(1, 2), VG(1, 3));
+    if (IsNederlandCode(VG(1, 8))) {
+      PrintAdresNederland(straat, PostcodePlaats(VG(1, 4), VG(1, 5)), kPlaats);
+      taak.PrintKleineWitregel();
+      PrintAdresBuitenlandLeeg(kPlaats);
+    } else {
+      PrintAdresNederlandLeeg(kPlaats);
+      taak.PrintKleineWitregel();
+      PrintAdresBuitenland(straat, VG(1, 4) + " " + VG(1, 5), VG(1, 8), VG(1, 6), kPlaats);
+    }
+    KadastraalAlsGevuld(VG(1, 7));
+    taak.LeegBuffer();
 
-void Sectie5() {
-  PrintSectieTitel("5 _Aanslag schenkbelasting", 81);
-  PrintWitregel();
-  PrintRegel("5a_Is over deze schenking ook schenkbelasting of soortgelijke");
-  if (N(184) != 0) {
-    B("  _belasting betaald buiten Nederland?       _" + JaNeeVeld(true), N(184));
-    PrintLabelTekst("  _Landcode van land waar deze belasting is betaald ", std::string(AangifteRegels.Regel(8)), K);
-  } else {
-    JN("  _belasting betaald buiten Nederland?       _", false);
+    const bool woning = A(Antwoorden::OnrZaakSoort) == "w";
+    JN("e2_Is de onroerende zaak een woning?", woning);
+    taak.PrintKleineWitregel();
+    if (woning) {
+      JN("e3_Kan woning afzonderlijk worden verkocht?", A(Antwoorden::AfzonderlijkTeVerkopen) != "n");
+      taak.PrintKleineWitregel();
+      B("e4_WOZ-waarde woning", N(Bedragen::OnroerendWoz));
+      taak.PrintKleineWitregel();
+      JN("e5_Gaat het om verhuurde/verpachte woning?", Ja(Antwoorden::OnrZaakVerhuurd));
+      if (Ja(Antwoorden::OnrZaakVerhuurd) && N(Bedragen::OnrZaakJaarhuur) != -1) {
+        B("  _Bedrag jaarlijkse huur of pacht", N(Bedragen::OnrZaakJaarhuur));
+        taak.PrintLabelTekst("  _Is huur/pacht marktconform?", taak.JaNeeVeld(true), K);
+        JN("  _Is begiftigde de huurder/pachter", Ja(Antwoorden::OntvangerIsHuurder));
+      }
+      if (Ja(Antwoorden::OnrZaakVerhuurd)) {
+        taak.PrintKleineWitregel();
+        JN("e6_Is woning geheel verhuurd/verpacht?", N(Bedragen::OnrZaakM2Verhuurd) == N(Bedragen::OnrZaakM2Totaal));
+        if (N(Bedragen::OnrZaakM2Verhuurd) != N(Bedragen::OnrZaakM2Totaal)) {
+          // Square metres: no currency sign.
+          const bool teken = taak.ValutaTekenTonen;
+          taak.ValutaTekenTonen = false;
+          B("  _Oppervlakte van de woning", N(Bedragen::OnrZaakM2Totaal));
+          B("  _Oppervlakte verhuurd/verpacht deel", N(Bedragen::OnrZaakM2Verhuurd));
+          taak.ValutaTekenTonen = teken;
+        }
+      }
+      taak.PrintKleineWitregel();
+      JN("e7_Moet er erfpacht worden betaald?", Ja(Antwoorden::OnrZaakErfpacht));
+      if (Ja(Antwoorden::OnrZaakErfpacht)) {
+        B("  _Bedrag jaarlijkse erfpacht", N(Bedragen::OnrZaakJaarerfpacht));
+        taak.PrintLabelTekst("  _Einddatum erfpacht", DatumVeld(T(Teksten::OnrZaakErfpachtEinde), 8), K);
+      }
+    } else if (N(Bedragen::OnroerendWoz) != 0) {
+      B("e4_WOZ-waarde onroerende zaak", N(Bedragen::OnroerendWoz));
+    }
+    taak.LeegBuffer();
+    taak.PrintKleineWitregel();
+
+    JN("e8_Heeft u een koopsom betaald?", N(Bedragen::OnrZaakKoopsom) != 0);
+    taak.PrintKleineWitregel();
+    if (N(Bedragen::OnrZaakKoopsom) != 0 && N(Bedragen::OnrZaakKoopsomKwijt) == 0)
+      JN(" 9_Is deel koopsom kwijtgescholden?", false);
+    if (N(Bedragen::OnrZaakKoopsom) != 0 && N(Bedragen::OnrZaakKoopsomKwijt) != 0)
+      B(" 9_Is deel koopsom kwijtgescholden?  _" + taak.JaNeeVeld(true), N(Bedragen::OnrZaakKoopsomKwijt));
+    taak.PrintKleineWitregel();
+    B("10_Marktwaarde woning/onroerende zaak", N(Bedragen::OnroerendWev));
+    taak.PrintKleineWitregel();
+    const long double deel = aangifte.AangifteFactoren.Factor(0);
+    if (std::fabs(static_cast<double>(deel - 100.0L)) < 0.0001) {
+      JN("11_Na schenking eigenaar hele woning/onroerende zaak?", true);
+    } else {
+      JN("11_Na schenking eigenaar hele woning/onroerende zaak?", false);
+      taak.PrintLabelTekst(
+          "  _Deel in eigendom overgedragen",
+          TekstVeld(BreukTekst(N(Bedragen::OnrZaakEigendomTeller), N(Bedragen::OnrZaakEigendomNoemer)), 9), K);
+    }
+    taak.PrintKleineWitregel();
+    B("12_Betaalde koopsom", N(Bedragen::OnrZaakKoopsom));
+    taak.PrintKleineWitregel();
+    JN("13_Rust er vruchtgebruik op de onroerende zaak?", Ja(Antwoorden::OnrZaakVruchtgebruik));
+    if (Ja(Antwoorden::OnrZaakVruchtgebruik)) B("  _Waarde bloot eigendom", N(Bedragen::BlooteEigendom));
+    taak.LeegBuffer();
   }
-  PrintWitregel();
-  JN("5b_Moet er overdrachtsbelasting worden verrekend?", N(228) != 0);
-  if (N(228) != 0) PrintBedragAlsNietNul("  _Te verrekenen overdrachtsbelasting", K, N(228));
-  PrintWitregel();
-  PrintRegel("5c_Als er schenkbelasting moet worden betaald,");
-  PrintRegel("  _wie betaalt die dan?                      _" +
-             TekstVeld(A(13) == "s" ? "De schenker" : "De ontvanger van de schenking", 30));
-  PrintWitregel();
-  PrintRegel("5d_Is er sprake van");
-  JN("  _bovenmatige erfrechtelijke rente bij leven uitbetaald?", Ja(23));
-  JN("  _verblijvingsbeding in maatschapscontract?", Ja(24));
-  JN("  _vruchtgebruik van renteloze lening (aan een mens)?", Ja(25));
-  JN("  _andere bijzondere situatie?", Ja(26));
-  LeegBuffer();
-}
 
-// The identification lines of sections 6 and 7 by the length of the number.
-void Identificatie(const std::string& id) {
-  const auto n = id.size();
-  if (n == 9)
-    PrintRegel("  _BSN/RSIN                                _" +
-               TekstVeld(BSNVerminktPrinten ? FiNummerOpmaak(FiNummerAfgeschermd(id)) : FiNummerOpmaak(id), 40));
-  else
-    PrintRegel("  _BSN/RSIN");
-  if (n == 6)
-    PrintRegel("  _Beconnummer                             _" + TekstVeld(id, 40));
-  else
-    PrintRegel("  _Beconnummer");
-  if (n == 5)
-    PrintRegel("  _Protocolnummer                          _" + TekstVeld("0" + id, 40));
-  else
-    PrintRegel("  _Protocolnummer");
-}
-
-void Sectie6() {
-  PrintSectieTitel("6 _Correspondentieadres", 81);
-  PrintWitregel();
-  PrintRegel("  _Akkoord dat ontvanger van de schenking alle correspondentie");
-  JN("  _mbt de schenking (waaronder de aanslag) krijgt?", A(1) != "n");
-  LeegBuffer();
-  if (A(1) != "n") return;
-  PrintWitregel();
-  PrintRegel("  _Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamContactpersoon(), 40));
-  PrintRegel("  _Naam instelling                         _" + TekstVeld(T(116), 40));
-  PrintKleineWitregel();
-  if (IsNederlandCode(T(5))) {
-    PrintAdresNederland(AdresContactpersoon(), PostcodePlaatsContactpersoon(), kPlaats);
-    PrintKleineWitregel();
-    PrintAdresBuitenlandLeeg(kPlaats);
-  } else {
-    PrintAdresNederlandLeeg(kPlaats);
-    PrintKleineWitregel();
-    PrintAdresBuitenland(AdresRegel(T(54), T(55), T(56)), T(57) + " " + T(58), T(5), T(26), kPlaats);
+  void Deel3f() {
+    if (N(Bedragen::NswWevSom) == 0) return;
+    PrintRubriek("3f", "Landgoed dat valt onder de natuurschoonwet (NSW)");
+    JN("f1_Beroep op art. 7 NSW?", Ja(Antwoorden::NswArtikel7));
+    taak.PrintKleineWitregel();
+    taak.PrintRegel("f2_Naam landgoed                           _" + TekstVeld(T(Teksten::NswLandgoed), 40));
+    const std::string straat = AdresRegel(T(Teksten::NswStraat), T(Teksten::NswHuisnr), T(Teksten::NswToevoeging));
+    if (IsNederlandCode(T(Teksten::NswLandcode)))
+      PrintAdresNederland(straat, PostcodePlaats(T(Teksten::NswPostcode), T(Teksten::NswPlaats)), kPlaats);
+    else
+      PrintAdresBuitenland(straat, T(Teksten::NswPostcode) + " " + T(Teksten::NswPlaats), T(Teksten::NswLandcode),
+                           T(Teksten::NswLand), kPlaats);
+    KadastraalAlsGevuld(T(Teksten::NswKadastraal));
+    taak.LeegBuffer();
+    taak.PrintKleineWitregel();
+    JN("f3_Landgoed opengesteld?", Ja(Antwoorden::NswOpengesteld));
+    taak.PrintRegel("f4_NSW rangschikking?                   _" +
+                    TekstVeld(T(Teksten::NswBeschikking).empty() ? "Nee" : "Ja " + T(Teksten::NswBeschikking), 43));
+    const std::string u = !T(Teksten::NswBeschikking).empty()    ? " "
+                          : T(Teksten::NswDatumAanvraag).empty() ? "Nee"
+                                                                 : "Ja " + T(Teksten::NswDatumAanvraag);
+    taak.PrintRegel("f5_Aanvraag gedaan rangschikking?       _" + TekstVeld(u, 15));
+    taak.PrintWitregel();
+    taak.PrintRegel("f7_Waarde landgoed");
+    B("  _Marktwaarde opstallen", N(Bedragen::NswWevOpstallen));
+    B("  _Marktwaarde landerijen", N(Bedragen::NswWevLanderijen));
+    B("  _Bestemmingswaarde opstallen", N(Bedragen::NswBwOpstallen));
+    B("  _Bestemmingswaarde landerijen", N(Bedragen::NswBwLanderijen));
+    taak.LeegBuffer();
   }
-  PrintKleineWitregel();
-  Identificatie(T(53));
-  PrintRegel("  _Telefoon                                _" + TekstVeld(T(59), 40));
-  PrintRegel("  _E-mailadres                             _" + TekstVeld(T(1), 40));
-  LeegBuffer();
-}
 
-void Sectie7() {
-  PrintSectieTitel("7 _Ondertekening aangever", 81);
-  PrintKleineWitregel();
-  PrintRegel("  _Voorletters, tussenvoegsel, achternaam  _" + TekstVeld(NaamAangever(), 40));
-  PrintRegel("  _Naam instelling                         _" + TekstVeld(T(115), 40));
-  PrintKleineWitregel();
-  Identificatie(T(99));
-  PrintKleineWitregel();
-  const std::string d = T(114) == "Vandaag" ? DatumMetScheiding(Vandaag(), '-') : T(114);
-  PrintRegel("  _Datum                                   _" + TekstVeld(d, 40));
-  PrintWitregel();
-  PrintWitregel();
-  PrintRegel("  _Handtekening                            _" + TekstVeld(" ", 40));
-  PrintRegel("  _                                        _" + TekstVeld(" ", 40));
-  PrintRegel("  _                                        _" + TekstVeld(" ", 40));
-  LeegBuffer();
-}
+  void Deel3h() {
+    if (int64_t{VGW(2)} + VGW(5) == 0) return;
+    PrintRubriek("3h", "Effecten");
+    bool eerder = false;
+    for (int g : {2, 5}) {
+      if (VGW(g) == 0) continue;
+      if (eerder) taak.PrintKleineWitregel();
+      taak.PrintLabelTekst("h1_Typering van de effecten (soort)", TekstVeld(VG(g, 6), 6), K);
+      B("h2_Waarde van de effecten", VGW(g));
+      eerder = true;
+    }
+    taak.LeegBuffer();
+  }
 
-void Slot() {
-  PrintWitregel();
-  PrintRegel("Deze aangifte volgt vraagstelling");
-  PrintRegel("van de officiële aangifte schenkbelasting "_w + FiscJaarTekst);
-  PrintWitregel();
-  PrintRegel("Deze aangifteprintout is   V O O R   E I G E N   G E B R U I K");
-  PrintKleineWitregel();
-  PrintRegel("Stuur de aangifte vanuit Donavo digitaal in, of");
-  PrintRegel("neem de gegevens over op het uitgereikte/gedownloade biljet");
-  LeegBuffer();
-}
+  void TbsAdres() {
+    if (BOR(BorData::TbsWaarde) == 0) return;
+    taak.LeegBuffer();
+    taak.PrintRegel("26_Adres van het ter beschikkings gestelde pand");
+    taak.PrintKleineWitregel();
+    const std::string straat = AdresRegel(T(Teksten::TbsStraat), T(Teksten::TbsHuisnr), T(Teksten::TbsToevoeging));
+    if (IsNederlandCode(T(Teksten::TbsLandcode))) {
+      PrintAdresNederland(straat, PostcodePlaats(T(Teksten::TbsPostcode), T(Teksten::TbsPlaats)), kPlaats);
+      if (!T(Teksten::TbsKadastraal).empty())
+        taak.PrintRegel("  _Kadastraal                              _" + TekstVeld(T(Teksten::TbsKadastraal), 40));
+    } else {
+      PrintAdresBuitenland(straat, T(Teksten::TbsPostcode) + " " + T(Teksten::TbsPlaats), T(Teksten::TbsLandcode),
+                           T(Teksten::TbsLand), kPlaats);
+    }
+    taak.PrintWitregel();
+    taak.LeegBuffer();
+  }
+
+  void Deel3i() {
+    if (!(Ja(Antwoorden::OndernemingsVermogen) || Ja(Antwoorden::AanmerkelijkBelang) ||
+          int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) > 0))
+      return;
+    PrintRubriek("3i", "Onderneming");
+    taak.PrintRegel("i1_Naam onderneming                        _" + TekstVeld(T(Teksten::OndNaam), 40));
+    taak.PrintRegel("i2_Rechtsvorm                              _" + TekstVeld(T(Teksten::OndRechtsvorm), 40));
+    taak.PrintRegel("i3_BSN/RSIN/Fiscaal nummer                 _" + TekstVeld(T(Teksten::OndBsnRsin), 9));
+    taak.PrintKleineWitregel();
+    if (BorRentedragend) {
+      B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
+      B("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
+      taak.PrintMinStreep(KV);
+      B("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
+      B("i7_Liquidatiewaarde overgedragen deel TBS-panden", BOR(BorData::TbsWaardeDeel), KV);
+      B("i8_Koopsom", BOR(BorData::TbsKoopsomDeel), KV);
+      taak.PrintMinStreep(KV);
+      B("i9_Schenking overgedragen deel TBS-panden", BOR(BorData::TbsSchenkingDeel));
+      taak.PrintKleineWitregel();
+      B("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
+      taak.PrintRekenStreep(K, ' ');
+      B("11_Waarde schenking ondernemingsvermogen (incl. TBS-panden)", BOR(BorData::OndernemingsvermogenInSchenking));
+      taak.PrintWitregel();
+      B("12_Liquidatiewaarde gehele TBS-panden", BOR(BorData::TbsWaarde));
+      taak.PrintLabelTekst("13_Deel overgedragen TBS-panden (teller / noemer)",
+                           TekstVeld(BreukTekst(BOR(BorData::TbsTeller), BOR(BorData::TbsNoemer)), 9), K);
+      B("14_Verkrijgingsprijs overgedragen deel ondern. (ontv. schenking)", WERK(BorWerk::Verkrijgingsprijs));
+      taak.PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" +
+                      taak.JaNeeVeld(Ja(Antwoorden::DoorschuivenIb)));
+      taak.PrintRegel("16_Schenker al 5 jaar eigenaar onderneming?       _" +
+                      taak.JaNeeVeld(Ja(Antwoorden::Bezitseis)));
+      taak.PrintRegel("17_Schenker vooroverleg met fiscus over schenking?_" +
+                      taak.JaNeeVeld(Ja(Antwoorden::Vooroverleg)));
+      taak.PrintKleineWitregel();
+      B("18_Liquidatiewaarde gehele objectieve onderneming", BOR(BorData::Liquidatiewaarde));
+      B("19_Going-concernwaarde gehele objectieve onderneming", BOR(BorData::GoingConcernWaarde));
+      B("20_Waarde voorw. vrijstelling BOR gehele obj. onderneming", BOR(BorData::VrijstellingGeheel));
+      taak.PrintKleineWitregel();
+      B(BOR(BorData::Liquidatiewaarde) > BOR(BorData::GoingConcernWaarde)
+            ? "21_Liquidatiewaarde overgedragen objectieve onderneming"
+            : "22_Going-concernwaarde overgedragen objectieve onderneming",
+        BOR(BorData::WaardeOvergedragenDeel));
+      taak.PrintLabelTekst("23_Overgedragen deel (teller / noemer)",
+                           TekstVeld(BreukTekst(BOR(BorData::DeelTeller), BOR(BorData::DeelNoemer)), 9), K);
+      B("24_Waarde voorw. vrijstelling BOR overgedragen obj. onderneming", BOR(BorData::VrijstellingBOR));
+      B("25_Waarde evenredig deel latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld));
+      taak.PrintWitregel();
+      TbsAdres();
+      PrintRubriek("", "Verklaring gebruik regeling(en) van de bedrijfsopvolgingsregeling");
+      JN("  _Verzoekt de ontvanger van de schenking om uitstel van betaling?", Ja(Antwoorden::UitstelBetaling));
+      if (Ja(Antwoorden::UitstelBetaling))
+        B("  _Geconserveerde waarde voor overgedragen deel onderneming", BOR(BorData::ConsInSchenking));
+    } else {
+      taak.PrintKleineWitregel();
+      taak.PrintRegel(
+          CursiefVeld("I.v.m. niet van toepassing zijn van BOR met "
+                      "overslaan van niet verzonden vragen:"));
+      B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
+      B("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
+      taak.PrintMinStreep(KV);
+      B("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
+      taak.PrintKleineWitregel();
+      B("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
+      taak.PrintRekenStreep(K, ' ');
+      B("11_Waarde schenking ondernemingsvermogen ", BOR(BorData::OndernemingsvermogenInSchenking));
+      taak.PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" +
+                      taak.JaNeeVeld(Ja(Antwoorden::DoorschuivenIb)));
+    }
+    taak.LeegBuffer();
+  }
+
+  void Deel3j() {
+    if (N(Bedragen::Kwijtschelding2) == 0) return;
+    PrintRubriek("3j", "Schenking op papier");
+    B("j1_Waarde van de schenking op papier", N(Bedragen::Kwijtschelding2));
+    taak.PrintLabelTekst("j2_Welk rentepercentage is afgesproken in de akte?",
+                         TekstVeld(ExtNaarKorteTekst(5, 4, aangifte.AangifteFactoren.Factor(10)), 11), K);
+    taak.PrintLabelTekst("  _Is de rente enkelvoudig of samengesteld?", A(Antwoorden::SopRente), K);
+    taak.PrintLabelTekst("j3_Datum akte", DatumVeld(T(Teksten::SopDatumAkte), 11), K);
+    taak.PrintLabelTekst("j4_Per welke datum is de schenking opeisbaar?", DatumVeld(T(Teksten::SopDatumOpeisbaar), 11),
+                         K);
+    taak.LeegBuffer();
+  }
+
+  void Deel3k() {
+    if (N(Bedragen::Vruchtgebruik1) == 0) return;
+    PrintRubriek("3k", "Vruchtgebruik");
+    B("k1_Waarde vruchtgebruik (bijv. van een woning)", N(Bedragen::Vruchtgebruik1));
+    JN("k2_Is er sprake van stamkapitaal?", N(Bedragen::Vruchtgebruik2) != 0);
+    if (N(Bedragen::Vruchtgebruik2) != 0) {
+      B("k3_Waarde stamkapitaal", N(Bedragen::Vruchtgebruik2));
+      taak.PrintLabelTekst("k4_Omschrijving stamkapitaal", TekstVeld(T(Teksten::StamkapitaalOms), 40), KV);
+    }
+    taak.LeegBuffer();
+  }
+
+  void Deel3l() {
+    if (N(Bedragen::PeriodiekPerJaar) == 0) return;
+    PrintRubriek("3l", "Periodieke uitkeringen");
+    taak.PrintRegel("l1_Hangt de uitkering af van iemands leven?       _" +
+                    taak.JaNeeVeld(!T(Teksten::PeriodiekBsn1).empty()));
+    if (!T(Teksten::PeriodiekBsn1).empty())
+      taak.PrintLabelTekst("  _BSN en geboortedatum",
+                           TekstVeld(T(Teksten::PeriodiekBsn1), 9) + "  " + TekstVeld(T(Teksten::PeriodiekGebDat1), 10),
+                           KV);
+    if (!T(Teksten::PeriodiekBsn2).empty())
+      taak.PrintLabelTekst("  _BSN en geboortedatum",
+                           TekstVeld(T(Teksten::PeriodiekBsn2), 9) + "  " + TekstVeld(T(Teksten::PeriodiekGebDat2), 10),
+                           KV);
+    if (!T(Teksten::PeriodiekBsn1).empty() && !T(Teksten::PeriodiekBsn2).empty()) {
+      const std::string v = Ja(Antwoorden::PeriodiekKortstLevende)   ? "kortstlevende"
+                            : Ja(Antwoorden::PeriodiekLangstLevende) ? "langstlevende"
+                                                                     : "n.v.t.";
+      taak.PrintLabelTekst("  _Looptijd afhankelijk van", TekstVeld(v, 15), KV);
+    }
+    B("l2_Jaarbedrag periodieke uitkeringen", N(Bedragen::PeriodiekPerJaar), KV);
+    taak.PrintLabelTekst("l3_Datum ontstaan aanspraak", DatumVeld(T(Teksten::PeriodiekBegin), 10), KV);
+    taak.PrintRegel("l4_Heeft de uitkering een vaste einddatum?        _" +
+                    taak.JaNeeVeld(!T(Teksten::PeriodiekEinde).empty()));
+    if (!T(Teksten::PeriodiekEinde).empty())
+      taak.PrintLabelTekst("  _Datum laatste uitkering", DatumVeld(T(Teksten::PeriodiekEinde), 10), KV);
+    if (!A(Antwoorden::IbOverPeriodiek).empty())
+      taak.PrintRegel("l5_Betaalt ontvanger IB over per. uitkeringen?    _" +
+                      taak.JaNeeVeld(Ja(Antwoorden::IbOverPeriodiek)));
+    taak.LeegBuffer();
+  }
+
+  void Deel3m3n() {
+    PrintBedragRubriek("3m", "Roerende zaken", "Marktwaarde roerende zaak", N(Bedragen::RenteloosLening));
+    if (N(Bedragen::RenteloosLening) > 0) taak.PrintLabelTekst("  _Soort roerende zaak", VG(3, 10), K);
+    taak.LeegBuffer();
+    if (VGW(3) == 0) return;
+    PrintRubriek("3n", "Andere schenking");
+    taak.PrintRegel("3n_Omschrijving schenking");
+    for (int s = 1; s <= 6; ++s)
+      if (!VG(3, s).empty()) taak.PrintRegel("  _" + TekstVeld(VG(3, s), 60));
+    B("  _Waarde schenking", VGW(3));
+    taak.LeegBuffer();
+  }
+
+  void Sectie3() {
+    PrintSectieTitel("3 _Gegevens van de schenking", 81);
+    taak.PrintWitregel();
+    taak.PrintRegel("  _" + VetVeld("Let op! ") + "Krijgt u meerdere schenkingen?");
+    taak.PrintRegel("  _Vul dan voor elke schenking een apart formulier in.");
+    taak.PrintWitregel();
+    taak.PrintRegel("3a_Datum van de schenking                         _" + DatumVeld(T(Teksten::DatumSchenking), 11));
+    taak.PrintWitregel();
+    taak.PrintRegel("3b_Is de schenking herroepbaar?                   _" +
+                    taak.JaNeeVeld(Ja(Antwoorden::Herroepbaar)));
+    taak.LeegBuffer();
+    Soorten();
+    PrintBedragRubriek("3d", "Geldbedrag", "Bedrag van de schenking", N(Bedragen::Geld));
+    Deel3e();
+    Deel3f();
+    PrintBedragRubriek("3g", "Kwijtschelding van schuld", "Bedrag van de schuld die is kwijtgescholden",
+                       N(Bedragen::Kwijtschelding1));
+    Deel3h();
+    Deel3i();
+    Deel3j();
+    Deel3k();
+    Deel3l();
+    Deel3m3n();
+  }
+
+  std::string BijzondereNaam(char c) {
+    switch (c) {
+      case 'f': return "Vrijstelling ANBI / SBBI";
+      case 'k': return "Vrijstelling schuldenaar)";
+      case 'l': return "Vrijstelling natuurlijke verbintenis)";
+      case 'm': return "Schenking door de Koning (of aanverwanten)";
+      case 'n': return "Schenking door Staat, provincie of gemeente";
+      case 'o': return "Uitkering IB belast is";
+      default: return "Uitkering aan nabestaande van een werknemer";
+    }
+  }
+
+  std::string MetPunten(int bedrag) { return ZonderSpaties(IntMetPunten(bedrag, 9)); }
+
+  void Sectie4() {
+    PrintSectieTitel("4 _Eenmalige en bijzondere vrijstellingen", 81);
+    taak.PrintWitregel();
+    const std::string code = A(Antwoorden::Vrijstellingscode);
+    const char c = code.empty() ? '\0' : code[0];
+    const std::string p = Hoofdletters(A(Antwoorden::WoningStudie));
+    const bool eenmalig = c == 'b';
+    const bool woning = (c == 'h' || c == 'i' || c == 'j') && p == "W";
+    const bool studie = c == 'c' && p == "S";
+    const bool bijzonder = c != '\0' && std::string("fklmnoq").find(c) != std::string::npos;
+    const bool ander = c == 'r';
+    const bool iets = eenmalig || woning || studie || bijzonder || ander;
+
+    taak.PrintRegel("4a_Wilt u gebruikmaken van een eenmalige of ");
+    JN("  _bijzondere vrijstelling?", iets, KV);
+    if (!iets) {
+      taak.LeegBuffer();
+      return;
+    }
+    taak.PrintWitregel();
+    taak.PrintRegel("4b_Van welke vrijstelling wilt u gebruikmaken?");
+    taak.PrintKleineWitregel();
+    JN("  _Eenmalige verhoogde vrijstelling", eenmalig, KV);
+    taak.PrintKleineWitregel();
+
+    taak.PrintRegel("  _Eenmalig verhoogde vrijstelling voor");
+    JN("  _de eigen woning?", woning, KV);
+    taak.PrintRegel("  _Welk bedrag van de schenking");
+    if (woning) {
+      B("  _is al besteed aan de eigen woning", N(Bedragen::VrijstellingGrens1), KV);
+      B("  _zal nog besteed worden aan de eigen woning", N(Bedragen::VrijstellingGrens2), KV);
+    } else {
+      taak.PrintRegel("  _is al besteed aan de eigen woning?");
+      taak.PrintRegel("  _zal nog besteed worden aan de eigen woning?");
+    }
+    taak.PrintKleineWitregel();
+
+    taak.PrintRegel("  _Eenmalig verhoogde vrijstelling voor");
+    JN("  _het financieren van een dure studie", studie, KV);
+    if (studie) {
+      taak.PrintRegel("  _Welk bedrag van de schenking");
+      B("  _is al besteed aan de dure studie", N(Bedragen::VrijstellingGrens1), KV);
+      B("  _zal nog besteed worden aan de dure studie", N(Bedragen::VrijstellingGrens2), KV);
+      taak.PrintRegel("  _Is in een notariële akte vastgelegd dat u deze schenking gebruikt"_w);
+      JN("  _voor een dure studie?", Ja(Antwoorden::AkteOpgemaakt), KV);
+      taak.PrintLabelTekst("  _Datum akte", TekstVeld(T(Teksten::DatumAkte), 10), KV);
+      taak.PrintLabelTekst("  _Protocolnummer notaris", T(Teksten::Notarisnummer), KV);
+      taak.PrintLabelTekst("  _Vestigingsplaats notaris", T(Teksten::NotPlaats), KV);
+      taak.PrintLabelTekst(
+          "  _Naam notaris",
+          VoegNaamSamen(T(Teksten::NotVoorletters), T(Teksten::NotVoorvoegsel), T(Teksten::NotAchternaam)), KV);
+    }
+
+    taak.PrintKleineWitregel();
+    JN("  _Een bijzondere vrijstelling", bijzonder, KV);
+    if (bijzonder) {
+      taak.PrintRegel("  _Namelijk:");
+      taak.PrintKleineWitregel();
+      taak.PrintRegel(
+          "  _" +
+          TekstVeld(BijzondereNaam(c) + " van " + taak.ValutaTeken + " " + MetPunten(N(Bedragen::Vrijstelling)), 70));
+    }
+
+    taak.PrintWitregel();
+    if (ander) {
+      taak.PrintRegel("  _Andere vrijstelling t.w.v. " + MetPunten(N(Bedragen::AndereVrijstelling)));
+      taak.PrintRegel("  _Toelichting");
+      taak.PrintRegel("  _" + TekstVeld(std::string(aangifte.AangifteRegels.Regel(1)), 60));
+      for (int r : {2, 3})
+        if (!std::string(aangifte.AangifteRegels.Regel(r)).empty())
+          taak.PrintRegel("  _" + TekstVeld(std::string(aangifte.AangifteRegels.Regel(r)), 60));
+      taak.PrintWitregel();
+    }
+
+    if (!eenmalig && !woning && !studie)
+      taak.PrintRegel("4c_Heeft u een partner?");
+    else
+      JN("4c_Heeft u een partner?",
+         !T(Teksten::NaamPartnerOntvanger).empty() || !T(Teksten::SofiPartnerOntvanger).empty() ||
+             !T(Teksten::GebDatPartnerOntvanger).empty(),
+         KV);
+    taak.LeegBuffer();
+  }
+
+  void Sectie5() {
+    PrintSectieTitel("5 _Aanslag schenkbelasting", 81);
+    taak.PrintWitregel();
+    taak.PrintRegel("5a_Is over deze schenking ook schenkbelasting of soortgelijke");
+    if (N(Bedragen::BuitenlandGeheven) != 0) {
+      B("  _belasting betaald buiten Nederland?       _" + taak.JaNeeVeld(true), N(Bedragen::BuitenlandGeheven));
+      taak.PrintLabelTekst("  _Landcode van land waar deze belasting is betaald ",
+                           std::string(aangifte.AangifteRegels.Regel(8)), K);
+    } else {
+      JN("  _belasting betaald buiten Nederland?       _", false);
+    }
+    taak.PrintWitregel();
+    JN("5b_Moet er overdrachtsbelasting worden verrekend?", N(Bedragen::OvbBetaald) != 0);
+    if (N(Bedragen::OvbBetaald) != 0)
+      taak.PrintBedragAlsNietNul("  _Te verrekenen overdrachtsbelasting", K, N(Bedragen::OvbBetaald));
+    taak.PrintWitregel();
+    taak.PrintRegel("5c_Als er schenkbelasting moet worden betaald,");
+    taak.PrintRegel(
+        "  _wie betaalt die dan?                      _" +
+        TekstVeld(A(Antwoorden::VoorRekeningVan) == "s" ? "De schenker" : "De ontvanger van de schenking", 30));
+    taak.PrintWitregel();
+    taak.PrintRegel("5d_Is er sprake van");
+    JN("  _bovenmatige erfrechtelijke rente bij leven uitbetaald?", Ja(Antwoorden::BijzondereSituatie1));
+    JN("  _verblijvingsbeding in maatschapscontract?", Ja(Antwoorden::BijzondereSituatie2));
+    JN("  _vruchtgebruik van renteloze lening (aan een mens)?", Ja(Antwoorden::BijzondereSituatie3));
+    JN("  _andere bijzondere situatie?", Ja(Antwoorden::BijzondereSituatie4));
+    taak.LeegBuffer();
+  }
+
+  // The identification lines of sections 6 and 7 by the length of the number.
+  void Identificatie(const std::string& id) {
+    const auto n = id.size();
+    if (n == 9)
+      taak.PrintRegel("  _BSN/RSIN                                _" +
+                      TekstVeld(BSNVerminktPrinten ? FiNummerOpmaak(FiNummerAfgeschermd(id)) : FiNummerOpmaak(id), 40));
+    else
+      taak.PrintRegel("  _BSN/RSIN");
+    if (n == 6)
+      taak.PrintRegel("  _Beconnummer                             _" + TekstVeld(id, 40));
+    else
+      taak.PrintRegel("  _Beconnummer");
+    if (n == 5)
+      taak.PrintRegel("  _Protocolnummer                          _" + TekstVeld("0" + id, 40));
+    else
+      taak.PrintRegel("  _Protocolnummer");
+  }
+
+  void Sectie6() {
+    PrintSectieTitel("6 _Correspondentieadres", 81);
+    taak.PrintWitregel();
+    taak.PrintRegel("  _Akkoord dat ontvanger van de schenking alle correspondentie");
+    JN("  _mbt de schenking (waaronder de aanslag) krijgt?", A(Antwoorden::AanslagNaarOntvanger) != "n");
+    taak.LeegBuffer();
+    if (A(Antwoorden::AanslagNaarOntvanger) != "n") return;
+    taak.PrintWitregel();
+    taak.PrintRegel("  _Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamContactpersoon(), 40));
+    taak.PrintRegel("  _Naam instelling                         _" + TekstVeld(T(Teksten::CorrInstelling), 40));
+    taak.PrintKleineWitregel();
+    if (IsNederlandCode(T(Teksten::CorrLandcode))) {
+      PrintAdresNederland(AdresContactpersoon(), PostcodePlaatsContactpersoon(), kPlaats);
+      taak.PrintKleineWitregel();
+      PrintAdresBuitenlandLeeg(kPlaats);
+    } else {
+      PrintAdresNederlandLeeg(kPlaats);
+      taak.PrintKleineWitregel();
+      PrintAdresBuitenland(AdresRegel(T(Teksten::CorrStraat), T(Teksten::CorrHuisnr), T(Teksten::CorrToevoeging)),
+                           T(Teksten::CorrPostcode) + " " + T(Teksten::CorrPlaats), T(Teksten::CorrLandcode),
+                           T(Teksten::CorrLand), kPlaats);
+    }
+    taak.PrintKleineWitregel();
+    Identificatie(T(Teksten::CorrBecon));
+    taak.PrintRegel("  _Telefoon                                _" + TekstVeld(T(Teksten::CorrTelefoon), 40));
+    taak.PrintRegel("  _E-mailadres                             _" + TekstVeld(T(Teksten::CorrEmail), 40));
+    taak.LeegBuffer();
+  }
+
+  void Sectie7() {
+    PrintSectieTitel("7 _Ondertekening aangever", 81);
+    taak.PrintKleineWitregel();
+    taak.PrintRegel("  _Voorletters, tussenvoegsel, achternaam  _" + TekstVeld(NaamAangever(), 40));
+    taak.PrintRegel("  _Naam instelling                         _" + TekstVeld(T(Teksten::AangInstelling), 40));
+    taak.PrintKleineWitregel();
+    Identificatie(T(Teksten::AangIdentificatie));
+    taak.PrintKleineWitregel();
+    const std::string d =
+        T(Teksten::AangDatum) == "Vandaag" ? DatumMetScheiding(Vandaag(), '-') : T(Teksten::AangDatum);
+    taak.PrintRegel("  _Datum                                   _" + TekstVeld(d, 40));
+    taak.PrintWitregel();
+    taak.PrintWitregel();
+    taak.PrintRegel("  _Handtekening                            _" + TekstVeld(" ", 40));
+    taak.PrintRegel("  _                                        _" + TekstVeld(" ", 40));
+    taak.PrintRegel("  _                                        _" + TekstVeld(" ", 40));
+    taak.LeegBuffer();
+  }
+
+  void Slot() {
+    taak.PrintWitregel();
+    taak.PrintRegel("Deze aangifte volgt vraagstelling");
+    taak.PrintRegel("van de officiële aangifte schenkbelasting "_w + FiscJaarTekst);
+    taak.PrintWitregel();
+    taak.PrintRegel("Deze aangifteprintout is   V O O R   E I G E N   G E B R U I K");
+    taak.PrintKleineWitregel();
+    taak.PrintRegel("Stuur de aangifte vanuit Donavo digitaal in, of");
+    taak.PrintRegel("neem de gegevens over op het uitgereikte/gedownloade biljet");
+    taak.LeegBuffer();
+  }
+
+  void Genereer() {
+    Titel();
+    Sectie1();
+    Sectie2();
+    Sectie3();
+    Sectie4();
+    Sectie5();
+    Sectie6();
+    Sectie7();
+    Slot();
+  }
+};
 
 }  // namespace
 
-void GenereerAangifte() {
-  Titel();
-  Sectie1();
-  Sectie2();
-  Sectie3();
-  Sectie4();
-  Sectie5();
-  Sectie6();
-  Sectie7();
-  Slot();
+void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak) {
+  TAangifteBiljet onderdeel(aangifte, taak);
+  onderdeel.Genereer();
 }
 
-void DrukAangifte() {
-  ZetAfdrukModus('f');
-  ZetPaginaKoppen();
-  DrukAf(GenereerAangifte);
+void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak) {
+  TAangifteBiljet onderdeel(aangifte, taak);
+  onderdeel.ZetAfdrukModus('f');
+  onderdeel.ZetPaginaKoppen();
+  taak.DrukAf([&] { onderdeel.Genereer(); });
 }
 
 }  // namespace vyn

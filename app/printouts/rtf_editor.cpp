@@ -44,8 +44,8 @@
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/print/output_routes.h"
-#include "tools/print/rtf_print.h"
-#include "tools/print/rtf_text_document.h"
+#include "tools/print/gui/rtf_print.h"
+#include "tools/print/gui/rtf_text_document.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
@@ -739,18 +739,17 @@ void TRTFEdit::OpenDoc1Click() {
     }
   }
   // A file that is no readable RTF, or no file at all, opens no document.
-  TRtfDocument proef;
-  std::string melding;
   std::string bytes;
-  if (!LeesRtfBestand(gekozen, proef, melding, &bytes)) {
-    ToonMelding(melding, TMsgDlgType::mtError, mbOK);
+  const TUitkomstMet<TRtfDocument> proef = LeesRtfBestand(gekozen, &bytes);
+  if (!proef) {
+    ToonMelding(proef.Reden(), TMsgDlgType::mtError, mbOK);
     return;
   }
   TRtfFileInfo* doc = NieuwDocument();
   doc->DocumentTitel = GeefBestandsnaam(gekozen);
   doc->AlleenLezen = IsAlleenLezen(gekozen) == 1;
   doc->DocumentBestand = gekozen;
-  doc->KopOpAllePaginas = !proef.TitelPagina;
+  doc->KopOpAllePaginas = !proef->TitelPagina;
   MaakEditor(*doc);
   doc->RtfTekst = SplitsRegels(bytes);
   ZetMarkeringCodes(doc->RtfTekst, true);

@@ -219,6 +219,8 @@ class TEerdereSchenkingen : public TDataBlok<5080> {
   static constexpr int RecordOffset(int r) { return TEerdereSchenkingRef::Grootte * (r - 1); }
 
   TEerdereSchenkingRef Record(int r);
+  // For a reader: a const view only offers the readers of the record.
+  const TEerdereSchenkingRef Record(int r) const { return const_cast<TEerdereSchenkingen*>(this)->Record(r); }
 };
 
 // The program's return's blocks under their old names, for code not yet handed a return.

@@ -243,6 +243,14 @@ inline constexpr int NswDatumAanvraag = T(119);
 inline constexpr int StamkapitaalOms = T(120);
 inline constexpr int SopDatumAkte = T(121);        // debt acknowledgement: deed date
 inline constexpr int SopDatumOpeisbaar = T(122);   // date on which it becomes payable
+inline constexpr int NswStraat = T(123);           // address of the estate (natuurschoonwet)
+inline constexpr int NswHuisnr = T(124);
+inline constexpr int NswToevoeging = T(125);
+inline constexpr int NswPostcode = T(126);         // postcode, or zip abroad
+inline constexpr int NswPlaats = T(127);
+inline constexpr int NswLandcode = T(128);         // empty or "NLD": in the Netherlands
+inline constexpr int NswLand = T(129);
+inline constexpr int NswKadastraal = T(130);       // cadastral data when there is no address
 inline constexpr int TbsStraat = T(131);           // business asset made available
 inline constexpr int TbsHuisnr = T(132);
 inline constexpr int TbsToevoeging = T(133);
@@ -256,6 +264,7 @@ inline constexpr int EldersLandcode = T(140);      // country where foreign tax 
 inline constexpr int OnrZaakErfpachtEinde = T(141);
 
 static_assert(veld_detail::AllemaalAnders(std::array{
+    NswStraat, NswHuisnr, NswToevoeging, NswPostcode, NswPlaats, NswLandcode, NswLand, NswKadastraal,
     CorrEmail, SofiSchenker, GebDatSchenker, DatumSchenking, CorrLandcode, NaamPartnerSchenker,
     SofiPartnerSchenker, GebDatPartnerSchenker, ZipcodeSchenker, LandcodeSchenker, LandSchenker,
     ZipcodeOntvanger, OudeOndertekendatum, BeginBelastingjaar, LandcodeOntvanger, SofiOntvanger,
@@ -297,6 +306,9 @@ inline constexpr int UitstelBetaling = A(19);
 inline constexpr int AanmerkelijkBelang = A(20);
 inline constexpr int OnrZaakSoort = A(21);         // w, l, o
 inline constexpr int BijzondereSituatie1 = A(23);  // rows 1 to 4: slots 23 to 26
+inline constexpr int BijzondereSituatie2 = A(24);  // residence clause in a partnership contract
+inline constexpr int BijzondereSituatie3 = A(25);  // usufruct of an interest-free loan
+inline constexpr int BijzondereSituatie4 = A(26);  // another special situation
 inline constexpr int NswArtikel7 = A(28);
 inline constexpr int NswOpengesteld = A(29);
 inline constexpr int SopRente = A(30);
@@ -312,6 +324,7 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     VorigJaarFrequentie, OnrZaakVruchtgebruik, PeriodiekLangstLevende, PeriodiekKortstLevende,
     Vrijstellingscode, VoorRekeningVan, AkteOpgemaakt, WoningStudie, OndernemingsVermogen,
     Kwijtschelding, UitstelBetaling, AanmerkelijkBelang, OnrZaakSoort, BijzondereSituatie1,
+    BijzondereSituatie2, BijzondereSituatie3, BijzondereSituatie4,
     NswArtikel7, NswOpengesteld, SopRente, DoorschuivenIb, Bezitseis, Vooroverleg,
     AfzonderlijkTeVerkopen, OntvangerIsHuurder, IbOverPeriodiek}));
 }  // namespace Antwoorden

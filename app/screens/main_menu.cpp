@@ -48,7 +48,7 @@
 #include "tools/services/update_check.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/print_settings.h"
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/sending/status_list.h"
 #include "tools/text/strings.h"
 #include "tools/settings/error_report.h"
@@ -399,7 +399,7 @@ void TfSchMain::StartCommandos() {
   // The print settings live beside the office data unless the user chose otherwise.
   PrinterInstellingenBestand = PrintInstellingenBestand;
   PrinterInstellingenMap = PrintInstellingenMap;
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
 }
 
 TVynDialoogHoofd& TfSchMain::Dialogen() { return *dialogen_; }
@@ -445,11 +445,12 @@ void TfSchMain::mPrinterinstellingenClick() {
 void TfSchMain::mAfdrukinstellingenClick() {
   const bool gewijzigd = GegevensGewijzigd;
   TNaAfloop terug{[&] { GegevensGewijzigd = gewijzigd; }};
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
-  Dialogen().DoeModaleDialoog(frmPrIns);
+  TPrInsParameter parameter{InstellingenFormulier};
+  Dialogen().DoeModaleDialoogMetParameter(frmPrIns, &parameter);
 }
 
 void TfSchMain::mPrintenClick() {

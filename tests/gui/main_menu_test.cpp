@@ -32,7 +32,7 @@
 #include "tools/forms/page_form.h"
 #include "tools/forms/search_dialogs.h"
 #include "tools/print/print_settings.h"
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
 

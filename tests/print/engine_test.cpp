@@ -16,11 +16,14 @@ std::string B(std::initializer_list<int> bytes) {
 
 class EngineTest : public ::testing::Test {
  protected:
+  TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
     route = std::make_shared<TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    UitvoerSoort = SoortPdf;
+    taak.UitvoerSoort = SoortPdf;
+    // A test that starts over keeps its job: no heading of the previous round.
+    taak.WisKoppen();
   }
   void TearDown() override { test::ZetBeginStaat(); }
 
@@ -73,14 +76,15 @@ TEST(NormaliseerRegel, MarginBlanksKeepTheirColumnsWhenNormalisedAgain) {
 // --- Field builders ---
 
 TEST(Velden, AmountsWithAndWithoutCurrencySign) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
-  EXPECT_EQ(BedragKolomVeld(100000), B({2, 0x0E, 0x80, 0x0F, 4, 0x0E}) + "   100.000" + B({0x0F}));
-  EXPECT_EQ(BedragKolomVeld(12345678901), B({4, 0x0E}) + "12345678901" + B({0x0F}));
-  EXPECT_EQ(BedragKolomVeld(0), B({2, 0x0E, 0x80, 0x0F, 4, 0x0E}) + "         0" + B({0x0F}));
-  NulBlanco = true;
-  EXPECT_EQ(BedragKolomVeld(0), B({4, 0x0E}) + std::string(11, ' ') + B({0x0F}));
-  ValutaTekenTonen = false;
-  EXPECT_EQ(BedragKolomVeld(-2500), B({4, 0x0E}) + "     -2.500" + B({0x0F}));
+  EXPECT_EQ(taak.BedragKolomVeld(100000), B({2, 0x0E, 0x80, 0x0F, 4, 0x0E}) + "   100.000" + B({0x0F}));
+  EXPECT_EQ(taak.BedragKolomVeld(12345678901), B({4, 0x0E}) + "12345678901" + B({0x0F}));
+  EXPECT_EQ(taak.BedragKolomVeld(0), B({2, 0x0E, 0x80, 0x0F, 4, 0x0E}) + "         0" + B({0x0F}));
+  taak.NulBlanco = true;
+  EXPECT_EQ(taak.BedragKolomVeld(0), B({4, 0x0E}) + std::string(11, ' ') + B({0x0F}));
+  taak.ValutaTekenTonen = false;
+  EXPECT_EQ(taak.BedragKolomVeld(-2500), B({4, 0x0E}) + "     -2.500" + B({0x0F}));
   test::ZetBeginStaat();
 }
 
@@ -100,16 +104,17 @@ TEST(Velden, PageNumberKeepsThreePositions) {
 }
 
 TEST(Velden, BuildersPadButNeverCut) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   EXPECT_EQ(LinksVeld("ab", 4), B({2, 0x0E}) + "ab  " + B({0x0F}));
   EXPECT_EQ(LinksVeld("abcdef", 4), B({2, 0x0E}) + "abcdef" + B({0x0F}));
   EXPECT_EQ(RechtsVeld("ab", 4), B({4, 0x0E}) + "  ab" + B({0x0F}));
   EXPECT_EQ(RechtsVeldAfgekapt("abcdef", 4), B({4, 0x0E}) + "abcd" + B({0x0F}));
-  // The value ends at column + BedragLengte - 1 also when it is wider than an amount.
-  const std::string lw = LabelWaardeTekst("Datum", "01-06-2021 12:00", 43);
+  // The value ends at column + taak.BedragLengte - 1 also when it is wider than an amount.
+  const std::string lw = taak.LabelWaardeTekst("Datum", "01-06-2021 12:00", 43);
   EXPECT_EQ(lw, LinksVeld("Datum", 42 - 5) + B({4, 0x0E}) + "01-06-2021 12:00" + B({0x0F}));
-  EXPECT_EQ(JaNeeVeld(false), B({0x10, 2, 0x0E}) + "Nee        " + B({0x0F, 0x11}));
-  EXPECT_EQ(JaOfLeegVeld(false), B({0x10, 2, 0x0E}) + std::string(11, ' ') + B({0x0F, 0x11}));
+  EXPECT_EQ(taak.JaNeeVeld(false), B({0x10, 2, 0x0E}) + "Nee        " + B({0x0F, 0x11}));
+  EXPECT_EQ(taak.JaOfLeegVeld(false), B({0x10, 2, 0x0E}) + std::string(11, ' ') + B({0x0F, 0x11}));
   EXPECT_EQ(RekenStreepTekst('+', 11), B({2, 0x0E}) + "+ " + B({0x0F, 5, 0x0E}) + "---------" + B({0x0F}));
   EXPECT_EQ(KopRegelTekst("Kop", 2), B({6, 2, 0x0E}) + "Kop" + B({0x0F, 0x1C}));
   EXPECT_EQ(GearceerdLabel(std::string(80, 'x'), 84),
@@ -124,40 +129,42 @@ std::string Zichtbaar(const std::string& regel) {
   return r;
 }
 
-// A label-value line ends its value at column + BedragLengte - 1, shaded or plain, short or
+// A label-value line ends its value at column + taak.BedragLengte - 1, shaded or plain, short or
 // wider than an amount.
 TEST(Velden, LabelValueEndsAtItsColumnWhateverControlBytesItHolds) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   const int kolom = 43;
   for (const std::string& waarde : {std::string("1/2"), std::string("123/4567"), std::string("01-06-2021 12:00")}) {
     for (bool gearceerd : {false, true}) {
       SCOPED_TRACE(waarde + (gearceerd ? " shaded" : " plain"));
       const std::string regel =
-          Zichtbaar(LabelWaardeTekst("Breuk overgedragen deel", gearceerd ? GearceerdTekst(waarde) : waarde, kolom));
-      const std::size_t einde = static_cast<std::size_t>(kolom + BedragLengte - 1);
+          Zichtbaar(taak.LabelWaardeTekst("Breuk overgedragen deel", gearceerd ? GearceerdTekst(waarde) : waarde, kolom));
+      const std::size_t einde = static_cast<std::size_t>(kolom + taak.BedragLengte - 1);
       ASSERT_EQ(regel.size(), einde);
       EXPECT_EQ(regel.substr(einde - waarde.size()), waarde);
       EXPECT_EQ(regel.rfind("Breuk overgedragen deel", 0), 0u);
     }
   }
-  EXPECT_EQ(LabelWaardeTekst("B", GearceerdTekst("1/2"), 5),
+  EXPECT_EQ(taak.LabelWaardeTekst("B", GearceerdTekst("1/2"), 5),
             LinksVeld("B", 4) + B({4, 0x0E}) + std::string(8, ' ') + GearceerdTekst("1/2") + B({0x0F}));
 }
 
 TEST(Velden, ZeroAmountsFollowTheSettings) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   auto route = std::make_shared<TOpnameRoute>();
   ZetUitvoerRoute(SoortPdf, route);
-  UitvoerSoort = SoortPdf;
-  BovenRegels = 0;
-  DrukAf([] {
-    PrintBedragOfNihil("Belasting", 20, 0);
-    NihilTekst = "0";
-    PrintBedragOfNihil("Belasting", 20, 0);
-    NulBlanco = true;
-    PrintBedrag("Nul", 20, 0);
-    PrintBedragAlsNietNul("Niets", 20, 0);
-    LeegBuffer();
+  taak.UitvoerSoort = SoortPdf;
+  taak.BovenRegels = 0;
+  taak.DrukAf([&] {
+    taak.PrintBedragOfNihil("Belasting", 20, 0);
+    taak.NihilTekst = "0";
+    taak.PrintBedragOfNihil("Belasting", 20, 0);
+    taak.NulBlanco = true;
+    taak.PrintBedrag("Nul", 20, 0);
+    taak.PrintBedragAlsNietNul("Niets", 20, 0);
+    taak.LeegBuffer();
   });
   const auto p = route->Paginas();
   ASSERT_EQ(p.size(), 1u);
@@ -167,26 +174,27 @@ TEST(Velden, ZeroAmountsFollowTheSettings) {
 }
 
 TEST(Koppen, AnEighthHeadingIsAProgrammingError) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
-  for (int i = 0; i < 7; ++i) VoegKopToe("Kop");
-  EXPECT_THROW(VoegKopToe("Kop 8"), EVynFouten);
-  EXPECT_EQ(KopTeller, 7);
+  for (int i = 0; i < 7; ++i) taak.VoegKopToe("Kop");
+  EXPECT_THROW(taak.VoegKopToe("Kop 8"), EVynFouten);
+  EXPECT_EQ(taak.KopTeller, 7);
   test::ZetBeginStaat();
 }
 
 // --- Paging ---
 
 TEST_F(EngineTest, ABlockLongerThanAPageBreaksAtTheLastEmptyLineOfTheSecondHalf) {
-  ASSERT_TRUE(BeginAfdruk());
-  for (int i = 1; i <= 100; ++i) PrintRegel(i == 40 || i == 80 ? "" : "Regel " + std::to_string(i));
-  LeegBuffer();
-  SluitAfdruk();
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (int i = 1; i <= 100; ++i) taak.PrintRegel(i == 40 || i == 80 ? "" : "Regel " + std::to_string(i));
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   const auto p = route->Paginas();
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[0], Plus(kVierLeeg, Regels(1, 39)));
   EXPECT_EQ(p[1], Plus(Plus(kVierLeeg, {""}), Regels(41, 79)));
   EXPECT_EQ(p[2], Plus(Plus(kVierLeeg, {""}), Regels(81, 100)));
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_FALSE(route->open);
 }
 
@@ -200,12 +208,12 @@ TEST_F(EngineTest, ABlockThatDoesNotFitMovesWholeUnlessOnlyEmptyLinesOverflow) {
   };
   for (const auto& g : gevallen) {
     SetUp();
-    ASSERT_TRUE(BeginAfdruk());
-    for (const auto& r : Regels(1, 46)) PrintRegel(r);
-    LeegBuffer();
-    for (const auto& r : g.blok) PrintRegel(r);
-    LeegBuffer();
-    SluitAfdruk();
+    ASSERT_TRUE(taak.BeginAfdruk());
+    for (const auto& r : Regels(1, 46)) taak.PrintRegel(r);
+    taak.LeegBuffer();
+    for (const auto& r : g.blok) taak.PrintRegel(r);
+    taak.LeegBuffer();
+    taak.SluitAfdruk();
     const auto p = route->Paginas();
     ASSERT_EQ(p.size(), g.paginas);
     if (g.paginas == 2) {
@@ -218,13 +226,13 @@ TEST_F(EngineTest, ABlockThatDoesNotFitMovesWholeUnlessOnlyEmptyLinesOverflow) {
 }
 
 TEST_F(EngineTest, LittleRoomLeftStartsANewPageAndABlockWithoutEmptyLinesFillsIt) {
-  ASSERT_TRUE(BeginAfdruk());
-  for (const auto& r : Regels(1, 43)) PrintRegel(r);
-  LeegBuffer();  // 13 lines of room left
-  for (const auto& r : Regels(101, 170)) PrintRegel(r);
-  LeegBuffer();
-  LeegBuffer();  // nothing pending: no page end
-  SluitAfdruk();
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (const auto& r : Regels(1, 43)) taak.PrintRegel(r);
+  taak.LeegBuffer();  // 13 lines of room left
+  for (const auto& r : Regels(101, 170)) taak.PrintRegel(r);
+  taak.LeegBuffer();
+  taak.LeegBuffer();  // nothing pending: no page end
+  taak.SluitAfdruk();
   const auto p = route->Paginas();
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[0], Plus(kVierLeeg, Regels(1, 43)));
@@ -233,28 +241,28 @@ TEST_F(EngineTest, LittleRoomLeftStartsANewPageAndABlockWithoutEmptyLinesFillsIt
 }
 
 TEST_F(EngineTest, SmallEmptyLinesCountAThirdOfALine) {
-  ASSERT_TRUE(BeginAfdruk());
-  for (const auto& r : Regels(1, 47)) PrintRegel(r);
-  for (int i = 0; i < 9; ++i) PrintKleineWitregel();
-  LeegBuffer();
-  EXPECT_EQ(RegelsOpPagina, 4 + 47 + 3);
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (const auto& r : Regels(1, 47)) taak.PrintRegel(r);
+  for (int i = 0; i < 9; ++i) taak.PrintKleineWitregel();
+  taak.LeegBuffer();
+  EXPECT_EQ(taak.RegelsOpPagina, 4 + 47 + 3);
   // 60 usable lines: 6 are left, so a block of 6 stays and the next line moves.
-  for (const auto& r : Regels(101, 106)) PrintRegel(r);
-  LeegBuffer();
+  for (const auto& r : Regels(101, 106)) taak.PrintRegel(r);
+  taak.LeegBuffer();
   EXPECT_EQ(route->Paginas().size(), 1u);
-  PrintRegel("Regel 107");
-  LeegBuffer();
-  SluitAfdruk();
+  taak.PrintRegel("Regel 107");
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   EXPECT_EQ(route->Paginas().size(), 2u);
 }
 
 TEST_F(EngineTest, ManySmallEmptyLinesNeverWriteBeyondThePendingLines) {
-  ASSERT_TRUE(BeginAfdruk());
+  ASSERT_TRUE(taak.BeginAfdruk());
   // Small empty lines enlarge the room beyond what is pending.
-  for (int i = 0; i < 99; ++i) PrintKleineWitregel();
-  PrintRegel("laatste");
-  LeegBuffer();
-  SluitAfdruk();
+  for (int i = 0; i < 99; ++i) taak.PrintKleineWitregel();
+  taak.PrintRegel("laatste");
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   std::size_t zichtbaar = 0;
   for (const auto& pagina : route->Paginas())
     for (const auto& r : pagina) zichtbaar += r == "laatste";
@@ -263,12 +271,12 @@ TEST_F(EngineTest, ManySmallEmptyLinesNeverWriteBeyondThePendingLines) {
 }
 
 TEST_F(EngineTest, HeadingsRepeatWithThePageNumberAndCanSkipPageOne) {
-  VoegKopToe("Kop_Pagina ###");
-  KopOpEerstePagina = false;
-  ASSERT_TRUE(BeginAfdruk());
-  for (int i = 1; i <= 100; ++i) PrintRegel("Regel " + std::to_string(i));
-  LeegBuffer();
-  SluitAfdruk();
+  taak.VoegKopToe("Kop_Pagina ###");
+  taak.KopOpEerstePagina = false;
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (int i = 1; i <= 100; ++i) taak.PrintRegel("Regel " + std::to_string(i));
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   const auto p = route->Paginas();
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0], Plus(kVierLeeg, Regels(1, 56)));
@@ -279,12 +287,36 @@ TEST_F(EngineTest, HeadingsRepeatWithThePageNumberAndCanSkipPageOne) {
   EXPECT_EQ(kop.back(), kStandaardFont);
 }
 
+// A job interrupted by another (a printout started from inside a print run)
+// keeps its own headings, pending lines and page count.
+TEST_F(EngineTest, TwoJobsAtOnceShareNoHeadingLineOrPage) {
+  auto route2 = std::make_shared<TOpnameRoute>();
+  ZetUitvoerRoute(SoortPrinter, route2);
+  TAfdrukTaak tweede(SoortPrinter);
+  taak.VoegKopToe("Kop een");
+  tweede.VoegKopToe("Kop twee");
+  ASSERT_TRUE(taak.BeginAfdruk());
+  taak.PrintRegel("een 1");
+  ASSERT_TRUE(tweede.BeginAfdruk());
+  for (int i = 0; i < 70; ++i) tweede.PrintRegel("twee");
+  tweede.LeegBuffer();
+  tweede.SluitAfdruk();
+  taak.PrintRegel("een 2");
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
+  EXPECT_EQ(route->Paginas(), (std::vector<std::vector<std::string>>{Plus(kVierLeeg, {"Kop een", "een 1", "een 2"})}));
+  EXPECT_EQ(taak.PaginasGeprint, 1);
+  EXPECT_EQ(tweede.PaginasGeprint, 2);
+  for (const auto& pagina : route2->Paginas())
+    for (const auto& r : pagina) EXPECT_TRUE(r.empty() || r == "Kop twee" || r == "twee") << r;
+}
+
 TEST_F(EngineTest, ASecondJobWhileOneIsOpenIsRefused) {
-  ASSERT_TRUE(BeginAfdruk());
-  EXPECT_FALSE(BeginAfdruk());
-  SluitAfdruk();
-  EXPECT_FALSE(AfdrukBezig);
-  EXPECT_THROW(MaxopPagina(), EVynFouten);
+  ASSERT_TRUE(taak.BeginAfdruk());
+  EXPECT_FALSE(taak.BeginAfdruk());
+  taak.SluitAfdruk();
+  EXPECT_FALSE(taak.AfdrukBezig);
+  EXPECT_THROW(taak.MaxopPagina(), EVynFouten);
 }
 
 TEST_F(EngineTest, UsableLinesKeepTheReserveOfTheOutputAndRoomForTheHeadings) {
@@ -298,38 +330,38 @@ TEST_F(EngineTest, UsableLinesKeepTheReserveOfTheOutputAndRoomForTheHeadings) {
   for (const auto& g : gevallen) {
     test::ZetBeginStaat();
     ZetUitvoerRoute(g.soort, std::make_shared<TOpnameRoute>());
-    UitvoerSoort = g.soort;
-    OnderRegels = g.onder;
-    RegelsPerPagina = g.regelsPerPagina;
-    for (int i = 0; i < g.koppen; ++i) VoegKopToe("k");
-    ASSERT_TRUE(OpenOutput());
-    EXPECT_EQ(MaxopPagina(), g.verwacht) << int(g.soort) << " " << g.onder << " " << g.koppen;
-    SluitOutput();
+    taak.UitvoerSoort = g.soort;
+    taak.OnderRegels = g.onder;
+    taak.RegelsPerPagina = g.regelsPerPagina;
+    for (int i = 0; i < g.koppen; ++i) taak.VoegKopToe("k");
+    ASSERT_TRUE(taak.OpenOutput());
+    EXPECT_EQ(taak.MaxopPagina(), g.verwacht) << int(g.soort) << " " << g.onder << " " << g.koppen;
+    taak.SluitOutput();
   }
 }
 
 TEST_F(EngineTest, EmptyLinesAboveThatFillThePageLeaveRoomForTheHeadingAndALine) {
   for (std::uint8_t soort : {SoortPdf, SoortRtf}) {
     SetUp();
-    UitvoerSoort = soort;
+    taak.UitvoerSoort = soort;
     ZetUitvoerRoute(soort, route);
-    VoegKopToe("Kop");
-    BovenRegels = 1000;
-    ASSERT_TRUE(OpenOutput());
-    EXPECT_EQ(BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
-    SluitOutput();
-    BovenRegels = 2147483647;
-    ASSERT_TRUE(OpenOutput());
-    EXPECT_EQ(BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
-    SluitOutput();
+    taak.VoegKopToe("Kop");
+    taak.BovenRegels = 1000;
+    ASSERT_TRUE(taak.OpenOutput());
+    EXPECT_EQ(taak.BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
+    taak.SluitOutput();
+    taak.BovenRegels = 2147483647;
+    ASSERT_TRUE(taak.OpenOutput());
+    EXPECT_EQ(taak.BovenRegelsOpPagina(), 64 - (soort == SoortRtf ? 8 : 4) - 1 - 1);
+    taak.SluitOutput();
   }
   SetUp();
-  VoegKopToe("Kop");
-  BovenRegels = 1000;
-  ASSERT_TRUE(BeginAfdruk());
-  for (const auto& r : Regels(1, 3)) PrintRegel(r);
-  LeegBuffer();
-  SluitAfdruk();
+  taak.VoegKopToe("Kop");
+  taak.BovenRegels = 1000;
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (const auto& r : Regels(1, 3)) taak.PrintRegel(r);
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   int tekst = 0;
   for (const auto& pagina : route->Paginas()) {
     EXPECT_LE(pagina.size(), 64u);
@@ -340,14 +372,14 @@ TEST_F(EngineTest, EmptyLinesAboveThatFillThePageLeaveRoomForTheHeadingAndALine)
 
 TEST_F(EngineTest, ARouteThatFailsAbortsTheJobAndReportsIt) {
   route->fautBijRegel = 3;
-  BovenRegels = 0;
+  taak.BovenRegels = 0;
   int nadien = 0;
-  DrukAf([&] {
-    for (int i = 1; i <= 5; ++i) PrintRegel("Regel " + std::to_string(i));
-    LeegBuffer();
+  taak.DrukAf([&] {
+    for (int i = 1; i <= 5; ++i) taak.PrintRegel("Regel " + std::to_string(i));
+    taak.LeegBuffer();
     // The generator runs on; nothing more reaches the output.
-    PrintKop("Nog een kop");
-    LeegBufferEnPagina();
+    taak.PrintKop("Nog een kop");
+    taak.LeegBufferEnPagina();
     ++nadien;
   });
   EXPECT_EQ(nadien, 1);
@@ -355,63 +387,63 @@ TEST_F(EngineTest, ARouteThatFailsAbortsTheJobAndReportsIt) {
   EXPECT_EQ(route->verzonden, 3);
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "Fout in StuurNaarOutput: schijf vol");
-  EXPECT_FALSE(AfdrukBezig);
-  EXPECT_TRUE(AfdrukAfgebroken);
+  EXPECT_FALSE(taak.AfdrukBezig);
+  EXPECT_TRUE(taak.AfdrukAfgebroken);
   // The next job starts clean.
   route->fautBijRegel = 0;
-  DrukAf([] {
-    PrintRegel("weer");
-    LeegBuffer();
+  taak.DrukAf([&] {
+    taak.PrintRegel("weer");
+    taak.LeegBuffer();
   });
-  EXPECT_FALSE(AfdrukAfgebroken);
+  EXPECT_FALSE(taak.AfdrukAfgebroken);
   EXPECT_EQ(route->Paginas().back().back(), "weer");
 }
 
 TEST_F(EngineTest, AGeneratorThatRaisesStillClosesTheJob) {
-  EXPECT_THROW(DrukAf([] { throw std::runtime_error("kapot"); }), std::runtime_error);
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_THROW(taak.DrukAf([&] { throw std::runtime_error("kapot"); }), std::runtime_error);
+  EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_FALSE(route->open);
 }
 
 TEST_F(EngineTest, APrinterErrorIsShownWithItsHelpContextAndRaisedAgain) {
-  EXPECT_THROW(DrukAf([] { throw EPrinter("Papier op", 77); }), EPrinter);
+  EXPECT_THROW(taak.DrukAf([&] { throw EPrinter("Papier op", 77); }), EPrinter);
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "Papier op");
   EXPECT_EQ(melding->getoond[0].helpContext, 77);
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
 }
 
 TEST_F(EngineTest, HeadingsInsideTheTextAndPlainTextMode) {
-  BovenRegels = 0;
-  DrukAf([] {
-    PrintKop("Hoofdstuk");
-    PrintSectieKop("");
-    LeegBuffer();
+  taak.BovenRegels = 0;
+  taak.DrukAf([&] {
+    taak.PrintKop("Hoofdstuk");
+    taak.PrintSectieKop("");
+    taak.LeegBuffer();
   });
-  const std::string kop = MargeTekst + B({0x1D, 2, 0x0E}) + "Hoofdstuk" + B({0x0F, 0x1C});
+  const std::string kop = taak.MargeTekst + B({0x1D, 2, 0x0E}) + "Hoofdstuk" + B({0x0F, 0x1C});
   EXPECT_EQ(route->regels, (std::vector<std::string>{"", KleineWitregelTekst, KleineWitregelTekst, kop,
                                                      KleineWitregelTekst, "", ""}));
-  EXPECT_EQ(route->regels[3], MargeTekst + B({0x1D, 2, 0x0E}) + "Hoofdstuk" + B({0x0F, 0x1C}));
+  EXPECT_EQ(route->regels[3], taak.MargeTekst + B({0x1D, 2, 0x0E}) + "Hoofdstuk" + B({0x0F, 0x1C}));
 
   route->regels.clear();
-  ZonderOpmaak = true;
-  DrukAf([] {
-    PrintSectieKop("Sectie");
-    LeegBuffer();
+  taak.ZonderOpmaak = true;
+  taak.DrukAf([&] {
+    taak.PrintSectieKop("Sectie");
+    taak.LeegBuffer();
   });
   ASSERT_EQ(route->regels.size(), 3u);
-  EXPECT_EQ(route->regels[1], MargeTekst + B({0x14, 2, 0x0E}) + "Sectie" + B({0x0F, 0x15}));
-  EXPECT_EQ(route->regels[2], MargeTekst + StreepVeld('-', RegelLengte));
+  EXPECT_EQ(route->regels[1], taak.MargeTekst + B({0x14, 2, 0x0E}) + "Sectie" + B({0x0F, 0x15}));
+  EXPECT_EQ(route->regels[2], taak.MargeTekst + StreepVeld('-', taak.RegelLengte));
 }
 
 TEST_F(EngineTest, AnAbortedJobWritesNothingMore) {
-  ASSERT_TRUE(BeginAfdruk());
-  PrintRegel("een");
-  LeegBuffer();
-  AfbrekenAfdruk();
-  PrintRegel("twee");
-  LeegBufferEnPagina();
-  SluitAfdruk();
+  ASSERT_TRUE(taak.BeginAfdruk());
+  taak.PrintRegel("een");
+  taak.LeegBuffer();
+  taak.AfbrekenAfdruk();
+  taak.PrintRegel("twee");
+  taak.LeegBufferEnPagina();
+  taak.SluitAfdruk();
   const auto p = route->Paginas();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0], Plus(kVierLeeg, {"een"}));

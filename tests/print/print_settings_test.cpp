@@ -11,12 +11,13 @@ namespace {
 
 class PrintSettingsTest : public ::testing::Test {
  protected:
+  TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
     PrinterInstellingenMap = map.path().string();
     PrinterInstellingenBestand = "Donavo2021.prs";
     SchrijfVlaggen.fill(true);
-    MargesUitInstellingen = false;
+    taak.MargesUitInstellingen = false;
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
   }
   void TearDown() override {
@@ -46,7 +47,7 @@ std::vector<std::string> Sleutels(const std::string& bytes) {
 
 TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   AfdrukInstellingen.HetFont = "Iets";
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   EXPECT_EQ(a.HetFont, "Arial");
   EXPECT_EQ(a.StandaardGr, 10);
@@ -62,29 +63,29 @@ TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   EXPECT_EQ(a.RKopIB, "Toelichting inkomen 2020");
   EXPECT_TRUE(melding->getoond.empty());
 
-  WinPrinterCalc();
-  EXPECT_EQ(MargeTekst, std::string(8, ' '));
-  EXPECT_EQ(RasterGrijs, 224);
-  EXPECT_EQ(StreepTeken, '-');
-  EXPECT_EQ(ValutaTabel[0], '\x80');
-  EXPECT_EQ(afdruk::ValutaTeken, '\x80');
-  EXPECT_EQ(NihilTekst, "NIHIL");
-  EXPECT_FALSE(NulBlanco);
-  EXPECT_EQ(BovenRegels, 2);
-  EXPECT_EQ(OnderRegels, 0);
-  EXPECT_EQ(NadrukFont.Grootte, 14);
-  EXPECT_TRUE(NadrukFont.Vet);
-  EXPECT_TRUE(Kop2Font.Onderstreept);
-  EXPECT_EQ(WinRtf().Instellingen().LinkerM, 8);
-  MargesUitInstellingen = true;
-  WinPrinterCalc();
-  EXPECT_EQ(BovenRegels, 4);
-  EXPECT_EQ(OnderRegels, 4);
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.MargeTekst, std::string(8, ' '));
+  EXPECT_EQ(taak.RasterGrijs, 224);
+  EXPECT_EQ(taak.StreepTeken, '-');
+  EXPECT_EQ(taak.ValutaTabel[0], '\x80');
+  EXPECT_EQ(taak.ValutaTeken, '\x80');
+  EXPECT_EQ(taak.NihilTekst, "NIHIL");
+  EXPECT_FALSE(taak.NulBlanco);
+  EXPECT_EQ(taak.BovenRegels, 2);
+  EXPECT_EQ(taak.OnderRegels, 0);
+  EXPECT_EQ(taak.NadrukFont.Grootte, 14);
+  EXPECT_TRUE(taak.NadrukFont.Vet);
+  EXPECT_TRUE(taak.Kop2Font.Onderstreept);
+  EXPECT_EQ(taak.Rtf.Instellingen().LinkerM, 8);
+  taak.MargesUitInstellingen = true;
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.BovenRegels, 4);
+  EXPECT_EQ(taak.OnderRegels, 4);
 }
 
 TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   StandaardPrinterInstellingen();
-  BewaarPrinterInstellingen();
+  ASSERT_TRUE(BewaarPrinterInstellingen());
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nWysiwyg=1\r\nHetFont=Arial\r\n", 0), 0u) << bytes;
   EXPECT_EQ(Sleutels(bytes),
@@ -103,7 +104,7 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   const TAfdrukInstellingen geschreven = AfdrukInstellingen;
   AfdrukInstellingen = TAfdrukInstellingen{};
   AfdrukInstellingen.LinkerM = 1;
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.LinkerM, geschreven.LinkerM);
   EXPECT_EQ(AfdrukInstellingen.EuroSymbool, '\x80');
   EXPECT_EQ(AfdrukInstellingen.RKopIB, geschreven.RKopIB);
@@ -112,14 +113,14 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
 TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
   const std::string oud = "[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=3\r\n";
   test::WriteFileBytes(Bestand(), oud);
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.RKopIB, "Eigen kop");
   EXPECT_EQ(AfdrukInstellingen.KantNaamErboven, 0);
   AfdrukInstellingen.LinkerM = 5;
   AfdrukInstellingen.RKopIB = "Nieuw";
   SchrijfVlaggen[13 - 1] = false;
   SchrijfVlaggen[7 - 1] = false;
-  BewaarPrinterInstellingen();
+  ASSERT_TRUE(BewaarPrinterInstellingen());
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=5\r\n", 0), 0u) << bytes;
   EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
@@ -128,19 +129,19 @@ TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
 
 TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   test::WriteFileBytes(Bestand(), "[Printer]\r\nHetFont=" + std::string(45, 'F') + "\r\nRasterZ=3\r\nLinkerM=x\r\n");
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   EXPECT_EQ(AfdrukInstellingen.HetFont, std::string(40, 'F'));
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
-  WinPrinterCalc();
-  EXPECT_EQ(RasterGrijs, 192);
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.RasterGrijs, 192);
   test::WriteFileBytes(Bestand(), "[Printer]\r\nRasterZ=7\r\nLijnSoort=2\r\nValSymAfdruk=1\r\nNihilprint=0\r\n");
-  WinPrinterLees();
-  WinPrinterCalc();
-  EXPECT_EQ(RasterGrijs, 192);
-  EXPECT_EQ(StreepTeken, '=');
-  EXPECT_EQ(afdruk::ValutaTeken, 'E');
-  EXPECT_EQ(NihilTekst, "0");
-  EXPECT_EQ(StandaardFont.Naam, "Arial");
+  ASSERT_TRUE(WinPrinterLees());
+  WinPrinterCalc(taak);
+  EXPECT_EQ(taak.RasterGrijs, 192);
+  EXPECT_EQ(taak.StreepTeken, '=');
+  EXPECT_EQ(taak.ValutaTeken, 'E');
+  EXPECT_EQ(taak.NihilTekst, "0");
+  EXPECT_EQ(taak.StandaardFont.Naam, "Arial");
 }
 
 TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
@@ -148,7 +149,7 @@ TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
                        "[Printer]\r\nBovenM=2147483647\r\nOnderM=2147483647\r\nLinkerM=-2147483648\r\n"
                        "StandaardGr=1000\r\nKop1Gr=-4\r\nRasterZ=-3\r\nLijnSoort=-9\r\nLijnOnderGetal=99\r\n"
                        "ValSymAfdruk=5\r\nWysiwyg=5\r\nKop1Vet=7\r\nNulAfdruk=-1\r\nKop2Onderstreept=0\r\n");
-  WinPrinterLees();
+  ASSERT_TRUE(WinPrinterLees());
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   const std::pair<std::int32_t, std::int32_t> gevallen[] = {
       {a.BovenM, 10},     {a.OnderM, 10},        {a.LinkerM, 0},      {a.StandaardGr, 14}, {a.Kop1Gr, 6},
@@ -161,13 +162,13 @@ TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
   // A printout with them ends, each page holding text.
   auto route = std::make_shared<test::TOpnameRoute>();
   ZetUitvoerRoute(SoortPdf, route);
-  UitvoerSoort = SoortPdf;
-  MargesUitInstellingen = true;
-  WinPrinterCalc();
-  ASSERT_TRUE(BeginAfdruk());
-  for (int i = 1; i <= 100; ++i) PrintRegel("Regel " + std::to_string(i));
-  LeegBuffer();
-  SluitAfdruk();
+  taak.UitvoerSoort = SoortPdf;
+  taak.MargesUitInstellingen = true;
+  WinPrinterCalc(taak);
+  ASSERT_TRUE(taak.BeginAfdruk());
+  for (int i = 1; i <= 100; ++i) taak.PrintRegel("Regel " + std::to_string(i));
+  taak.LeegBuffer();
+  taak.SluitAfdruk();
   const auto paginas = route->Paginas();
   // 64 lines less 10 below: 54, of which 10 empty ones above and 44 of text.
   ASSERT_EQ(paginas.size(), 3u);
@@ -179,13 +180,17 @@ TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
   // A folder in the place of the file can neither be read nor replaced.
   std::filesystem::create_directory(Bestand());
   AfdrukInstellingen.LinkerM = 6;
-  WinPrinterLees();
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
+  // The reason names the file and goes to the caller; the reader shows nothing itself.
+  const TUitkomst gelezen = WinPrinterLees();
+  ASSERT_FALSE(gelezen);
+  EXPECT_EQ(gelezen.Reden().rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
+  EXPECT_NE(gelezen.Reden().find(Bestand()), std::string::npos) << gelezen.Reden();
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 6);
-  BewaarPrinterInstellingen();
-  ASSERT_EQ(melding->getoond.size(), 2u);
-  EXPECT_EQ(melding->getoond[1].tekst.rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
+  const TUitkomst bewaard = BewaarPrinterInstellingen();
+  ASSERT_FALSE(bewaard);
+  EXPECT_EQ(bewaard.Reden().rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
+  EXPECT_NE(bewaard.Reden().find(Bestand()), std::string::npos) << bewaard.Reden();
+  EXPECT_TRUE(melding->getoond.empty());
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #pragma once
-// Shared pieces of the print tests: the engine back in its initial state, a
-// route that records what reaches it, and fixed printer measurements.
+// Shared pieces of the print tests: the settings and routes back in their
+// initial state, a route that records what reaches it, and fixed printer measurements.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tools/print/output_routes.h"
-#include "tools/print/print_engine.h"
-#include "tools/print/print_settings.h"
-#include "tools/print/rtf_writer.h"
+#include "tools/print/print_job.h"
 
 namespace vyn::test {
 
@@ -21,13 +18,13 @@ class TOpnameRoute : public IUitvoerRoute {
   int fautBijRegel = 0;  // the n-th line sent raises "schijf vol"
   int verzonden = 0;
   bool open = false;
-  bool Open() override { return open = true; }
-  void Sluit() override { open = false; }
-  void StuurRegel(const std::string& regel) override {
+  bool Open(TAfdrukTaak&) override { return open = true; }
+  void Sluit(TAfdrukTaak&) override { open = false; }
+  void StuurRegel(TAfdrukTaak&, const std::string& regel) override {
     if (++verzonden == fautBijRegel) throw EVynFouten("schijf vol");
     regels.push_back(regel);
   }
-  void NieuwePagina() override { regels.push_back(kPaginaGrens); }
+  void NieuwePagina(TAfdrukTaak&) override { regels.push_back(kPaginaGrens); }
 
   // The visible text of each line, trimmed, pages split at the page ends.
   std::vector<std::vector<std::string>> Paginas() const {
@@ -65,38 +62,9 @@ class TVasteMeting : public IPrinterMeting {
   std::vector<std::string> Lettertypen() override { return lettertypen; }
 };
 
-// The engine, the device and the writer as before any job.
+// The settings, the routes and the printer measurement as before any job.
 inline void ZetBeginStaat() {
-  WisRegels();
-  WisKoppen();
-  UitvoerSoort = SoortPrinter;
-  UitvoerBestand.clear();
-  AfdrukBezig = false;
-  AfdrukAfgebroken = false;
-  Outputopen = false;
-  MargeTekst = "    ";
-  BovenRegels = 4;
-  OnderRegels = 4;
-  StreepTeken = '-';
-  ValutaTekenTonen = true;
-  afdruk::ValutaTeken = '\x80';
-  NulBlanco = false;
-  ZonderOpmaak = false;
-  NihilTekst = "NIHIL";
-  OnderGetalTeken = '~';
-  OnderGetalLijn = 1;
-  RasterGrijs = 224;
-  RegelsPerPagina = 64;
-  Wysiwyg = true;
-  KolomWijdteTwips = 120;
-  RegelHoogteTwips = 230;
-  XMargeTwips = 330;
-  YMargeTwips = 220;
-  StandaardFont = TAfdrukFont{"Arial", 10, false, false, false};
   AfdrukInstellingen = TAfdrukInstellingen{};
-  WinRtf().ZetInstellingen(AfdrukInstellingen);
-  WinRtf().ParagraafSluiten = true;
-  WinRtf().WisDocumenten();
   for (int soort = 0; soort < 8; ++soort) ZetUitvoerRoute(static_cast<std::uint8_t>(soort), nullptr);
   ZetPrinterMeting(nullptr);
 }

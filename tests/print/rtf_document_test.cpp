@@ -39,32 +39,33 @@ TEST(RtfLezer, AWinRtfLineIsOneParagraphWithItsTabStop) {
 
 // A whole job of the engine through TWinRtf, read back.
 TEST(RtfLezer, ReadsWhatTheEngineWrites) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   test::ScopedFakePresenter melding;
   test::TempDir map;
   auto meting = std::make_shared<test::TVasteMeting>();
   ZetPrinterMeting(meting);
-  Wysiwyg = false;
-  MargeTekst = std::string(8, ' ');
-  UitvoerSoort = SoortRtf;
-  UitvoerBestand = map.file("uit.rtf");
-  VoegKopToe("Pagina ###");
-  KopOpEerstePagina = false;
-  NulBlanco = true;
-  DrukAf([] {
-    PrintRegel("Naam_J. {de} \\Vries");
-    PrintRegel(StreepRegelTekst());
-    PrintKleineWitregel();
-    PrintGearceerdBedrag("Som", 11, 0);
-    PrintBedrag("Bedrag", 11, 100);
-    LeegBufferEnPagina();
-    PrintRegel(KopRegelTekst("Kop", 1));
-    LeegBuffer();
+  taak.Wysiwyg = false;
+  taak.MargeTekst = std::string(8, ' ');
+  taak.UitvoerSoort = SoortRtf;
+  taak.UitvoerBestand = map.file("uit.rtf");
+  taak.VoegKopToe("Pagina ###");
+  taak.KopOpEerstePagina = false;
+  taak.NulBlanco = true;
+  taak.DrukAf([&] {
+    taak.PrintRegel("Naam_J. {de} \\Vries");
+    taak.PrintRegel(taak.StreepRegelTekst());
+    taak.PrintKleineWitregel();
+    taak.PrintGearceerdBedrag("Som", 11, 0);
+    taak.PrintBedrag("Bedrag", 11, 100);
+    taak.LeegBufferEnPagina();
+    taak.PrintRegel(KopRegelTekst("Kop", 1));
+    taak.LeegBuffer();
   });
   test::ZetBeginStaat();
-  TRtfDocument d;
-  std::string fout;
-  ASSERT_TRUE(LeesRtfBestand(map.file("uit.rtf"), d, fout)) << fout;
+  const auto gelezen = LeesRtfBestand(map.file("uit.rtf"));
+  ASSERT_TRUE(gelezen) << gelezen.Reden();
+  const TRtfDocument& d = gelezen.Waarde();
   EXPECT_EQ(d.MargeLinks, 1200);
   EXPECT_EQ(d.MargeBoven, (1 + 4) * 240 + 240);
   EXPECT_TRUE(d.TitelPagina);
@@ -130,9 +131,9 @@ TEST(RtfLezer, RefusesWhatIsNoRtfAndLoadsNothing) {
 
   test::TempDir map;
   test::WriteFileBytes(map.file("kapot.rtf"), diep);
-  std::string melding;
-  EXPECT_FALSE(LeesRtfBestand(map.file("kapot.rtf"), d, melding));
-  EXPECT_EQ(melding, "Bestand " + map.file("kapot.rtf") + " is geen leesbaar RTF-bestand.");
+  const auto kapot = LeesRtfBestand(map.file("kapot.rtf"));
+  EXPECT_FALSE(kapot);
+  EXPECT_EQ(kapot.Reden(), "Bestand " + map.file("kapot.rtf") + " is geen leesbaar RTF-bestand.");
 }
 
 TEST(RtfLezer, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
@@ -142,14 +143,15 @@ TEST(RtfLezer, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
   std::filesystem::create_directory(map.file("map.rtf"));
   std::filesystem::create_symlink("/dev/zero", map.file("apparaat.rtf"));
   ASSERT_EQ(::mkfifo(map.file("pijp.rtf").c_str(), 0600), 0);
-  std::string melding, bytes;
-  TRtfDocument d;
-  ASSERT_TRUE(LeesRtfBestand(map.file("echt.rtf"), d, melding, &bytes)) << melding;
+  std::string bytes;
+  const auto echt = LeesRtfBestand(map.file("echt.rtf"), &bytes);
+  ASSERT_TRUE(echt) << echt.Reden();
   EXPECT_EQ(bytes, rtf);
   // A pipe without a writer would block a plain open for ever: it goes last.
   for (const char* naam : {"map.rtf", "apparaat.rtf", "pijp.rtf"}) {
-    EXPECT_FALSE(LeesRtfBestand(map.file(naam), d, melding)) << naam;
-    EXPECT_EQ(melding, "Bestand " + map.file(naam) + " is geen gewoon bestand.");
+    const auto gelezen = LeesRtfBestand(map.file(naam));
+    EXPECT_FALSE(gelezen) << naam;
+    EXPECT_EQ(gelezen.Reden(), "Bestand " + map.file(naam) + " is geen gewoon bestand.");
     ASSERT_FALSE(HasFailure());
   }
 }

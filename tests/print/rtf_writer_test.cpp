@@ -21,38 +21,39 @@ std::vector<std::string> Regels(const std::string& bytes) {
   return r;
 }
 
-// Wysiwyg off, fonts 16 screen pixels high at 96 dpi and 50 dots per column,
+// taak.Wysiwyg off, fonts 16 screen pixels high at 96 dpi and 50 dots per column,
 // LinkerM 8: the RTF page setup of the fixed 600-dpi printer.
 class RtfTest : public ::testing::Test {
  protected:
+  TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
     meting = std::make_shared<test::TVasteMeting>();
     ZetPrinterMeting(meting);
-    Wysiwyg = false;
+    taak.Wysiwyg = false;
     AfdrukInstellingen.LinkerM = 8;
-    WinRtf().ZetInstellingen(AfdrukInstellingen);
-    MargeTekst = std::string(8, ' ');
-    BovenRegels = 4;
-    UitvoerSoort = SoortRtf;
-    UitvoerBestand = map.file("uit.rtf");
-    std::filesystem::remove(UitvoerBestand);
+    taak.Rtf.ZetInstellingen(AfdrukInstellingen);
+    taak.MargeTekst = std::string(8, ' ');
+    taak.BovenRegels = 4;
+    taak.UitvoerSoort = SoortRtf;
+    taak.UitvoerBestand = map.file("uit.rtf");
+    std::filesystem::remove(taak.UitvoerBestand);
   }
   void TearDown() override { test::ZetBeginStaat(); }
 
   // Runs one job and gives the file's lines.
   std::vector<std::string> Druk(const std::function<void()>& generator) {
-    DrukAf(generator);
-    if (!std::filesystem::exists(UitvoerBestand)) return {};
-    return Regels(test::ReadFileBytes(UitvoerBestand));
+    taak.DrukAf(generator);
+    if (!std::filesystem::exists(taak.UitvoerBestand)) return {};
+    return Regels(test::ReadFileBytes(taak.UitvoerBestand));
   }
   // The paragraph one line of a job becomes (after the four head lines).
   std::string Paragraaf(const std::string& regel) {
     test::ZetBeginStaat();
     SetUp();
     const auto r = Druk([&] {
-      PrintRegel(regel);
-      LeegBuffer();
+      taak.PrintRegel(regel);
+      taak.LeegBuffer();
     });
     return r.size() > 4 ? r[4] : std::string("<geen>");
   }
@@ -63,14 +64,14 @@ class RtfTest : public ::testing::Test {
 };
 
 TEST_F(RtfTest, DocumentHeadLinesAndPageHeader) {
-  VoegKopToe("Aangifte");
-  VoegKopToe("Pagina ###");
-  const auto r = Druk([] {
-    PrintRegel("Naam_Jansen");
-    PrintRegel(StreepRegelTekst());
-    PrintKleineWitregel();
-    PrintRegel("Tweede_regel");
-    LeegBuffer();
+  taak.VoegKopToe("Aangifte");
+  taak.VoegKopToe("Pagina ###");
+  const auto r = Druk([&] {
+    taak.PrintRegel("Naam_Jansen");
+    taak.PrintRegel(taak.StreepRegelTekst());
+    taak.PrintKleineWitregel();
+    taak.PrintRegel("Tweede_regel");
+    taak.LeegBuffer();
   });
   ASSERT_GE(r.size(), 4u);
   EXPECT_EQ(r[0], "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\ Arial;}{\\f1\\fswiss MS Sans Serif;}");
@@ -97,25 +98,25 @@ TEST_F(RtfTest, DocumentHeadLinesAndPageHeader) {
       "}",
   };
   EXPECT_EQ(std::vector<std::string>(r.begin() + 4, r.end()), verwacht);
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
 }
 
 TEST_F(RtfTest, PageEndsHeadingsOffPageOneAndLandscape) {
-  VoegKopToe("Kop");
-  KopOpEerstePagina = false;
+  taak.VoegKopToe("Kop");
+  taak.KopOpEerstePagina = false;
   meting->liggend = true;
-  const auto r = Druk([] {
-    PrintRegel("een");
-    LeegBufferEnPagina();
-    PrintRegel("twee");
-    LeegBuffer();
+  const auto r = Druk([&] {
+    taak.PrintRegel("een");
+    taak.LeegBufferEnPagina();
+    taak.PrintRegel("twee");
+    taak.LeegBuffer();
   });
   // Landscape swaps the paper; the headings go into the header, so the top margin holds them.
   EXPECT_EQ(r[3].rfind("\\paperw16834\\paperh11909\\landscape\\margl", 0), 0u);
   EXPECT_NE(r[3].find("\\margt1440"), std::string::npos);
   const std::vector<std::string> midden(r.begin() + 4, r.begin() + 8);
   EXPECT_EQ(midden, (std::vector<std::string>{"{\\fs20 een\\par}", "\\page", "{\\fs20 twee\\par}", "\\titlepg"}));
-  EXPECT_FALSE(WinRtf().HuidigDocument().KopOpEerstePagina);
+  EXPECT_FALSE(taak.Rtf.HuidigDocument().KopOpEerstePagina);
 }
 
 TEST_F(RtfTest, FieldsBecomeTabStopsHighlightsAndRules) {
@@ -126,35 +127,35 @@ TEST_F(RtfTest, FieldsBecomeTabStopsHighlightsAndRules) {
     std::function<std::string()> regel;
     std::string verwacht;
   } gevallen[] = {
-      {"shaded empty amount highlighted over its width", [] { NulBlanco = true; },
-       [] { return LinksVeld("Som", 10) + GearceerdBedragVeld(0); },
+      {"shaded empty amount highlighted over its width", [&] { taak.NulBlanco = true; },
+       [&] { return LinksVeld("Som", 10) + taak.GearceerdBedragVeld(0); },
        "{\\fs20 \\tx1200\\tqr\\tx2400 Som\\tab {\\highlight3\\cb3 \\tab " + bl11 + "\\cb0}\\par}"},
-      {"shaded field of five blanks prints nothing", [] {},
-       [] { return LinksVeld("Som", 10) + GearceerdTekst(RechtsVeld("", 5)); }, "{\\fs20 Som\\par}"},
+      {"shaded field of five blanks prints nothing", [&] {},
+       [&] { return LinksVeld("Som", 10) + GearceerdTekst(RechtsVeld("", 5)); }, "{\\fs20 Som\\par}"},
       {"no shading with RasterZ 0",
-       [] {
+       [&] {
          AfdrukInstellingen.RasterZ = 0;
-         WinRtf().ZetInstellingen(AfdrukInstellingen);
+         taak.Rtf.ZetInstellingen(AfdrukInstellingen);
        },
-       [] { return LinksVeld("Vraag", 10) + JaNeeVeld(true); }, "{\\fs20 \\tx1200 Vraag\\tab Ja\\par}"},
-      {"shaded yes/no stretched to its end", [] {}, [] { return LinksVeld("Vraag", 10) + JaNeeVeld(false); },
+       [&] { return LinksVeld("Vraag", 10) + taak.JaNeeVeld(true); }, "{\\fs20 \\tx1200 Vraag\\tab Ja\\par}"},
+      {"shaded yes/no stretched to its end", [&] {}, [&] { return LinksVeld("Vraag", 10) + taak.JaNeeVeld(false); },
        "{\\fs20 \\tx1200\\tqr\\tx2400 Vraag\\tab {\\highlight3\\cb3 Nee\\tab\\cb0}\\par}"},
-      {"amount right-aligned with euro field", [] {}, [] { return LinksVeld("Bedrag", 10) + BedragKolomVeld(25000); },
+      {"amount right-aligned with euro field", [&] {}, [&] { return LinksVeld("Bedrag", 10) + taak.BedragKolomVeld(25000); },
        "{\\fs20 \\tx1200\\tqr\\tx2400 Bedrag\\tab \x80\\tab 25.000\\par}"},
-      {"under-figure rule thin", [] { OnderGetalTeken = '~'; }, [] { return std::string(40, ' ') + StreepVeld('~', 11); },
+      {"under-figure rule thin", [&] { taak.OnderGetalTeken = '~'; }, [&] { return std::string(40, ' ') + StreepVeld('~', 11); },
        "{\\fs20 \\tx4800\\tqr\\tx6000 \\tab \\striked1 \\tab \\striked0\\par}"},
       {"under-figure rule none",
-       [] {
+       [&] {
          AfdrukInstellingen.LijnOnderGetal = 0;
-         WinRtf().ZetInstellingen(AfdrukInstellingen);
+         taak.Rtf.ZetInstellingen(AfdrukInstellingen);
        },
-       [] { return std::string(40, ' ') + StreepVeld('~', 11); }, "{\\fs20 \\par}"},
-      {"calculation rule", [] {}, [] { return std::string(40, ' ') + RekenStreepTekst('+', 11); },
+       [&] { return std::string(40, ' ') + StreepVeld('~', 11); }, "{\\fs20 \\par}"},
+      {"calculation rule", [&] {}, [&] { return std::string(40, ' ') + RekenStreepTekst('+', 11); },
        "{\\fs20 \\tx4800\\tx5040\\tqr\\tx6000 \\tab +\\tab \\strike \\tab \\strike0\\par}"},
-      {"only the last of two style bytes counts", [] {}, [] { return std::string("\x18\x14Vet"); }, "{\\fs20 \\i Vet\\par}"},
-      {"centred field", [] {}, [] { return std::string{kMidden, kVeldBegin} + "Titel     " + kVeldEinde; },
+      {"only the last of two style bytes counts", [&] {}, [&] { return std::string("\x18\x14Vet"); }, "{\\fs20 \\i Vet\\par}"},
+      {"centred field", [&] {}, [&] { return std::string{kMidden, kVeldBegin} + "Titel     " + kVeldEinde; },
        "{\\fs20 \\tqc\\tx480 \\tab Titel\\par}"},
-      {"braces and backslashes of a name are escaped", [] {}, [] { return std::string("Naam_J. {de} \\Vries"); },
+      {"braces and backslashes of a name are escaped", [&] {}, [&] { return std::string("Naam_J. {de} \\Vries"); },
        "{\\fs20 \\tx600 Naam\\tab J. \\{de\\} \\\\Vries\\par}"},
   };
   for (auto& g : gevallen) {
@@ -162,8 +163,8 @@ TEST_F(RtfTest, FieldsBecomeTabStopsHighlightsAndRules) {
     SetUp();
     g.instellen();
     const auto r = Druk([&] {
-      PrintRegel(g.regel());
-      LeegBuffer();
+      taak.PrintRegel(g.regel());
+      taak.LeegBuffer();
     });
     ASSERT_GT(r.size(), 4u) << g.naam;
     EXPECT_EQ(r[4], g.verwacht) << g.naam;
@@ -175,65 +176,65 @@ TEST_F(RtfTest, AThickRuleAndTheStyleCodesOfTheSettings) {
   EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 2)), "{\\fs20 \\fs20\\b\\ul Kop\\par}");
   EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 3)), "{\\fs20 \\fs24\\b\\i Kop\\par}");
   EXPECT_EQ(Paragraaf(KopRegelTekst("Kop", 5)), "{\\fs20 \\fs28\\b Kop\\par}");
-  EXPECT_EQ(WinRtf().StreepTekst(2, false), "{\\f3\\fs20 \\endash\\endash\\endash}");
-  EXPECT_EQ(WinRtf().StreepTekst(1, true), "{\\ul\\f3\\fs20 \\endash\\endash  \\f3\\ulnone}");
+  EXPECT_EQ(taak.Rtf.StreepTekst(2, false), "{\\f3\\fs20 \\endash\\endash\\endash}");
+  EXPECT_EQ(taak.Rtf.StreepTekst(1, true), "{\\ul\\f3\\fs20 \\endash\\endash  \\f3\\ulnone}");
 }
 
 TEST_F(RtfTest, ASixtySixthFieldIsAProgrammingErrorThatEndsTheJob) {
   std::string regel;
   for (int i = 0; i < 66; ++i) regel += "x_";
   const auto r = Druk([&] {
-    PrintRegel(regel);
-    LeegBuffer();
+    taak.PrintRegel(regel);
+    taak.LeegBuffer();
   });
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout in StuurNaarOutput: ", 0), 0u);
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
   // The failed job leaves no file behind.
   EXPECT_TRUE(r.empty());
 }
 
 TEST_F(RtfTest, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
-  test::WriteFileBytes(UitvoerBestand, "oud");
+  test::WriteFileBytes(taak.UitvoerBestand, "oud");
   melding->antwoorden = {mrNo};
-  EXPECT_FALSE(BeginAfdruk());
-  EXPECT_EQ(test::ReadFileBytes(UitvoerBestand), "oud");
+  EXPECT_FALSE(taak.BeginAfdruk());
+  EXPECT_EQ(test::ReadFileBytes(taak.UitvoerBestand), "oud");
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst,
             "Het editor bestand is al aanwezig: \r\nuit.rtf\r\nWilt u dit bestand overschrijven? ");
   melding->antwoorden = {mrYes};
-  const auto r = Druk([] {
-    PrintRegel("nieuw");
-    LeegBuffer();
+  const auto r = Druk([&] {
+    taak.PrintRegel("nieuw");
+    taak.LeegBuffer();
   });
   EXPECT_EQ(r[4], "{\\fs20 nieuw\\par}");
 }
 
 TEST_F(RtfTest, PrinterMeasurementsAndTheirFallback) {
-  Wysiwyg = true;
+  taak.Wysiwyg = true;
   meting->printer = TPrinterGegevens{1200, 1200, 50, 100, 9000, 13000, false};
   meting->font = TFontMeting{20, 2, 96, 100.0};
-  ASSERT_TRUE(OpenOutput());
-  EXPECT_EQ(XMargeTwips, 60);
-  EXPECT_EQ(YMargeTwips, 120);
-  EXPECT_EQ(KolomWijdteTwips, 120);
-  EXPECT_EQ(RegelHoogteTwips, 300);
-  EXPECT_EQ(RegelsPerPagina, (13000 * 96 / 1200) / 20);
-  EXPECT_EQ(PrinterRegelHoogte, 250);
-  EXPECT_EQ(PrinterExtraRegelruimte, 25);
-  SluitOutput();
+  ASSERT_TRUE(taak.OpenOutput());
+  EXPECT_EQ(taak.XMargeTwips, 60);
+  EXPECT_EQ(taak.YMargeTwips, 120);
+  EXPECT_EQ(taak.KolomWijdteTwips, 120);
+  EXPECT_EQ(taak.RegelHoogteTwips, 300);
+  EXPECT_EQ(taak.RegelsPerPagina, (13000 * 96 / 1200) / 20);
+  EXPECT_EQ(taak.PrinterRegelHoogte, 250);
+  EXPECT_EQ(taak.PrinterExtraRegelruimte, 25);
+  taak.SluitOutput();
 
   // A printer that reports a vertical resolution of 50 falls back to the fixed values.
   meting->printer.ResolutieY = 50;
-  std::filesystem::remove(UitvoerBestand);
-  ASSERT_TRUE(OpenOutput());
+  std::filesystem::remove(taak.UitvoerBestand);
+  ASSERT_TRUE(taak.OpenOutput());
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst,
             "Fout bij ophalen gegevens printer:\r\nPrinterYResolutie: 50\r\n\r\nGa naar in menu Bestand naar "
             "Afdrukinstellingen, \r\nen verwijder het vinkje bij \r\n\"De papierafmetingen van de printer gebruiken\"");
-  EXPECT_EQ(XMargeTwips, 240);
-  EXPECT_EQ(RegelsPerPagina, (6831 * 96 / 600) / 20);
-  SluitOutput();
+  EXPECT_EQ(taak.XMargeTwips, 240);
+  EXPECT_EQ(taak.RegelsPerPagina, (6831 * 96 / 600) / 20);
+  taak.SluitOutput();
 }
 
 TEST(Lettertype, MissingFontsAreReplacedAfterAQuestion) {
@@ -259,7 +260,7 @@ TEST(Lettertype, MissingFontsAreReplacedAfterAQuestion) {
     melding->getoond.clear();
     melding->antwoorden = {g.antwoord};
     std::string naam = g.naam;
-    EXPECT_EQ(ControleerLettertype(g.lijst, naam), g.resultaat);
+    EXPECT_EQ(ControleerLettertype(g.lijst, naam, AfdrukInstellingen.HetFont), g.resultaat);
     EXPECT_EQ(naam, g.gekozen);
     if (g.vraag.empty()) {
       EXPECT_TRUE(melding->getoond.empty());
@@ -271,28 +272,30 @@ TEST(Lettertype, MissingFontsAreReplacedAfterAQuestion) {
 }
 
 TEST(SchermRoute, ThePreviewDoesNotExist) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   test::ScopedFakePresenter melding;
-  UitvoerSoort = SoortScherm;
-  EXPECT_FALSE(BeginAfdruk());
+  taak.UitvoerSoort = SoortScherm;
+  EXPECT_FALSE(taak.BeginAfdruk());
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "SchermAf niet aanwezig!");
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
   test::ZetBeginStaat();
 }
 
 TEST(TekstRoute, PlainTextKeepsTheVisibleCharactersAndFeedsPages) {
+  TAfdrukTaak taak;
   test::ZetBeginStaat();
   test::TempDir map;
-  UitvoerSoort = SoortTekstbestand;
-  UitvoerBestand = map.file("uit.txt");
-  BovenRegels = 0;
-  OnderRegels = 0;
-  DrukAf([] {
-    PrintRegel("\x18Vet\x19_en gewoon  ");
-    LeegBufferEnPagina();
+  taak.UitvoerSoort = SoortTekstbestand;
+  taak.UitvoerBestand = map.file("uit.txt");
+  taak.BovenRegels = 0;
+  taak.OnderRegels = 0;
+  taak.DrukAf([&] {
+    taak.PrintRegel("\x18Vet\x19_en gewoon  ");
+    taak.LeegBufferEnPagina();
   });
-  const auto r = Regels(test::ReadFileBytes(UitvoerBestand));
+  const auto r = Regels(test::ReadFileBytes(taak.UitvoerBestand));
   ASSERT_EQ(r.size(), 61u);
   EXPECT_EQ(r[0], "Vet en gewoon");
   EXPECT_EQ(r[59], "");

@@ -9,7 +9,8 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/controls/screen_print.h"
-#include "tools/print/pdf_writer.h"
+#include "tools/print/gui/pdf_writer.h"
+#include "tools/print/gui/canvas_output.h"
 
 namespace vyn {
 namespace {
@@ -34,23 +35,25 @@ QImage PdfPagina(const std::string& bestand, const std::string& naam) {
 
 class PdfTest : public ::testing::Test {
  protected:
+  TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
-    UitvoerSoort = SoortPdf;
-    UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
-    MargeTekst = std::string(8, ' ');
+    InstalleerApparaatUitvoer();
+    taak.UitvoerSoort = SoortPdf;
+    taak.UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
+    taak.MargeTekst = std::string(8, ' ');
   }
   void TearDown() override { test::ZetBeginStaat(); }
 
-  static void Generator() {
-    PrintKop("SCHENKBELASTING 2021");
-    PrintRegel("Naam_Jansen");
-    PrintGearceerdBedrag("3d Geldbedrag", 67, 25000);
-    PrintLabelTekst("1a Is de ontvanger een instelling?", JaNeeVeld(false), 45);
-    PrintRegel(StreepRegelTekst());
-    PrintRegel(std::string(66, ' ') + RekenStreepTekst('+', 11));
-    PrintRegel(std::string(66, ' ') + StreepVeld(OnderGetalTeken, 11));
-    LeegBuffer();
+  void Generator() {
+    taak.PrintKop("SCHENKBELASTING 2021");
+    taak.PrintRegel("Naam_Jansen");
+    taak.PrintGearceerdBedrag("3d Geldbedrag", 67, 25000);
+    taak.PrintLabelTekst("1a Is de ontvanger een instelling?", taak.JaNeeVeld(false), 45);
+    taak.PrintRegel(taak.StreepRegelTekst());
+    taak.PrintRegel(std::string(66, ' ') + RekenStreepTekst('+', 11));
+    taak.PrintRegel(std::string(66, ' ') + StreepVeld(taak.OnderGetalTeken, 11));
+    taak.LeegBuffer();
   }
 
   test::TempDir map;
@@ -58,10 +61,10 @@ class PdfTest : public ::testing::Test {
 };
 
 TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
-  DrukAf(Generator);
+  taak.DrukAf([&] { Generator(); });
   EXPECT_TRUE(melding->getoond.empty()) << melding->getoond[0].tekst;
-  ASSERT_TRUE(std::filesystem::exists(UitvoerBestand));
-  const std::string tekst = PdfTekst(UitvoerBestand);
+  ASSERT_TRUE(std::filesystem::exists(taak.UitvoerBestand));
+  const std::string tekst = PdfTekst(taak.UitvoerBestand);
   EXPECT_NE(tekst.find("SCHENKBELASTING 2021"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("Naam Jansen"), std::string::npos) << tekst;
   EXPECT_NE(tekst.find("25.000"), std::string::npos) << tekst;
@@ -72,7 +75,7 @@ TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
   EXPECT_EQ(bestanden, 1);
 
   // The shaded answer is grey behind black text; the page is otherwise white.
-  const QImage pagina = PdfPagina(UitvoerBestand, "pdf_pagina");
+  const QImage pagina = PdfPagina(taak.UitvoerBestand, "pdf_pagina");
   ASSERT_FALSE(pagina.isNull());
   int grijs = 0;
   for (int y = 0; y < pagina.height() / 3; ++y)
@@ -82,52 +85,52 @@ TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
 }
 
 TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
-  test::WriteFileBytes(UitvoerBestand, "oud");
+  test::WriteFileBytes(taak.UitvoerBestand, "oud");
   melding->antwoorden = {mrNo};
-  EXPECT_FALSE(BeginAfdruk());
-  EXPECT_EQ(test::ReadFileBytes(UitvoerBestand), "oud");
+  EXPECT_FALSE(taak.BeginAfdruk());
+  EXPECT_EQ(test::ReadFileBytes(taak.UitvoerBestand), "oud");
   ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "Het Pdf-bestand is al aanwezig: \r\n" + UitvoerBestand +
+  EXPECT_EQ(melding->getoond[0].tekst, "Het Pdf-bestand is al aanwezig: \r\n" + taak.UitvoerBestand +
                                            "\r\nWilt u dit bestand overschrijven? ");
 
   melding->antwoorden = {mrYes};
-  DrukAf(Generator);
-  EXPECT_NE(PdfTekst(UitvoerBestand).find("Naam Jansen"), std::string::npos);
+  taak.DrukAf([&] { Generator(); });
+  EXPECT_NE(PdfTekst(taak.UitvoerBestand).find("Naam Jansen"), std::string::npos);
 }
 
 TEST_F(PdfTest, AJobWithoutAFileNameWritesNothing) {
-  UitvoerBestand = "  ";
-  EXPECT_FALSE(BeginAfdruk());
+  taak.UitvoerBestand = "  ";
+  EXPECT_FALSE(taak.BeginAfdruk());
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "Fout bij TVynPdfWriter.StartPdfPrinter:\r\nfilenaam niet opgegeven");
-  EXPECT_FALSE(AfdrukBezig);
+  EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_FALSE(VynPdfWriter().Actief());
   EXPECT_TRUE(std::filesystem::is_empty(map.path()));
 }
 
 TEST_F(PdfTest, AFailedJobLeavesNoHalfFile) {
-  DrukAf([] {
-    PrintRegel("een");
-    LeegBuffer();
+  taak.DrukAf([&] {
+    taak.PrintRegel("een");
+    taak.LeegBuffer();
     // A line the writer cannot handle ends the job.
-    AfbrekenAfdruk();
-    PrintRegel("twee");
-    LeegBuffer();
+    taak.AfbrekenAfdruk();
+    taak.PrintRegel("twee");
+    taak.LeegBuffer();
   });
-  EXPECT_FALSE(std::filesystem::exists(UitvoerBestand));
+  EXPECT_FALSE(std::filesystem::exists(taak.UitvoerBestand));
   EXPECT_TRUE(std::filesystem::is_empty(map.path()));
 }
 
 TEST_F(PdfTest, PagesAreMeasuredOnThePdfWriter) {
-  DrukAf([] {
-    for (int i = 1; i <= 200; ++i) PrintRegel("Regel " + std::to_string(i));
-    LeegBuffer();
+  taak.DrukAf([&] {
+    for (int i = 1; i <= 200; ++i) taak.PrintRegel("Regel " + std::to_string(i));
+    taak.LeegBuffer();
   });
   // A4 at 600 dpi within margins of 100 dots.
-  EXPECT_EQ(XMargeTwips, 240);
-  EXPECT_EQ(YMargeTwips, 240);
-  EXPECT_GT(RegelsPerPagina, 50);
-  const std::string tekst = PdfTekst(UitvoerBestand);
+  EXPECT_EQ(taak.XMargeTwips, 240);
+  EXPECT_EQ(taak.YMargeTwips, 240);
+  EXPECT_GT(taak.RegelsPerPagina, 50);
+  const std::string tekst = PdfTekst(taak.UitvoerBestand);
   EXPECT_NE(tekst.find("Regel 200"), std::string::npos);
   EXPECT_GE(std::count(tekst.begin(), tekst.end(), '\f'), 3);
 }
@@ -149,10 +152,10 @@ TEST_F(PdfTest, ThePrinterRouteDrawsOnThePrinterService) {
   const std::string bestand = map.file("printer.pdf");
   {
     auto oud = ZetPrinterDienst(std::make_shared<TPdfPrinterDienst>(bestand));
-    UitvoerSoort = SoortPrinter;
-    DrukAf([] {
-      for (int i = 1; i <= 120; ++i) PrintRegel("Regel_" + std::to_string(i));
-      LeegBuffer();
+    taak.UitvoerSoort = SoortPrinter;
+    taak.DrukAf([&] {
+      for (int i = 1; i <= 120; ++i) taak.PrintRegel("Regel_" + std::to_string(i));
+      taak.LeegBuffer();
     });
     ZetPrinterDienst(oud);
   }
@@ -173,7 +176,7 @@ TEST(Lettertypen, TheStandInsAnswerToTheSettingsNames) {
   // So the default font asks nothing.
   test::ScopedFakePresenter melding;
   std::string naam = "Arial";
-  EXPECT_TRUE(ControleerLettertype(lijst, naam));
+  EXPECT_TRUE(ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont));
   EXPECT_EQ(naam, "Arial");
   EXPECT_TRUE(melding->getoond.empty());
 }

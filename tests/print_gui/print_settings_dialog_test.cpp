@@ -1,5 +1,5 @@
 // The print-settings dialog on the offscreen platform, worked from the keyboard.
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ class PrInsTest : public ::testing::Test {
     PrinterInstellingenBestand = "printer.prs";
   }
   // Opens the dialog as the program does; the handler works it, then it closes (Escape when still open).
-  int Open(const std::function<void(TfrmPrIns&)>& werk) {
+  int Open(const std::function<void(TfrmPrIns&)>& werk, TPrInsParameter* parameter = nullptr) {
     auto dienst = std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
       if (auto* dlg = qobject_cast<TfrmPrIns*>(&d)) {
         Activeer(dlg);
@@ -141,8 +141,8 @@ class PrInsTest : public ::testing::Test {
       }
     });
     DialoogDienst().Zet(dienst);
-    WinPrinterLees();
-    return venster.DoeModaleDialoog(frmPrIns);
+    ToonLeesFout(WinPrinterLees());
+    return venster.DoeModaleDialoogMetParameter(frmPrIns, parameter);
   }
   std::string Bestand() const { return map.file("Donavo2021.prs"); }
   void Schrijf(const std::string& bytes) const { test::WriteFileBytes(Bestand(), bytes); }
@@ -194,6 +194,7 @@ TEST(PrInsTeksten, SamplesStorageLineAndCurrencyQuestions) {
 }
 
 TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
+  TAfdrukTaak taak;
   std::vector<QWidget*> keten;
   Open([&](TfrmPrIns& d) {
     EXPECT_EQ(d.windowTitle(), "Afdrukinstellingen");
@@ -225,12 +226,13 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     EXPECT_NE(std::find(keten.begin(), keten.end(), d.PaginaKop.cbOnderstreept), keten.end());
     EXPECT_EQ(FocusEigenaar(), d.bbClose);
 
-    // Margin: typed, left with Tab, in effect at once.
+    // Margin: typed, left with Tab, in effect for the next job.
     Wis(d.kgLinkerM);
     Typ("12");
     Toets(Qt::Key_Tab);
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 12);
-    EXPECT_EQ(MargeTekst, std::string(12, ' '));
+    WinPrinterCalc(taak);
+    EXPECT_EQ(taak.MargeTekst, std::string(12, ' '));
     // Out of range is refused; the cell keeps the user.
     Wis(d.kgBovenM);
     Typ("11");
@@ -247,7 +249,8 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Verwerk();
     Typ("d");
     EXPECT_EQ(AfdrukInstellingen.RasterZ, 3);
-    EXPECT_EQ(RasterGrijs, 192);
+    WinPrinterCalc(taak);
+    EXPECT_EQ(taak.RasterGrijs, 192);
     // SubKop in capitals: the sample follows.
     d.cbSubKopKapitaal->setFocus();
     Toets(Qt::Key_Space);
@@ -266,6 +269,24 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
   for (const char* regel : {"LinkerM=12\r\n", "BovenM=3\r\n", "RasterZ=3\r\n", "SubKopKapitaal=1\r\n",
                             "RKopVB=Eigen kop\r\n", "HetFont=Arial\r\n"})
     EXPECT_NE(bytes.find(regel), std::string::npos) << regel;
+}
+
+// The toolkit's dialog knows no form of its own: the program names it.
+TEST_F(PrInsTest, TheProgramNamesTheFormOfTheShadingAndTheQuestionHeadings) {
+  struct Geval {
+    TPrInsParameter* parameter;
+    std::string raster, kop2;
+  };
+  TPrInsParameter aangifte{"aangiftebiljet"};
+  for (const Geval& g : {Geval{&aangifte, "Raster op aangiftebiljet", "Kopjes boven vragen aangiftebiljet"},
+                         Geval{nullptr, "Raster", "Kopjes boven vragen"}}) {
+    Open(
+        [&](TfrmPrIns& d) {
+          EXPECT_EQ(d.LRaster->Caption(), g.raster);
+          EXPECT_EQ(d.Kop2.Naam->Caption(), g.kop2);
+        },
+        g.parameter);
+  }
 }
 
 TEST_F(PrInsTest, FromThePrintDialogGroupsSevenAndThirteenStayAsTheyAre) {
@@ -354,6 +375,7 @@ class PrInsHoofdTest : public PrInsTest {
 };
 
 TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
+  TAfdrukTaak taak;
   ASSERT_FALSE(hoofd->EenvoudigValutaSymbool);
   melding->antwoorden = {mrYes};
   Open([&](TfrmPrIns& d) {
@@ -361,7 +383,8 @@ TEST_F(PrInsHoofdTest, CurrencyChoiceAsksAboutTheScreen) {
     Verwerk();
     Typ("n");
     EXPECT_EQ(AfdrukInstellingen.ValSymAfdruk, 0);
-    EXPECT_EQ(ValutaTabel[0], ' ');
+    WinPrinterCalc(taak);
+    EXPECT_EQ(taak.ValutaTabel[0], ' ');
   });
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst,

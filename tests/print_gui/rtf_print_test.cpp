@@ -8,7 +8,7 @@
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 
 namespace vyn {
 namespace {
@@ -69,24 +69,24 @@ TEST(PrintPauze, ADocumentWithAEuroSignWaitsForItsSize) {
 // An engine job as RTF, read back: the document the editor would print.
 TRtfDocument EngineDocument(const test::TempDir& map, int regels) {
   test::ZetBeginStaat();
+  TAfdrukTaak taak;
   test::ScopedFakePresenter melding;
   ZetPrinterMeting(std::make_shared<test::TVasteMeting>());
-  Wysiwyg = false;
-  MargeTekst = std::string(8, ' ');
-  UitvoerSoort = SoortRtf;
-  UitvoerBestand = map.file("job.rtf");
-  std::filesystem::remove(UitvoerBestand);
-  VoegKopToe("Berekening_Pagina ###");
-  DrukAf([&] {
-    PrintRegel(StreepRegelTekst());
-    for (int i = 1; i <= regels; ++i) PrintRegel("Regel_" + std::to_string(i));
-    LeegBuffer();
+  taak.Wysiwyg = false;
+  taak.MargeTekst = std::string(8, ' ');
+  taak.UitvoerSoort = SoortRtf;
+  taak.UitvoerBestand = map.file("job.rtf");
+  std::filesystem::remove(taak.UitvoerBestand);
+  taak.VoegKopToe("Berekening_Pagina ###");
+  taak.DrukAf([&] {
+    taak.PrintRegel(taak.StreepRegelTekst());
+    for (int i = 1; i <= regels; ++i) taak.PrintRegel("Regel_" + std::to_string(i));
+    taak.LeegBuffer();
   });
   test::ZetBeginStaat();
-  TRtfDocument d;
-  std::string fout;
-  EXPECT_TRUE(LeesRtfBestand(map.file("job.rtf"), d, fout)) << fout;
-  return d;
+  auto gelezen = LeesRtfBestand(map.file("job.rtf"));
+  EXPECT_TRUE(gelezen) << gelezen.Reden();
+  return gelezen ? gelezen.Waarde() : TRtfDocument{};
 }
 
 TEST(RtfAfdruk, PagesWithTheHeaderAndItsPageNumber) {

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_text_document.h"
+#include "tools/print/gui/rtf_text_document.h"
 
 namespace vyn {
 namespace {

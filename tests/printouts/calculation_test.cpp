@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/printouts/printouts.h"
+#include "app/return/aangifte.h"
+#include "tools/print/gui/canvas_output.h"
+#include "tools/print/print_job.h"
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
@@ -14,12 +17,14 @@ using test::Woorden;
 
 class CalculationTest : public ::testing::Test {
  protected:
+  // The margin and the under-figure byte of the last job.
+  int marge = 0;
+  char onderGetal = '~';
   void SetUp() override {
     test::ZetBeginStaat();
     WisAangifte();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    UitvoerSoort = SoortPdf;
     auto& t = AangifteTeksten;
     t.Tekst(63) = "J.";
     t.Tekst(65) = "Jansen";
@@ -44,7 +49,10 @@ class CalculationTest : public ::testing::Test {
   // The words of every line after the two heading lines of page 1.
   std::vector<std::string> Regels() {
     route->regels.clear();
-    DrukBerekening(false);
+    TAfdrukTaak taak(SoortPdf);
+    DrukBerekening(ProgrammaAangifte(), taak, false);
+    marge = static_cast<int>(taak.MargeTekst.size());
+    onderGetal = taak.OnderGetalTeken;
     const auto pagina = route->Paginas()[0];
     std::vector<std::string> uit;
     bool na = false;
@@ -85,11 +93,11 @@ TEST_F(CalculationTest, APlainGiftGoesFromValueThroughExemptionToTheTax) {
   EXPECT_EQ(r[14], "Belastbaar \x80 96.756");
   EXPECT_EQ(r[15], "");
   EXPECT_EQ(r[16], "Verschuldigde schenkbelasting bij tariefgroep 2 (30%) \x80 29.026");
-  EXPECT_TRUE(IsStreep(r[17], OnderGetalTeken)) << r[17];
+  EXPECT_TRUE(IsStreep(r[17], onderGetal)) << r[17];
   EXPECT_EQ(r[18], "");
   EXPECT_EQ(r.size(), 19u);
   // The rule without sign and the amounts sit in the answer column.
-  const auto regels = test::AlleRegels(test::LeesPaginas(*route, static_cast<int>(MargeTekst.size())));
+  const auto regels = test::AlleRegels(test::LeesPaginas(*route, marge));
   for (const auto& regel : regels)
     if (Woorden(regel.tekst) == "Belastbaar \x80 96.756") {
       EXPECT_EQ(regel.Veld("\x80")->begin, 67);
@@ -179,7 +187,8 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
     AangifteAntwoorden.Antwoord(20) = g.aandelen;
     BedrijfsopvolgingData.Bedrag(88) = g.liquidatie;
     route->regels.clear();
-    DrukBerekening(true);
+    TAfdrukTaak taak(SoortPdf);
+    DrukBerekening(ProgrammaAangifte(), taak, true);
     const auto paginas = route->Paginas();
     ASSERT_GE(paginas.size(), 2u);
     std::vector<std::string> hulpen;
@@ -190,7 +199,6 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
           hulpen.push_back(r.substr(10));
         }
     EXPECT_EQ(hulpen, g.hulpen);
-    EXPECT_TRUE(MetRekenhulpen);
   }
 }
 

@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "app/printouts/printouts.h"
+#include "app/return/aangifte.h"
+#include "tools/print/gui/canvas_output.h"
+#include "tools/print/print_job.h"
 #include "app/return/return_data.h"
 #include "printouts/printout_support.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 
 namespace vyn {
 namespace {
@@ -26,7 +29,6 @@ class EarlierGiftsTest : public ::testing::Test {
     WisAangifte();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    UitvoerSoort = SoortPdf;
   }
   void TearDown() override {
     WisAangifte();
@@ -41,9 +43,10 @@ class EarlierGiftsTest : public ::testing::Test {
   }
   // The visible lines after the page heading, empty lines left out.
   std::vector<test::TRegel> Regels() {
-    DrukHistorie();
+    TAfdrukTaak taak(SoortPdf);
+    DrukHistorie(ProgrammaAangifte(), taak);
     std::vector<test::TRegel> uit;
-    for (const auto& r : test::AlleRegels(test::LeesPaginas(*route, static_cast<int>(MargeTekst.size()))))
+    for (const auto& r : test::AlleRegels(test::LeesPaginas(*route, static_cast<int>(taak.MargeTekst.size()))))
       if (!r.tekst.empty()) uit.push_back(r);
     return uit;
   }
@@ -72,7 +75,6 @@ TEST_F(EarlierGiftsTest, PresentRecordsPrintInSlotOrderWithTheirColumns) {
   EXPECT_EQ(r[1].Veld("Waarde")->eind, 65);
   EXPECT_EQ(r[1].Veld("Belast")->eind, 77);
   EXPECT_EQ(r[2].tekst.size(), 77u);
-  EXPECT_EQ(AfdrukModus, 'i');
 }
 
 // The description field holds 40 characters, its column 38: the longer part goes below, so
@@ -127,17 +129,22 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
   r.Waarde() = 120000;
   r.GehevenBelasting() = 7339;
 
-  UitvoerSoort = SoortPdf;
-  UitvoerBestand = map.file("historie.pdf");
-  DrukHistorie();
+  InstalleerApparaatUitvoer();
+  std::string UitvoerBestand = map.file("historie.pdf");
+  {
+    TAfdrukTaak taak(SoortPdf, UitvoerBestand);
+    DrukHistorie(ProgrammaAangifte(), taak);
+  }
   const std::vector<std::string> pdf = PdfRegels(UitvoerBestand);
 
-  UitvoerSoort = SoortRtf;
   UitvoerBestand = map.file("historie.rtf");
-  DrukHistorie();
-  TRtfDocument document;
-  std::string fout;
-  ASSERT_TRUE(LeesRtfBestand(UitvoerBestand, document, fout)) << fout;
+  {
+    TAfdrukTaak taak(SoortRtf, UitvoerBestand);
+    DrukHistorie(ProgrammaAangifte(), taak);
+  }
+  const auto gelezen = LeesRtfBestand(UitvoerBestand);
+  ASSERT_TRUE(gelezen) << gelezen.Reden();
+  const TRtfDocument& document = gelezen.Waarde();
   const std::string rtfPdf = map.file("historie-rtf.pdf");
   {
     QPdfWriter schrijver(QString::fromStdString(rtfPdf));

@@ -184,7 +184,6 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
   EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap +
                                                   "\r\nonder de naam Jansen*.pdf"});
   EXPECT_TRUE(GegevensGewijzigd);
-  EXPECT_EQ(UitvoerSoort, SoortPdf);
 }
 
 // Without a printer "direct naar printer" says so and offers the PDF files:

@@ -7,6 +7,9 @@
 
 #include "app/printouts/printout_layout.h"
 #include "app/printouts/printouts.h"
+#include "app/return/aangifte.h"
+#include "tools/print/gui/canvas_output.h"
+#include "tools/print/print_job.h"
 #include "app/return/return_helpers.h"
 #include "platform/codepage.h"
 #include "printouts/printout_support.h"
@@ -27,7 +30,6 @@ class ReturnFormTest : public ::testing::Test {
     test::ZetBeginStaat();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    UitvoerSoort = SoortPdf;
     BSNVerminktPrinten = false;
     test::VulR1();
     AangifteTeksten.Tekst(30) = "";
@@ -40,8 +42,9 @@ class ReturnFormTest : public ::testing::Test {
 
   std::vector<std::vector<TRegel>> Druk() {
     route->regels.clear();
-    DrukAangifte();
-    return test::LeesPaginas(*route, static_cast<int>(MargeTekst.size()));
+    TAfdrukTaak taak(SoortPdf);
+    DrukAangifte(ProgrammaAangifte(), taak);
+    return test::LeesPaginas(*route, static_cast<int>(taak.MargeTekst.size()));
   }
   std::vector<TRegel> Regels() { return test::AlleRegels(Druk()); }
 
@@ -284,9 +287,12 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   test::TempDir map;
   test::ScopedFakePresenter melding;
   test::VulVolledig();
-  UitvoerSoort = SoortPdf;
-  UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
-  DrukAangifte();
+  InstalleerApparaatUitvoer();
+  std::string UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
+  {
+    TAfdrukTaak taak(SoortPdf, UitvoerBestand);
+    DrukAangifte(ProgrammaAangifte(), taak);
+  }
   EXPECT_TRUE(melding->getoond.empty()) << melding->getoond[0].tekst;
   const std::string tekst = PdfTekst(UitvoerBestand);
   for (const char* t : {"SCHENKBELASTING 2021", "Is de ontvanger een instelling bedrijf?", "Deze aangifteprintout is"})
@@ -295,7 +301,10 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_aangifte_2", 2).isNull());
 
   UitvoerBestand = map.file("Jansen Berekening.pdf");
-  DrukBerekening(true);
+  {
+    TAfdrukTaak taak(SoortPdf, UitvoerBestand);
+    DrukBerekening(ProgrammaAangifte(), taak, true);
+  }
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Berekening schenkbelasting 2021"), std::string::npos);
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Rekenhulp E"), std::string::npos);
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_berekening_1", 1).isNull());
@@ -306,7 +315,10 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   r.SchenkDatum() = "15032020";
   r.Waarde() = 10000;
   UitvoerBestand = map.file("Jansen Eerdere Schenkingen.pdf");
-  DrukHistorie();
+  {
+    TAfdrukTaak taak(SoortPdf, UitvoerBestand);
+    DrukHistorie(ProgrammaAangifte(), taak);
+  }
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Lijst van eerder gedane schenkingen"), std::string::npos);
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_historie_1", 1).isNull());
   EXPECT_TRUE(melding->getoond.empty());

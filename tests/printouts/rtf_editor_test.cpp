@@ -32,7 +32,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/files/files.h"
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 
 namespace vyn {
 namespace {

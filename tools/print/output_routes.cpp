@@ -1,5 +1,7 @@
 #include "tools/print/output_routes.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,41 +11,60 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "tools/core/service_slot.h"
-#include "tools/print/print_settings.h"
-#include "tools/print/rtf_writer.h"
+#include "tools/print/print_job.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
 
-bool Outputopen = false;
-int RegelHoogte = 0;
-double KolomWijdte = 0;
-int ExtraRegelruimte = 0;
-int KolomWijdteTwips = 120;
-int RegelHoogteTwips = 230;
-int XMargeTwips = 330;
-int YMargeTwips = 220;
-bool Wysiwyg = true;
-std::string AfdrukTitel = "Brevito desktop software";
-int PrinterRegelHoogte = 0;
-int PrinterExtraRegelruimte = 0;
-double PrinterKolomWijdte = 0;
-
 namespace {
-
-int MaxopPaginaWaarde = 0;
 
 std::array<std::shared_ptr<IUitvoerRoute>, 256>& Routes() {
   static std::array<std::shared_ptr<IUitvoerRoute>, 256> routes;
   return routes;
 }
 
+std::shared_ptr<IPrinterMeting> (*&MetingMaker())() {
+  static std::shared_ptr<IPrinterMeting> (*maker)() = nullptr;
+  return maker;
+}
+
+// The measurement the slot made itself, so a later maker can replace it.
+std::weak_ptr<IPrinterMeting>& StandaardGemaakt() {
+  static std::weak_ptr<IPrinterMeting> gemaakt;
+  return gemaakt;
+}
+
+std::shared_ptr<IPrinterMeting> MaakStandaardMeting() {
+  auto meting = MetingMaker() ? MetingMaker()() : MaakVastePrinterMeting();
+  StandaardGemaakt() = meting;
+  return meting;
+}
+
 TDienstPlaats<IPrinterMeting>& Meting() {
-  static TDienstPlaats<IPrinterMeting> d(&MaakStandaardPrinterMeting);
+  static TDienstPlaats<IPrinterMeting> d(&MaakStandaardMeting);
   return d;
 }
+
+TRouteMaker& ApparaatRouteMaker() {
+  static TRouteMaker maker = nullptr;
+  return maker;
+}
+
+// Without a device: the fixed printer of TPrinterGegevens and a 16-pixel font.
+class TVastePrinterMeting : public IPrinterMeting {
+ public:
+  bool Liggend() override { return false; }
+  TPrinterGegevens LeesPrinter() override { return {}; }
+  TFontMeting MeetFont(const TAfdrukFont&, int printerResolutieY) override {
+    TFontMeting m;
+    m.RegelHoogte = 16;
+    m.KolomBreedte = 50.0 * printerResolutieY / 600;
+    return m;
+  }
+  std::vector<std::string> Lettertypen() override { return {}; }
+};
 
 bool BestaatBestand(const std::string& naam) {
   struct stat st {};
@@ -62,41 +83,41 @@ std::string AlleenZichtbaar(const std::string& regel, bool metStijl) {
 // Kind 0: there is no preview window in this program.
 class TSchermRoute : public IUitvoerRoute {
  public:
-  bool Open() override {
+  bool Open(TAfdrukTaak&) override {
     ToonFout("SchermAf niet aanwezig!");
     return false;
   }
-  void Sluit() override {}
-  void StuurRegel(const std::string&) override {}
-  void NieuwePagina() override {}
+  void Sluit(TAfdrukTaak&) override {}
+  void StuurRegel(TAfdrukTaak&, const std::string&) override {}
+  void NieuwePagina(TAfdrukTaak&) override {}
 };
 
 // Kinds 3 and 6: the visible characters as lines of a text file.
 class TTekstRoute : public IUitvoerRoute {
  public:
   explicit TTekstRoute(bool metStijl) : metStijl_(metStijl) {}
-  bool Open() override {
-    ZonderOpmaak = true;
-    MargeTekst.clear();
-    RegelsPerPagina = 60;
-    OnderGetalTeken = '=';
-    return OpenTekstOutput("tekstbestand");
+  bool Open(TAfdrukTaak& taak) override {
+    taak.ZonderOpmaak = true;
+    taak.MargeTekst.clear();
+    taak.RegelsPerPagina = 60;
+    taak.OnderGetalTeken = '=';
+    return taak.OpenTekstOutput("tekstbestand");
   }
-  void Sluit() override { SluitTekstBestand(); }
-  void StuurRegel(const std::string& regel) override {
+  void Sluit(TAfdrukTaak& taak) override { SluitTekstBestand(taak); }
+  void StuurRegel(TAfdrukTaak& taak, const std::string& regel) override {
     if (regel == std::string(1, kPaginaInvoer)) {
-      AfdrukTekstBestand().SchrijfRegel(regel);
+      taak.TekstBestand.SchrijfRegel(regel);
     } else {
-      AfdrukTekstBestand().SchrijfRegel(AlleenZichtbaar(regel, metStijl_));
+      taak.TekstBestand.SchrijfRegel(AlleenZichtbaar(regel, metStijl_));
     }
   }
-  void NieuwePagina() override {}
+  void NieuwePagina(TAfdrukTaak&) override {}
 
-  static void SluitTekstBestand() {
-    if (AfdrukAfgebroken) {
-      AfdrukTekstBestand().Verwerp();
+  static void SluitTekstBestand(TAfdrukTaak& taak) {
+    if (taak.AfdrukAfgebroken) {
+      taak.TekstBestand.Verwerp();
     } else {
-      AfdrukTekstBestand().Sluit();
+      taak.TekstBestand.Sluit();
     }
   }
 
@@ -107,29 +128,27 @@ class TTekstRoute : public IUitvoerRoute {
 // Kind 4: the RTF file of the RTF writer.
 class TRtfRoute : public IUitvoerRoute {
  public:
-  bool Open() override {
-    ZonderOpmaak = false;
-    OnderGetalTeken = '~';
-    if (!OpenTekstOutput("editor bestand")) return false;
-    InitUitvoerMaten();
+  bool Open(TAfdrukTaak& taak) override {
+    taak.ZonderOpmaak = false;
+    taak.OnderGetalTeken = '~';
+    if (!taak.OpenTekstOutput("editor bestand")) return false;
+    taak.InitUitvoerMaten();
     return true;
   }
-  void Sluit() override { TTekstRoute::SluitTekstBestand(); }
-  void StuurRegel(const std::string& regel) override { DrukOpgemaakteRegel(regel, RtfRegelUitvoer()); }
-  void NieuwePagina() override { WinRtf().NieuwePagina(); }
+  void Sluit(TAfdrukTaak& taak) override { TTekstRoute::SluitTekstBestand(taak); }
+  void StuurRegel(TAfdrukTaak& taak, const std::string& regel) override {
+    TRtfRegelUitvoer uitvoer(taak.Rtf);
+    DrukOpgemaakteRegel(regel, uitvoer);
+  }
+  void NieuwePagina(TAfdrukTaak& taak) override { taak.Rtf.NieuwePagina(); }
 };
 
-class TRtfBestandUitvoer : public IRtfRegels {
- public:
-  void SchrijfRegel(const std::string& regel) override { AfdrukTekstBestand().SchrijfRegel(regel); }
-};
+// Qt's event loop, when there is one, runs once after every line.
+void LaatQtLopen() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
 
 }  // namespace
-
-IRtfRegels& RtfBestandUitvoer() {
-  static TRtfBestandUitvoer uitvoer;
-  return uitvoer;
-}
 
 std::shared_ptr<IUitvoerRoute> MaakSchermRoute() { return std::make_shared<TSchermRoute>(); }
 std::shared_ptr<IUitvoerRoute> MaakTekstRoute(bool metStijl) { return std::make_shared<TTekstRoute>(metStijl); }
@@ -141,6 +160,20 @@ std::shared_ptr<IUitvoerRoute> ZetUitvoerRoute(std::uint8_t soort, std::shared_p
   return oud;
 }
 
+void ZetApparaatRouteMaker(TRouteMaker maker) { ApparaatRouteMaker() = maker; }
+
+std::shared_ptr<IUitvoerRoute> MaakStandaardRoute(std::uint8_t soort) {
+  switch (soort) {
+    case SoortScherm: return MaakSchermRoute();
+    case SoortPrinter:
+    case SoortPdf: return ApparaatRouteMaker() ? ApparaatRouteMaker()(soort) : nullptr;
+    case SoortTekstbestand: return MaakTekstRoute(false);
+    case SoortEditorTekst: return MaakTekstRoute(true);
+    case SoortRtf: return MaakRtfRoute();
+    default: return nullptr;
+  }
+}
+
 std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort) {
   auto& r = Routes()[soort];
   if (!r) r = MaakStandaardRoute(soort);
@@ -149,6 +182,13 @@ std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort) {
 
 std::shared_ptr<IPrinterMeting> ZetPrinterMeting(std::shared_ptr<IPrinterMeting> m) { return Meting().Zet(std::move(m)); }
 std::shared_ptr<IPrinterMeting> HuidigePrinterMeting() { return Meting().Huidig(); }
+std::shared_ptr<IPrinterMeting> MaakVastePrinterMeting() { return std::make_shared<TVastePrinterMeting>(); }
+void ZetStandaardPrinterMetingMaker(std::shared_ptr<IPrinterMeting> (*maker)()) {
+  MetingMaker() = maker;
+  // A default made before the maker came gives way; one a test installed stays.
+  auto gemaakt = StandaardGemaakt().lock();
+  if (gemaakt && gemaakt == Meting().Huidig()) Meting().Zet(nullptr);
+}
 
 // --- The job's text file ---
 
@@ -160,11 +200,6 @@ struct TAfdrukTekstBestand::Staat {
 
 TAfdrukTekstBestand::TAfdrukTekstBestand() : staat_(std::make_unique<Staat>()) {}
 TAfdrukTekstBestand::~TAfdrukTekstBestand() = default;
-
-TAfdrukTekstBestand& AfdrukTekstBestand() {
-  static TAfdrukTekstBestand bestand;
-  return bestand;
-}
 
 void TAfdrukTekstBestand::Open(const std::string& bestand) {
   Verwerp();
@@ -204,42 +239,52 @@ void TAfdrukTekstBestand::Verwerp() {
   staat_->inhoud.shrink_to_fit();
 }
 
-// --- Output side ---
+// --- Output side of the job ---
 
-bool OpenOutput() {
+TAfdrukTaak::TAfdrukTaak(std::uint8_t soort, std::string bestand)
+    : UitvoerSoort(soort), UitvoerBestand(std::move(bestand)), LaatWachtrijLopen(&LaatQtLopen) {
+  Rtf.ZetTaak(this);
+}
+
+TAfdrukTaak::~TAfdrukTaak() { Rtf.ZetTaak(nullptr); }
+
+std::shared_ptr<IUitvoerRoute> TAfdrukTaak::Route() const { return route_ ? route_ : UitvoerRoute(UitvoerSoort); }
+
+bool TAfdrukTaak::OpenOutput() {
   AfdrukAfgebroken = false;
   Outputopen = true;
   bool ok = false;
-  if (auto route = UitvoerRoute(UitvoerSoort)) ok = route->Open();
+  route_ = UitvoerRoute(UitvoerSoort);
+  if (route_) ok = route_->Open(*this);
   const int reserve = UitvoerSoort == SoortRtf ? 8 : 3;
-  MaxopPaginaWaarde = std::max(RegelsPerPagina - std::max(OnderRegels, reserve), KopTeller + 1);
+  maxopPagina_ = std::max(RegelsPerPagina - std::max(OnderRegels, reserve), KopTeller + 1);
   if (!ok) Outputopen = false;
   return ok;
 }
 
-void SluitOutput() {
+void TAfdrukTaak::SluitOutput() {
   if (!Outputopen) return;
   Outputopen = false;
   try {
-    if (auto route = UitvoerRoute(UitvoerSoort)) route->Sluit();
+    if (auto route = Route()) route->Sluit(*this);
   } catch (const std::exception& e) {
     ToonFout(std::string("Fout bij het sluiten van ") + UitvoerBestand + ":\r\n" + e.what());
   }
 }
 
-int MaxopPagina() {
+int TAfdrukTaak::MaxopPagina() {
   if (!Outputopen) throw EVynFouten("MaxopPagina aangeroepen terwijl Outputopen false is");
-  return MaxopPaginaWaarde;
+  return maxopPagina_;
 }
 
-void AfbrekenAfdruk() {
+void TAfdrukTaak::AfbrekenAfdruk() {
   AfdrukAfgebroken = true;
-  if (auto route = UitvoerRoute(UitvoerSoort)) route->Afbreken();
+  if (auto route = Route()) route->Afbreken(*this);
 }
 
-void StuurNaarOutput(const std::string& regel) {
+void TAfdrukTaak::StuurNaarOutput(const std::string& regel) {
   try {
-    if (auto route = UitvoerRoute(UitvoerSoort)) route->StuurRegel(regel);
+    if (auto route = Route()) route->StuurRegel(*this, regel);
     if (LaatWachtrijLopen) LaatWachtrijLopen();
   } catch (const std::exception& e) {
     AfbrekenAfdruk();
@@ -247,13 +292,30 @@ void StuurNaarOutput(const std::string& regel) {
   }
 }
 
-void InitUitvoerMaten() {
+void TAfdrukTaak::BerekenGlobalePrintervariabelen() {
+  switch (UitvoerSoort) {
+    case SoortRtf:
+      return;
+    case SoortScherm:
+    case SoortPrinter:
+    case SoortPdf:
+      break;
+    default:
+      ToonMelding("Foute aanroep van BerekenGlobalePrintervariabelen", TMsgDlgType::mtError, mbOK);
+      return;
+  }
+  KolomWijdte = PrinterKolomWijdte;
+  RegelHoogte = PrinterRegelHoogte;
+  ExtraRegelruimte = PrinterExtraRegelruimte;
+}
+
+void TAfdrukTaak::InitUitvoerMaten() {
   if (!Outputopen) return;
   LeesPrinterGegevens();
   if (UitvoerSoort != SoortRtf) BerekenGlobalePrintervariabelen();
 }
 
-void LeesPrinterGegevens() {
+void TAfdrukTaak::LeesPrinterGegevens() {
   auto meting = HuidigePrinterMeting();
   TPrinterGegevens vast;
   try {
@@ -294,7 +356,7 @@ void LeesPrinterGegevens() {
   PrinterKolomWijdte = f.KolomBreedte;
 }
 
-bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam) {
+bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam, const std::string& gekozen) {
   static const std::array<const char*, 6> reserve = {"Arial",       "Times New Roman", "Tahoma",
                                                      "Verdana",     "Courier New",     "Microsoft Sans Serif"};
   auto inLijst = [&](const std::string& n) {
@@ -316,7 +378,7 @@ bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam) {
     ontbrak = true;
     lijst.assign(reserve.begin(), reserve.end());
   }
-  if (!inLijst(AfdrukInstellingen.HetFont)) naam = lijst.front();
+  if (!inLijst(gekozen)) naam = lijst.front();
   if (ontbrak) {
     if (ToonMelding(waarschuwing + "\r\nAls lettertype wordt gebruikt " + naam, TMsgDlgType::mtWarning, mbOKCancel) ==
         mrCancel)
@@ -325,7 +387,7 @@ bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam) {
   return true;
 }
 
-bool OpenTekstOutput(const std::string& soortTekst) {
+bool TAfdrukTaak::OpenTekstOutput(const std::string& soortTekst) {
   if (BestaatBestand(UitvoerBestand)) {
     if (ToonMelding("Het " + soortTekst + " is al aanwezig: \r\n" + GeefBestandsnaam(UitvoerBestand) +
                         "\r\nWilt u dit bestand overschrijven? ",
@@ -333,7 +395,7 @@ bool OpenTekstOutput(const std::string& soortTekst) {
       return false;
   }
   try {
-    AfdrukTekstBestand().Open(UitvoerBestand);
+    TekstBestand.Open(UitvoerBestand);
     return true;
   } catch (const std::exception& e) {
     ToonFout("Fout bij openen " + soortTekst + "\r\n" + UitvoerBestand + "\r\n" + e.what());

@@ -1,8 +1,7 @@
 #pragma once
-// The output side of the print-line engine: one route per output kind behind
-// one interface, the printer measurements and the text file of a job.
+// The output side of a print job: one route per output kind behind one
+// interface, the printer measurements and the text file of a job.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,18 +18,20 @@ inline constexpr std::uint8_t SoortRtf = 4;
 inline constexpr std::uint8_t SoortPdf = 5;
 inline constexpr std::uint8_t SoortEditorTekst = 6;
 
+class TAfdrukTaak;
+
 // One output of a job. Open reports its own errors and answers false.
 class IUitvoerRoute {
  public:
   virtual ~IUitvoerRoute() = default;
-  virtual bool Open() = 0;
-  virtual void Sluit() = 0;
+  virtual bool Open(TAfdrukTaak& taak) = 0;
+  virtual void Sluit(TAfdrukTaak& taak) = 0;
   // One finished line; raises on failure.
-  virtual void StuurRegel(const std::string& regel) = 0;
+  virtual void StuurRegel(TAfdrukTaak& taak, const std::string& regel) = 0;
   // The device's part of a page end (the engine sends the text outputs' filler lines itself).
-  virtual void NieuwePagina() = 0;
+  virtual void NieuwePagina(TAfdrukTaak& taak) = 0;
   // Stops a running printer job.
-  virtual void Afbreken() {}
+  virtual void Afbreken(TAfdrukTaak& /*taak*/) {}
 };
 
 // Installs the route of a kind (nullptr: back to the default); returns the previous one.
@@ -39,32 +40,14 @@ std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort);
 // The default route of a kind (nullptr for a kind without one).
 std::shared_ptr<IUitvoerRoute> MaakStandaardRoute(std::uint8_t soort);
 // The routes without a device: kind 0 (no preview window here), 3 and 6 (text
-// files, 6 keeping italic and bold bytes) and 4 (RTF through WinRtf()).
+// files, 6 keeping italic and bold bytes) and 4 (RTF through the job's writer).
 std::shared_ptr<IUitvoerRoute> MaakSchermRoute();
 std::shared_ptr<IUitvoerRoute> MaakTekstRoute(bool metStijl);
 std::shared_ptr<IUitvoerRoute> MaakRtfRoute();
-// The canvas routes: kind 2 on the printer service's device, kind 5 on the PDF writer.
-std::shared_ptr<IUitvoerRoute> MaakCanvasRoute(std::uint8_t soort);
-
-// --- Device state ---
-extern bool Outputopen;
-extern int RegelHoogte;         // device pixels
-extern double KolomWijdte;      // device pixels
-extern int ExtraRegelruimte;    // device pixels
-extern int KolomWijdteTwips;    // 120 before any measurement
-extern int RegelHoogteTwips;    // 230
-extern int XMargeTwips;         // 330
-extern int YMargeTwips;         // 220
-extern bool Wysiwyg;            // measure the selected printer, else fixed values
-extern std::string AfdrukTitel;  // "Brevito desktop software"
-// Measured printer values, taken over by BerekenGlobalePrintervariabelen.
-extern int PrinterRegelHoogte;
-extern int PrinterExtraRegelruimte;
-extern double PrinterKolomWijdte;
-
-// Runs the GUI queue once; called after every line sent. The default lets
-// Qt's event loop run when there is one.
-extern std::function<void()> LaatWachtrijLopen;
+// Kinds 2 and 5 need a paint device, which this library does not know: the
+// library that does installs its maker (nullptr: none, those kinds have no route).
+using TRouteMaker = std::shared_ptr<IUitvoerRoute> (*)(std::uint8_t soort);
+void ZetApparaatRouteMaker(TRouteMaker maker);
 
 // --- Printer measurements ---
 struct TPrinterGegevens {
@@ -99,7 +82,10 @@ class IPrinterMeting {
 };
 std::shared_ptr<IPrinterMeting> ZetPrinterMeting(std::shared_ptr<IPrinterMeting> m);
 std::shared_ptr<IPrinterMeting> HuidigePrinterMeting();
-std::shared_ptr<IPrinterMeting> MaakStandaardPrinterMeting();
+// Without a device library: the fixed values of TPrinterGegevens and a 16-pixel font.
+std::shared_ptr<IPrinterMeting> MaakVastePrinterMeting();
+// The device library installs the maker of its measurement (nullptr: the fixed one).
+void ZetStandaardPrinterMetingMaker(std::shared_ptr<IPrinterMeting> (*maker)());
 
 // --- The job's text file (RTF and text outputs) ---
 // Written beside the target and renamed over it when closed, so a failed job
@@ -124,26 +110,10 @@ class TAfdrukTekstBestand {
   struct Staat;
   std::unique_ptr<Staat> staat_;
 };
-TAfdrukTekstBestand& AfdrukTekstBestand();
 
-// --- Routines of the output side ---
-bool OpenOutput();
-void SluitOutput();
-// The usable lines per page; raises when no output is open.
-int MaxopPagina();
-void AfbrekenAfdruk();
-void StuurNaarOutput(const std::string& regel);
-void InitUitvoerMaten();
-void LeesPrinterGegevens();
-void BerekenGlobalePrintervariabelen();
-bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam);
-bool OpenTekstOutput(const std::string& soortTekst);
-
-// --- Canvas (printer and PDF) ---
-void PrinterNieuwePagina();
-void PrintText(const std::string& tekst, int regel, int beginKolom, bool gearceerd, TVeldUitlijning uitlijning,
-               int eindKolom);
-void CanvasStuurCode(unsigned char code);
-void ZetUitvoerFont(const TAfdrukFont& font);
+// Checks the printer's list for the font of the job; falls back to one of the
+// usual fonts and asks whether to go on. lijst: the printer's fonts (filled
+// with the usual ones when empty); gekozen: the font in the settings.
+bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam, const std::string& gekozen);
 
 }  // namespace vyn

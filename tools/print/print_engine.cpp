@@ -3,63 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tools/print/output_routes.h"
-#include "tools/print/rtf_writer.h"
+#include "tools/print/print_job.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
-
-std::array<std::string, HeapGrootte> HeapArray;
-int RegelTeller = 0;
-int KleineWitregels = 0;
-std::array<std::string, KopGrootte> KopArray;
-int KopTeller = 0;
-
-std::uint8_t UitvoerSoort = SoortPrinter;
-std::string UitvoerBestand;
-bool AfdrukBezig = false;
-bool AfdrukAfgebroken = false;
-int PaginaNummer = 0;
-int PaginasGeprint = 0;
-bool PaginaBovenaan = true;
-bool PaginaHeeftInhoud = false;
-int RegelsOpPagina = 0;
-bool KopOpEerstePagina = true;
-std::string PaginaVoetTekst;
-
-std::string MargeTekst = "    ";
-int BovenRegels = 4;
-int OnderRegels = 4;
-char StreepTeken = '-';
-bool ValutaTekenTonen = true;
-namespace afdruk {
-char ValutaTeken = '\x80';
-}  // namespace afdruk
-bool NulBlanco = false;
-bool ZonderOpmaak = false;
-std::string NihilTekst = "NIHIL";
-char OnderGetalTeken = '~';
-int OnderGetalLijn = 1;
-int RasterGrijs = 224;
-int RegelsPerPagina = 64;
-
-TAfdrukFont StandaardFont{"Arial", 10, false, false, false};
-TAfdrukFont NadrukFont{"Arial", 14, true, false, false};
-TAfdrukFont Kop1Font{"Arial", 10, true, false, false};
-TAfdrukFont Kop2Font{"Arial", 10, false, true, true};
-TAfdrukFont SubKopFont{"Arial", 12, true, true, false};
-TAfdrukFont PaginaKopFont{"Arial", 10, false, true, false};
-
-int RegelLengte = 75;
-int BedragKolom1 = 41;
-int BedragKolom2 = 53;
-int BedragKolom3 = 65;
-int BedragLengte = 11;
-std::string JaTekst = "Ja ";
-std::string NeeTekst = "Nee";
 
 namespace {
 
@@ -92,40 +42,6 @@ bool HeeftTekenBovenSpatie(const std::string& s) {
 
 const std::string kLinksVeldBegin{kLinks, kVeldBegin};
 
-void VerstuurRegel(const std::string& regel) {
-  if (AfdrukAfgebroken) return;
-  StuurNaarOutput(regel);
-}
-
-void VoegToe(std::string regel) {
-  if (RegelTeller >= HeapGrootte) LeegBuffer();
-  HeapArray[static_cast<std::size_t>(RegelTeller++)] = std::move(regel);
-}
-
-// Writes the first n pending lines.
-void SchrijfRegels(int n) {
-  if (AfdrukAfgebroken) return;
-  if (n > 0) PaginaHeeftInhoud = true;
-  for (int i = 0; i < n && i < RegelTeller; ++i) VerstuurRegel(HeapArray[static_cast<std::size_t>(i)]);
-  RegelsOpPagina += n;
-  if (!ZonderOpmaak) RegelsOpPagina -= KleineWitregels * 2 / 3;
-  KleineWitregels = 0;
-}
-
-// Drops the first n pending lines.
-void VerwijderRegels(int n) {
-  n = std::clamp(n, 0, RegelTeller);
-  if (n == 0) return;
-  std::move(HeapArray.begin() + n, HeapArray.begin() + RegelTeller, HeapArray.begin());
-  for (int i = RegelTeller - n; i < RegelTeller; ++i) HeapArray[static_cast<std::size_t>(i)].clear();
-  RegelTeller -= n;
-}
-
-bool NogNietLeeg() {
-  for (int i = 0; i < RegelTeller; ++i)
-    if (!HeapArray[static_cast<std::size_t>(i)].empty()) return true;
-  return false;
-}
 
 // Passes 1 and 2 of NormaliseerRegel: visible text outside fields becomes left fields.
 std::string VeldenRondTekst(std::string s) {
@@ -239,7 +155,7 @@ std::string RechtsVeldAfgekapt(const std::string& tekst, int breedte) {
   return std::string{kRechts, kVeldBegin} + RechtsUitlijnen(t, breedte) + kVeldEinde;
 }
 
-std::string LabelWaardeTekst(const std::string& label, const std::string& waarde, int kolom) {
+std::string TAfdrukTaak::LabelWaardeTekst(const std::string& label, const std::string& waarde, int kolom) const {
   // Shading and other control bytes take no column: only what shows is measured.
   const int zichtbaar = ZichtbareLengte(waarde);
   const int w = std::max(zichtbaar, BedragLengte);
@@ -247,21 +163,21 @@ std::string LabelWaardeTekst(const std::string& label, const std::string& waarde
          Spaties(w - zichtbaar) + waarde + kVeldEinde;
 }
 
-std::string BedragVeld(int breedte, Int64 bedrag) {
+std::string TAfdrukTaak::BedragVeld(int breedte, Int64 bedrag) const {
   const std::string tekst = Int64MetPunten(breedte, bedrag);
   if (!ValutaTekenTonen || tekst.size() < 2 || tekst[0] != ' ' || tekst[1] != ' ')
     return std::string{kRechts, kVeldBegin} + tekst + kVeldEinde;
-  return std::string{kLinks, kVeldBegin, afdruk::ValutaTeken, kVeldEinde, kRechts, kVeldBegin} + tekst.substr(1) + kVeldEinde;
+  return std::string{kLinks, kVeldBegin, ValutaTeken, kVeldEinde, kRechts, kVeldBegin} + tekst.substr(1) + kVeldEinde;
 }
 
-std::string BedragKolomVeld(Int64 bedrag) {
+std::string TAfdrukTaak::BedragKolomVeld(Int64 bedrag) const {
   if (bedrag == 0 && NulBlanco) return std::string{kRechts, kVeldBegin} + Spaties(BedragLengte) + kVeldEinde;
   return BedragVeld(BedragLengte, bedrag);
 }
 
 std::string GearceerdTekst(const std::string& tekst) { return kArceringAan + tekst + kArceringUit; }
 
-std::string GearceerdBedragVeld(Int64 bedrag) { return GearceerdTekst(BedragKolomVeld(bedrag)); }
+std::string TAfdrukTaak::GearceerdBedragVeld(Int64 bedrag) const { return GearceerdTekst(BedragKolomVeld(bedrag)); }
 
 std::string GearceerdLinksVeld(const std::string& tekst, int breedte) {
   return GearceerdTekst(LinksVeld(tekst, breedte));
@@ -272,9 +188,9 @@ std::string GearceerdLabel(const std::string& label, int kolom) {
   return GearceerdTekst(LinksVeld(label.substr(0, 70), kolom));
 }
 
-std::string JaNeeVeld(bool vlag) { return GearceerdTekst(LinksVeld(vlag ? JaTekst : NeeTekst, BedragLengte)); }
+std::string TAfdrukTaak::JaNeeVeld(bool vlag) const { return GearceerdTekst(LinksVeld(vlag ? JaTekst : NeeTekst, BedragLengte)); }
 
-std::string JaOfLeegVeld(bool vlag) {
+std::string TAfdrukTaak::JaOfLeegVeld(bool vlag) const {
   if (vlag) return JaNeeVeld(true);
   return GearceerdTekst(LinksVeld("", BedragLengte));
 }
@@ -288,7 +204,7 @@ std::string StreepVeld(char teken, int breedte) {
          kVeldEinde;
 }
 
-std::string StreepRegelTekst() { return StreepVeld(StreepTeken, RegelLengte); }
+std::string TAfdrukTaak::StreepRegelTekst() const { return StreepVeld(StreepTeken, RegelLengte); }
 
 std::string KopRegelTekst(const std::string& tekst, int niveau) {
   char font;
@@ -311,9 +227,46 @@ void VulPaginaNummer(std::string& tekst, int pagina) {
   tekst.replace(p, 3, std::string(buf).substr(0, 3));
 }
 
+// --- Buffer ---
+
+void TAfdrukTaak::VerstuurRegel(const std::string& regel) {
+  if (AfdrukAfgebroken) return;
+  StuurNaarOutput(regel);
+}
+
+void TAfdrukTaak::VoegToe(std::string regel) {
+  if (RegelTeller >= HeapGrootte) LeegBuffer();
+  HeapArray[static_cast<std::size_t>(RegelTeller++)] = std::move(regel);
+}
+
+// Writes the first n pending lines.
+void TAfdrukTaak::SchrijfRegels(int n) {
+  if (AfdrukAfgebroken) return;
+  if (n > 0) PaginaHeeftInhoud = true;
+  for (int i = 0; i < n && i < RegelTeller; ++i) VerstuurRegel(HeapArray[static_cast<std::size_t>(i)]);
+  RegelsOpPagina += n;
+  if (!ZonderOpmaak) RegelsOpPagina -= KleineWitregels * 2 / 3;
+  KleineWitregels = 0;
+}
+
+// Drops the first n pending lines.
+void TAfdrukTaak::VerwijderRegels(int n) {
+  n = std::clamp(n, 0, RegelTeller);
+  if (n == 0) return;
+  std::move(HeapArray.begin() + n, HeapArray.begin() + RegelTeller, HeapArray.begin());
+  for (int i = RegelTeller - n; i < RegelTeller; ++i) HeapArray[static_cast<std::size_t>(i)].clear();
+  RegelTeller -= n;
+}
+
+bool TAfdrukTaak::NogNietLeeg() const {
+  for (int i = 0; i < RegelTeller; ++i)
+    if (!HeapArray[static_cast<std::size_t>(i)].empty()) return true;
+  return false;
+}
+
 // --- Headings ---
 
-void WisKoppen() {
+void TAfdrukTaak::WisKoppen() {
   for (auto& k : KopArray) k.clear();
   KopTeller = 0;
   PaginaNummer = 0;
@@ -321,14 +274,14 @@ void WisKoppen() {
   PaginaBovenaan = true;
 }
 
-void VoegKopToe(const std::string& tekst) {
+void TAfdrukTaak::VoegKopToe(const std::string& tekst) {
   if (KopTeller >= KopGrootte) throw EVynFouten("VoegKopToe: meer dan 7 koppen");
   KopArray[static_cast<std::size_t>(KopTeller++)] = MargeTekst + NormaliseerRegel(tekst);
 }
 
 // --- Lines ---
 
-void PrintRegel(const std::string& tekst) {
+void TAfdrukTaak::PrintRegel(const std::string& tekst) {
   if (tekst.empty()) {
     VoegToe(std::string());
   } else {
@@ -336,41 +289,41 @@ void PrintRegel(const std::string& tekst) {
   }
 }
 
-void PrintWitregel() { VoegToe(std::string()); }
+void TAfdrukTaak::PrintWitregel() { VoegToe(std::string()); }
 
-void PrintKleineWitregel() {
+void TAfdrukTaak::PrintKleineWitregel() {
   if (ZonderOpmaak) return;
   VoegToe(KleineWitregelTekst);
   ++KleineWitregels;
 }
 
-void PrintRegelAls(const std::string& tekst, bool voorwaarde) {
+void TAfdrukTaak::PrintRegelAls(const std::string& tekst, bool voorwaarde) {
   if (voorwaarde) PrintRegel(tekst);
 }
 
-void PrintIngesprongen(int inspringing, const std::string& tekst) {
+void TAfdrukTaak::PrintIngesprongen(int inspringing, const std::string& tekst) {
   PrintRegel(Spaties(inspringing - 1) + NormaliseerRegel(tekst));
 }
 
-void PrintLabelTekst(const std::string& label, const std::string& tekst, int kolom) {
+void TAfdrukTaak::PrintLabelTekst(const std::string& label, const std::string& tekst, int kolom) {
   std::string l = label;
   if (static_cast<int>(l.size()) < kolom - 1) l += Spaties(kolom - 1 - static_cast<int>(l.size()));
   PrintRegel(l + tekst);
 }
 
-void PrintLabelVeld(const std::string& label, const std::string& waarde, int kolom) {
+void TAfdrukTaak::PrintLabelVeld(const std::string& label, const std::string& waarde, int kolom) {
   PrintRegel(LabelWaardeTekst(label, waarde, kolom));
 }
 
-void PrintBedrag(const std::string& label, int kolom, Int64 bedrag) {
+void TAfdrukTaak::PrintBedrag(const std::string& label, int kolom, Int64 bedrag) {
   PrintRegel(LinksVeld(label, kolom - 1) + BedragKolomVeld(bedrag));
 }
 
-void PrintBedragAlsNietNul(const std::string& label, int kolom, Int64 bedrag) {
+void TAfdrukTaak::PrintBedragAlsNietNul(const std::string& label, int kolom, Int64 bedrag) {
   if (bedrag != 0) PrintBedrag(label, kolom, bedrag);
 }
 
-void PrintBedragOfNihil(const std::string& label, int kolom, Int64 bedrag) {
+void TAfdrukTaak::PrintBedragOfNihil(const std::string& label, int kolom, Int64 bedrag) {
   if (bedrag != 0) {
     PrintBedrag(label, kolom, bedrag);
   } else {
@@ -378,33 +331,31 @@ void PrintBedragOfNihil(const std::string& label, int kolom, Int64 bedrag) {
   }
 }
 
-void PrintGearceerdBedrag(const std::string& label, int kolom, Int64 bedrag) {
+void TAfdrukTaak::PrintGearceerdBedrag(const std::string& label, int kolom, Int64 bedrag) {
   PrintRegel(LinksVeld(label, kolom - 1) + GearceerdBedragVeld(bedrag));
 }
 
-void PrintTweeBedragen(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2) {
+void TAfdrukTaak::PrintTweeBedragen(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2) {
   PrintRegel(LinksVeld(label, kolom - 1) + BedragKolomVeld(bedrag1) + " " + BedragKolomVeld(bedrag2));
 }
 
-void PrintTweeBedragenAlsNietNul(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2) {
+void TAfdrukTaak::PrintTweeBedragenAlsNietNul(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2) {
   if (bedrag1 != 0 || bedrag2 != 0) PrintTweeBedragen(label, kolom, bedrag1, bedrag2);
 }
 
-void PrintRekenStreep(int inspringing, char bewerking) {
+void TAfdrukTaak::PrintRekenStreep(int inspringing, char bewerking) {
   PrintRegel(Spaties(inspringing - 1) + RekenStreepTekst(bewerking, BedragLengte));
 }
 
-void PrintMaalStreep(int inspringing) { PrintRekenStreep(inspringing, 'x'); }
-void PrintPlusStreep(int inspringing) { PrintRekenStreep(inspringing, '+'); }
-void PrintMinStreep(int inspringing) { PrintRekenStreep(inspringing, '-'); }
+void TAfdrukTaak::PrintMaalStreep(int inspringing) { PrintRekenStreep(inspringing, 'x'); }
+void TAfdrukTaak::PrintPlusStreep(int inspringing) { PrintRekenStreep(inspringing, '+'); }
+void TAfdrukTaak::PrintMinStreep(int inspringing) { PrintRekenStreep(inspringing, '-'); }
 
-void PrintOnderGetalStreep(int inspringing) {
+void TAfdrukTaak::PrintOnderGetalStreep(int inspringing) {
   PrintRegel(Spaties(inspringing - 1) + StreepVeld(OnderGetalTeken, BedragLengte));
 }
 
-namespace {
-
-void KopBlok(const std::string& tekst, int niveau) {
+void TAfdrukTaak::KopBlok(const std::string& tekst, int niveau) {
   PrintWitregel();
   if (!ZonderOpmaak) {
     if (tekst.empty()) {
@@ -431,10 +382,8 @@ void KopBlok(const std::string& tekst, int niveau) {
   }
 }
 
-}  // namespace
-
-void PrintKop(const std::string& tekst) { KopBlok(tekst, 1); }
-void PrintSectieKop(const std::string& tekst) { KopBlok(tekst, 2); }
+void TAfdrukTaak::PrintKop(const std::string& tekst) { KopBlok(tekst, 1); }
+void TAfdrukTaak::PrintSectieKop(const std::string& tekst) { KopBlok(tekst, 2); }
 
 // --- Reading a line ---
 
@@ -482,9 +431,9 @@ void DrukOpgemaakteRegel(const std::string& regel, IOpgemaakteRegelUitvoer& uitv
 
 // --- Paging ---
 
-int RuimteOpPagina() { return std::max(0, MaxopPagina() - RegelsOpPagina + KleineWitregels * 2 / 3); }
+int TAfdrukTaak::RuimteOpPagina() { return std::max(0, MaxopPagina() - RegelsOpPagina + KleineWitregels * 2 / 3); }
 
-int BepaalAfbreekpunt() {
+int TAfdrukTaak::BepaalAfbreekpunt() {
   const int r = RuimteOpPagina();
   if (r < 15 && PaginaHeeftInhoud) return 0;
   // Lines beyond the pending ones are not looked at: the break is at most the pending count.
@@ -501,7 +450,7 @@ int BepaalAfbreekpunt() {
   return std::clamp(resultaat, 0, RegelTeller);
 }
 
-bool PastNiet() {
+bool TAfdrukTaak::PastNiet() {
   RegelTeller = std::min(RegelTeller, HeapGrootte);
   const int ruimte = RuimteOpPagina();
   if (RegelTeller <= ruimte) return false;
@@ -512,13 +461,13 @@ bool PastNiet() {
   return false;
 }
 
-int BovenRegelsOpPagina() {
+int TAfdrukTaak::BovenRegelsOpPagina() {
   // The page keeps room for its headings and at least one line of text.
   const int ruimte = Outputopen ? MaxopPagina() - KopTeller - 1 : RegelsPerPagina;
   return std::clamp(BovenRegels, 0, std::max(0, ruimte));
 }
 
-void PrintKoppen() {
+void TAfdrukTaak::PrintKoppen() {
   if (AfdrukAfgebroken || !PaginaBovenaan) return;
   PaginaBovenaan = false;
   const int boven = BovenRegelsOpPagina();
@@ -541,7 +490,7 @@ void PrintKoppen() {
   }
 }
 
-void PaginaEinde() {
+void TAfdrukTaak::PaginaEinde() {
   if (!AfdrukAfgebroken) {
     switch (UitvoerSoort) {
       case SoortTekstbestand:
@@ -553,7 +502,7 @@ void PaginaEinde() {
         if (UitvoerSoort == SoortTekstbestand) VerstuurRegel(std::string(1, kPaginaInvoer));
         break;
       default:
-        if (auto route = UitvoerRoute(UitvoerSoort)) route->NieuwePagina();
+        if (auto route = Route()) route->NieuwePagina(*this);
         break;
     }
   }
@@ -563,7 +512,7 @@ void PaginaEinde() {
   PaginaBovenaan = true;
 }
 
-void LeegBuffer() {
+void TAfdrukTaak::LeegBuffer() {
   if (AfdrukAfgebroken) {
     WisRegels();
     return;
@@ -598,12 +547,12 @@ void LeegBuffer() {
   WisRegels();
 }
 
-void LeegBufferEnPagina() {
+void TAfdrukTaak::LeegBufferEnPagina() {
   LeegBuffer();
   if (PaginaHeeftInhoud) PaginaEinde();
 }
 
-void WisRegels() {
+void TAfdrukTaak::WisRegels() {
   for (int i = 0; i < RegelTeller; ++i) HeapArray[static_cast<std::size_t>(i)].clear();
   RegelTeller = 0;
   KleineWitregels = 0;
@@ -611,15 +560,15 @@ void WisRegels() {
 
 // --- Job ---
 
-bool BeginAfdruk() {
+bool TAfdrukTaak::BeginAfdruk() {
   if (AfdrukBezig) return false;
   if (!OpenOutput()) return false;
   if (UitvoerSoort == SoortRtf) {
     try {
-      WinRtf().BeginDocument(&RtfBestandUitvoer());
+      Rtf.BeginDocument(&rtfRegels_);
     } catch (const std::exception& e) {
       ToonFout(std::string("Fout in BeginAfdruk:\r\n") + e.what());
-      AfdrukTekstBestand().Verwerp();
+      TekstBestand.Verwerp();
       SluitOutput();
       return false;
     }
@@ -635,17 +584,18 @@ bool BeginAfdruk() {
   return true;
 }
 
-void SluitAfdruk() {
+void TAfdrukTaak::SluitAfdruk() {
   struct Afsluiter {
+    TAfdrukTaak& taak;
     ~Afsluiter() {
-      SluitOutput();
-      AfdrukBezig = false;
+      taak.SluitOutput();
+      taak.AfdrukBezig = false;
     }
-  } afsluiter;
+  } afsluiter{*this};
   if (UitvoerSoort == SoortRtf && !AfdrukAfgebroken) {
     try {
-      WinRtf().SchrijfKoptekst(KopArray, KopTeller, KopOpEerstePagina, BovenRegelsOpPagina());
-      WinRtf().EindDocument();
+      Rtf.SchrijfKoptekst(KopArray, KopTeller, KopOpEerstePagina, BovenRegelsOpPagina());
+      Rtf.EindDocument();
     } catch (const std::exception& e) {
       // The file is not put in place; the job ends as a failed one.
       AfbrekenAfdruk();
@@ -654,7 +604,7 @@ void SluitAfdruk() {
   }
 }
 
-void DrukAf(const std::function<void()>& generator) {
+void TAfdrukTaak::DrukAf(const std::function<void()>& generator) {
   try {
     if (!BeginAfdruk()) return;
     try {
@@ -665,7 +615,7 @@ void DrukAf(const std::function<void()>& generator) {
     }
     SluitAfdruk();
   } catch (const EPrinter& e) {
-    if (auto route = UitvoerRoute(UitvoerSoort)) route->Afbreken();
+    if (auto route = Route()) route->Afbreken(*this);
     ToonMelding(e.what(), TMsgDlgType::mtError, mbOK, e.HelpContext);
     AfdrukBezig = false;
     throw;

@@ -1,8 +1,8 @@
 #pragma once
-// The print-line engine: printouts append lines in which control bytes mark
-// fields, alignment, shading and fonts; the engine buffers them, breaks them
-// into pages, repeats the page headings and hands each line to the output
-// route of the job. Process-wide state, one job at a time, GUI thread only.
+// The print-line engine's vocabulary: the control bytes that mark fields,
+// alignment, shading and fonts in a printed line, the field builders that need
+// no layout, and the reader of a finished line. The job itself (buffers,
+// paging, layout, output) is TAfdrukTaak in print_job.h.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -56,118 +56,18 @@ struct TAfdrukFont {
   bool Onderstreept = false;
 };
 
-// --- Buffers ---
 inline constexpr int HeapGrootte = 100;
 inline constexpr int KopGrootte = 7;
-extern std::array<std::string, HeapGrootte> HeapArray;
-extern int RegelTeller;      // pending lines in use
-extern int KleineWitregels;  // of which small empty lines
-extern std::array<std::string, KopGrootte> KopArray;
-extern int KopTeller;
-
-// --- Job state ---
-extern std::uint8_t UitvoerSoort;  // output kind (see output_routes.h); 2 before any job
-extern std::string UitvoerBestand;
-extern bool AfdrukBezig;
-extern bool AfdrukAfgebroken;
-extern int PaginaNummer;
-extern int PaginasGeprint;
-extern bool PaginaBovenaan;  // headings of a new page still due
-extern bool PaginaHeeftInhoud;
-extern int RegelsOpPagina;
-extern bool KopOpEerstePagina;
-// A footer printed on the last line of every printer page; this program sets none.
-extern std::string PaginaVoetTekst;
-
-// --- Layout state (filled by the print settings before a job) ---
-extern std::string MargeTekst;
-extern int BovenRegels;
-extern int OnderRegels;
-// The empty lines above the headings that a page of the open output can
-// give: BovenRegels, less where the page would hold no line of text.
-int BovenRegelsOpPagina();
-extern char StreepTeken;
-extern bool ValutaTekenTonen;
-// The printouts' currency sign (the euro slot of the currency table); apart
-// from the screen's ValutaTeken of the toolkit, which a form may see as well.
-namespace afdruk {
-extern char ValutaTeken;
-}  // namespace afdruk
-extern bool NulBlanco;
-extern bool ZonderOpmaak;  // plain-text mode of the text-file outputs
-extern std::string NihilTekst;
-extern char OnderGetalTeken;
-extern int OnderGetalLijn;  // 0 none, 1 thin, 2 thick
-extern int RasterGrijs;     // 255: no shading
-extern int RegelsPerPagina;
-
-// The six fonts of the printouts.
-extern TAfdrukFont StandaardFont;
-extern TAfdrukFont NadrukFont;
-extern TAfdrukFont Kop1Font;
-extern TAfdrukFont Kop2Font;
-extern TAfdrukFont SubKopFont;
-extern TAfdrukFont PaginaKopFont;
-
-// Layout constants shared with the printouts.
-extern int RegelLengte;
-extern int BedragKolom1;
-extern int BedragKolom2;
-extern int BedragKolom3;
-extern int BedragLengte;
-extern std::string JaTekst;
-extern std::string NeeTekst;
-
-// --- Job ---
-// Runs one job: BeginAfdruk, the generator, SluitAfdruk (also when the
-// generator raises). A printer error aborts the job, is shown and raised again.
-void DrukAf(const std::function<void()>& generator);
-bool BeginAfdruk();
-void SluitAfdruk();
-
-// --- Headings ---
-void WisKoppen();
-// Raises EVynFouten for an eighth heading.
-void VoegKopToe(const std::string& tekst);
-
-// --- Lines (columns are 1-based columns of the printout, margin not counted) ---
-void PrintRegel(const std::string& tekst);
-void PrintWitregel();
-void PrintKleineWitregel();
-void PrintRegelAls(const std::string& tekst, bool voorwaarde);
-void PrintIngesprongen(int inspringing, const std::string& tekst);
-void PrintLabelTekst(const std::string& label, const std::string& tekst, int kolom);
-void PrintLabelVeld(const std::string& label, const std::string& waarde, int kolom);
-void PrintBedrag(const std::string& label, int kolom, Int64 bedrag);
-void PrintBedragAlsNietNul(const std::string& label, int kolom, Int64 bedrag);
-void PrintBedragOfNihil(const std::string& label, int kolom, Int64 bedrag);
-void PrintGearceerdBedrag(const std::string& label, int kolom, Int64 bedrag);
-void PrintTweeBedragen(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2);
-void PrintTweeBedragenAlsNietNul(const std::string& label, int kolom, Int64 bedrag1, Int64 bedrag2);
-void PrintRekenStreep(int inspringing, char bewerking);
-void PrintMaalStreep(int inspringing);
-void PrintPlusStreep(int inspringing);
-void PrintMinStreep(int inspringing);
-void PrintOnderGetalStreep(int inspringing);
-void PrintKop(const std::string& tekst);
-void PrintSectieKop(const std::string& tekst);
 
 // --- Field builders ---
 std::string LinksVeld(const std::string& tekst, int breedte);
 std::string RechtsVeld(const std::string& tekst, int breedte);
 std::string RechtsVeldAfgekapt(const std::string& tekst, int breedte);
-std::string LabelWaardeTekst(const std::string& label, const std::string& waarde, int kolom);
-std::string BedragVeld(int breedte, Int64 bedrag);
-std::string BedragKolomVeld(Int64 bedrag);
 std::string GearceerdTekst(const std::string& tekst);
-std::string GearceerdBedragVeld(Int64 bedrag);
 std::string GearceerdLinksVeld(const std::string& tekst, int breedte);
 std::string GearceerdLabel(const std::string& label, int kolom);
-std::string JaNeeVeld(bool vlag);
-std::string JaOfLeegVeld(bool vlag);
 std::string RekenStreepTekst(char bewerking, int breedte);
 std::string StreepVeld(char teken, int breedte);
-std::string StreepRegelTekst();
 std::string KopRegelTekst(const std::string& tekst, int niveau);
 void VulPaginaNummer(std::string& tekst, int pagina);
 
@@ -190,16 +90,6 @@ class IOpgemaakteRegelUitvoer {
   virtual void EindeRegel() = 0;
 };
 void DrukOpgemaakteRegel(const std::string& regel, IOpgemaakteRegelUitvoer& uitvoer);
-
-// --- Buffer control ---
-void LeegBuffer();
-void LeegBufferEnPagina();
-void WisRegels();
-int RuimteOpPagina();
-int BepaalAfbreekpunt();
-bool PastNiet();
-void PrintKoppen();
-void PaginaEinde();
 
 // A byte of code 32 and above.
 inline bool IsZichtbaar(char c) { return static_cast<unsigned char>(c) >= 32; }

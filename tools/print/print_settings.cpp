@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "tools/core/errors.h"
-#include "tools/print/output_routes.h"
-#include "tools/print/print_engine.h"
-#include "tools/print/rtf_writer.h"
+#include "tools/print/print_job.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/storage_folders.h"
@@ -24,8 +22,6 @@ std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen = [] {
   a.fill(true);
   return a;
 }();
-std::array<char, 6> ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
-bool MargesUitInstellingen = false;
 
 namespace {
 
@@ -175,102 +171,117 @@ void SchrijfPrinterInstellingen(TIniTekst& ini) {
   }
 }
 
-void LeesPrinterBestand() {
-  TIniFile ini(BestandsNaam());
-  const TIniTekst tekst = ini.LeesTekst();
-  if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
-    StandaardPrinterInstellingen();
-    return;
-  }
-  LeesPrinterInstellingen(tekst);
+namespace {
+
+// The reason of a failure, naming the file when the error itself does not.
+TUitkomst Mislukt(const char* kop, const std::string& fout) {
+  const std::string bestand = BestandsNaam();
+  std::string reden = std::string(kop) + "\r\n" + fout;
+  if (fout.find(bestand) == std::string::npos) reden += "\r\n" + bestand;
+  return TUitkomst::Fout(reden);
 }
 
-void WinPrinterLees() {
+}  // namespace
+
+TUitkomst LeesPrinterBestand() {
   try {
-    LeesPrinterBestand();
+    TIniFile ini(BestandsNaam());
+    const TIniTekst tekst = ini.LeesTekst();
+    if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
+      StandaardPrinterInstellingen();
+      return {};
+    }
+    LeesPrinterInstellingen(tekst);
+    return {};
   } catch (const std::exception& e) {
-    ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
+    return Mislukt("Fout bij inlezen afdrukinstellingen:", e.what());
   }
 }
 
-void SchrijfPrinterBestand() {
-  TIniFile ini(BestandsNaam());
-  TIniTekst tekst = ini.LeesTekst();
-  SchrijfPrinterInstellingen(tekst);
-  ini.BewaarTekst(tekst);
-}
+TUitkomst WinPrinterLees() { return LeesPrinterBestand(); }
 
-void BewaarPrinterInstellingen() {
+TUitkomst SchrijfPrinterBestand() {
   try {
-    std::string melding;
-    if (!EnsureDir(PrinterInstellingenMap, melding)) throw EVynFouten(melding);
-    SchrijfPrinterBestand();
+    TIniFile ini(BestandsNaam());
+    TIniTekst tekst = ini.LeesTekst();
+    SchrijfPrinterInstellingen(tekst);
+    ini.BewaarTekst(tekst);
+    return {};
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout bij opslag afdrukinstellingen:\r\n") + e.what());
+    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what());
   }
 }
 
-void WinPrinterCalc() {
+TUitkomst BewaarPrinterInstellingen() {
+  std::string melding;
+  if (!EnsureDir(PrinterInstellingenMap, melding)) return Mislukt("Fout bij opslag afdrukinstellingen:", melding);
+  return SchrijfPrinterBestand();
+}
+
+void WinPrinterCalc(TAfdrukTaak& taak) {
   try {
     TAfdrukInstellingen& a = AfdrukInstellingen;
-    if (a.HetFont.empty()) WinPrinterLees();
+    if (a.HetFont.empty()) {
+      if (const TUitkomst gelezen = WinPrinterLees(); !gelezen)
+        ToonMelding(gelezen.Reden(), TMsgDlgType::mtError, mbOK);
+    }
     switch (a.ValSymAfdruk) {
       case 0:
-        ValutaTekenTonen = false;
-        ValutaTabel.fill(' ');
+        taak.ValutaTekenTonen = false;
+        taak.ValutaTabel.fill(' ');
         break;
       case 1:
-        ValutaTekenTonen = true;
-        ValutaTabel = {'E', 'f', '$', 'L', 'Y', 'o'};
+        taak.ValutaTekenTonen = true;
+        taak.ValutaTabel = {'E', 'f', '$', 'L', 'Y', 'o'};
         break;
       case 2:
-        ValutaTekenTonen = true;
-        ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
+        taak.ValutaTekenTonen = true;
+        taak.ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
         break;
       default:
         break;
     }
-    afdruk::ValutaTeken = ValutaTabel[0];
-    MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
-    BovenRegels = MargesUitInstellingen ? std::clamp(a.BovenM, 0, 10) : 2;
-    OnderRegels = MargesUitInstellingen ? std::clamp(a.OnderM, 0, 10) : 0;
-    Wysiwyg = a.Wysiwyg == 1;
-    WinRtf().ZetInstellingen(a);
-    NulBlanco = a.NulAfdruk == 0;
-    NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
-    if (ZonderOpmaak) {
+    taak.ValutaTeken = taak.ValutaTabel[0];
+    taak.MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
+    taak.BovenRegels = taak.MargesUitInstellingen ? std::clamp(a.BovenM, 0, 10) : 2;
+    taak.OnderRegels = taak.MargesUitInstellingen ? std::clamp(a.OnderM, 0, 10) : 0;
+    taak.Wysiwyg = a.Wysiwyg == 1;
+    taak.Rtf.ZetInstellingen(a);
+    taak.NulBlanco = a.NulAfdruk == 0;
+    taak.NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
+    if (taak.ZonderOpmaak) {
       // The text-file outputs: a fixed font and plain rules.
-      OnderGetalTeken = '=';
-      StreepTeken = '=';
-      OnderGetalLijn = 1;
-      RasterGrijs = 255;
-      MargeTekst = Spaties(9);
+      taak.OnderGetalTeken = '=';
+      taak.StreepTeken = '=';
+      taak.OnderGetalLijn = 1;
+      taak.RasterGrijs = 255;
+      taak.MargeTekst = Spaties(9);
       const TAfdrukFont vast{"Courier New", 10, false, false, false};
-      StandaardFont = NadrukFont = Kop1Font = Kop2Font = SubKopFont = PaginaKopFont = vast;
+      taak.StandaardFont = taak.NadrukFont = taak.Kop1Font = taak.Kop2Font = taak.SubKopFont = taak.PaginaKopFont = vast;
       return;
     }
-    OnderGetalTeken = '~';
+    taak.OnderGetalTeken = '~';
     switch (a.RasterZ) {
-      case 0: RasterGrijs = 255; break;
-      case 1: RasterGrijs = 240; break;
-      case 2: RasterGrijs = 224; break;
-      case 3: RasterGrijs = 192; break;
+      case 0: taak.RasterGrijs = 255; break;
+      case 1: taak.RasterGrijs = 240; break;
+      case 2: taak.RasterGrijs = 224; break;
+      case 3: taak.RasterGrijs = 192; break;
       default: break;
     }
     switch (a.LijnSoort) {
       case -1:
-      case 0: StreepTeken = ' '; break;
-      case 1: StreepTeken = '-'; break;
-      case 2: StreepTeken = '='; break;
+      case 0: taak.StreepTeken = ' '; break;
+      case 1: taak.StreepTeken = '-'; break;
+      case 2: taak.StreepTeken = '='; break;
       default: break;
     }
-    OnderGetalLijn = a.LijnOnderGetal;
-    StandaardFont = Font(a.StandaardGr, 0, 0, 0);
-    NadrukFont = Font(a.SubKopGr + 2, 1, 0, 0);
-    Kop1Font = Font(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept);
-    Kop2Font = Font(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept);
-    SubKopFont = Font(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept);
-    PaginaKopFont = Font(a.PaginaKopGr, a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept);
+    taak.OnderGetalLijn = a.LijnOnderGetal;
+    taak.StandaardFont = Font(a.StandaardGr, 0, 0, 0);
+    taak.NadrukFont = Font(a.SubKopGr + 2, 1, 0, 0);
+    taak.Kop1Font = Font(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept);
+    taak.Kop2Font = Font(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept);
+    taak.SubKopFont = Font(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept);
+    taak.PaginaKopFont = Font(a.PaginaKopGr, a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept);
   } catch (const std::exception& e) {
     ToonMelding(std::string("Fout in WinPrinterCalc\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/core/outcome.h"
 #include "tools/files/ini_file.h"
 
 namespace vyn {
@@ -65,24 +66,19 @@ extern std::string VorigBelastingjaar;
 inline constexpr int AantalSchrijfGroepen = 17;
 extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
 
-// The currency table: euro, guilder, dollar, pound, yen, generic.
-extern std::array<char, 6> ValutaTabel;
-// The page margins come from the settings (the printouts switch it on before each job).
-extern bool MargesUitInstellingen;
 
-// Reads the file (the defaults when there is none); shows an error itself.
-void WinPrinterLees();
-void LeesPrinterBestand();
+// Reads the file (the defaults when there is none); on failure the settings
+// stay and the reason names the file.
+TUitkomst WinPrinterLees();
+TUitkomst LeesPrinterBestand();
 // Every key of [Printer] into AfdrukInstellingen, with the defaults for missing
 // ones; numbers are held to the ranges of the dialog, check boxes read as 0 or 1.
 void LeesPrinterInstellingen(const TIniTekst& ini);
 void StandaardPrinterInstellingen();
-// Writes the file (creating its folder); shows an error itself.
-void BewaarPrinterInstellingen();
-void SchrijfPrinterBestand();
+// Writes the file (creating its folder); the reason names the file.
+TUitkomst BewaarPrinterInstellingen();
+TUitkomst SchrijfPrinterBestand();
 // Wysiwyg, then the groups whose switch is on.
 void SchrijfPrinterInstellingen(TIniTekst& ini);
-// Applies the settings to the engine, the output device and the RTF writer.
-void WinPrinterCalc();
 
 }  // namespace vyn

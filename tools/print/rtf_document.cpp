@@ -465,22 +465,15 @@ std::string RtfGeenGewoonBestand(const std::string& bestandsNaam) {
   return "Bestand " + bestandsNaam + " is geen gewoon bestand.";
 }
 
-bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding,
-                    std::string* bytes) {
-  melding.clear();
+TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes) {
   // Opened without waiting: a pipe or device by that name cannot stall the program.
   std::string inhoud;
   const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestandsNaam), MaxRtfBytes, inhoud);
-  if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR) {
-    melding = RtfGeenGewoonBestand(bestandsNaam);
-    return false;
-  }
-  if (fout == 0 && LeesRtf(inhoud, document)) {
-    if (bytes) *bytes = std::move(inhoud);
-    return true;
-  }
-  melding = RtfLeesFout(bestandsNaam);
-  return false;
+  if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR) return TUitkomst::Fout(RtfGeenGewoonBestand(bestandsNaam));
+  TRtfDocument document;
+  if (fout != 0 || !LeesRtf(inhoud, document)) return TUitkomst::Fout(RtfLeesFout(bestandsNaam));
+  if (bytes) *bytes = std::move(inhoud);
+  return document;
 }
 
 std::string SchrijfRtf(const TRtfDocument& d) {

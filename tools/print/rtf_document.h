@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 struct TRtfTab {
@@ -77,10 +79,9 @@ std::string RtfLeesFout(const std::string& bestandsNaam);
 // The message for a name that is a folder, pipe or device.
 std::string RtfGeenGewoonBestand(const std::string& bestandsNaam);
 // Reads an RTF file (a regular file only, never waiting on a pipe); on failure
-// the message says why and nothing is loaded. bytes, when given, receives the
-// file as read.
-bool LeesRtfBestand(const std::string& bestandsNaam, TRtfDocument& document, std::string& melding,
-                    std::string* bytes = nullptr);
+// the reason names the file and says why. bytes, when given, receives the file
+// as read.
+TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes = nullptr);
 
 // Writes the document as RTF: bytes of 0x80 and above as \'xx, '\' '{' '}' escaped.
 std::string SchrijfRtf(const TRtfDocument& document);

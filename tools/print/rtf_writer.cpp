@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/controls/toolkit_services.h"
-#include "tools/print/output_routes.h"
+#include "tools/print/print_job.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -35,30 +34,33 @@ std::string EscapeVeldTekst(const std::string& t) {
   return RtfEscape(t.substr(0, p)) + RtfPaginaVeld + EscapeVeldTekst(t.substr(p + RtfPaginaVeld.size()));
 }
 
-// The RTF side of the line interpreter.
-class TRtfRegelUitvoer : public IOpgemaakteRegelUitvoer {
- public:
-  void BeginRegel(const std::string& regel) override { WinRtf().BeginRegel(regel); }
-  void KleineWitregel() override { WinRtf().LegeRegel(); }
-  void StuurCode(unsigned char code) override { WinRtf().StuurCode(code); }
-  void Veld(const std::string& tekst, const std::string& regel, bool gearceerd, TVeldUitlijning uitlijning,
-            int eindKolom, int beginKolom) override {
-    if (tekst.find(RtfPaginaVeld) != std::string::npos) {
-      // The field's 68 characters stand for three columns.
-      uitlijning = TVeldUitlijning::Rechts;
-      eindKolom -= 65;
-    }
-    WinRtf().VoegVeldToe(tekst, regel, gearceerd, uitlijning, eindKolom, beginKolom);
-  }
-  void EindeRegel() override { WinRtf().SchrijfVelden(); }
-};
+void (*&Pieper())() {
+  static void (*pieper)() = nullptr;
+  return pieper;
+}
+
+// The writer cannot place what it is given: the toolkit's beep, where there is one.
+void PiepBijOnbekendeCode() {
+  if (auto p = Pieper()) p();
+}
 
 }  // namespace
 
-IOpgemaakteRegelUitvoer& RtfRegelUitvoer() {
-  static TRtfRegelUitvoer uitvoer;
-  return uitvoer;
+void ZetRtfPieper(void (*pieper)()) { Pieper() = pieper; }
+
+void TRtfRegelUitvoer::BeginRegel(const std::string& regel) { rtf_.BeginRegel(regel); }
+void TRtfRegelUitvoer::KleineWitregel() { rtf_.LegeRegel(); }
+void TRtfRegelUitvoer::StuurCode(unsigned char code) { rtf_.StuurCode(code); }
+void TRtfRegelUitvoer::Veld(const std::string& tekst, const std::string& regel, bool gearceerd,
+                            TVeldUitlijning uitlijning, int eindKolom, int beginKolom) {
+  if (tekst.find(RtfPaginaVeld) != std::string::npos) {
+    // The field's 68 characters stand for three columns.
+    uitlijning = TVeldUitlijning::Rechts;
+    eindKolom -= 65;
+  }
+  rtf_.VoegVeldToe(tekst, regel, gearceerd, uitlijning, eindKolom, beginKolom);
 }
+void TRtfRegelUitvoer::EindeRegel() { rtf_.SchrijfVelden(); }
 
 std::string RtfEscape(const std::string& tekst) {
   std::string r;
@@ -72,11 +74,6 @@ std::string RtfEscape(const std::string& tekst) {
 
 TWinRtf::TWinRtf() = default;
 TWinRtf::~TWinRtf() { WisDocumenten(); }
-
-TWinRtf& WinRtf() {
-  static TWinRtf writer;
-  return writer;
-}
 
 bool PrinterLiggend() {
   try {
@@ -113,10 +110,13 @@ bool TWinRtf::BeginDocument(IRtfRegels* bestand) {
 
 void TWinRtf::SchrijfPaginaInstelling() {
   std::string s = PrinterLiggend() ? "\\paperw16834\\paperh11909\\landscape" : "\\paperw11909\\paperh16834";
-  const int l = std::clamp(instellingen_.LinkerM, 0, 15) * KolomWijdteTwips + XMargeTwips;
+  // A writer outside a job measures as a job does before any printer is read.
+  TAfdrukTaak zonderTaak;
+  TAfdrukTaak& taak = taak_ ? *taak_ : zonderTaak;
+  const int l = std::clamp(instellingen_.LinkerM, 0, 15) * taak.KolomWijdteTwips + taak.XMargeTwips;
   const int r = std::min(l, 1800);
-  const int t = (KopTeller + BovenRegelsOpPagina()) * RegelHoogteTwips + YMargeTwips;
-  const int b = YMargeTwips;
+  const int t = (taak.KopTeller + taak.BovenRegelsOpPagina()) * taak.RegelHoogteTwips + taak.YMargeTwips;
+  const int b = taak.YMargeTwips;
   s += "\\margl" + Getal(l) + "\\margr" + Getal(r) + "\\margt" + Getal(t) + "\\margb" + Getal(b) +
        "\\deflang1033\\pard\\plain\\f0" + FontGrootteCode(0);
   SchrijfRegel(s);
@@ -200,7 +200,7 @@ void TWinRtf::VoegVeldToe(const std::string& tekst, const std::string& /*regel*/
     case 1: v.TabPositie = origEind; break;
     case 2: v.TabPositie = (start + origEind) / 2; break;
     default:
-      Piep();
+      PiepBijOnbekendeCode();
       break;
   }
   ++aantal_;
@@ -230,7 +230,7 @@ void TWinRtf::StuurCode(unsigned char code) {
     case 0x1E: s = stijlTekst(i.SubKopGr, i.SubKopVet, i.SubKopCursief, i.SubKopOnderstreept); break;
     case 0x1F: s = stijlTekst(i.PaginaKopGr, i.PaginaKopVet, i.PaginaKopCursief, i.PaginaKopOnderstreept); break;
     default:
-      Piep();
+      PiepBijOnbekendeCode();
       break;
   }
   TTabInfo& v = velden_[static_cast<std::size_t>(aantal_)];
@@ -242,7 +242,7 @@ void TWinRtf::StuurCode(unsigned char code) {
 }
 
 void TWinRtf::SchrijfVelden() {
-  const int w = KolomWijdteTwips;
+  const int w = taak_ ? taak_->KolomWijdteTwips : TAfdrukTaak::StandaardKolomWijdteTwips;
   const int n = std::min(std::abs(instellingen_.RasterZ), 3) + 1;
   const std::string open = "{\\highlight" + Getal(n) + "\\cb" + Getal(n) + " ";
   const std::string sluit = "\\cb0}";
@@ -347,7 +347,7 @@ void TWinRtf::SchrijfKoptekst(const std::array<std::string, KopGrootte>& koppen,
   if (!opEerstePagina) SchrijfRegel("\\titlepg");
   SchrijfRegel("{\\header\\f0" + stijlTekst(instellingen_.PaginaKopGr, instellingen_.PaginaKopVet,
                                              instellingen_.PaginaKopCursief, instellingen_.PaginaKopOnderstreept));
-  auto& uitvoer = RtfRegelUitvoer();
+  TRtfRegelUitvoer uitvoer(*this);
   for (int i = 0; i < std::max(bovenRegels, 1); ++i) DrukOpgemaakteRegel(std::string(), uitvoer);
   for (int i = 0; i < std::min(aantal, KopGrootte); ++i) {
     std::string kop = koppen[static_cast<std::size_t>(i)];

@@ -43,6 +43,8 @@ struct TRTFDocInfo {
 // The page-number field of the page header (68 characters, counted as three columns).
 inline const std::string RtfPaginaVeld = "{\\field{\\*\\fldinst {\\cgrid0  PAGE }}{\\fldrslt {\\lang1024\\cgrid0 1}}}";
 
+class TAfdrukTaak;
+
 class TWinRtf {
  public:
   static constexpr int MaxVelden = 65;
@@ -54,6 +56,8 @@ class TWinRtf {
   std::string Naam;
   bool ParagraafSluiten = true;
 
+  // The job whose measures and headings the document takes (nullptr: none).
+  void ZetTaak(TAfdrukTaak* taak) { taak_ = taak; }
   void ZetInstellingen(const TAfdrukInstellingen& instellingen);
   const TAfdrukInstellingen& Instellingen() const { return instellingen_; }
   // Writes the head and the page setup; raises on a write error.
@@ -83,6 +87,7 @@ class TWinRtf {
 
  private:
   IRtfRegels* bestand_ = nullptr;
+  TAfdrukTaak* taak_ = nullptr;
   TAfdrukInstellingen instellingen_;
   std::string regel_;
   std::array<TTabInfo, MaxVelden> velden_;
@@ -92,12 +97,23 @@ class TWinRtf {
   std::string stijlTekst(int grootte, int vet, int cursief, int onderstreept) const;
 };
 
-// The one writer of the program.
-TWinRtf& WinRtf();
-// The job's text file as the writer's output.
-IRtfRegels& RtfBestandUitvoer();
-// The line interpreter's RTF side: each line becomes a paragraph of WinRtf().
-IOpgemaakteRegelUitvoer& RtfRegelUitvoer();
+// The line interpreter's RTF side: each line becomes a paragraph of the writer.
+class TRtfRegelUitvoer : public IOpgemaakteRegelUitvoer {
+ public:
+  explicit TRtfRegelUitvoer(TWinRtf& rtf) : rtf_(rtf) {}
+  void BeginRegel(const std::string& regel) override;
+  void KleineWitregel() override;
+  void StuurCode(unsigned char code) override;
+  void Veld(const std::string& tekst, const std::string& regel, bool gearceerd, TVeldUitlijning uitlijning,
+            int eindKolom, int beginKolom) override;
+  void EindeRegel() override;
+
+ private:
+  TWinRtf& rtf_;
+};
+
+// The beep for an alignment or style code the writer cannot place (nullptr: silent).
+void ZetRtfPieper(void (*pieper)());
 
 // True when the printer is set to landscape (false on any error).
 bool PrinterLiggend();

@@ -15,7 +15,7 @@
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/print/rtf_document.h"
-#include "tools/print/rtf_text_document.h"
+#include "tools/print/gui/rtf_text_document.h"
 #include "tools/text/strings.h"
 #include "tools/text/versions.h"
 #include "tools/settings/message_box.h"

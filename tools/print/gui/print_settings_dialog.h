@@ -5,12 +5,14 @@
 // settings file. Whatever way it closes, the settings are saved.
 //
 //   WinPrinterLees();
-//   hoofd->DoeModaleDialoog(frmPrIns);
+//   TPrInsParameter parameter{"formulier"};
+//   hoofd->DoeModaleDialoogMetParameter(frmPrIns, &parameter);
 #include <string>
 #include <vector>
 
 #include <QPointer>
 
+#include "tools/core/outcome.h"
 #include "tools/forms/dialog_form.h"
 
 namespace vyn {
@@ -21,6 +23,11 @@ class TVynBitBtn;
 class TVynCheckBox;
 class TVynComboBox;
 class TVynRadioGroup;
+
+// Shows why reading the settings file failed (nothing when it worked).
+void ToonLeesFout(const TUitkomst& uitkomst);
+// Shows why saving the settings file failed (nothing when it worked).
+void ToonOpslagFout(const TUitkomst& uitkomst);
 
 // The text of each sample label; the SubKop sample follows Kapitaal.
 std::string PrInsVoorbeeld(bool subKop, bool kapitaal);
@@ -42,6 +49,11 @@ std::string PrInsValutaVraag(int index, bool schermMetTeken, bool& uit);
 
 // The printer's fonts, sorted, each once; an error is shown and gives an empty list.
 std::vector<std::string> VulLettertypen();
+
+// What the program hands the dialog when it opens it.
+struct TPrInsParameter {
+  std::string Formulier;  // the form the shading and the question headings are on
+};
 
 class TfrmPrIns : public TVynDlgForm {
   Q_OBJECT

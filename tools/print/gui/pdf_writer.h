@@ -18,8 +18,8 @@ class TVynPdfWriter {
   // Always there: the writer is part of the program.
   bool PdfPrinterAanwezig() const { return true; }
   // Prepares the writer for the file (A4 portrait, 600 dpi, margins of 100
-  // dots, title AfdrukTitel). Reports a failure itself and answers false.
-  bool StartPdfPrinter(const std::string& bestand, const std::string& onderwerp);
+  // dots, the job's title). Reports a failure itself and answers false.
+  bool StartPdfPrinter(const std::string& bestand, const std::string& onderwerp, const std::string& titel);
   // Puts the file in place once the painter has ended; true when it exists.
   // Nothing (false) when not active.
   bool FinishPdfPrinter();

@@ -1,4 +1,4 @@
-#include "tools/print/rtf_print.h"
+#include "tools/print/gui/rtf_print.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -14,7 +14,7 @@
 
 #include "platform/codepage.h"
 #include "tools/print/print_engine.h"
-#include "tools/print/rtf_text_document.h"
+#include "tools/print/gui/rtf_text_document.h"
 #include "tools/text/strings.h"
 
 namespace vyn {

@@ -1,4 +1,4 @@
-#include "tools/print/pdf_writer.h"
+#include "tools/print/gui/pdf_writer.h"
 
 #include <cerrno>
 
@@ -54,7 +54,8 @@ void TVynPdfWriter::Afbreken() {
   if (staat_->actief) staat_->afgebroken = true;
 }
 
-bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::string& /*onderwerp*/) {
+bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::string& /*onderwerp*/,
+                                    const std::string& titel) {
   if (staat_->actief) {
     // A job that never finished: its file is not kept.
     staat_->afgebroken = true;
@@ -75,8 +76,8 @@ bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::strin
     writer->setResolution(600);
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(12, 12, 12, 12), QPageLayout::Point));
-    writer->setTitle(cp::naarQString(AfdrukTitel));
-    writer->setCreator(cp::naarQString(AfdrukTitel));
+    writer->setTitle(cp::naarQString(titel));
+    writer->setCreator(cp::naarQString(titel));
     staat_->bestand = naam;
     staat_->uit = std::move(uit);
     staat_->writer = std::move(writer);

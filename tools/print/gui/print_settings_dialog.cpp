@@ -1,4 +1,4 @@
-#include "tools/print/print_settings_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
 
 #include <algorithm>
 
@@ -22,6 +22,7 @@
 #include "tools/files/paths.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/small_windows.h"
+#include "tools/print/gui/canvas_output.h"
 #include "tools/print/output_routes.h"
 #include "tools/print/print_settings.h"
 #include "tools/settings/error_report.h"
@@ -150,7 +151,17 @@ TfrmPrIns::TKopRij TfrmPrIns::MaakKopRij(const char* naam, bool metStijl) {
   return r;
 }
 
+void ToonLeesFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ToonMelding(uitkomst.Reden(), TMsgDlgType::mtError, mbOK);
+}
+
+void ToonOpslagFout(const TUitkomst& uitkomst) {
+  if (!uitkomst) ToonFout(uitkomst.Reden());
+}
+
 TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+  // The font list comes from the printer as Qt measures it.
+  InstalleerApparaatUitvoer();
   setWindowTitle("Afdrukinstellingen");
   setWindowFlag(Qt::Tool);
   setProperty("vynHelpContext", 2013);
@@ -174,7 +185,7 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   cbNulAfdruk = new TVynCheckBox("Druk nul af", this);
   cbKantNaam = new TVynCheckBox("Kantoornaam boven rapport", this);
   cbNihilPrint = new TVynCheckBox("Tekst \"NIHIL\" afdrukken", this);
-  LRaster = MaakLabel("Raster op aangiftebiljet", this);
+  LRaster = MaakLabel("Raster", this);
   ergRaster = MaakRadioGroep(this, {"Geen", "Licht", "Normaal", "Donker"});
   LLijnen = MaakLabel("Lijnen", this);
   ergLijnen = MaakRadioGroep(this, {"Geen", "Dun", "Vet"});
@@ -190,7 +201,7 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   kgKopjeRappIB->Loaded();
   Standaard = MaakKopRij("Standaardtekst", false);
   Kop1 = MaakKopRij("Kopjes boven vragen bijlage / rapport", true);
-  Kop2 = MaakKopRij("Kopjes boven vragen aangiftebiljet", true);
+  Kop2 = MaakKopRij("Kopjes boven vragen", true);
   SubKop = MaakKopRij("Kop hoofdonderdelen bijlage / rapport", true);
   cbSubKopKapitaal = new TVynCheckBox("Kapitaal", this);
   cbSubKopRechts = new TVynCheckBox("Rechts plaatsen", this);
@@ -298,12 +309,17 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   ergValuta->OnClick = [this](QObject*) { VangAf([&] { ergValutaClick(); }); };
 }
 
-void TfrmPrIns::initialiseer(void* /*aStructure*/) {
+void TfrmPrIns::initialiseer(void* aStructure) {
+  // The program names the form that carries the shading and the question headings.
+  if (const auto* parameter = static_cast<const TPrInsParameter*>(aStructure)) {
+    LRaster->SetCaption("Raster op " + parameter->Formulier);
+    Kop2.Naam->SetCaption("Kopjes boven vragen " + parameter->Formulier);
+  }
   cbOpslaanInDb->hide();
-  WinPrinterLees();
+  ToonLeesFout(WinPrinterLees());
   std::vector<std::string> lijst = VulLettertypen();
   std::string naam = AfdrukInstellingen.HetFont;
-  const bool verder = ControleerLettertype(lijst, naam);
+  const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont);
   cmBxLettertype->SetItemTeksten(lijst);
   AfdrukInstellingen.HetFont = naam.substr(0, 40);
   // Cancelled: the dialog closes at once.
@@ -387,7 +403,6 @@ void TfrmPrIns::ZetVoorbeelden() {
 
 void TfrmPrIns::NaBijwerken() {
   TVynDlgForm::NaBijwerken();
-  WinPrinterCalc();
   ToonGroepen();
   ZetVoorbeelden();
   const TPrInsOpslagRegel regel =
@@ -419,12 +434,9 @@ void TfrmPrIns::bbOpenClick() {
     const QFileInfo info(cp::naarQString(gekozen));
     PrinterInstellingenMap = cp::vanQString(info.absolutePath());
     PrinterInstellingenBestand = cp::vanQString(info.fileName());
-    try {
-      LeesPrinterBestand();
-      GegevensGewijzigd = true;
-    } catch (const std::exception& e) {
-      ToonMelding(std::string("Fout bij inlezen afdrukinstellingen:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
-    }
+    const TUitkomst gelezen = LeesPrinterBestand();
+    if (gelezen) GegevensGewijzigd = true;
+    ToonLeesFout(gelezen);
   }
   PrinterInstellingenMap = oudeMap;
   PrinterInstellingenBestand = oudBestand;
@@ -433,7 +445,7 @@ void TfrmPrIns::bbOpenClick() {
 
 void TfrmPrIns::bbWijzigAanmaakdirClick() {
   if (!RondInvoerAf()) return;
-  BewaarPrinterInstellingen();
+  ToonOpslagFout(BewaarPrinterInstellingen());
   TVynHoofdForm* hoofd = ActiefHoofdForm;
   const std::string oud = PrinterInstellingenMap;
   std::string map = oud;
@@ -453,10 +465,10 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
                                         false);
     if (keuze == 0) {
       zetMap(map);
-      WinPrinterLees();
+      ToonLeesFout(WinPrinterLees());
     } else if (keuze == 1) {
       zetMap(map);
-      BewaarPrinterInstellingen();
+      ToonOpslagFout(BewaarPrinterInstellingen());
     } else {
       // KiesMap stored the new folder already: the setting goes back with it.
       zetMap(oud);
@@ -474,7 +486,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
 
 bool TfrmPrIns::CloseQuery(bool magSluiten) {
   if (!TVynDlgForm::CloseQuery(magSluiten)) return false;
-  BewaarPrinterInstellingen();
+  ToonOpslagFout(BewaarPrinterInstellingen());
   return true;
 }
 

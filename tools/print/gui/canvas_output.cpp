@@ -1,7 +1,7 @@
 // The canvas side of the output routes: printer and PDF through QPainter,
 // and the Qt measurement of printer and fonts.
-#include <QFile>
-#include <QApplication>
+#include "tools/print/gui/canvas_output.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
@@ -19,9 +19,10 @@
 
 #include "platform/codepage.h"
 #include "tools/controls/screen_print.h"
+#include "tools/controls/toolkit_services.h"
 #include "tools/files/files.h"
-#include "tools/print/output_routes.h"
-#include "tools/print/pdf_writer.h"
+#include "tools/print/print_job.h"
+#include "tools/print/gui/pdf_writer.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
@@ -30,17 +31,7 @@ namespace vyn {
 
 using namespace vyn::literals;
 
-std::function<void()> LaatWachtrijLopen = [] {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-};
-
 namespace {
-
-// --- Canvas state ---
-QPainter* UitvoerCanvas = nullptr;
-int PenY = 0;
-bool FontIsVet = false;
-bool FontIsCursief = false;
 
 bool HeeftGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -53,9 +44,9 @@ QFont MaakQFont(const TAfdrukFont& f) {
   return q;
 }
 
-// The device the engine prints on: the PDF writer while a PDF job runs, else the printer.
+// The device a job prints on: the PDF writer while a PDF job runs, else the printer.
 QPaintDevice* GekozenApparaat() {
-  if (UitvoerSoort == SoortPdf && VynPdfWriter().Actief()) return VynPdfWriter().Apparaat();
+  if (VynPdfWriter().Actief()) return VynPdfWriter().Apparaat();
   auto dienst = HuidigePrinterDienst();
   return dienst ? &dienst->Apparaat() : nullptr;
 }
@@ -122,55 +113,48 @@ class TQtPrinterMeting : public IPrinterMeting {
   }
 };
 
-int LinkerRand(int kolom) { return static_cast<int>(std::lround((kolom - 1) * KolomWijdte)) + 1; }
-int RechterRand(int kolom) { return static_cast<int>(std::lround(kolom * KolomWijdte)); }
-
-QColor RasterKleur() { return QColor(RasterGrijs, RasterGrijs, RasterGrijs); }
-
-// The canvas side of the line interpreter.
-class TCanvasRegelUitvoer : public IOpgemaakteRegelUitvoer {
- public:
-  void KleineWitregel() override { PenY += RegelHoogte / 3; }
-  void StuurCode(unsigned char code) override { CanvasStuurCode(code); }
-  void Veld(const std::string& tekst, const std::string&, bool gearceerd, TVeldUitlijning uitlijning, int eindKolom,
-            int beginKolom) override {
-    if (gearceerd && RasterGrijs != 255 && UitvoerCanvas) {
-      const int x = LinkerRand(beginKolom);
-      const int b = RechterRand(eindKolom) - x + 1;
-      UitvoerCanvas->fillRect(x, PenY, b, RegelHoogte, RasterKleur());
-      if (ExtraRegelruimte > 0) UitvoerCanvas->fillRect(x, PenY - ExtraRegelruimte, b, ExtraRegelruimte, RasterKleur());
-    }
-    PrintText(tekst, 0, beginKolom, gearceerd, uitlijning, eindKolom);
-  }
-  void EindeRegel() override { PenY += RegelHoogte; }
-};
+QColor RasterKleur(int grijs) { return QColor(grijs, grijs, grijs); }
 
 // Kinds 2 and 5: a QPainter on the printer service's device or on the PDF writer.
-class TCanvasRoute : public IUitvoerRoute {
+class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
  public:
   explicit TCanvasRoute(std::uint8_t soort) : soort_(soort) {}
 
-  bool Open() override { return soort_ == SoortPdf ? OpenPdfOutput() : OpenPrinterOutput(); }
+  bool Open(TAfdrukTaak& taak) override {
+    taak_ = &taak;
+    return soort_ == SoortPdf ? OpenPdfOutput(taak) : OpenPrinterOutput(taak);
+  }
 
-  void Sluit() override {
+  void Sluit(TAfdrukTaak& taak) override {
     if (painter_.isActive()) {
       if (!painter_.end())
         ToonFout(
             "Fout bij het beëindigen van het afdrukken:"_w +
             "\r\nDe afdruk kon niet worden afgesloten.\r\nHet document is mogelijk niet (helemaal) afgedrukt.");
     }
-    UitvoerCanvas = nullptr;
+    canvas_ = nullptr;
     if (soort_ == SoortPdf) {
-      if (AfdrukAfgebroken) VynPdfWriter().Afbreken();
+      if (taak.AfdrukAfgebroken) VynPdfWriter().Afbreken();
       VynPdfWriter().FinishPdfPrinter();
     }
+    taak_ = nullptr;
   }
 
-  void StuurRegel(const std::string& regel) override { DrukOpgemaakteRegel(regel, uitvoer_); }
+  void StuurRegel(TAfdrukTaak& taak, const std::string& regel) override {
+    taak_ = &taak;
+    DrukOpgemaakteRegel(regel, *this);
+  }
 
-  void NieuwePagina() override { PrinterNieuwePagina(); }
+  void NieuwePagina(TAfdrukTaak&) override {
+    if (canvas_) {
+      if (auto* p = dynamic_cast<QPagedPaintDevice*>(canvas_->device())) {
+        if (!p->newPage()) throw EPrinter("Er kon geen nieuwe pagina worden begonnen");
+      }
+    }
+    penY_ = 0;
+  }
 
-  void Afbreken() override {
+  void Afbreken(TAfdrukTaak&) override {
     if (soort_ == SoortPdf) {
       VynPdfWriter().Afbreken();
     } else if (auto* p = dynamic_cast<QPrinter*>(apparaat_)) {
@@ -179,20 +163,41 @@ class TCanvasRoute : public IUitvoerRoute {
   }
 
  private:
-  bool OpenPdfOutput() {
-    const std::string melding = "Het Pdf-bestand is al aanwezig: \r\n" + UitvoerBestand +
+  // --- The canvas side of the line interpreter ---
+  void KleineWitregel() override { penY_ += taak_->RegelHoogte / 3; }
+  void StuurCode(unsigned char code) override { CanvasStuurCode(code); }
+  void Veld(const std::string& tekst, const std::string&, bool gearceerd, TVeldUitlijning uitlijning, int eindKolom,
+            int beginKolom) override {
+    const TAfdrukTaak& t = *taak_;
+    if (gearceerd && t.RasterGrijs != 255 && canvas_) {
+      const int x = LinkerRand(beginKolom);
+      const int b = RechterRand(eindKolom) - x + 1;
+      canvas_->fillRect(x, penY_, b, t.RegelHoogte, RasterKleur(t.RasterGrijs));
+      if (t.ExtraRegelruimte > 0)
+        canvas_->fillRect(x, penY_ - t.ExtraRegelruimte, b, t.ExtraRegelruimte, RasterKleur(t.RasterGrijs));
+    }
+    PrintText(tekst, 0, beginKolom, gearceerd, uitlijning, eindKolom);
+  }
+  void EindeRegel() override { penY_ += taak_->RegelHoogte; }
+
+  int LinkerRand(int kolom) const { return static_cast<int>(std::lround((kolom - 1) * taak_->KolomWijdte)) + 1; }
+  int RechterRand(int kolom) const { return static_cast<int>(std::lround(kolom * taak_->KolomWijdte)); }
+
+  bool OpenPdfOutput(TAfdrukTaak& taak) {
+    const std::string& bestand = taak.UitvoerBestand;
+    const std::string melding = "Het Pdf-bestand is al aanwezig: \r\n" + bestand +
                                 "\r\nWilt u dit bestand overschrijven? ";
-    if (QFile::exists(cp::naarQString(UitvoerBestand)) && !UitvoerBestand.empty()) {
+    if (QFile::exists(cp::naarQString(bestand)) && !bestand.empty()) {
       if (ToonMelding(melding, TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) return false;
       std::string fout;
-      if (!VerwijderBestand(UitvoerBestand, fout)) {
-        ToonFout("Kon bestaand bestand niet vervangen:\r\n" + fout + "\r\n" + UitvoerBestand);
+      if (!VerwijderBestand(bestand, fout)) {
+        ToonFout("Kon bestaand bestand niet vervangen:\r\n" + fout + "\r\n" + bestand);
         return false;
       }
     }
     try {
-      if (!VynPdfWriter().StartPdfPrinter(UitvoerBestand, "")) return false;
-      if (OpenPrinterOutput()) return true;
+      if (!VynPdfWriter().StartPdfPrinter(bestand, "", taak.AfdrukTitel)) return false;
+      if (OpenPrinterOutput(taak)) return true;
       VynPdfWriter().Afbreken();
       VynPdfWriter().FinishPdfPrinter();
       return false;
@@ -203,41 +208,92 @@ class TCanvasRoute : public IUitvoerRoute {
     }
   }
 
-  bool OpenPrinterOutput() {
+  bool OpenPrinterOutput(TAfdrukTaak& taak) {
     try {
       if (painter_.isActive()) {
-        Afbreken();
+        Afbreken(taak);
         painter_.end();
       }
       apparaat_ = GekozenApparaat();
       if (!apparaat_) throw EPrinter("Geen printer beschikbaar");
-      if (auto* w = dynamic_cast<QPdfWriter*>(apparaat_)) w->setTitle(cp::naarQString(AfdrukTitel));
-      if (auto* p = dynamic_cast<QPrinter*>(apparaat_)) p->setDocName(cp::naarQString(AfdrukTitel));
-      std::string naam = StandaardFont.Naam.substr(0, 40);
+      if (auto* w = dynamic_cast<QPdfWriter*>(apparaat_)) w->setTitle(cp::naarQString(taak.AfdrukTitel));
+      if (auto* p = dynamic_cast<QPrinter*>(apparaat_)) p->setDocName(cp::naarQString(taak.AfdrukTitel));
+      std::string naam = taak.StandaardFont.Naam.substr(0, 40);
       std::vector<std::string> lijst;
       if (auto meting = HuidigePrinterMeting()) lijst = meting->Lettertypen();
-      if (!ControleerLettertype(lijst, naam)) return false;
-      if (naam != StandaardFont.Naam) StandaardFont.Naam = naam;
+      if (!ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont)) return false;
+      if (naam != taak.StandaardFont.Naam) taak.StandaardFont.Naam = naam;
       if (!painter_.begin(apparaat_)) throw EPrinter("Het afdrukken kon niet worden gestart");
-      PenY = 0;
-      UitvoerCanvas = &painter_;
-      InitUitvoerMaten();
+      penY_ = 0;
+      canvas_ = &painter_;
+      taak.InitUitvoerMaten();
+      ZetPen(taak);
       return true;
     } catch (const std::exception& e) {
       if (painter_.isActive()) {
-        Afbreken();
+        Afbreken(taak);
         painter_.end();
       }
-      UitvoerCanvas = nullptr;
+      canvas_ = nullptr;
       ToonFout(std::string("Fout in OpenPrinterOutput: ") + e.what());
       return false;
     }
   }
 
+  // The device's font and pen once the job has taken over the printer's measures.
+  void ZetPen(const TAfdrukTaak& taak) {
+    ZetUitvoerFont(taak.StandaardFont);
+    if (!canvas_) return;
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidth(std::max(1, taak.StandaardFont.Vet ? taak.RegelHoogte / 10 : taak.RegelHoogte / 16));
+    canvas_->setPen(pen);
+    canvas_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+
+  void ZetUitvoerFont(const TAfdrukFont& font) {
+    fontIsVet_ = font.Vet;
+    fontIsCursief_ = font.Cursief;
+    if (canvas_) canvas_->setFont(MaakQFont(font));
+  }
+
+  void CanvasStuurCode(unsigned char code) {
+    if (!canvas_) return;
+    const TAfdrukTaak& t = *taak_;
+    QFont f = canvas_->font();
+    switch (code) {
+      case 0x1C: ZetUitvoerFont(t.StandaardFont); return;
+      case 0x1D: ZetUitvoerFont(t.Kop1Font); return;
+      case 0x06: ZetUitvoerFont(t.Kop2Font); return;
+      case 0x1E: ZetUitvoerFont(t.SubKopFont); return;
+      case 0x1F: ZetUitvoerFont(t.PaginaKopFont); return;
+      case 0x01: ZetUitvoerFont(t.NadrukFont); return;
+      case 0x14: f.setItalic(true); break;
+      case 0x18: f.setBold(true); break;
+      case 0x16: f.setUnderline(true); break;
+      case 0x15:
+        if (!fontIsCursief_) f.setItalic(false);
+        break;
+      case 0x19:
+        if (!fontIsVet_) f.setBold(false);
+        break;
+      case 0x17: f.setUnderline(false); break;
+      default: return;
+    }
+    canvas_->setFont(f);
+  }
+
+  void PrintText(const std::string& tekst, int regel, int beginKolom, bool gearceerd, TVeldUitlijning uitlijning,
+                 int eindKolom);
+
   std::uint8_t soort_;
   QPainter painter_;
   QPaintDevice* apparaat_ = nullptr;
-  TCanvasRegelUitvoer uitvoer_;
+  QPainter* canvas_ = nullptr;  // the painter while it paints
+  TAfdrukTaak* taak_ = nullptr;  // the job of the line being painted
+  int penY_ = 0;
+  bool fontIsVet_ = false;
+  bool fontIsCursief_ = false;
 };
 
 }  // namespace
@@ -246,95 +302,26 @@ std::shared_ptr<IPrinterMeting> MaakStandaardPrinterMeting() { return std::make_
 
 std::shared_ptr<IUitvoerRoute> MaakCanvasRoute(std::uint8_t soort) { return std::make_shared<TCanvasRoute>(soort); }
 
-std::shared_ptr<IUitvoerRoute> MaakStandaardRoute(std::uint8_t soort) {
-  switch (soort) {
-    case SoortScherm: return MaakSchermRoute();
-    case SoortPrinter:
-    case SoortPdf: return MaakCanvasRoute(soort);
-    case SoortTekstbestand: return MaakTekstRoute(false);
-    case SoortEditorTekst: return MaakTekstRoute(true);
-    case SoortRtf: return MaakRtfRoute();
-    default: return nullptr;
-  }
+void InstalleerApparaatUitvoer() {
+  ZetApparaatRouteMaker(&MaakCanvasRoute);
+  ZetStandaardPrinterMetingMaker(&MaakStandaardPrinterMeting);
+  ZetRtfPieper(&Piep);
 }
 
-void BerekenGlobalePrintervariabelen() {
-  switch (UitvoerSoort) {
-    case SoortRtf:
-      return;
-    case SoortScherm:
-    case SoortPrinter:
-    case SoortPdf:
-      break;
-    default:
-      ToonMelding("Foute aanroep van BerekenGlobalePrintervariabelen", TMsgDlgType::mtError, mbOK);
-      return;
-  }
-  KolomWijdte = PrinterKolomWijdte;
-  RegelHoogte = PrinterRegelHoogte;
-  ExtraRegelruimte = PrinterExtraRegelruimte;
-  ZetUitvoerFont(StandaardFont);
-  if (UitvoerCanvas) {
-    QPen pen(Qt::black);
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidth(std::max(1, StandaardFont.Vet ? RegelHoogte / 10 : RegelHoogte / 16));
-    UitvoerCanvas->setPen(pen);
-    UitvoerCanvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
-}
-
-void PrinterNieuwePagina() {
-  if (UitvoerCanvas) {
-    if (auto* p = dynamic_cast<QPagedPaintDevice*>(UitvoerCanvas->device())) {
-      if (!p->newPage()) throw EPrinter("Er kon geen nieuwe pagina worden begonnen");
-    }
-  }
-  PenY = 0;
-}
-
-void ZetUitvoerFont(const TAfdrukFont& font) {
-  FontIsVet = font.Vet;
-  FontIsCursief = font.Cursief;
-  if (UitvoerCanvas) UitvoerCanvas->setFont(MaakQFont(font));
-}
-
-void CanvasStuurCode(unsigned char code) {
-  if (UitvoerSoort == SoortRtf || !UitvoerCanvas) return;
-  QFont f = UitvoerCanvas->font();
-  switch (code) {
-    case 0x1C: ZetUitvoerFont(StandaardFont); return;
-    case 0x1D: ZetUitvoerFont(Kop1Font); return;
-    case 0x06: ZetUitvoerFont(Kop2Font); return;
-    case 0x1E: ZetUitvoerFont(SubKopFont); return;
-    case 0x1F: ZetUitvoerFont(PaginaKopFont); return;
-    case 0x01: ZetUitvoerFont(NadrukFont); return;
-    case 0x14: f.setItalic(true); break;
-    case 0x18: f.setBold(true); break;
-    case 0x16: f.setUnderline(true); break;
-    case 0x15:
-      if (!FontIsCursief) f.setItalic(false);
-      break;
-    case 0x19:
-      if (!FontIsVet) f.setBold(false);
-      break;
-    case 0x17: f.setUnderline(false); break;
-    default: return;
-  }
-  UitvoerCanvas->setFont(f);
-}
-
-void PrintText(const std::string& tekst, int regel, int beginKolom, bool gearceerd, TVeldUitlijning uitlijning,
-               int eindKolom) {
-  if (!UitvoerCanvas) throw EVynFouten("PrintText: not Assigned(OutputCanvas)");
-  QPainter& c = *UitvoerCanvas;
-  const int boven = regel == 0 ? PenY : (regel - 1) * RegelHoogte;
+void TCanvasRoute::PrintText(const std::string& tekst, int regel, int beginKolom, bool gearceerd,
+                             TVeldUitlijning uitlijning, int eindKolom) {
+  if (!canvas_) throw EVynFouten("PrintText: not Assigned(OutputCanvas)");
+  QPainter& c = *canvas_;
+  const TAfdrukTaak& taak = *taak_;
+  const int RegelHoogte = taak.RegelHoogte;
+  const int boven = regel == 0 ? penY_ : (regel - 1) * RegelHoogte;
   const QFontMetrics fm(c.font(), c.device());
   auto breedte = [&](const std::string& s) { return fm.horizontalAdvance(cp::naarQString(s)); };
   const int links = LinkerRand(beginKolom);
   const int rechts = RechterRand(eindKolom);
 
   c.setBackgroundMode(Qt::OpaqueMode);
-  c.setBackground(gearceerd && RasterGrijs != 255 ? RasterKleur() : QColor(Qt::white));
+  c.setBackground(gearceerd && taak.RasterGrijs != 255 ? RasterKleur(taak.RasterGrijs) : QColor(Qt::white));
   QPen tekstPen = c.pen();
   tekstPen.setColor(Qt::black);
   c.setPen(tekstPen);
@@ -374,11 +361,11 @@ void PrintText(const std::string& tekst, int regel, int beginKolom, bool gearcee
         lijn(boven + RegelHoogte / 2, 2 * pen);
         return;
       }
-      if (tekst[0] == OnderGetalTeken) {
-        if (OnderGetalLijn == 1) {
+      if (tekst[0] == taak.OnderGetalTeken) {
+        if (taak.OnderGetalLijn == 1) {
           lijn(boven, pen);
           lijn(boven + 2 * pen, pen);
-        } else if (OnderGetalLijn == 2) {
+        } else if (taak.OnderGetalLijn == 2) {
           lijn(boven, 2 * pen);
         }
         return;

@@ -1,4 +1,4 @@
-#include "tools/print/rtf_text_document.h"
+#include "tools/print/gui/rtf_text_document.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
