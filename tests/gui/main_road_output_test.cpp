@@ -40,7 +40,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     aangifte.AangifteBedragen.Bedrag(40) = 100000;
     aangifte.AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
     aangifte.AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
-    const auto eerder = [](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
+    const auto eerder = [this](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
       TEerdereSchenkingRef r = aangifte.EerdereSchenkingen.Record(slot);
       r.Omschrijving1() = oms;
       r.SchenkDatum() = datum;

@@ -385,6 +385,7 @@ TEST_P(SchermPlaatjes, EveryPageAtBothSizes) {
 
 std::vector<std::string> SchermNamen() {
   std::vector<std::string> namen;
+  TAangifte aangifte;  // only the names are asked for
   for (const TSchermRegistratie& s : ProgrammaSchermen(aangifte)) namen.push_back(s.Naam);
   return namen;
 }
