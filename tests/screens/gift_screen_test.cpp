@@ -236,6 +236,9 @@ TEST_F(GiftScreen, AChangeIsAnnouncedOnceThroughTheReturn) {
 // The labels the cycle sets are found by name: a name the screen lacks stops a test run.
 TEST_F(GiftScreen, ALabelLookedUpByAMissingNameFails) {
   EXPECT_NE(sf->Benoemd("NewLabel122"), nullptr);
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check stops debug builds only";
+#endif
   EXPECT_DEATH(sf->Benoemd("NewLabel1222"), "geen control met deze naam");
 }
 
