@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/offscreen_bench.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/gift_screen.h"
 #include "tools/binding/binding_list.h"
@@ -40,7 +41,8 @@ void BM_InvoerOpOverzicht(benchmark::State& state) {
   vyn::AangifteAntwoorden.Antwoord(12) = "a";
   Navigatie nav;
   vyn::ActieveNavigatie = &nav;
-  nav.RegistreerSubForm("Schenking", [] { return std::make_unique<vyn::TfSchenking>(); }, nullptr);
+  nav.RegistreerSubForm(
+      "Schenking", [] { return std::make_unique<vyn::TfSchenking>(vyn::ProgrammaAangifte()); }, nullptr);
   nav.GaNaarSubForm("Schenking", {}, 0);
   auto* sf = dynamic_cast<vyn::TfSchenking*>(nav.GeefSubForm("Schenking"));
   nav.kern.doel = sf;

@@ -158,7 +158,7 @@ struct THoofdVenster {
     HuidigBestand.clear();
     ZendaalModuleDienst().Zet(std::make_shared<GeenZendaal>());
     ProgrammaVersieTekst = "1.6.1";
-    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen());
+    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaAangifte());
     hoofd->Create();
     hoofd->resize(1024, 700);
     hoofd->show();

@@ -84,6 +84,7 @@ inline constexpr int OvbMetEerder = B(236);             // transfer tax of this 
 inline constexpr int EerderSchenkerDraagt = B(240);     // earlier gifts whose tax the donor bears
 inline constexpr int EerderSchenkerDraagtNiet = B(244); // earlier gifts whose tax he does not bear
 inline constexpr int OpslagUitkomst = B(248);           // result of the gross-up iteration
+inline constexpr int OnroerendBinnenland = B(256);    // a real-estate amount, cleared for real estate abroad
 inline constexpr int OvbGrondslagGrens = B(264);        // input: base of the transfer-tax cap
 inline constexpr int VrijstellingGrens2 = B(268);       // input: second amount of the exemption cap
 inline constexpr int WettelijkeVrijstelling = B(272);   // statutory amount of the exemption code
@@ -144,7 +145,7 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     BuitenlandGeheven, Belastingkantoor, Toeslagpercentage, GrondslagNaVrijstellingen,
     BrutoNaBedrijfsvrijstelling, Kwijtgescholden, Uitgesteld, NaUitstel, OvbBetaald,
     OnroerendMetEerder, OvbMetEerder, EerderSchenkerDraagt, EerderSchenkerDraagtNiet, OpslagUitkomst,
-    OvbGrondslagGrens, VrijstellingGrens2, WettelijkeVrijstelling, NogBeschikbaar, OpslagOpTotaal,
+    OnroerendBinnenland, OvbGrondslagGrens, VrijstellingGrens2, WettelijkeVrijstelling, NogBeschikbaar, OpslagOpTotaal,
     OnroerendWoz, OnroerendWev, Kwijtschelding1, Kwijtschelding2, EffectenEnAandelen, OverigeDelen,
     PeriodiekPerJaar, PeriodiekWaarde, OnrZaakKoopsom, OnrZaakKoopsomKwijt, LeeftijdSchenker,
     TariefBelastingSchijf1, TariefBelastingBoven, TariefToeslag, TariefBedragSchijf1,

@@ -159,14 +159,14 @@ TfBookmarkDlg::TfBookmarkDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   AddButton->setAutoDefault(false);
   g1->addWidget(BookmarkEdit, 1);
   g1->addWidget(AddButton);
-  GroupBox2 = new QGroupBox("Selecteer bladwijzer locatie :", adding);
-  GroupBox2->setObjectName("GroupBox2");
-  auto* g2 = new QVBoxLayout(GroupBox2);
-  TreeView2 = new TBladwijzerView(GroupBox2);
+  gbLocatie = new QGroupBox("Selecteer bladwijzer locatie :", adding);
+  gbLocatie->setObjectName("gbLocatie");
+  auto* g2 = new QVBoxLayout(gbLocatie);
+  TreeView2 = new TBladwijzerView(gbLocatie);
   TreeView2->setObjectName("TreeView2");
   g2->addWidget(TreeView2);
   addLaag->addWidget(GroupBox1);
-  addLaag->addWidget(GroupBox2, 1);
+  addLaag->addWidget(gbLocatie, 1);
   Notebook->addWidget(adding);
 
   // The button panel.

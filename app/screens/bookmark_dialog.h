@@ -60,7 +60,7 @@ class TfBookmarkDlg : public TVynDlgForm {
   QGroupBox* GroupBox1 = nullptr;
   QLineEdit* BookmarkEdit = nullptr;
   QPushButton* AddButton = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* gbLocatie = nullptr;
   TBladwijzerView* TreeView2 = nullptr;
   QPushButton* bGoto1 = nullptr;
   QPushButton* bDelete = nullptr;

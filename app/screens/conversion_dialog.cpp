@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_file.h"
 #include "app/screens/program_window.h"
 #include "app/screens/dialog_start.h"
@@ -65,7 +65,7 @@ QLabel* Paneel(QWidget* ouder, const char* naam) {
 
 }  // namespace
 
-TConvertDlg::TConvertDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+TConvertDlg::TConvertDlg(TAangifte& aangifte, QWidget* eigenaar) : TVynDlgForm(eigenaar), aangifte_(aangifte) {
   setObjectName("ConvertDlg");
   setWindowTitle(Q(std::string("Converteren van ") + kVorigJaarTitel + " naar " + kDitJaarTitel));
   auto* laag = new QVBoxLayout(this);
@@ -204,7 +204,7 @@ void TConvertDlg::bStartClick() {
           mrYes)
     return;
   if (ActiefHoofdForm) ActiefHoofdForm->ResetAlles();
-  OvernemenVorigeSchenking = !ecbHistorie->isChecked();
+  aangifte_.OvernemenVorigeSchenking = !ecbHistorie->isChecked();
   int code = 0;
   if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code)) {
     {
@@ -237,7 +237,7 @@ void TConvertDlg::bStartClick() {
 
 bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code) {
   code = 0;
-  WisAangifte();
+  aangifte_.Wis();
   if (!LeesAangifte(bron, "", false)) {
     code = -1;
     return false;
@@ -251,9 +251,9 @@ bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, i
 
 void TConvertDlg::Button3Click() { ToonHtmlHelp("Menu_items"); }
 
-void Converteren() {
+void Converteren(TAangifte& aangifte) {
   if (ActiefHoofdForm && !ActiefHoofdForm->VraagOpslaan()) return;
-  StartModaleDialoog<TConvertDlg>();
+  StartModaleDialoog<TConvertDlg>(aangifte);
 }
 
 }  // namespace vyn

@@ -30,10 +30,13 @@ class TVensterControl : public W, public IDataControl {
   void ZetKoppelNummer(Integer) override {}
 };
 
+class TAangifte;
+
 class TConvertDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit TConvertDlg(QWidget* eigenaar);
+  // Converts into `aangifte`, which is emptied first.
+  TConvertDlg(TAangifte& aangifte, QWidget* eigenaar);
 
   QGroupBox* gbVoorJaar = nullptr;
   QLabel* pSource = nullptr;
@@ -72,11 +75,12 @@ class TConvertDlg : public TVynDlgForm {
   void DoShow() override;
 
  private:
+  TAangifte& aangifte_;
   bool getoond_ = false;
 };
 
 // The main window's command "&Converteren...": asks to save the open return,
 // then the dialog, modal.
-void Converteren();
+void Converteren(TAangifte& aangifte);
 
 }  // namespace vyn

@@ -12,14 +12,17 @@
 
 namespace vyn {
 
-template <class D>
-int StartModaleDialoog() {
+// `args` go before the owner to the dialog's constructor (the return it works on).
+template <class D, class... A>
+int StartModaleDialoog(A&... args) {
   if (TVynDialoogHoofd* hoofd = TVynDialoogHoofd::Actief()) {
     QPointer<D> dlg;
-    return hoofd->DoeModaleDialoog(dlg);
+    return hoofd->DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(dlg), [&args...](QWidget* eigenaar) -> TVynDlgForm* { return new D(args..., eigenaar); },
+        nullptr);
   }
   QWidget* venster = dynamic_cast<QWidget*>(ActiefHoofdForm);
-  std::unique_ptr<D> dlg(new D(venster));
+  std::unique_ptr<D> dlg(new D(args..., venster));
   dlg->CorrectGestart = true;
   dlg->Modaal = true;
   dlg->Opener = venster;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/return/computation.h"
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
 #include "app/screens/program_window.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
@@ -65,12 +65,12 @@ TKolomGrid* MaakCelGrid(QWidget* ouder, TvalType soort, int lengte, const std::s
 
 }  // namespace
 
-THistorieOverzicht MaakHistorieOverzicht() {
+THistorieOverzicht MaakHistorieOverzicht(TAangifte& aangifte) {
   THistorieOverzicht o;
   Int64 somWaarde = 0;
   Int64 somBelasting = 0;
   for (int n = 1; n <= Aantal; ++n) {
-    const TEerdereSchenkingRef r = EerdereSchenkingen.Record(n);
+    const TEerdereSchenkingRef r = aangifte.EerdereSchenkingen.Record(n);
     const Integer waarde = r.Waarde().Waarde();
     const Integer belasting = r.GehevenBelasting().Waarde();
     o.Regels[static_cast<std::size_t>(n - 1)] =
@@ -110,7 +110,8 @@ void THistorieLijst::keyReleaseEvent(QKeyEvent* e) {
 
 // --- The screen ---
 
-TfHistorie::TfHistorie(QWidget* ouder) : TVynSubFormVenster("Historie", ouder) {
+TfHistorie::TfHistorie(TAangifte& aangifte, QWidget* ouder)
+    : TVynSubFormVenster("Historie", ouder), aangifte_(aangifte) {
   auto* laag = new QVBoxLayout(this);
   const QFont vast = VastePitch(font());
   Kop = new QLabel(Q(Kopregel()), this);
@@ -195,7 +196,7 @@ void TfHistorie::NaPaginaBijwerken() {
 
 void TfHistorie::VulHistorieLijst() {
   const int geselecteerd = BoxHistorie->currentRow() < 0 ? 0 : BoxHistorie->currentRow();
-  const THistorieOverzicht o = MaakHistorieOverzicht();
+  const THistorieOverzicht o = MaakHistorieOverzicht(aangifte_);
   while (BoxHistorie->count() < Aantal) BoxHistorie->addItem(QStringLiteral(" "));
   for (int i = 0; i < Aantal; ++i) {
     const QString regel = Q(o.Regels[static_cast<std::size_t>(i)]);
@@ -208,7 +209,12 @@ void TfHistorie::VulHistorieLijst() {
 
 void TfHistorie::BtBewerkenClick() {
   HistorieNummer = KlemNummer(BoxHistorie->currentRow() + 1);
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) h->DoeModaleDialoog(HistorieDlg);
+  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
+    TAangifte& aangifte = aangifte_;
+    h->DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(HistorieDlg),
+        [&aangifte](QWidget* eigenaar) -> TVynDlgForm* { return new THistorieDlg(aangifte, eigenaar); }, nullptr);
+  }
   // The dialog bound its own cells; the page binds its controls again.
   Opbouwen();
   BoxHistorie->setCurrentRow(HistorieNummer - 1);
@@ -217,7 +223,7 @@ void TfHistorie::BtBewerkenClick() {
 
 // --- The dialog ---
 
-THistorieDlg::THistorieDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+THistorieDlg::THistorieDlg(TAangifte& aangifte, QWidget* eigenaar) : TVynDlgForm(eigenaar), aangifte_(aangifte) {
   setWindowTitle("Historie");
   setObjectName("HistorieDlg");
   auto* laag = new QVBoxLayout(this);
@@ -332,7 +338,7 @@ THistorieDlg::THistorieDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 void THistorieDlg::Koppelen() {
   TVynBasisForm::Koppelen();
   HistorieNummer = KlemNummer(HistorieNummer);
-  const TEerdereSchenkingRef r = EerdereSchenkingen.Record(HistorieNummer);
+  const TEerdereSchenkingRef r = aangifte_.EerdereSchenkingen.Record(HistorieNummer);
   KoppelCelTekst(0, 0, *kgSchenkDat, TTekstVar(r.SchenkDatum()));
   KoppelCelTekst(0, 0, *kgOmschrijving, TTekstVar(r.Omschrijving1()));
   KoppelCelTekst(0, 1, *kgOmschrijving, TTekstVar(r.Omschrijving2()));
@@ -350,7 +356,7 @@ void THistorieDlg::Koppelen() {
 
 void THistorieDlg::NaBijwerken() {
   TVynDlgForm::NaBijwerken();
-  const std::string wie = EerdereSchenkingen.Record(KlemNummer(HistorieNummer)).VoorRekeningVan().Waarde();
+  const std::string wie = aangifte_.EerdereSchenkingen.Record(KlemNummer(HistorieNummer)).VoorRekeningVan().Waarde();
   NewLabel18->setVisible(wie == "S" || wie == "s");
   ToonNummer();
 }

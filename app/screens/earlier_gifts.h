@@ -19,6 +19,8 @@ class QLabel;
 
 namespace vyn {
 
+class TAangifte;
+
 class TKolomGrid;
 class TNewLabel;
 class TVynSpeedButton;
@@ -35,7 +37,7 @@ struct THistorieOverzicht {
   std::string Belasting;  // sum of the taxes levied, the same way
 };
 // From the earlier-gifts block as it stands.
-THistorieOverzicht MaakHistorieOverzicht();
+THistorieOverzicht MaakHistorieOverzicht(TAangifte& aangifte);
 
 // The list: takes part in the tab order without a variable; Enter opens the
 // record when the key is released, so the dialog never sees a stray release.
@@ -64,7 +66,8 @@ class THistorieDlg;
 class TfHistorie : public TVynSubFormVenster {
   Q_OBJECT
  public:
-  explicit TfHistorie(QWidget* ouder = nullptr);
+  // The screen shows and edits the earlier gifts of `aangifte`.
+  explicit TfHistorie(TAangifte& aangifte, QWidget* ouder = nullptr);
   ~TfHistorie() override;
 
   THistorieLijst* BoxHistorie = nullptr;
@@ -90,12 +93,15 @@ class TfHistorie : public TVynSubFormVenster {
   static inline std::function<void()> ZetHoofdFormKnoppen;
 
   void VerzamelPaginas() override;
+
+ private:
+  TAangifte& aangifte_;
 };
 
 class THistorieDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit THistorieDlg(QWidget* eigenaar);
+  THistorieDlg(TAangifte& aangifte, QWidget* eigenaar);
 
   TKolomGrid* kgSchenkDat = nullptr;
   TKolomGrid* kgOmschrijving = nullptr;
@@ -130,6 +136,9 @@ class THistorieDlg : public TVynDlgForm {
 
  protected:
   bool KeyPreview(QKeyEvent* e) override;
+
+ private:
+  TAangifte& aangifte_;
 };
 
 }  // namespace vyn

@@ -1,9 +1,9 @@
 #include "app/screens/gift_form.h"
 
 #include "app/printouts/print_dialog.h"
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
 #include "app/screens/gift_screen.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/forms/page_navigation.h"
 
 namespace vyn {
@@ -25,13 +25,13 @@ void TfSchenking::Koppelen() {
 void TfSchenking::VoorBijwerken() {
   TVynSubFormVenster::VoorBijwerken();
   Weergave = {};
-  SchenkingPaginaStap(HuidigePagina, Weergave);
-  SchenkingGemeenschappelijkeStap(Weergave);
+  SchenkingPaginaStap(aangifte_, HuidigePagina, Weergave);
+  SchenkingGemeenschappelijkeStap(aangifte_, Weergave);
 }
 
 void TfSchenking::NaBijwerken() {
   TVynSubFormVenster::NaBijwerken();
-  SchenkingNaBijwerkenStap(HuidigePagina, Weergave);
+  SchenkingNaBijwerkenStap(aangifte_, HuidigePagina, Weergave);
   ToonWeergave();
   LijnKolommenUit();
 }
@@ -47,17 +47,17 @@ void TfSchenking::BouwSubToc() {
   for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, index);
 }
 
-bool TfSchenking::MagPaginaVerlaten() { return SchenkingPaginaMagVerlaten(HuidigePagina); }
+bool TfSchenking::MagPaginaVerlaten() { return SchenkingPaginaMagVerlaten(aangifte_, HuidigePagina); }
 
 void TfSchenking::NaPaginaBijwerken() {
   if (SchenkingHoofdVenster().ZetHoofdFormKnoppen) SchenkingHoofdVenster().ZetHoofdFormKnoppen();
 }
 
 void TfSchenking::KiesCategorie(int label) {
-  AangifteAntwoorden.Antwoord(12) = CategorieCode(label);
-  VerwerkUpdateStatus();
+  aangifte_.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = CategorieCode(label);
+  // Marks the return changed and runs the update cycle, as a typed code would.
+  aangifte_.Gewijzigd();
   FocusOpTariefCat();
-  GegevensGewijzigd = true;
 }
 
 void TfSchenking::Toelichting(bool rekenhulpen) {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cassert>
 #include <QVBoxLayout>
 
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
 #include "app/return/valuation.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/buttons.h"
@@ -28,13 +30,6 @@ constexpr int LabelBreedte = 330;
 // A row's caption in the first column: one wider than the column goes on two lines.
 constexpr const char* kRegelBijschrift = "vynRegelBijschrift";
 
-TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
-TInt32Ref Bo(int offset) { return BedrijfsopvolgingData.Bedrag(offset); }
-TInt32Ref Bw(int offset) { return BedrijfsopvolgingWerk.Bedrag(offset); }
-TShortStringRef Tk(int k) { return AangifteTeksten.Tekst(k); }
-TShortStringRef An(int k) { return AangifteAntwoorden.Antwoord(k); }
-TShortStringRef Vg(int g, int r) { return VermogensGroepen.Regel(g, r); }
-
 // The width of a label's text on one line (a line break in the text counts).
 int TekstBreedte(const QLabel& l) {
   return l.fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), 0, l.text()).width();
@@ -45,13 +40,14 @@ int TekstBreedte(const QLabel& l) {
 // Builds one page: rows of a label (or a column of row captions) beside its controls.
 struct TfSchenking::Bouwer {
   TfSchenking& sf;
+  TAangifte& a;
   int pagina;
   QWidget* page;
   QVBoxLayout* kolom;
   QGridLayout* rooster;
   int rij = 0;
 
-  Bouwer(TfSchenking& s, int p) : sf(s), pagina(p) {
+  Bouwer(TfSchenking& s, int p) : sf(s), a(s.aangifte_), pagina(p) {
     page = s.nb_->VoegPaginaToe(SchenkingPaginas()[p].Naam);
     s.paginas_.push_back(page);
     kolom = new QVBoxLayout(page);
@@ -66,6 +62,14 @@ struct TfSchenking::Bouwer {
     kolom->addLayout(rooster);
     kolom->addStretch(1);
   }
+
+  // The fields of the screen's return that the page binds.
+  TInt32Ref Bd(int offset) { return a.AangifteBedragen.Bedrag(offset); }
+  TInt32Ref Bo(int offset) { return a.BedrijfsopvolgingData.Bedrag(offset); }
+  TInt32Ref Bw(int offset) { return a.BedrijfsopvolgingWerk.Bedrag(offset); }
+  TShortStringRef Tk(int k) { return a.AangifteTeksten.Tekst(k); }
+  TShortStringRef An(int k) { return a.AangifteAntwoorden.Antwoord(k); }
+  TShortStringRef Vg(int g, int r) { return a.VermogensGroepen.Regel(g, r); }
 
   TNewLabel* Label(const std::string& tekst, const std::string& naam = {}) {
     auto* l = new TNewLabel(tekst, page);
@@ -222,7 +226,8 @@ struct TfSchenking::Bouwer {
   }
 };
 
-TfSchenking::TfSchenking(QWidget* parent) : TVynSubFormVenster("Schenking", parent) {
+TfSchenking::TfSchenking(TAangifte& aangifte, QWidget* parent)
+    : TVynSubFormVenster("Schenking", parent), aangifte_(aangifte) {
   setObjectName(QStringLiteral("Schenking"));
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(0, 0, 0, 0);
@@ -249,27 +254,36 @@ QWidget* TfSchenking::Control(const std::string& naam) const {
   return findChild<QWidget*>(QString::fromStdString(naam));
 }
 
+QWidget* TfSchenking::Benoemd(const std::string& naam) const {
+  QWidget* w = Control(naam);
+  // A misspelt name would leave its label unchanged without a sign.
+  assert(w && "geen control met deze naam op het schenkingsscherm");
+  return w;
+}
+
 void TfSchenking::ZetZichtbaar(const std::string& naam, bool aan) {
-  if (QWidget* w = Control(naam)) w->setVisible(aan);
+  if (QWidget* w = Benoemd(naam)) w->setVisible(aan);
 }
 
 void TfSchenking::ZetActief(const std::string& naam, bool aan) {
-  if (QWidget* w = Control(naam)) w->setEnabled(aan);
+  if (QWidget* w = Benoemd(naam)) w->setEnabled(aan);
 }
 
 void TfSchenking::ZetTekst(const std::string& naam, const std::string& tekst) {
-  if (auto* l = Control<TVynCustomLabel>(naam)) l->SetCaption(tekst);
+  auto* l = dynamic_cast<TVynCustomLabel*>(Benoemd(naam));
+  assert(l && "de control met deze naam is geen label");
+  if (l) l->SetCaption(tekst);
 }
 
 void TfSchenking::BouwOverzicht() {
   Bouwer b(*this, spOverzicht);
-  b.TekstCel("Datum schenking", "kgDatumSch", Tk(4), valDatumEE, 0);
-  b.IntCel("Geld", "kgSchenkingGeld", Bd(40), valPosInt);
+  b.TekstCel("Datum schenking", "kgDatumSch", b.Tk(Teksten::DatumSchenking), valDatumEE, 0);
+  b.IntCel("Geld", "kgSchenkingGeld", b.Bd(Bedragen::Geld), valPosInt);
   TKolomGrid* schenkingen = b.Grid("kgSchenkingen", valInt, 0, {}, true, 4);
-  b.Cel(schenkingen, 0, 0, VermogensGroepen.Waarde(1));
-  b.Cel(schenkingen, 0, 1, Bd(444));
-  b.Cel(schenkingen, 0, 2, Bd(300));
-  b.Cel(schenkingen, 0, 3, Bd(304));
+  b.Cel(schenkingen, 0, 0, b.a.VermogensGroepen.Waarde(1));
+  b.Cel(schenkingen, 0, 1, b.Bd(Bedragen::NswWaardeSchenking));
+  b.Cel(schenkingen, 0, 2, b.Bd(Bedragen::EffectenEnAandelen));
+  b.Cel(schenkingen, 0, 3, b.Bd(Bedragen::OverigeDelen));
   auto* overig = new QWidget(b.page);
   auto* oh = new QHBoxLayout(overig);
   oh->setContentsMargins(0, 0, 0, 0);
@@ -280,42 +294,42 @@ void TfSchenking::BouwOverzicht() {
            b.Link("Effecten", "Schenking\\Effecten"), overig},
           schenkingen);
   TCalcLabel* ov = b.Waarde("clOV");
-  b.Reken(ov, Bo(28));
+  b.Reken(ov, b.Bo(BorData::OndernemingsvermogenInSchenking));
   b.Regel(b.Link("Ondernemingsvermogen", "Schenking\\Ondernemingsvermogen"), {ov});
   TCalcLabel* schenkNa = b.Waarde("clSchenkNa", valDatumEE);
   schenkNa->setFixedWidth(80);
-  b.Reken(schenkNa, Tk(19));
+  b.Reken(schenkNa, b.Tk(Teksten::BeginBelastingjaar));
   TCalcLabel* schNa = b.Waarde("clSchNa");
-  b.Reken(schNa, Bd(4));
+  b.Reken(schNa, b.Bd(Bedragen::EerderDitJaar));
   b.Regel(b.Label("Schenkingen na"), {schNa, schenkNa});
   auto* lijn = new TVynLijn(b.page);
-  Benoem(lijn, "VynLijn1");
+  Benoem(lijn, "lnTotaal");
   lijn->setFixedSize(schenkingen->width(), lijn->Hoogte() + 2);
   bedragen_[spOverzicht].push_back(lijn);
   b.Regel(nullptr, {lijn});
-  b.Bedrag("Totaal", "clTotaal", Bd(8));
+  b.Bedrag("Totaal", "clTotaal", b.Bd(Bedragen::Totaal));
 
   TKolomGrid* cat = b.Grid("kgTariefCat", val1KarStr, 1, "AaBbCcEeFfHhIiJjKkLlMmNnOoPpQqRr");
-  b.Cel(cat, 0, 0, An(12));
+  b.Cel(cat, 0, 0, b.An(Antwoorden::Vrijstellingscode));
   b.Regel(b.Link("Vrijstelling / tariefgroep (a..r)", "Schenking\\Vrijstel"), {cat, b.Label(" ", "lblOvzOmsTgVrij")});
   TKolomGrid* vrij = b.Grid("kgVrijstelling", valInt, 0, {}, false, 2);
-  b.Cel(vrij, 0, 0, Bd(408));
-  b.Cel(vrij, 0, 1, Bd(268));
+  b.Cel(vrij, 0, 0, b.Bd(Bedragen::VrijstellingGrens1));
+  b.Cel(vrij, 0, 1, b.Bd(Bedragen::VrijstellingGrens2));
   b.Rijen({b.Label("Reeds besteed aan ", "NewLabel122"), b.Label("Nog te besteden aan ", "NewLabel15")}, vrij);
-  b.Vraag("Tbv woning of studie?", "RgWoningStudie", {"&W", "&S", "&Nvt"}, An(16));
+  b.Vraag("Tbv woning of studie?", "RgWoningStudie", {"&W", "&S", "&Nvt"}, b.An(Antwoorden::WoningStudie));
   b.Los(b.Label("", "lblEenmaligOK"), 1, 1);
   b.Los(b.Label("", "lblEenmaligWoningStudie"), 1, 1);
   TNewLabel* l = nullptr;
-  b.Bedrag("Latente belastingschuld", "ClLatenteBelastingschuld", Bw(28), &l);
+  b.Bedrag("Latente belastingschuld", "ClLatenteBelastingschuld", b.Bw(BorWerk::LatenteBelastingschuld), &l);
   Benoem(l, "NlLatenteBelastingSchuld");
-  b.Bedrag("Vrijstelling BOR", "ClVrijstellingBOR", Bo(76), &l);
+  b.Bedrag("Vrijstelling BOR", "ClVrijstellingBOR", b.Bo(BorData::VrijstellingBOR), &l);
   Benoem(l, "NlVrijstellingBOR");
-  b.Bedrag("Vrijstelling", "clOvzVrijstelling", Bd(20));
-  b.Bedrag("Belastbaar bedrag", "clOvzBelBedrag", Bd(24));
-  b.Bedrag("Belasting", "clOvzBelasting", Bd(28));
-  b.Bedrag("Verrekening", "clOvzVerrek", Bd(144));
-  b.Bedrag("Na verrekening", "clOvzNaVerrek", Bd(32));
-  b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", Bd(152));
+  b.Bedrag("Vrijstelling", "clOvzVrijstelling", b.Bd(Bedragen::Vrijstelling));
+  b.Bedrag("Belastbaar bedrag", "clOvzBelBedrag", b.Bd(Bedragen::BelastbaarBedrag));
+  b.Bedrag("Belasting", "clOvzBelasting", b.Bd(Bedragen::Belasting));
+  b.Bedrag("Verrekening", "clOvzVerrek", b.Bd(Bedragen::Verrekening));
+  b.Bedrag("Na verrekening", "clOvzNaVerrek", b.Bd(Bedragen::NaVerrekening));
+  b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", b.Bd(Bedragen::BelastbaarOnroerend));
   TNewLabel* nog = b.Label("Moet nog aangifte van worden gedaan !", "lblNogaangifteteDoen");
   // Warnings keep their own colour: the scheme's walk must not turn them black.
   nog->SetLabelOpmaak(TLabelOpmaak::loCustom);
@@ -339,33 +353,35 @@ void TfSchenking::BouwOV() {
     vraag->setMinimumSize(breedte * 6 / 5 + 4, 2 * (fm.height() * 6 / 5 + vraag->Tussenruimte()) + 2);
   }
   TVynRadioGroup* ov = b.Radio("RgSchOndVermogen_JN", {"&Nee", "&Ja"});
-  b.Kar(ov, An(17));
+  b.Kar(ov, b.An(Antwoorden::OndernemingsVermogen));
   b.Regel(vraag, {ov});
   b.Vraag("Bestaat de schenking (mede) uit aandelen aanmerkelijk belang?", "RgSchAandelenAB_JN", {"&Nee", "&Ja"},
-          An(20));
-  b.TekstCel("Naam onderneming", "kgOndNaam", Tk(60), valTekst, 40);
+          b.An(Antwoorden::AanmerkelijkBelang));
+  b.TekstCel("Naam onderneming", "kgOndNaam", b.Tk(Teksten::OndNaam), valTekst, 40);
   TKolomGrid* bsn = b.Grid("kgOndBSNRSIN", valTekst, 9);
-  b.Cel(bsn, 0, 0, Tk(61));
+  b.Cel(bsn, 0, 0, b.Tk(Teksten::OndBsnRsin));
   TNewLabel* fout = b.Label("BSN / RSIN niet juist", "lblOV_BSNRSIN_OK");
   fout->SetLabelOpmaak(TLabelOpmaak::loCustom);
   fout->SetFontKleur(clRed);
   b.Regel(b.Label("BSN / RSIN onderneming"), {bsn, fout});
-  b.TekstCel("Rechtsvorm onderneming", "kgOndRechtsvorm", Tk(62), valTekst, 9, "abcefghimnoprstvz");
+  b.TekstCel("Rechtsvorm onderneming", "kgOndRechtsvorm", b.Tk(Teksten::OndRechtsvorm), valTekst, 9,
+             "abcefghimnoprstvz");
   TKolomGrid* deel = b.Grid("kgVerkregenDeelOnderneming", valInt, 0, {}, false, 2);
-  b.Cel(deel, 0, 0, Bo(0));
-  b.Cel(deel, 0, 1, Bo(4));
+  b.Cel(deel, 0, 0, b.Bo(BorData::WaardeVerkregenDeel));
+  b.Cel(deel, 0, 1, b.Bo(BorData::KoopsomVerkregenDeel));
   b.Rijen({b.Label("Waarde overgedragen deel onderneming (incl. beleg.vermogen, excl. panden)"),
            b.Label("Betaalde koopsom overgedragen deel")},
           deel);
-  b.Bedrag("Waarde schenking deel onderneming", "clOVSchenkingDeelOnderneming", Bo(8));
-  b.Vraag("Heeft de schenker de doorschuifregeling in IB toegepast?", "ErgDoorschuivenIB", {"&Nee", "&Ja"}, An(31));
+  b.Bedrag("Waarde schenking deel onderneming", "clOVSchenkingDeelOnderneming", b.Bo(BorData::SchenkingDeel));
+  b.Vraag("Heeft de schenker de doorschuifregeling in IB toegepast?", "ErgDoorschuivenIB", {"&Nee", "&Ja"},
+          b.An(Antwoorden::DoorschuivenIb));
   TKolomGrid* lat = b.Grid("kgLatentieVerkregenDeel", valInt);
-  b.Cel(lat, 0, 0, Bo(24));
+  b.Cel(lat, 0, 0, b.Bo(BorData::LatentieVerkregenDeel));
   b.Regel(b.Label("Belastinglatentie overgedragen deel", "NlTekstLatentie"), {lat});
   b.Vraag("Heeft de schenker het ondernemingsvermogen al vijf jaar in bezit?", "eRgBezitseis", {"&Nee", "&Ja"},
-          An(32));
+          b.An(Antwoorden::Bezitseis));
   b.Vraag("Heeft de schenker vooroverleg met fiscus gehad over deze schenking?", "ERgVooroverleg", {"&Nee", "&Ja"},
-          An(33));
+          b.An(Antwoorden::Vooroverleg));
   b.Los(b.Label("Zie volgend scherm voor toepassing BOR", "NlToepassingInfo"));
   b.Los(b.Link("Naar (2 van 3) >", "Schenking\\Ondernemingsvermogen - 2"), 1, 1);
 }
@@ -373,7 +389,7 @@ void TfSchenking::BouwOV() {
 void TfSchenking::BouwOV2() {
   Bouwer b(*this, spOV2);
   TVynRadioGroup* kw = b.Radio("RgKwijtSchelding", {"&Nee", "&Ja"});
-  b.Kar(kw, An(18));
+  b.Kar(kw, b.An(Antwoorden::Kwijtschelding));
   // The two questions are wider than the label column: two lines each.
   b.Regel(b.Label("Wordt een beroep gedaan op de\nvrijstellings-/kwijtscheldingsregeling?"), {kw});
   b.Regel(nullptr, {b.Label("Keuze vereist voldoen aan bezitseis (PgUp)  ", "NlAttentieBORMAG"),
@@ -381,26 +397,28 @@ void TfSchenking::BouwOV2() {
   Control<TNewLabel>("NlAlarmBorMag")->SetLabelOpmaak(TLabelOpmaak::loCustom);
   Control<TNewLabel>("NlAlarmBorMag")->SetFontKleur(clRed);
   b.Vraag("Wordt een beroep gedaan op de regeling\nvoor uitstel van betaling?", "rgUitstelBetaling", {"&Nee", "&Ja"},
-          An(19));
+          b.An(Antwoorden::UitstelBetaling));
   TKolomGrid* hele = b.Grid("KgHeleOnderneming", valInt, 0, {}, false, 2);
-  b.Cel(hele, 0, 0, Bo(92));
-  b.Cel(hele, 0, 1, Bo(88));
+  b.Cel(hele, 0, 0, b.Bo(BorData::HeleGoingConcern));
+  b.Cel(hele, 0, 1, b.Bo(BorData::HeleLiquidatiewaarde));
   b.Rijen({b.Label("Goingconcernwaarde"), b.Label("Liquidatiewaarde  (indien hoger)")}, hele);
   TKolomGrid* geheel = b.Grid("KgGeheelOvergedragen", valInt, 0, {}, true, 1, 2);
-  b.Cel(geheel, 0, 0, Bo(144));
-  b.Cel(geheel, 1, 0, Bo(0));
+  b.Cel(geheel, 0, 0, b.Bo(BorData::HeleOnderneming));
+  b.Cel(geheel, 1, 0, b.Bo(BorData::WaardeVerkregenDeel));
   b.Regel(b.Label("Liquidatiewaarde  (indien hoger)"), {geheel});
   TKolomGrid* waarde = b.Grid("kgWaardeOnderneming", valInt, 0, {}, false, 1, 2);
-  b.Cel(waarde, 0, 0, Bo(96));
-  b.Cel(waarde, 1, 0, Bw(60));
+  b.Cel(waarde, 0, 0, b.Bo(BorData::Beleggingsvermogen));
+  b.Cel(waarde, 1, 0, b.Bw(BorWerk::BeleggingsvermogenDeel));
   b.Regel(b.Label("Hierin begrepen beleggingsvermogen"), {waarde});
   TKolomGrid* w2 = b.Grid("kgWaardeOnderneming2", valInt, 0, {}, true, 5, 2);
-  const int w2Velden[5][2] = {{-100, -96}, {100, -64}, {32, 12}, {140, 132}, {56, 164}};
+  const TInt32Ref w2Velden[5][2] = {
+      {b.Bw(BorWerk::OndernemingZonderBeleggingen), b.Bw(BorWerk::OndernemingDeelZonderBeleggingen)},
+      {b.Bo(BorData::BeleggingenBOR), b.Bw(BorWerk::BeleggingenBORDeel)},
+      {b.Bo(BorData::TbsWaarde), b.Bo(BorData::TbsWaardeDeel)},
+      {b.Bo(BorData::WaardeOnderneming), b.Bo(BorData::WaardeOvergedragenDeel)},
+      {b.Bo(BorData::VrijstellingGeheel), b.Bo(BorData::VoorwaardelijkeVrijstelling)}};
   for (int r = 0; r < 5; ++r) {
-    for (int k = 0; k < 2; ++k) {
-      const int v = w2Velden[r][k];
-      b.Cel(w2, k, r, v < 0 ? Bw(-v) : Bo(v));
-    }
+    for (int k = 0; k < 2; ++k) b.Cel(w2, k, r, w2Velden[r][k]);
   }
   b.Rijen({b.Label("Ondernemingsvermogen excl. beleggingsvermogen"),
            b.Label("Beleggingsvermogen kwalificerend voor BOR"),
@@ -408,12 +426,12 @@ void TfSchenking::BouwOV2() {
            b.Label("Totaal objectieve onderneming"), b.Label("Vrijstelling BOR")},
           w2);
   TKolomGrid* in = b.Grid("KgInschenking", valInt, 0, {}, true, 2);
-  b.Cel(in, 0, 0, Bw(128));
-  b.Cel(in, 0, 1, Bo(76));
+  b.Cel(in, 0, 0, b.Bw(BorWerk::Inschenking));
+  b.Cel(in, 0, 1, b.Bo(BorData::VrijstellingBOR));
   TKolomGrid* teller = b.Grid("kgDeelObjOndernemingTeller", valPosInt, 5, {}, true);
-  b.Cel(teller, 0, 0, Bo(68));
+  b.Cel(teller, 0, 0, b.Bo(BorData::DeelTeller));
   TKolomGrid* noemer = b.Grid("kgDeelObjOndernemingNoemer", valPosInt, 5, {}, true);
-  b.Cel(noemer, 0, 0, Bo(72));
+  b.Cel(noemer, 0, 0, b.Bo(BorData::DeelNoemer));
   auto* breuk = new QWidget(b.page);
   auto* bh = new QHBoxLayout(breuk);
   bh->setContentsMargins(0, 1, 0, 0);  // room for the cells' frame line above them
@@ -424,28 +442,28 @@ void TfSchenking::BouwOV2() {
   bh->addWidget(noemer);
   b.Rijen({b.Label("Totaal objectieve onderneming"), breuk}, in);
   TCalcLabel* over = b.Waarde("clRentedragendUitstelOver");
-  b.Reken(over, Bo(172));
+  b.Reken(over, b.Bo(BorData::RentedragendUitstelOver));
   TCalcLabel* cons = b.Waarde("ClConsInSchenking");
-  b.Reken(cons, Bo(152));
+  b.Reken(cons, b.Bo(BorData::ConsInSchenking));
   b.Regel(b.Label("Rentedragend uitstel (conserverende aanslag) over"), {over, cons});
   TKolomGrid* prijs = b.Grid("kgVerkrijgingsprijsOV", valInt);
-  b.Cel(prijs, 0, 0, Bo(44));
+  b.Cel(prijs, 0, 0, b.Bo(BorData::Verkrijgingsprijs));
   b.Regel(b.Label("Verkrijgingsprijs overgedr.ond.verm.", "NlVerkrijgingsprijsOV"), {prijs});
   TKolomGrid* lat = b.Grid("KgLatentie", valInt, 0, {}, true, 5);
-  b.Cel(lat, 0, 0, Bo(0));
-  b.Cel(lat, 0, 1, Bw(84));
-  b.Cel(lat, 0, 2, Bo(4));
-  b.Cel(lat, 0, 3, Bw(120));
-  b.Cel(lat, 0, 4, Bw(124));
+  b.Cel(lat, 0, 0, b.Bo(BorData::WaardeVerkregenDeel));
+  b.Cel(lat, 0, 1, b.Bw(BorWerk::VrijstellingDeel));
+  b.Cel(lat, 0, 2, b.Bo(BorData::KoopsomVerkregenDeel));
+  b.Cel(lat, 0, 3, b.Bw(BorWerk::BelastDeel));
+  b.Cel(lat, 0, 4, b.Bw(BorWerk::LatentieEvenredig));
   b.Rijen({b.Label("Overgedragen (excl. TBS)"), b.Label("Vrijstelling daarover"), b.Label("Koopsom"),
            b.Label("Belast (excl. TBS)"), b.Label("Evenredig deel latentie")},
           lat);
   TCalcLabel* clLat = b.Waarde("clLatentie");
-  b.Reken(clLat, Bw(40));
+  b.Reken(clLat, b.Bw(BorWerk::Latentie));
   b.Regel(b.Label("Berekende latentie overgedr.verm.", "NlLatentie"), {clLat});
   TKolomGrid* lat2 = b.Grid("KgLatentie2", valInt, 0, {}, false, 2);
-  b.Cel(lat2, 0, 0, Bo(24));
-  b.Cel(lat2, 0, 1, Bo(168));
+  b.Cel(lat2, 0, 0, b.Bo(BorData::LatentieVerkregenDeel));
+  b.Cel(lat2, 0, 1, b.Bo(BorData::LatentieOverrule));
   b.Rijen({b.Label("Belastinglatentie overgedragen deel"),
            b.Label("Evenredig deel latentie (overrule) ", "NlLatentiEvenredig")},
           lat2);
@@ -463,113 +481,118 @@ void TfSchenking::BouwOV2() {
 
 void TfSchenking::BouwOV3() {
   Bouwer b(*this, spOV3);
-  b.IntCel("Liquidatiewaarde TBS-pand(en) als onderdeel van de\nObjectieve onderneming", "kgTBSLiqWaarde", Bo(32));
+  b.IntCel("Liquidatiewaarde TBS-pand(en) als onderdeel van de\nObjectieve onderneming", "kgTBSLiqWaarde",
+           b.Bo(BorData::TbsWaarde));
   TKolomGrid* teller = b.Grid("kgTBSteller", valPosInt, 4);
-  b.Cel(teller, 0, 0, Bo(36));
+  b.Cel(teller, 0, 0, b.Bo(BorData::TbsTeller));
   TKolomGrid* noemer = b.Grid("kgTBSnoemer", valPosInt, 4);
-  b.Cel(noemer, 0, 0, Bo(40));
+  b.Cel(noemer, 0, 0, b.Bo(BorData::TbsNoemer));
   b.Regel(b.Label("Deel TBS-panden dat is overgedragen"), {teller, b.Label("/"), noemer});
-  b.Bedrag("Liquidatiewaarde overgedragen deel in TBS-panden", "clLiqWaardeDeelTBS", Bo(12));
-  b.IntCel("Koopsom overgedragen deel in TBS-panden", "kgVerkregenDeelTBS", Bo(16));
-  b.Bedrag("Waarde schenking deel in TBS-panden", "clOVSchenkingDeelTBS2", Bo(20));
-  b.TekstCel("Datum overdracht TBS-pand", "kgTBSDatumOverdracht", Tk(139), valDatumEE, 0);
+  b.Bedrag("Liquidatiewaarde overgedragen deel in TBS-panden", "clLiqWaardeDeelTBS", b.Bo(BorData::TbsWaardeDeel));
+  b.IntCel("Koopsom overgedragen deel in TBS-panden", "kgVerkregenDeelTBS", b.Bo(BorData::TbsKoopsomDeel));
+  b.Bedrag("Waarde schenking deel in TBS-panden", "clOVSchenkingDeelTBS2", b.Bo(BorData::TbsSchenkingDeel));
+  b.TekstCel("Datum overdracht TBS-pand", "kgTBSDatumOverdracht", b.Tk(Teksten::TbsDatumOverdracht), valDatumEE, 0);
   TKolomGrid* straat = b.Grid("kgTBSstraat", valTekst, 24);
-  b.Cel(straat, 0, 0, Tk(131));
+  b.Cel(straat, 0, 0, b.Tk(Teksten::TbsStraat));
   TKolomGrid* nr = b.Grid("kgTBShuisnummer", valTekst, 5, "0123456789");
-  b.Cel(nr, 0, 0, Tk(132));
+  b.Cel(nr, 0, 0, b.Tk(Teksten::TbsHuisnr));
   TKolomGrid* toev = b.Grid("kgTBShuisnrtoev", valTekst, 4);
-  b.Cel(toev, 0, 0, Tk(133));
+  b.Cel(toev, 0, 0, b.Tk(Teksten::TbsToevoeging));
   b.Regel(b.Label("Straat / huisnr / toev."), {straat, nr, toev});
   TKolomGrid* pc = b.Grid("kgTBSpostcode", valTekst, 20);
-  b.Cel(pc, 0, 0, Tk(134));
+  b.Cel(pc, 0, 0, b.Tk(Teksten::TbsPostcode));
   TKolomGrid* plaats = b.Grid("kgTBSplaats", valTekst, 40);
-  b.Cel(plaats, 0, 0, Tk(135));
+  b.Cel(plaats, 0, 0, b.Tk(Teksten::TbsPlaats));
   // Side by side they are wider than a page: the place goes on the line below.
   b.Regel(b.Label("Post- Zipcode / plaats"), {pc});
   b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgTBSlandcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  b.Cel(lc, 0, 0, Tk(136));
+  b.Cel(lc, 0, 0, b.Tk(Teksten::TbsLandcode));
   TKolomGrid* land = b.Grid("kgTBSland", valTekst, 24);
-  b.Cel(land, 0, 0, Tk(137));
+  b.Cel(land, 0, 0, b.Tk(Teksten::TbsLand));
   b.Regel(b.Label("Land (code en voluit)"), {lc, land});
-  b.TekstCel("Kadastraal", "kgTBSkadastraal", Tk(138), valTekst, 40);
+  b.TekstCel("Kadastraal", "kgTBSkadastraal", b.Tk(Teksten::TbsKadastraal), valTekst, 40);
   b.Los(b.Link("< Naar (2 van 3)", "Schenking\\Ondernemingsvermogen - 2"), 1, 1);
 }
 
 void TfSchenking::BouwOZ() {
   Bouwer b(*this, spOZ);
   TKolomGrid* straat = b.Grid("kgOZ_Straat", valTekst, 24);
-  b.Cel(straat, 0, 0, Vg(1, 1));
+  b.Cel(straat, 0, 0, b.Vg(1, 1));
   TKolomGrid* nr = b.Grid("kgOZ_Huisnr", valTekst, 5, "0123456789");
-  b.Cel(nr, 0, 0, Vg(1, 2));
+  b.Cel(nr, 0, 0, b.Vg(1, 2));
   TKolomGrid* toev = b.Grid("kgOZ_Toevoeging", valTekst, 4);
-  b.Cel(toev, 0, 0, Vg(1, 3));
+  b.Cel(toev, 0, 0, b.Vg(1, 3));
   b.Regel(b.Label("Straat / huisnr / toev."), {straat, nr, toev});
   TKolomGrid* pc = b.Grid("kgOZ_Postcode", valTekst, 20);
-  b.Cel(pc, 0, 0, Vg(1, 4));
+  b.Cel(pc, 0, 0, b.Vg(1, 4));
   TKolomGrid* plaats = b.Grid("kgOZ_Plaats", valTekst, 40);
-  b.Cel(plaats, 0, 0, Vg(1, 5));
+  b.Cel(plaats, 0, 0, b.Vg(1, 5));
   // Side by side they are wider than a page: the place goes on the line below.
   b.Regel(b.Label("Post- Zipcode / plaats"), {pc});
   b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgOZ_Landcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  b.Cel(lc, 0, 0, Vg(1, 8));
+  b.Cel(lc, 0, 0, b.Vg(1, 8));
   TKolomGrid* land = b.Grid("kgOZ_Land", valTekst, 24);
-  b.Cel(land, 0, 0, Vg(1, 6));
+  b.Cel(land, 0, 0, b.Vg(1, 6));
   b.Regel(b.Label("Land (code en voluit)"), {lc, land});
-  b.TekstCel("Kadastraal", "kgOZ_Kadaster", Vg(1, 7), valTekst, 40);
-  b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"}, An(21))
+  b.TekstCel("Kadastraal", "kgOZ_Kadaster", b.Vg(1, 7), valTekst, 40);
+  b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"},
+          b.An(Antwoorden::OnrZaakSoort))
       ->SetArrangement(TArrangement::baVertical);
-  b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", Bd(284), valPosInt);
-  b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", Bd(288));
+  b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", b.Bd(Bedragen::OnroerendWoz), valPosInt);
+  b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", b.Bd(Bedragen::OnroerendWev));
   TKolomGrid* teller = b.Grid("kgOnrZ_EigendomTeller", valPosInt, 4);
-  b.Cel(teller, 0, 0, Bd(68));
+  b.Cel(teller, 0, 0, b.Bd(Bedragen::OnrZaakEigendomTeller));
   TKolomGrid* noemer = b.Grid("kgOnrZ_EigendomNoemer", valPosInt, 4);
-  b.Cel(noemer, 0, 0, Bd(72));
+  b.Cel(noemer, 0, 0, b.Bd(Bedragen::OnrZaakEigendomNoemer));
   TKolomGrid* perc = b.Grid("kgOnrZPercEigendom", valPercExt, 3, {}, true, 1, 1, 3);
-  b.Cel(perc, 0, 0, AangifteFactoren.Factor(0));
+  b.Cel(perc, 0, 0, b.a.AangifteFactoren.Factor(0));
   b.Regel(b.Label("Deel in eigendom overgedragen"), {teller, b.Label("/"), noemer, b.Label("/"), perc});
-  b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", Bd(316), valPosInt);
-  b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", Bd(320), valPosInt);
+  b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", b.Bd(Bedragen::OnrZaakKoopsom), valPosInt);
+  b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", b.Bd(Bedragen::OnrZaakKoopsomKwijt), valPosInt);
   QWidget* l = nullptr;
-  b.Vraag("Kan de woning afzonderlijk verkocht worden?", "ergAfzonderlijkTeVerkopen", {"&Ja", "&Nee"}, An(34), &l);
+  b.Vraag("Kan de woning afzonderlijk verkocht worden?", "ergAfzonderlijkTeVerkopen", {"&Ja", "&Nee"},
+          b.An(Antwoorden::AfzonderlijkTeVerkopen), &l);
   woningVragen_.push_back(l);
   b.Vraag("Werd woning verhuurd of verpacht op moment schenking?", "ergOnrZVerhuurdVerpacht_jn", {"&Nee", "&Ja"},
-          An(5), &l);
+          b.An(Antwoorden::OnrZaakVerhuurd), &l);
   woningVragen_.push_back(l);
   TKolomGrid* m2 = b.Grid("kgOZ_M2Verhuurddeel", valPosInt, 4);
-  b.Cel(m2, 0, 0, Bd(400));
+  b.Cel(m2, 0, 0, b.Bd(Bedragen::OnrZaakM2Verhuurd));
   TKolomGrid* m2t = b.Grid("kgOZ_M2Totaal", valPosInt, 4);
-  b.Cel(m2t, 0, 0, Bd(404));
+  b.Cel(m2t, 0, 0, b.Bd(Bedragen::OnrZaakM2Totaal));
   TNewLabel* lm2 = b.Label("Oppervlakte verhuurd/verpacht deel");
   TNewLabel* lm2t = b.Label("oppervlakte onr. zaak");
   b.Regel(lm2, {m2, lm2t, m2t});
   TKolomGrid* huur = b.Grid("kgOZ_Jaarhuur", valInt);
-  b.Cel(huur, 0, 0, Bd(364));
+  b.Cel(huur, 0, 0, b.Bd(Bedragen::OnrZaakJaarhuur));
   TNewLabel* lhuur = b.Label("jaarhuur/-pacht");
   b.Regel(lhuur, {huur});
   woningVragen_.insert(woningVragen_.end(), {lm2, lm2t, lhuur});
   b.Vraag("Is ontvanger schenking huurder/pachter van de woning?", "ergOnrZ_OntvangerIsHuurder", {"&Nee", "&Ja"},
-          An(35), &l);
+          b.An(Antwoorden::OntvangerIsHuurder), &l);
   woningVragen_.push_back(l);
-  b.Vraag("Moet er erfpacht  worden betaald?", "ergOnrZErfpacht_jn", {"&Nee", "&Ja"}, An(6), &l);
+  b.Vraag("Moet er erfpacht  worden betaald?", "ergOnrZErfpacht_jn", {"&Nee", "&Ja"}, b.An(Antwoorden::OnrZaakErfpacht),
+          &l);
   woningVragen_.push_back(l);
   TKolomGrid* erf = b.Grid("kgOZ_Jaarerfpacht", valInt);
-  b.Cel(erf, 0, 0, Bd(360));
+  b.Cel(erf, 0, 0, b.Bd(Bedragen::OnrZaakJaarerfpacht));
   TKolomGrid* eind = b.Grid("kgOZ_ErfpachtEinddatum", valDatumEE);
-  b.Cel(eind, 0, 0, Tk(141));
+  b.Cel(eind, 0, 0, b.Tk(Teksten::OnrZaakErfpachtEinde));
   TNewLabel* ljaar = b.Label("Jaarbedrag");
   TNewLabel* leind = b.Label("Einddatum");
   b.Regel(ljaar, {erf, leind, eind});
   woningVragen_.push_back(ljaar);
   woningVragen_.push_back(leind);
-  b.Vraag("Rust er vruchtgebruik op de onroerende zaak?", "ergOnrZVruchtgebruik_jn", {"&Nee", "&Ja"}, An(8));
+  b.Vraag("Rust er vruchtgebruik op de onroerende zaak?", "ergOnrZVruchtgebruik_jn", {"&Nee", "&Ja"},
+          b.An(Antwoorden::OnrZaakVruchtgebruik));
   TKolomGrid* vg = b.Grid("kgOZ_vruchtgebruik", valInt);
-  b.Cel(vg, 0, 0, Bd(368));
+  b.Cel(vg, 0, 0, b.Bd(Bedragen::OnrZaakVruchtgebruik));
   TCalcLabel* bloot = b.Waarde("clBlooteigendom");
-  b.Reken(bloot, Bd(60));
+  b.Reken(bloot, b.Bd(Bedragen::BlooteEigendom));
   b.Regel(b.Label("vruchtgebruik", "NlVruchtgebruik"), {vg, b.Label("waarde bloot eigendom", "NlBlooteigendom"), bloot});
-  b.IntCel("Waarde schenking", "kgWaardeOnroer", VermogensGroepen.Waarde(1), valPosInt);
+  b.IntCel("Waarde schenking", "kgWaardeOnroer", b.a.VermogensGroepen.Waarde(1), valPosInt);
   b.Los(b.Link("Voor overdrachtsbelasting (zie tab Belasting, vraag 5b)", "Schenking\\Belasting"), 1, 1);
 }
 
@@ -586,7 +609,7 @@ void TfSchenking::BouwNSW() {
     b.Cel(g, 0, 0, v);
     b.Regel(label(tekst), {g});
   };
-  cel("Naam landgoed", "kgNSW_Naamlandgoed", valTekst, Tk(117), 40);
+  cel("Naam landgoed", "kgNSW_Naamlandgoed", valTekst, b.Tk(Teksten::NswLandgoed), 40);
   auto tekstLabel = [&](const std::string& n, TShortStringRef v, int breedte) {
     TCalcLabel* c = b.Waarde(n, valTekst);
     c->setFixedWidth(breedte);
@@ -594,22 +617,22 @@ void TfSchenking::BouwNSW() {
     return c;
   };
   b.Regel(label("Straat / huisnr / toev."),
-          {tekstLabel("clNSWstraat", Vg(1, 1), 180), tekstLabel("clNSWHuisNr", Vg(1, 2), 50),
-           tekstLabel("clNSWHuisnrToev", Vg(1, 3), 40)});
-  b.Regel(label("Post- zipcode"), {tekstLabel("clNSWPostZipcode", Vg(1, 4), 120)});
-  b.Regel(label("Plaats"), {tekstLabel("clNSWPlaats", Vg(1, 5), 240)});
+          {tekstLabel("clNSWstraat", b.Vg(1, 1), 180), tekstLabel("clNSWHuisNr", b.Vg(1, 2), 50),
+           tekstLabel("clNSWHuisnrToev", b.Vg(1, 3), 40)});
+  b.Regel(label("Post- zipcode"), {tekstLabel("clNSWPostZipcode", b.Vg(1, 4), 120)});
+  b.Regel(label("Plaats"), {tekstLabel("clNSWPlaats", b.Vg(1, 5), 240)});
   b.Regel(label("Land (code en voluit)"),
-          {tekstLabel("clNSWlandcode", Vg(1, 8), 40), tekstLabel("clNSWland", Vg(1, 6), 180)});
-  b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", Vg(1, 7), 240)});
-  cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, Bd(444));
-  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, Bd(420));
-  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, Bd(424));
-  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", valPosInt, Bd(428));
-  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", valPosInt, Bd(432));
-  cel("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", valJN, An(28));
-  cel("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", valJN, An(29));
-  cel("NSW-beschikkingsnummer", "kgNSW_Beschikking", valTekst, Tk(118), 40);
-  cel("Datum aanvraag rangschikking", "kgNSW_DatumAanvraagbeschikking", valDatumEE, Tk(119));
+          {tekstLabel("clNSWlandcode", b.Vg(1, 8), 40), tekstLabel("clNSWland", b.Vg(1, 6), 180)});
+  b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", b.Vg(1, 7), 240)});
+  cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, b.Bd(Bedragen::NswWaardeSchenking));
+  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, b.Bd(Bedragen::NswWevOpstallen));
+  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, b.Bd(Bedragen::NswWevLanderijen));
+  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", valPosInt, b.Bd(Bedragen::NswBwOpstallen));
+  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", valPosInt, b.Bd(Bedragen::NswBwLanderijen));
+  cel("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", valJN, b.An(Antwoorden::NswArtikel7));
+  cel("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", valJN, b.An(Antwoorden::NswOpengesteld));
+  cel("NSW-beschikkingsnummer", "kgNSW_Beschikking", valTekst, b.Tk(Teksten::NswBeschikking), 40);
+  cel("Datum aanvraag rangschikking", "kgNSW_DatumAanvraagbeschikking", valDatumEE, b.Tk(Teksten::NswDatumAanvraag));
 }
 
 void TfSchenking::BouwEffecten() {
@@ -617,13 +640,13 @@ void TfSchenking::BouwEffecten() {
   auto groep = [&](int g, const char* omschrijving, const char* waardeNaam, const char* waardeTekst,
                    const char* soortNaam) {
     TKolomGrid* regels = b.Grid(omschrijving, valTekst, 59, {}, false, 5);
-    for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, Vg(g, r + 1));
+    for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(g, r + 1));
     b.Los(regels);
     TKolomGrid* w = b.Grid(waardeNaam, valInt);
-    b.Cel(w, 0, 0, VermogensGroepen.Waarde(g));
+    b.Cel(w, 0, 0, b.a.VermogensGroepen.Waarde(g));
     b.Regel(b.Label(waardeTekst), {w});
     TKolomGrid* s = b.Grid(soortNaam, valTekst, 3, "obl abg anb ovg");
-    b.Cel(s, 0, 0, Vg(g, 6));
+    b.Cel(s, 0, 0, b.Vg(g, 6));
     b.Regel(b.Label("Typering van de effecten (soort) *"), {s});
   };
   groep(2, "kgEffecten", "kgWaardeEff", "Waarde effecten", "kgEffSoort");
@@ -632,16 +655,18 @@ void TfSchenking::BouwEffecten() {
 
 void TfSchenking::BouwPU() {
   Bouwer b(*this, spPU);
-  b.IntCel("Jaarbedrag periodieke uitkeringen", "kgPerUitkbedrag", Bd(308), valPosInt);
-  b.TekstCel("Datum ontstaan aanspraak op uitkering", "kgPerUitkBegindatum", Tk(79), valDatumEE, 0);
-  b.TekstCel("Datum laatste uitkering (einde aanspraak?)", "kgPerUitkEinddatum", Tk(80), valDatumEE, 0);
-  b.IntCel("Bedrag schenking", "kgPerUitkSchenking", Bd(312), valPosInt);
+  b.IntCel("Jaarbedrag periodieke uitkeringen", "kgPerUitkbedrag", b.Bd(Bedragen::PeriodiekPerJaar), valPosInt);
+  b.TekstCel("Datum ontstaan aanspraak op uitkering", "kgPerUitkBegindatum", b.Tk(Teksten::PeriodiekBegin), valDatumEE,
+             0);
+  b.TekstCel("Datum laatste uitkering (einde aanspraak?)", "kgPerUitkEinddatum", b.Tk(Teksten::PeriodiekEinde),
+             valDatumEE, 0);
+  b.IntCel("Bedrag schenking", "kgPerUitkSchenking", b.Bd(Bedragen::PeriodiekWaarde), valPosInt);
   for (int p = 0; p < 2; ++p) {
     const std::string n = std::to_string(p + 1);
     TKolomGrid* bsn = b.Grid("kgPerUitk_BSN" + n, valTekst, 9, "0123456789");
-    b.Cel(bsn, 0, 0, Tk(100 + 2 * p));
+    b.Cel(bsn, 0, 0, b.Tk(Teksten::PeriodiekBsn1 + 2 * p));
     TKolomGrid* geb = b.Grid("kgPerUitk_Gebdatum" + n, valDatumEE);
-    b.Cel(geb, 0, 0, Tk(101 + 2 * p));
+    b.Cel(geb, 0, 0, b.Tk(Teksten::PeriodiekGebDat1 + 2 * p));
     b.Regel(b.Label("BSN"), {bsn, b.Label("Geboortedatum"), geb});
   }
   auto jn = [&](const std::string& tekst, const std::string& n, TShortStringRef v, bool afhankelijk) {
@@ -654,9 +679,11 @@ void TfSchenking::BouwPU() {
       langstKortst_.push_back(g);
     }
   };
-  jn("Uitkering afhankelijk van langstlevende (j/n)?", "kgPerUitk_AfhLL", An(9), true);
-  jn("Uitkering afhankelijk van kortstlevende (j/n)?", "kgPerUitk_AfhKL", An(10), true);
-  jn("Betaalt ontvanger IB over de uitkeringen (j/n)?", "kgPerUitk_IBoverPU", An(36), false);
+  jn("Uitkering afhankelijk van langstlevende (j/n)?", "kgPerUitk_AfhLL", b.An(Antwoorden::PeriodiekLangstLevende),
+     true);
+  jn("Uitkering afhankelijk van kortstlevende (j/n)?", "kgPerUitk_AfhKL", b.An(Antwoorden::PeriodiekKortstLevende),
+     true);
+  jn("Betaalt ontvanger IB over de uitkeringen (j/n)?", "kgPerUitk_IBoverPU", b.An(Antwoorden::IbOverPeriodiek), false);
   TCalcLabel* ontv = b.Waarde("clAfhLevenOntv");
   b.Reken(ontv, KapLevenOntvanger);
   b.Regel(b.Label("Afhankelijk van leven ontvanger:", "NewLabel71"), {ontv});
@@ -671,41 +698,41 @@ void TfSchenking::BouwPU() {
 void TfSchenking::BouwAnders() {
   Bouwer b(*this, spAnders);
   TKolomGrid* kwijt = b.Grid("kgKwijtPapier", valInt, 0, {}, false, 2);
-  b.Cel(kwijt, 0, 0, Bd(292));
-  b.Cel(kwijt, 0, 1, Bd(296));
+  b.Cel(kwijt, 0, 0, b.Bd(Bedragen::Kwijtschelding1));
+  b.Cel(kwijt, 0, 1, b.Bd(Bedragen::Kwijtschelding2));
   b.Rijen({b.Label("Waarde kwijtschelding van een schuld (3g)"), b.Label("Waarde schenking op papier (3j)")}, kwijt);
   TKolomGrid* prc = b.Grid("kgSOPrenteprc", valPercExt, 4, {}, false, 1, 1, 4);
-  b.Cel(prc, 0, 0, AangifteFactoren.Factor(10));
+  b.Cel(prc, 0, 0, b.a.AangifteFactoren.Factor(10));
   TKolomGrid* es = b.Grid("kgSOPrenteES", val1KarStr, 1, "ESes");
-  b.Cel(es, 0, 0, An(30));
+  b.Cel(es, 0, 0, b.An(Antwoorden::SopRente));
   b.Regel(b.Label("Rente:  percentage  en enkelvoudig/samengesteld (e/s)"), {prc, es});
   TKolomGrid* akte = b.Grid("kgSOPDatumakte", valDatumEE);
-  b.Cel(akte, 0, 0, Tk(121));
+  b.Cel(akte, 0, 0, b.Tk(Teksten::SopDatumAkte));
   TKolomGrid* opeis = b.Grid("kgSOPDatumopeisbaarheid", valDatumEE);
-  b.Cel(opeis, 0, 0, Tk(122));
+  b.Cel(opeis, 0, 0, b.Tk(Teksten::SopDatumOpeisbaar));
   b.Regel(b.Label("Datum akte  en  datum opeisbaarheid"), {akte, opeis});
   TKolomGrid* vg = b.Grid("kgVruchtgebruik", valInt, 0, {}, false, 2);
-  b.Cel(vg, 0, 0, Bd(388));
-  b.Cel(vg, 0, 1, Bd(456));
+  b.Cel(vg, 0, 0, b.Bd(Bedragen::Vruchtgebruik1));
+  b.Cel(vg, 0, 1, b.Bd(Bedragen::Vruchtgebruik2));
   TKolomGrid* stam = b.Grid("kgStamkapitaalOms", valTekst, 24);
-  b.Cel(stam, 0, 0, Tk(120));
+  b.Cel(stam, 0, 0, b.Tk(Teksten::StamkapitaalOms));
   b.Rijen({b.Label("Waarde vruchtgebruik (bijv. van een woning) (3k)"), b.Label("Stamkapitaal: waarde en omschrijving")},
           vg, {stam});
-  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", Bd(392));
-  b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", Vg(3, 10), valTekst, 30);
+  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.Bd(Bedragen::RenteloosLening));
+  b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", b.Vg(3, 10), valTekst, 30);
   TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
-  for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, Vg(3, r + 1));
+  for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(3, r + 1));
   b.Los(regels);
-  b.IntCel("Waarde", "kgWaardeOvZ", VermogensGroepen.Waarde(3));
+  b.IntCel("Waarde", "kgWaardeOvZ", b.a.VermogensGroepen.Waarde(3));
 }
 
 void TfSchenking::BouwVrij() {
   Bouwer b(*this, spVrij);
   TKolomGrid* verwant = b.Grid("kgVerwantVerk", valTekst, 15);
-  b.Cel(verwant, 0, 0, Tk(30));
+  b.Cel(verwant, 0, 0, b.Tk(Teksten::Verwantschap));
   b.Regel(b.Label("Relatie ontvanger met schenker"), {verwant, b.Label("Let op: samenwonend", "NlSamenwonend")});
   TKolomGrid* cat = b.Grid("kgCategorie2", val1KarStr, 1, "AaBbCcEeFfHhIiJjKkLlMmNnOoPpQqRr");
-  b.Cel(cat, 0, 0, An(12));
+  b.Cel(cat, 0, 0, b.An(Antwoorden::Vrijstellingscode));
   b.Regel(b.Label("4ab  Categorie (a..r)"), {cat, b.Label(" ", "lblTariefgroepVrijstelling")});
   auto* lijst = new QWidget(b.page);
   auto* lg = new QGridLayout(lijst);
@@ -723,12 +750,12 @@ void TfSchenking::BouwVrij() {
   }
   b.Los(lijst, 0, 2);
   TKolomGrid* ander = b.Grid("kgWaardeAndereVrijstelling", valPosInt);
-  b.Cel(ander, 0, 0, Bd(460));
+  b.Cel(ander, 0, 0, b.Bd(Bedragen::AndereVrijstelling));
   TNewLabel* lw = b.Label("Waarde vrijstelling bij gebruik van andere vrijstelling");
   TNewLabel* digitaal = b.Label("(alleen in digitale aangifte) ");
   b.Regel(lw, {ander, digitaal});
   TKolomGrid* toel = b.Grid("kgAnderVrijToelichting", valTekst, 65, {}, false, 3);
-  for (int r = 0; r < 3; ++r) b.Cel(toel, 0, r, AangifteRegels.Regel(r + 1));
+  for (int r = 0; r < 3; ++r) b.Cel(toel, 0, r, b.a.AangifteRegels.Regel(r + 1));
   TNewLabel* lt = b.Label("Toelichting bij gebruik van andere vrijstelling");
   b.Los(lt);
   b.Los(toel);
@@ -738,30 +765,30 @@ void TfSchenking::BouwVrij() {
 void TfSchenking::BouwBelasting() {
   Bouwer b(*this, spBelasting);
   TKolomGrid* elders = b.Grid("kgEldersBelast", valPosInt, 6, {}, false, 2);
-  b.Cel(elders, 0, 0, Bd(168));
-  b.Cel(elders, 0, 1, Bd(176));
+  b.Cel(elders, 0, 0, b.Bd(Bedragen::BuitenlandBelasteWaarde));
+  b.Cel(elders, 0, 1, b.Bd(Bedragen::BuitenlandTotaleWaarde));
   b.Rijen({b.Label("Teller elders belast"), b.Label("Noemer elders belast")}, elders);
-  b.IntCel("Elders geheven", "kgEldersGeheven", Bd(184));
-  b.TekstCel("Landcode", "kgEldersLandcode", Tk(140), valTekst, 3);
-  b.Bedrag("Aftrek elders belast", "clAftrek", Bd(180));
+  b.IntCel("Elders geheven", "kgEldersGeheven", b.Bd(Bedragen::BuitenlandGeheven));
+  b.TekstCel("Landcode", "kgEldersLandcode", b.Tk(Teksten::EldersLandcode), valTekst, 3);
+  b.Bedrag("Aftrek elders belast", "clAftrek", b.Bd(Bedragen::BuitenlandAftrek));
   TKolomGrid* ovb = b.Grid("kgOverdrachtsbelasting", valPosInt, 0, {}, false, 2);
-  b.Cel(ovb, 0, 0, Bd(228));
-  b.Cel(ovb, 0, 1, Bd(264));
+  b.Cel(ovb, 0, 0, b.Bd(Bedragen::OvbBetaald));
+  b.Cel(ovb, 0, 1, b.Bd(Bedragen::OvbGrondslagGrens));
   b.Rijen({b.Label("Betaald"), b.Label("Over")}, ovb);
-  b.Bedrag("Te verrekenen", "clOVB_TeVerrekenen", Bd(44));
-  b.Vraag("Ontvanger / Schenker  (O / S)", "RgWiensRek", {"&O", "&S"}, An(13));
+  b.Bedrag("Te verrekenen", "clOVB_TeVerrekenen", b.Bd(Bedragen::OvbTeVerrekenen));
+  b.Vraag("Ontvanger / Schenker  (O / S)", "RgWiensRek", {"&O", "&S"}, b.An(Antwoorden::VoorRekeningVan));
   TKolomGrid* bijz = b.Grid("kgBijzondereSituatie", valJN, 0, {}, false, 4);
-  for (int r = 0; r < 4; ++r) b.Cel(bijz, 0, r, An(23 + r));
+  for (int r = 0; r < 4; ++r) b.Cel(bijz, 0, r, b.An(Antwoorden::BijzondereSituatie1 + r));
   b.Rijen({b.Label("Bovenmatige erfrechtelijke rente bij leven uitbetaald"),
            b.Label("Verblijvingsbeding in maatschapscontract"),
            b.Label("Vruchtgebruik renteloze lening (aan een mens)"), b.Label("Andere bijzondere situatie")},
           bijz);
-  b.Bedrag("Vrijstelling", "clVrijstelling", Bd(20));
-  b.Bedrag("Belastbaar bedrag", "clBelBedrag", Bd(24));
-  b.Bedrag("Belasting", "clBelasting", Bd(28));
-  b.Bedrag("Verrekening + AEB", "clVerrekAEB", Bd(464));
-  b.Bedrag("Na verrekening + AEB", "clNaVerrek", Bd(468));
-  b.Bedrag("Belast deel onroerende zaken", "clBelOnrZaken", Bd(152));
+  b.Bedrag("Vrijstelling", "clVrijstelling", b.Bd(Bedragen::Vrijstelling));
+  b.Bedrag("Belastbaar bedrag", "clBelBedrag", b.Bd(Bedragen::BelastbaarBedrag));
+  b.Bedrag("Belasting", "clBelasting", b.Bd(Bedragen::Belasting));
+  b.Bedrag("Verrekening + AEB", "clVerrekAEB", b.Bd(Bedragen::VerrekeningTotaal));
+  b.Bedrag("Na verrekening + AEB", "clNaVerrek", b.Bd(Bedragen::NaAlleVerrekeningen));
+  b.Bedrag("Belast deel onroerende zaken", "clBelOnrZaken", b.Bd(Bedragen::BelastbaarOnroerend));
   auto* knop = new TVynButton(QStringLiteral("Toelichting"), b.page);
   Benoem(knop, "SpecBtn2");
   QObject::connect(knop, &QPushButton::clicked, this, [this] { VangAf([&] { Toelichting(false); }); });

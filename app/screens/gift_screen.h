@@ -16,6 +16,7 @@
 
 namespace vyn {
 
+class TAangifte;
 class TCalcLabel;
 class TKolomGrid;
 class TNewLabel;
@@ -28,11 +29,14 @@ class TVynRadioGroup;
 class TfSchenking : public TVynSubFormVenster {
   Q_OBJECT
  public:
-  explicit TfSchenking(QWidget* parent = nullptr);
+  // The screen shows and edits `aangifte`.
+  explicit TfSchenking(TAangifte& aangifte, QWidget* parent = nullptr);
   ~TfSchenking() override;
 
   // The outcome of the last cycle for the labels of the shown page.
   TSchenkingWeergave Weergave;
+
+  TAangifte& Aangifte() const { return aangifte_; }
 
   TVynNb* Nb() const { return nb_; }
   // A control of the screen by its name ("kgSchenkingGeld", "clOvzBelasting", "lblEenmaligOK").
@@ -41,6 +45,9 @@ class TfSchenking : public TVynSubFormVenster {
   T* Control(const std::string& naam) const {
     return dynamic_cast<T*>(Control(naam));
   }
+  // The named control that the cycle sets; a name the screen lacks is the caller's
+  // fault and stops a debug build.
+  QWidget* Benoemd(const std::string& naam) const;
   // The page widget of a page index.
   QWidget* Pagina(int index) const { return paginas_.at(static_cast<std::size_t>(index)); }
   // The 17 category labels of page "Vrij" (0 = "> Geen keus = overig").
@@ -94,6 +101,7 @@ class TfSchenking : public TVynSubFormVenster {
   void ZetActief(const std::string& naam, bool aan);
   void ZetTekst(const std::string& naam, const std::string& tekst);
 
+  TAangifte& aangifte_;
   TVynNb* nb_ = nullptr;
   std::vector<QWidget*> paginas_;
   std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> rekenLabels_;

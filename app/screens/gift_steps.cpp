@@ -2,7 +2,8 @@
 
 #include "app/return/computation.h"
 #include "app/return/reference_tables.h"
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
 #include "tools/controls/base_form.h"
@@ -21,17 +22,20 @@ std::int32_t KapOnafhankelijk = 0;
 
 namespace {
 
-std::string Antw(int k) { return AangifteAntwoorden.Antwoord(k); }
-void ZetAntw(int k, const char* waarde) { AangifteAntwoorden.Antwoord(k) = waarde; }
-bool Ja(int k) { return Antw(k) == "j"; }
-std::string Tk(int k) { return AangifteTeksten.Tekst(k); }
-TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
-
-// The exemption code: answer #12 trimmed, its first character; "" for none.
-std::string Code() {
-  const std::string code = Trim(Antw(12));
-  return code.empty() ? std::string() : code.substr(0, 1);
-}
+// The fields of one return, as the steps read and write them.
+struct TVelden {
+  TAangifte& a;
+  std::string Antw(int k) const { return a.AangifteAntwoorden.Antwoord(k); }
+  void ZetAntw(int k, const char* waarde) const { a.AangifteAntwoorden.Antwoord(k) = waarde; }
+  bool Ja(int k) const { return Antw(k) == "j"; }
+  std::string Tk(int k) const { return a.AangifteTeksten.Tekst(k); }
+  TInt32Ref Bd(int offset) const { return a.AangifteBedragen.Bedrag(offset); }
+  // The exemption code: its answer trimmed, the first character; "" for none.
+  std::string Code() const {
+    const std::string code = Trim(Antw(Antwoorden::Vrijstellingscode));
+    return code.empty() ? std::string() : code.substr(0, 1);
+  }
+};
 
 bool CodeIn(const std::string& code, const char* lijst) {
   return code.size() == 1 && std::string_view(lijst).find(code[0]) != std::string_view::npos;
@@ -96,25 +100,27 @@ std::string CategorieTekst(int label) {
   return code + "  " + VrijstellingOmschrijving(code);
 }
 
-void ExclusieveVragen() {
-  if (Ja(17) && !OVGekozen) {
-    ZetAntw(20, "n");
+void ExclusieveVragen(TAangifte& aangifte) {
+  const TVelden v{aangifte};
+  if (v.Ja(Antwoorden::OndernemingsVermogen) && !OVGekozen) {
+    v.ZetAntw(Antwoorden::AanmerkelijkBelang, "n");
     OVGekozen = true;
     ABGekozen = false;
   }
-  if (Ja(20) && !ABGekozen) {
-    ZetAntw(17, "n");
+  if (v.Ja(Antwoorden::AanmerkelijkBelang) && !ABGekozen) {
+    v.ZetAntw(Antwoorden::OndernemingsVermogen, "n");
     OVGekozen = false;
     ABGekozen = true;
   }
 }
 
-void EigendomsBreuk() {
-  const std::int32_t teller = Bd(68);
-  std::int32_t noemer = Bd(72);
+void EigendomsBreuk(TAangifte& aangifte) {
+  const TVelden v{aangifte};
+  const std::int32_t teller = v.Bd(Bedragen::OnrZaakEigendomTeller);
+  std::int32_t noemer = v.Bd(Bedragen::OnrZaakEigendomNoemer);
   if (teller != 0 && noemer != 0 && noemer < teller) {
     noemer = teller;
-    Bd(72) = noemer;
+    v.Bd(Bedragen::OnrZaakEigendomNoemer) = noemer;
   }
   long double percentage = 0;
   if (teller != 0 && noemer != 0) {
@@ -122,37 +128,39 @@ void EigendomsBreuk() {
   } else if (teller == 0 && noemer == 0) {
     percentage = 100;
   }
-  AangifteFactoren.Factor(0) = percentage;
+  aangifte.AangifteFactoren.Factor(0) = percentage;
 }
 
-void OnroerendLandCode() {
-  auto code = VermogensGroepen.Regel(1, 8);
+void OnroerendLandCode(TAangifte& aangifte) {
+  const TVelden v{aangifte};
+  auto code = aangifte.VermogensGroepen.Regel(1, 8);
   code = NormLandCode(code.Waarde());
   const std::string landcode = code.Waarde();
   if (landcode.empty()) return;
-  if (landcode != "NLD") Bd(256) = 0;
-  auto land = VermogensGroepen.Regel(1, 6);
+  if (landcode != "NLD") v.Bd(Bedragen::OnroerendBinnenland) = 0;
+  auto land = aangifte.VermogensGroepen.Regel(1, 6);
   if (land.Waarde().empty()) {
     const std::string naam = LandNaam(landcode);
     if (naam != "(geen)") land = naam;
   }
 }
 
-void BerekenPeriodiekeUitkeringen() {
+void BerekenPeriodiekeUitkeringen(TAangifte& aangifte) {
+  const TVelden v{aangifte};
   KapLevenOntvanger = KapLevenSchenker = KapOnafhankelijk = 0;
   TKapitalisatieGegevens& k = KapitalisatieGegevens;
   k.Vruchtgebruik = "n";
-  k.Bedrag = Bd(308);
-  const std::string begin = Tk(79);
-  const std::string einde = Tk(80);
+  k.Bedrag = v.Bd(Bedragen::PeriodiekPerJaar);
+  const std::string begin = v.Tk(Teksten::PeriodiekBegin);
+  const std::string einde = v.Tk(Teksten::PeriodiekEinde);
   if (k.Bedrag != 0 && DatumOk(begin)) {
     k.Duur = (!einde.empty() && DatumOk(einde)) ? PeriodeInJaren(begin, einde, "") : 0.0L;
     k.Afhankelijk = "1";
-    k.Leeftijd = Bd(120);
+    k.Leeftijd = v.Bd(Bedragen::LeeftijdOntvanger);
     Kapitaliseer();
     KapLevenOntvanger = k.Waarde;
     k.Afhankelijk = "1";
-    k.Leeftijd = Bd(324);
+    k.Leeftijd = v.Bd(Bedragen::LeeftijdSchenker);
     Kapitaliseer();
     KapLevenSchenker = k.Waarde;
     k.Afhankelijk.clear();
@@ -162,12 +170,13 @@ void BerekenPeriodiekeUitkeringen() {
   k.Leeftijd = 0;
 }
 
-void SchenkingPaginaStap(int pagina, TSchenkingWeergave& w) {
+void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w) {
+  const TVelden v{aangifte};
   switch (pagina) {
     case spOverzicht: {
       w.ReedsBesteedTekst = "Reeds besteed aan ";
       w.NogTeBestedenTekst = "Nog te besteden aan ";
-      const std::string doel = Antw(16);
+      const std::string doel = v.Antw(Antwoorden::WoningStudie);
       const char* toevoeging = doel == "w" ? "eigen woning" : doel == "s" ? "dure studie" : "";
       w.ReedsBesteedTekst += toevoeging;
       w.NogTeBestedenTekst += toevoeging;
@@ -177,52 +186,59 @@ void SchenkingPaginaStap(int pagina, TSchenkingWeergave& w) {
     case spOV2:
     case spOV3: {
       BerekenBedrijfsopvolging();
-      ExclusieveVragen();
-      const std::string rsin = Tk(61);
+      ExclusieveVragen(aangifte);
+      const std::string rsin = v.Tk(Teksten::OndBsnRsin);
       w.BsnRsinFout = !rsin.empty() && !RsinOk(rsin);
-      w.OndVermSubKop = BedrijfsopvolgingData.Bedrag(0) > 0 && !Ja(17) && !Ja(20);
-      w.TekstLatentieEnabled = Ja(31);
+      w.OndVermSubKop = aangifte.BedrijfsopvolgingData.Bedrag(BorData::WaardeVerkregenDeel) > 0 &&
+                        !v.Ja(Antwoorden::OndernemingsVermogen) && !v.Ja(Antwoorden::AanmerkelijkBelang);
+      w.TekstLatentieEnabled = v.Ja(Antwoorden::DoorschuivenIb);
       w.ToepassingInfo = BorBezitseis;
       w.AttentieBorMag = !BorBezitseis;
-      w.AlarmBorMag = !BorBezitseis && (Ja(18) || Ja(19));
-      w.LatentieEvenredigEnabled = BedrijfsopvolgingData.Bedrag(168) == 0;
+      w.AlarmBorMag = !BorBezitseis && (v.Ja(Antwoorden::Kwijtschelding) || v.Ja(Antwoorden::UitstelBetaling));
+      w.LatentieEvenredigEnabled = aangifte.BedrijfsopvolgingData.Bedrag(BorData::LatentieOverrule) == 0;
       break;
     }
     case spOZ:
-      w.WoningVragenEnabled = Antw(21) == "w";
-      w.VruchtgebruikEnabled = Ja(8);
-      EigendomsBreuk();
-      OnroerendLandCode();
-      Bd(60) = Grootste(Bd(284), Bd(288)) - Bd(368);
+      w.WoningVragenEnabled = v.Antw(Antwoorden::OnrZaakSoort) == "w";
+      w.VruchtgebruikEnabled = v.Ja(Antwoorden::OnrZaakVruchtgebruik);
+      EigendomsBreuk(aangifte);
+      OnroerendLandCode(aangifte);
+      v.Bd(Bedragen::BlooteEigendom) =
+          Grootste(v.Bd(Bedragen::OnroerendWoz), v.Bd(Bedragen::OnroerendWev)) - v.Bd(Bedragen::OnrZaakVruchtgebruik);
       break;
     case spNSW:
-      Bd(436) = Bd(420) + Bd(424);
-      Bd(440) = Bd(428) + Bd(432);
-      w.NswEnabled = Antw(21) == "l";
+      v.Bd(Bedragen::NswWevSom) = v.Bd(Bedragen::NswWevOpstallen) + v.Bd(Bedragen::NswWevLanderijen);
+      v.Bd(Bedragen::NswBwSom) = v.Bd(Bedragen::NswBwOpstallen) + v.Bd(Bedragen::NswBwLanderijen);
+      w.NswEnabled = v.Antw(Antwoorden::OnrZaakSoort) == "l";
       break;
     case spPU:
-      w.AfhLevenOntvTekst = "Afhankelijk van leven ontvanger: (" + IntNaarTekst(Bd(120)) + " jaar)";
-      w.AfhLevenSchTekst = "Afhankelijk van leven schenker: (" + IntNaarTekst(Bd(324)) + " jaar)";
-      w.LangstKortstEnabled = !Tk(100).empty() && !Tk(102).empty();
-      BerekenPeriodiekeUitkeringen();
+      w.AfhLevenOntvTekst =
+          "Afhankelijk van leven ontvanger: (" + IntNaarTekst(v.Bd(Bedragen::LeeftijdOntvanger)) + " jaar)";
+      w.AfhLevenSchTekst =
+          "Afhankelijk van leven schenker: (" + IntNaarTekst(v.Bd(Bedragen::LeeftijdSchenker)) + " jaar)";
+      w.LangstKortstEnabled = !v.Tk(Teksten::PeriodiekBsn1).empty() && !v.Tk(Teksten::PeriodiekBsn2).empty();
+      BerekenPeriodiekeUitkeringen(aangifte);
       break;
     default:
       break;
   }
 }
 
-void SchenkingGemeenschappelijkeStap(TSchenkingWeergave& w) {
-  std::string code = Antw(12);
-  if ((code == "d" || code == "x") && Antw(16).empty()) ZetAntw(16, "w");
+void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w) {
+  const TVelden v{aangifte};
+  std::string code = v.Antw(Antwoorden::Vrijstellingscode);
+  if ((code == "d" || code == "x") && v.Antw(Antwoorden::WoningStudie).empty())
+    v.ZetAntw(Antwoorden::WoningStudie, "w");
   BerekenAangifte();
   // Every page, so that the overview shows them also after a file was opened.
-  w.VrijstellingBor = Ja(18) && BorBezitseis;
-  w.LatenteBelastingSchuld = BedrijfsopvolgingData.Bedrag(8) > 0;
-  code = Antw(12);
-  const std::string doel = Antw(16);
+  w.VrijstellingBor = v.Ja(Antwoorden::Kwijtschelding) && BorBezitseis;
+  w.LatenteBelastingSchuld = aangifte.BedrijfsopvolgingData.Bedrag(BorData::SchenkingDeel) > 0;
+  code = v.Antw(Antwoorden::Vrijstellingscode);
+  const std::string doel = v.Antw(Antwoorden::WoningStudie);
   w.EenmaligOK.clear();
   if (CodeIn(code, "bcdx")) {
-    const bool leeftijdOk = LeeftijdEenmaligOk(Tk(4), Tk(23)) || LeeftijdEenmaligOk(Tk(4), Tk(29));
+    const bool leeftijdOk = LeeftijdEenmaligOk(v.Tk(Teksten::DatumSchenking), v.Tk(Teksten::GebDatOntvanger)) ||
+                            LeeftijdEenmaligOk(v.Tk(Teksten::DatumSchenking), v.Tk(Teksten::GebDatPartnerOntvanger));
     if (!leeftijdOk) w.EenmaligOK = "Voldoet niet aan leeftijdseis !!";
     if (code == "c" && doel == "w") w.EenmaligOK = "Kies S(tudie)  OF  kies voor categorie h !";
   }
@@ -231,27 +247,29 @@ void SchenkingGemeenschappelijkeStap(TSchenkingWeergave& w) {
   if ((doel.empty() || doel == "n" || doel == "s") && CodeIn(code, "dxhij")) {
     w.EenmaligWoningStudie = "Vul in: woning !";
   }
-  if (IsEigenWoningCode() && (doel == "w" || doel == "s") && Bd(412) == 0 && w.EenmaligWoningStudie.empty()) {
+  if (IsEigenWoningCode() && (doel == "w" || doel == "s") && v.Bd(Bedragen::VrijstellingGrens) == 0 &&
+      w.EenmaligWoningStudie.empty()) {
     w.EenmaligWoningStudie = "Vul het te reeds bestede / te besteden bedrag in!";
   }
 }
 
-void SchenkingNaBijwerkenStap(int pagina, TSchenkingWeergave& w) {
-  const std::string code = Code();
+void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w) {
+  const TVelden v{aangifte};
+  const std::string code = v.Code();
   if (pagina == spOverzicht) {
     w.OvzOmsTgVrij = VrijstellingOmschrijving(code);
-    TEerdereSchenkingRef eerste = EerdereSchenkingen.Record(1);
+    TEerdereSchenkingRef eerste = aangifte.EerdereSchenkingen.Record(1);
     const std::string datum = eerste.SchenkDatum().Waarde();
-    w.NogAangifteTeDoen = Bd(4) != 0 && datum.size() >= 8 && datum.substr(4, 4) == FiscJaarTekst &&
-                          eerste.DatumAangifte().Waarde().empty();
+    w.NogAangifteTeDoen = v.Bd(Bedragen::EerderDitJaar) != 0 && datum.size() >= 8 &&
+                          datum.substr(4, 4) == FiscJaarTekst && eerste.DatumAangifte().Waarde().empty();
   }
   if (pagina == spVrij) {
-    w.Samenwonend = NaarHoofdletters(Tk(30)).find("SAMENW") != std::string::npos;
+    w.Samenwonend = NaarHoofdletters(v.Tk(Teksten::Verwantschap)).find("SAMENW") != std::string::npos;
     w.HuidigeCategorie = CategorieLabel(code);
     w.TariefgroepVrijstelling = VrijstellingOmschrijving(code);
     w.AndereVrijstellingEnabled = code == "r";
   }
-  w.VerkrijgingsprijsEnabled = Ja(20);
+  w.VerkrijgingsprijsEnabled = v.Ja(Antwoorden::AanmerkelijkBelang);
   if (pagina != spOverzicht && pagina != spPU) {
     TKapitalisatieGegevens& k = KapitalisatieGegevens;
     k.Vruchtgebruik.clear();
@@ -260,17 +278,18 @@ void SchenkingNaBijwerkenStap(int pagina, TSchenkingWeergave& w) {
     k.Leeftijd = 0;
     k.Duur = 0;
   }
-  auto tbs = AangifteTeksten.Tekst(136);
+  auto tbs = aangifte.AangifteTeksten.Tekst(Teksten::TbsLandcode);
   tbs = NormLandCode(tbs.Waarde());
-  auto elders = AangifteTeksten.Tekst(140);
+  auto elders = aangifte.AangifteTeksten.Tekst(Teksten::EldersLandcode);
   elders = NormLandCode(elders.Waarde());
-  auto onroerend = VermogensGroepen.Regel(1, 8);
+  auto onroerend = aangifte.VermogensGroepen.Regel(1, 8);
   onroerend = NormLandCode(onroerend.Waarde());
 }
 
-bool SchenkingPaginaMagVerlaten(int pagina) {
+bool SchenkingPaginaMagVerlaten(TAangifte& aangifte, int pagina) {
+  const TVelden v{aangifte};
   if (pagina != spOV) return true;
-  const std::string rsin = Tk(61);
+  const std::string rsin = v.Tk(Teksten::OndBsnRsin);
   return rsin.empty() || RsinOk(rsin);
 }
 

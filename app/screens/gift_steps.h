@@ -11,6 +11,8 @@
 
 namespace vyn {
 
+class TAangifte;
+
 // The pages of the gift screen, in notebook order.
 enum TSchenkingPagina : int {
   spOverzicht = 0,
@@ -99,22 +101,22 @@ struct TSchenkingWeergave {
 };
 
 // Page step of VoorBijwerken for the page (writes the return's blocks).
-void SchenkingPaginaStap(int pagina, TSchenkingWeergave& w);
-// The exclusive questions #17 and #20.
-void ExclusieveVragen();
+void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w);
+// The two exclusive questions: business assets and substantial-interest shares.
+void ExclusieveVragen(TAangifte& aangifte);
 // The ownership fraction of the real estate into factor +0.
-void EigendomsBreuk();
-// Real-estate country code, amount 256 and the country name.
-void OnroerendLandCode();
-void BerekenPeriodiekeUitkeringen();
+void EigendomsBreuk(TAangifte& aangifte);
+// Real-estate country code, the domestic real-estate amount and the country name.
+void OnroerendLandCode(TAangifte& aangifte);
+void BerekenPeriodiekeUitkeringen(TAangifte& aangifte);
 // Common step of VoorBijwerken on every page: the defaults, the computation and
 // the one-time exemption messages.
-void SchenkingGemeenschappelijkeStap(TSchenkingWeergave& w);
+void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w);
 // NaBijwerken for the page.
-void SchenkingNaBijwerkenStap(int pagina, TSchenkingWeergave& w);
+void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w);
 
-// Page "OV" may be left only with an empty or valid company BSN/RSIN (#61).
-bool SchenkingPaginaMagVerlaten(int pagina);
+// Page "OV" may be left only with an empty or valid company BSN/RSIN.
+bool SchenkingPaginaMagVerlaten(TAangifte& aangifte, int pagina);
 // Sets NaslagOnderwerp for the page ("_OV3" leaves it alone).
 void SchenkingNaslagOnderwerp(int pagina);
 

@@ -430,7 +430,7 @@ void TfSchMain::mOpslaanAlsClick() {
 
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first.
-  Converteren();
+  Converteren(aangifte_);
 }
 
 void TfSchMain::mPrinterinstellingenClick() {

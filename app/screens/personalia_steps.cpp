@@ -8,7 +8,9 @@
 #include "app/return/computation.h"
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_file.h"
 #include "app/return/return_helpers.h"
 #include "platform/codepage.h"
@@ -48,17 +50,15 @@ const std::array<TTocRec, 7>& PersonaliaToc() {
 
 namespace {
 
-constexpr int SlotDatumSchenking = 4;
 const std::string EersteDag = "01012021";
 const std::string LaatsteDag = "31122021";
 
-TShortStringRef Tekst(int k) { return AangifteTeksten.Tekst(k); }
-bool Gevuld(int k) { return !Tekst(k).IsLeeg(); }
+bool Gevuld(TAangifte& a, int k) { return !a.AangifteTeksten.Tekst(k).IsLeeg(); }
 
 }  // namespace
 
-void BegrensSchenkingsdatum() {
-  TShortStringRef datum = Tekst(SlotDatumSchenking);
+void BegrensSchenkingsdatum(TAangifte& aangifte) {
+  TShortStringRef datum = aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking);
   if (DatumEerder(datum.Waarde(), EersteDag)) datum = EersteDag;
   if (DagNummer(datum.Waarde()) > DagNummer(LaatsteDag)) datum = LaatsteDag;
 }
@@ -68,36 +68,39 @@ std::string NormPostcode(std::string_view postcode) {
   return HoudTekens(NaarHoofdletters(postcode), toegestaan);
 }
 
-void NormaliseerPostcode(int slot) {
-  if (Gevuld(slot)) Tekst(slot) = NormPostcode(Tekst(slot).Waarde());
+void NormaliseerPostcode(TAangifte& aangifte, int slot) {
+  TShortStringRef postcode = aangifte.AangifteTeksten.Tekst(slot);
+  if (!postcode.IsLeeg()) postcode = NormPostcode(postcode.Waarde());
 }
 
-void VulLandnaam(int codeSlot, int naamSlot) {
-  if (Gevuld(codeSlot) && !Gevuld(naamSlot)) Tekst(naamSlot) = LandNaam(Tekst(codeSlot).Waarde());
+void VulLandnaam(TAangifte& aangifte, int codeSlot, int naamSlot) {
+  TAangifteTeksten& t = aangifte.AangifteTeksten;
+  if (Gevuld(aangifte, codeSlot) && !Gevuld(aangifte, naamSlot))
+    t.Tekst(naamSlot) = LandNaam(t.Tekst(codeSlot).Waarde());
 }
 
-bool ApvRsinFout() {
-  const std::string rsin = VermogensGroepen.Regel(4, 10);
+bool ApvRsinFout(TAangifte& aangifte) {
+  const std::string rsin = aangifte.VermogensGroepen.Regel(4, 10);
   return !rsin.empty() && !RsinOk(rsin);
 }
 
-bool PersonaliaVoorBijwerken(int pagina) {
+bool PersonaliaVoorBijwerken(int pagina, TAangifte& aangifte) {
   switch (pagina) {
     case pgOntvanger:
-      if (Gevuld(SlotDatumSchenking)) BegrensSchenkingsdatum();
-      NormaliseerPostcode(69);
-      VulLandnaam(21, 24);
+      if (Gevuld(aangifte, Teksten::DatumSchenking)) BegrensSchenkingsdatum(aangifte);
+      NormaliseerPostcode(aangifte, Teksten::OntvPostcode);
+      VulLandnaam(aangifte, Teksten::LandcodeOntvanger, Teksten::LandOntvanger);
       break;
     case pgSchenker:
-      if (Gevuld(SlotDatumSchenking)) BegrensSchenkingsdatum();
-      NormaliseerPostcode(77);
-      VulLandnaam(11, 12);
+      if (Gevuld(aangifte, Teksten::DatumSchenking)) BegrensSchenkingsdatum(aangifte);
+      NormaliseerPostcode(aangifte, Teksten::SchPostcode);
+      VulLandnaam(aangifte, Teksten::LandcodeSchenker, Teksten::LandSchenker);
       break;
     case pgAPV:
-      return ApvRsinFout();
+      return ApvRsinFout(aangifte);
     case pgContactpersoon:
-      NormaliseerPostcode(57);
-      VulLandnaam(5, 26);
+      NormaliseerPostcode(aangifte, Teksten::CorrPostcode);
+      VulLandnaam(aangifte, Teksten::CorrLandcode, Teksten::CorrLand);
       break;
     default:
       break;
@@ -110,31 +113,34 @@ std::string LeeftijdTekst(std::int32_t leeftijd) {
   return "Leeftijd = " + std::to_string(leeftijd);
 }
 
-TPersonaliaWeergave PersonaliaNaBijwerken(int pagina) {
+TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
+  TAangifteTeksten& t = aangifte.AangifteTeksten;
   TPersonaliaWeergave w;
   switch (pagina) {
     case pgOntvanger:
-      w.FoutSofi3 = !RsinOk(Tekst(22));
-      w.FoutSofi4 = Gevuld(28) && !RsinOk(Tekst(28));
-      w.Leeftijd3Zichtbaar = Gevuld(23);
-      if (w.Leeftijd3Zichtbaar) w.Leeftijd3 = LeeftijdTekst(AangifteBedragen.Bedrag(120));
-      w.Leeftijd4Zichtbaar = Gevuld(29);
-      if (w.Leeftijd4Zichtbaar) w.Leeftijd4 = LeeftijdTekst(AangifteBedragen.Bedrag(124));
-      Tekst(21) = NormLandCode(Tekst(21));
-      w.RelatieLabelsActief = Gevuld(23);
+      w.FoutSofi3 = !RsinOk(t.Tekst(Teksten::SofiOntvanger));
+      w.FoutSofi4 = Gevuld(aangifte, Teksten::SofiPartnerOntvanger) && !RsinOk(t.Tekst(Teksten::SofiPartnerOntvanger));
+      w.Leeftijd3Zichtbaar = Gevuld(aangifte, Teksten::GebDatOntvanger);
+      if (w.Leeftijd3Zichtbaar)
+        w.Leeftijd3 = LeeftijdTekst(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdOntvanger));
+      w.Leeftijd4Zichtbaar = Gevuld(aangifte, Teksten::GebDatPartnerOntvanger);
+      if (w.Leeftijd4Zichtbaar)
+        w.Leeftijd4 = LeeftijdTekst(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdPartnerOntvanger));
+      t.Tekst(Teksten::LandcodeOntvanger) = NormLandCode(t.Tekst(Teksten::LandcodeOntvanger));
+      w.RelatieLabelsActief = Gevuld(aangifte, Teksten::GebDatOntvanger);
       w.PartnerTariefZichtbaar = OntvangerIsOverig();
       break;
     case pgSchenker:
-      w.FoutSofi1 = !RsinOk(Tekst(2));
-      w.FoutSofi2 = Gevuld(8) && !RsinOk(Tekst(8));
-      w.PartnerSchenkerActief = Gevuld(7);
-      Tekst(11) = NormLandCode(Tekst(11));
+      w.FoutSofi1 = !RsinOk(t.Tekst(Teksten::SofiSchenker));
+      w.FoutSofi2 = Gevuld(aangifte, Teksten::SofiPartnerSchenker) && !RsinOk(t.Tekst(Teksten::SofiPartnerSchenker));
+      w.PartnerSchenkerActief = Gevuld(aangifte, Teksten::NaamPartnerSchenker);
+      t.Tekst(Teksten::LandcodeSchenker) = NormLandCode(t.Tekst(Teksten::LandcodeSchenker));
       break;
     case pgAkte:
-      w.AkteLabelsActief = AangifteAntwoorden.Antwoord(15) == "j";
+      w.AkteLabelsActief = aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) == "j";
       break;
     case pgContactpersoon:
-      w.ContactLabelsActief = AangifteAntwoorden.Antwoord(1) == "n";
+      w.ContactLabelsActief = aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger) == "n";
       break;
     default:
       break;
@@ -142,12 +148,12 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina) {
   return w;
 }
 
-void LeesPersonalia(const std::string& bestand) {
+void LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   // An unread file must not stay open: the next save would write the empty
   // return over it.
-  if (const TUitkomst gelezen = LeesAangifte(ProgrammaAangifte(), bestand, "", true); !gelezen)
+  if (const TUitkomst gelezen = LeesAangifte(aangifte, bestand, "", true); !gelezen)
     throw EOpenFout(gelezen.Reden());
-  const std::int32_t kantoor = AangifteBedragen.Bedrag(192);
+  const std::int32_t kantoor = aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor);
   // A number the table does not know counts as no office, as the field allows.
   HuidigBelastingkantoor = kantoor > 0 ? std::max(0, ZoekBelastingkantoor(kantoor)) : 0;
   BerekenAangifte();
@@ -157,7 +163,7 @@ bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(best
 
 bool SchrijfPersonalia(const std::string& bestand, std::string& fout) { return SchrijfAangifte(bestand, "", fout); }
 
-bool KopieerUitKantoor(bool adresAlleen) {
+bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
   try {
@@ -174,9 +180,9 @@ bool KopieerUitKantoor(bool adresAlleen) {
     if (afwezig) ToonMelding(GeenKantoorgegevensTekst, TMsgDlgType::mtInformation, mbOK);
     return false;
   }
-  KopieerKantoorgegevens(adresAlleen, false);
+  KopieerKantoorgegevens(aangifte.AangifteTeksten, adresAlleen, false);
   ToonAlleWaarden();
-  GegevensGewijzigd = true;
+  aangifte.Gewijzigd();
   return true;
 }
 

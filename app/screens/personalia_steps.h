@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/return/aangifte.h"
 #include "tools/forms/table_of_contents.h"
 
 namespace vyn {
@@ -36,19 +37,20 @@ const std::array<TTocRec, 7>& PersonaliaToc();
 
 // --- Steps before the cycle ---
 
-// Keeps a filled gift date (text 4) inside 2021.
-void BegrensSchenkingsdatum();
+// Keeps a filled gift date inside 2021.
+void BegrensSchenkingsdatum(TAangifte& aangifte);
 // Upper case, then only 0-9 and A-Z.
 std::string NormPostcode(std::string_view postcode);
 // The postcode in text `slot`, normalised when it is filled.
-void NormaliseerPostcode(int slot);
+void NormaliseerPostcode(TAangifte& aangifte, int slot);
 // Fills an empty country name from a filled country code.
-void VulLandnaam(int codeSlot, int naamSlot);
+void VulLandnaam(TAangifte& aangifte, int codeSlot, int naamSlot);
 // The page's own step of VoorBijwerken; true when the APV's RSIN label is to
-// be shown (page APV only).
-bool PersonaliaVoorBijwerken(int pagina);
+// be shown (page APV only). The steps work on the program's return until the
+// screen hands its own.
+bool PersonaliaVoorBijwerken(int pagina, TAangifte& aangifte = ProgrammaAangifte());
 // The APV's RSIN (group 4 line 10) is filled and fails the eleven-test.
-bool ApvRsinFout();
+bool ApvRsinFout(TAangifte& aangifte = ProgrammaAangifte());
 
 // --- Steps after the cycle ---
 
@@ -77,13 +79,13 @@ struct TPersonaliaWeergave {
 std::string LeeftijdTekst(std::int32_t leeftijd);
 // The page's step of NaBijwerken: normalises the page's country code and says
 // what its labels show.
-TPersonaliaWeergave PersonaliaNaBijwerken(int pagina);
+TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte = ProgrammaAangifte());
 
 // --- The return file and the office data ---
 
 // Reads <bestand>.D21I into the blocks, finds the return's tax office and
 // computes the return. Throws EOpenFout with the reason when the file cannot be read.
-void LeesPersonalia(const std::string& bestand);
+void LeesPersonalia(const std::string& bestand, TAangifte& aangifte = ProgrammaAangifte());
 // Writes the blocks to <bestand>.D21I; false when that failed.
 bool SchrijfPersonalia(const std::string& bestand);
 // The same; on failure fout says why.
@@ -91,9 +93,9 @@ bool SchrijfPersonalia(const std::string& bestand, std::string& fout);
 
 // The two copy buttons: reads the office data and copies them into the
 // contact person (adresAlleen: the address only, with "p/a " before the
-// street), pushes the values into the controls and marks the return modified.
-// When the office data cannot be read nothing is copied and false comes back.
-bool KopieerUitKantoor(bool adresAlleen);
+// street), pushes the values into the controls and announces the change of the
+// return. When the office data cannot be read nothing is copied and false comes back.
+bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte = ProgrammaAangifte());
 
 inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
 

@@ -125,8 +125,13 @@ class TTabSetUitlijning : public QObject {
 
 }  // namespace
 
-TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
-    : TVynHoofdVenster(ouder), schermen_(std::move(schermen)) {
+TfSchMain::TfSchMain(QWidget* ouder, TAangifte& aangifte) : TfSchMain(ouder, ProgrammaSchermen(aangifte), aangifte) {}
+
+TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte)
+    : TVynHoofdVenster(ouder),
+      aangifte_(aangifte),
+      wijzigingen_(std::make_unique<TWijzigingsMelding>(aangifte)),
+      schermen_(std::move(schermen)) {
   setObjectName("fSchMain");
 
   // The screen buttons; one of them is down.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/return/aangifte.h"
+#include "app/screens/change_announcement.h"
 #include "app/screens/page_history.h"
 #include "app/screens/screen_list.h"
 #include "tools/forms/dialog_form.h"
@@ -32,7 +34,10 @@ class TVynAlmanak;
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
  public:
-  explicit TfSchMain(QWidget* ouder = nullptr, std::vector<TSchermRegistratie> schermen = ProgrammaSchermen());
+  // The window shows `aangifte`: its screens and dialogs work on it, and a change to it
+  // marks the document changed and runs the update cycle.
+  explicit TfSchMain(QWidget* ouder = nullptr, TAangifte& aangifte = ProgrammaAangifte());
+  TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte = ProgrammaAangifte());
   ~TfSchMain() override;
 
   // --- Components the framework and the commands use ---
@@ -58,6 +63,7 @@ class TfSchMain : public TVynHoofdVenster {
   QAction* OnlineUpdatecheck1 = nullptr;    // "Online updatecheck..."
 
   // --- Fields ---
+  TAangifte& Aangifte() const { return aangifte_; }
   bool ZendaalGeactiveerd = false;
   bool VerzendenToegestaan = true;
   std::string TekstenMap;
@@ -187,6 +193,8 @@ class TfSchMain : public TVynHoofdVenster {
   static QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint);
   // A rounded graphic button sized to its caption; `groep` 0 for a plain one.
   static TSpecBtn* SpecKnop(QWidget* ouder, const char* naam, const char* tekst, const char* hint, int groep);
+  TAangifte& aangifte_;
+  std::unique_ptr<TWijzigingsMelding> wijzigingen_;
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;

@@ -9,12 +9,14 @@
 
 namespace vyn {
 
+class TAangifte;
+
 struct TSchermRegistratie {
   std::string Naam;
   std::function<std::unique_ptr<TVynSubForm>()> Maak;
 };
 
-// "Personalia", "Schenking", "Historie": those that exist.
-std::vector<TSchermRegistratie> ProgrammaSchermen();
+// "Personalia", "Schenking", "Historie": those that exist, working on `aangifte`.
+std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte);
 
 }  // namespace vyn

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "app/screens/conversion_dialog.h"
@@ -60,8 +61,8 @@ class Conversie : public test::GuiTest {
   }
   ~Conversie() override {
     HuidigBestand.clear();
-    OvernemenVorigeSchenking = false;
-    WisAangifte();
+    aangifte.OvernemenVorigeSchenking = false;
+    aangifte.Wis();
   }
   ConversieHoofd& MaakHoofd() {
     auto h = std::make_unique<ConversieHoofd>(
@@ -97,7 +98,7 @@ class Conversie : public test::GuiTest {
       getoond = true;
       doe(*dlg);
     });
-    Converteren();
+    Converteren(aangifte);
     test::Verwerk();
     EXPECT_TRUE(getoond);
   }
@@ -162,7 +163,7 @@ TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTa
 TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   ConversieHoofd& h = MaakHoofd();
   VorigJaarBestand("2020/piet.S20S");
-  AangifteTeksten.Tekst(65) = "Open aangifte";
+  aangifte.AangifteTeksten.Tekst(65) = "Open aangifte";
   ASSERT_TRUE(SchrijfAangifte(M("2021/piet"), ""));
   const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
   HuidigBestand = M("2021/Jansen");
@@ -192,7 +193,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
   EXPECT_EQ(h.gereset, 0);
-  EXPECT_EQ(AangifteTeksten.Tekst(65), "Open aangifte");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65), "Open aangifte");
   EXPECT_EQ(HuidigBestand, M("2021/Jansen"));
   EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
   EXPECT_TRUE(h.geopend.empty());
@@ -221,9 +222,9 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
     EXPECT_EQ(h.gereset, 1);
     ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
     EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), M("2020") + "/");
-    WisAangifte();
+    aangifte.Wis();
     ASSERT_TRUE(LeesAangifte(M("2021/piet"), "", true));
-    const TEerdereSchenkingRef r1 = EerdereSchenkingen.Record(1);
+    const TEerdereSchenkingRef r1 = aangifte.EerdereSchenkingen.Record(1);
     if (handhaven) {
       EXPECT_EQ(r1.Waarde(), 1000);
     } else {
@@ -267,7 +268,7 @@ TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
   h.opslaanAntwoord = false;
   bool getoond = false;
   test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
-  Converteren();
+  Converteren(aangifte);
   EXPECT_FALSE(getoond);
   EXPECT_EQ(h.gevraagd, 1);
 }

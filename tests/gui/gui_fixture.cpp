@@ -121,8 +121,10 @@ std::string GuiTest::LeesInstelling(const std::string& sleutel, const std::strin
   return ini.ReadString(sectie, sleutel, "");
 }
 
+TfSchMain& GuiTest::Maak() { return Maak(ProgrammaSchermen(aangifte)); }
+
 TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
-  return Maak(std::make_unique<TfSchMain>(nullptr, std::move(schermen)));
+  return Maak(std::make_unique<TfSchMain>(nullptr, std::move(schermen), aangifte));
 }
 
 TfSchMain& GuiTest::Maak(std::unique_ptr<TfSchMain> venster) {

@@ -69,8 +69,9 @@ class GuiTest : public ::testing::Test {
   // Writes a value into the program's section of the settings file before Maak().
   void ZetInstelling(const std::string& sleutel, const std::string& waarde, const std::string& sectie = "Donavo2021");
   std::string LeesInstelling(const std::string& sleutel, const std::string& sectie = "Donavo2021");
-  // The main window, made and started (construct, Create, show).
-  TfSchMain& Maak(std::vector<TSchermRegistratie> schermen = ProgrammaSchermen());
+  // The main window showing `aangifte`, made and started (construct, Create, show).
+  TfSchMain& Maak();
+  TfSchMain& Maak(std::vector<TSchermRegistratie> schermen);
   // The same for a main window made by the test (one that sees another screen).
   TfSchMain& Maak(std::unique_ptr<TfSchMain> venster);
   // Closes the main window as the user does; true when it closed.
@@ -121,6 +122,8 @@ class GuiTest : public ::testing::Test {
   // Installs the Qt file chooser as the program does (tests without it see every choice cancelled).
   void MetBestandKiezer();
 
+  // The return the test's main window shows: the program's, on which the computation works.
+  TAangifte& aangifte = ProgrammaAangifte();
   ScopedFakePresenter meldingen;
   ScopedFakeKlok klok{44542.5};  // 12-12-2021 12:00
   std::shared_ptr<ScriptZendaal> zendaal = std::make_shared<ScriptZendaal>();

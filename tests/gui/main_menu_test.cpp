@@ -11,6 +11,7 @@
 
 #include "app/checks/checks.h"
 #include "app/return/office_file.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/bookmark_dialog.h"
 #include "app/screens/checks_dialog.h"
@@ -137,7 +138,7 @@ class HoofdMenu : public test::GuiTest {
   }
   ~HoofdMenu() override {
     HelpDienst().Zet(oudeHelp_);
-    WisAangifte();
+    aangifte.Wis();
     KantoorGegevens = {};
     KantoorMap.clear();
     GegevensGewijzigd = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/filing/gift_send.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "app/screens/program_start.h"
@@ -27,7 +28,7 @@ class HoofdWegUitvoer : public test::GuiTest {
       hoofd->Destroy();
       hoofd.reset();
     }
-    WisAangifte();
+    aangifte.Wis();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
   }
@@ -36,11 +37,11 @@ class HoofdWegUitvoer : public test::GuiTest {
   // gifts of other years (slot 3 before slot 1 in date, to show slot order).
   std::string SchrijfJansen() {
     test::VulR1();
-    AangifteBedragen.Bedrag(40) = 100000;
-    AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
-    AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
-    const auto eerder = [](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
-      TEerdereSchenkingRef r = EerdereSchenkingen.Record(slot);
+    aangifte.AangifteBedragen.Bedrag(40) = 100000;
+    aangifte.AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
+    aangifte.AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
+    const auto eerder = [this](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
+      TEerdereSchenkingRef r = aangifte.EerdereSchenkingen.Record(slot);
       r.Omschrijving1() = oms;
       r.SchenkDatum() = datum;
       r.Waarde() = waarde;
@@ -55,7 +56,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     const std::string naam = cp::vanUtf8(map.file("jansen"));
     std::string fout;
     EXPECT_TRUE(SchrijfAangifte(naam, "", fout)) << fout;
-    WisAangifte();
+    aangifte.Wis();
     return naam;
   }
 
@@ -75,7 +76,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   QTest::keyClick(&h, Qt::Key_O, Qt::ControlModifier);
   test::Verwerk();
   ASSERT_EQ(HuidigBestand, naam);
-  ASSERT_EQ(AangifteBedragen.Bedrag(40), 100000);
+  ASSERT_EQ(aangifte.AangifteBedragen.Bedrag(40), 100000);
   EXPECT_TRUE(meldingen->getoond.empty());
 
   test::TUitvoerVerwachting v;
@@ -99,9 +100,9 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   const std::size_t gemeld = meldingen->getoond.size();
   ASSERT_TRUE(Sluit());
   EXPECT_EQ(meldingen->getoond.size(), gemeld);
-  WisAangifte();
+  aangifte.Wis();
   ASSERT_TRUE(LeesAangifte(naam, "", true));
-  EXPECT_EQ(AangifteBedragen.Bedrag(filing::VerzendtellerOffset), 1);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(filing::VerzendtellerOffset), 1);
 }
 
 }  // namespace

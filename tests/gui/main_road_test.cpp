@@ -37,7 +37,7 @@ class HoofdWeg : public test::GuiTest {
  protected:
   HoofdWeg() { ProgrammaVersieTekst = "1.6.1"; }
   ~HoofdWeg() override {
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
@@ -148,7 +148,7 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
     QWidget* w = schenking->Control(naam);
     return w->mapTo(schenking, QPoint(w->width(), 0)).x();
   };
-  for (const char* naam : {"kgSchenkingen", "clOV", "VynLijn1", "clTotaal", "clOvzBelasting"}) {
+  for (const char* naam : {"kgSchenkingen", "clOV", "lnTotaal", "clTotaal", "clOvzBelasting"}) {
     EXPECT_EQ(rechts(naam), rechts("kgSchenkingGeld")) << naam;
   }
   Foto(&h, "hoofdweg_overzicht");

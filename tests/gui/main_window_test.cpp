@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/return/office_file.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/screens/program_start.h"
@@ -45,7 +46,7 @@ std::vector<TSchermRegistratie> TweeSchermen() {
 class HoofdVenster : public test::GuiTest {
  protected:
   HoofdVenster() { ProgrammaVersieTekst = "1.6.1"; }
-  ~HoofdVenster() override { WisAangifte(); }
+  ~HoofdVenster() override { aangifte.Wis(); }
   bool Gemeld(const std::string& tekst) {
     for (const auto& m : meldingen->getoond) {
       if (m.tekst == tekst) return true;
@@ -99,9 +100,9 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   TfSchMain& h = Maak();
   // The personal-data screen clears the return at start-up: the donor comes after it.
-  AangifteTeksten.Tekst(71) = "J.";
-  AangifteTeksten.Tekst(72) = "de";
-  AangifteTeksten.Tekst(73) = "Vries";
+  aangifte.AangifteTeksten.Tekst(71) = "J.";
+  aangifte.AangifteTeksten.Tekst(72) = "de";
+  aangifte.AangifteTeksten.Tekst(73) = "Vries";
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
@@ -338,7 +339,7 @@ TEST_F(HoofdVenster, ASmallScreenGivesTheTabStripItsSmallSizes) {
   const TSchermMaten oudeMaten = SchermMaten();
   const int oud[] = {TabEdgeWidth, TabTextLead, TabTextTrail};
   SchermKlasse = 0;
-  TfSchMain& h = Maak(std::make_unique<KleinSchermVenster>(nullptr, ProgrammaSchermen()));
+  TfSchMain& h = Maak(std::make_unique<KleinSchermVenster>(nullptr, ProgrammaSchermen(aangifte)));
   Verwerk();
   EXPECT_EQ(SchermMaten().Schaal, 84);
   EXPECT_EQ(TabEdgeWidth, 7);

@@ -36,6 +36,7 @@
 #include <set>
 
 #include "app/return/reference_tables.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_editor.h"
@@ -268,7 +269,7 @@ class Plaatjes : public test::GuiTest {
  protected:
   Plaatjes() { ProgrammaVersieTekst = "1.6.1"; }
   ~Plaatjes() override {
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
 
@@ -307,8 +308,8 @@ class Plaatjes : public test::GuiTest {
     Toets(Qt::Key_Return);
     Typ("100000");
     Typ("a");
-    EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-    EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+    EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+    EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
     GegevensGewijzigd = false;
@@ -384,7 +385,8 @@ TEST_P(SchermPlaatjes, EveryPageAtBothSizes) {
 
 std::vector<std::string> SchermNamen() {
   std::vector<std::string> namen;
-  for (const TSchermRegistratie& s : ProgrammaSchermen()) namen.push_back(s.Naam);
+  TAangifte aangifte;  // only the names are asked for
+  for (const TSchermRegistratie& s : ProgrammaSchermen(aangifte)) namen.push_back(s.Naam);
   return namen;
 }
 

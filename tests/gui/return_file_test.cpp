@@ -30,7 +30,7 @@ class AangifteBestand : public test::GuiTest {
     ProgrammaVersieTekst = "1.6.1";
   }
   ~AangifteBestand() override {
-    WisAangifte();
+    aangifte.Wis();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
   }
@@ -114,7 +114,7 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   const std::string pad = map.file("kort.D21I");
   std::filesystem::resize_file(pad, 100);  // inside the texts
   const std::string bytes = test::ReadFileBytes(pad);
-  WisAangifte();
+  aangifte.Wis();
   HuidigBestand.clear();
 
   TfSchMain& h = Maak(Personalia());

@@ -264,8 +264,8 @@ TEST_F(ZoekenEnBladwijzers, OrganisingStartsWithNothingChosen) {
 
 TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
   TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
-                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
-                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+                       {"Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }},
+                       {"Historie", [this] { return std::make_unique<TfHistorie>(aangifte); }}});
   TekstZoeken(&h);
   ASSERT_TRUE(ZoekDlgExt1);
   TZoekDlgExt1& d = *ZoekDlgExt1;
@@ -287,8 +287,8 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
 // its cell, and so does every other cell, wherever the jump went.
 TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
   TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
-                       {"Schenking", [] { return std::make_unique<TfSchenking>(); }},
-                       {"Historie", [] { return std::make_unique<TfHistorie>(); }}});
+                       {"Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }},
+                       {"Historie", [this] { return std::make_unique<TfHistorie>(aangifte); }}});
   TfSchenking* schenking = nullptr;
   for (const auto& [naam, sf] : h.Navigatie->SubForms)
     if (!schenking) schenking = dynamic_cast<TfSchenking*>(sf);

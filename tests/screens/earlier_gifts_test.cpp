@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
@@ -29,8 +30,9 @@ namespace {
 using test::TestHoofd;
 using test::Verwerk;
 
-void Zet(int slot, const std::string& omschrijving, const std::string& datum, int waarde, int belasting) {
-  auto r = EerdereSchenkingen.Record(slot);
+void Zet(TAangifte& aangifte, int slot, const std::string& omschrijving, const std::string& datum, int waarde,
+         int belasting) {
+  auto r = aangifte.EerdereSchenkingen.Record(slot);
   r.Omschrijving1() = omschrijving;
   r.SchenkDatum() = datum;
   r.Waarde() = waarde;
@@ -40,13 +42,15 @@ void Zet(int slot, const std::string& omschrijving, const std::string& datum, in
 // The screen as the main form's current page; dialogs answered by `handelaar`.
 class HistorieTest : public ::testing::Test {
  protected:
+  // The program's return: the computation works on it.
+  TAangifte& aangifte = ProgrammaAangifte();
   void SetUp() override {
     BepaalSchermKlasse();
-    WisAangifte();
+    aangifte.Wis();
     HistorieNummer = 1;
     hoofd = std::make_unique<TestHoofd>();
     hoofd->show();
-    scherm = new TfHistorie(hoofd.get());
+    scherm = new TfHistorie(aangifte, hoofd.get());
     scherm->Create();
     ActieveNavigatie = &navigatie;
     navigatie.HuidigeSubForm = scherm;
@@ -59,7 +63,7 @@ class HistorieTest : public ::testing::Test {
     scherm->Destroy();
     delete scherm;
     hoofd.reset();
-    WisAangifte();
+    aangifte.Wis();
   }
   // Opens the dialog from the list's line and lets `doe` act on it.
   void Bewerk(int regel, std::function<void(THistorieDlg&)> doe) {
@@ -88,10 +92,12 @@ class HistorieTest : public ::testing::Test {
 };
 
 TEST(HistorieOverzicht, LinesAndTotalsAreAlignedByBlanks) {
-  WisAangifte();
-  Zet(3, "Schenking auto", "01032019", 12345, 678);
-  Zet(5, "", "", 1000, 0);
-  const THistorieOverzicht o = MaakHistorieOverzicht();
+  // A return of the test's own: nothing here computes.
+  TAangifte aangifte;
+  aangifte.Wis();
+  Zet(aangifte, 3, "Schenking auto", "01032019", 12345, 678);
+  Zet(aangifte, 5, "", "", 1000, 0);
+  const THistorieOverzicht o = MaakHistorieOverzicht(aangifte);
   EXPECT_EQ(o.Regels[2], " 3. Schenking auto" + std::string(25, ' ') + "01-03-2019" + std::string(7, ' ') + "12.345" +
                              std::string(9, ' ') + "678");
   EXPECT_EQ(o.Waarde, "      13.345");
@@ -101,15 +107,14 @@ TEST(HistorieOverzicht, LinesAndTotalsAreAlignedByBlanks) {
   EXPECT_EQ(o.Regels[19].substr(0, 4), "20. ");
   for (const auto& r : o.Regels) EXPECT_EQ(r.size(), 78u);
   // Twenty large values do not wrap round in the total.
-  for (int n = 1; n <= 20; ++n) Zet(n, "x", "", 2000000000, 0);
-  EXPECT_EQ(MaakHistorieOverzicht().Waarde, "40.000.000.000");
-  WisAangifte();
+  for (int n = 1; n <= 20; ++n) Zet(aangifte, n, "x", "", 2000000000, 0);
+  EXPECT_EQ(MaakHistorieOverzicht(aangifte).Waarde, "40.000.000.000");
 }
 
 TEST_F(HistorieTest, TheScreenListsTwentyLinesWithTotals) {
   EXPECT_EQ(scherm->BoxHistorie->count(), 20);
-  Zet(3, "Schenking auto", "01032019", 12345, 678);
-  Zet(5, "", "", 1000, 0);
+  Zet(aangifte, 3, "Schenking auto", "01032019", 12345, 678);
+  Zet(aangifte, 5, "", "", 1000, 0);
   scherm->BoxHistorie->setCurrentRow(7);
   scherm->VulHistorieLijst();
   EXPECT_EQ(Regel(2).substr(0, 18), " 3. Schenking auto");
@@ -126,7 +131,7 @@ TEST_F(HistorieTest, TheScreenListsTwentyLinesWithTotals) {
 }
 
 TEST_F(HistorieTest, EnterReleasedOpensTheSelectedRecordAndTheListFollowsIt) {
-  Zet(3, "Schenking auto", "01032019", 12345, 678);
+  Zet(aangifte, 3, "Schenking auto", "01032019", 12345, 678);
   scherm->VulHistorieLijst();
   std::string nummer;
   int geopend = 0;
@@ -172,15 +177,15 @@ TEST_F(HistorieTest, PgDnOnTheLastRecordStaysThere) {
 }
 
 TEST_F(HistorieTest, ATypedValueIsStoredBeforeSteppingAndShowsInTheList) {
-  Zet(3, "Schenking auto", "01032019", 12345, 678);
-  Zet(5, "", "", 1000, 0);
+  Zet(aangifte, 3, "Schenking auto", "01032019", 12345, 678);
+  Zet(aangifte, 5, "", "", 1000, 0);
   scherm->VulHistorieLijst();
   Bewerk(2, [&](THistorieDlg& d) {
     Typ(d.kgWaarde, "500");
     // The cell is still being edited: PgDn stores it first.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     Verwerk();
-    EXPECT_EQ(EerdereSchenkingen.Record(3).Waarde().Waarde(), 500);
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(3).Waarde().Waarde(), 500);
     EXPECT_EQ(Tekst(d.lSchenkNr), "Nr. 4");
     EXPECT_EQ(Regel(2), " 3. Schenking auto" + std::string(25, ' ') + "01-03-2019" + std::string(10, ' ') + "500" +
                             std::string(9, ' ') + "678");
@@ -189,12 +194,12 @@ TEST_F(HistorieTest, ATypedValueIsStoredBeforeSteppingAndShowsInTheList) {
     // The cells show record 4 now.
     EXPECT_EQ(d.kgOmschrijving->HaalCelTekst(0, 0).find_first_not_of(' '), std::string::npos);
   });
-  EXPECT_EQ(EerdereSchenkingen.Record(4).Waarde().Waarde(), 0);
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(4).Waarde().Waarde(), 0);
 }
 
 TEST_F(HistorieTest, TaxBorneByTheDonorShowsTheNote) {
-  EerdereSchenkingen.Record(2).VoorRekeningVan() = "s";
-  EerdereSchenkingen.Record(3).VoorRekeningVan() = "o";
+  aangifte.EerdereSchenkingen.Record(2).VoorRekeningVan() = "s";
+  aangifte.EerdereSchenkingen.Record(3).VoorRekeningVan() = "o";
   Bewerk(1, [&](THistorieDlg& d) {
     EXPECT_TRUE(d.NewLabel18->isVisible());
     EXPECT_EQ(d.NewLabel18->Caption(), "(S = Vrij van recht)");
@@ -205,7 +210,7 @@ TEST_F(HistorieTest, TaxBorneByTheDonorShowsTheNote) {
     Typ(d.kgVoorRekeningVan, "xS");
     d.bVorigeSchenking->click();
     Verwerk();
-    EXPECT_EQ(EerdereSchenkingen.Record(3).VoorRekeningVan().Waarde(), "s");
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(3).VoorRekeningVan().Waarde(), "s");
     EXPECT_EQ(Tekst(d.lSchenkNr), "Nr. 2");
     QDir().mkpath("screens");
     d.grab().save("screens/historie_dialoog.png");

@@ -5,11 +5,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/printouts/print_dialog.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/screens/change_announcement.h"
 #include "app/screens/gift_screen.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
@@ -45,14 +48,18 @@ class Navigatie : public TPaginaNavigatie {
 
 class GiftScreen : public ::testing::Test {
  protected:
+  // The program's return: the computation works on it.
+  TAangifte& aangifte = ProgrammaAangifte();
+  // The main window's listening: a change of the return marks it changed and runs the cycle.
+  TWijzigingsMelding melding{aangifte};
   void SetUp() override {
     BepaalSchermKlasse();
     MaakAangifteBlokken();
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
-    AangifteTeksten.Tekst(4) = "01062021";
+    aangifte.AangifteTeksten.Tekst(4) = "01062021";
     ActieveNavigatie = &nav;
-    nav.RegistreerSubForm("Schenking", [] { return std::make_unique<TfSchenking>(); }, nullptr);
+    nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }, nullptr);
     ASSERT_TRUE(nav.GaNaarSubForm("Schenking", {}, 0));
     sf = dynamic_cast<TfSchenking*>(nav.GeefSubForm("Schenking"));
     ASSERT_NE(sf, nullptr);
@@ -66,7 +73,7 @@ class GiftScreen : public ::testing::Test {
     nav.VernietigSubForms();
     ActieveNavigatie = nullptr;
     VarList().Leegmaken();
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
   static void Verwerk() {
@@ -112,7 +119,7 @@ class GiftScreen : public ::testing::Test {
 TEST_F(GiftScreen, AGiftTypedOnTheOverviewShowsItsTaxAtOnce) {
   Typ("kgSchenkingGeld", 0, "50000");
   Typ("kgTariefCat", 0, "a");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
   EXPECT_EQ(sf->Control<TKolomGrid>("kgTariefCat")->HaalCelTekst(0, 0), "A");
   EXPECT_EQ(Tekst("clOvzVrijstelling"), "6.604");
   EXPECT_EQ(Tekst("clOvzBelBedrag"), "43.396");
@@ -135,12 +142,12 @@ TEST_F(GiftScreen, TheBusinessAndSharesQuestionsExcludeEachOther) {
   NaarPagina(spOV);
   Kies("RgSchOndVermogen_JN", 1);
   Kies("RgSchAandelenAB_JN", 1);
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(17).Waarde(), "n");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(20).Waarde(), "j");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(17).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(20).Waarde(), "j");
   EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchOndVermogen_JN")->SelectedCh(), "n");
   Kies("RgSchOndVermogen_JN", 1);
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(17).Waarde(), "j");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(20).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(17).Waarde(), "j");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(20).Waarde(), "n");
   EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchAandelenAB_JN")->SelectedCh(), "n");
 }
 
@@ -170,9 +177,9 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   NaarPagina(spOZ);
   Typ("kgOnrZ_EigendomTeller", 0, "3");
   Typ("kgOnrZ_EigendomNoemer", 0, "2");
-  EXPECT_EQ(AangifteBedragen.Bedrag(72), 3);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(72), 3);
   EXPECT_EQ(Trim(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0)), "3");
-  EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), 100.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(aangifte.AangifteFactoren.Factor(0)), 100.0, 1e-9);
   // The dwelling questions follow the kind of real estate.
   TNewLabel* huur = nullptr;
   for (TNewLabel* l : sf->Pagina(spOZ)->findChildren<TNewLabel*>()) {
@@ -181,25 +188,65 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   ASSERT_NE(huur, nullptr);
   EXPECT_FALSE(huur->isEnabled());
   Kies("ergOnrZType_wlo", 0);
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(21).Waarde(), "w");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(21).Waarde(), "w");
   EXPECT_TRUE(huur->isEnabled());
 }
 
 TEST_F(GiftScreen, ExemptionMessagesOnTheOverview) {
-  AangifteTeksten.Tekst(23) = "15081990";
+  aangifte.AangifteTeksten.Tekst(23) = "15081990";
   Typ("kgTariefCat", 0, "c");
   EXPECT_EQ(Tekst("lblEenmaligWoningStudie"), "Vul in: woning of studie !");
   Kies("RgWoningStudie", 0);
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(16).Waarde(), "w");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(16).Waarde(), "w");
   EXPECT_EQ(Tekst("lblEenmaligOK"), "Kies S(tudie)  OF  kies voor categorie h !");
   EXPECT_EQ(Tekst("NewLabel122"), "Reeds besteed aan eigen woning");
+}
+
+// Every change reaches the update cycle through the return, once; an unchanged
+// value announces nothing.
+TEST_F(GiftScreen, AChangeIsAnnouncedOnceThroughTheReturn) {
+  int aankondigingen = 0;
+  const int luisteraar = aangifte.Luister([&] { ++aankondigingen; });
+  struct Stap {
+    const char* wat;
+    std::function<void()> doe;
+    int erbij;
+  };
+  const Stap stappen[] = {
+      {"an amount typed", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, 1},
+      {"the same amount again", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, 0},
+      {"a code typed", [&] { Typ("kgTariefCat", 0, "b"); }, 1},
+      {"a category label clicked", [&] {
+         NaarPagina(spVrij);
+         sf->CategorieLabelWidget(1)->Click();
+         Verwerk();
+       }, 1},
+  };
+  for (const Stap& s : stappen) {
+    GegevensGewijzigd = false;
+    const int voor = aankondigingen;
+    s.doe();
+    EXPECT_EQ(aankondigingen - voor, s.erbij) << s.wat;
+    EXPECT_EQ(GegevensGewijzigd, s.erbij > 0) << s.wat;
+  }
+  EXPECT_EQ(Tekst("lblTariefgroepVrijstelling"), "kindvrijstelling");
+  aangifte.StopLuisteren(luisteraar);
+}
+
+// The labels the cycle sets are found by name: a name the screen lacks stops a test run.
+TEST_F(GiftScreen, ALabelLookedUpByAMissingNameFails) {
+  EXPECT_NE(sf->Benoemd("NewLabel122"), nullptr);
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check stops debug builds only";
+#endif
+  EXPECT_DEATH(sf->Benoemd("NewLabel1222"), "geen control met deze naam");
 }
 
 TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   NaarPagina(spVrij);
   sf->CategorieLabelWidget(1)->Click();
   Verwerk();
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
   EXPECT_FALSE(sf->CategorieLabelWidget(1)->Transparent());
   EXPECT_EQ(sf->CategorieLabelWidget(1)->Color(), static_cast<TColor>(KleurHuidigeCategorie));
   EXPECT_TRUE(sf->CategorieLabelWidget(0)->Transparent());
@@ -207,15 +254,15 @@ TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   GegevensGewijzigd = false;
   QTest::mouseClick(sf->CategorieLabelWidget(0), Qt::LeftButton);
   Verwerk();
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "");
   EXPECT_FALSE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_TRUE(sf->CategorieLabelWidget(1)->Transparent());
   EXPECT_TRUE(GegevensGewijzigd);
 }
 
 TEST_F(GiftScreen, PeriodicBenefitValuesOnPagePu) {
-  AangifteTeksten.Tekst(23) = "15081990";
-  AangifteTeksten.Tekst(3) = "10031960";
+  aangifte.AangifteTeksten.Tekst(23) = "15081990";
+  aangifte.AangifteTeksten.Tekst(3) = "10031960";
   NaarPagina(spPU);
   Typ("kgPerUitkbedrag", 0, "1000");
   Typ("kgPerUitkBegindatum", 0, "01012021");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
 #include "app/screens/gift_steps.h"
@@ -15,25 +16,27 @@ namespace {
 
 class GiftSteps : public ::testing::Test {
  protected:
+  // The program's return: the computation works on it.
+  TAangifte& aangifte = ProgrammaAangifte();
   void SetUp() override {
     MaakAangifteBlokken();
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
     Tekst(4) = "01062021";
   }
   void TearDown() override {
-    WisAangifte();
+    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
-  static TShortStringRef Tekst(int k) { return AangifteTeksten.Tekst(k); }
-  static TShortStringRef Antw(int k) { return AangifteAntwoorden.Antwoord(k); }
-  static TInt32Ref Bd(int offset) { return AangifteBedragen.Bedrag(offset); }
+  TShortStringRef Tekst(int k) { return aangifte.AangifteTeksten.Tekst(k); }
+  TShortStringRef Antw(int k) { return aangifte.AangifteAntwoorden.Antwoord(k); }
+  TInt32Ref Bd(int offset) { return aangifte.AangifteBedragen.Bedrag(offset); }
   // One update cycle on the page: page step, common step, after-step.
   TSchenkingWeergave Cyclus(int pagina) {
     TSchenkingWeergave w;
-    SchenkingPaginaStap(pagina, w);
-    SchenkingGemeenschappelijkeStap(w);
-    SchenkingNaBijwerkenStap(pagina, w);
+    SchenkingPaginaStap(aangifte, pagina, w);
+    SchenkingGemeenschappelijkeStap(aangifte, w);
+    SchenkingNaBijwerkenStap(aangifte, pagina, w);
     return w;
   }
 };
@@ -74,7 +77,7 @@ TEST_F(GiftSteps, OverviewLabelsNameThePurposeOfTheOneTimeExemption) {
   for (const auto& g : gevallen) {
     Antw(16) = g.doel;
     TSchenkingWeergave w;
-    SchenkingPaginaStap(spOverzicht, w);
+    SchenkingPaginaStap(aangifte, spOverzicht, w);
     EXPECT_EQ(w.ReedsBesteedTekst, g.reeds) << g.doel;
     EXPECT_EQ(w.NogTeBestedenTekst, g.nog) << g.doel;
   }
@@ -98,7 +101,7 @@ TEST_F(GiftSteps, TheBusinessOrSharesQuestionAnsweredYesLastWins) {
   EXPECT_EQ(Antw(17).Waarde(), "j");
   EXPECT_EQ(Antw(20).Waarde(), "n");
   // A new return keeps what was chosen last (the flags live for the run).
-  WisAangifte();
+  aangifte.Wis();
   EXPECT_TRUE(OVGekozen);
   EXPECT_FALSE(ABGekozen);
 }
@@ -112,10 +115,10 @@ TEST_F(GiftSteps, CompanyNumberIsCheckedOnPageOvOnly) {
     Tekst(61) = g.nummer;
     TSchenkingWeergave w = Cyclus(spOV);
     EXPECT_EQ(w.BsnRsinFout, g.fout) << g.nummer;
-    EXPECT_EQ(SchenkingPaginaMagVerlaten(spOV), !g.fout) << g.nummer;
+    EXPECT_EQ(SchenkingPaginaMagVerlaten(aangifte, spOV), !g.fout) << g.nummer;
     for (int p = 0; p < AantalSchenkingPaginas; ++p) {
       if (p != spOV) {
-        EXPECT_TRUE(SchenkingPaginaMagVerlaten(p)) << p;
+        EXPECT_TRUE(SchenkingPaginaMagVerlaten(aangifte, p)) << p;
       }
     }
   }
@@ -137,13 +140,13 @@ TEST_F(GiftSteps, BusinessReliefLabelsFollowThePossessionRequirement) {
   EXPECT_FALSE(w.AlarmBorMag);
   EXPECT_TRUE(w.VrijstellingBor);
   EXPECT_TRUE(w.LatentieEvenredigEnabled);
-  BedrijfsopvolgingData.Bedrag(168) = 10;
+  aangifte.BedrijfsopvolgingData.Bedrag(168) = 10;
   Antw(31) = "j";
   w = Cyclus(spOV);
   EXPECT_FALSE(w.LatentieEvenredigEnabled);
   EXPECT_TRUE(w.TekstLatentieEnabled);
   // A business value without either question answered "j" draws the question as a heading.
-  BedrijfsopvolgingData.Bedrag(0) = 5000;
+  aangifte.BedrijfsopvolgingData.Bedrag(0) = 5000;
   w = Cyclus(spOV);
   EXPECT_TRUE(w.OndVermSubKop);
   Antw(17) = "j";
@@ -167,7 +170,7 @@ TEST_F(GiftSteps, OwnershipFractionBecomesAPercentage) {
     Bd(72) = g.noemer;
     Cyclus(spOZ);
     EXPECT_EQ(Bd(72), g.nieuweNoemer) << g.teller << "/" << g.noemer;
-    EXPECT_NEAR(static_cast<double>(AangifteFactoren.Factor(0)), static_cast<double>(g.procent), 1e-9)
+    EXPECT_NEAR(static_cast<double>(aangifte.AangifteFactoren.Factor(0)), static_cast<double>(g.procent), 1e-9)
         << g.teller << "/" << g.noemer;
   }
 }
@@ -188,14 +191,14 @@ TEST_F(GiftSteps, RealEstateCountryCodeNameAndBareOwnership) {
       {"ZZZ", "", "ZZZ", false, "", 0},
   };
   for (const auto& g : gevallen) {
-    VermogensGroepen.Regel(1, 8) = g.code;
-    VermogensGroepen.Regel(1, 6) = g.naamVooraf;
+    aangifte.VermogensGroepen.Regel(1, 8) = g.code;
+    aangifte.VermogensGroepen.Regel(1, 6) = g.naamVooraf;
     Bd(256) = 77;
     Cyclus(spOZ);
-    EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), g.codeNa) << g.code;
-    EXPECT_EQ(!VermogensGroepen.Regel(1, 6).Waarde().empty(), g.naamGevuld) << g.code;
+    EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 8).Waarde(), g.codeNa) << g.code;
+    EXPECT_EQ(!aangifte.VermogensGroepen.Regel(1, 6).Waarde().empty(), g.naamGevuld) << g.code;
     if (g.naamNa) {
-      EXPECT_EQ(VermogensGroepen.Regel(1, 6).Waarde(), g.naamNa) << g.code;
+      EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 6).Waarde(), g.naamNa) << g.code;
     }
     EXPECT_EQ(Bd(256), g.bedrag256) << g.code;
   }
@@ -257,7 +260,7 @@ TEST_F(GiftSteps, ExemptionCodeMessagesOfTheOneTimeExemption) {
       {"a", "", "15081990", "", 0, "", "", ""},
   };
   for (const auto& g : gevallen) {
-    WisAangifte();
+    aangifte.Wis();
     Tekst(4) = "01062021";
     Antw(12) = g.code;
     Antw(16) = g.doel;
@@ -266,11 +269,11 @@ TEST_F(GiftSteps, ExemptionCodeMessagesOfTheOneTimeExemption) {
     Bd(40) = 10000;
     Bd(408) = g.besteed;
     TSchenkingWeergave w;
-    SchenkingPaginaStap(spOverzicht, w);
-    SchenkingGemeenschappelijkeStap(w);
+    SchenkingPaginaStap(aangifte, spOverzicht, w);
+    SchenkingGemeenschappelijkeStap(aangifte, w);
     // The computation fills amount 412 from 408 and 268 on its first pass.
     if (g.besteed) {
-      SchenkingGemeenschappelijkeStap(w);
+      SchenkingGemeenschappelijkeStap(aangifte, w);
     }
     const std::string geval = std::string(g.code) + "/" + g.doel + "/" + g.geboren;
     EXPECT_EQ(Antw(16).Waarde(), g.doelNa) << geval;
@@ -328,7 +331,7 @@ TEST_F(GiftSteps, CapitalisationInputsAreClearedOutsideTheOverviewAndPeriodicPag
     KapitalisatieGegevens.Duur = 3;
     KapitalisatieGegevens.Afhankelijk = "1";
     TSchenkingWeergave w;
-    SchenkingNaBijwerkenStap(p, w);
+    SchenkingNaBijwerkenStap(aangifte, p, w);
     const bool gewist = p == spEffecten;
     EXPECT_EQ(KapitalisatieGegevens.Bedrag == 0, gewist) << p;
     EXPECT_EQ(KapitalisatieGegevens.Afhankelijk.empty(), gewist) << p;
@@ -339,12 +342,12 @@ TEST_F(GiftSteps, CapitalisationInputsAreClearedOutsideTheOverviewAndPeriodicPag
 TEST_F(GiftSteps, CountryCodesAreNormalisedAfterEveryCycle) {
   Tekst(136) = "nl";
   Tekst(140) = "ned";
-  VermogensGroepen.Regel(1, 8) = "deu";
+  aangifte.VermogensGroepen.Regel(1, 8) = "deu";
   TSchenkingWeergave w;
-  SchenkingNaBijwerkenStap(spBelasting, w);
+  SchenkingNaBijwerkenStap(aangifte, spBelasting, w);
   EXPECT_EQ(Tekst(136).Waarde(), "NLD");
   EXPECT_EQ(Tekst(140).Waarde(), "NLD");
-  EXPECT_EQ(VermogensGroepen.Regel(1, 8).Waarde(), "DEU");
+  EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 8).Waarde(), "DEU");
 }
 
 TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
@@ -360,7 +363,7 @@ TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
   for (const auto& g : gevallen) {
     Antw(12) = g.code;
     TSchenkingWeergave w;
-    SchenkingNaBijwerkenStap(spVrij, w);
+    SchenkingNaBijwerkenStap(aangifte, spVrij, w);
     EXPECT_EQ(w.HuidigeCategorie, g.label) << g.code;
     EXPECT_EQ(w.TariefgroepVrijstelling, g.tekst) << g.code;
     EXPECT_EQ(w.AndereVrijstellingEnabled, g.ander) << g.code;
@@ -370,12 +373,12 @@ TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
   EXPECT_EQ(CategorieLabel("A"), 1);
   Tekst(30) = "samenwonend";
   TSchenkingWeergave w;
-  SchenkingNaBijwerkenStap(spVrij, w);
+  SchenkingNaBijwerkenStap(aangifte, spVrij, w);
   EXPECT_TRUE(w.Samenwonend);
 }
 
 TEST_F(GiftSteps, AReturnIsStillDueForAnEarlierGiftOfThisYearWithoutReturnDate) {
-  TEerdereSchenkingRef r = EerdereSchenkingen.Record(1);
+  TEerdereSchenkingRef r = aangifte.EerdereSchenkingen.Record(1);
   const struct {
     int eerder;
     const char* datum;
@@ -392,7 +395,7 @@ TEST_F(GiftSteps, AReturnIsStillDueForAnEarlierGiftOfThisYearWithoutReturnDate) 
     r.DatumAangifte() = g.aangifte;
     Bd(4) = g.eerder;
     TSchenkingWeergave w;
-    SchenkingNaBijwerkenStap(spOverzicht, w);
+    SchenkingNaBijwerkenStap(aangifte, spOverzicht, w);
     EXPECT_EQ(w.NogAangifteTeDoen, g.tonen) << g.datum << " " << g.aangifte;
   }
 }

@@ -8,6 +8,8 @@
 
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
+#include "app/return/aangifte.h"
+#include "app/screens/change_announcement.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "support/fake_presenter.h"
@@ -23,13 +25,15 @@ using test::TempDir;
 
 class PersonaliaStappen : public ::testing::Test {
  protected:
+  // The program's return: the computation works on it.
+  TAangifte& aangifte = ProgrammaAangifte();
   void SetUp() override {
     MaakAangifteBlokken();
-    WisAangifte();
+    aangifte.Wis();
     HuidigBelastingkantoor = 0;
   }
   void TearDown() override { GeefAangifteBlokkenVrij(); }
-  static TShortStringRef T(int k) { return AangifteTeksten.Tekst(k); }
+  TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
 };
 
 TEST_F(PersonaliaStappen, GiftDateIsKeptInsideTheTaxYear) {
@@ -44,13 +48,13 @@ TEST_F(PersonaliaStappen, GiftDateIsKeptInsideTheTaxYear) {
   for (int pagina : {pgOntvanger, pgSchenker}) {
     for (const Geval& g : gevallen) {
       T(4) = g.ingevoerd;
-      PersonaliaVoorBijwerken(pagina);
+      PersonaliaVoorBijwerken(pagina, aangifte);
       EXPECT_EQ(T(4).Waarde(), g.verwacht) << g.ingevoerd << " page " << pagina;
     }
   }
   // Other pages leave the date alone.
   T(4) = "05012022";
-  PersonaliaVoorBijwerken(pgContactpersoon);
+  PersonaliaVoorBijwerken(pgContactpersoon, aangifte);
   EXPECT_EQ(T(4).Waarde(), "05012022");
 }
 
@@ -67,13 +71,13 @@ TEST_F(PersonaliaStappen, PostcodesAreUpperCasedWithoutBlanksOnTheirOwnPage) {
   };
   for (const Geval& g : gevallen) {
     T(g.slot) = g.ingevoerd;
-    PersonaliaVoorBijwerken(g.pagina);
+    PersonaliaVoorBijwerken(g.pagina, aangifte);
     EXPECT_EQ(T(g.slot).Waarde(), g.verwacht) << g.ingevoerd;
   }
   EXPECT_EQ(NormPostcode("\xE9t 12-a"), "T12A");
   // The recipient's page does not touch the contact's postcode.
   T(57) = "1234 ab";
-  PersonaliaVoorBijwerken(pgOntvanger);
+  PersonaliaVoorBijwerken(pgOntvanger, aangifte);
   EXPECT_EQ(T(57).Waarde(), "1234 ab");
 }
 
@@ -95,30 +99,30 @@ TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfter
       {"NLD", "Holland", "Holland", "NLD", "Holland"},
   };
   for (const Geval& g : gevallen) {
-    WisAangifte();
+    aangifte.Wis();
     T(21) = g.code;
     T(24) = g.naam;
-    PersonaliaVoorBijwerken(pgOntvanger);
+    PersonaliaVoorBijwerken(pgOntvanger, aangifte);
     EXPECT_EQ(T(24).Waarde(), g.naamVoor) << g.code;
-    PersonaliaNaBijwerken(pgOntvanger);
+    PersonaliaNaBijwerken(pgOntvanger, aangifte);
     EXPECT_EQ(T(21).Waarde(), g.codeNa) << g.code;
-    PersonaliaVoorBijwerken(pgOntvanger);
+    PersonaliaVoorBijwerken(pgOntvanger, aangifte);
     EXPECT_EQ(T(24).Waarde(), g.naamDaarna) << g.code;
   }
 
   // The donor's and the contact's pairs, each on its own page.
-  WisAangifte();
+  aangifte.Wis();
   T(11) = "ned";
   T(5) = "bel";
-  PersonaliaVoorBijwerken(pgSchenker);
-  PersonaliaNaBijwerken(pgSchenker);
+  PersonaliaVoorBijwerken(pgSchenker, aangifte);
+  PersonaliaNaBijwerken(pgSchenker, aangifte);
   EXPECT_EQ(T(11).Waarde(), "NLD");
   EXPECT_EQ(T(26).Waarde(), "");
-  PersonaliaVoorBijwerken(pgContactpersoon);
+  PersonaliaVoorBijwerken(pgContactpersoon, aangifte);
   EXPECT_EQ(T(26).Waarde(), LandNaam("BEL"));
   EXPECT_FALSE(T(26).IsLeeg());
   // The contact's code is not normalised.
-  PersonaliaNaBijwerken(pgContactpersoon);
+  PersonaliaNaBijwerken(pgContactpersoon, aangifte);
   EXPECT_EQ(T(5).Waarde(), "bel");
 }
 
@@ -126,21 +130,21 @@ TEST_F(PersonaliaStappen, AgeLabelsFollowTheBirthDatesAndTheGiftDate) {
   T(23) = "15081990";
   T(4) = "01062021";
   T(29) = "02021985";
-  AangifteBedragen.Bedrag(120) = 30;
-  AangifteBedragen.Bedrag(124) = 36;
-  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger);
+  aangifte.AangifteBedragen.Bedrag(120) = 30;
+  aangifte.AangifteBedragen.Bedrag(124) = 36;
+  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_TRUE(w.Leeftijd3Zichtbaar);
   EXPECT_EQ(w.Leeftijd3, "Leeftijd = 30");
   EXPECT_TRUE(w.Leeftijd4Zichtbaar);
   EXPECT_EQ(w.Leeftijd4, "Leeftijd = 36");
   EXPECT_TRUE(w.RelatieLabelsActief);
 
-  AangifteBedragen.Bedrag(120) = 0;
-  EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger).Leeftijd3, "Leeftijd = 0  Datum schenking onbekend ?");
+  aangifte.AangifteBedragen.Bedrag(120) = 0;
+  EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger, aangifte).Leeftijd3, "Leeftijd = 0  Datum schenking onbekend ?");
 
   T(23) = "";
   T(29) = "";
-  w = PersonaliaNaBijwerken(pgOntvanger);
+  w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_FALSE(w.Leeftijd3Zichtbaar);
   EXPECT_FALSE(w.Leeftijd4Zichtbaar);
   EXPECT_FALSE(w.RelatieLabelsActief);
@@ -159,45 +163,45 @@ TEST_F(PersonaliaStappen, PartnerTariffQuestionOnlyForOtherOrFormerPartnerWithAB
   for (const Geval& g : gevallen) {
     T(23) = g.geboren;
     T(30) = g.relatie;
-    EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger).PartnerTariefZichtbaar, g.zichtbaar) << g.relatie;
+    EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger, aangifte).PartnerTariefZichtbaar, g.zichtbaar) << g.relatie;
   }
 }
 
 TEST_F(PersonaliaStappen, NumberLabelsAndEnabledLabelsPerPage) {
   // Recipient: the own number always checked, the partner's only when filled.
   T(22) = "123456782";
-  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger);
+  TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_FALSE(w.FoutSofi3);
   EXPECT_FALSE(w.FoutSofi4);
   T(22) = "123456789";
   T(28) = "123456789";
-  w = PersonaliaNaBijwerken(pgOntvanger);
+  w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_TRUE(w.FoutSofi3);
   EXPECT_TRUE(w.FoutSofi4);
   T(22) = "";
-  EXPECT_TRUE(PersonaliaNaBijwerken(pgOntvanger).FoutSofi3);
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgOntvanger, aangifte).FoutSofi3);
 
   // Donor.
   T(2) = "111222333";
   T(8) = "";
-  w = PersonaliaNaBijwerken(pgSchenker);
+  w = PersonaliaNaBijwerken(pgSchenker, aangifte);
   EXPECT_FALSE(w.FoutSofi1);
   EXPECT_FALSE(w.FoutSofi2);
   EXPECT_FALSE(w.PartnerSchenkerActief);
   T(7) = "A. de Vries";
   T(8) = "12345";
-  w = PersonaliaNaBijwerken(pgSchenker);
+  w = PersonaliaNaBijwerken(pgSchenker, aangifte);
   EXPECT_TRUE(w.FoutSofi2);
   EXPECT_TRUE(w.PartnerSchenkerActief);
 
   // Deed and contact follow their answers.
-  EXPECT_FALSE(PersonaliaNaBijwerken(pgAkte).AkteLabelsActief);
-  AangifteAntwoorden.Antwoord(15) = "j";
-  EXPECT_TRUE(PersonaliaNaBijwerken(pgAkte).AkteLabelsActief);
-  AangifteAntwoorden.Antwoord(1) = "j";
-  EXPECT_FALSE(PersonaliaNaBijwerken(pgContactpersoon).ContactLabelsActief);
-  AangifteAntwoorden.Antwoord(1) = "n";
-  EXPECT_TRUE(PersonaliaNaBijwerken(pgContactpersoon).ContactLabelsActief);
+  EXPECT_FALSE(PersonaliaNaBijwerken(pgAkte, aangifte).AkteLabelsActief);
+  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgAkte, aangifte).AkteLabelsActief);
+  aangifte.AangifteAntwoorden.Antwoord(1) = "j";
+  EXPECT_FALSE(PersonaliaNaBijwerken(pgContactpersoon, aangifte).ContactLabelsActief);
+  aangifte.AangifteAntwoorden.Antwoord(1) = "n";
+  EXPECT_TRUE(PersonaliaNaBijwerken(pgContactpersoon, aangifte).ContactLabelsActief);
 }
 
 TEST_F(PersonaliaStappen, ApvRsinIsCheckedOnlyWhenFilled) {
@@ -206,9 +210,9 @@ TEST_F(PersonaliaStappen, ApvRsinIsCheckedOnlyWhenFilled) {
     bool fout;
   };
   for (const Geval& g : {Geval{"123456789", true}, Geval{"123456782", false}, Geval{"", false}, Geval{"12", true}}) {
-    VermogensGroepen.Regel(4, 10) = g.rsin;
-    EXPECT_EQ(ApvRsinFout(), g.fout) << g.rsin;
-    EXPECT_EQ(PersonaliaVoorBijwerken(pgAPV), g.fout) << g.rsin;
+    aangifte.VermogensGroepen.Regel(4, 10) = g.rsin;
+    EXPECT_EQ(ApvRsinFout(aangifte), g.fout) << g.rsin;
+    EXPECT_EQ(PersonaliaVoorBijwerken(pgAPV, aangifte), g.fout) << g.rsin;
   }
 }
 
@@ -236,22 +240,22 @@ class PersonaliaBestand : public PersonaliaStappen {
 TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
   T(23) = "15081990";
   T(4) = "01062021";
-  AangifteBedragen.Bedrag(192) = Belastingkantoren()[4].Nummer;
+  aangifte.AangifteBedragen.Bedrag(192) = Belastingkantoren()[4].Nummer;
   ASSERT_TRUE(SchrijfPersonalia(Naam("r1")));
-  WisAangifte();
-  LeesPersonalia(Naam("r1"));
+  aangifte.Wis();
+  LeesPersonalia(Naam("r1"), aangifte);
   EXPECT_EQ(T(23).Waarde(), "15081990");
   EXPECT_EQ(HuidigBelastingkantoor, ZoekBelastingkantoor(Belastingkantoren()[4].Nummer));
   EXPECT_GT(HuidigBelastingkantoor, 0);
   // Computed on reading.
-  EXPECT_EQ(AangifteBedragen.Bedrag(120), 30);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(120), 30);
 
   // No office, or one the table does not know: none.
   for (std::int32_t nummer : {0, -5, 987654}) {
-    AangifteBedragen.Bedrag(192) = nummer;
+    aangifte.AangifteBedragen.Bedrag(192) = nummer;
     ASSERT_TRUE(SchrijfPersonalia(Naam("r2")));
     HuidigBelastingkantoor = 7;
-    LeesPersonalia(Naam("r2"));
+    LeesPersonalia(Naam("r2"), aangifte);
     EXPECT_EQ(HuidigBelastingkantoor, 0) << nummer;
   }
 }
@@ -259,20 +263,22 @@ TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
 TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
   test::WriteFileBytes(Naam("kort.D21I"), "abc");
   try {
-    LeesPersonalia(Naam("kort"));
+    LeesPersonalia(Naam("kort"), aangifte);
     FAIL() << "no EOpenFout";
   } catch (const EOpenFout& e) {
     // The reason names the file and what is wrong with it.
     EXPECT_EQ(std::string(e.what()), "Het bestand " + Naam("kort.D21I") +
                                          " is geen goed aangiftebestand: tekst 1 is beschadigd (langer dan 40 tekens).");
   }
-  EXPECT_THROW(LeesPersonalia(Naam("bestaat-niet")), EOpenFout);
+  EXPECT_THROW(LeesPersonalia(Naam("bestaat-niet"), aangifte), EOpenFout);
   EXPECT_FALSE(SchrijfPersonalia(Naam("geen-map/x")));
 }
 
 // The copy buttons.
 class PersonaliaKantoor : public PersonaliaStappen {
  protected:
+  // The main window's listening: a change of the return marks it changed.
+  TWijzigingsMelding melding_{aangifte};
   void SetUp() override {
     PersonaliaStappen::SetUp();
     KantoorGegevens = TKantoorGegevens{};
@@ -303,7 +309,7 @@ class PersonaliaKantoor : public PersonaliaStappen {
 
 TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(true));
+  ASSERT_TRUE(KopieerUitKantoor(true, aangifte));
   EXPECT_EQ(T(50).Waarde(), "J.");
   EXPECT_EQ(T(52).Waarde(), "Jansen");
   EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
@@ -317,7 +323,7 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
 
 TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(false));
+  ASSERT_TRUE(KopieerUitKantoor(false, aangifte));
   EXPECT_EQ(T(50).Waarde(), "");
   EXPECT_EQ(T(51).Waarde(), "");
   EXPECT_EQ(T(52).Waarde(), "Kantoor Jansen");
@@ -326,14 +332,14 @@ TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
 }
 
 TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
-  const auto ongewijzigd = [] {
+  const auto ongewijzigd = [this] {
     EXPECT_EQ(T(50).Waarde(), "J.");
     EXPECT_EQ(T(52).Waarde(), "Jansen");
     for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;
     EXPECT_FALSE(GegevensGewijzigd);
   };
   // No office file: said so, nothing copied.
-  EXPECT_FALSE(KopieerUitKantoor(false));
+  EXPECT_FALSE(KopieerUitKantoor(false, aangifte));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst, "Er zijn geen kantoorgegevens gevonden.");
@@ -348,7 +354,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
   tekst.replace(pos, tekst.find("\r\n", pos) - pos, "x1");
   test::WriteFileBytes(map_.file("Kant2021"), tekst);
   meldingen_->getoond.clear();
-  EXPECT_FALSE(KopieerUitKantoor(true));
+  EXPECT_FALSE(KopieerUitKantoor(true, aangifte));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("Het kantoorbestand ", 0), 0u) << meldingen_->getoond[0].tekst;

@@ -12,6 +12,7 @@
 
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
+#include "app/screens/change_announcement.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/binding_list.h"
@@ -60,6 +61,8 @@ void Verwerk() {
 
 class PersonaliaScherm : public ::testing::Test {
  protected:
+  // The main window's listening to the program's return: a change marks it changed.
+  TWijzigingsMelding melding{ProgrammaAangifte()};
   void SetUp() override {
     BepaalSchermKlasse();
     ZetJaarTeksten("2020", "2021", "2022", "2019");

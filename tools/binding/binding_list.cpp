@@ -198,6 +198,12 @@ void MeldWaardeGewijzigd(Integer nummer) {
   HuidigForm->Bericht(bericht);
 }
 
+void GegevensWijzigingVerwerken(Integer nummer) {
+  GegevensGewijzigd = true;
+  GewijzigdSindsCyclus = true;
+  MeldWaardeGewijzigd(nummer);
+}
+
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres) {
   if (ToonBezig || !grid.KanInvoer() || celAdres.WParam == GeenHuidigeCel) return;
   WaardeTeruggelezen = false;

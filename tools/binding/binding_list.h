@@ -2,8 +2,9 @@
 // The one binding list of the program: each entry ties a program variable to a
 // data control. A form fills it when it becomes the active data form; the update
 // cycle pushes every variable into its control; a control the user changed has
-// its value read back, which stores it, marks the data modified and tells the
-// current form with message 1428.
+// its value read back, which stores it and announces the change: through the data's
+// owner when one listens (WaardeGewijzigdMelder), else by marking the data modified
+// and telling the current form with VM_WAARDEGEWIJZIGD.
 //
 // The binding number of an entry is the index at which it was added, except for
 // grid cells, whose number is the cell's field number. Screens bind the cells of
@@ -128,9 +129,12 @@ void ToonAlleWaarden(bool alles = true);
 void LeesWaarde(const TTransClass& entry);
 // Entry point for a control after the user changed it.
 void LeesWaardeTerug(Integer nummer, const IDataControl* control);
-// Sends message 1428 to the current form. Raises std::out_of_range for a
+// Sends VM_WAARDEGEWIJZIGD to the current form. Raises std::out_of_range for a
 // number outside 0..65535.
 void MeldWaardeGewijzigd(Integer nummer);
+// A change of the data: marks it changed since the save and since the cycle, then
+// MeldWaardeGewijzigd, which runs the current form's update cycle.
+void GegevensWijzigingVerwerken(Integer nummer);
 // Sends the focus back to a grid cell whose input was refused; `celAdres` is the
 // go-to-cell message the grid built for it.
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres);

@@ -200,9 +200,11 @@ void LeesWaarde(const TTransClass& entry) {
       return;
   }
   if (!BewaarVerschil(entry, rec)) return;
-  GegevensGewijzigd = true;
-  GewijzigdSindsCyclus = true;
-  MeldWaardeGewijzigd(entry.Nummer);
+  if (WaardeGewijzigdMelder) {
+    WaardeGewijzigdMelder(entry.Nummer);
+  } else {
+    GegevensWijzigingVerwerken(entry.Nummer);
+  }
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {

@@ -9,5 +9,6 @@ bool GegevensGewijzigd = false;
 bool WaardeTeruggelezen = true;
 bool GewijzigdSindsCyclus = true;
 bool WijzigingMelden = true;
+std::function<void(std::int32_t nummer)> WaardeGewijzigdMelder;
 
 }  // namespace vyn

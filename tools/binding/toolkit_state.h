@@ -2,6 +2,7 @@
 // The few process-wide flags that the binding list shares with the layers above.
 // Plain variables of the GUI thread: never touched from another thread.
 #include <cstdint>
+#include <functional>
 
 namespace vyn {
 
@@ -24,5 +25,9 @@ extern bool WaardeTeruggelezen;
 extern bool GewijzigdSindsCyclus;
 // MeldWaardeGewijzigd sends its message.
 extern bool WijzigingMelden;
+// Told of every value the user changed through a binding, with the binding's number.
+// The owner of the data sets it to announce the change through that data; unset, the
+// change goes straight to GegevensWijzigingVerwerken.
+extern std::function<void(std::int32_t nummer)> WaardeGewijzigdMelder;
 
 }  // namespace vyn

@@ -95,9 +95,9 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
 
   // A message sent or posted to the form.
   void Bericht(TBericht& bericht) override;
-  // The first show: initialiseer and 1448 once.
+  // The first show: initialiseer and VM_EERSTETOON once.
   virtual void DoShow();
-  // Closing: the platform's answer in, 1449 when it allows and the form was shown.
+  // Closing: the platform's answer in, VM_MAGSLUITEN when it allows and the form was shown.
   virtual bool CloseQuery(bool magSluiten);
   virtual void Activate();
   // A message of that id with parameters 0 to every control.
@@ -148,7 +148,7 @@ class TVynBasisForm : public TVynForm {
   bool RondInvoerAf();
   void UpdateControls();
   void BepaalTeFocussenControl();
-  // Focus request 1436.
+  // The focus request VM_ZETFOCUS.
   void ZetFocus();
   // The focus sink got the focus: passes it on; true when it did.
   bool DummyKrijgtFocus();

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator window: a small modal tool window around TRekenKern. Opened
 // with F5, from the menu or by an operator key in an amount cell; "Plak" hands
-// the result to the cell's grid through message 1432.
+// the result to the cell's grid through VM_REKENUITKOMST.
 #include <QDialog>
 #include <map>
 #include <string>

@@ -61,7 +61,7 @@ class TRekenKern {
   void ZetWetenschappelijk(bool aan);  // the check box: WisAlles
 
   // ---- openers ----
-  // The target of message 1432; held weakly: a target that is gone gets nothing.
+  // The target of VM_REKENUITKOMST; held weakly: a target that is gone gets nothing.
   void ZetDoel(QObject* doel);
   bool HeeftDoel() const { return heeftDoel_; }
   QObject* Doel() const { return doel_.data(); }

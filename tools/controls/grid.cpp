@@ -467,7 +467,7 @@ bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tek
   rekenmachine.ZetDoel(&grid_);
   rekenmachine.Kern().StartMetWaarde(bewerking, Trim(tekst));
   if (ToonModaal(rekenmachine) != QDialog::Accepted) return false;
-  // The result arrives through the grid (1432). A text cell keeps its text, to which it is added.
+  // The result arrives through the grid (VM_REKENUITKOMST). A text cell keeps its text, to which it is added.
   // A result of 0 is not handed over: the cell keeps what it was being given, so that what it
   // shows is what Enter or a move then stores.
   TvalType soort{};

@@ -125,9 +125,9 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
     (void)kolom, (void)rij, (void)rect, (void)state;
   }
 
-  // Messages posted or sent to the grid (1426, 1436, and the typed grid's own).
+  // Messages posted or sent to the grid (VM_GANAARCEL, VM_ZETFOCUS, and the typed grid's own).
   void Bericht(TBericht& b) override { TGridKern::Bericht(b); }
-  // Focuses the grid, then posts 1436 to it.
+  // Focuses the grid, then posts VM_ZETFOCUS to it.
   void SetFocus();
   // A double click on the grid (also a quick second click on its editor).
   void DubbelKlik() {

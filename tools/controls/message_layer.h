@@ -63,7 +63,7 @@ void GaNaarVolgendeControl(QWidget* form, bool vorige);
 void ZendVolgendeControl(QWidget* control, bool vorige);
 void PostVolgendeControl(QWidget* control, bool vorige);
 
-// Message 1442 to the current form: wParam is the entered widget.
+// VM_CONTROLBETREDEN to the current form: wParam is the entered widget.
 void AnnonceerControl(QWidget* control);
 
 // A focus change that enters or leaves a control: within a window, not a

@@ -155,7 +155,7 @@ void TVynHoofdForm::BouwVyn() {
     BouwBoom();
     ControleerScherm();
     // The first screen is built now; the others follow one by one through
-    // message 1438 once the window is on screen (EersteKeerGetekend), so the
+    // VM_MAAKSUBFORMS once the window is on screen (EersteKeerGetekend), so the
     // window appears without waiting for screens nobody looks at yet.
     if (Navigatie) {
       Navigatie->UitgesteldMaken = true;

@@ -111,7 +111,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
 
   // --- Virtual operations ---
   // The window has been painted for the first time: the screens not made
-  // yet are made now, one per message 1438.
+  // yet are made now, one per VM_MAAKSUBFORMS.
   void EersteKeerGetekend();
   // A sub-form has just been made (the navigation's PasOpmaakToe).
   void NieuweSubForm(TVynSubForm& sf);
@@ -370,7 +370,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   bool printerOpen_ = false;  // KiesHuidigePrinter ran; the print system not asked yet
   std::string gewenstePrinter_;
   bool opmaakBekend_ = false;  // scheme and font applied at start-up
-  bool restGepland_ = false;   // message 1438 posted for the screens not made yet
+  bool restGepland_ = false;   // VM_MAAKSUBFORMS posted for the screens not made yet
 };
 
 }  // namespace vyn

@@ -137,7 +137,7 @@ void TVynSubFormVenster::SetFocus() {
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == this || isAncestorOf(focus)) && vormdetail::DataControlVan(focus, this)) return;
   // No control of the form has the focus: the first bound one that can take it
-  // gets it, else the focus sink (what request 1436 does with an empty target).
+  // gets it, else the focus sink (what VM_ZETFOCUS does with an empty target).
   ZetFocusDoel(nullptr);
   IDataControl* doel = VarList().EersteFocusControl();
   IDataControl* kan = nullptr;

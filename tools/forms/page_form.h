@@ -39,13 +39,13 @@ class TNotebookAdapter : public INotebook {
   QPointer<TVynNb> nb_;
 };
 
-// Message 1443: lParam points to this record; the answer is CalcLabelTerugroep's.
+// VM_CALCLABELTERUGROEP: lParam points to this record; the answer is CalcLabelTerugroep's.
 struct TCalcLabelTerugroepRec {
   void* Label = nullptr;
   std::uint16_t Woord = 0;
   std::uint8_t Byte = 0;
 };
-// Message 1439 ends a screen lock of the form; message 1443 asks CalcLabelTerugroep.
+// VM_EINDSCHERMSLOT ends a screen lock of the form; VM_CALCLABELTERUGROEP asks CalcLabelTerugroep.
 inline constexpr std::uint32_t VM_EINDSCHERMSLOT = WM_USER + 415;     // 1439
 inline constexpr std::uint32_t VM_CALCLABELTERUGROEP = WM_USER + 419;  // 1443
 
@@ -65,7 +65,7 @@ class TVynSubFormVenster : public TVynFormQt<QWidget, TVynSubForm> {
   TVynNb* NotebookVenster() const { return notebook_ ? notebook_->Nb() : nullptr; }
 
   // Focus on the form; when no control of it has the focus then, the form's
-  // focus handling chooses one (message 1436).
+  // focus handling chooses one (VM_ZETFOCUS).
   void SetFocus();
   // After the application was activated: shown, restored, rebuilt, focus back.
   void DoApplicationActivate() override;

@@ -91,11 +91,11 @@ class TPaginaNavigatie {
   virtual void Terug();
   virtual void Vooruit();
   virtual void* GeefHostControl();
-  // Message 1438: creates the registration at index, then posts index + 1.
+  // VM_MAAKSUBFORMS: creates the registration at index, then posts index + 1.
   // At the end of a chain that made screens, the current screen's checks run
   // again, now that every page has its record.
   void MaakSubFormsBericht(int index);
-  // Start-up before the first paint: screens not made yet wait for message 1438.
+  // Start-up before the first paint: screens not made yet wait for VM_MAAKSUBFORMS.
   bool UitgesteldMaken = false;
 
   // --- History ---
@@ -176,7 +176,7 @@ class TPaginaNavigatie {
   void NaarTerugLijst(const TTocRecRef& rec);
   bool terugvalBezig_ = false;
   bool boomGrootteBezig_ = false;
-  bool keten_ = false;  // the running chain of message 1438 made a screen
+  bool keten_ = false;  // the running chain of VM_MAAKSUBFORMS made a screen
 };
 
 // The main form's navigation; null when there is none.

@@ -370,13 +370,13 @@ TdlgZoeken::TdlgZoeken(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
   SearchKey1 = new QLineEdit(this);
   SearchKey1->setObjectName("SearchKey1");
   Label1->setBuddy(SearchKey1);
-  Label2 = new QLabel("Gevonden onderwerpen:", this);
+  lblGevonden = new QLabel("Gevonden onderwerpen:", this);
   VynListBox1 = new QListWidget(this);
   VynListBox1->setObjectName("VynListBox1");
-  Label2->setBuddy(VynListBox1);
+  lblGevonden->setBuddy(VynListBox1);
   laag->addWidget(Label1);
   laag->addWidget(SearchKey1);
-  laag->addWidget(Label2);
+  laag->addWidget(lblGevonden);
   laag->addWidget(VynListBox1, 1);
   auto* knoppen = new QHBoxLayout;
   knoppen->addStretch(1);

@@ -92,7 +92,7 @@ class TdlgZoeken : public TVynDlgForm {
 
   QLabel* Label1 = nullptr;  // "Zoeken naar:"
   QLineEdit* SearchKey1 = nullptr;
-  QLabel* Label2 = nullptr;  // "Gevonden onderwerpen:"
+  QLabel* lblGevonden = nullptr;  // "Gevonden onderwerpen:"
   QListWidget* VynListBox1 = nullptr;
   TVynBitBtn* bbOk = nullptr;
   TVynBitBtn* bbCancel = nullptr;

@@ -325,11 +325,11 @@ class TGridKern {
   virtual void KeyDown(std::uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);
   bool ZoekInvoerCel(std::uint8_t richting, TGridCoord& cel);
-  // Sends message 1426 to the grid: kolom in byte 0, rij in byte 1.
+  // Sends VM_GANAARCEL to the grid: kolom in byte 0, rij in byte 1.
   void GaNaarCel(Integer kolom, Integer rij);
-  // A message for the grid (1426, 1436); sent messages call it directly.
+  // A message for the grid (VM_GANAARCEL, VM_ZETFOCUS); sent messages call it directly.
   virtual void Bericht(TBericht& bericht);
-  // The grid is entered (focus from outside, message 1436).
+  // The grid is entered (focus from outside, VM_ZETFOCUS).
   virtual void DoEnter() {}
   // The grid was left (OnExit).
   virtual void DoExit() {}
@@ -348,7 +348,7 @@ class TGridKern {
   virtual void UpdateEdit() {}
   virtual void HideEdit() {}
 
-  // Unique among live grids; message 1426 names a grid by it.
+  // Unique among live grids; VM_GANAARCEL names a grid by it.
   std::uintptr_t ComponentIndex() const { return componentIndex_; }
 
   // --- Platform hooks (the widget overrides; no-ops here) ---

@@ -1,5 +1,5 @@
 // Keyboard navigation of the base grid, finding the next input cell, leaving
-// the grid and the messages 1426 (go to cell) and 1436 (focus settled).
+// the grid and the messages VM_GANAARCEL (go to cell) and VM_ZETFOCUS (focus settled).
 #include <algorithm>
 
 #include "tools/binding/toolkit_state.h"
