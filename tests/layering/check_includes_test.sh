@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The include check passes on the tree and fails, naming the reason, on a
+# scratch copy of it into which one forbidden include is put.
+# Usage: check_includes_test.sh <check script> <linkgraaf.txt> <source root>
+set -u
+check=$1 graaf=$2 bron=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fouten=0
+
+kopie() {
+  rm -rf "$tmp/boom"; mkdir "$tmp/boom"
+  cp -r "$bron/platform" "$bron/tools" "$bron/app" "$tmp/boom/"
+}
+# The first header of a folder, as its path from the source root.
+eerste() { (cd "$tmp/boom" && find "$1" -maxdepth 1 -name '*.h' | LC_ALL=C sort | sed -n "${2:-1}p"); }
+eerste_bron() { (cd "$tmp/boom" && find "$1" -maxdepth 1 -name '*.cpp' | LC_ALL=C sort | head -n 1); }
+
+kopie
+if ! "$check" "$graaf" "$tmp/boom" >"$tmp/uit" 2>&1; then
+  echo "FOUT (boom zoals hij is): de controle faalt"; cat "$tmp/uit"; fouten=1
+else
+  echo "goed (boom zoals hij is)"
+fi
+
+core1=$(eerste tools/core 1) core2=$(eerste tools/core 2) print1=$(eerste tools/print)
+return1=$(eerste app/return) xbrl_bron=$(eerste_bron tools/xbrl) text_bron=$(eerste_bron tools/text)
+
+# name | file that gets the line (made when missing) | line | what the report must say
+gevallen="relatief|$core1|#include \"../../$return1\"|climbing with ../
+omhoog|$core1|#include \"$return1\"|does not link
+zuster|$xbrl_bron|#include \"$print1\"|does not link
+hoekhaken|$text_bron|#include <$core1>|in angle brackets
+hoekhaken eigen map|$core2|#include <$(basename "$core1")>|in angle brackets
+kring|$core1|#include \"$core2\"
+$core2|#include \"$core1\"|in a circle
+zonder doel|tools/core/los_bestand.h|#pragma once|belongs to no target"
+
+# A case spans lines while its last field is missing (the circle takes two lines).
+geval=() regels=()
+while IFS='|' read -r a b c d; do
+  if [[ -z ${naam:-} ]]; then naam=$a; regels=("$b|$c"); verwacht=$d
+  else regels+=("$a|$b"); verwacht=$c; fi
+  [[ -z $verwacht ]] && continue
+  kopie
+  for r in "${regels[@]}"; do
+    printf '\n%s\n' "${r#*|}" >>"$tmp/boom/${r%%|*}"
+  done
+  if "$check" "$graaf" "$tmp/boom" >"$tmp/uit" 2>&1; then
+    echo "FOUT ($naam): de controle laat het door"; fouten=1
+  elif ! grep -q -- "$verwacht" "$tmp/uit"; then
+    echo "FOUT ($naam): de controle faalt, maar zegt niet \"$verwacht\":"; cat "$tmp/uit"; fouten=1
+  else
+    echo "goed ($naam): $(grep -m1 -- "$verwacht" "$tmp/uit")"
+  fi
+  naam=
+done <<<"$gevallen"
+exit $fouten
