@@ -6,7 +6,12 @@
 # in angle brackets, on a file that belongs to no target, and on files that
 # depend on each other in a circle (a file and its header count as one:
 # x.cpp or x.h includes y.h while y.cpp or y.h, maybe through others,
-# includes x.h).
+# includes x.h). A header without a source file of its own is passed through:
+# x.cpp including h.h that includes y.h uses y; x.cpp's own private header
+# including x.h back is no circle, but x.h including it is.
+# Circles older than this check are listed in scripts/include_circles_left.txt
+# until they are broken: a circle through any file not on it fails, and so
+# does a listed file that no longer lies on a circle, so the list only shrinks.
 # Usage: scripts/check_includes.sh <linkgraaf.txt> [source root]
 set -euo pipefail
 if (($# < 1)) || [[ ! -f $1 ]]; then
@@ -15,9 +20,11 @@ if (($# < 1)) || [[ ! -f $1 ]]; then
 fi
 graaf=$(realpath "$1")
 cd "${2:-$(dirname "$0")/..}"
+over=scripts/include_circles_left.txt
+[[ -f $over ]] || over=/dev/null
 
 find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx' \) | LC_ALL=C sort |
-  xargs awk -v graaf="$graaf" '
+  xargs awk -v graaf="$graaf" -v over="$over" '
     function eenheid(pad) { sub(/\.[^.\/]*$/, "", pad); return pad }
     function map(pad) { if (pad !~ /\//) return "."; sub(/\/[^\/]*$/, "", pad); return pad }
     function fout(tekst) { print tekst; fouten++ }
@@ -48,9 +55,12 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
         }
       }
       for (i = 1; i < ARGC; i++) bestaat[ARGV[i]] = 1
+      while ((getline regel < over) > 0) if (regel !~ /^(#|$)/) { sub(/[ \t]+$/, "", regel); bekend[regel] = 1 }
+      close(over)
     }
     FNR == 1 {
       eigen = eenheid(FILENAME); eenheden[eigen] = 1
+      if (FILENAME ~ /\.(cpp|cxx)$/) bron[eigen] = 1
       if (!(eigen in eigenaars)) fout(FILENAME ": belongs to no target of the build")
     }
     /^[ \t]*#[ \t]*include[ \t]*</ {
@@ -77,8 +87,31 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
              ", which" eigenaars[eigen] " does not link")
       }
       if (!((eigen, naar) in kant)) { kant[eigen, naar] = FILENAME ":" FNR; uit[eigen] = uit[eigen] " " naar }
+      if (FILENAME ~ /\.h$/) uitkop[eigen, naar] = FILENAME ":" FNR
     }
     END {
+      # Between units with sources, an edge goes through headers without one.
+      for (e in eenheden) {
+        if (!(e in bron)) {
+          m = split(uit[e], l, " ")
+          for (i = 1; i <= m; i++) if (!(l[i] in bron)) { via[e, l[i]] = kant[e, l[i]]; verder[e] = verder[e] " " l[i] }
+          continue
+        }
+        delete eerst; rij = ""; n = 0
+        m = split(uit[e], l, " ")
+        for (i = 1; i <= m; i++) if (!(l[i] in eerst)) { eerst[l[i]] = l[i]; rij = rij " " l[i]; n++ }
+        kop = 1
+        while (kop <= n) {
+          split(rij, r, " "); x = r[kop++]
+          if (x in bron) {
+            if (x != e) { via[e, x] = kant[e, eerst[x]]; verder[e] = verder[e] " " x }
+            else if ((e, eerst[x]) in uitkop) { via[e, e] = uitkop[e, eerst[x]]; verder[e] = verder[e] " " e }
+            continue
+          }
+          m = split(uit[x], l, " ")
+          for (i = 1; i <= m; i++) if (!(l[i] in eerst)) { eerst[l[i]] = eerst[x]; rij = rij " " l[i]; n++ }
+        }
+      }
       # A unit lies on a circle when it reaches itself; each circle is shown
       # once, as the include lines that close it.
       for (e in eenheden) {
@@ -86,7 +119,7 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
         delete vorige; rij = e; kop = 1; n = 1; rond = 0
         while (kop <= n && !rond) {
           split(rij, r, " "); x = r[kop++]
-          m = split(uit[x], l, " ")
+          m = split(verder[x], l, " ")
           for (i = 1; i <= m; i++) {
             y = l[i]
             if (y == e) { vorige[e] = x; rond = 1; break }
@@ -94,10 +127,15 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
           }
         }
         if (!rond) continue
-        pad = ""; y = e
-        do { x = vorige[y]; pad = "  " kant[x, y] ": " x " -> " y "\n" pad; gemeld[x] = 1; y = x } while (y != e)
-        fout("files that depend on each other in a circle:\n" pad)
+        pad = ""; y = e; nieuw = 0
+        do {
+          x = vorige[y]; pad = "  " via[x, y] ": " x " -> " y "\n" pad; gemeld[x] = 1; y = x
+          if (!(x in bekend)) nieuw = 1
+        } while (y != e)
+        if (nieuw) fout("files that depend on each other in a circle:\n" pad)
       }
+      for (e in bekend)
+        if (!(e in gemeld)) fout(over ": " e " no longer lies on a circle; take it off the list")
       exit fouten > 0
     }
   ' && goed=1 || goed=0

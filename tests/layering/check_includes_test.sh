@@ -10,10 +10,13 @@ fouten=0
 
 kopie() {
   rm -rf "$tmp/boom"; mkdir "$tmp/boom"
-  cp -r "$bron/platform" "$bron/tools" "$bron/app" "$tmp/boom/"
+  cp -r "$bron/platform" "$bron/tools" "$bron/app" "$bron/scripts" "$tmp/boom/"
 }
 # The first header of a folder, as its path from the source root.
 eerste() { (cd "$tmp/boom" && find "$1" -maxdepth 1 -name '*.h' | LC_ALL=C sort | sed -n "${2:-1}p"); }
+# The n-th header of a folder that has a source file beside it.
+eerste_met_bron() { (cd "$tmp/boom" && for h in $(find "$1" -maxdepth 1 -name '*.h' | LC_ALL=C sort); do
+  [[ -f ${h%.h}.cpp ]] && echo "$h"; done | sed -n "$2p"); }
 eerste_bron() { (cd "$tmp/boom" && find "$1" -maxdepth 1 -name '*.cpp' | LC_ALL=C sort | head -n 1); }
 
 kopie
@@ -24,7 +27,7 @@ else
 fi
 
 core1=$(eerste tools/core 1) core2=$(eerste tools/core 2) print1=$(eerste tools/print)
-return1=$(eerste app/return) xbrl_bron=$(eerste_bron tools/xbrl) text_bron=$(eerste_bron tools/text)
+return1=$(eerste app/return) text1=$(eerste_met_bron tools/text 1) text2=$(eerste_met_bron tools/text 2) xbrl_bron=$(eerste_bron tools/xbrl) text_bron=$(eerste_bron tools/text)
 
 # name | file that gets the line (made when missing) | line | what the report must say
 gevallen="relatief|$core1|#include \"../../$return1\"|climbing with ../
@@ -34,6 +37,8 @@ hoekhaken|$text_bron|#include <$core1>|in angle brackets
 hoekhaken eigen map|$core2|#include <$(basename "$core1")>|in angle brackets
 kring|$core1|#include \"$core2\"
 $core2|#include \"$core1\"|in a circle
+kring tussen bronnen|${text1%.h}.cpp|#include \"$text2\"
+${text2%.h}.cpp|#include \"$text1\"|in a circle
 zonder doel|tools/core/los_bestand.h|#pragma once|belongs to no target"
 
 # A case spans lines while its last field is missing (the circle takes two lines).
