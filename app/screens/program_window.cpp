@@ -263,6 +263,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen)
   VerwerkHost().StapVoortgang = [] { ZetVoortgang(0); };
   VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
   VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
+  VerwerkHost().BelastingJaar = 2021;
 
   // Product news and the maker's web pages.
   ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this));
@@ -322,6 +323,7 @@ void TfSchMain::RegistreerSubForms() {
 
 void TfSchMain::InitIniConst() {
   Toepassing = "Donavo2021";
+  DocumentenSubmap = "Korvalis/2021";
   TVynHoofdVenster::InitIniConst();
   TKorvalisINI& ini = *Inibestand();
   ini.KorteTitel = kProgrammaTitel;

@@ -15,6 +15,7 @@ class Deferment : public test::SendingTest {
   void SetUp() override {
     SendingTest::SetUp();
     HoofdForm();
+    VerwerkHost().BelastingJaar = 2021;
     UitstelMap().clear();
     std::filesystem::create_directories(T("zoru/Status"));
     std::filesystem::create_directories(T("uit"));
@@ -26,6 +27,7 @@ class Deferment : public test::SendingTest {
   void TearDown() override {
     SluitUitstelBestand();
     UitstelMap().clear();
+    VerwerkHost() = TVerwerkHost{};
     SendingTest::TearDown();
   }
   // Three client records; the second one is "123.456.782".
@@ -110,6 +112,20 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
     std::filesystem::remove(T("zoru/Status/Processing.inf"));
   }
   EXPECT_TRUE(box->getoond.empty());
+}
+
+// The year is the program's: a message of a year the program was not told
+// about reaches no client record.
+TEST_F(Deferment, OnlyMessagesOfTheProgramsTaxYearReachTheClientRecord) {
+  for (const int jaar : {2022, 0}) {
+    SCOPED_TRACE(jaar);
+    VerwerkHost().BelastingJaar = jaar;
+    Administratie();
+    const std::string voor = test::ReadFileBytes(uitschat);
+    Lijst(192, 8);
+    EXPECT_FALSE(VerwerkVerwerklijst());
+    EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
+  }
 }
 
 TEST_F(Deferment, AClientRecordInUseKeepsTheMessageForLater) {

@@ -24,6 +24,9 @@ struct TVerwerkHost {
   std::function<void()> SluitVoortgang;
   // The main window's recalculation of the page shown (not full).
   std::function<void()> HerberekenHuidigeSubForm;
+  // The program's tax year: messages of returns of other years leave the
+  // deferment administration alone (none set: no message does).
+  int BelastingJaar = 0;
 };
 TVerwerkHost& VerwerkHost();
 
