@@ -43,14 +43,18 @@ zonder doel|tools/core/los_bestand.h|#pragma once|belongs to no target
 oude kring zonder kring|scripts/include_circles_left.txt|${core1%.h}|no longer lies on a circle"
 
 # A case spans lines while its last field is missing (the circle takes two lines).
-geval=() regels=()
+regels=()
 while IFS='|' read -r a b c d; do
   if [[ -z ${naam:-} ]]; then naam=$a; regels=("$b|$c"); verwacht=$d
   else regels+=("$a|$b"); verwacht=$c; fi
   [[ -z $verwacht ]] && continue
-  kopie
+  # Each case starts from the tree as it is: the files it touches come back after it.
+  rm -rf "$tmp/bewaard"; mkdir "$tmp/bewaard"
   for r in "${regels[@]}"; do
-    printf '\n%s\n' "${r#*|}" >>"$tmp/boom/${r%%|*}"
+    f=${r%%|*}
+    [[ -e $tmp/bewaard/${f//\//%} || -e $tmp/bewaard/${f//\//%}.nieuw ]] ||
+      { [[ -f $tmp/boom/$f ]] && cp "$tmp/boom/$f" "$tmp/bewaard/${f//\//%}" || touch "$tmp/bewaard/${f//\//%}.nieuw"; }
+    printf '\n%s\n' "${r#*|}" >>"$tmp/boom/$f"
   done
   if "$check" "$graaf" "$tmp/boom" >"$tmp/uit" 2>&1; then
     echo "FOUT ($naam): de controle laat het door"; fouten=1
@@ -59,6 +63,15 @@ while IFS='|' read -r a b c d; do
   else
     echo "goed ($naam): $(grep -m1 -- "$verwacht" "$tmp/uit")"
   fi
+  for b in "$tmp"/bewaard/*; do
+    f=$(basename "$b" .nieuw | tr % /)
+    if [[ $b == *.nieuw ]]; then rm -f "$tmp/boom/$f"; else cp "$b" "$tmp/boom/$f"; fi
+  done
   naam=
 done <<<"$gevallen"
+
+# Every case was undone: the copy passes again.
+if ! "$check" "$graaf" "$tmp/boom" >"$tmp/uit" 2>&1; then
+  echo "FOUT (boom na de gevallen): de controle faalt"; cat "$tmp/uit"; fouten=1
+fi
 exit $fouten
