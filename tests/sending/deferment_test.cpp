@@ -15,7 +15,6 @@ class Deferment : public test::SendingTest {
   void SetUp() override {
     SendingTest::SetUp();
     HoofdForm();
-    VerwerkHost().BelastingJaar = 2021;
     UitstelMap().clear();
     std::filesystem::create_directories(T("zoru/Status"));
     std::filesystem::create_directories(T("uit"));
@@ -27,7 +26,6 @@ class Deferment : public test::SendingTest {
   void TearDown() override {
     SluitUitstelBestand();
     UitstelMap().clear();
-    VerwerkHost() = TVerwerkHost{};
     SendingTest::TearDown();
   }
   // Three client records; the second one is "123.456.782".
