@@ -24,6 +24,7 @@
 #include "tools/controls/control_walkers.h"
 #include "app/return/reference_tables.h"
 #include "tools/controls/pick_dialogs.h"
+#include "tools/services/desktop_opener.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::ZetStandaardProgramma(std::make_shared<vyn::TBureaubladOpener>());
   vyn::KoppelEditorAanAfdrukken();  // printing to the editor opens the editor window
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::InstalleerZendaalDialogen();  // before the menus are built: they switch their items on

@@ -278,7 +278,7 @@ void TfBookmarkDlg::ZetNieuweBladwijzer(const std::string& tekst, const std::str
   BookmarkEdit->setText(Q(tekst));
   Pad = pad;
   Notebook->setCurrentIndex(1);
-  VulTreeView2();
+  VulTreeView(TreeView2, TBoomWeergave::AlleenMappen);
   if (TreeView2->topLevelItemCount() > 0) TreeView2->setCurrentItem(TreeView2->topLevelItem(0));
 }
 
@@ -308,54 +308,37 @@ void TfBookmarkDlg::Selecteer(TBladwijzerKnoop* knoop) {
 
 // --- Views ---
 
-void TfBookmarkDlg::VulTreeView1() {
-  TBladwijzerKnoop* selectie = Geselecteerd();
+// Fills a view from the tree, keeping its selection. The page view shows every
+// node and takes drags and drops; the folder view (where a page goes) shows
+// only folders, a node that is no folder going with its subtree.
+void TfBookmarkDlg::VulTreeView(TBladwijzerView* view, TBoomWeergave weergave) {
+  const bool alleenMappen = weergave == TBoomWeergave::AlleenMappen;
+  TBladwijzerKnoop* selectie = view->Gekozen();
   vullen_ = true;
-  TreeView1->clear();
+  view->clear();
   std::function<void(QTreeWidgetItem*, const TBladwijzerKnoop&)> voeg = [&](QTreeWidgetItem* ouder,
                                                                                const TBladwijzerKnoop& k) {
-    auto* item = ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(TreeView1);
+    if (alleenMappen && !k.IsMap()) return;
+    auto* item = ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(view);
     item->setText(0, Q(k.Tekst()));
     item->setIcon(0, Icoon(k.IsMap()));
     item->setData(0, kKnoopRol, QVariant::fromValue(reinterpret_cast<quintptr>(&k)));
-    Qt::ItemFlags vlaggen = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (!TBladwijzerBoom::IsHoofdmap(&k)) vlaggen |= Qt::ItemIsEditable;
-    if (k.IsMap()) vlaggen |= Qt::ItemIsDropEnabled;
-    item->setFlags(vlaggen);
-    for (const auto& kind : k.Kinderen()) voeg(item, *kind);
-  };
-  for (const auto& k : Boom.Top()) voeg(nullptr, *k);
-  TreeView1->expandAll();
-  if (QTreeWidgetItem* item = TreeView1->ItemVan(selectie)) TreeView1->setCurrentItem(item);
-  vullen_ = false;
-}
-
-void TfBookmarkDlg::VulTreeView2() {
-  TBladwijzerKnoop* selectie = TreeView2->Gekozen();
-  vullen_ = true;
-  TreeView2->clear();
-  // The folders only: a copied node that is no folder goes with its subtree.
-  std::function<void(QTreeWidgetItem*, const TBladwijzerKnoop&)> voeg = [&](QTreeWidgetItem* ouder,
-                                                                               const TBladwijzerKnoop& k) {
-    if (!k.IsMap()) return;
-    auto* item = ouder ? new QTreeWidgetItem(ouder) : new QTreeWidgetItem(TreeView2);
-    item->setText(0, Q(k.Tekst()));
-    item->setIcon(0, Icoon(true));
-    item->setData(0, kKnoopRol, QVariant::fromValue(reinterpret_cast<quintptr>(&k)));
     Qt::ItemFlags vlaggen = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!alleenMappen) vlaggen |= Qt::ItemIsDragEnabled;
     if (!TBladwijzerBoom::IsHoofdmap(&k)) vlaggen |= Qt::ItemIsEditable;
+    if (!alleenMappen && k.IsMap()) vlaggen |= Qt::ItemIsDropEnabled;
     item->setFlags(vlaggen);
     for (const auto& kind : k.Kinderen()) voeg(item, *kind);
   };
   for (const auto& k : Boom.Top()) voeg(nullptr, *k);
-  TreeView2->expandAll();
-  if (QTreeWidgetItem* item = TreeView2->ItemVan(selectie)) TreeView2->setCurrentItem(item);
+  view->expandAll();
+  if (QTreeWidgetItem* item = view->ItemVan(selectie)) view->setCurrentItem(item);
   vullen_ = false;
 }
 
 void TfBookmarkDlg::Herbouw(TBladwijzerKnoop* selectie) {
-  VulTreeView1();
-  VulTreeView2();
+  VulTreeView(TreeView1, TBoomWeergave::Alles);
+  VulTreeView(TreeView2, TBoomWeergave::AlleenMappen);
   if (selectie) Selecteer(selectie);
   TreeView1Change();
 }
@@ -559,8 +542,8 @@ void TfBookmarkDlg::Edit1Change() {
   }
   Boom.Sorteer();
   // The views follow; the edit box keeps its text and caret.
-  VulTreeView1();
-  VulTreeView2();
+  VulTreeView(TreeView1, TBoomWeergave::Alles);
+  VulTreeView(TreeView2, TBoomWeergave::AlleenMappen);
 }
 
 void TfBookmarkDlg::TreeView1DragDrop(TBladwijzerKnoop* doel, TDropPlek plek) {

@@ -112,8 +112,8 @@ class TfBookmarkDlg : public TVynDlgForm {
   // The bookmark's text when adding, the tree when organising.
   void ZetBeginFocus();
   // Both views again from the tree; the selection kept.
-  void VulTreeView1();
-  void VulTreeView2();
+  enum class TBoomWeergave { Alles, AlleenMappen };
+  void VulTreeView(TBladwijzerView* view, TBoomWeergave weergave);
   void Herbouw(TBladwijzerKnoop* selectie);
   bool OpToevoegPagina() const;
   void GaNaar(const std::string& pad);

@@ -275,6 +275,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, T
   VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
   VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
   VerwerkHost().MeldFout = [](const std::string& reden) { ToonFout(reden); };
+  VerwerkHost().BelastingJaar = 2021;
 
   // Product news and the maker's web pages.
   ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this));
@@ -334,6 +335,7 @@ void TfSchMain::RegistreerSubForms() {
 
 void TfSchMain::InitIniConst() {
   Toepassing = "Donavo2021";
+  DocumentenSubmap = "Korvalis/2021";
   TVynHoofdVenster::InitIniConst();
   TKorvalisINI& ini = *Inibestand();
   ini.KorteTitel = kProgrammaTitel;

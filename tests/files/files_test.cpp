@@ -381,5 +381,18 @@ TEST_F(OpenTest, FilesOpenAsLocalFilesWhenTheyExist) {
   EXPECT_EQ(OpenMetStandaardProgrammaEx("https://example.nl"), ENOEXEC);
 }
 
+// This layer starts no desktop program of its own: with no opener installed
+// an existing file and a good address open nothing and say so.
+TEST(OpenZonderOpener, NothingOpensUntilTheProgramInstallsOne) {
+  auto oud = ZetStandaardProgramma(nullptr);
+  TempDir d;
+  const std::string f = d.file("Leesmij.htm");
+  WriteFileBytes(f, "<html/>");
+  EXPECT_EQ(StandaardProgramma(), nullptr);
+  EXPECT_EQ(OpenMetStandaardProgrammaEx(cp::vanUtf8(f)), ENOEXEC);
+  EXPECT_EQ(OpenMetStandaardProgrammaEx("https://example.nl", TOpenModus::AlleenWebAdres), ENOEXEC);
+  ZetStandaardProgramma(oud);
+}
+
 }  // namespace
 }  // namespace vyn

@@ -116,6 +116,20 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// The year is the program's: a message of a year the program was not told
+// about reaches no client record.
+TEST_F(Deferment, OnlyMessagesOfTheProgramsTaxYearReachTheClientRecord) {
+  for (const int jaar : {2022, 0}) {
+    SCOPED_TRACE(jaar);
+    VerwerkHost().BelastingJaar = jaar;
+    Administratie();
+    const std::string voor = test::ReadFileBytes(uitschat);
+    Lijst(192, 8);
+    EXPECT_FALSE(VerwerkVerwerklijst());
+    EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
+  }
+}
+
 TEST_F(Deferment, AClientRecordInUseKeepsTheMessageForLater) {
   Administratie();
   const std::string voor = test::ReadFileBytes(uitschat);

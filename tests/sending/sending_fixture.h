@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "settings/settings_fixture.h"
 #include "support/fake_presenter.h"
+#include "tools/sending/deferment.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
 
@@ -17,6 +18,7 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
   void SetUp() override {
     SettingsTest::SetUp();
     Zendaal() = TZendaalStaat{};
+    VerwerkHost().BelastingJaar = 2021;  // the program's year, as its main window sets it
     StatusTijd().Wacht = [this](int ms) { wachten.push_back(ms); };
     StatusTijd().Nu = [this] { return nu; };
     nu = static_cast<int64_t>(std::time(nullptr));
@@ -24,6 +26,7 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
   void TearDown() override {
     StatusTijd() = TStatusTijd{};
     Zendaal() = TZendaalStaat{};
+    VerwerkHost() = TVerwerkHost{};
     ini_.reset();
     SettingsTest::TearDown();
   }

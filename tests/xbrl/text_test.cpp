@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tools/xbrl/builder.h"
 #include "tools/xbrl/instance.h"
 
 using namespace vyn::xbrl;
@@ -76,5 +77,32 @@ TEST(TXParams, FiscalNumberAndPartyByCubeLetter) {
     FAIL();
   } catch (const vyn::EVynFouten& e) {
     EXPECT_STREQ(e.what(), "TXParams.GiveParty: Soort onbekend = Z");
+  }
+}
+
+// The year and the kind of return come from the parameters the program passes,
+// not from the builder.
+TEST(TXBuilder, GiftAndInheritanceHeadersNameTheEntryPointOfTheirKindAndYear) {
+  struct Geval {
+    uint8_t soort;
+    const char* jaar;
+    const char* entryPoint;
+  } gevallen[] = {
+      {20, "2021", "bd-rpt-schenk-aangifte-2021.xsd"},
+      {20, "2023", "bd-rpt-schenk-aangifte-2023.xsd"},
+      {21, "2022", "bd-rpt-erf-aangifte-2022.xsd"},
+  };
+  for (const auto& g : gevallen) {
+    TXParams p(g.soort);
+    p.DitJaar = p.VolgJaar = g.jaar;
+    std::vector<std::string> regels;
+    TXBuilder b;
+    ASSERT_TRUE(b.Start(regels, p));
+    ASSERT_TRUE(g.soort == 20 ? b.WriteHeaderGift() : b.WriteHeaderInheritance());
+    ASSERT_FALSE(regels.empty());
+    EXPECT_EQ(regels.back(), "<link:schemaRef xlink:type=\"simple\" xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/"
+                             "20210217/entrypoints/" + std::string(g.entryPoint) + "\"/>")
+        << g.jaar;
+    EXPECT_EQ(regels.front().rfind("<xbrli:xbrl xml:lang=\"nl\" xmlns:link=", 0), 0u);
   }
 }

@@ -15,7 +15,7 @@ namespace vyn {
 
 TVynCheckBox::TVynCheckBox(QWidget* parent) : TVynCheckBox(QString(), parent) {}
 
-TVynCheckBox::TVynCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) { resize(100, 18); }
+TVynCheckBox::TVynCheckBox(const QString& caption, QWidget* parent) : TDataControlMixin(caption, parent) { resize(100, 18); }
 
 void TVynCheckBox::SetWaarde(const TWaardeRec& waarde) {
   setChecked(CheckBoxNaWaarde(waarde, isChecked()));
@@ -23,10 +23,6 @@ void TVynCheckBox::SetWaarde(const TWaardeRec& waarde) {
 }
 
 void TVynCheckBox::GetWaarde(TWaardeRec& waarde) { CheckBoxWaarde(isChecked(), laatsteSoort_, waarde); }
-
-bool TVynCheckBox::KanFocusKrijgen() const { return KanFocus(this); }
-
-void TVynCheckBox::ZetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void TVynCheckBox::SetEnabled(bool aan) {
   if (alleenLezenActief_) return;

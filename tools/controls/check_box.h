@@ -4,14 +4,14 @@
 // moves the focus with Tab, the arrows and Enter.
 #include <QCheckBox>
 
-#include "tools/binding/data_control.h"
+#include "tools/controls/data_control_mixin.h"
 #include "tools/core/value_kind.h"
 #include "tools/text/numbers.h"
 #include "tools/controls/theming.h"
 
 namespace vyn {
 
-class TVynCheckBox : public QCheckBox, public IDataControl, public IVynOpmaak {
+class TVynCheckBox : public TDataControlMixin<QCheckBox>, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCheckBox(QWidget* parent = nullptr);
@@ -23,16 +23,8 @@ class TVynCheckBox : public QCheckBox, public IDataControl, public IVynOpmaak {
   TControlSoort ControlSoort() const override { return TControlSoort::csCheckBox; }
   void SetWaarde(const TWaardeRec& waarde) override;
   void GetWaarde(TWaardeRec& waarde) override;
-  bool IsEnabled() const override { return isEnabled(); }
   void ZetEnabled(bool aan) override { SetEnabled(aan); }
-  bool KanFocusKrijgen() const override;
-  void ZetFocus() override;
-  void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
-  void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
 
-  Integer KoppelNummer() const { return koppelNummer_; }
-  // The place in the form's tab order given by the binding list; -1: none.
-  Integer TabOrder() const { return tabOrder_; }
   TvalType LaatsteSoort() const { return laatsteSoort_; }
 
   // Ignored while read-only; otherwise remembered as the wanted state.
@@ -58,13 +50,11 @@ class TVynCheckBox : public QCheckBox, public IDataControl, public IVynOpmaak {
   // A key's change of state is read back as a toggle's is.
   void ZetDoorToets(bool aan);
 
-  Integer koppelNummer_ = 0;
   TvalType laatsteSoort_ = TvalType::val1KarStr;
   bool staatOpVynVlak_ = false;
   bool gewenstEnabled_ = true;
   bool alleenLezenActief_ = false;
   bool negeerAlleenLezen_ = false;
-  Integer tabOrder_ = -1;
 };
 
 }  // namespace vyn

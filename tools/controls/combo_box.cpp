@@ -33,7 +33,7 @@ struct Stil {
 
 }  // namespace
 
-TVynCustomComboBox::TVynCustomComboBox(QWidget* parent) : QComboBox(parent) {
+TVynCustomComboBox::TVynCustomComboBox(QWidget* parent) : TDataControlMixin(parent) {
   setEditable(false);
   setInsertPolicy(QComboBox::NoInsert);
   setFont(QFont("Courier New", 10));
@@ -91,10 +91,6 @@ void TVynCustomComboBox::SetWaarde(const TWaardeRec& waarde) {
 }
 
 void TVynCustomComboBox::GetWaarde(TWaardeRec& waarde) { ComboGetWaarde(e_, ItemTeksten(), currentIndex(), Text(), waarde); }
-
-bool TVynCustomComboBox::KanFocusKrijgen() const { return KanFocus(this); }
-
-void TVynCustomComboBox::ZetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void TVynCustomComboBox::SetEnabled(bool aan) {
   if (alleenLezenActief_) return;

@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 
-#include "tools/binding/data_control.h"
+#include "tools/controls/data_control_mixin.h"
 #include "tools/controls/combo_core.h"
 #include "tools/controls/theming.h"
 
@@ -16,7 +16,7 @@ class QMenu;
 
 namespace vyn {
 
-class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpmaak {
+class TVynCustomComboBox : public TDataControlMixin<QComboBox>, public IVynOpmaak {
   Q_OBJECT
  public:
   explicit TVynCustomComboBox(QWidget* parent = nullptr);
@@ -27,16 +27,8 @@ class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpm
   TControlSoort ControlSoort() const override { return TControlSoort::csComboBox; }
   void SetWaarde(const TWaardeRec& waarde) override;
   void GetWaarde(TWaardeRec& waarde) override;
-  bool IsEnabled() const override { return isEnabled(); }
   void ZetEnabled(bool aan) override { SetEnabled(aan); }
-  bool KanFocusKrijgen() const override;
-  void ZetFocus() override;
-  void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
-  void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
   TvalType HetType() const override { return e_.HetType; }
-
-  Integer KoppelNummer() const { return koppelNummer_; }
-  Integer TabOrder() const { return tabOrder_; }
 
   void SetHetType(TvalType soort);
   bool AlleenLezen() const { return e_.AlleenLezen; }
@@ -116,8 +108,6 @@ class TVynCustomComboBox : public QComboBox, public IDataControl, public IVynOpm
   Integer vorigeIndex_ = -1;
   Integer openIndex_ = -2;
   std::string bewaardeTekst_;
-  Integer koppelNummer_ = 0;
-  Integer tabOrder_ = -1;
   bool gewenstEnabled_ = true;
   bool alleenLezenActief_ = false;
   bool negeerAlleenLezen_ = false;

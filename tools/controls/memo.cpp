@@ -24,7 +24,7 @@ QString AlleenWindows1252(const QString& tekst) {
   return uit;
 }
 
-TVynMemo::TVynMemo(QWidget* parent) : QPlainTextEdit(parent) { setAcceptDrops(false); }
+TVynMemo::TVynMemo(QWidget* parent) : TDataControlMixin(parent) { setAcceptDrops(false); }
 
 void TVynMemo::SetWaarde(const TWaardeRec& waarde) {
   SetText(waarde.Tekst);
@@ -36,10 +36,6 @@ void TVynMemo::GetWaarde(TWaardeRec& waarde) {
   waarde.ZetTekst(Text());
   waarde.Soort = TvalType::valTekst;
 }
-
-bool TVynMemo::KanFocusKrijgen() const { return KanFocus(this); }
-
-void TVynMemo::ZetFocus() { setFocus(Qt::OtherFocusReason); }
 
 std::string TVynMemo::Text() const { return MetCrLf(cp::vanQString(toPlainText())); }
 

@@ -5,12 +5,12 @@
 
 #include <QPlainTextEdit>
 
-#include "tools/binding/data_control.h"
+#include "tools/controls/data_control_mixin.h"
 #include "tools/text/numbers.h"
 
 namespace vyn {
 
-class TVynMemo : public QPlainTextEdit, public IDataControl {
+class TVynMemo : public TDataControlMixin<QPlainTextEdit> {
   Q_OBJECT
  public:
   explicit TVynMemo(QWidget* parent = nullptr);
@@ -21,15 +21,6 @@ class TVynMemo : public QPlainTextEdit, public IDataControl {
   void SetWaarde(const TWaardeRec& waarde) override;
   // The text cut to 255 characters, kind valTekst.
   void GetWaarde(TWaardeRec& waarde) override;
-  bool IsEnabled() const override { return isEnabled(); }
-  void ZetEnabled(bool aan) override { setEnabled(aan); }
-  bool KanFocusKrijgen() const override;
-  void ZetFocus() override;
-  void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
-  void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
-
-  Integer KoppelNummer() const { return koppelNummer_; }
-  Integer TabOrder() const { return tabOrder_; }
 
   // The text in Windows-1252 with CR LF between the lines.
   std::string Text() const;
@@ -51,8 +42,6 @@ class TVynMemo : public QPlainTextEdit, public IDataControl {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  Integer koppelNummer_ = 0;
-  Integer tabOrder_ = -1;
   std::string laatsteTekst_;
 };
 

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,18 +66,9 @@ TDienstPlaats<IBestandKiezer>& Kiezer() {
   return k;
 }
 
-// The desktop's opener; it needs a running GUI application.
-class TDesktopOpener : public IStandaardProgramma {
- public:
-  bool open(const QUrl& adres) override {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QDesktopServices::openUrl(adres);
-  }
-};
-
+// Empty until the program installs the desktop's opener: this layer has no GUI.
 TDienstPlaats<IStandaardProgramma>& Opener() {
-  static TDienstPlaats<IStandaardProgramma> p(
-      []() -> std::shared_ptr<IStandaardProgramma> { return std::make_shared<TDesktopOpener>(); });
+  static TDienstPlaats<IStandaardProgramma> p;
   return p;
 }
 

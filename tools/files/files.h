@@ -114,15 +114,16 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
 
 // --- Opening with the default program ---
 
-// Hands a file or address to the desktop; the real one uses QDesktopServices
-// (which starts the opener without a shell), tests install a recording one.
+// Hands a file or address to the desktop; the program installs the desktop's
+// (tools/services/desktop_opener.h), tests a recording one.
 class IStandaardProgramma {
  public:
   virtual ~IStandaardProgramma() = default;
   virtual bool open(const QUrl& adres) = 0;
 };
 
-// Installs the opener; returns the previous one. The default is the desktop's.
+// Installs the opener; returns the previous one. Until one is installed
+// nothing opens (ENOEXEC).
 std::shared_ptr<IStandaardProgramma> ZetStandaardProgramma(std::shared_ptr<IStandaardProgramma> p);
 // The installed opener (null when none).
 std::shared_ptr<IStandaardProgramma> StandaardProgramma();

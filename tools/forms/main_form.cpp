@@ -387,7 +387,7 @@ void TVynHoofdForm::SetOpslagPrinter() {
   if (map.empty()) ini.ReadDirectory(Toepassing, "Dir_Kantoor", map);
   if (!IsGeldigOpslaggebied(map, false)) {
     std::string docs = MaakMapPad(HaalMijnDocumentenMap());
-    map = docs + "Korvalis/2021/Afdrukinstellingen";
+    map = MaakMapPad(docs + DocumentenSubmap) + "Afdrukinstellingen";
   }
   PrintInstellingenMap = map;
 }

@@ -99,6 +99,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::string HelpBestand;
   bool HelpGezocht = false;  // the user was asked for the help file
   std::string PrintInstellingenMap;
+  // The program's folder under the user's documents ("Maker/Year"), set in
+  // InitIniConst; print settings go there when no office folder is set up.
+  std::string DocumentenSubmap;
   std::string PrintInstellingenBestand;
   // The printer in force; asked of the print system when first needed (GeefHuidigePrinter).
   std::string HuidigePrinter;

@@ -292,7 +292,9 @@ void TVynSubForm::KiesSubTab() {
   if (SubTab != 0) VerlaatRichting = vrVooruit;
 }
 
-void TVynSubForm::VorigeTab() {
+// The nearest valid page's tab in the direction; past the last (or before the
+// first) the next (or previous) sub form.
+void TVynSubForm::StapNaarTab(bool vooruit) {
   if (!VerlaatPagOk(this)) return;
   TPaginaNavigatie* nav = HoofdForm();
   if (!nav || !nav->TabSet) {
@@ -300,33 +302,19 @@ void TVynSubForm::VorigeTab() {
     return;
   }
   const auto tabs = nav->TabSet->Tabs();
-  for (int t = nav->TabSet->TabIndex() - 1; t >= 0; --t) {
-    if (t >= static_cast<int>(tabs.size())) continue;
+  const int aantal = static_cast<int>(tabs.size());
+  const int stap = vooruit ? 1 : -1;
+  int t = nav->TabSet->TabIndex() + stap;
+  if (!vooruit) t = std::min(t, aantal - 1);
+  for (; t >= 0 && t < aantal; t += stap) {
     if (IsGeldigePagina(IndexVan(Paginas, tabs[t]))) {
       nav->TabSet->ZetTabIndex(t);
       GaNaarTabPagina(*this);
       return;
     }
   }
-  VorigeSubForm();
-}
-
-void TVynSubForm::VolgendeTab() {
-  if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
-  if (!nav || !nav->TabSet) {
-    ZetUpdateStatus(0);
-    return;
-  }
-  const auto tabs = nav->TabSet->Tabs();
-  for (int t = nav->TabSet->TabIndex() + 1; t < static_cast<int>(tabs.size()); ++t) {
-    if (IsGeldigePagina(IndexVan(Paginas, tabs[t]))) {
-      nav->TabSet->ZetTabIndex(t);
-      GaNaarTabPagina(*this);
-      return;
-    }
-  }
-  VolgendeSubForm();
+  if (vooruit) VolgendeSubForm();
+  else VorigeSubForm();
 }
 
 void TVynSubForm::VorigeSubForm() { StapNaarSubForm(false); }
@@ -430,9 +418,9 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
   }
   if (mods == Qt::ControlModifier) {
     switch (toets) {
-      case Qt::Key_Tab: return eigen(&TVynSubForm::VolgendeTab);
-      case Qt::Key_PageUp: return eigen(&TVynSubForm::VorigeTab);
-      case Qt::Key_PageDown: return eigen(&TVynSubForm::VolgendeTab);
+      case Qt::Key_Tab: return [this] { StapNaarTab(true); };
+      case Qt::Key_PageUp: return [this] { StapNaarTab(false); };
+      case Qt::Key_PageDown: return [this] { StapNaarTab(true); };
       case Qt::Key_F12: return hoofd(&TPaginaNavigatie::OpenDialoog);
       default: return {};
     }
@@ -440,7 +428,7 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
     switch (toets) {
       case Qt::Key_Tab:
-      case Qt::Key_Backtab: return eigen(&TVynSubForm::VorigeTab);
+      case Qt::Key_Backtab: return [this] { StapNaarTab(false); };
       case Qt::Key_F5:
         return [this, nav] {
           if (nav) nav->ToonDebug(this);

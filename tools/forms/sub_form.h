@@ -121,8 +121,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void ToetsF8() {}
   virtual void ToetsF9() {}
   virtual void ToetsF11() {}
-  virtual void VorigeTab();
-  virtual void VolgendeTab();
+  // Ctrl+(Shift+)Tab, Ctrl+PgUp/PgDn: the next or previous page tab.
+  void StapNaarTab(bool vooruit);
   virtual void VorigeSubForm();
   virtual void VolgendeSubForm();
   virtual void EscOpHoogsteNiveau() {}

@@ -26,8 +26,6 @@ namespace vyn {
 
 namespace {
 
-constexpr int BelastingJaar = 2021;
-
 struct TUitstelBestand {
   int fd = -1;
   int32_t aantal = 0;
@@ -210,7 +208,7 @@ TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst) {
 TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
   verwijder = false;
   const int32_t id = rec.ProgramID();
-  if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != BelastingJaar) return false;
+  if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != VerwerkHost().BelastingJaar) return false;
   int soort = 0;
   const int status = rec.Status();
   if (status >= 1 && status <= 7) soort = 2;

@@ -28,6 +28,9 @@ struct TVerwerkHost {
   std::function<void()> HerberekenHuidigeSubForm;
   // Shows why a run started by the sending module could not do everything.
   std::function<void(const std::string& reden)> MeldFout;
+  // The program's tax year: messages of returns of other years leave the
+  // deferment administration alone (none set: no message does).
+  int BelastingJaar = 0;
 };
 TVerwerkHost& VerwerkHost();
 

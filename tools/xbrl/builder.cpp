@@ -52,17 +52,13 @@ bool TXBuilder::WriteHeaderGift() {
                      {"bd-t-ext1", Nt15("20210217", "dictionary", "bd-tuples-ext1")},
                      {"nl-cd", TaxonomieUri("nt15", "sbr", "20200301", "dictionary", "nl-common-data")},
                      {"xlink", Xlink}}));
-  // The 2021 entry point whatever year the parameters carry: this program files 2021 only.
-  AddLine(SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-schenk-aangifte-2021.xsd")));
+  // The entry point of the kind and year that the parameters carry (Start).
+  AddLine(SchemaRef(Nt15("20210217", "entrypoints", EntryPoint.c_str())));
   return true;
 }
 
-bool TXBuilder::WriteHeaderInheritance() {
-  // The namespaces of the gift tax, with the inheritance-tax entry point.
-  if (!WriteHeaderGift()) return false;
-  Uitvoer->back() = SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-erf-aangifte-2021.xsd"));
-  return true;
-}
+// The namespaces of the gift tax; the entry point is the inheritance tax's.
+bool TXBuilder::WriteHeaderInheritance() { return WriteHeaderGift(); }
 
 bool TXBuilder::WriteHeaderReturn() {
   const uint8_t soort = Params ? Params->AangifteSoort : 0;
