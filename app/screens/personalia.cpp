@@ -222,6 +222,12 @@ TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ou
   VynButton1->setObjectName("VynButton1");
   connect(btnKopieerUitKantoor, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerUitKantoorClick(); }); });
   connect(VynButton1, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerAdresUitKantoorClick(); }); });
+
+  // The notebook showed its first page when it got it, before that page could
+  // be filled; it is filled now, before the screen itself is shown.
+  for (TPage* pagina : paginas_) {
+    if (!pagina->isHidden()) pagina->Bouw();
+  }
 }
 
 TfPersonalia::~TfPersonalia() = default;
