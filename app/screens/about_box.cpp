@@ -52,7 +52,11 @@ TAboutDlg::TAboutDlg(QWidget* ouder) : QDialog(ouder) {
   setObjectName("AboutDlg");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setFixedSize(550, 319);
-  setStyleSheet("QDialog { background: white; }");
+  // Colours through palettes, not style sheets: the first style sheet costs
+  // the start a style of its own before the main window can begin.
+  QPalette wit = palette();
+  wit.setColor(QPalette::Window, Qt::white);
+  setPalette(wit);
   Panel1 = new QWidget(this);
   Panel1->setObjectName("Panel1");
   Panel1->setGeometry(rect());
@@ -72,7 +76,9 @@ TAboutDlg::TAboutDlg(QWidget* ouder) : QDialog(ouder) {
     QFont f("Arial", punten);
     f.setBold(vet);
     l->setFont(f);
-    l->setStyleSheet("color: white; background: transparent;");
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
     return l;
   };
   lbAppName = label("lbAppName", 10, true);

@@ -177,9 +177,19 @@ TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ou
   NbSfPersonalia = new TVynNb(this);
   NbSfPersonalia->setObjectName("NbSfPersonalia");
   laag->addWidget(NbSfPersonalia);
+  for (int i = 0; i < AantalPersonaliaPaginas; ++i) {
+    TPage* pagina = NbSfPersonalia->VoegPaginaToe(PersonaliaPaginaNamen[static_cast<std::size_t>(i)]);
+    pagina->Opbouw = [this, i] { BouwPagina(i); };
+    paginas_.push_back(pagina);
+  }
 
-  const auto fout = [this](const char* naam, const std::string& tekst) {
-    auto* l = MaakLabel(tekst, this);
+  // What stands beside the rows is made on its page at once: the screen's
+  // code reaches it before the page is filled, and off its page it would
+  // show on the screen's top left.
+  QWidget* ontvanger = paginas_[pgOntvanger];
+  QWidget* schenker = paginas_[pgSchenker];
+  const auto fout = [](const char* naam, const std::string& tekst, QWidget* pagina) {
+    auto* l = MaakLabel(tekst, pagina);
     l->setObjectName(naam);
     // Its own colour: the scheme's walk must not turn the warning black.
     l->SetLabelOpmaak(TLabelOpmaak::loCustom);
@@ -187,32 +197,37 @@ TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ou
     l->hide();
     return l;
   };
-  lbFoutSofi1 = fout("lbFoutSofi1", "Onjuist BSN / RSIN / fiscaal nummer");
-  lbFoutSofi2 = fout("lbFoutSofi2", "Onjuist BSN");
-  lbFoutSofi3 = fout("lbFoutSofi3", "Onjuist BSN / RSIN / fiscaal nummer");
-  lbFoutSofi4 = fout("lbFoutSofi4", "Onjuist BSN");
-  lblAPV_RSIN_OK = fout("lblAPV_RSIN_OK", "Onjuist RSIN / fiscaal nummer ");
-  lbLeeftijd3 = MaakLabel("", this);
+  lbFoutSofi1 = fout("lbFoutSofi1", "Onjuist BSN / RSIN / fiscaal nummer", schenker);
+  lbFoutSofi2 = fout("lbFoutSofi2", "Onjuist BSN", schenker);
+  lbFoutSofi3 = fout("lbFoutSofi3", "Onjuist BSN / RSIN / fiscaal nummer", ontvanger);
+  lbFoutSofi4 = fout("lbFoutSofi4", "Onjuist BSN", ontvanger);
+  lblAPV_RSIN_OK = fout("lblAPV_RSIN_OK", "Onjuist RSIN / fiscaal nummer ", paginas_[pgAPV]);
+  lbLeeftijd3 = MaakLabel("", ontvanger);
   lbLeeftijd3->setObjectName("lbLeeftijd3");
   lbLeeftijd3->hide();
-  lbLeeftijd4 = MaakLabel("", this);
+  lbLeeftijd4 = MaakLabel("", ontvanger);
   lbLeeftijd4->setObjectName("lbLeeftijd4");
   lbLeeftijd4->hide();
   lbVerwantUitleg =
-      MaakLabel("(PARTNER, SAMENWONEND, EX-PARTNER, KIND, STIEFKIND,\nPLEEGKIND, KLEINKIND of OVERIG)", this);
+      MaakLabel("(PARTNER, SAMENWONEND, EX-PARTNER, KIND, STIEFKIND,\nPLEEGKIND, KLEINKIND of OVERIG)", ontvanger);
   lbVerwantUitleg->setObjectName("lbVerwantUitleg");
-  lbPartnerTarief2 = MaakLabel("voor het partnertarief (ex-partner op grond van afspraken bij de", this);
+  lbPartnerTarief2 = MaakLabel("voor het partnertarief (ex-partner op grond van afspraken bij de", ontvanger);
   lbPartnerTarief2->setObjectName("lbPartnerTarief2");
-  lbPartnerTarief3 = MaakLabel("echtscheiding, of samenwonende die aan de voorwaarden voldoet)?", this);
+  lbPartnerTarief3 = MaakLabel("echtscheiding, of samenwonende die aan de voorwaarden voldoet)?", ontvanger);
   lbPartnerTarief3->setObjectName("lbPartnerTarief3");
-  btnKopieerUitKantoor = new TVynButton(cp::naarQString("Kopieer naam en adres uit kantoorgegevens"), this);
+  QWidget* contact = paginas_[pgContactpersoon];
+  btnKopieerUitKantoor = new TVynButton(cp::naarQString("Kopieer naam en adres uit kantoorgegevens"), contact);
   btnKopieerUitKantoor->setObjectName("btnKopieerUitKantoor");
-  VynButton1 = new TVynButton(cp::naarQString("Kopieer alleen adres uit kantoorgegevens"), this);
+  VynButton1 = new TVynButton(cp::naarQString("Kopieer alleen adres uit kantoorgegevens"), contact);
   VynButton1->setObjectName("VynButton1");
   connect(btnKopieerUitKantoor, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerUitKantoorClick(); }); });
   connect(VynButton1, &QPushButton::clicked, this, [this] { VangAf([this] { KopieerAdresUitKantoorClick(); }); });
 
-  for (int i = 0; i < AantalPersonaliaPaginas; ++i) BouwPagina(i);
+  // The notebook showed its first page when it got it, before that page could
+  // be filled; it is filled now, before the screen itself is shown.
+  for (TPage* pagina : paginas_) {
+    if (!pagina->isHidden()) pagina->Bouw();
+  }
 }
 
 TfPersonalia::~TfPersonalia() = default;
@@ -237,8 +252,7 @@ TNewLabel* TfPersonalia::MaakRij(QGridLayout* laag, int rij, const std::string& 
 }
 
 void TfPersonalia::BouwPagina(int index) {
-  TPage* pagina = NbSfPersonalia->VoegPaginaToe(PersonaliaPaginaNamen[static_cast<std::size_t>(index)]);
-  paginas_.push_back(pagina);
+  TPage* pagina = paginas_.at(static_cast<std::size_t>(index));
   auto* buiten = new QVBoxLayout(pagina);
   buiten->setContentsMargins(4, 4, 4, 4);
   auto* laag = new QGridLayout;
@@ -300,26 +314,49 @@ void TfPersonalia::BouwPagina(int index) {
     MaakRij(laag, rij++, "", {VynButton1});
   }
   buiten->addStretch(1);
+
+  // What the screen's controls got before this page was filled: the year
+  // codes in its captions, the scheme and font, a lock.
+  vyn::VervangCodesInControls(pagina);
+  if (ActiefHoofdForm) ActiefHoofdForm->NieuwePagina(*pagina);
+  if (AlleenLezen) vyn::ZetAlleenLezen(pagina, true);
+}
+
+void TfPersonalia::ZorgVoorVeld(const std::string& naam) const {
+  if (controls_.count(naam)) return;
+  for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
+    for (const TPersonaliaVeld& v : PersonaliaVelden(p)) {
+      if (naam == v.Naam) return paginas_[static_cast<std::size_t>(p)]->Bouw();
+    }
+  }
 }
 
 TKolomGrid* TfPersonalia::Grid(const std::string& naam) const {
+  ZorgVoorVeld(naam);
   auto it = controls_.find(naam);
   return it == controls_.end() ? nullptr : qobject_cast<TKolomGrid*>(it->second);
 }
 
 TVynRadioGroup* TfPersonalia::Radio(const std::string& naam) const {
+  ZorgVoorVeld(naam);
   auto it = controls_.find(naam);
   return it == controls_.end() ? nullptr : qobject_cast<TVynRadioGroup*>(it->second);
 }
 
 TNewLabel* TfPersonalia::LabelVan(const std::string& naam) const {
+  ZorgVoorVeld(naam);
   auto it = labels_.find(naam);
   return it == labels_.end() ? nullptr : it->second;
 }
 
-QWidget* TfPersonalia::Pagina(int index) const { return paginas_.at(static_cast<std::size_t>(index)); }
+QWidget* TfPersonalia::Pagina(int index) const {
+  TPage* pagina = paginas_.at(static_cast<std::size_t>(index));
+  pagina->Bouw();
+  return pagina;
+}
 
 void TfPersonalia::KoppelVelden() {
+  if (HuidigePagina >= 0 && HuidigePagina < AantalPersonaliaPaginas) Pagina(HuidigePagina);
   for (const TPersonaliaVeld& v : PersonaliaVelden(HuidigePagina)) {
     if (v.Radio) {
       KoppelRadioGroepKar(*Radio(v.Naam), VeldVar(v));

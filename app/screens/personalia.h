@@ -20,6 +20,7 @@ namespace vyn {
 
 class TKolomGrid;
 class TNewLabel;
+class TPage;
 class TVynButton;
 class TVynNb;
 class TVynRadioGroup;
@@ -59,12 +60,13 @@ class TfPersonalia : public TVynSubFormVenster {
   TVynButton* btnKopieerUitKantoor = nullptr;
   TVynButton* VynButton1 = nullptr;
 
-  // The control of a table row by name; nullptr when there is none.
+  // The control of a table row by name; nullptr when there is none. Its page
+  // is filled first when it still waits for its first showing.
   TKolomGrid* Grid(const std::string& naam) const;
   TVynRadioGroup* Radio(const std::string& naam) const;
   // The label at the head of the row of that control.
   TNewLabel* LabelVan(const std::string& naam) const;
-  // The page widget of the notebook.
+  // The page widget of the notebook, filled.
   QWidget* Pagina(int index) const;
 
   // Binds the controls of the shown page, in the page's order.
@@ -88,12 +90,17 @@ class TfPersonalia : public TVynSubFormVenster {
   bool SchrijfData() override;
 
  private:
+  // Fills a page; the pages wait for their first showing (or another first
+  // need: a binding, the search, a control asked by name), which keeps the
+  // screen's start short.
   void BouwPagina(int index);
+  // Fills the page that holds the control of that name.
+  void ZorgVoorVeld(const std::string& naam) const;
   TNewLabel* MaakRij(QGridLayout* laag, int rij, const std::string& label, const std::vector<QWidget*>& controls);
 
   std::map<std::string, QWidget*> controls_;
   std::map<std::string, TNewLabel*> labels_;
-  std::vector<QWidget*> paginas_;
+  std::vector<TPage*> paginas_;
   std::string naslag_;  // the almanac topic before the cycle
 };
 

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "tools/controls/tab_strip_core.h"
 
@@ -84,12 +85,27 @@ class TNbTabset : public QWidget, public TNbTabsetBasis {
   int tabHeight_ = 20;
 };
 
-// A page of a notebook, carrying its name.
+// A page of a notebook, carrying its name. A page may be filled late: Opbouw
+// runs once, just before the page is first shown or when Bouw() asks for it
+// (a walk over its controls), so a screen opens without its hidden pages.
 class TPage : public QWidget {
   Q_OBJECT
  public:
   explicit TPage(const std::string& naam, QWidget* parent = nullptr) : QWidget(parent), Naam(naam) {}
   std::string Naam;
+  std::function<void()> Opbouw;
+  // Fills the page now when it is still empty.
+  void Bouw() {
+    if (!Opbouw) return;
+    auto opbouw = std::move(Opbouw);
+    Opbouw = nullptr;
+    opbouw();
+  }
+  // Filled while still hidden: controls added to a shown page would appear only later.
+  void setVisible(bool zichtbaar) override {
+    if (zichtbaar) Bouw();
+    QWidget::setVisible(zichtbaar);
+  }
 };
 
 // The notebook of the data-entry screens: a stack of named pages.

@@ -234,6 +234,10 @@ void TVynHoofdForm::NieuweSubForm(TVynSubForm& sf) {
   if (Vergrendeld) sf.ZetAlleenLezen(true);
 }
 
+void TVynHoofdForm::NieuwePagina(QWidget& pagina) {
+  if (opmaakBekend_) PasOpmaakToeOpPagina(pagina);
+}
+
 void TVynHoofdForm::StartHetProgramma() {
   LogTijd("TVynHoofdForm.StartHetProgramma");
   GaNaarEersteSubForm();

@@ -20,6 +20,8 @@
 #include "tools/paint/colours.h"
 #include "tools/settings/settings.h"
 
+class QWidget;
+
 namespace vyn {
 
 class TVynHoofdForm;
@@ -304,6 +306,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void NaSluiten();
 
   void Bericht(TBericht& bericht) override;
+  // A page that a screen fills when it is first needed takes the scheme and
+  // font in force, as a screen made after start-up does.
+  void NieuwePagina(QWidget& pagina);
 
  protected:
   friend class THoofdNavigatie;
@@ -331,6 +336,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual void PasOpmaakToeOpVensters(int /*grootte*/, const std::string& /*naam*/) {}
   // The same walk and the scheme's background for one sub-form made later.
   virtual void PasOpmaakToeOpSubForm(TVynSubForm& /*sf*/) {}
+  // The same walk over one page of a sub-form, filled later.
+  virtual void PasOpmaakToeOpPagina(QWidget& /*pagina*/) {}
   // Screen updates of the window suspended while the scheme changes (nested).
   virtual void BeginSchermUpdate() {}
   virtual void EindSchermUpdate() {}

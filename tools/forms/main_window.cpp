@@ -189,6 +189,10 @@ void TVynHoofdVenster::PasOpmaakToeOpSubForm(TVynSubForm& sf) {
   PasOpmaakToe(w, LetterGrootte, Lettertype, this);
 }
 
+void TVynHoofdVenster::PasOpmaakToeOpPagina(QWidget& pagina) {
+  PasOpmaakToe(&pagina, LetterGrootte, Lettertype, this);
+}
+
 void TVynHoofdVenster::BeginSchermUpdate() { BeginSchermSlot(this); }
 
 void TVynHoofdVenster::EindSchermUpdate() { EindSchermSlot(this); }

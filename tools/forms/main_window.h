@@ -38,6 +38,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void CentreerVenster() override;
   void PasOpmaakToeOpVensters(int grootte, const std::string& naam) override;
   void PasOpmaakToeOpSubForm(TVynSubForm& sf) override;
+  void PasOpmaakToeOpPagina(QWidget& pagina) override;
   void BeginSchermUpdate() override;
   void EindSchermUpdate() override;
   void HertekenVensters() override;

@@ -230,6 +230,8 @@ void TZoekDlgExt1::BouwIndex() {
         const TTocRecRef rec = TocRecordVan(nav.Inhoudsopgave, nr, p);
         if (!rec) continue;
         QWidget* pagina = nb->widget(p);
+        // A page filled late is filled now: its labels are searched too.
+        if (auto* late = qobject_cast<TPage*>(pagina)) late->Bouw();
         for (QObject* o : pagina->children()) {
           auto* w = qobject_cast<QWidget*>(o);
           // A page not in front has no visible label: hidden is what counts.
