@@ -125,7 +125,7 @@ TEST_F(Deferment, OnlyMessagesOfTheProgramsTaxYearReachTheClientRecord) {
     Administratie();
     const std::string voor = test::ReadFileBytes(uitschat);
     Lijst(192, 8);
-    EXPECT_FALSE(VerwerkVerwerklijst());
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
     EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   }
 }
