@@ -56,7 +56,7 @@ void VulAangifte() {
     rec.SchenkDatum() = (r % 2 ? "20" : "10") + std::string("05") + std::to_string(2001 + r);
     rec.Waarde() = 5000 + 1000 * r;
   }
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
 }
 
 void BM_ControleerAangifte(benchmark::State& state) {

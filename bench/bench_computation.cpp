@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
 
@@ -87,7 +88,7 @@ void VulAangifte() {
 void BM_BerekenAangifte(benchmark::State& state) {
   VulAangifte();
   for (auto _ : state) {
-    BerekenAangifte();
+    BerekenAangifte(ProgrammaAangifte());
     benchmark::DoNotOptimize(AangifteBedragen.Data());
   }
   state.counters["belasting"] = AangifteBedragen.Bedrag(28).Waarde();

@@ -1,6 +1,7 @@
 // Valuation rules that run on every accepted entry of the gift screen.
 #include <benchmark/benchmark.h>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
@@ -50,7 +51,7 @@ void BM_BerekenBedrijfsopvolging(benchmark::State& state) {
   BedrijfsopvolgingData.Bedrag(96) = 100000;
   for (int k : {18, 19, 20, 31, 32}) AangifteAntwoorden.Antwoord(k) = "j";
   for (auto _ : state) {
-    BerekenBedrijfsopvolging();
+    BerekenBedrijfsopvolging(ProgrammaAangifte());
     benchmark::DoNotOptimize(BedrijfsopvolgingData.Bedrag(76).Waarde());
   }
 }

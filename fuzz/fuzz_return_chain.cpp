@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ZetJaarParameters(2021);
   if (!fuzz::LeesInGewisteAangifte(in, true)) return 0;
 
-  Geweigerd([] { BerekenAangifte(); });
+  Geweigerd([] { BerekenAangifte(ProgrammaAangifte()); });
   Geweigerd([] { ControleerAangifte(ProgrammaAangifte(), LetOpVerzenden, "01032022"); });
   // The send command reports any error of the build (a date of the wrong length, say).
   Geweigerd<EVynFouten>([] {

@@ -56,13 +56,13 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
     taak.PrintRegel(std::string("Inzake een schenking ") +
                     (A(Antwoorden::VoorRekeningVan) == "s" ? "'vrij van recht/schenkbelasting' " : "") + "door");
     taak.PrintWitregel();
-    taak.PrintRegel(NaamSchenker());
+    taak.PrintRegel(NaamSchenker(aangifte.AangifteTeksten));
     taak.PrintWitregel();
     taak.PrintRegel("Datum " + Datum(T(Teksten::DatumSchenking)));
     taak.PrintWitregel();
     taak.PrintRegel("Aan");
     taak.PrintWitregel();
-    taak.PrintRegel(NaamOntvanger());
+    taak.PrintRegel(NaamOntvanger(aangifte.AangifteTeksten));
     taak.PrintWitregel();
   }
 
@@ -146,7 +146,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
         } else {
           if (laatste && !ditJaar) B("Reeds besteed/te besteden aan eigen woning", N(Bedragen::VrijstellingGrens), KM);
-          if (GeenEerdereWoningSchenking() && A(Antwoorden::Vrijstellingscode) == "h" &&
+          if (GeenEerdereWoningSchenking(aangifte) && A(Antwoorden::Vrijstellingscode) == "h" &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::NogBeschikbaar) &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::Vrijstelling))
             B("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
@@ -189,7 +189,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
     }
     if (!groep.empty()) {
       B("Verschuldigde schenkbelasting bij " + groep + achter, N(Bedragen::Belasting), K);
-      if (OntvangerIsOverig() && A(Antwoorden::RegelingExPartner) == "j" && N(Bedragen::Tariefgroep) == 1)
+      if (OntvangerIsOverig(aangifte.AangifteTeksten) && A(Antwoorden::RegelingExPartner) == "j" && N(Bedragen::Tariefgroep) == 1)
         taak.PrintRegel(" (tariefgroep 1 o.b.v. uitbreiding partnerbegrip)");
     } else {
       B("Verschuldigde schenkbelasting", N(Bedragen::Belasting), K);
@@ -300,7 +300,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
 
   void VoorlopigeAanslagen() {
     int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
-    BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
+    BepaalVrijstelling(werk, groep, vrijstelling, wettelijk, toeslag);
     const int delen = (N(Bedragen::Geld) > 0) + (VGW(1) > 0) + (N(Bedragen::EffectenEnAandelen) > 0) +
                       (N(Bedragen::OverigeDelen) > 0) + (VGW(4) > 0);
     if (delen > 1 && groep != 0) {

@@ -36,7 +36,7 @@ void TAfdrukOnderdeel::ZetPaginaKoppen() {
   switch (modus_) {
     case 'f':
       if (std::string(aangifte.AangifteTeksten.Tekst(Teksten::SchenkingNummer)).empty()) {
-        taak.VoegKopToe("Schenking door " + NaamSchenker() + " aan " + NaamOntvanger() + " d.d. " +
+        taak.VoegKopToe("Schenking door " + NaamSchenker(aangifte.AangifteTeksten) + " aan " + NaamOntvanger(aangifte.AangifteTeksten) + " d.d. " +
                         std::string(aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking)));
         taak.VoegKopToe(LinksVeld("", KolomKop));
       }

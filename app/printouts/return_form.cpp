@@ -69,7 +69,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       taak.PrintRegel("1c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
     } else {
       taak.PrintWitregel();
-      taak.PrintRegel("1d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamOntvanger(), 40));
+      taak.PrintRegel("1d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamOntvanger(aangifte.AangifteTeksten), 40));
       taak.PrintRegel("1e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
       taak.PrintRegel("1f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatOntvanger), 14));
       taak.PrintKleineWitregel();
@@ -105,7 +105,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       taak.LeegBuffer();
     } else {
       taak.PrintWitregel();
-      taak.PrintRegel("2d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamSchenker(), 40));
+      taak.PrintRegel("2d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamSchenker(aangifte.AangifteTeksten), 40));
       taak.PrintRegel("2e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiSchenker)));
       taak.PrintRegel("2f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatSchenker), 14));
     }
@@ -617,11 +617,11 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.LeegBuffer();
     if (A(Antwoorden::AanslagNaarOntvanger) != "n") return;
     taak.PrintWitregel();
-    taak.PrintRegel("  _Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamContactpersoon(), 40));
+    taak.PrintRegel("  _Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamContactpersoon(aangifte.AangifteTeksten), 40));
     taak.PrintRegel("  _Naam instelling                         _" + TekstVeld(T(Teksten::CorrInstelling), 40));
     taak.PrintKleineWitregel();
     if (IsNederlandCode(T(Teksten::CorrLandcode))) {
-      PrintAdresNederland(AdresContactpersoon(), PostcodePlaatsContactpersoon(), kPlaats);
+      PrintAdresNederland(AdresContactpersoon(aangifte.AangifteTeksten), PostcodePlaatsContactpersoon(aangifte.AangifteTeksten), kPlaats);
       taak.PrintKleineWitregel();
       PrintAdresBuitenlandLeeg(kPlaats);
     } else {
@@ -641,7 +641,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   void Sectie7() {
     PrintSectieTitel("7 _Ondertekening aangever", 81);
     taak.PrintKleineWitregel();
-    taak.PrintRegel("  _Voorletters, tussenvoegsel, achternaam  _" + TekstVeld(NaamAangever(), 40));
+    taak.PrintRegel("  _Voorletters, tussenvoegsel, achternaam  _" + TekstVeld(NaamAangever(aangifte.AangifteTeksten), 40));
     taak.PrintRegel("  _Naam instelling                         _" + TekstVeld(T(Teksten::AangInstelling), 40));
     taak.PrintKleineWitregel();
     Identificatie(T(Teksten::AangIdentificatie));

@@ -172,6 +172,5 @@ int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data) {
 
 void BerekenBedrijfsopvolging(TAangifte& aangifte) { TBedrijfsopvolging(aangifte).Bereken(); }
 
-void BerekenBedrijfsopvolging() { BerekenBedrijfsopvolging(ProgrammaAangifte()); }
 
 }  // namespace vyn

@@ -561,11 +561,4 @@ void BerekenOnderdelen(TAangifte& a) {
 
 void BerekenAangifte(TAangifte& a) { TBerekening(a).BerekenAangifte(); }
 
-void BerekenAangifte() { BerekenAangifte(ProgrammaAangifte()); }
-void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
-  BepaalVrijstelling(ProgrammaAangifte(), groep, vrijstelling, wettelijk, toeslag);
-}
-bool IsEigenWoningCode() { return IsEigenWoningCode(ProgrammaAangifte()); }
-bool GeenEerdereWoningSchenking() { return GeenEerdereWoningSchenking(ProgrammaAangifte()); }
-
 }  // namespace vyn

@@ -54,12 +54,6 @@ bool IsEigenWoningCode(const TAangifte& aangifte);
 // No own-home gift was made before this one.
 bool GeenEerdereWoningSchenking(const TAangifte& aangifte);
 
-// The same on the program's return, for the screens and printouts not yet handed one.
-void BerekenAangifte();
-void BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag);
-bool IsEigenWoningCode();
-bool GeenEerdereWoningSchenking();
-
 // The description of an exemption code.
 std::string VrijstellingOmschrijving(std::string_view code);
 

@@ -127,12 +127,5 @@ bool OntvangerIsOverig(const TAangifteTeksten& t) {
   return Bevat(verwantschap, "OVERIG") || Bevat(verwantschap, "EX-P");
 }
 
-std::string NaamOntvanger() { return NaamOntvanger(ProgrammaAangifte().AangifteTeksten); }
-std::string NaamSchenker() { return NaamSchenker(ProgrammaAangifte().AangifteTeksten); }
-std::string NaamAangever() { return NaamAangever(ProgrammaAangifte().AangifteTeksten); }
-std::string NaamContactpersoon() { return NaamContactpersoon(ProgrammaAangifte().AangifteTeksten); }
-std::string AdresContactpersoon() { return AdresContactpersoon(ProgrammaAangifte().AangifteTeksten); }
-std::string PostcodePlaatsContactpersoon() { return PostcodePlaatsContactpersoon(ProgrammaAangifte().AangifteTeksten); }
-bool OntvangerIsOverig() { return OntvangerIsOverig(ProgrammaAangifte().AangifteTeksten); }
 
 }  // namespace vyn

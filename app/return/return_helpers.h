@@ -33,14 +33,6 @@ bool EffectenSoortOk(std::string_view tekst);
 bool IsNederlandCode(std::string_view code);
 // The recipient's birth date is known and the relationship is "other" or a former partner.
 bool OntvangerIsOverig(const TAangifteTeksten& teksten);
-// The same on the program's return, for code not yet handed one.
-std::string NaamOntvanger();
-std::string NaamSchenker();
-std::string NaamAangever();
-std::string NaamContactpersoon();
-std::string AdresContactpersoon();
-std::string PostcodePlaatsContactpersoon();
-bool OntvangerIsOverig();
 
 // RsinOk, the eleven-test of a BSN or RSIN, is in tools/text/fiscal_numbers.h.
 

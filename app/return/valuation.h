@@ -64,8 +64,6 @@ int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data);
 // The business-succession part of a computation pass, on the return's business-succession data;
 // the two flags land in the return's Berekening.
 void BerekenBedrijfsopvolging(TAangifte& aangifte);
-// The same on the program's return, for the screens not yet handed one.
-void BerekenBedrijfsopvolging();
 
 // The program's return's flags (Berekening.BorBezitseis, .BorRentedragend), for code not yet
 // handed a return.

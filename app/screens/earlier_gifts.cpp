@@ -176,7 +176,7 @@ void TfHistorie::Koppelen() {
 
 void TfHistorie::VoorBijwerken() {
   TVynSubForm::VoorBijwerken();
-  BerekenAangifte();
+  BerekenAangifte(aangifte_);
 }
 
 void TfHistorie::NaBijwerken() {

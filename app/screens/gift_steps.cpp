@@ -185,7 +185,7 @@ void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w)
     case spOV:
     case spOV2:
     case spOV3: {
-      BerekenBedrijfsopvolging();
+      BerekenBedrijfsopvolging(aangifte);
       ExclusieveVragen(aangifte);
       const std::string rsin = v.Tk(Teksten::OndBsnRsin);
       w.BsnRsinFout = !rsin.empty() && !RsinOk(rsin);
@@ -229,7 +229,7 @@ void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w)
   std::string code = v.Antw(Antwoorden::Vrijstellingscode);
   if ((code == "d" || code == "x") && v.Antw(Antwoorden::WoningStudie).empty())
     v.ZetAntw(Antwoorden::WoningStudie, "w");
-  BerekenAangifte();
+  BerekenAangifte(aangifte);
   // Every page, so that the overview shows them also after a file was opened.
   w.VrijstellingBor = v.Ja(Antwoorden::Kwijtschelding) && BorBezitseis;
   w.LatenteBelastingSchuld = aangifte.BedrijfsopvolgingData.Bedrag(BorData::SchenkingDeel) > 0;
@@ -247,7 +247,7 @@ void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w)
   if ((doel.empty() || doel == "n" || doel == "s") && CodeIn(code, "dxhij")) {
     w.EenmaligWoningStudie = "Vul in: woning !";
   }
-  if (IsEigenWoningCode() && (doel == "w" || doel == "s") && v.Bd(Bedragen::VrijstellingGrens) == 0 &&
+  if (IsEigenWoningCode(aangifte) && (doel == "w" || doel == "s") && v.Bd(Bedragen::VrijstellingGrens) == 0 &&
       w.EenmaligWoningStudie.empty()) {
     w.EenmaligWoningStudie = "Vul het te reeds bestede / te besteden bedrag in!";
   }

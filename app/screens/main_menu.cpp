@@ -705,7 +705,7 @@ void TfSchMain::mVersieClick() {
 
 void TfSchMain::sbWaarschuwingenClick() {
   if (!InvoerAfgerond(*this)) return;
-  BerekenAangifte();
+  BerekenAangifte(aangifte_);
   if (!VraagOpslaan()) return;
   TLetOpParameter parameter{LetOpTonen};
   QPointer<TdlgSchLetOp> dlg;

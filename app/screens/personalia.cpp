@@ -170,7 +170,8 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina) {
   }
 }
 
-TfPersonalia::TfPersonalia(QWidget* ouder) : TVynSubFormVenster("Personalia", ouder) {
+TfPersonalia::TfPersonalia(TAangifte& aangifte, QWidget* ouder)
+    : TVynSubFormVenster("Personalia", ouder), aangifte_(aangifte) {
   setObjectName("fPersonalia");
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(8, 8, 8, 8);
@@ -366,9 +367,9 @@ void TfPersonalia::KoppelVelden() {
   }
 }
 
-void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false); }
+void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false, aangifte_); }
 
-void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true); }
+void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangifte_); }
 
 // ---------------------------------------------------------------- slots
 
@@ -389,14 +390,14 @@ void TfPersonalia::Koppelen() {
 }
 
 void TfPersonalia::VoorBijwerken() {
-  const bool apvFout = PersonaliaVoorBijwerken(HuidigePagina);
+  const bool apvFout = PersonaliaVoorBijwerken(HuidigePagina, aangifte_);
   if (HuidigePagina == pgAPV) lblAPV_RSIN_OK->setVisible(apvFout);
   TVynSubForm::VoorBijwerken();
-  BerekenAangifte();
+  BerekenAangifte(aangifte_);
 }
 
 void TfPersonalia::NaBijwerken() {
-  const TPersonaliaWeergave w = PersonaliaNaBijwerken(HuidigePagina);
+  const TPersonaliaWeergave w = PersonaliaNaBijwerken(HuidigePagina, aangifte_);
   switch (HuidigePagina) {
     case pgOntvanger: {
       lbFoutSofi3->setVisible(w.FoutSofi3);
@@ -460,7 +461,7 @@ void TfPersonalia::BouwSubToc() {
 
 bool TfPersonalia::MagPaginaVerlaten() {
   if (HuidigePagina != pgAPV) return true;
-  const bool fout = ApvRsinFout();
+  const bool fout = ApvRsinFout(aangifte_);
   lblAPV_RSIN_OK->setVisible(fout);
   return !fout;
 }
@@ -469,7 +470,7 @@ void TfPersonalia::NaPaginaBijwerken() {
   if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) TfSchMain::ZetHoofdFormKnoppen(*hoofd);
 }
 
-void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand); }
+void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand, aangifte_); }
 
 bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand, SchrijfFout); }
 

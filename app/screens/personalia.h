@@ -43,7 +43,7 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina);
 class TfPersonalia : public TVynSubFormVenster {
   Q_OBJECT
  public:
-  explicit TfPersonalia(QWidget* ouder = nullptr);
+  explicit TfPersonalia(TAangifte& aangifte = ProgrammaAangifte(), QWidget* ouder = nullptr);
   ~TfPersonalia() override;
 
   TVynNb* NbSfPersonalia = nullptr;
@@ -90,6 +90,7 @@ class TfPersonalia : public TVynSubFormVenster {
   bool SchrijfData() override;
 
  private:
+  TAangifte& aangifte_;
   // Fills a page; the pages wait for their first showing (or another first
   // need: a binding, the search, a control asked by name), which keeps the
   // screen's start short.

@@ -128,7 +128,7 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
         w.Leeftijd4 = LeeftijdTekst(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdPartnerOntvanger));
       t.Tekst(Teksten::LandcodeOntvanger) = NormLandCode(t.Tekst(Teksten::LandcodeOntvanger));
       w.RelatieLabelsActief = Gevuld(aangifte, Teksten::GebDatOntvanger);
-      w.PartnerTariefZichtbaar = OntvangerIsOverig();
+      w.PartnerTariefZichtbaar = OntvangerIsOverig(aangifte.AangifteTeksten);
       break;
     case pgSchenker:
       w.FoutSofi1 = !RsinOk(t.Tekst(Teksten::SofiSchenker));
@@ -156,7 +156,7 @@ void LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   const std::int32_t kantoor = aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor);
   // A number the table does not know counts as no office, as the field allows.
   HuidigBelastingkantoor = kantoor > 0 ? std::max(0, ZoekBelastingkantoor(kantoor)) : 0;
-  BerekenAangifte();
+  BerekenAangifte(aangifte);
 }
 
 bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(bestand, ""); }

@@ -372,7 +372,7 @@ void TfSchMain::GeefProductenlijst(std::string& lijst) {
 void TfSchMain::VulCaption() {
   TVynHoofdVenster::VulCaption();
   std::string titel = "Brevito Ternosa2021 " + std::string(kProgrammaTitel) + " " + ProgrammaVersieTekst + "   " +
-                      NaamSchenker() + "   ";
+                      NaamSchenker(aangifte_.AangifteTeksten) + "   ";
   if (HuidigBestand.empty()) {
     titel += "(naamloos)";
   } else {

@@ -10,7 +10,7 @@ namespace vyn {
 std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte) {
   std::vector<TSchermRegistratie> lijst;
   // Each screen adds one line here, in this order:
-  lijst.push_back({"Personalia", [] { return std::make_unique<TfPersonalia>(); }});
+  lijst.push_back({"Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }});
 
   lijst.push_back({"Schenking", [&aangifte] { return std::make_unique<TfSchenking>(aangifte); }});
 

@@ -21,7 +21,7 @@ class ChecksDialog : public ChecksTest {
     SchoneAangifte();
     Antw(16, "w");
     Bedrag(408, 60000);
-    BerekenAangifte();
+    BerekenAangifte(ProgrammaAangifte());
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(ChecksDialog, SendingWithAnErrorIsBlocked) {
 
 TEST_F(ChecksDialog, SendingACleanReturn) {
   SchoneAangifte();
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   LetOpMagVerzenden = true;
   Start(LetOpVerzenden);
   EXPECT_TRUE(kern.Ok().Aan);
@@ -83,7 +83,7 @@ TEST_F(ChecksDialog, LinkGoesToThePageAndStops) {
   SchoneAangifte();
   Tekst(63, "");
   Tekst(65, "");
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   Start(LetOpAfdrukken);
   ASSERT_EQ(kern.Meldingen().front().Regel, 3);
   EXPECT_EQ(kern.LinkGeklikt(0), "Personalia\\Ontvanger");

@@ -140,7 +140,7 @@ TEST_F(ReturnFormTest, FiscalNumbersPrintMaskedWhenAsked) {
 TEST_F(ReturnFormTest, TheHeadingNamesTheGiftFromPageTwoUnlessItHasANumber) {
   const auto paginas = Druk();
   ASSERT_GE(paginas.size(), 2u);
-  const std::string kop = "Schenking door " + NaamSchenker() + " aan " + NaamOntvanger() + " d.d. 01062021";
+  const std::string kop = "Schenking door " + NaamSchenker(ProgrammaAangifte().AangifteTeksten) + " aan " + NaamOntvanger(ProgrammaAangifte().AangifteTeksten) + " d.d. 01062021";
   for (const auto& r : paginas[0]) EXPECT_EQ(r.tekst.find("Schenking door"), std::string::npos);
   ASSERT_GT(paginas[1].size(), 5u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(paginas[1][i].tekst, "") << i;

@@ -68,7 +68,7 @@ class ChecksDialoogTest : public ChecksTest {
     SchoneAangifte();
     Antw(16, "w");
     Bedrag(408, 60000);
-    BerekenAangifte();
+    BerekenAangifte(ProgrammaAangifte());
   }
   static void Esc() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -136,7 +136,7 @@ TEST_F(ChecksDialoogTest, OnASmallScreenEveryButtonFits) {
   hoofd = std::make_unique<KleinHoofd>();
   hoofd->show();
   SchoneAangifte();
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
     SCOPED_TRACE(modus);
     Open(modus, [&](TdlgSchLetOp& d) {
@@ -157,7 +157,7 @@ TEST_F(ChecksDialoogTest, OnASmallScreenEveryButtonFits) {
 
 TEST_F(ChecksDialoogTest, SendingACleanReturnWithOk) {
   SchoneAangifte();
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   const int uitslag = Open(LetOpVerzenden, [&](TdlgSchLetOp& d) {
     EXPECT_TRUE(d.bbOk->isEnabled());
     // One message: the total line, severity 2, no link.
@@ -206,7 +206,7 @@ TEST_F(ChecksDialoogTest, ALinkGoesToItsPageAndStopsThePrint) {
   SchoneAangifte();
   Tekst(63, "");
   Tekst(65, "");
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   bool gesloten = false;
   const int uitslag = Open(LetOpAfdrukken, [&](TdlgSchLetOp& d) {
     ASSERT_GE(d.VynCheckList1->Aantal(), 1);
@@ -252,7 +252,7 @@ TEST_F(ChecksDialoogTest, PrintingPutsTheDateFirst) {
 
 TEST_F(ChecksDialoogTest, TheHeightFollowsTheMessages) {
   SchoneAangifte();
-  BerekenAangifte();
+  BerekenAangifte(ProgrammaAangifte());
   Open(LetOpTonen, [&](TdlgSchLetOp& d) {
     const int buiten = d.height() - d.VynCheckList1->viewport()->height();
     EXPECT_EQ(d.height(), d.VynCheckList1->TotaleHoogte() + buiten);
