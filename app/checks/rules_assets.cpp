@@ -314,7 +314,7 @@ void RegelsVermogen(TControle& c) {
     if ((c.Is(Antwoorden::UitstelBetaling, 'j') || c.Is(Antwoorden::Kwijtschelding, 'j')) &&
         !c.Is(Antwoorden::Bezitseis, 'j'))
       c.Voeg(100, c.E(), " BOR keuzes: dan Voldaan aan bezitseis moet Ja zijn", L::Onderneming);
-    if (BorRentedragend) Bedrijfsopvolgingsfaciliteit(c);
+    if (c.Aangifte().Berekening.BorRentedragend) Bedrijfsopvolgingsfaciliteit(c);
   }
   if (c.Bedrag(Bedragen::Kwijtschelding2) > 0) OpPapier(c);
 

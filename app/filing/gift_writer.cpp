@@ -266,7 +266,7 @@ bool TSchenken2021::schrijfOnderneming() {
         WriteJN(Antwoord(Antwoorden::DoorschuivenIb), !Antwoord(Antwoorden::DoorschuivenIb).empty(), 15068, false) &&
         WriteAmount(true, 15062, Opvolging(BorData::LatentieVerkregenDeel), doorschuif)))
     return false;
-  if (!BorRentedragend) return true;
+  if (!aangifte_.Berekening.BorRentedragend) return true;
   return jaNee(Antwoord(Antwoorden::Bezitseis), 15070) && jaNee(Antwoord(Antwoorden::Vooroverleg), 15091) &&
          WriteAmount(true, 15114, OpvolgingWerk(BorWerk::GoingConcernMetBeleggingen), true) &&
          WriteAmount(true, 15095, OpvolgingWerk(BorWerk::LiquidatieMetBeleggingen), false) &&

@@ -111,10 +111,10 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
     if (N(Bedragen::WettelijkeVrijstelling) <= 0) {
       B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
     } else {
-      if (LaatsteAanvullend > 0 || LaatsteEenmalig > 0)
+      if (aangifte.Berekening.LaatsteAanvullend > 0 || aangifte.Berekening.LaatsteEenmalig > 0)
         B("Maximale vrijstelling", N(Bedragen::WettelijkeVrijstelling), KM);
       bool genoten = false;
-      for (int r : {LaatsteAanvullend, LaatsteEenmalig}) {
+      for (int r : {aangifte.Berekening.LaatsteAanvullend, aangifte.Berekening.LaatsteEenmalig}) {
         if (r <= 0) continue;
         const auto rec = Record(r);
         B("Af: Genoten vrijstelling schenking " + Datum(rec.SchenkDatum()),
@@ -125,21 +125,21 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
       if (N(Bedragen::VrijstellingGrens) <= 0) {
         B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
       } else {
-        const bool laatste = WoningEerste > 0;
-        const std::string y = laatste ? Jaar(Record(WoningEerste).SchenkDatum()) : std::string();
+        const bool laatste = aangifte.Berekening.WoningEerste > 0;
+        const std::string y = laatste ? Jaar(Record(aangifte.Berekening.WoningEerste).SchenkDatum()) : std::string();
         const bool ditJaar = laatste && y == FiscJaarTekst;
         if (laatste) {
           const int vrij = EigenWoningVrijstelling(y.empty() ? 0 : std::stoi(y));
           if (!ditJaar) {
             B("Eigenwoning-vrijstelling " + y, vrij, KS);
-            B("Af: Gebruikte EW-vrijstelling " + y, Record(WoningEerste).Vrijstelling(), KS);
+            B("Af: Gebruikte EW-vrijstelling " + y, Record(aangifte.Berekening.WoningEerste).Vrijstelling(), KS);
           } else {
             B("Eigenwoning-vrijstelling " + y, vrij, K);
           }
         }
-        if (WoningTweede > 0)
-          B("Af: Gebruikte EW-vrijstelling " + Jaar(Record(WoningTweede).SchenkDatum()),
-            Record(WoningTweede).Vrijstelling(), KS);
+        if (aangifte.Berekening.WoningTweede > 0)
+          B("Af: Gebruikte EW-vrijstelling " + Jaar(Record(aangifte.Berekening.WoningTweede).SchenkDatum()),
+            Record(aangifte.Berekening.WoningTweede).Vrijstelling(), KS);
         B("Maximaal toe te passen vrijstelling", N(Bedragen::NogBeschikbaar), KM);
         if (A(Antwoorden::WoningStudie) == "s") {
           B("Reeds besteed/te besteden aan studie", N(Bedragen::VrijstellingGrens), KM);
@@ -212,7 +212,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
       taak.PrintRegel("Uitstel van betaling:");
       taak.PrintTweeBedragen("Belastbare schenking en belasting", KS,
                              int64_t{N(Bedragen::GrondslagNaVrijstellingen)} - WERK(BorWerk::LatenteBelastingschuld),
-                             UitstelBelasting1);
+                             aangifte.Berekening.UitstelBelasting1);
       B("Overgedragen deel obj.ond", BOR(BorData::WaardeOvergedragenDeel), 31);
       B("Vrijstelling hier over", BOR(BorData::VoorwaardelijkeVrijstelling), 31);
       taak.PrintMinStreep(31);
@@ -226,7 +226,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           "Schenking exclusief conserverende waarde ", KS,
           std::max<int64_t>(0, int64_t{N(Bedragen::GrondslagNaVrijstellingen)} - WERK(BorWerk::LatenteBelastingschuld) -
                                    BOR(BorData::ConsInSchenking)),
-          UitstelBelasting2);
+          aangifte.Berekening.UitstelBelasting2);
       taak.PrintMinStreep(KM);
     }
     B("Belasting via conserverende aanslag i.v.m. uitstel", N(Bedragen::Uitgesteld), K);
@@ -275,7 +275,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           "eenmalige schenking aan kind!");
     }
     taak.LeegBuffer();
-    if (WoningEerste > 0 && Jaar(Record(WoningEerste).SchenkDatum()) != FiscJaarTekst) {
+    if (aangifte.Berekening.WoningEerste > 0 && Jaar(Record(aangifte.Berekening.WoningEerste).SchenkDatum()) != FiscJaarTekst) {
       taak.PrintWitregel();
       taak.PrintRegel("Op elke eigenwoning-schenking volgt een voorlopige aanslag");
       taak.PrintRegel("ZONDER rekening te houden met eerdere eigenwoning-schenkingen,");

@@ -308,7 +308,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("i2_Rechtsvorm                              _" + TekstVeld(T(Teksten::OndRechtsvorm), 40));
     taak.PrintRegel("i3_BSN/RSIN/Fiscaal nummer                 _" + TekstVeld(T(Teksten::OndBsnRsin), 9));
     taak.PrintKleineWitregel();
-    if (BorRentedragend) {
+    if (aangifte.Berekening.BorRentedragend) {
       B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
       B("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
       taak.PrintMinStreep(KV);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/return/computation.h"
 #include "app/return/return_fields.h"
-#include "app/return/valuation.h"
 
 namespace vyn {
 
@@ -48,6 +46,8 @@ constinit TAangifte Programma;
 
 TAangifte& ProgrammaAangifte() { return Programma; }
 
+void WisAangifte() { Programma.Wis(); }
+
 constinit TAangifteTeksten& AangifteTeksten = Programma.AangifteTeksten;
 constinit TAangifteRegels& AangifteRegels = Programma.AangifteRegels;
 constinit TVermogensGroepen& VermogensGroepen = Programma.VermogensGroepen;
@@ -59,16 +59,5 @@ constinit TBedrijfsopvolgingData& BedrijfsopvolgingData = Programma.Bedrijfsopvo
 constinit TBedrijfsopvolgingWerk& BedrijfsopvolgingWerk = Programma.BedrijfsopvolgingWerk;
 constinit TBedrijfsopvolgingVorigJaar& BedrijfsopvolgingVorigJaar = Programma.BedrijfsopvolgingVorigJaar;
 constinit bool& OvernemenVorigeSchenking = Programma.OvernemenVorigeSchenking;
-
-constinit int32_t& AantalMetDatum = Programma.Berekening.AantalMetDatum;
-constinit int32_t& LaatsteEenmalig = Programma.Berekening.LaatsteEenmalig;
-constinit int32_t& LaatsteAanvullend = Programma.Berekening.LaatsteAanvullend;
-constinit int32_t& LaatsteWoning = Programma.Berekening.LaatsteWoning;
-constinit int32_t& WoningEerste = Programma.Berekening.WoningEerste;
-constinit int32_t& WoningTweede = Programma.Berekening.WoningTweede;
-constinit int32_t& UitstelBelasting1 = Programma.Berekening.UitstelBelasting1;
-constinit int32_t& UitstelBelasting2 = Programma.Berekening.UitstelBelasting2;
-constinit bool& BorBezitseis = Programma.Berekening.BorBezitseis;
-constinit bool& BorRentedragend = Programma.Berekening.BorRentedragend;
 
 }  // namespace vyn

@@ -10,17 +10,6 @@ namespace vyn {
 
 class TAangifte;
 
-// Results of the scan of the earlier gifts and the deferral taxes of the program's return
-// (its Berekening), for code not yet handed a return.
-extern int32_t& AantalMetDatum;
-extern int32_t& LaatsteEenmalig;
-extern int32_t& LaatsteAanvullend;
-extern int32_t& LaatsteWoning;
-extern int32_t& WoningEerste;
-extern int32_t& WoningTweede;
-extern int32_t& UitstelBelasting1;
-extern int32_t& UitstelBelasting2;
-
 // Computes the whole return.
 void BerekenAangifte(TAangifte& aangifte);
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/return/aangifte.h"
 #include "tools/core/errors.h"
 
 namespace vyn {
@@ -46,8 +45,6 @@ void GeefAangifteBlokkenVrij() {
   AangifteTeksten.Wis();
   AangifteRegels.Wis();
 }
-
-void WisAangifte() { ProgrammaAangifte().Wis(); }
 
 bool EerdereSchenkingGevuld(const TEerdereSchenkingen& eerdere, int slot) {
   if (slot < 1 || slot > TEerdereSchenkingen::AantalRecords)

@@ -65,9 +65,4 @@ int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data);
 // the two flags land in the return's Berekening.
 void BerekenBedrijfsopvolging(TAangifte& aangifte);
 
-// The program's return's flags (Berekening.BorBezitseis, .BorRentedragend), for code not yet
-// handed a return.
-extern bool& BorBezitseis;
-extern bool& BorRentedragend;
-
 }  // namespace vyn

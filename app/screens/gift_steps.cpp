@@ -192,9 +192,9 @@ void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w)
       w.OndVermSubKop = aangifte.BedrijfsopvolgingData.Bedrag(BorData::WaardeVerkregenDeel) > 0 &&
                         !v.Ja(Antwoorden::OndernemingsVermogen) && !v.Ja(Antwoorden::AanmerkelijkBelang);
       w.TekstLatentieEnabled = v.Ja(Antwoorden::DoorschuivenIb);
-      w.ToepassingInfo = BorBezitseis;
-      w.AttentieBorMag = !BorBezitseis;
-      w.AlarmBorMag = !BorBezitseis && (v.Ja(Antwoorden::Kwijtschelding) || v.Ja(Antwoorden::UitstelBetaling));
+      w.ToepassingInfo = aangifte.Berekening.BorBezitseis;
+      w.AttentieBorMag = !aangifte.Berekening.BorBezitseis;
+      w.AlarmBorMag = !aangifte.Berekening.BorBezitseis && (v.Ja(Antwoorden::Kwijtschelding) || v.Ja(Antwoorden::UitstelBetaling));
       w.LatentieEvenredigEnabled = aangifte.BedrijfsopvolgingData.Bedrag(BorData::LatentieOverrule) == 0;
       break;
     }
@@ -231,7 +231,7 @@ void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w)
     v.ZetAntw(Antwoorden::WoningStudie, "w");
   BerekenAangifte(aangifte);
   // Every page, so that the overview shows them also after a file was opened.
-  w.VrijstellingBor = v.Ja(Antwoorden::Kwijtschelding) && BorBezitseis;
+  w.VrijstellingBor = v.Ja(Antwoorden::Kwijtschelding) && aangifte.Berekening.BorBezitseis;
   w.LatenteBelastingSchuld = aangifte.BedrijfsopvolgingData.Bedrag(BorData::SchenkingDeel) > 0;
   code = v.Antw(Antwoorden::Vrijstellingscode);
   const std::string doel = v.Antw(Antwoorden::WoningStudie);

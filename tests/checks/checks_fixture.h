@@ -70,7 +70,7 @@ class ChecksTest : public ::testing::Test {
     Aangifte().Wis();
     ZetJaarParameters(2021);
     LetOpMagVerzenden = true;
-    BorRentedragend = false;
+    Aangifte().Berekening.BorRentedragend = false;
   }
 
   // A complete return of a gift of money from father to son, assessment to the recipient.

@@ -47,7 +47,7 @@ void Bedrijf() {
 
 void Faciliteit() {
   Bedrijf();
-  BorRentedragend = true;
+  Aangifte().Berekening.BorRentedragend = true;
   Antw(33, "n");
   Antw(19, "n");
 }
@@ -172,7 +172,7 @@ const std::vector<std::pair<const char*, std::function<void()>>>& Onschuldig() {
       {"business", Bedrijf},
       {"business with the holding requirement", [] { Bedrijf(); Antw(18, "j"); Antw(32, "j"); }},
       {"relief block", Faciliteit},
-      {"relief flag without business", [] { BorRentedragend = true; }},
+      {"relief flag without business", [] { Aangifte().Berekening.BorRentedragend = true; }},
       {"relief fraction 1/2", [] { Faciliteit(); Bor(32, 1000); Bor(36, 1); Bor(40, 2); }},
       {"building abroad", [] { Faciliteit(); Bor(32, 1); Bor(36, 1); Bor(40, 1); Tekst(131, "x"); Tekst(136, "BEL"); }},
       {"gift on paper", OpPapier},
@@ -193,7 +193,7 @@ TEST_F(ChecksTest, AssetRulesEachCase) {
   for (const Geval& g : Gevallen()) {
     SCOPED_TRACE("rule " + std::to_string(g.regel) + " mode " + std::to_string(g.modus));
     Aangifte().Wis();
-    BorRentedragend = false;
+    Aangifte().Berekening.BorRentedragend = false;
     g.zet();
     const auto m = Controleer(g.modus);
     EXPECT_EQ(RegelSet(m, 58, 130), g.verwacht);
@@ -204,7 +204,7 @@ TEST_F(ChecksTest, AssetRulesEachCase) {
   }
   for (const auto& [naam, zet] : Onschuldig()) {
     Aangifte().Wis();
-    BorRentedragend = false;
+    Aangifte().Berekening.BorRentedragend = false;
     zet();
     for (int modus : {LetOpTonen, LetOpVerzenden})
       EXPECT_EQ(RegelSet(Controleer(modus), 58, 130), (std::set<int>{})) << naam << " mode " << modus;
@@ -221,7 +221,7 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
   std::set<int> gezien;
   for (const Geval& g : Gevallen()) {
     Aangifte().Wis();
-    BorRentedragend = false;
+    Aangifte().Berekening.BorRentedragend = false;
     g.zet();
     const auto m = Controleer(g.modus);
     ExpectWindows1252(m);
@@ -392,13 +392,13 @@ TEST_F(ChecksTest, BusinessSuccession) {
             "(6.000.000.000) ?");
 
   // Without the relief flag the relief rules are silent.
-  BorRentedragend = false;
+  Aangifte().Berekening.BorRentedragend = false;
   EXPECT_EQ(RegelSet(Controleer(), 58, 130), (std::set<int>{}));
   EXPECT_EQ(Regel(Controleer(), 103), std::nullopt);
   Bor(32, 1000);
   Bor(36, 3);
   Bor(40, 2);
-  BorRentedragend = true;
+  Aangifte().Berekening.BorRentedragend = true;
   EXPECT_EQ(Regel(Controleer(), 103)->Tekst, " BOR - TBS-pand: breuk (3/2) nog niet juist ingevuld ");
 }
 

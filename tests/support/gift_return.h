@@ -10,7 +10,7 @@ namespace vyn::test {
 // Recipient 123456782 (born 01-01-1990), donor 111222333, a gift of 25000 in money on 01-06-2021.
 inline void VulR1(TAangifte& aangifte = ProgrammaAangifte()) {
   aangifte.Wis();
-  BorRentedragend = false;
+  aangifte.Berekening.BorRentedragend = false;
   auto& t = aangifte.AangifteTeksten;
   auto& a = aangifte.AangifteAntwoorden;
   t.Tekst(22) = "123456782";
@@ -99,7 +99,7 @@ inline void VulVolledig(TAangifte& aangifte = ProgrammaAangifte()) {
   d.Bedrag(4) = 100000;
   a.Antwoord(31) = "j";
   d.Bedrag(24) = 20000;
-  BorRentedragend = true;
+  aangifte.Berekening.BorRentedragend = true;
   a.Antwoord(32) = "j";
   a.Antwoord(33) = "n";
   w.Bedrag(76) = 600000;
