@@ -219,7 +219,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintKleineWitregel();
     B("10_Marktwaarde woning/onroerende zaak", N(Bedragen::OnroerendWev));
     taak.PrintKleineWitregel();
-    const long double deel = aangifte.AangifteFactoren.Factor(0);
+    const long double deel = aangifte.AangifteFactoren.Factor(Factoren::OnrZPercEigendom);
     if (std::fabs(static_cast<double>(deel - 100.0L)) < 0.0001) {
       JN("11_Na schenking eigenaar hele woning/onroerende zaak?", true);
     } else {
@@ -375,7 +375,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     PrintRubriek("3j", "Schenking op papier");
     B("j1_Waarde van de schenking op papier", N(Bedragen::Kwijtschelding2));
     taak.PrintLabelTekst("j2_Welk rentepercentage is afgesproken in de akte?",
-                         TekstVeld(ExtNaarKorteTekst(5, 4, aangifte.AangifteFactoren.Factor(10)), 11), K);
+                         TekstVeld(ExtNaarKorteTekst(5, 4, aangifte.AangifteFactoren.Factor(Factoren::SOPrenteprc)), 11), K);
     taak.PrintLabelTekst("  _Is de rente enkelvoudig of samengesteld?", A(Antwoorden::SopRente), K);
     taak.PrintLabelTekst("j3_Datum akte", DatumVeld(T(Teksten::SopDatumAkte), 11), K);
     taak.PrintLabelTekst("j4_Per welke datum is de schenking opeisbaar?", DatumVeld(T(Teksten::SopDatumOpeisbaar), 11),

@@ -280,7 +280,7 @@ void TfSchenking::BouwOverzicht() {
   b.TekstCel("Datum schenking", "kgDatumSch", b.Tk(Teksten::DatumSchenking), valDatumEE, 0);
   b.IntCel("Geld", "kgSchenkingGeld", b.Bd(Bedragen::Geld), valPosInt);
   TKolomGrid* schenkingen = b.Grid("kgSchenkingen", valInt, 0, {}, true, 4);
-  b.Cel(schenkingen, 0, 0, b.a.VermogensGroepen.Waarde(1));
+  b.Cel(schenkingen, 0, 0, b.a.VermogensGroepen.Waarde(Groepen::Onroerend));
   b.Cel(schenkingen, 0, 1, b.Bd(Bedragen::NswWaardeSchenking));
   b.Cel(schenkingen, 0, 2, b.Bd(Bedragen::EffectenEnAandelen));
   b.Cel(schenkingen, 0, 3, b.Bd(Bedragen::OverigeDelen));
@@ -547,7 +547,7 @@ void TfSchenking::BouwOZ() {
   TKolomGrid* noemer = b.Grid("kgOnrZ_EigendomNoemer", valPosInt, 4);
   b.Cel(noemer, 0, 0, b.Bd(Bedragen::OnrZaakEigendomNoemer));
   TKolomGrid* perc = b.Grid("kgOnrZPercEigendom", valPercExt, 3, {}, true, 1, 1, 3);
-  b.Cel(perc, 0, 0, b.a.AangifteFactoren.Factor(0));
+  b.Cel(perc, 0, 0, b.a.AangifteFactoren.Factor(Factoren::OnrZPercEigendom));
   b.Regel(b.Label("Deel in eigendom overgedragen"), {teller, b.Label("/"), noemer, b.Label("/"), perc});
   b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", b.Bd(Bedragen::OnrZaakKoopsom), valPosInt);
   b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", b.Bd(Bedragen::OnrZaakKoopsomKwijt), valPosInt);
@@ -592,7 +592,7 @@ void TfSchenking::BouwOZ() {
   TCalcLabel* bloot = b.Waarde("clBlooteigendom");
   b.Reken(bloot, b.Bd(Bedragen::BlooteEigendom));
   b.Regel(b.Label("vruchtgebruik", "NlVruchtgebruik"), {vg, b.Label("waarde bloot eigendom", "NlBlooteigendom"), bloot});
-  b.IntCel("Waarde schenking", "kgWaardeOnroer", b.a.VermogensGroepen.Waarde(1), valPosInt);
+  b.IntCel("Waarde schenking", "kgWaardeOnroer", b.a.VermogensGroepen.Waarde(Groepen::Onroerend), valPosInt);
   b.Los(b.Link("Voor overdrachtsbelasting (zie tab Belasting, vraag 5b)", "Schenking\\Belasting"), 1, 1);
 }
 
@@ -702,7 +702,7 @@ void TfSchenking::BouwAnders() {
   b.Cel(kwijt, 0, 1, b.Bd(Bedragen::Kwijtschelding2));
   b.Rijen({b.Label("Waarde kwijtschelding van een schuld (3g)"), b.Label("Waarde schenking op papier (3j)")}, kwijt);
   TKolomGrid* prc = b.Grid("kgSOPrenteprc", valPercExt, 4, {}, false, 1, 1, 4);
-  b.Cel(prc, 0, 0, b.a.AangifteFactoren.Factor(10));
+  b.Cel(prc, 0, 0, b.a.AangifteFactoren.Factor(Factoren::SOPrenteprc));
   TKolomGrid* es = b.Grid("kgSOPrenteES", val1KarStr, 1, "ESes");
   b.Cel(es, 0, 0, b.An(Antwoorden::SopRente));
   b.Regel(b.Label("Rente:  percentage  en enkelvoudig/samengesteld (e/s)"), {prc, es});
@@ -723,7 +723,7 @@ void TfSchenking::BouwAnders() {
   TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
   for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(3, r + 1));
   b.Los(regels);
-  b.IntCel("Waarde", "kgWaardeOvZ", b.a.VermogensGroepen.Waarde(3));
+  b.IntCel("Waarde", "kgWaardeOvZ", b.a.VermogensGroepen.Waarde(Groepen::AndereZaken));
 }
 
 void TfSchenking::BouwVrij() {

@@ -128,17 +128,17 @@ void EigendomsBreuk(TAangifte& aangifte) {
   } else if (teller == 0 && noemer == 0) {
     percentage = 100;
   }
-  aangifte.AangifteFactoren.Factor(0) = percentage;
+  aangifte.AangifteFactoren.Factor(Factoren::OnrZPercEigendom) = percentage;
 }
 
 void OnroerendLandCode(TAangifte& aangifte) {
   const TVelden v{aangifte};
-  auto code = aangifte.VermogensGroepen.Regel(1, 8);
+  auto code = aangifte.VermogensGroepen.Regel(Groepen::OnrLandcode.Groep, Groepen::OnrLandcode.Regel);
   code = NormLandCode(code.Waarde());
   const std::string landcode = code.Waarde();
   if (landcode.empty()) return;
   if (landcode != "NLD") v.Bd(Bedragen::OnroerendBinnenland) = 0;
-  auto land = aangifte.VermogensGroepen.Regel(1, 6);
+  auto land = aangifte.VermogensGroepen.Regel(Groepen::OnrLand.Groep, Groepen::OnrLand.Regel);
   if (land.Waarde().empty()) {
     const std::string naam = LandNaam(landcode);
     if (naam != "(geen)") land = naam;
@@ -282,7 +282,7 @@ void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergav
   tbs = NormLandCode(tbs.Waarde());
   auto elders = aangifte.AangifteTeksten.Tekst(Teksten::EldersLandcode);
   elders = NormLandCode(elders.Waarde());
-  auto onroerend = aangifte.VermogensGroepen.Regel(1, 8);
+  auto onroerend = aangifte.VermogensGroepen.Regel(Groepen::OnrLandcode.Groep, Groepen::OnrLandcode.Regel);
   onroerend = NormLandCode(onroerend.Waarde());
 }
 

@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "app/screens/program_window.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
@@ -135,11 +137,11 @@ const std::vector<TPersonaliaVeld> VeldenOndertekening = {
     {"Datum", "kgAangdatum", 't', 114, valTekst, 40, "", false},
 };
 
-TTekstVar VeldVar(const TPersonaliaVeld& v) {
+TTekstVar VeldVar(const TPersonaliaVeld& v, TAangifte& a) {
   switch (v.Blok) {
-    case 'a': return TTekstVar(AangifteAntwoorden.Antwoord(v.Nr));
-    case 'g': return TTekstVar(VermogensGroepen.Regel(4, v.Nr));
-    default: return TTekstVar(AangifteTeksten.Tekst(v.Nr));
+    case 'a': return TTekstVar(a.AangifteAntwoorden.Antwoord(v.Nr));
+    case 'g': return TTekstVar(a.VermogensGroepen.Regel(Groepen::Apv, v.Nr));
+    default: return TTekstVar(a.AangifteTeksten.Tekst(v.Nr));
   }
 }
 
@@ -360,9 +362,9 @@ void TfPersonalia::KoppelVelden() {
   if (HuidigePagina >= 0 && HuidigePagina < AantalPersonaliaPaginas) Pagina(HuidigePagina);
   for (const TPersonaliaVeld& v : PersonaliaVelden(HuidigePagina)) {
     if (v.Radio) {
-      KoppelRadioGroepKar(*Radio(v.Naam), VeldVar(v));
+      KoppelRadioGroepKar(*Radio(v.Naam), VeldVar(v, aangifte_));
     } else {
-      KoppelCelTekst(0, 0, *Grid(v.Naam), VeldVar(v));
+      KoppelCelTekst(0, 0, *Grid(v.Naam), VeldVar(v, aangifte_));
     }
   }
 }

@@ -80,7 +80,7 @@ void VulLandnaam(TAangifte& aangifte, int codeSlot, int naamSlot) {
 }
 
 bool ApvRsinFout(TAangifte& aangifte) {
-  const std::string rsin = aangifte.VermogensGroepen.Regel(4, 10);
+  const std::string rsin = aangifte.VermogensGroepen.Regel(Groepen::ApvRsin.Groep, Groepen::ApvRsin.Regel);
   return !rsin.empty() && !RsinOk(rsin);
 }
 
