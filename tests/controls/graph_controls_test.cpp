@@ -148,8 +148,8 @@ TEST(SpecBtn, SettersBeforeTheFirstPaintDrawTheStripOnceAtTheFinalSize) {
   b->SetButtoncolor(clLime);
   EXPECT_EQ(b->StateStrip().pixelColor(4, 12), KleurNaarQColor(clLime));
   EXPECT_EQ(b->bouw, 2);
-  b->resize(70, 24);
-  EXPECT_EQ(b->Plaatje(gbNormal).size(), QSize(70, 24));
+  b->resize(120, 24);
+  EXPECT_EQ(b->Plaatje(gbNormal).size(), QSize(120, 24));
   EXPECT_EQ(venster.grab().toImage().pixelColor(14, 22), KleurNaarQColor(clLime));
   EXPECT_EQ(b->bouw, 3);
 }
