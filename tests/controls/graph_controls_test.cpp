@@ -103,6 +103,57 @@ TEST(SpecBtn, TheStripHoldsFivePicturesStacked) {
   EXPECT_EQ(g.size(), QSize(20, 16));
 }
 
+// Counts how often the strip is drawn.
+class TelKnop : public TSpecBtn {
+ public:
+  using TSpecBtn::TSpecBtn;
+  QImage& BuildStrip(QImage& strip) override {
+    ++bouw;
+    return TSpecBtn::BuildStrip(strip);
+  }
+  int bouw = 0;
+};
+
+TEST(SpecBtn, SettersBeforeTheFirstPaintDrawTheStripOnceAtTheFinalSize) {
+  QWidget venster;
+  venster.resize(200, 60);
+  auto* b = new TelKnop(&venster);
+  b->setGeometry(0, 0, 25, 25);
+  b->SetCaption("Schenking");
+  b->SetBorderSize(0);
+  // A colour-scheme pass, then the layout's size: nothing is drawn yet.
+  for (TColor vlak : {clRed, clYellow}) {
+    b->SetButtoncolor(vlak);
+    b->SetButtonDownColor(clAqua);
+    b->SetTextColor(clBlack);
+    b->SetMoveOverTextColor(clWhite);
+    b->SetGrayTextColor(clGray);
+    b->SetColor(clSilver);
+  }
+  QFont f = b->font();
+  f.setPointSize(f.pointSize() + 2);
+  b->setFont(f);
+  b->setGeometry(10, 10, 90, 24);
+  EXPECT_EQ(b->bouw, 0);
+  venster.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+  EXPECT_EQ(b->bouw, 1);
+  EXPECT_EQ(b->StateStrip().size(), QSize(90, 120));
+  EXPECT_EQ(b->bouw, 1);
+  const QImage beeld = venster.grab().toImage();
+  EXPECT_EQ(beeld.pixelColor(14, 22), KleurNaarQColor(clYellow));
+  EXPECT_EQ(b->Plaatje(gbDown).pixelColor(4, 12), KleurNaarQColor(clAqua));
+
+  // A change after the paint shows on the next read and on screen.
+  b->SetButtoncolor(clLime);
+  EXPECT_EQ(b->StateStrip().pixelColor(4, 12), KleurNaarQColor(clLime));
+  EXPECT_EQ(b->bouw, 2);
+  b->resize(120, 24);
+  EXPECT_EQ(b->Plaatje(gbNormal).size(), QSize(120, 24));
+  EXPECT_EQ(venster.grab().toImage().pixelColor(14, 22), KleurNaarQColor(clLime));
+  EXPECT_EQ(b->bouw, 3);
+}
+
 TEST(VynArrow, SizesAndBestFit) {
   TVynArrow a;
   a.SetLineSize(2);

@@ -119,13 +119,23 @@ void TCustomGraphBtn::ButtonPressed(int groupIndex, QObject* afzender) {
 }
 
 void TCustomGraphBtn::SetStrip(const QImage& strip) {
+  NeemStrip(strip);
+  update();
+}
+
+void TCustomGraphBtn::NeemStrip(const QImage& strip) {
   strip_ = strip;
   if (!stripFixed_) stripHorizontal_ = strip.width() > strip.height();
   if (stripHorizontal_)
     resize(strip.width() / 5, strip.height());
   else
     resize(strip.width(), strip.height() / 5);
-  update();
+}
+
+const QImage& TCustomGraphBtn::StateStrip() const {
+  // Buttons are never const objects; only the cached picture changes.
+  const_cast<TCustomGraphBtn*>(this)->WerkStripBij();
+  return strip_;
 }
 
 void TCustomGraphBtn::SetStripOrientation(bool horizontaal) {
@@ -134,6 +144,7 @@ void TCustomGraphBtn::SetStripOrientation(bool horizontaal) {
 }
 
 QImage TCustomGraphBtn::Plaatje(TGraphBtnState s) const {
+  const_cast<TCustomGraphBtn*>(this)->WerkStripBij();
   if (strip_.isNull()) return QImage();
   if (stripHorizontal_) {
     const int b = strip_.width() / 5;
@@ -220,13 +231,30 @@ void TCustomGraphBtn::changeEvent(QEvent* e) {
 
 // ---- TCustomSpecBtn ----
 
-TCustomSpecBtn::TCustomSpecBtn(QWidget* parent) : TCustomGraphBtn(parent) { Herbouw(); }
+// The strip is drawn when first painted or read: the screens set colours and
+// sizes several times before the layout is done, and most pages are never shown.
+TCustomSpecBtn::TCustomSpecBtn(QWidget* parent) : TCustomGraphBtn(parent) {}
 
 template <class T>
 void TCustomSpecBtn::Zet(T& veld, T waarde) {
   if (veld == waarde) return;
   veld = waarde;
-  Herbouw();
+  Verouderd();
+}
+
+void TCustomSpecBtn::Verouderd() {
+  if (bouwt_) return;
+  verouderd_ = true;
+  update();
+}
+
+void TCustomSpecBtn::WerkStripBij() {
+  if (!verouderd_ || bouwt_) return;
+  bouwt_ = true;
+  QImage strip;
+  NeemStrip(BuildStrip(strip));
+  verouderd_ = false;
+  bouwt_ = false;
 }
 
 void TCustomSpecBtn::SetCaption(const std::string& c) { Zet(caption_, c); }
@@ -242,11 +270,9 @@ void TCustomSpecBtn::SetColor(TColor k) { Zet(color_, k); }
 void TCustomSpecBtn::SetParentColor(bool aan) { Zet(parentColor_, aan); }
 
 void TCustomSpecBtn::Herbouw() {
-  if (bouwt_) return;
-  bouwt_ = true;
-  QImage strip;
-  SetStrip(BuildStrip(strip));
-  bouwt_ = false;
+  verouderd_ = true;
+  WerkStripBij();
+  update();
 }
 
 QImage& TCustomSpecBtn::BuildStrip(QImage& strip) {
@@ -290,13 +316,13 @@ void TCustomSpecBtn::DrawStateFrame(QImage& strip, int k, TColor vlak, TColor te
 
 void TCustomSpecBtn::changeEvent(QEvent* e) {
   TCustomGraphBtn::changeEvent(e);
-  if (e->type() == QEvent::FontChange || (parentColor_ && e->type() == QEvent::PaletteChange)) Herbouw();
+  if (e->type() == QEvent::FontChange || (parentColor_ && e->type() == QEvent::PaletteChange)) Verouderd();
 }
 
 void TCustomSpecBtn::resizeEvent(QResizeEvent* e) {
   TCustomGraphBtn::resizeEvent(e);
   // Screens are built in code: a new size is a new design.
-  Herbouw();
+  Verouderd();
 }
 
 // ---- TVynArrow ----

@@ -55,7 +55,7 @@ class TCustomGraphBtn : public QWidget {
   TGraphBtnState State() const { return state_; }
   bool Pressing() const { return pressing_; }
 
-  const QImage& StateStrip() const { return strip_; }
+  const QImage& StateStrip() const;
   bool StripHorizontal() const { return stripHorizontal_; }
   void SetStrip(const QImage& strip);
   void SetStripOrientation(bool horizontaal);
@@ -78,6 +78,10 @@ class TCustomGraphBtn : public QWidget {
   void changeEvent(QEvent*) override;
 
   TGraphBtnState state_ = gbNormal;
+  // Called before the strip is read or painted, so a subclass can draw it late.
+  virtual void WerkStripBij() {}
+  // Takes the strip and the size of one picture, without asking for a paint.
+  void NeemStrip(const QImage& strip);
 
  private:
   bool stripHorizontal_ = false;
@@ -126,14 +130,17 @@ class TCustomSpecBtn : public TCustomGraphBtn, public IVynOpmaak {
 
   // Draws the five pictures, stacked, into the bitmap and gives it back.
   virtual QImage& BuildStrip(QImage& strip);
-  // Rebuilds the strip from the current size, caption, font and colours.
+  // Rebuilds the strip now from the current size, caption, font and colours.
   void Herbouw();
 
  protected:
   void changeEvent(QEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void WerkStripBij() override;
 
  private:
+  // The strip no longer matches the settings; it is drawn again when next read or painted.
+  void Verouderd();
   void DrawStateFrame(QImage& strip, int k, TColor vlak, TColor tekst);
   template <class T>
   void Zet(T& veld, T waarde);
@@ -150,6 +157,7 @@ class TCustomSpecBtn : public TCustomGraphBtn, public IVynOpmaak {
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
   bool bouwt_ = false;
+  bool verouderd_ = true;
 };
 
 class TSpecBtn : public TCustomSpecBtn {
