@@ -11,6 +11,7 @@
 #include "app/screens/about_box.h"
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
+#include "app/screens/screen_list.h"
 #include "app/screens/zendaal_areas_dialog.h"
 #include "tools/controls/base_form.h"
 #include "platform/codepage.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
   vyn::InstalleerZendaalDialogen();  // before the menus are built: they switch their items on
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
-  auto hoofd = vyn::MaakForm<vyn::TfSchMain>();
+  auto hoofd = vyn::MaakForm<vyn::TfSchMain>(nullptr, vyn::ProgrammaSchermen(vyn::ProgrammaAangifte()));
   hoofdVenster = hoofd.get();
   hoofd->show();
   const int uitkomst = app.exec();

@@ -30,6 +30,7 @@
 #include "app/screens/gift_screen.h"
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
+#include "app/screens/screen_list.h"
 #include "app/screens/sending_module_service.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_presenter.h"
@@ -158,7 +159,7 @@ struct THoofdVenster {
     HuidigBestand.clear();
     ZendaalModuleDienst().Zet(std::make_shared<GeenZendaal>());
     ProgrammaVersieTekst = "1.6.1";
-    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaAangifte());
+    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen(ProgrammaAangifte()));
     hoofd->Create();
     hoofd->resize(1024, 700);
     hoofd->show();

@@ -1029,7 +1029,7 @@ void TRTFEdit::MultyDocPrint1Timer() {
 void TRTFEdit::Print1Click() {
   TRtfFileInfo* doc = HuidigDocument();
   if (!doc) return;
-  TRTFPrintDlg dlg(this);
+  TRTFPrintDlg dlg(this, [this] { PrinterSetup1Click(); });
   dlg.PageList1->setText(Q(doc->PaginaLijst));
   dlg.RB1->setEnabled(TabSet1->count() > 1);
   dlg.ActiveDoc1->setText(Q("Huidige document is: " + S(TabSet1->tabText(TabIndex()))));

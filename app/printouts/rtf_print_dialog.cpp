@@ -8,11 +8,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/printouts/rtf_editor.h"
+#include <utility>
 
 namespace vyn {
 
-TRTFPrintDlg::TRTFPrintDlg(TRTFEdit* editor) : QDialog(editor), editor_(editor) {
+TRTFPrintDlg::TRTFPrintDlg(QWidget* eigenaar, std::function<void()> printerInstellingen)
+    : QDialog(eigenaar), printerInstellingen_(std::move(printerInstellingen)) {
   setWindowTitle("Afdrukken");
   SelectBox1 = new QGroupBox("Afdrukken van:", this);
   RB1 = new QRadioButton("Alle documenten", SelectBox1);
@@ -91,7 +92,7 @@ void TRTFPrintDlg::RB4Click() {
 }
 
 void TRTFPrintDlg::BitBtn1Click() {
-  if (editor_) editor_->PrinterSetup1Click();
+  if (printerInstellingen_) printerInstellingen_();
 }
 
 }  // namespace vyn

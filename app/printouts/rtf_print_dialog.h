@@ -3,6 +3,8 @@
 // document, the current page or a list of pages ("1,3-5,8,9").
 #include <QDialog>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -11,13 +13,11 @@ class QRadioButton;
 
 namespace vyn {
 
-class TRTFEdit;
-
 class TRTFPrintDlg : public QDialog {
   Q_OBJECT
  public:
-  // The owner is the editor window.
-  explicit TRTFPrintDlg(TRTFEdit* editor);
+  // The owner is the editor window; "Printerinstellingen" runs its printer setup.
+  TRTFPrintDlg(QWidget* eigenaar, std::function<void()> printerInstellingen);
 
   QGroupBox* SelectBox1 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // "Printerinstellingen"
@@ -39,7 +39,7 @@ class TRTFPrintDlg : public QDialog {
   void BitBtn1Click();
 
  private:
-  TRTFEdit* editor_;
+  std::function<void()> printerInstellingen_;
   int printModus_ = 2;
 };
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/gift_form.h"
 #include "app/screens/gift_steps.h"
 #include "tools/forms/page_form.h"
 

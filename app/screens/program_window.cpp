@@ -125,8 +125,6 @@ class TTabSetUitlijning : public QObject {
 
 }  // namespace
 
-TfSchMain::TfSchMain(QWidget* ouder, TAangifte& aangifte) : TfSchMain(ouder, ProgrammaSchermen(aangifte), aangifte) {}
-
 TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte)
     : TVynHoofdVenster(ouder),
       aangifte_(aangifte),

@@ -12,7 +12,7 @@
 #include "app/return/aangifte.h"
 #include "app/screens/change_announcement.h"
 #include "app/screens/page_history.h"
-#include "app/screens/screen_list.h"
+#include "app/screens/screen_registration.h"
 #include "tools/forms/dialog_form.h"
 #include "tools/forms/main_window.h"
 #include "tools/forms/page_form.h"
@@ -36,7 +36,7 @@ class TfSchMain : public TVynHoofdVenster {
  public:
   // The window shows `aangifte`: its screens and dialogs work on it, and a change to it
   // marks the document changed and runs the update cycle.
-  explicit TfSchMain(QWidget* ouder = nullptr, TAangifte& aangifte = ProgrammaAangifte());
+  // `schermen` are its page forms (the program's own: ProgrammaSchermen(aangifte)).
   TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte = ProgrammaAangifte());
   ~TfSchMain() override;
 

@@ -1,20 +1,12 @@
 #pragma once
 // The program's page forms, in the order the main window registers them.
-#include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "tools/forms/sub_form.h"
+#include "app/screens/screen_registration.h"
 
 namespace vyn {
 
 class TAangifte;
-
-struct TSchermRegistratie {
-  std::string Naam;
-  std::function<std::unique_ptr<TVynSubForm>()> Maak;
-};
 
 // "Personalia", "Schenking", "Historie": those that exist, working on `aangifte`.
 std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte);

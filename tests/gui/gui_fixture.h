@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screens/program_window.h"
+#include "app/screens/screen_list.h"
 #include "app/screens/sending_module_service.h"
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"

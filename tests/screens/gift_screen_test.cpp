@@ -13,6 +13,7 @@
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
+#include "app/screens/gift_form.h"
 #include "app/screens/gift_screen.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"

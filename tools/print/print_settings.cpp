@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tools/core/errors.h"
-#include "tools/print/print_job.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/storage_folders.h"
@@ -106,10 +105,6 @@ const std::vector<TSleutel>& Sleutels() {
 std::string StandaardKopTekst() { return "Toelichting inkomen " + VorigBelastingjaar; }
 
 std::string BestandsNaam() { return MaakMapPad(PrinterInstellingenMap) + PrinterInstellingenBestand; }
-
-TAfdrukFont Font(int grootte, int vet, int cursief, int onderstreept) {
-  return TAfdrukFont{AfdrukInstellingen.HetFont, grootte, vet != 0, cursief != 0, onderstreept != 0};
-}
 
 }  // namespace
 
@@ -216,75 +211,6 @@ TUitkomst BewaarPrinterInstellingen() {
   std::string melding;
   if (!EnsureDir(PrinterInstellingenMap, melding)) return Mislukt("Fout bij opslag afdrukinstellingen:", melding);
   return SchrijfPrinterBestand();
-}
-
-void WinPrinterCalc(TAfdrukTaak& taak) {
-  try {
-    TAfdrukInstellingen& a = AfdrukInstellingen;
-    if (a.HetFont.empty()) {
-      if (const TUitkomst gelezen = WinPrinterLees(); !gelezen)
-        ToonMelding(gelezen.Reden(), TMsgDlgType::mtError, mbOK);
-    }
-    switch (a.ValSymAfdruk) {
-      case 0:
-        taak.ValutaTekenTonen = false;
-        taak.ValutaTabel.fill(' ');
-        break;
-      case 1:
-        taak.ValutaTekenTonen = true;
-        taak.ValutaTabel = {'E', 'f', '$', 'L', 'Y', 'o'};
-        break;
-      case 2:
-        taak.ValutaTekenTonen = true;
-        taak.ValutaTabel = {'\x80', '\x83', '$', '\xA3', '\xA5', '\xA4'};
-        break;
-      default:
-        break;
-    }
-    taak.ValutaTeken = taak.ValutaTabel[0];
-    taak.MargeTekst = Spaties(std::clamp(a.LinkerM, 0, 15));
-    taak.BovenRegels = taak.MargesUitInstellingen ? std::clamp(a.BovenM, 0, 10) : 2;
-    taak.OnderRegels = taak.MargesUitInstellingen ? std::clamp(a.OnderM, 0, 10) : 0;
-    taak.Wysiwyg = a.Wysiwyg == 1;
-    taak.Rtf.ZetInstellingen(a);
-    taak.NulBlanco = a.NulAfdruk == 0;
-    taak.NihilTekst = a.Nihilprint != 0 ? "NIHIL" : "0";
-    if (taak.ZonderOpmaak) {
-      // The text-file outputs: a fixed font and plain rules.
-      taak.OnderGetalTeken = '=';
-      taak.StreepTeken = '=';
-      taak.OnderGetalLijn = 1;
-      taak.RasterGrijs = 255;
-      taak.MargeTekst = Spaties(9);
-      const TAfdrukFont vast{"Courier New", 10, false, false, false};
-      taak.StandaardFont = taak.NadrukFont = taak.Kop1Font = taak.Kop2Font = taak.SubKopFont = taak.PaginaKopFont = vast;
-      return;
-    }
-    taak.OnderGetalTeken = '~';
-    switch (a.RasterZ) {
-      case 0: taak.RasterGrijs = 255; break;
-      case 1: taak.RasterGrijs = 240; break;
-      case 2: taak.RasterGrijs = 224; break;
-      case 3: taak.RasterGrijs = 192; break;
-      default: break;
-    }
-    switch (a.LijnSoort) {
-      case -1:
-      case 0: taak.StreepTeken = ' '; break;
-      case 1: taak.StreepTeken = '-'; break;
-      case 2: taak.StreepTeken = '='; break;
-      default: break;
-    }
-    taak.OnderGetalLijn = a.LijnOnderGetal;
-    taak.StandaardFont = Font(a.StandaardGr, 0, 0, 0);
-    taak.NadrukFont = Font(a.SubKopGr + 2, 1, 0, 0);
-    taak.Kop1Font = Font(a.Kop1Gr, a.Kop1Vet, a.Kop1Cursief, a.Kop1Onderstreept);
-    taak.Kop2Font = Font(a.Kop2Gr, a.Kop2Vet, a.Kop2Cursief, a.Kop2Onderstreept);
-    taak.SubKopFont = Font(a.SubKopGr, a.SubKopVet, a.SubKopCursief, a.SubKopOnderstreept);
-    taak.PaginaKopFont = Font(a.PaginaKopGr, a.PaginaKopVet, a.PaginaKopCursief, a.PaginaKopOnderstreept);
-  } catch (const std::exception& e) {
-    ToonMelding(std::string("Fout in WinPrinterCalc\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
-  }
 }
 
 }  // namespace vyn

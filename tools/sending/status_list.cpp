@@ -159,13 +159,6 @@ TStatusTijd& StatusTijd() {
   return t;
 }
 
-bool IsVeiligBerichtID(const std::string& id) {
-  if (id.empty() || id == "." || id == "..") return false;
-  for (const char c : id)
-    if (c == '/' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
-  return true;
-}
-
 TStatuslijst::~TStatuslijst() { LaatHouderLos(); }
 
 void TStatuslijst::logFout(const TUitkomst& uitkomst) {

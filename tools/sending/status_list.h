@@ -109,7 +109,4 @@ std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // list cannot be read.
 TUitkomst ToonTeVerzendenAangiften();
 
-// An id that can name a file in the send area: no "/", no control character, not "." or "..".
-bool IsVeiligBerichtID(const std::string& id);
-
 }  // namespace vyn

@@ -11,7 +11,6 @@
 #include "tools/settings/error_report.h"
 #include "tools/settings/settings.h"
 #include "tools/settings/storage_folders.h"
-#include "tools/sending/status_list.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
@@ -102,6 +101,13 @@ int32_t VersieNaarGetal(const std::string& tekst) {
   t.erase(punt, 1);
   int32_t waarde = 0;
   return TekstNaarIntOk(t, waarde) ? waarde : 0;
+}
+
+bool IsVeiligBerichtID(const std::string& id) {
+  if (id.empty() || id == "." || id == "..") return false;
+  for (const char c : id)
+    if (c == '/' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  return true;
 }
 
 bool ZoekVerzendbestand(const std::string& id, std::string& pad) {

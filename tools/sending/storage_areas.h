@@ -62,6 +62,9 @@ std::string ZendaalIniNaam();
 std::string ZendaalExeNaam();
 std::string HaalNetwerkIniMap();
 
+// An id that can name a file in the send area: no "/", no control character, not "." or "..".
+bool IsVeiligBerichtID(const std::string& id);
+
 int32_t VersieNaarGetal(const std::string& tekst);
 bool ZoekVerzendbestand(const std::string& id, std::string& pad);
 bool ZoekVerzendverslag(const std::string& id, std::string& pad);

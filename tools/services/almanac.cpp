@@ -16,7 +16,6 @@
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/forms/dialog_form.h"
-#include "tools/services/almanac_dialog.h"
 #include "tools/services/pdf_reader.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
@@ -222,8 +221,6 @@ TPDFReaderDlg* TVynAlmanak::PdfDialoog() const {
   return pdf_.data();
 }
 
-TAlmanakSelectDlg* TVynAlmanak::Dialoog() const { return dialoog_.data(); }
-
 bool TVynAlmanak::Vernieuw() {
   ZoekLinkbestanden();
   NieuwereKopieen();
@@ -351,27 +348,6 @@ bool TVynAlmanak::Start(const std::string& programma, const QStringList& argumen
     return folio_->waitForStarted(5000);
   }
   return QProcess::startDetached(Q(programma), argumenten, Q(map));
-}
-
-void TVynAlmanak::ToonAlmanak() {
-  TVynDialoogHoofd* hoofd = TVynDialoogHoofd::Actief();
-  if (!hoofd || !hoofd->HoofdVenster()) return;
-  if (!dialoog_) {
-    dialoog_ = new TAlmanakSelectDlg(hoofd->HoofdVenster());
-    dialoog_->Create();
-  }
-  if (dialoog_->isVisible()) return;
-  dialoog_->Almanak = this;
-  dialoog_->PaginaSleutel = NaslagOnderwerp;
-  TVynDialoogHoofd::TVariabele variabele{[this]() -> TVynDlgForm* { return dialoog_.data(); },
-                                          [this](TVynDlgForm* d) { dialoog_ = static_cast<TAlmanakSelectDlg*>(d); }};
-  auto maak = [](QWidget* eigenaar) -> TVynDlgForm* { return new TAlmanakSelectDlg(eigenaar); };
-  // A dialog that is open opens it as its child; the topic dialog itself never is its own opener.
-  TVynDlgForm* actief = hoofd->ActieveDialoog.data();
-  if (actief && actief != dialoog_.data() && actief->isVisible())
-    actief->ActiveerdialoogMetParameter(variabele, maak, nullptr, false);
-  else
-    hoofd->ActiveerdialoogMetParameter(variabele, maak, nullptr, false);
 }
 
 }  // namespace vyn

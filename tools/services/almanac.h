@@ -33,6 +33,7 @@ namespace vyn {
 class TVynAlmanak;
 class TPDFReaderDlg;
 class TAlmanakSelectDlg;
+class TVynDlgForm;
 
 // The online almanac's address; the page's path follows it.
 inline constexpr const char* OnlineAlmanakAdres = "https://almanak.korvalis.nl";
@@ -177,7 +178,7 @@ class TVynAlmanak : public QObject {
   std::string xmlInhoud_ = "inhoud7.xml";
   std::string programmaSleutel_;
   mutable QPointer<TPDFReaderDlg> pdf_;  // made on first use
-  QPointer<TAlmanakSelectDlg> dialoog_;
+  QPointer<TVynDlgForm> dialoog_;  // the topic dialog, made when first shown
   std::unique_ptr<QProcess> folio_;
   QWidget* eigenaar_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/list_box.h"
+#include "tools/forms/dialog_form.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -245,6 +246,32 @@ bool TAlmanakSelectDlg::eventFilter(QObject* o, QEvent* e) {
     lbAlmanakName->setFont(f);
   }
   return TVynDlgForm::eventFilter(o, e);
+}
+
+// The almanac's side of its topic dialog lives with the dialog, so that the
+// almanac itself needs nothing of it.
+TAlmanakSelectDlg* TVynAlmanak::Dialoog() const { return static_cast<TAlmanakSelectDlg*>(dialoog_.data()); }
+
+void TVynAlmanak::ToonAlmanak() {
+  TVynDialoogHoofd* hoofd = TVynDialoogHoofd::Actief();
+  if (!hoofd || !hoofd->HoofdVenster()) return;
+  if (!dialoog_) {
+    dialoog_ = new TAlmanakSelectDlg(hoofd->HoofdVenster());
+    Dialoog()->Create();
+  }
+  TAlmanakSelectDlg* dialoog = Dialoog();
+  if (dialoog->isVisible()) return;
+  dialoog->Almanak = this;
+  dialoog->PaginaSleutel = NaslagOnderwerp;
+  TVynDialoogHoofd::TVariabele variabele{[this]() -> TVynDlgForm* { return dialoog_.data(); },
+                                          [this](TVynDlgForm* d) { dialoog_ = d; }};
+  auto maak = [](QWidget* eigenaar) -> TVynDlgForm* { return new TAlmanakSelectDlg(eigenaar); };
+  // A dialog that is open opens it as its child; the topic dialog itself never is its own opener.
+  TVynDlgForm* actief = hoofd->ActieveDialoog.data();
+  if (actief && actief != dialoog_.data() && actief->isVisible())
+    actief->ActiveerdialoogMetParameter(variabele, maak, nullptr, false);
+  else
+    hoofd->ActiveerdialoogMetParameter(variabele, maak, nullptr, false);
 }
 
 }  // namespace vyn
