@@ -8,7 +8,6 @@
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
 #include "app/screens/gift_steps.h"
-#include "app/screens/checks_dialog.h"
 #include "gui/gui_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/check_list.h"
@@ -95,22 +94,7 @@ TEST_F(ControleLinks, EachMessageShowsThePageHoldingItsField) {
     WisAangifte();
     g.zet();
     ToonAlleWaarden();  // the page in front shows the new return, so F7 commits nothing old
-    std::string link;
-    BeantwoordDialoog([&](QWidget* w) {
-      auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
-      ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
-      const auto& m = dlg->Kern().Meldingen();
-      for (std::size_t i = 0; i < m.size(); ++i) {
-        if (m[i].Regel != g.regel) continue;
-        link = m[i].Link;
-        QTest::mouseClick(dlg->VynCheckList1->Item(static_cast<int>(i)).TextLabel, Qt::LeftButton);
-        return;
-      }
-      QTest::keyClick(dlg, Qt::Key_Escape);
-    });
-    Toets("F7");
-    EXPECT_TRUE(AllesBeantwoord());
-    Verwerk();
+    const std::string link = VolgLetOpLink(g.regel);
     ASSERT_FALSE(link.empty()) << "no message of the rule, or no link";
     EXPECT_NE(Pad().find(link), std::string::npos) << Pad();
     EXPECT_NE(Zichtbaar(g.veld), nullptr) << g.veld << " is not on " << Pad();

@@ -15,7 +15,9 @@
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_editor.h"
 #include "app/return/reference_tables.h"
+#include "app/screens/checks_dialog.h"
 #include "app/screens/zendaal_areas_dialog.h"
+#include "tools/controls/check_list.h"
 #include "platform/codepage.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/pick_dialogs.h"
@@ -385,6 +387,26 @@ std::string GuiTest::Toont(const std::string& naam, int kolom, int rij) const {
 void GuiTest::MetBestandKiezer() {
   if (!kiezerGezet_) oudeKiezer_ = ZetBestandKiezer(std::make_shared<QtBestandKiezer>());
   kiezerGezet_ = true;
+}
+
+std::string GuiTest::VolgLetOpLink(int regel) {
+  std::string link;
+  BeantwoordDialoog([&](QWidget* w) {
+    auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
+    ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+    const auto& m = dlg->Kern().Meldingen();
+    for (std::size_t i = 0; i < m.size(); ++i) {
+      if (m[i].Regel != regel) continue;
+      link = m[i].Link;
+      QTest::mouseClick(dlg->VynCheckList1->Item(static_cast<int>(i)).TextLabel, Qt::LeftButton);
+      return;
+    }
+    QTest::keyClick(dlg, Qt::Key_Escape);
+  });
+  Toets("F7");
+  EXPECT_TRUE(AllesBeantwoord());
+  Verwerk();
+  return link;
 }
 
 }  // namespace vyn::test

@@ -112,6 +112,9 @@ class GuiTest : public ::testing::Test {
   void BeantwoordBestandKiezer(const std::string& pad);
   // True when every answer queued with BeantwoordDialoog was given.
   bool AllesBeantwoord() const;
+  // Opens the warnings with F7 and clicks the message of check `regel`; returns
+  // its link, empty when the list had no such message (then it was closed).
+  std::string VolgLetOpLink(int regel);
   // The shown widget of this object name in the main window (the one on the
   // page in front), else nullptr.
   QWidget* Zichtbaar(const std::string& naam) const;

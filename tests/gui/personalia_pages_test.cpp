@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/return/return_data.h"
-#include "app/screens/checks_dialog.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
@@ -164,22 +163,7 @@ TEST_F(LatePaginas, ACheckLeadsToAPageNeverShown) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE("rule " + std::to_string(g.regel));
     ASSERT_TRUE(Leeg(sf, g.pagina));
-    std::string link;
-    BeantwoordDialoog([&](QWidget* w) {
-      auto* dlg = qobject_cast<TdlgSchLetOp*>(w);
-      ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
-      const auto& m = dlg->Kern().Meldingen();
-      for (std::size_t i = 0; i < m.size(); ++i) {
-        if (m[i].Regel != g.regel) continue;
-        link = m[i].Link;
-        QTest::mouseClick(dlg->VynCheckList1->Item(static_cast<int>(i)).TextLabel, Qt::LeftButton);
-        return;
-      }
-      QTest::keyClick(dlg, Qt::Key_Escape);
-    });
-    Toets("F7");
-    EXPECT_TRUE(AllesBeantwoord());
-    Verwerk();
+    const std::string link = VolgLetOpLink(g.regel);
     ASSERT_FALSE(link.empty()) << "no message of the rule, or no link";
     EXPECT_EQ(sf.HuidigePagina, g.pagina);
     EXPECT_NE(Pad().find(link), std::string::npos) << Pad();
