@@ -48,15 +48,23 @@ struct DrieForm {
 
 }  // namespace
 
-TEST(VynComboBox, TypeAheadInAReadOnlyBox) {
+// A shown form with a focused box of four fruits, a fixed clock and the services
+// that count the beeps: where type-ahead is tried.
+class VynComboBoxTypeAhead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    box->SetItemTeksten({"Appel", "Nectarine", "Nee", "Peer"});
+    ASSERT_TRUE(ToonActief(f.form));
+    box->setFocus();
+  }
   const TDateTime start = EncodeDate(2021, 6, 1) + EncodeTime(9, 0, 0, 0);
-  ScopedFakeKlok klok(start);
+  ScopedFakeKlok klok{start};
   ScopedDiensten diensten;
   DrieForm<TVynComboBox> f;
-  auto* box = f.control;
-  box->SetItemTeksten({"Appel", "Nectarine", "Nee", "Peer"});
-  ASSERT_TRUE(ToonActief(f.form));
-  box->setFocus();
+  TVynComboBox* box = f.control;
+};
+
+TEST_F(VynComboBoxTypeAhead, TypeAheadInAReadOnlyBox) {
   QSignalSpy changes(box, &TVynCustomComboBox::Changed);
 
   QTest::keyClick(box, Qt::Key_N);
@@ -209,15 +217,7 @@ void ToetsInLijst(TVynComboBox& box, Qt::Key k, Qt::KeyboardModifiers m = Qt::No
   QTest::keyClick(lijst, k, m);
 }
 
-TEST(VynComboBox, TypeAheadDropsTheListDownAndSearchesOnInIt) {
-  const TDateTime start = EncodeDate(2021, 6, 1) + EncodeTime(9, 0, 0, 0);
-  ScopedFakeKlok klok(start);
-  ScopedDiensten diensten;
-  DrieForm<TVynComboBox> f;
-  auto* box = f.control;
-  box->SetItemTeksten({"Appel", "Nectarine", "Nee", "Peer"});
-  ASSERT_TRUE(ToonActief(f.form));
-  box->setFocus();
+TEST_F(VynComboBoxTypeAhead, TypeAheadDropsTheListDownAndSearchesOnInIt) {
 
   QTest::keyClick(box, Qt::Key_N);
   ASSERT_TRUE(box->view()->isVisible());
