@@ -15,8 +15,11 @@
 
 #include "platform/codepage.h"
 #include "tools/controls/buttons.h"
+#include "tools/controls/dialog_service.h"
+#include "tools/controls/grid.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/settings/settings.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 
@@ -327,6 +330,21 @@ void TRekenMachine::LeesInstellingen() {
 void TRekenMachine::SchrijfInstellingen() {
   TKorvalisINI ini;
   ini.WriteInteger(kSectie, kSleutel, Wetenschappelijk1->isChecked() ? 1 : 0);
+}
+
+// An amount cell opens the calculator on its value.
+bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tekst) {
+  TRekenMachine rekenmachine(ParentForm(this));
+  rekenmachine.HelpContext = 102;
+  rekenmachine.ZetDoel(&grid_);
+  rekenmachine.Kern().StartMetWaarde(bewerking, Trim(tekst));
+  if (ToonModaal(rekenmachine) != QDialog::Accepted) return false;
+  // The result arrives through the grid (VM_REKENUITKOMST). A text cell keeps its text, to which it is added.
+  // A result of 0 is not handed over: the cell keeps what it was being given, so that what it
+  // shows is what Enter or a move then stores.
+  TvalType soort{};
+  if (grid_.IsNumeriekeKolom(soort) && RekenUitkomst != "0") clear();
+  return true;
 }
 
 }  // namespace vyn

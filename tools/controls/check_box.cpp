@@ -131,4 +131,11 @@ void TVynCheckBox::focusInEvent(QFocusEvent* e) {
   QCheckBox::focusInEvent(e);
 }
 
+// The theming walk: palette colours and the font.
+void TVynCheckBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+}
+
 }  // namespace vyn

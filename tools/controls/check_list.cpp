@@ -255,4 +255,13 @@ bool TVynCheckList::AlsTekst(std::vector<std::string>& lijst) const {
   return true;
 }
 
+// The theming walk: palette colours and the font.
+void TVynCheckList::PasOpmaakToe(const TOpmaak& o) {
+  Color = KleurVeld;
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+  HighlightedFontColor = KleurMouseOver;
+  viewport()->update();
+}
+
 }  // namespace vyn

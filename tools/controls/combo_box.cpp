@@ -16,6 +16,7 @@
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/memo.h"
 #include "tools/controls/message_layer.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {
@@ -442,6 +443,13 @@ void TVynCustomComboBox::contextMenuEvent(QContextMenuEvent* e) {
   QMenu* menu = MaakContextMenu();
   menu->exec(e->globalPos());
   delete menu;
+}
+
+// The theming walk: palette colours and the font.
+void TVynCustomComboBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFont(this, o.FontNaam, o.Grootte);
 }
 
 }  // namespace vyn

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "tools/controls/form_property.h"
 #include "tools/grid/grid_core.h"  // TBorderStyle
 
 class QWidget;
@@ -66,9 +67,6 @@ class IVynAlleenLezen {
   virtual void ZetAlleenLezen(bool aan) = 0;
   virtual bool NegeerAlleenLezen() const = 0;
 };
-
-// A widget with this property true counts as a form for the walkers.
-inline constexpr const char* EigenschapIsForm = "vynForm";
 
 std::string VervangCodesInTekst(const std::string& tekst, ICodeTekstBron* form);
 void VervangCodesInTekst(const std::string& tekst, ICodeTekstBron* form, std::string& resultaat);

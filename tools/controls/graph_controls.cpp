@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/codepage.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/settings/message_box.h"
 
@@ -418,5 +419,24 @@ void TVynVlak::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Kleur(color_));
 }
+
+// The theming walk: palette colours and the font.
+void TVynVlak::PasOpmaakToe(const TOpmaak&) {
+  if (AutoColor) SetColor(KleurVlak);
+}
+
+void TCustomSpecBtn::PasOpmaakToe(const TOpmaak& o) {
+  if (!CanChangeColors) return;
+  SetButtoncolor(KleurKnop);
+  SetButtonDownColor(KleurSelectie);
+  if (!ParentColor()) SetColor(KleurBalk);
+  SetMoveOverTextColor(KleurMouseOver);
+  SetTextColor(KleurTekst);
+  SetGrayTextColor(KleurGrijs);
+  ZetFont(this, o.FontNaam, 0);
+  update();
+}
+
+void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(LeesbareKleur(KleurTekst, KleurAchter(this))); }
 
 }  // namespace vyn

@@ -207,6 +207,10 @@ class TVynVlak : public QWidget, public IVynOpmaak {
   explicit TVynVlak(QWidget* parent = nullptr);
   // The theming walk: palette colours and the font.
   void PasOpmaakToe(const TOpmaak& opmaak) override;
+  bool EigenAchterKleur(TColor& kleur) const override {
+    kleur = ColorToRGB(color_);
+    return true;
+  }
   bool AutoColor = true;
   TColor Color() const { return color_; }
   void SetColor(TColor k);

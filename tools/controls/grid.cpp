@@ -17,7 +17,6 @@
 
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
-#include "tools/controls/calculator.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/toolkit_services.h"
@@ -459,20 +458,6 @@ std::intptr_t TVynInplaceEdit::KanOngedaanMaken(std::uintptr_t wParam, std::intp
   TBericht b{198, wParam, lParam, 0};
   grid_.Bericht(b);
   return 0;
-}
-
-bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tekst) {
-  TRekenMachine rekenmachine(ParentForm(this));
-  rekenmachine.HelpContext = 102;
-  rekenmachine.ZetDoel(&grid_);
-  rekenmachine.Kern().StartMetWaarde(bewerking, Trim(tekst));
-  if (ToonModaal(rekenmachine) != QDialog::Accepted) return false;
-  // The result arrives through the grid (VM_REKENUITKOMST). A text cell keeps its text, to which it is added.
-  // A result of 0 is not handed over: the cell keeps what it was being given, so that what it
-  // shows is what Enter or a move then stores.
-  TvalType soort{};
-  if (grid_.IsNumeriekeKolom(soort) && RekenUitkomst != "0") clear();
-  return true;
 }
 
 void TVynInplaceEdit::mousePressEvent(QMouseEvent* e) {

@@ -63,7 +63,8 @@ class TVynInplaceEdit : public QLineEdit {
   // The key-down table (key codes of tools/grid) and the key press of one character.
   void KeyDown(std::uint16_t& key, TShiftState shift);
   void KeyPress(char& key);
-  // The calculator on the cell's value; true when it closed with OK.
+  // The calculator on the cell's value; true when it closed with OK. Lives in
+  // calculator.cpp, so that the grid needs none of the calculator's labels.
   bool OpenCelRekenmachine(char bewerking, const std::string& tekst);
   // Clipboard and undo, each offered to the grid first.
   void Plakken();

@@ -10,8 +10,8 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/calculator_engine.h"
-#include "tools/controls/kolom_popup.h"
 #include "tools/controls/labels.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/total_line.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/paint/cell_canvas.h"
@@ -590,6 +590,28 @@ void TKolomGrid::RowMoved(Integer van, Integer naar) {
   cellen_->VerplaatsRij(van, naar);
   InvalidateGrid();
   TVynDrawGrid::RowMoved(van, naar);
+}
+
+// The theming walk: palette colours and the font.
+void TKolomGrid::PasOpmaakToe(const TOpmaak& o) {
+  const QString naam = cp::naarQString(o.FontNaam);
+  QFont f = font();
+  f.setFamily(naam);
+  f.setPointSize(9);
+  QFont vast = FixedFont();
+  vast.setFamily(naam);
+  vast.setPointSize(8);
+  // Only a new font changes the grid's size: refitting is skipped otherwise,
+  // as a scheme switch re-themes hundreds of grids.
+  const bool nieuweFont = f != font() || vast != FixedFont();
+  if (f != font()) setFont(f);
+  if (vast != FixedFont()) SetFixedFont(vast);
+  ZetTekstKleur(this, KleurTekst);
+  if (BorderColor() != 0x808080) SetBorderColor(0x808080);
+  const TColor cel = DonkerSchema(o.KleurLetter) ? clBlack : clWhite;
+  if (Color() != cel) SetColor(cel);
+  if (nieuweFont) SetSizeGridGoed();
+  viewport()->update();
 }
 
 }  // namespace vyn

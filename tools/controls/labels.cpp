@@ -355,4 +355,21 @@ void TVynCustomEtiket::paintEvent(QPaintEvent*) {
 
 TVynEtiket::TVynEtiket(QWidget* parent) : TVynCustomEtiket(parent) { ZetOpmaak(TLabelOpmaak::loNormaal, 9, "Arial"); }
 
+bool TVynCustomLabel::EigenAchterKleur(TColor& kleur) const {
+  if (Transparent()) return false;
+  kleur = ColorToRGB(Color());
+  return true;
+}
+
+// The theming walk: palette colours and the font.
+void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
+  ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
+  // A heading or link colour that vanishes on this background gives way.
+  if (CanChangeColors()) {
+    const TColor leesbaar = LeesbareTint(FontKleur(), KleurAchter(this));
+    if (leesbaar != FontKleur()) SetFontKleur(leesbaar);
+  }
+  if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;
+}
+
 }  // namespace vyn

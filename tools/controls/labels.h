@@ -32,6 +32,8 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   explicit TVynCustomLabel(QWidget* parent = nullptr);
   // The theming walk: palette colours and the font.
   void PasOpmaakToe(const TOpmaak& opmaak) override;
+  // A transparent label shows what lies behind it.
+  bool EigenAchterKleur(TColor& kleur) const override;
 
   // Windows-1252 caption; "&" is shown as it is.
   std::string Caption() const { return caption_; }

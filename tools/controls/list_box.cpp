@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "tools/controls/message_layer.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {
@@ -68,6 +69,13 @@ void TVynListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 void TVynListBox::focusInEvent(QFocusEvent* e) {
   if (IsBetredenOfVerlaten(e)) VangAf([&] { AnnonceerControl(this); });
   QListWidget::focusInEvent(e);
+}
+
+// The theming walk: palette colours and the font.
+void TVynListBox::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFontGrootte(this, o.Grootte);
 }
 
 }  // namespace vyn

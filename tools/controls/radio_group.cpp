@@ -485,4 +485,13 @@ namespace vyn {
 
 QSize TVynCustomRadioGroup::sizeHint() const { return gepasteMaat_.isValid() ? gepasteMaat_ : size(); }
 
+// The theming walk: palette colours and the font.
+void TVynCustomRadioGroup::PasOpmaakToe(const TOpmaak& o) {
+  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
+  ZetFont(this, o.FontNaam, o.Grootte);
+  ZetTekstKleur(this, KleurTekst);
+  SetBorderColor(KleurTekst);
+  update();
+}
+
 }  // namespace vyn

@@ -5,6 +5,7 @@
 
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/message_layer.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {
@@ -67,6 +68,13 @@ void TVynSpinEdit::keyPressEvent(QKeyEvent* e) {
   } else {
     e->accept();
   }
+}
+
+// The theming walk: palette colours and the font.
+void TVynSpinEdit::PasOpmaakToe(const TOpmaak& o) {
+  ZetVeldKleur(this, KleurVeld);
+  ZetTekstKleur(this, KleurTekst);
+  ZetFontGrootte(this, o.Grootte);
 }
 
 }  // namespace vyn

@@ -15,24 +15,12 @@
 #include <QToolButton>
 
 #include "platform/codepage.h"
-#include "tools/controls/check_box.h"
-#include "tools/controls/check_list.h"
-#include "tools/controls/combo_box.h"
-#include "tools/controls/control_walkers.h"
-#include "tools/controls/graph_controls.h"
-#include "tools/controls/kolom_grid.h"
-#include "tools/controls/labels.h"
-#include "tools/controls/list_box.h"
+#include "tools/controls/form_property.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/panel.h"
-#include "tools/controls/radio_group.h"
-#include "tools/controls/spin_edit.h"
 #include "tools/controls/tab_strip.h"
-#include "tools/controls/total_line.h"
 
 namespace vyn {
-
-namespace {
 
 void ZetFont(QWidget* w, const std::string& naam, int grootte) {
   QFont f = w->font();
@@ -43,12 +31,16 @@ void ZetFont(QWidget* w, const std::string& naam, int grootte) {
 
 void ZetFontGrootte(QWidget* w, int grootte) { ZetFont(w, {}, grootte); }
 
+namespace {
+
 void ZetPaletKleur(QWidget* w, std::initializer_list<QPalette::ColorRole> rollen, TColor kleur) {
   QPalette p = w->palette();
   const QColor c = KleurNaarQColor(kleur);
   for (auto rol : rollen) p.setColor(rol, c);
   w->setPalette(p);
 }
+
+}  // namespace
 
 // Each text role readable on what it is drawn on: the window text on what
 // lies behind, the field text on the field, the button text on the button
@@ -75,6 +67,8 @@ void ZetVlakOfOuderKleur(QWidget* w, bool opVlak) {
   p.setColor(QPalette::Window, c);
   w->setPalette(p);
 }
+
+namespace {
 
 // Push and speed buttons: bold one size down, others never larger than s.
 void ZetKnopFont(QWidget* w, const TOpmaak& o) {
@@ -114,9 +108,9 @@ void ZetOpVynVlak(QWidget* w, bool aan) {
 
 TColor KleurAchter(const QWidget* w) {
   for (const QWidget* v = w; v; v = v->parentWidget()) {
-    if (auto* l = qobject_cast<const TVynCustomLabel*>(v); l && !l->Transparent()) return ColorToRGB(l->Color());
+    TColor eigen = 0;
+    if (auto* o = dynamic_cast<const IVynOpmaak*>(v); o && o->EigenAchterKleur(eigen)) return eigen;
     if (auto* paneel = qobject_cast<const TCustomPanel*>(v)) return ColorToRGB(paneel->Color(), paneel->palette());
-    if (auto* vlak = qobject_cast<const TVynVlak*>(v)) return ColorToRGB(vlak->Color());
     if (v->autoFillBackground() || v->isWindow()) return QColorNaarKleur(v->palette().color(v->backgroundRole()));
   }
   return ColorToRGB(clBtnFace);
@@ -176,99 +170,6 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
       PasOpmaakToeOpKinderen(w, o);
     }
   }
-}
-
-// --- The program's controls ---
-
-void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
-  ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
-  // A heading or link colour that vanishes on this background gives way.
-  if (CanChangeColors()) {
-    const TColor leesbaar = LeesbareTint(FontKleur(), KleurAchter(this));
-    if (leesbaar != FontKleur()) SetFontKleur(leesbaar);
-  }
-  if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;
-}
-
-void TVynCustomRadioGroup::PasOpmaakToe(const TOpmaak& o) {
-  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
-  ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
-  SetBorderColor(KleurTekst);
-  update();
-}
-
-void TKolomGrid::PasOpmaakToe(const TOpmaak& o) {
-  const QString naam = cp::naarQString(o.FontNaam);
-  QFont f = font();
-  f.setFamily(naam);
-  f.setPointSize(9);
-  QFont vast = FixedFont();
-  vast.setFamily(naam);
-  vast.setPointSize(8);
-  // Only a new font changes the grid's size: refitting is skipped otherwise,
-  // as a scheme switch re-themes hundreds of grids.
-  const bool nieuweFont = f != font() || vast != FixedFont();
-  if (f != font()) setFont(f);
-  if (vast != FixedFont()) SetFixedFont(vast);
-  ZetTekstKleur(this, KleurTekst);
-  if (BorderColor() != 0x808080) SetBorderColor(0x808080);
-  const TColor cel = DonkerSchema(o.KleurLetter) ? clBlack : clWhite;
-  if (Color() != cel) SetColor(cel);
-  if (nieuweFont) SetSizeGridGoed();
-  viewport()->update();
-}
-
-void TVynCheckBox::PasOpmaakToe(const TOpmaak& o) {
-  ZetVlakOfOuderKleur(this, StaatOpVynVlak());
-  ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
-}
-
-void TVynVlak::PasOpmaakToe(const TOpmaak&) {
-  if (AutoColor) SetColor(KleurVlak);
-}
-
-void TVynLijn::PasOpmaakToe(const TOpmaak&) { SetColor(KleurTekst); }
-
-void TVynCheckList::PasOpmaakToe(const TOpmaak& o) {
-  Color = KleurVeld;
-  ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
-  HighlightedFontColor = KleurMouseOver;
-  viewport()->update();
-}
-
-void TCustomSpecBtn::PasOpmaakToe(const TOpmaak& o) {
-  if (!CanChangeColors) return;
-  SetButtoncolor(KleurKnop);
-  SetButtonDownColor(KleurSelectie);
-  if (!ParentColor()) SetColor(KleurBalk);
-  SetMoveOverTextColor(KleurMouseOver);
-  SetTextColor(KleurTekst);
-  SetGrayTextColor(KleurGrijs);
-  ZetFont(this, o.FontNaam, 0);
-  update();
-}
-
-void TVynCustomComboBox::PasOpmaakToe(const TOpmaak& o) {
-  ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
-  ZetFont(this, o.FontNaam, o.Grootte);
-}
-
-void TVynSpinEdit::PasOpmaakToe(const TOpmaak& o) {
-  ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
-  ZetFontGrootte(this, o.Grootte);
-}
-
-void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(LeesbareKleur(KleurTekst, KleurAchter(this))); }
-
-void TVynListBox::PasOpmaakToe(const TOpmaak& o) {
-  ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
-  ZetFontGrootte(this, o.Grootte);
 }
 
 }  // namespace vyn

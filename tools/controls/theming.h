@@ -1,7 +1,8 @@
 #pragma once
 // The theming walk: the palette's colours and the chosen font applied to the
 // controls of a form. The program's controls take their share through
-// IVynOpmaak; Qt's own widgets are treated by class.
+// IVynOpmaak, each in its own source with the helpers below, so that the walk
+// knows none of them; Qt's own widgets are treated by class.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ class IVynOpmaak {
  public:
   virtual ~IVynOpmaak() = default;
   virtual void PasOpmaakToe(const TOpmaak& opmaak) = 0;
+  // A control that paints its own background gives its colour here, so that
+  // text on or in it can be made readable (KleurAchter).
+  virtual bool EigenAchterKleur(TColor& /*kleur*/) const { return false; }
 };
 
 // Every direct child of the parent, in child order; containers (pages,
@@ -45,6 +49,16 @@ void ZetSchemaTekstKleur(QWidget* w);
 // What the scheme does not govern (the menu bar, buttons drawn by the
 // desktop) keeps the desktop's own colours, whatever its parent shows.
 void ZetBureaubladPalet(QWidget* w);
+
+// The font's family (when not empty) and point size (when above 0).
+void ZetFont(QWidget* w, const std::string& naam, int grootte);
+void ZetFontGrootte(QWidget* w, int grootte);
+// Each text role in a colour readable on what it is drawn on.
+void ZetTekstKleur(QWidget* w, TColor kleur);
+// The background of an entry field.
+void ZetVeldKleur(QWidget* w, TColor kleur);
+// Own colour: the shaded area's when the control stands on one, else its parent's.
+void ZetVlakOfOuderKleur(QWidget* w, bool opVlak);
 
 // Grid cells are black on the dark schemes.
 inline bool DonkerSchema(char letter) { return letter == 'B' || letter == 'Z'; }

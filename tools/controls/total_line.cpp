@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tools/controls/grid.h"
+#include "tools/controls/palette.h"
 #include "tools/paint/screen.h"
 
 namespace vyn {
@@ -50,5 +51,8 @@ void TVynLijn::paintEvent(QPaintEvent*) {
   p.setPen(KleurNaarQColor(color_));
   for (const TStreep& s : LijnStrepen(style_, vet_, width())) TekenLijn(p, QPoint(s.x1, s.y1), QPoint(s.x2, s.y2));
 }
+
+// The theming walk: palette colours and the font.
+void TVynLijn::PasOpmaakToe(const TOpmaak&) { SetColor(KleurTekst); }
 
 }  // namespace vyn

@@ -248,4 +248,9 @@ bool VraagDir(const std::string& titel, std::string& map, const std::string& sta
   return uit;
 }
 
+// The main form asks for a folder with this dialog.
+bool TVynHoofdForm::VraagMap(const std::string& titel, std::string& map, const std::string& standaard) {
+  return VraagDir(titel, map, standaard);
+}
+
 }  // namespace vyn

@@ -16,8 +16,6 @@
 #include "tools/files/ini_held_saves.h"
 #include "tools/files/paths.h"
 #include "tools/forms/colour_schemes.h"
-#include "tools/forms/dir_dialog.h"
-#include "tools/forms/main_navigation.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
@@ -468,10 +466,6 @@ bool TVynHoofdForm::KiesLokaleHelpMap(std::string& map) {
   if (ZelfdePad(map, standaard)) schrijfVeilig([&] { ini.DeleteKey("Algemeen", "HelpDir"); });
   else schrijfVeilig([&] { ini.WriteDirectory("Algemeen", "HelpDir", map); });
   return true;
-}
-
-bool TVynHoofdForm::VraagMap(const std::string& titel, std::string& map, const std::string& standaard) {
-  return VraagDir(titel, map, standaard);
 }
 
 bool TVynHoofdForm::VasteSchijf(const std::string& pad) const { return IsVasteSchijf(pad); }
