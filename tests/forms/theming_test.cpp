@@ -122,3 +122,44 @@ TEST_F(Thema, HyperlinkLabelsNaarDeInhoudsopgave) {
   EXPECT_EQ(gekozen, "\\Personalia");
   EXPECT_FALSE(gewoon->OnHyperlink);
 }
+
+// What lies behind a control: the nearest control that paints its own
+// background, a transparent label passed over.
+TEST_F(Thema, KleurAchterNeemtDeEersteEigenAchtergrond) {
+  QWidget pagina;
+  QPalette achter = pagina.palette();
+  achter.setColor(QPalette::Window, KleurNaarQColor(0x101010));
+  pagina.setPalette(achter);
+  pagina.setAutoFillBackground(true);
+
+  auto* dicht = new TNewLabel(&pagina);
+  dicht->SetTransparent(false);
+  dicht->SetColor(0x202020);
+  auto* doorzichtig = new TNewLabel(&pagina);
+  auto* vlak = new TVynVlak(&pagina);
+  vlak->AutoColor = false;
+  vlak->SetColor(0x303030);
+  auto* opVlak = new QLabel("Op het vlak", vlak);
+  auto* labelOpVlak = new TNewLabel(vlak);
+  auto* paneel = new TPanel(&pagina);
+  paneel->SetColor(0x404040);
+  auto* opPaneel = new QCheckBox("Op het paneel", paneel);
+  auto* systeemKleur = new TNewLabel(&pagina);
+  systeemKleur->SetTransparent(false);
+  systeemKleur->SetColor(clBtnFace);
+
+  const struct {
+    const char* wat;
+    QWidget* w;
+    TColor verwacht;
+  } gevallen[] = {
+      {"dicht label", dicht, 0x202020},
+      {"doorzichtig label: de pagina", doorzichtig, 0x101010},
+      {"vlak", vlak, 0x303030},
+      {"Qt-label op het vlak", opVlak, 0x303030},
+      {"doorzichtig label op het vlak", labelOpVlak, 0x303030},
+      {"vinkje op het paneel", opPaneel, 0x404040},
+      {"systeemkleur als RGB", systeemKleur, ColorToRGB(clBtnFace)},
+  };
+  for (const auto& g : gevallen) EXPECT_EQ(KleurAchter(g.w), g.verwacht) << g.wat;
+}
