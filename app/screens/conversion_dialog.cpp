@@ -209,7 +209,7 @@ void TConvertDlg::bStartClick() {
   if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code)) {
     {
       TInstellingen ini;
-      ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap);
+      if (const TUitkomst u = ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap); !u) ToonFout(u.Reden());
     }
     done(QDialog::Accepted);
     // Opened once this dialog is gone: the main window closes dialogs on the way.

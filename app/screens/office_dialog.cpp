@@ -17,6 +17,7 @@
 #include "tools/controls/toolkit_services.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/main_form.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/storage_folders.h"
 
 namespace vyn {
@@ -304,7 +305,9 @@ void TdlgKantoor::sbDir_kantoorClick() {
   NummerControles();
   ToonAlleWaarden();
   VerwerkUpdateStatus();
-  if (ActiefHoofdForm) ActiefHoofdForm->Inibestand()->WriteDirectory(ActiefHoofdForm->Toepassing, "Dir_Kantoor", KantoorMap);
+  if (ActiefHoofdForm)
+    if (const TUitkomst u = ActiefHoofdForm->Inibestand()->WriteDirectory(ActiefHoofdForm->Toepassing, "Dir_Kantoor", KantoorMap); !u)
+      ToonFout(u.Reden());
   lbldir_Kantoor->setText(cp::naarQString(DisplayPath(KantoorMap)));
 }
 

@@ -474,7 +474,7 @@ void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& b
   if (!map.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(map)), fout)) return;
   try {
     map = MaakMapPad(basis) + submap;
-    Inibestand()->WriteDirectory(Toepassing, sleutel, map);
+    if (const TUitkomst u = Inibestand()->WriteDirectory(Toepassing, sleutel, map); !u) ToonFout(u.Reden());
     std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(map)));
   } catch (const std::exception& e) {
     ToonFout(std::string("GetOpslaggebied: ") + e.what(), 0);

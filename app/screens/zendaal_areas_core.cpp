@@ -180,7 +180,10 @@ void TZendaalGebiedenKern::Toon() {
     if (!ECMlocalZichtbaar) ECMlocal = false;
     const std::string data = HaalZendaalDataMap();
     ZetMap(G::Data, data);
-    if (!IsZendaalInstantie(data)) ToonMelding(kInstantieNietGevonden, TMsgDlgType::mtWarning, mbOK);
+    std::vector<std::string> instanties;
+    if (z.DatabaseModus)
+      if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties); !gelezen) ToonFout(gelezen.Reden());
+    if (!IsZendaalInstantie(data, instanties)) ToonMelding(kInstantieNietGevonden, TMsgDlgType::mtWarning, mbOK);
     ZetMap(G::Programma, HaalZendaalProgrammaMap());
     ZetMap(G::Verzend, HaalVerzendMap());
     ZetMap(G::Web, HaalWebVerzendMap());
@@ -341,6 +344,17 @@ bool TZendaalGebiedenKern::Ok() {
   }
   try {
     const auto magSchrijven = [this](G g) { return !Rij(g).VanNetwerk || NetIniSchrijfbaar; };
+    // What the writers ask and tell; a failed write is told and the others still go.
+    TOpslagVragen vragen;
+    vragen.ProgrammaNietGevondenNegeren = [](const std::string& vraag) {
+      return ToonMelding(vraag, TMsgDlgType::mtWarning, mbOK | mbIgnore) == mrIgnore;
+    };
+    vragen.Waarschuwing = [](const std::string& tekst) { ToonMelding(tekst, TMsgDlgType::mtWarning, mbOK); };
+    vragen.Fout = [](const std::string& reden) { ToonFout(reden); };
+    const auto meld = [](const TUitkomst& u) {
+      if (!u) ToonFout(u.Reden());
+    };
+    const auto g = [this](G gebied) -> const TGebiedRij& { return Rij(gebied); };
     if (magSchrijven(G::Data)) {
       TIniFile lokaal(HaalLokaleIniNaam());
       if (ECMlocalZichtbaar && ECMlocal) {
@@ -348,15 +362,17 @@ bool TZendaalGebiedenKern::Ok() {
         lokaal.WriteBool("Zoru", "LocalSettingsZoruDir", true);
         Zendaal().DataMap = Rij(G::Data).Map;
       } else {
-        ZetZendaalDataMap(Rij(G::Data).Map, Rij(G::Data).VoorIedereen);
+        meld(ZetZendaalDataMap(g(G::Data).Map, g(G::Data).VoorIedereen, vragen).Uitkomst());
         lokaal.DeleteKey("Zoru", "LocalSettingsZoruDir");
       }
     }
-    if (magSchrijven(G::Programma)) ZetZendaalProgrammaMap(Rij(G::Programma).Map, Rij(G::Programma).VoorIedereen);
-    if (magSchrijven(G::Verzend)) ZetUitDir(UitDir ? Rij(G::Verzend).Map : std::string(), Rij(G::Verzend).VoorIedereen);
-    if (magSchrijven(G::Web)) ZetWebDir(WebDir ? Rij(G::Web).Map : std::string(), Rij(G::Web).VoorIedereen);
-    if (magSchrijven(G::Ontvangst)) ZetOntvangstMap(Rij(G::Ontvangst).Map, Rij(G::Ontvangst).VoorIedereen);
-    if (magSchrijven(G::Verslag)) ZetVerzendverslagMap(Rij(G::Verslag).Map, Rij(G::Verslag).VoorIedereen);
+    if (magSchrijven(G::Programma))
+      meld(ZetZendaalProgrammaMap(g(G::Programma).Map, g(G::Programma).VoorIedereen, vragen).Uitkomst());
+    if (magSchrijven(G::Verzend))
+      meld(ZetUitDir(UitDir ? g(G::Verzend).Map : std::string(), g(G::Verzend).VoorIedereen, vragen));
+    if (magSchrijven(G::Web)) meld(ZetWebDir(WebDir ? g(G::Web).Map : std::string(), g(G::Web).VoorIedereen, vragen));
+    if (magSchrijven(G::Ontvangst)) meld(ZetOntvangstMap(g(G::Ontvangst).Map, g(G::Ontvangst).VoorIedereen, vragen));
+    if (magSchrijven(G::Verslag)) meld(ZetVerzendverslagMap(g(G::Verslag).Map, g(G::Verslag).VoorIedereen, vragen));
 
     const std::string data = HaalZendaalDataMap();
     if (data.empty()) throw EVynFouten("Opslaggebied Zendaal niet aangegeven.");

@@ -318,7 +318,7 @@ void TfrmZoruOpslaggebieden::ChangeDir(G g) {
 void TfrmZoruOpslaggebieden::KiesZendaalInstantie() {
   try {
     std::vector<std::string> instanties;
-    IniReadZendaalinstanties(instanties);
+    if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties); !gelezen) ToonFout(gelezen.Reden());
     if (instanties.empty()) {
       Kern.Wijzig(G::Data);
       return;

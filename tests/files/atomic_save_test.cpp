@@ -162,7 +162,8 @@ TEST(KopieerBestand, GoesThroughTheAtomicWriter) {
   WriteFileBytes(d.file("bron"), "inhoud");
   WriteFileBytes(d.file("doel"), "oud");
   fs::create_symlink("doel", d.path() / "koppeling");
-  ASSERT_TRUE(KopieerBestand(d.file("bron"), d.file("koppeling"), false));
+  const TUitkomstMet<bool> gekopieerd = KopieerBestand(d.file("bron"), d.file("koppeling"), false);
+  ASSERT_TRUE(gekopieerd && gekopieerd.Waarde()) << gekopieerd.Reden();
   EXPECT_TRUE(fs::is_symlink(d.file("koppeling")));
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "inhoud");
 

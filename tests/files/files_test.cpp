@@ -38,6 +38,12 @@ mode_t Modus(const std::string& pad) {
   return st.st_mode & 07777;
 }
 
+// A copy's outcome in one text: "gekopieerd", "niets" or the reason.
+std::string Kopie(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
+  const TUitkomstMet<bool> k = KopieerBestand(bron, doel, alleenAlsAfwezig);
+  return !k ? k.Reden() : k.Waarde() ? "gekopieerd" : "niets";
+}
+
 std::vector<std::string> Bestanden(const fs::path& map) {
   std::vector<std::string> namen;
   for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename().string());
@@ -53,7 +59,7 @@ TEST(KopieerBestand, CopiesBytesAndTimeStampLeavingNoTemporaryFile) {
   WriteFileBytes(d.file("doel.txt"), "oud en veel langer dan de bron");
 
   ScopedReportRecorder melding;
-  EXPECT_TRUE(KopieerBestand(d.file("bron.txt"), d.file("doel.txt"), false));
+  EXPECT_EQ(Kopie(d.file("bron.txt"), d.file("doel.txt"), false), "gekopieerd");
   EXPECT_EQ(ReadFileBytes(d.file("doel.txt")), std::string("regel 1\r\n\0\xff", 11));
   EXPECT_EQ(Stempel(d.file("doel.txt")), Stempel(d.file("bron.txt")));
   EXPECT_TRUE(melding->rapporten.empty());
@@ -65,13 +71,13 @@ TEST(KopieerBestand, NothingHappensWithoutSourceOrOntoExistingTargetWhenOnlyIfAb
   WriteFileBytes(d.file("bron"), "nieuw");
   WriteFileBytes(d.file("doel"), "oud");
   ScopedReportRecorder melding;
-  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), true));
+  EXPECT_EQ(Kopie(d.file("bron"), d.file("doel"), true), "niets");
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
-  EXPECT_FALSE(KopieerBestand(d.file("ontbreekt"), d.file("doel"), false));
+  EXPECT_EQ(Kopie(d.file("ontbreekt"), d.file("doel"), false), "niets");
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
   EXPECT_TRUE(melding->rapporten.empty());
 
-  EXPECT_TRUE(KopieerBestand(d.file("bron"), d.file("nieuw"), true));
+  EXPECT_EQ(Kopie(d.file("bron"), d.file("nieuw"), true), "gekopieerd");
   EXPECT_EQ(ReadFileBytes(d.file("nieuw")), "nieuw");
 }
 
@@ -79,35 +85,50 @@ TEST(KopieerBestand, RefusesToCopyAFileOntoItselfUnderAnotherSpelling) {
   TempDir d;
   WriteFileBytes(d.file("a.txt"), "inhoud");
   fs::create_symlink(d.file("a.txt"), d.file("link.txt"));
-  ScopedReportRecorder melding;
   for (const std::string& doel : {d.path().string() + "/./a.txt", d.file("link.txt")}) {
-    EXPECT_FALSE(KopieerBestand(d.file("a.txt"), doel, false)) << doel;
+    EXPECT_EQ(Kopie(d.file("a.txt"), doel, false),
+              "Fout bij kopiëren bestand:\r\n"_w + d.file("a.txt") + "\r\nBron en doel zijn hetzelfde bestand.")
+        << doel;
     EXPECT_EQ(ReadFileBytes(d.file("a.txt")), "inhoud");
   }
-  ASSERT_EQ(melding->rapporten.size(), 2u);
-  EXPECT_EQ(melding->rapporten[0].Tekst,
-            "Fout bij kopiëren bestand:\r\n"_w + d.file("a.txt") + "\r\nBron en doel zijn hetzelfde bestand.");
-  EXPECT_EQ(melding->rapporten[0].Soort, TMsgDlgType::mtError);
-  EXPECT_EQ(melding->rapporten[0].Knoppen, mbOK);
 }
 
-TEST(KopieerBestand, AFailedCopyReportsAndLeavesTheOldTarget) {
+// Whatever stands in the way, the reason names the source, nothing is reported on the
+// side, and an existing target keeps its bytes.
+TEST(KopieerBestand, AFailedCopyGivesTheReasonAndLeavesTheOldTarget) {
   TempDir d;
   WriteFileBytes(d.file("bron"), "nieuw");
-  ScopedReportRecorder melding;
-
-  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("geen_map/doel"), false));
-  ASSERT_EQ(melding->rapporten.size(), 1u);
-  EXPECT_EQ(melding->rapporten[0].Tekst, "Fout bij kopiëren bestand:\r\n"_w + d.file("bron") +
-                                           "\r\nHet systeem kan het opgegeven bestand niet vinden.");
-
-  // A read-only target is not replaced: its owner marked it as not to be written.
   WriteFileBytes(d.file("doel"), "oud");
-  ::chmod(d.file("doel").c_str(), 0444);
-  EXPECT_FALSE(KopieerBestand(d.file("bron"), d.file("doel"), false));
+  ::chmod(d.file("doel").c_str(), 0444);  // its owner marked it as not to be written
+  fs::create_directories(d.path() / "map");
+  ASSERT_EQ(::mkfifo(d.file("pijp").c_str(), 0644), 0);
+  struct Geval {
+    const char* wat;
+    std::string bron, doel, systeem;  // systeem: the system's words, when they are fixed
+  };
+  const Geval gevallen[] = {
+      {"target in a missing folder", d.file("bron"), d.file("geen_map/doel"),
+       "Het systeem kan het opgegeven bestand niet vinden."},
+      {"target below a file", d.file("bron"), d.file("bron/doel"), ""},
+      {"target is a folder", d.file("bron"), d.file("map"), ""},
+      {"read-only target", d.file("bron"), d.file("doel"), ""},
+      {"source is no plain file", d.file("pijp"), d.file("nieuw"), ""},
+  };
+  ScopedReportRecorder melding;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    const TUitkomstMet<bool> k = KopieerBestand(g.bron, g.doel, false);
+    ASSERT_FALSE(k);
+    const std::string kop = "Fout bij kopiëren bestand:\r\n"_w + g.bron + "\r\n";
+    EXPECT_EQ(k.Reden().rfind(kop, 0), 0u) << k.Reden();
+    EXPECT_GT(k.Reden().size(), kop.size()) << "the system's reason follows";
+    if (!g.systeem.empty()) EXPECT_EQ(k.Reden(), kop + g.systeem);
+  }
+  EXPECT_TRUE(melding->rapporten.empty());
   EXPECT_EQ(ReadFileBytes(d.file("doel")), "oud");
-  EXPECT_EQ(melding->rapporten.size(), 2u);
-  EXPECT_EQ(Bestanden(d.path()).size(), 2u);
+  EXPECT_TRUE(fs::is_directory(d.path() / "map"));
+  EXPECT_FALSE(fs::exists(d.path() / "nieuw"));
+  EXPECT_EQ(Bestanden(d.path()).size(), 4u);
 }
 
 TEST(IsNieuwer, ComparesTimeStamps) {
@@ -189,7 +210,6 @@ TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
   const std::string f = d.file("f");
   WriteFileBytes(f, "x");
   ::chmod(f.c_str(), 0664);
-  ScopedReportRecorder melding;
 
   EXPECT_TRUE(PlaatsBestandsKenmerken(f, {faReadOnly, faArchive}));
   EXPECT_EQ(Modus(f), 0444u);
@@ -197,22 +217,37 @@ TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
   EXPECT_EQ(Modus(f), 0444u);
   EXPECT_TRUE(VerwijderBestandsKenmerken(f, {faReadOnly}));
   EXPECT_TRUE(Modus(f) & S_IWUSR);
-  EXPECT_TRUE(melding->rapporten.empty());
 }
 
-TEST(BestandsKenmerken, AMissingFileIsReported) {
+TEST(BestandsKenmerken, AFileThatCannotBeReachedGivesTheReasonNamingIt) {
   TempDir d;
-  const std::string f = d.file("ontbreekt");
+  WriteFileBytes(d.file("f"), "x");
+  struct Geval {
+    std::string bestand, systeem;
+  };
+  const Geval gevallen[] = {
+      {d.file("ontbreekt"), "Het systeem kan het opgegeven bestand niet vinden."},
+      {d.file("f/x"), ""},  // below a file
+      {"", "Het systeem kan het opgegeven bestand niet vinden."},
+  };
   ScopedReportRecorder melding;
-  EXPECT_FALSE(PlaatsBestandsKenmerken(f, {faReadOnly}));
-  EXPECT_FALSE(VerwijderBestandsKenmerken(f, {faReadOnly}));
-  ASSERT_EQ(melding->rapporten.size(), 2u);
-  EXPECT_EQ(melding->rapporten[0].Tekst, "PlaatsBestandsKenmerken(" + f +
-                                           ")\r\nKon bestandseigenschappen niet plaatsen\r\n"
-                                           "Het systeem kan het opgegeven bestand niet vinden.");
-  EXPECT_EQ(melding->rapporten[1].Tekst, "VerwijderBestandsKenmerken(" + f +
-                                           ")\r\nKon bestandseigenschappen niet verwijderen:\r\n"
-                                           "Het systeem kan het opgegeven bestand niet vinden.");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    const TUitkomst plaats = PlaatsBestandsKenmerken(g.bestand, {faReadOnly});
+    const TUitkomst weg = VerwijderBestandsKenmerken(g.bestand, {faReadOnly});
+    ASSERT_FALSE(plaats);
+    ASSERT_FALSE(weg);
+    const std::string plaatsKop = "PlaatsBestandsKenmerken(" + g.bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n";
+    const std::string wegKop =
+        "VerwijderBestandsKenmerken(" + g.bestand + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n";
+    EXPECT_EQ(plaats.Reden().rfind(plaatsKop, 0), 0u) << plaats.Reden();
+    EXPECT_EQ(weg.Reden().rfind(wegKop, 0), 0u) << weg.Reden();
+    if (!g.systeem.empty()) {
+      EXPECT_EQ(plaats.Reden(), plaatsKop + g.systeem);
+      EXPECT_EQ(weg.Reden(), wegKop + g.systeem);
+    }
+  }
+  EXPECT_TRUE(melding->rapporten.empty());
 }
 
 // --- Folders ---

@@ -89,14 +89,33 @@ TEST(IOStream, DamagedRecordsEndTheReader) {
   }
 }
 
-TEST(IOStream, AWriteErrorIsReported) {
+// A closed stream can be neither written nor read: the reason comes back (writing) or stays
+// with the stream (reading); nothing is reported on the side.
+TEST(IOStream, ADeviceErrorGivesTheReason) {
   test::ScopedReportRecorder fake;
   TVynIOStream w;
   w.close();
-  EXPECT_FALSE(WriteString(w, "x"));
-  ASSERT_EQ(fake->rapporten.size(), 1u);
-  EXPECT_EQ(fake->rapporten[0].Tekst, "Stream write error");
-  EXPECT_EQ(fake->rapporten[0].Soort, TMsgDlgType::mtError);
+  const TUitkomst geschreven = WriteString(w, "x");
+  ASSERT_FALSE(geschreven);
+  EXPECT_EQ(geschreven.Reden(), "Stream write error");
+  const char byte = 'x';
+  EXPECT_EQ(SchrijfRecord(w, &byte, 1, 2).Reden(), "Stream write error");
+
+  TVynIOStream r(Bytes(Int(1) + Int(2) + "a"));
+  EXPECT_TRUE(r.Fout);
+  r.close();
+  EXPECT_FALSE(LeesRecordKop(r));
+  EXPECT_TRUE(r.Einde);
+  EXPECT_EQ(r.Fout.Reden(), "Stream read error");
+
+  // The end of a whole stream is no failure.
+  TVynIOStream heel(Bytes(Int(1) + Int(2) + std::string("a\0", 2)));
+  ASSERT_TRUE(LeesRecordKop(heel));
+  std::string t;
+  EXPECT_TRUE(ReadString(heel, t));
+  EXPECT_TRUE(heel.Einde);
+  EXPECT_TRUE(heel.Fout);
+  EXPECT_TRUE(fake->rapporten.empty());
 }
 
 TEST(StreamText, ReadUpToATerminator) {

@@ -56,7 +56,7 @@ class HoofdForm : public TVynHoofdForm {
     gevraagd.push_back(sleutel + "|" + titel);
     if (gekozenMap.empty()) return false;
     map = gekozenMap;
-    Inibestand()->WriteDirectory(Toepassing, sleutel, map);
+    EXPECT_TRUE(Inibestand()->WriteDirectory(Toepassing, sleutel, map));
     map = MaakMapPad(map);
     return true;
   }

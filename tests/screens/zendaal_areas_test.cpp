@@ -401,3 +401,48 @@ TEST_F(ZendaalGebiedenDialoog, EscapeAsksAfterAChangeAndNoKeepsItOpen) {
 }
 
 }  // namespace
+
+// OK with a program area that lacks the module's program asks through the message box;
+// "ignore" stores the area, OK leaves it as it was.
+TEST_F(ZendaalGebieden, OkAsksAboutAProgramAreaWithoutTheModule) {
+  MetData(T("zoru"));
+  std::filesystem::create_directories(T("leeg"));
+  struct Geval {
+    int antwoord;
+    std::string opgeslagen;
+  };
+  for (const Geval& g : {Geval{mrOk, "?"}, Geval{mrIgnore, T("leeg")}}) {
+    SCOPED_TRACE(g.antwoord);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+    kern.Toon();
+    kern.ZetMap(G::Programma, T("leeg"));
+    boxen->getoond.clear();
+    boxen->antwoorden = {g.antwoord};
+    EXPECT_TRUE(kern.Ok());
+    ASSERT_EQ(boxen->getoond.size(), 1u);
+    EXPECT_EQ(boxen->getoond[0].tekst, "Programmabestand Zendaalmodule \r\nniet gevonden in :\r\n" + T("leeg"));
+    EXPECT_EQ(boxen->getoond[0].soort, TMsgDlgType::mtWarning);
+    EXPECT_EQ(boxen->getoond[0].knoppen, mbOK | mbIgnore);
+    EXPECT_EQ(Lees("Zoru", "Zoru_DIR_PROG"), g.opgeslagen);
+  }
+}
+
+// A storage area that cannot be made is told with its reason; the other areas are still stored.
+TEST_F(ZendaalGebieden, OkTellsAFailedWriteAndGoesOn) {
+  MetData(T("zoru"));
+  kern.Toon();
+  test::WriteFileBytes(T("bestand"), "x");
+  kern.Rij(G::Ontvangst).Map = T("bestand") + "/eka/";  // stood in the dialog; a file took its place since
+  std::filesystem::create_directories(T("verslag"));
+  kern.ZetMap(G::Verslag, T("verslag"));
+  boxen->getoond.clear();
+  EXPECT_TRUE(kern.Ok());
+  ASSERT_FALSE(boxen->getoond.empty());
+  EXPECT_EQ(boxen->getoond[0].tekst.rfind("Fout bij het wijzigen of aanmaken van het opslaggebied\r\n" + T("bestand") +
+                                              "/eka\r\n",
+                                          0),
+            0u)
+      << boxen->getoond[0].tekst;
+  EXPECT_EQ(boxen->getoond[0].soort, TMsgDlgType::mtError);
+  EXPECT_EQ(Lees("Zoru", "Dir_Verzendverslag"), T("verslag"));
+}

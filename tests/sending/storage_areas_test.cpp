@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <optional>
 
 #include "sending_fixture.h"
+#include "tools/files/ini_file.h"
 #include "tools/settings/storage_folders.h"
 
 using namespace vyn;
@@ -98,13 +103,13 @@ TEST_F(StorageAreas, WritersStoreFoldersAndDropDefaults) {
   };
   std::filesystem::create_directories(T("zoru"));
   Zendaal().DataMap = T("zoru");
-  ZetUitDir(T("zoru") + "/Verzenden/EDIfact", false);  // the default send area: nothing to store
+  EXPECT_TRUE(ZetUitDir(T("zoru") + "/Verzenden/EDIfact", false));  // the default send area: nothing to store
   EXPECT_EQ(Zendaal().UitDir, "");
   EXPECT_EQ(lokaal().find("Uit_dir"), std::string::npos);
-  ZetOntvangstMap(T("in"), false);
+  EXPECT_TRUE(ZetOntvangstMap(T("in"), false));
   EXPECT_TRUE(std::filesystem::is_directory(T("in")));
   EXPECT_NE(lokaal().find("In_Dir="), std::string::npos);
-  ZetOntvangstMap("", false);
+  EXPECT_TRUE(ZetOntvangstMap("", false));
   EXPECT_EQ(lokaal().find("In_Dir="), std::string::npos);
 }
 
@@ -126,7 +131,124 @@ TEST_F(StorageAreas, FoldersWithAccentedNamesAreFoundAndMade) {
     std::string pad;
     EXPECT_TRUE(ZoekVerzendbestand("abc", pad));
     EXPECT_EQ(pad, data + "/Verzenden/EDIfact/abc.xbrl");
-    ZetOntvangstMap(data + "/Ontvangen", false);
+    EXPECT_TRUE(ZetOntvangstMap(data + "/Ontvangen", false));
     EXPECT_TRUE(std::filesystem::is_directory(T(naam + "/Ontvangen")));
   }
+}
+
+// A folder that cannot be made (here: below a file) fails each writer with the reason
+// naming the folder; the folder is still taken in memory, and nothing is shown here.
+TEST_F(StorageAreas, AFailedWriteGivesTheReasonNamingTheFolder) {
+  HoofdForm();
+  test::WriteFileBytes(T("bestand"), "x");
+  const std::string map = T("bestand") + "/map";
+  TOpslagVragen negeren;
+  negeren.ProgrammaNietGevondenNegeren = [](const std::string&) { return true; };
+  struct Geval {
+    const char* sleutel;
+    std::function<TUitkomst()> schrijf;
+    std::function<std::string()> inGeheugen;
+  };
+  const Geval gevallen[] = {
+      {"Zoru_DIR", [&] { return ZetZendaalDataMap(map, false).Uitkomst(); }, [] { return Zendaal().DataMap; }},
+      {"Uit_dir", [&] { return ZetUitDir(map, false); }, [] { return Zendaal().UitDir; }},
+      {"Web_dir", [&] { return ZetWebDir(map, false); }, [] { return Zendaal().WebDir; }},
+      {"In_Dir", [&] { return ZetOntvangstMap(map, false); }, [] { return Zendaal().OntvangstMap; }},
+      {"Dir_Verzendverslag", [&] { return ZetVerzendverslagMap(map, false); }, [] { return Zendaal().VerslagMap; }},
+      {"Zoru_DIR_PROG", [&] { return ZetZendaalProgrammaMap(map, false, negeren).Uitkomst(); },
+       [] { return Zendaal().ProgrammaMap; }},
+  };
+  test::ScopedFakePresenter boxen;
+  const std::string kop = "Fout bij het wijzigen of aanmaken van het opslaggebied\r\n" + map + "\r\n";
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.sleutel);
+    Zendaal() = TZendaalStaat{};
+    const TUitkomst u = g.schrijf();
+    ASSERT_FALSE(u);
+    EXPECT_EQ(u.Reden().rfind(kop, 0), 0u) << u.Reden();
+    EXPECT_GT(u.Reden().size(), kop.size()) << "the system's reason follows";
+    EXPECT_EQ(g.inGeheugen(), map);
+    TIniFile lokaal(HaalLokaleIniNaam());
+    EXPECT_EQ(lokaal.ReadString("Zoru", g.sleutel, "?"), "?");
+  }
+  EXPECT_TRUE(boxen->getoond.empty());
+}
+
+// The program area without the module's program: the caller is asked; only "ignore" writes.
+TEST_F(StorageAreas, AProgramAreaWithoutTheModuleIsWrittenOnlyWhenTheQuestionIsIgnored) {
+  HoofdForm();
+  std::filesystem::create_directories(T("leeg"));
+  struct Geval {
+    const char* wat;
+    std::optional<bool> negeren;  // empty: nobody to ask
+    bool geschreven;
+  };
+  const Geval gevallen[] = {{"nobody asked", std::nullopt, false}, {"OK", false, false}, {"ignore", true, true}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Zendaal().ProgrammaMap.clear();
+    Lokaal("");
+    std::vector<std::string> gevraagd;
+    TOpslagVragen vragen;
+    if (g.negeren)
+      vragen.ProgrammaNietGevondenNegeren = [&](const std::string& vraag) {
+        gevraagd.push_back(vraag);
+        return *g.negeren;
+      };
+    const TUitkomstMet<bool> u = ZetZendaalProgrammaMap(T("leeg") + "/", false, vragen);
+    ASSERT_TRUE(u) << u.Reden();
+    EXPECT_EQ(u.Waarde(), g.geschreven);
+    if (g.negeren) EXPECT_EQ(gevraagd, std::vector<std::string>{"Programmabestand Zendaalmodule \r\nniet gevonden in :\r\n" + T("leeg")});
+    EXPECT_EQ(Zendaal().ProgrammaMap, g.geschreven ? T("leeg") : "");
+    TIniFile lokaal(HaalLokaleIniNaam());
+    EXPECT_EQ(lokaal.ReadString("Zoru", "Zoru_DIR_PROG", "?"), g.geschreven ? T("leeg") : "?");
+  }
+
+  // With the program there, nothing is asked.
+  Module();
+  bool gevraagd = false;
+  TOpslagVragen vragen;
+  vragen.ProgrammaNietGevondenNegeren = [&](const std::string&) { return gevraagd = true; };
+  const TUitkomstMet<bool> u = ZetZendaalProgrammaMap(T("zoru") + "/DLL", false, vragen);
+  ASSERT_TRUE(u && u.Waarde()) << u.Reden();
+  EXPECT_FALSE(gevraagd);
+}
+
+// A shared settings file this user may not write stops a change of the program or data
+// area with a warning, unless the change is for all users; older software's settings file
+// that cannot be updated is a warning the writing goes past.
+TEST_F(StorageAreas, WarningsReachTheCallerAndDecideWhetherTheWritingGoesOn) {
+  schrijf(HaalWindowsIniNaam(), "[Zoru]\r\n");
+  ::chmod(HaalWindowsIniNaam().c_str(), 0444);
+  schrijf(HaalAlgemeneIniNaam(), "[Zoru]\r\n");
+  ::chmod(HaalAlgemeneIniNaam().c_str(), 0444);
+  HoofdForm();
+  Module();
+  std::filesystem::create_directories(T("data"));
+  std::vector<std::string> waarschuwingen, fouten;
+  TOpslagVragen vragen;
+  vragen.Waarschuwing = [&](const std::string& t) { waarschuwingen.push_back(t); };
+  vragen.Fout = [&](const std::string& t) { fouten.push_back(t); };
+  const std::string rechten = "Uw account heeft onvoldoende rechten om het \r\nopslaggebied gegevens Zendaal te wijzigen.\r\n";
+
+  TUitkomstMet<bool> u = ZetZendaalDataMap(T("data"), false, vragen);
+  ASSERT_TRUE(u) << u.Reden();
+  EXPECT_FALSE(u.Waarde());
+  ASSERT_EQ(waarschuwingen.size(), 1u);
+  EXPECT_EQ(waarschuwingen[0].rfind(rechten, 0), 0u) << waarschuwingen[0];
+  EXPECT_EQ(Zendaal().DataMap, "");
+  TIniFile lokaal(HaalLokaleIniNaam());
+  EXPECT_EQ(lokaal.ReadString("Zoru", "Zoru_DIR", "?"), "?");
+
+  waarschuwingen.clear();
+  u = ZetZendaalDataMap(T("data"), true, vragen);
+  ASSERT_TRUE(u) << u.Reden();
+  EXPECT_TRUE(u.Waarde());
+  ASSERT_EQ(waarschuwingen.size(), 1u);
+  EXPECT_EQ(waarschuwingen[0].rfind("Instellingenbestand tbv oudere software kon niet worden bijgewerkt:\r\n", 0), 0u)
+      << waarschuwingen[0];
+  EXPECT_NE(waarschuwingen[0].find(HaalWindowsIniNaam()), std::string::npos) << waarschuwingen[0];
+  EXPECT_EQ(Zendaal().DataMap, T("data"));
+  EXPECT_EQ(TIniFile(HaalLokaleIniNaam()).ReadString("Zoru", "Zoru_DIR", "?"), T("data"));
+  EXPECT_TRUE(fouten.empty());
 }

@@ -1,6 +1,10 @@
 #include "tools/settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "settings_fixture.h"
 #include "support/report_recorder.h"
@@ -117,17 +121,49 @@ TEST_F(Instellingen, FolderValuesFallThroughToAUsableLayer) {
   ini.ReadDirectory("Donavo2021", "Dir_Kantoor", map);
   EXPECT_EQ(map, gedeeld + "/");
 
-  ini.WriteDirectory("Donavo2021", "Dir_Kantoor", gedeeld + "/");  // same as common: removed locally
+  EXPECT_TRUE(ini.WriteDirectory("Donavo2021", "Dir_Kantoor", gedeeld + "/"));  // same as common: removed locally
   std::vector<std::string> lokaal;
   ini.TIniFile::ReadSectionValues("Donavo2021", lokaal);
   EXPECT_TRUE(lokaal.empty());
 
-  ini.WriteDirectory("Donavo2021", "Dir_Eigen", dir.file("eigen/./x/../"));
+  EXPECT_TRUE(ini.WriteDirectory("Donavo2021", "Dir_Eigen", dir.file("eigen/./x/../")));
   EXPECT_EQ(ini.TIniFile::ReadString("Donavo2021", "Dir_Eigen", ""), dir.file("eigen/"));
   ini.ReadDirectory("Donavo2021", "Dir_Eigen", map);
   EXPECT_EQ(map, "");  // does not exist
-  ini.WriteDirectory("Donavo2021", "Dir_Eigen", "");
+  EXPECT_TRUE(ini.WriteDirectory("Donavo2021", "Dir_Eigen", ""));
   EXPECT_EQ(ini.TIniFile::ReadString("Donavo2021", "Dir_Eigen", "weg"), "weg");
+  EXPECT_TRUE(fake->rapporten.empty());
+}
+
+// The local file cannot take the folder: the reason names the file and the folder, and
+// nothing is reported on the side.
+TEST_F(Instellingen, AFolderThatCannotBeWrittenGivesTheReason) {
+  struct Geval {
+    const char* wat;
+    std::function<void(const std::string& naam)> bederf;
+  };
+  const Geval gevallen[] = {
+      {"read-only file", [](const std::string& naam) {
+         schrijf(naam, "[Donavo2021]\r\n");
+         ::chmod(naam.c_str(), 0444);
+       }},
+      {"folder in its place", [](const std::string& naam) { std::filesystem::create_directories(naam + "/x"); }},
+      {"UTF-16 file", [](const std::string& naam) { schrijf(naam, std::string("\xff\xfe[\0A\0]\0", 8)); }},
+  };
+  test::ScopedReportRecorder fake;
+  const std::string map = dir.file("eigen");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    wis();
+    TKorvalisINI ini;
+    g.bederf(ini.FileName());
+    const TUitkomst u = ini.WriteDirectory("Donavo2021", "Dir_Eigen", map);
+    ASSERT_FALSE(u);
+    const std::string kop = "roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
+                            ini.FileName() + "\r\n" + map + "\r\n";
+    EXPECT_EQ(u.Reden().rfind(kop, 0), 0u) << u.Reden();
+    EXPECT_GT(u.Reden().size(), kop.size()) << "the system's reason follows";
+  }
   EXPECT_TRUE(fake->rapporten.empty());
 }
 
@@ -151,10 +187,19 @@ TEST_F(Instellingen, WriteTestLeavesTheFileByteForByte) {
 
 TEST_F(Instellingen, CommonFileAndSiblingProgram) {
   test::ScopedReportRecorder fake;
-  EXPECT_FALSE(ZetInIniAdmin("Zoru", "Map", "x"));  // no common file
+  const auto admin = [](const std::string& waarde) {
+    const TUitkomstMet<bool> u = ZetInIniAdmin("Zoru", "Map", waarde);
+    return !u ? u.Reden() : u.Waarde() ? "geschreven" : "niet";
+  };
+  EXPECT_EQ(admin("x"), "niet");  // no common file
   schrijf(algemeenNaam(), "[Zoru]\r\n");
-  EXPECT_TRUE(ZetInIniAdmin("Zoru", "Map", "x"));
+  EXPECT_EQ(admin("x"), "geschreven");
   EXPECT_EQ(ReadFileBytes(algemeenNaam()), "[Zoru]\r\nMap=x\r\n");
+  // A value the file cannot hold: the reason names the file, nothing is written or reported.
+  EXPECT_EQ(admin("a\r\nb"), "Fout in ZetInIniAdmin: \r\n" + algemeenNaam() +
+                                  "\r\nOngeldig teken (regeleinde of nul) in een instelling");
+  EXPECT_EQ(ReadFileBytes(algemeenNaam()), "[Zoru]\r\nMap=x\r\n");
+  EXPECT_TRUE(fake->rapporten.empty());
 
   std::string naam, versie;
   EXPECT_FALSE(ZoekMivola(naam, versie));

@@ -39,7 +39,7 @@ bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
   return cp::hoofdletters(a) == cp::hoofdletters(b);
 }
 
-bool PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken, bool plaatsen) {
+TUitkomst PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken, bool plaatsen) {
   try {
     struct stat st {};
     if (::stat(Utf8(bestand).c_str(), &st) != 0) GooiSysteemFout(errno);
@@ -50,14 +50,13 @@ bool PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int3
       mode_t nieuw = plaatsen ? (modus & ~mode_t(0222)) : (modus | SchrijfBits());
       if (nieuw != modus && ::chmod(Utf8(bestand).c_str(), nieuw) != 0) GooiSysteemFout(errno);
     }
-    return true;
+    return {};
   } catch (const std::exception& e) {
     if (plaatsen)
-      RapporteerFout("PlaatsBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n" + e.what());
-    else
-      RapporteerFout("VerwijderBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" +
-               e.what());
-    return false;
+      return TUitkomst::Fout("PlaatsBestandsKenmerken(" + bestand + ")\r\nKon bestandseigenschappen niet plaatsen\r\n" +
+                             e.what());
+    return TUitkomst::Fout("VerwijderBestandsKenmerken(" + bestand +
+                           ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" + e.what());
   }
 }
 
@@ -171,7 +170,7 @@ std::string HaalTempMap() {
 
 // --- Files ---
 
-bool KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
+TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
   const std::string b = Utf8(bron), d = Utf8(doel);
   struct stat sb {};
   if (bron.empty() || ::stat(b.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return false;
@@ -212,8 +211,7 @@ bool KopieerBestand(const std::string& bron, const std::string& doel, bool allee
     if (!SchrijfBestandVeilig(doel, kopie, fout)) throw EVynFouten(fout);
     return true;
   } catch (const std::exception& e) {
-    RapporteerFout("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what());
-    return false;
+    return TUitkomst::Fout("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what());
   }
 }
 
@@ -262,11 +260,11 @@ bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOps
 
 // --- File attributes ---
 
-bool PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
+TUitkomst PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
   return PasKenmerkenAan(bestand, kenmerken, true);
 }
 
-bool VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
+TUitkomst VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken) {
   return PasKenmerkenAan(bestand, kenmerken, false);
 }
 

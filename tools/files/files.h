@@ -3,8 +3,8 @@
 // files, file attributes, the file chooser and opening a file or address with
 // its default program. Paths are Windows-1252 texts of POSIX paths.
 //
-// None of these raises to its caller: failures are reported as described and
-// give false or an empty text.
+// None of these raises to its caller: failures come back as the reason, are
+// reported as described, or give false or an empty text.
 #include <QUrl>
 #include <cstdint>
 #include <initializer_list>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "tools/core/outcome.h"
 
 namespace vyn {
 
@@ -38,12 +39,13 @@ std::string HaalTempMap();
 
 // --- Files ---
 
-// Copies a file and gives the copy the source's time stamp. Nothing happens
+// Copies a file and gives the copy the source's time stamp: true. Nothing happens
 // (false) when the source is absent or, with alleenAlsAfwezig, the target
 // exists. The copy is written under a temporary name and renamed over the
 // target, so a failed copy leaves the old target intact; copying a file onto
-// itself is refused. Errors are reported ("Fout bij kopiëren bestand:").
-bool KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
+// itself is refused. A failure gives the reason ("Fout bij kopiëren bestand:"
+// and the source).
+TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
 // The source exists and the target is absent or has an older time stamp.
 bool IsNieuwer(const std::string& bron, const std::string& doel);
 // True when the file is gone afterwards (also when it was absent); a
@@ -72,9 +74,9 @@ inline constexpr std::int32_t faHidden = 0x02;
 inline constexpr std::int32_t faSysFile = 0x04;
 inline constexpr std::int32_t faArchive = 0x20;
 
-// Errors are reported with ToonFout and give false.
-bool PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
-bool VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
+// A failure gives the reason, naming the routine and the file.
+TUitkomst PlaatsBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
+TUitkomst VerwijderBestandsKenmerken(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken);
 
 // --- File chooser ---
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "tools/core/report_slot.h"
 
 namespace vyn {
 
@@ -48,21 +47,17 @@ TVynIOStream::TVynIOStream(const QByteArray& inhoud) {
   open(QIODevice::ReadWrite);
 }
 
-bool SchrijfRecord(TVynIOStream& stream, const void* bytes, std::int32_t lengte, std::int32_t tag) {
+TUitkomst SchrijfRecord(TVynIOStream& stream, const void* bytes, std::int32_t lengte, std::int32_t tag) {
   stream.Tag = tag;
   stream.Lengte = lengte;
   if (SchrijfInt(stream, tag) && SchrijfInt(stream, lengte) &&
       (lengte <= 0 || SchrijfAlles(stream, static_cast<const char*>(bytes), lengte)))
-    return true;
-  RapporteerFout(kSchrijfFout);
-  return false;
+    return {};
+  return TUitkomst::Fout(kSchrijfFout);
 }
 
-bool WriteString(TVynIOStream& stream, const std::string& tekst) {
-  if (tekst.size() >= static_cast<std::size_t>(INT32_MAX)) {
-    RapporteerFout(kSchrijfFout);
-    return false;
-  }
+TUitkomst WriteString(TVynIOStream& stream, const std::string& tekst) {
+  if (tekst.size() >= static_cast<std::size_t>(INT32_MAX)) return TUitkomst::Fout(kSchrijfFout);
   // c_str() carries the closing byte 0.
   return SchrijfRecord(stream, tekst.c_str(), static_cast<std::int32_t>(tekst.size() + 1), IoTagTekst);
 }
@@ -75,7 +70,7 @@ bool LeesRecordKop(TVynIOStream& stream) {
   const qint64 n = LeesMax(stream, kop, 8);
   if (n < 0) {
     stream.Einde = true;
-    RapporteerFout(kLeesFout);
+    stream.Fout = TUitkomst::Fout(kLeesFout);
     return false;
   }
   if (n == 8) {
@@ -103,7 +98,7 @@ bool LeesRecordData(TVynIOStream& stream, std::string& buffer) {
       const qint64 n = LeesMax(stream, buffer.data(), lengte);
       if (n < 0) {
         stream.Einde = true;
-        RapporteerFout(kLeesFout);
+        stream.Fout = TUitkomst::Fout(kLeesFout);
         return false;
       }
       if (n != lengte) {

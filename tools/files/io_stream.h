@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/core/errors.h"
+#include "tools/core/outcome.h"
 
 namespace vyn {
 
@@ -29,12 +30,15 @@ class TVynIOStream : public QBuffer {
   std::int32_t Tag = 0;
   std::int32_t Lengte = 0;
   bool Einde = false;
+  // Why reading ended early when the device failed; done otherwise.
+  TUitkomst Fout;
 };
 
-// Errors while writing or reading a record go to the error report; the routine then gives false.
-bool SchrijfRecord(TVynIOStream& stream, const void* bytes, std::int32_t lengte, std::int32_t tag);
-bool WriteString(TVynIOStream& stream, const std::string& tekst);
-// Reads the head of the next record into Tag and Lengte; false (and Einde) at the end.
+// A record that cannot be written gives the reason.
+TUitkomst SchrijfRecord(TVynIOStream& stream, const void* bytes, std::int32_t lengte, std::int32_t tag);
+TUitkomst WriteString(TVynIOStream& stream, const std::string& tekst);
+// Reads the head of the next record into Tag and Lengte; false (and Einde) at the
+// end, or when the device failed (then Fout says so).
 bool LeesRecordKop(TVynIOStream& stream);
 // Reads the current record's bytes into buffer (Lengte bytes), then the next head.
 bool LeesRecordData(TVynIOStream& stream, std::string& buffer);

@@ -195,7 +195,8 @@ void TVynHoofdForm::BijwerkenRecenteBestanden() {
         ini.WriteString(Toepassing, "Bestandsnaam" + std::to_string(i),
                         n < RecenteBestanden.size() ? RecenteBestanden[n] : std::string());
       }
-      if (!GeldigeMapOfLeeg(HuidigeMap).empty()) ini.WriteDirectory(Toepassing, "Dir_DitJaar", HuidigeMap);
+      if (!GeldigeMapOfLeeg(HuidigeMap).empty())
+        if (const TUitkomst u = ini.WriteDirectory(Toepassing, "Dir_DitJaar", HuidigeMap); !u) ToonFout(u.Reden());
       ini.WriteString(Toepassing, "Huidige_Bestand", HuidigBestand);
       ini.WriteInteger(Toepassing, "Huidig_DocumentID", 0);
     });

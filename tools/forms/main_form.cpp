@@ -409,14 +409,17 @@ void TVynHoofdForm::SetHelpBestand() {
       if (lokaal.empty()) lokaal = BestandsMap(ini.ReadString(Toepassing, "Helpbestand", ""));
       if (lokaal.empty()) lokaal = HaalHelpMap();
       std::string kopie;
+      const auto kopieer = [&] {
+        if (const TUitkomst k = KopieerIndienNieuwer(bestand, lokaal, kopie); !k) ToonFout(k.Reden());
+      };
       if (VasteSchijf(lokaal) || ini.ReadBool("Algemeen", "IgnoreNetwerkHelp", false)) {
-        KopieerIndienNieuwer(bestand, lokaal, kopie);
+        kopieer();
       } else {
         ToonMelding("Om de help te kunnen raadplegen moet het helpbestand (" + BestandsNaam(bestand) + ") " +
                         "\r\n" + "op een lokale schijf staan. Selecteer in het volgende scherm een lokaal " +
                         "\r\n" + "opslaggebied waarheen het helpbestand kan worden verplaatst. ",
                     TMsgDlgType::mtInformation, mbOK);
-        if (KiesLokaleHelpMap(lokaal)) KopieerIndienNieuwer(bestand, lokaal, kopie);
+        if (KiesLokaleHelpMap(lokaal)) kopieer();
       }
       if (!kopie.empty()) bestand = kopie;
     }
@@ -464,7 +467,7 @@ bool TVynHoofdForm::KiesLokaleHelpMap(std::string& map) {
     }
   }
   if (ZelfdePad(map, standaard)) schrijfVeilig([&] { ini.DeleteKey("Algemeen", "HelpDir"); });
-  else schrijfVeilig([&] { ini.WriteDirectory("Algemeen", "HelpDir", map); });
+  else if (const TUitkomst u = ini.WriteDirectory("Algemeen", "HelpDir", map); !u) ToonFout(u.Reden());
   return true;
 }
 
@@ -529,7 +532,7 @@ bool TVynHoofdForm::IniWaardeBestaat(const std::string& sectie, const std::strin
 
 bool TVynHoofdForm::KiesMap(std::string& map, const std::string& sleutel, const std::string& titel) {
   if (!VraagMap(titel, map, "")) return false;
-  schrijfVeilig([&] { Inibestand()->WriteDirectory(Toepassing, sleutel, map); });
+  if (const TUitkomst u = Inibestand()->WriteDirectory(Toepassing, sleutel, map); !u) ToonFout(u.Reden());
   map = MaakMapPad(map);
   return true;
 }

@@ -87,10 +87,12 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     return false;
   }
   try {
-    if (!CheckZendaal(melding)) {
-      if (melding.empty()) melding = "Check Zendaal faalt";
+    const TUitkomstMet<std::string> gecontroleerd = CheckZendaal();
+    if (!gecontroleerd) {
+      melding = gecontroleerd.Reden();
       return false;
     }
+    melding = gecontroleerd.Waarde();
     if (rec.verzendStatus != 10 && rec.verzendStatus != 100) {
       melding = "foutieve verzendStatus " + std::to_string(rec.verzendStatus);
       rec.verzendStatus = 100;
@@ -164,31 +166,29 @@ bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>&
   const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, melding);
   if (ok)
     for (const auto& o : opmerkingen) melding += (melding.empty() ? "" : "\r\n") + o;
-  MeldZetInZendaal(melding, ok);
+  // The one routine of the hand-over that tells the user: the send command asks it to.
+  if (const std::string tekst = MeldZetInZendaal(melding, ok); !tekst.empty()) ToonFout(tekst);
   return ok;
 }
 
-bool CheckZendaal(std::string& melding) {
-  melding.clear();
+TUitkomstMet<std::string> CheckZendaal() {
+  std::string melding;
   try {
-    if (HaalZendaaldirsUitINI(melding)) return true;
-    if (Trim(HaalVerzendMap()).empty()) {
-      if (melding.empty()) melding = "Opslaggebied te verzenden bestanden niet opgegeven";
-      return false;
-    }
+    if (HaalZendaaldirsUitINI(melding)) return std::string();
+    if (Trim(HaalVerzendMap()).empty())
+      return TUitkomst::Fout(melding.empty() ? "Opslaggebied te verzenden bestanden niet opgegeven" : melding);
+    // The send area is usable after all: the reader's message stays as a remark.
     std::string ensure;
-    const bool ok = EnsureDir(HaalVerzendMap(), ensure);
-    if (!ok) melding = ensure;
-    return ok;
+    if (!EnsureDir(HaalVerzendMap(), ensure)) return TUitkomst::Fout(ensure.empty() ? "Check Zendaal faalt" : ensure);
+    return melding;
   } catch (const std::exception& e) {
-    melding = "Fout in CheckZendaal:\r\n" + std::string(e.what());
-    return false;
+    return TUitkomst::Fout("Fout in CheckZendaal:\r\n" + std::string(e.what()));
   }
 }
 
-void MeldZetInZendaal(const std::string& melding, bool ok) {
-  if (ok && melding.empty()) return;
-  ToonFout(ok ? "Verzending in Zendaal geplaatst.\r\n" + melding : "Fout in ZetInZendaal\r\n" + melding);
+std::string MeldZetInZendaal(const std::string& melding, bool ok) {
+  if (ok && melding.empty()) return {};
+  return ok ? "Verzending in Zendaal geplaatst.\r\n" + melding : "Fout in ZetInZendaal\r\n" + melding;
 }
 
 std::string StatusBestandsNaam(const std::string& id) { return HaalVerzendMap() + id + ".sts"; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/core/clock.h"
+#include "tools/core/outcome.h"
 #include "tools/sending/status_record.h"
 
 namespace vyn {
@@ -44,9 +45,12 @@ bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verz
                        const std::vector<std::string>& verslagLijst, std::string& melding);
 bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
                   std::string& melding);
-bool CheckZendaal(std::string& melding);
+// The storage areas are usable: a remark (empty, or why reading them was not clean
+// though the send area can be used), or the reason they are not.
+TUitkomstMet<std::string> CheckZendaal();
 bool BerichtIDOk(const std::string& id);
-void MeldZetInZendaal(const std::string& melding, bool ok);
+// What the user is told after a hand-over; empty when there is nothing to tell.
+std::string MeldZetInZendaal(const std::string& melding, bool ok);
 // The status record of a message as the lists hold it.
 TStatusRecord MaakStatusRecord(const TVerzendRecord& rec);
 void SchrijfStatusBestand(const TStatusRecord& rec, const std::string& partnerID);

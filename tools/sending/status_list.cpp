@@ -189,7 +189,8 @@ TUitkomst TStatuslijst::KanSchrijven() {
   if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
   std::string vast;
   for (const std::string& f : {naam_, LockNaam()})
-    if (bestaat(f) && IsAlleenLezen(f) > 0 && !VerwijderBestandsKenmerken(f, {faReadOnly})) vast += "\r\n" + f;
+    if (bestaat(f) && IsAlleenLezen(f) > 0)
+      if (const TUitkomst weg = VerwijderBestandsKenmerken(f, {faReadOnly}); !weg) vast += "\r\n" + f + "\r\n" + weg.Reden();
   if (!vast.empty()) return TUitkomst::Fout("Kan het kenmerk Alleen-lezen niet weghalen van:" + vast);
   return {};
 }

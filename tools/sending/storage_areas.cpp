@@ -8,7 +8,6 @@
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
 #include "tools/files/paths.h"
-#include "tools/settings/error_report.h"
 #include "tools/settings/settings.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/numbers.h"
@@ -145,29 +144,23 @@ bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
 
 std::string InstantieSleutel(int index) { return "inst" + VulLinks(std::to_string(index), '0', 2); }
 
-bool IniReadZendaalinstanties(std::vector<std::string>& lijst) {
+TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst) {
   auto& host = ZendaalHost();
-  if (!host.IniWaardeBestaat || !host.LeesMapInstelling) return false;
-  bool toegevoegd = false;
+  if (!host.IniWaardeBestaat || !host.LeesMapInstelling) return {};
   try {
     for (int i = 0; host.IniWaardeBestaat("ZendaalInstanties", InstantieSleutel(i)); ++i) {
       const std::string map = host.LeesMapInstelling("ZendaalInstanties", InstantieSleutel(i));
-      if (!map.empty()) {
-        lijst.push_back(map);
-        toegevoegd = true;
-      }
+      if (!map.empty()) lijst.push_back(map);
     }
   } catch (const std::exception& e) {
-    ToonFout("Fout in IniReadZendaalinstanties: \r\n" + std::string(e.what()));
+    return TUitkomst::Fout("Fout in IniReadZendaalinstanties: \r\n" + std::string(e.what()));
   }
-  return toegevoegd;
+  return {};
 }
 
-bool IsZendaalInstantie(const std::string& map) {
-  if (!Zendaal().DatabaseModus) return true;
-  std::vector<std::string> lijst;
-  if (!IniReadZendaalinstanties(lijst) || lijst.empty()) return true;
-  for (const auto& m : lijst)
+bool IsZendaalInstantie(const std::string& map, const std::vector<std::string>& instanties) {
+  if (!Zendaal().DatabaseModus || instanties.empty()) return true;
+  for (const auto& m : instanties)
     if (ZelfdePad(m, map)) return true;
   return false;
 }
@@ -294,7 +287,8 @@ bool HaalZendaaldirsUitINI(std::string& melding) {
   }
 }
 
-void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen) {
+TUitkomst SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen,
+                              const TOpslagVragen& vragen) {
   try {
     if (!map.empty()) {
       if (!StationBereikbaar(map)) throw EVynFouten("Aanduiding schijf of netwerk ontbreekt of is onjuist");
@@ -304,10 +298,12 @@ void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, boo
     }
     {
       TInstellingen ini;
-      if (!map.empty())
-        ini->WriteDirectory("Zoru", sleutel, map);
-      else
+      if (!map.empty()) {
+        // The other files are still brought up to date.
+        if (const TUitkomst u = ini->WriteDirectory("Zoru", sleutel, map); !u && vragen.Fout) vragen.Fout(u.Reden());
+      } else {
         ini->DeleteKey("Zoru", sleutel);
+      }
       if (TIniFile* oud = ini->WindowsBestand(); oud && bestaat(oud->FileName())) {
         try {
           if (!map.empty())
@@ -315,8 +311,9 @@ void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, boo
           else
             oud->DeleteKey("Zoru", sleutel);
         } catch (const std::exception& e) {
-          ToonMelding("Instellingenbestand tbv oudere software kon niet worden bijgewerkt:\r\n" + std::string(e.what()),
-                      TMsgDlgType::mtWarning, mbOK);
+          if (vragen.Waarschuwing)
+            vragen.Waarschuwing("Instellingenbestand tbv oudere software kon niet worden bijgewerkt:\r\n" +
+                                std::string(e.what()));
         }
       }
       if (map.empty() && (sleutel == "Uit_dir" || sleutel == "Web_dir")) {
@@ -332,23 +329,27 @@ void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, boo
       else
         net.DeleteKey("Zoru", sleutel);
     }
+    return {};
   } catch (const std::exception& e) {
-    ErrorMessage("Fout bij het wijzigen of aanmaken van het opslaggebied\r\n" + map + "\r\n" + e.what(),
-                 TMsgDlgType::mtError, mbOK, 0, 0);
+    return TUitkomst::Fout("Fout bij het wijzigen of aanmaken van het opslaggebied\r\n" + map + "\r\n" + e.what());
   }
 }
 
 namespace {
 
-bool adminRechten(const std::string& sleutel, const std::string& map, bool voorIedereen, const char* gebied) {
-  if (ZetInIniAdmin("Zoru", sleutel, map)) return true;
+// False when the missing rights stop the change (told as a warning).
+bool adminRechten(const std::string& sleutel, const std::string& map, bool voorIedereen, const char* gebied,
+                  const TOpslagVragen& vragen) {
+  const TUitkomstMet<bool> admin = ZetInIniAdmin("Zoru", sleutel, map);
+  if (admin && admin.Waarde()) return true;
+  if (!admin && vragen.Fout) vragen.Fout(admin.Reden());
   const std::string alg = HaalAlgemeneIniNaam();
   if (!voorIedereen && bestaat(alg)) {
-    ToonMelding(std::string("Uw account heeft onvoldoende rechten om het \r\n") + gebied +
-                    " te wijzigen.\r\nSluit het programma af, meld u af bij Windows en \r\nmeld u weer aan met een "
-                    "Administrator account.\r\nStart dan het programma op met Administrator rechten \r\n(klik met de "
-                    "rechtermuistoets op het programma-icoon)",
-                TMsgDlgType::mtWarning, mbOK);
+    if (vragen.Waarschuwing)
+      vragen.Waarschuwing(std::string("Uw account heeft onvoldoende rechten om het \r\n") + gebied +
+                          " te wijzigen.\r\nSluit het programma af, meld u af bij Windows en \r\nmeld u weer aan met een "
+                          "Administrator account.\r\nStart dan het programma op met Administrator rechten \r\n(klik met "
+                          "de rechtermuistoets op het programma-icoon)");
     return false;
   }
   return true;
@@ -356,50 +357,53 @@ bool adminRechten(const std::string& sleutel, const std::string& map, bool voorI
 
 }  // namespace
 
-void ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen) {
+TUitkomstMet<bool> ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   const std::string m = MaakUNCPadZonderSlash(map);
   if (!bestaat(MaakMapPad(m) + ZendaalExeNaam())) {
-    const int antwoord = ToonMelding("Programmabestand Zendaalmodule \r\nniet gevonden in :\r\n" + m,
-                                     TMsgDlgType::mtWarning, mbOK | mbIgnore);
-    if (antwoord != mrIgnore) return;
+    const std::string vraag = "Programmabestand Zendaalmodule \r\nniet gevonden in :\r\n" + m;
+    if (!vragen.ProgrammaNietGevondenNegeren || !vragen.ProgrammaNietGevondenNegeren(vraag)) return false;
   }
-  if (!adminRechten("Zoru_DIR_PROG", m, voorIedereen, "opslaggebied programmabestanden Zendaal")) return;
-  SchrijfOpslaggebied(m, "Zoru_DIR_PROG", voorIedereen);
+  if (!adminRechten("Zoru_DIR_PROG", m, voorIedereen, "opslaggebied programmabestanden Zendaal", vragen)) return false;
+  const TUitkomst geschreven = SchrijfOpslaggebied(m, "Zoru_DIR_PROG", voorIedereen, vragen);
   Zendaal().ProgrammaMap = m;
+  if (!geschreven) return geschreven;
+  return true;
 }
 
-void ZetZendaalDataMap(const std::string& map, bool voorIedereen) {
+TUitkomstMet<bool> ZetZendaalDataMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   const std::string m = MaakUNCPadZonderSlash(map);
-  if (!adminRechten("Zoru_DIR", m, voorIedereen, "opslaggebied gegevens Zendaal")) return;
-  SchrijfOpslaggebied(m, "Zoru_DIR", voorIedereen);
+  if (!adminRechten("Zoru_DIR", m, voorIedereen, "opslaggebied gegevens Zendaal", vragen)) return false;
+  const TUitkomst geschreven = SchrijfOpslaggebied(m, "Zoru_DIR", voorIedereen, vragen);
   Zendaal().DataMap = m;
+  if (!geschreven) return geschreven;
+  return true;
 }
 
-void ZetUitDir(const std::string& map, bool voorIedereen) {
+TUitkomst ZetUitDir(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   std::string m = MaakUNCPadZonderSlash(map);
   if (ZelfdePad(m, StandaardVerzendMap())) m.clear();
   Zendaal().UitDir = m;
-  SchrijfOpslaggebied(m, "Uit_dir", voorIedereen);
+  return SchrijfOpslaggebied(m, "Uit_dir", voorIedereen, vragen);
 }
 
-void ZetWebDir(const std::string& map, bool voorIedereen) {
+TUitkomst ZetWebDir(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   std::string m = MaakUNCPadZonderSlash(map);
   if (ZelfdePad(m, HaalVerzendMap())) m.clear();
   Zendaal().WebDir = m;
-  SchrijfOpslaggebied(m, "Web_dir", voorIedereen);
+  return SchrijfOpslaggebied(m, "Web_dir", voorIedereen, vragen);
 }
 
-void ZetOntvangstMap(const std::string& map, bool voorIedereen) {
+TUitkomst ZetOntvangstMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   const std::string m = MaakUNCPadZonderSlash(map);
   Zendaal().OntvangstMap = m;
-  SchrijfOpslaggebied(m, "In_Dir", voorIedereen);
+  return SchrijfOpslaggebied(m, "In_Dir", voorIedereen, vragen);
 }
 
-void ZetVerzendverslagMap(const std::string& map, bool voorIedereen) {
+TUitkomst ZetVerzendverslagMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen) {
   std::string m = MaakUNCPadZonderSlash(map);
   if (ZelfdePad(m, HaalZendaalDataMap() + "Verzendverslagen/")) m.clear();
   Zendaal().VerslagMap = m;
-  SchrijfOpslaggebied(m, "Dir_Verzendverslag", voorIedereen);
+  return SchrijfOpslaggebied(m, "Dir_Verzendverslag", voorIedereen, vragen);
 }
 
 }  // namespace vyn

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/core/outcome.h"
+
 namespace vyn {
 
 // The process-wide record of the module's areas.
@@ -69,15 +71,38 @@ int32_t VersieNaarGetal(const std::string& tekst);
 bool ZoekVerzendbestand(const std::string& id, std::string& pad);
 bool ZoekVerzendverslag(const std::string& id, std::string& pad);
 std::string InstantieSleutel(int index);
-bool IniReadZendaalinstanties(std::vector<std::string>& lijst);
-bool IsZendaalInstantie(const std::string& map);
+// Adds the registered instances of the database module to lijst (none without a main
+// window). A failure ends the reading: what was read stays in lijst, the reason comes back.
+TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst);
+// Outside database mode every folder is; in it, a folder among the instances (or any,
+// when there are none).
+bool IsZendaalInstantie(const std::string& map, const std::vector<std::string>& instanties);
 
-void SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen);
-void ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen);
-void ZetZendaalDataMap(const std::string& map, bool voorIedereen);
-void ZetUitDir(const std::string& map, bool voorIedereen);
-void ZetWebDir(const std::string& map, bool voorIedereen);
-void ZetOntvangstMap(const std::string& map, bool voorIedereen);
-void ZetVerzendverslagMap(const std::string& map, bool voorIedereen);
+// What writing a storage area may ask or tell. It belongs to the layer that may talk to
+// the user; one left unset is not asked or told.
+struct TOpslagVragen {
+  // The module's program is not in the chosen program area (the question): true
+  // (ignore) writes the folder all the same, false stops. Unset: stops.
+  std::function<bool(const std::string& vraag)> ProgrammaNietGevondenNegeren;
+  // A warning; the writing goes on (older software's settings file) or has stopped
+  // (no rights on the shared settings file).
+  std::function<void(const std::string& tekst)> Waarschuwing;
+  // A failure the writing goes past (the shared settings file could not be written).
+  std::function<void(const std::string& reden)> Fout;
+};
+
+// Stores a folder under [Zoru] sleutel. The reason names the folder.
+TUitkomst SchrijfOpslaggebied(const std::string& map, const std::string& sleutel, bool voorIedereen,
+                              const TOpslagVragen& vragen = {});
+// True when the folder was written; false when the question or the missing rights
+// stopped it (the user has been told). A failure of the writing itself still sets the
+// folder in memory and gives the reason.
+TUitkomstMet<bool> ZetZendaalProgrammaMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
+TUitkomstMet<bool> ZetZendaalDataMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
+// These set the folder in memory first, then write it.
+TUitkomst ZetUitDir(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
+TUitkomst ZetWebDir(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
+TUitkomst ZetOntvangstMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
+TUitkomst ZetVerzendverslagMap(const std::string& map, bool voorIedereen, const TOpslagVragen& vragen = {});
 
 }  // namespace vyn

@@ -198,15 +198,16 @@ std::string HaalInstellingenMap() {
 std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
 std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
 
-void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
+TUitkomst KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
   doelNaam.clear();
   struct stat st {};
-  if (bron.empty() || ::stat(cp::naarUtf8(bron).c_str(), &st) != 0) return;
+  if (bron.empty() || ::stat(cp::naarUtf8(bron).c_str(), &st) != 0) return {};
   const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
   std::error_code ec;
   std::filesystem::create_directories(cp::naarUtf8(map), ec);  // a failure shows in the copy's report
   doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
-  if (IsNieuwer(bron, doelNaam)) KopieerBestand(bron, doelNaam, false);
+  if (IsNieuwer(bron, doelNaam)) return KopieerBestand(bron, doelNaam, false).Uitkomst();
+  return {};
 }
 std::string HaalLokaleIniNaam() { return HaalInstellingenSubmap() + "KorvalisLokaal.ini"; }
 
@@ -350,15 +351,16 @@ void TKorvalisINI::ReadDirectory(const std::string& sectie, const std::string& s
   }
 }
 
-void TKorvalisINI::WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map) {
+TUitkomst TKorvalisINI::WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map) {
   try {
     if (map.empty() || (algemeen_ && ZelfdePad(algemeen_->ReadString(sectie, sleutel, ""), map)))
       DeleteKey(sectie, sleutel);
     else
       TIniFile::WriteString(sectie, sleutel, MaakUNCPad(map));
+    return {};
   } catch (const std::exception& e) {
-    RapporteerFout("roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
-             FileName() + "\r\n" + map + "\r\n" + e.what());
+    return TUitkomst::Fout("roDov32 - WriteDirectory()\r\nKon opslaggebied niet schrijven naar instellingenbestand:\r\n" +
+                           FileName() + "\r\n" + map + "\r\n" + e.what());
   }
 }
 
@@ -388,21 +390,21 @@ bool CanWriteToIniFile(const std::string& bestandsNaam) {
   }
 }
 
-bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
+TUitkomstMet<bool> ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
   TKorvalisINI* ini = nullptr;
-  bool ok = false;
+  TUitkomstMet<bool> uit = false;
   try {
     ini = HaalInibestand();
     if (ini->AlgemeenBestand() && CanWriteToIniFile(ini->AlgemeenBestand()->FileName())) {
       ini->AlgemeenBestand()->WriteString(sectie, sleutel, waarde);
-      ok = true;
+      uit = true;
     }
   } catch (const std::exception& e) {
-    RapporteerFout(std::string("Fout in ZetInIniAdmin: \r\n") + e.what());
-    ok = false;
+    const std::string bestand = ini && ini->AlgemeenBestand() ? ini->AlgemeenBestand()->FileName() + "\r\n" : "";
+    uit = TUitkomst::Fout("Fout in ZetInIniAdmin: \r\n" + bestand + e.what());
   }
   VrijInibestand(ini);
-  return ok;
+  return uit;
 }
 
 // --- Sibling programs ---

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/core/outcome.h"
 #include "tools/files/ini_file.h"
 
 namespace vyn {
@@ -22,8 +23,8 @@ std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
 std::string HaalHelpMap();             // settings folder + "Help/"
 // Copies the file into the folder (the help folder when empty, created when
 // missing) unless a copy as new is there; doelNaam is the copy's name, empty
-// when the source is empty or absent.
-void KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam);
+// when the source is empty or absent. A failed copy gives the reason.
+TUitkomst KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam);
 std::string HaalLokaleIniNaam();
 std::string HaalAlgemeneIniNaam();  // empty when the common folder is unknown
 std::string HaalWindowsIniNaam();   // the legacy settings file
@@ -81,7 +82,8 @@ class TKorvalisINI : public TVynIniFile {
 
   // A folder value that is usable now, with a trailing slash; else empty.
   void ReadDirectory(const std::string& sectie, const std::string& sleutel, std::string& map);
-  void WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map);
+  // A failure gives the reason, naming the file and the folder.
+  TUitkomst WriteDirectory(const std::string& sectie, const std::string& sleutel, const std::string& map);
 
   TIniFile* WindowsBestand() const { return windows_.get(); }
   TIniFile* AlgemeenBestand() const { return algemeen_.get(); }
@@ -94,8 +96,10 @@ class TKorvalisINI : public TVynIniFile {
 // The INI write test: writes a test key and removes it again; the file ends
 // as it was (and a file that did not exist is deleted again). No message.
 bool CanWriteToIniFile(const std::string& bestandsNaam);
-// Writes one value straight into the common settings file when it is writable.
-bool ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
+// Writes one value straight into the common settings file when it is writable: true
+// when written, false when there is no such file or it cannot be written; the reason
+// (naming the file) when writing failed.
+TUitkomstMet<bool> ZetInIniAdmin(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
 
 // A program of the same maker named in section `sectie` of the settings files.
 bool ZoekZusterProgramma(const std::string& sectie, std::string& programmaNaam, std::string& versie);

@@ -473,7 +473,8 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
       // KiesMap stored the new folder already: the setting goes back with it.
       zetMap(oud);
       try {
-        hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Afdrukinstellingen", oud);
+        if (const TUitkomst u = hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Afdrukinstellingen", oud); !u)
+          ToonFout(u.Reden());
       } catch (const std::exception& e) {
         ToonFout(std::string("Fout bij opslag afdrukinstellingen:\r\n") + e.what());
       }
