@@ -22,8 +22,10 @@ een_regel() {
   fi
 }
 een_regel "geen DISPLAY" env -u DISPLAY "$program"
-# A display number nobody serves.
-een_regel "onbereikbaar" env DISPLAY=:87 timeout 20 "$program"
+# A display number nobody serves (other X servers may run on this machine).
+leeg=87
+while [[ -e /tmp/.X11-unix/X$leeg || -e /tmp/.X$leeg-lock ]]; do leeg=$((leeg + 1)); done
+een_regel "onbereikbaar" env DISPLAY=:$leeg timeout 20 "$program"
 
 if ! command -v xvfb-run >/dev/null; then
   echo "FOUT: xvfb-run ontbreekt (scripts/setup.sh installeert het)"; exit 1
