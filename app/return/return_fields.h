@@ -2,9 +2,10 @@
 // Names for the fields of the return's blocks. Amounts are named by their byte
 // offset in the block, texts and answers by their slot number (1-based), as the
 // accessors of return_data.h take them; a text or answer name has a type of its
-// own, so a binding table knows the block from the name. Every name is checked at compile time
-// against its block: inside it, on a slot boundary, and no two names of a block
-// for one place. The byte layout is the file format; nothing here changes it.
+// own, so a binding table knows the block from the name. Every name is checked
+// at compile time against its block: inside it, on a slot boundary, and no two
+// names of a block for one place. The byte layout is the file format; nothing
+// here changes it.
 #include <algorithm>
 #include <array>
 
