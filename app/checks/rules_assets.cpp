@@ -316,9 +316,9 @@ void RegelsVermogen(TControle& c) {
       c.Voeg(100, c.E(), " BOR keuzes: dan Voldaan aan bezitseis moet Ja zijn", L::Onderneming);
     if (c.Aangifte().Berekening.BorRentedragend) Bedrijfsopvolgingsfaciliteit(c);
   }
-  if (c.Bedrag(Bedragen::Kwijtschelding2) > 0) OpPapier(c);
+  if (c.Bedrag(Bedragen::SchenkingOpPapier) > 0) OpPapier(c);
 
-  if (c.Bedrag(Bedragen::RenteloosLening) > 0 && SoortZaakAfkorting(c.Regel(Groepen::ZaakSoort)).empty())
+  if (c.Bedrag(Bedragen::RoerendeZaak) > 0 && SoortZaakAfkorting(c.Regel(Groepen::ZaakSoort)).empty())
     c.Voeg(115, ErnstFout, "Vraag 3l (Roerende zaak): Soort (" + c.Regel(Groepen::ZaakSoort) + ") niet goed aangegeven",
            L::AndereZaken);
   if (c.Verzenden() && c.GroepWaarde(Groepen::AndereZaken) != 0 && SoortZaakCode(c.Regel(Groepen::ZaakSoort)) == 0 &&

@@ -102,10 +102,10 @@ bool TSchenken2021::SchrijfAangifte(uint16_t groep) {
       {3, Antwoord(Antwoorden::OndernemingsVermogen) == "j" || Antwoord(Antwoorden::AanmerkelijkBelang) == "j" ||
               Opvolging(BorData::WaardeVerkregenDeel) > 0},
       {6, Bedrag(Bedragen::PeriodiekWaarde) != 0},
-      {7, Bedrag(Bedragen::Kwijtschelding2) != 0},
-      {8, Bedrag(Bedragen::Kwijtschelding1) != 0},
+      {7, Bedrag(Bedragen::SchenkingOpPapier) != 0},
+      {8, Bedrag(Bedragen::KwijtscheldingSchuld) != 0},
       {9, Bedrag(Bedragen::Vruchtgebruik1) != 0},
-      {4, Bedrag(Bedragen::RenteloosLening) != 0},
+      {4, Bedrag(Bedragen::RoerendeZaak) != 0},
       {10, GroepWaarde(Groepen::AndereZaken) != 0},
   };
   for (const auto& s : schenkingen)
@@ -169,18 +169,18 @@ bool TSchenken2021::schrijfSoort(int soort) {
     }
     case 3: return schrijfOnderneming();
     case 4:
-      return WriteAmount(true, 15041, Bedrag(Bedragen::RenteloosLening), true) &&
+      return WriteAmount(true, 15041, Bedrag(Bedragen::RoerendeZaak), true) &&
              WriteString(SoortZaakAfkorting(Regel(Groepen::ZaakSoort)), true, 15040, false);
     case 6: return schrijfPeriodiek();
     case 7: {
       const std::string rente = Antwoord(Antwoorden::SopRente);
-      return WriteAmount(true, 15162, Bedrag(Bedragen::Kwijtschelding2), false) &&
+      return WriteAmount(true, 15162, Bedrag(Bedragen::SchenkingOpPapier), false) &&
              WriteDecimal(4, true, Factor(Factoren::SOPrenteprc), 15143, true) &&
              WriteString(RenteSoortCode(rente), !rente.empty(), 15161, false) &&
              WriteDate(Tekst(Teksten::SopDatumAkte), true, 15163) &&
              WriteDate(Tekst(Teksten::SopDatumOpeisbaar), true, 15158);
     }
-    case 8: return WriteAmount(true, 15159, Bedrag(Bedragen::Kwijtschelding1), false);
+    case 8: return WriteAmount(true, 15159, Bedrag(Bedragen::KwijtscheldingSchuld), false);
     case 9:
       return WriteAmount(true, 15160, Bedrag(Bedragen::Vruchtgebruik1), false) &&
              WriteAmount(true, 15164, Bedrag(Bedragen::Vruchtgebruik2), false) &&

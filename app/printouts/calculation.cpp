@@ -319,8 +319,8 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
       if (BOR(BorData::OndernemingsvermogenInSchenking) == 0) {
         const int64_t overig =
             N(Bedragen::OverigeDelen) -
-            (int64_t{N(Bedragen::PeriodiekWaarde)} + N(Bedragen::Kwijtschelding2) + N(Bedragen::Kwijtschelding1) +
-             N(Bedragen::Vruchtgebruik1) + N(Bedragen::RenteloosLening));
+            (int64_t{N(Bedragen::PeriodiekWaarde)} + N(Bedragen::SchenkingOpPapier) +
+             N(Bedragen::KwijtscheldingSchuld) + N(Bedragen::Vruchtgebruik1) + N(Bedragen::RoerendeZaak));
         const struct {
           const char* label;
           int64_t bedrag;
@@ -328,11 +328,11 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
             {"Verwachte VA bij schenking geld van", N(Bedragen::Geld)},
             {"Verwachte VA bij schenking onroerende zaken", VGW(1)},
             {"Verwachte VA bij schenking effecten twv", N(Bedragen::EffectenEnAandelen)},
-            {"Verwachte VA bij schenking kwijtschelding schuld twv", N(Bedragen::Kwijtschelding1)},
-            {"Verwachte VA bij schenking op papier van", N(Bedragen::Kwijtschelding2)},
+            {"Verwachte VA bij schenking kwijtschelding schuld twv", N(Bedragen::KwijtscheldingSchuld)},
+            {"Verwachte VA bij schenking op papier van", N(Bedragen::SchenkingOpPapier)},
             {"Verwachte VA bij schenking periodieke uitkeringen twv", N(Bedragen::PeriodiekWaarde)},
             {"Verwachte VA bij schenking vruchtgebruik twv", N(Bedragen::Vruchtgebruik1)},
-            {"Verwachte VA bij schenking roerende zaak twv", N(Bedragen::RenteloosLening)},
+            {"Verwachte VA bij schenking roerende zaak twv", N(Bedragen::RoerendeZaak)},
             {"Verwachte VA bij schenking van andere zaken twv", overig},
             {"Verwachte VA bij schenking APV twv", VGW(4)},
         };

@@ -133,15 +133,15 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
         {"  _- geld                                         _", N(Bedragen::Geld) != 0},
         {"  _- woning of andere onroerende zaak             _", VGW(1) != 0 && A(Antwoorden::OnrZaakSoort) != "l"},
         {"  _- landgoed onder de NSW                        _", N(Bedragen::NswWevSom) != 0},
-        {"  _- kwijtschelding van een schuld of lening      _", N(Bedragen::Kwijtschelding1) != 0},
+        {"  _- kwijtschelding van een schuld of lening      _", N(Bedragen::KwijtscheldingSchuld) != 0},
         {"  _- aandelen en andere effecten                  _", int64_t{VGW(2)} + VGW(5) != 0},
         {"  _- ondernemingsvermogen                         _",
          Ja(Antwoorden::OndernemingsVermogen) || Ja(Antwoorden::AanmerkelijkBelang) ||
              int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) > 0},
-        {"  _- een schenking op papier                      _", N(Bedragen::Kwijtschelding2) != 0},
+        {"  _- een schenking op papier                      _", N(Bedragen::SchenkingOpPapier) != 0},
         {"  _- vruchtgebruik (bijv. van een woning)         _", N(Bedragen::Vruchtgebruik1) != 0},
         {"  _- een periodieke uitkering                     _", N(Bedragen::PeriodiekPerJaar) != 0},
-        {"  _- roerende zaken zoals een auto of kunst       _", N(Bedragen::RenteloosLening) != 0},
+        {"  _- roerende zaken zoals een auto of kunst       _", N(Bedragen::RoerendeZaak) != 0},
         {"  _- een andere schenking                         _", VGW(3) != 0},
     };
     for (const auto& s : soorten) taak.PrintRegel(s.label + taak.JaOfLeegVeld(s.c));
@@ -371,9 +371,9 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   }
 
   void Deel3j() {
-    if (N(Bedragen::Kwijtschelding2) == 0) return;
+    if (N(Bedragen::SchenkingOpPapier) == 0) return;
     PrintRubriek("3j", "Schenking op papier");
-    B("j1_Waarde van de schenking op papier", N(Bedragen::Kwijtschelding2));
+    B("j1_Waarde van de schenking op papier", N(Bedragen::SchenkingOpPapier));
     taak.PrintLabelTekst("j2_Welk rentepercentage is afgesproken in de akte?",
                          TekstVeld(ExtNaarKorteTekst(5, 4, aangifte.AangifteFactoren.Factor(Factoren::SOPrenteprc)), 11), K);
     taak.PrintLabelTekst("  _Is de rente enkelvoudig of samengesteld?", A(Antwoorden::SopRente), K);
@@ -427,8 +427,8 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   }
 
   void Deel3m3n() {
-    PrintBedragRubriek("3m", "Roerende zaken", "Marktwaarde roerende zaak", N(Bedragen::RenteloosLening));
-    if (N(Bedragen::RenteloosLening) > 0) taak.PrintLabelTekst("  _Soort roerende zaak", VG(3, 10), K);
+    PrintBedragRubriek("3m", "Roerende zaken", "Marktwaarde roerende zaak", N(Bedragen::RoerendeZaak));
+    if (N(Bedragen::RoerendeZaak) > 0) taak.PrintLabelTekst("  _Soort roerende zaak", VG(3, 10), K);
     taak.LeegBuffer();
     if (VGW(3) == 0) return;
     PrintRubriek("3n", "Andere schenking");
@@ -455,7 +455,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     Deel3e();
     Deel3f();
     PrintBedragRubriek("3g", "Kwijtschelding van schuld", "Bedrag van de schuld die is kwijtgescholden",
-                       N(Bedragen::Kwijtschelding1));
+                       N(Bedragen::KwijtscheldingSchuld));
     Deel3h();
     Deel3i();
     Deel3j();
@@ -545,8 +545,8 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     if (ander) {
       taak.PrintRegel("  _Andere vrijstelling t.w.v. " + MetPunten(N(Bedragen::AndereVrijstelling)));
       taak.PrintRegel("  _Toelichting");
-      taak.PrintRegel("  _" + TekstVeld(std::string(aangifte.AangifteRegels.Regel(1)), 60));
-      for (int r : {2, 3})
+      taak.PrintRegel("  _" + TekstVeld(std::string(aangifte.AangifteRegels.Regel(Regels::Toelichting1)), 60));
+      for (int r : {Regels::Toelichting2, Regels::Toelichting3})
         if (!std::string(aangifte.AangifteRegels.Regel(r)).empty())
           taak.PrintRegel("  _" + TekstVeld(std::string(aangifte.AangifteRegels.Regel(r)), 60));
       taak.PrintWitregel();
@@ -569,7 +569,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     if (N(Bedragen::BuitenlandGeheven) != 0) {
       B("  _belasting betaald buiten Nederland?       _" + taak.JaNeeVeld(true), N(Bedragen::BuitenlandGeheven));
       taak.PrintLabelTekst("  _Landcode van land waar deze belasting is betaald ",
-                           std::string(aangifte.AangifteRegels.Regel(8)), K);
+                           std::string(aangifte.AangifteRegels.Regel(Regels::BuitenlandLandcode)), K);
     } else {
       JN("  _belasting betaald buiten Nederland?       _", false);
     }

@@ -449,7 +449,7 @@ void TBerekening::BerekenOnderdelen() {
   Bd(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
 
   Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(gr::Effecten), GroepWaarde(gr::Aandelen));
-  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::Kwijtschelding1), Bd(bd::Kwijtschelding2), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RenteloosLening), GroepWaarde(gr::AndereZaken), Bd(bd::PeriodiekWaarde)));
+  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::KwijtscheldingSchuld), Bd(bd::SchenkingOpPapier), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RoerendeZaak), GroepWaarde(gr::AndereZaken), Bd(bd::PeriodiekWaarde)));
   Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(gr::Onroerend), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
 
   ScanEerdereSchenkingen();

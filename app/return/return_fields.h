@@ -1,9 +1,11 @@
 #pragma once
 // Names for the fields of the return's blocks. Amounts are named by their byte
 // offset in the block, texts and answers by their slot number (1-based), as the
-// accessors of return_data.h take them. Every name is checked at compile time
-// against its block: inside it, on a slot boundary, and no two names of a block
-// for one place. The byte layout is the file format; nothing here changes it.
+// accessors of return_data.h take them; a text or answer name has a type of its
+// own, so a binding table knows the block from the name. Every name is checked
+// at compile time against its block: inside it, on a slot boundary, and no two
+// names of a block for one place. The byte layout is the file format; nothing
+// here changes it.
 #include <algorithm>
 #include <array>
 
@@ -22,13 +24,23 @@ consteval int SlotNummer(int k, int aantal) {
   if (k < 1 || k > aantal) throw "geen slot van dit blok";
   return k;
 }
-template <std::size_t N>
-consteval bool AllemaalAnders(std::array<int, N> v) {
+template <class T, std::size_t N>
+consteval bool AllemaalAnders(std::array<T, N> v) {
   std::sort(v.begin(), v.end());
   return std::adjacent_find(v.begin(), v.end()) == v.end();
 }
 
 }  // namespace veld_detail
+
+// A slot number of AangifteTeksten or AangifteAntwoorden; reads as the number.
+struct TTekstSlot {
+  int Nr;
+  constexpr operator int() const { return Nr; }
+};
+struct TAntwoordSlot {
+  int Nr;
+  constexpr operator int() const { return Nr; }
+};
 
 // AangifteBedragen: 32-bit amounts by byte offset.
 namespace Bedragen {
@@ -92,8 +104,8 @@ inline constexpr int NogBeschikbaar = B(276);           // own-home or one-time 
 inline constexpr int OpslagOpTotaal = B(280);           // gross-up added to the total
 inline constexpr int OnroerendWoz = B(284);             // input: WOZ value of the real estate
 inline constexpr int OnroerendWev = B(288);             // input: market value of the real estate
-inline constexpr int Kwijtschelding1 = B(292);          // input: debts forgiven, row 1
-inline constexpr int Kwijtschelding2 = B(296);          // input: debts forgiven, row 2
+inline constexpr int KwijtscheldingSchuld = B(292);     // input: value of a debt forgiven (3g)
+inline constexpr int SchenkingOpPapier = B(296);        // input: value of a donation on paper (3j)
 inline constexpr int EffectenEnAandelen = B(300);       // securities plus unlisted shares
 inline constexpr int OverigeDelen = B(304);             // the gift's other parts
 inline constexpr int PeriodiekPerJaar = B(308);         // input: periodic benefit per year
@@ -114,7 +126,7 @@ inline constexpr int OnrZaakJaarhuur = B(364);          // input: yearly rent
 inline constexpr int OnrZaakVruchtgebruik = B(368);     // input: usufruct value
 inline constexpr int AfdrukKladblok = B(372);           // scratch of the printouts
 inline constexpr int Vruchtgebruik1 = B(388);           // input: usufruct, row 1
-inline constexpr int RenteloosLening = B(392);          // input: value of an interest-free loan
+inline constexpr int RoerendeZaak = B(392);             // input: value of the movable property (3m)
 inline constexpr int BerichtKladblok = B(396);          // scratch of the filing
 inline constexpr int OnrZaakM2Verhuurd = B(400);        // input: let floor area
 inline constexpr int OnrZaakM2Totaal = B(404);          // input: total floor area
@@ -146,11 +158,11 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     BrutoNaBedrijfsvrijstelling, Kwijtgescholden, Uitgesteld, NaUitstel, OvbBetaald,
     OnroerendMetEerder, OvbMetEerder, EerderSchenkerDraagt, EerderSchenkerDraagtNiet, OpslagUitkomst,
     OnroerendBinnenland, OvbGrondslagGrens, VrijstellingGrens2, WettelijkeVrijstelling, NogBeschikbaar, OpslagOpTotaal,
-    OnroerendWoz, OnroerendWev, Kwijtschelding1, Kwijtschelding2, EffectenEnAandelen, OverigeDelen,
+    OnroerendWoz, OnroerendWev, KwijtscheldingSchuld, SchenkingOpPapier, EffectenEnAandelen, OverigeDelen,
     PeriodiekPerJaar, PeriodiekWaarde, OnrZaakKoopsom, OnrZaakKoopsomKwijt, LeeftijdSchenker,
     TariefBelastingSchijf1, TariefBelastingBoven, TariefToeslag, TariefBedragSchijf1,
     TariefBedragBoven, TariefPercentage1, TariefPercentage2, ExtraVrijstelling, OnrZaakJaarerfpacht,
-    OnrZaakJaarhuur, OnrZaakVruchtgebruik, AfdrukKladblok, Vruchtgebruik1, RenteloosLening,
+    OnrZaakJaarhuur, OnrZaakVruchtgebruik, AfdrukKladblok, Vruchtgebruik1, RoerendeZaak,
     BerichtKladblok, OnrZaakM2Verhuurd, OnrZaakM2Totaal, VrijstellingGrens1, VrijstellingGrens,
     NswWevOpstallen, NswWevLanderijen, NswBwOpstallen, NswBwLanderijen, NswWevSom, NswBwSom,
     NswWaardeSchenking, NswWevNaVrijstelling, NswWaardeNaVrijstelling, Vruchtgebruik2,
@@ -159,110 +171,110 @@ static_assert(veld_detail::AllemaalAnders(std::array{
 
 // AangifteTeksten: text[40] slots by number.
 namespace Teksten {
-consteval int T(int k) { return veld_detail::SlotNummer(k, TAangifteTeksten::AantalSlots); }
-inline constexpr int CorrEmail = T(1);
-inline constexpr int SofiSchenker = T(2);
-inline constexpr int GebDatSchenker = T(3);
-inline constexpr int DatumSchenking = T(4);       // clamped into the tax year by the computation
-inline constexpr int CorrLandcode = T(5);
-inline constexpr int NaamPartnerSchenker = T(7);
-inline constexpr int SofiPartnerSchenker = T(8);
-inline constexpr int GebDatPartnerSchenker = T(9);
-inline constexpr int ZipcodeSchenker = T(10);     // foreign postcode
-inline constexpr int LandcodeSchenker = T(11);
-inline constexpr int LandSchenker = T(12);
-inline constexpr int ZipcodeOntvanger = T(13);    // foreign postcode
-inline constexpr int OudeOndertekendatum = T(18); // earlier years' layout, read by the checks only
-inline constexpr int BeginBelastingjaar = T(19);  // "0101" + the year
-inline constexpr int LandcodeOntvanger = T(21);
-inline constexpr int SofiOntvanger = T(22);
-inline constexpr int GebDatOntvanger = T(23);
-inline constexpr int LandOntvanger = T(24);
-inline constexpr int CorrLand = T(26);
-inline constexpr int NaamPartnerOntvanger = T(27);
-inline constexpr int SofiPartnerOntvanger = T(28);
-inline constexpr int GebDatPartnerOntvanger = T(29);
-inline constexpr int Verwantschap = T(30);         // of the recipient to the donor
-inline constexpr int VerwantschapPartner = T(31);  // of the recipient's partner
-inline constexpr int DatumAkte = T(45);
-inline constexpr int CdrNummer = T(46);
-inline constexpr int SchenkingNummer = T(49);      // shown in page headings
-inline constexpr int CorrVoorletters = T(50);
-inline constexpr int CorrVoorvoegsel = T(51);
-inline constexpr int CorrAchternaam = T(52);
-inline constexpr int CorrBecon = T(53);
-inline constexpr int CorrStraat = T(54);
-inline constexpr int CorrHuisnr = T(55);
-inline constexpr int CorrToevoeging = T(56);
-inline constexpr int CorrPostcode = T(57);
-inline constexpr int CorrPlaats = T(58);
-inline constexpr int CorrTelefoon = T(59);
-inline constexpr int OndNaam = T(60);              // company whose shares are given
-inline constexpr int OndBsnRsin = T(61);
-inline constexpr int OndRechtsvorm = T(62);
-inline constexpr int OntvVoorletters = T(63);
-inline constexpr int OntvVoorvoegsel = T(64);
-inline constexpr int OntvAchternaam = T(65);
-inline constexpr int OntvStraat = T(66);
-inline constexpr int OntvHuisnr = T(67);
-inline constexpr int OntvToevoeging = T(68);
-inline constexpr int OntvPostcode = T(69);
-inline constexpr int OntvPlaats = T(70);
-inline constexpr int SchVoorletters = T(71);
-inline constexpr int SchVoorvoegsel = T(72);
-inline constexpr int SchAchternaam = T(73);
-inline constexpr int SchStraat = T(74);
-inline constexpr int SchHuisnr = T(75);
-inline constexpr int SchToevoeging = T(76);
-inline constexpr int SchPostcode = T(77);
-inline constexpr int SchPlaats = T(78);
-inline constexpr int PeriodiekBegin = T(79);
-inline constexpr int PeriodiekEinde = T(80);
-inline constexpr int NotVoorletters = T(82);
-inline constexpr int NotVoorvoegsel = T(83);
-inline constexpr int NotAchternaam = T(84);
-inline constexpr int NotStraat = T(85);
-inline constexpr int NotHuisnr = T(86);
-inline constexpr int NotToevoeging = T(87);
-inline constexpr int NotPostcode = T(88);
-inline constexpr int NotPlaats = T(89);
-inline constexpr int Notarisnummer = T(90);
-inline constexpr int AangIdentificatie = T(99);    // BSN/RSIN, BECON or protocol number
-inline constexpr int PeriodiekBsn1 = T(100);
-inline constexpr int PeriodiekGebDat1 = T(101);
-inline constexpr int PeriodiekBsn2 = T(102);
-inline constexpr int PeriodiekGebDat2 = T(103);
-inline constexpr int AangVoorletters = T(110);
-inline constexpr int AangVoorvoegsel = T(111);
-inline constexpr int AangAchternaam = T(112);
-inline constexpr int AangDatum = T(114);           // the filer signs on this date
-inline constexpr int AangInstelling = T(115);
-inline constexpr int CorrInstelling = T(116);
-inline constexpr int NswLandgoed = T(117);
-inline constexpr int NswBeschikking = T(118);
-inline constexpr int NswDatumAanvraag = T(119);
-inline constexpr int StamkapitaalOms = T(120);
-inline constexpr int SopDatumAkte = T(121);        // debt acknowledgement: deed date
-inline constexpr int SopDatumOpeisbaar = T(122);   // date on which it becomes payable
-inline constexpr int NswStraat = T(123);           // address of the estate (natuurschoonwet)
-inline constexpr int NswHuisnr = T(124);
-inline constexpr int NswToevoeging = T(125);
-inline constexpr int NswPostcode = T(126);         // postcode, or zip abroad
-inline constexpr int NswPlaats = T(127);
-inline constexpr int NswLandcode = T(128);         // empty or "NLD": in the Netherlands
-inline constexpr int NswLand = T(129);
-inline constexpr int NswKadastraal = T(130);       // cadastral data when there is no address
-inline constexpr int TbsStraat = T(131);           // business asset made available
-inline constexpr int TbsHuisnr = T(132);
-inline constexpr int TbsToevoeging = T(133);
-inline constexpr int TbsPostcode = T(134);
-inline constexpr int TbsPlaats = T(135);
-inline constexpr int TbsLandcode = T(136);
-inline constexpr int TbsLand = T(137);
-inline constexpr int TbsKadastraal = T(138);
-inline constexpr int TbsDatumOverdracht = T(139);
-inline constexpr int EldersLandcode = T(140);      // country where foreign tax was paid
-inline constexpr int OnrZaakErfpachtEinde = T(141);
+consteval TTekstSlot T(int k) { return {veld_detail::SlotNummer(k, TAangifteTeksten::AantalSlots)}; }
+inline constexpr TTekstSlot CorrEmail = T(1);
+inline constexpr TTekstSlot SofiSchenker = T(2);
+inline constexpr TTekstSlot GebDatSchenker = T(3);
+inline constexpr TTekstSlot DatumSchenking = T(4);       // clamped into the tax year by the computation
+inline constexpr TTekstSlot CorrLandcode = T(5);
+inline constexpr TTekstSlot NaamPartnerSchenker = T(7);
+inline constexpr TTekstSlot SofiPartnerSchenker = T(8);
+inline constexpr TTekstSlot GebDatPartnerSchenker = T(9);
+inline constexpr TTekstSlot ZipcodeSchenker = T(10);     // foreign postcode
+inline constexpr TTekstSlot LandcodeSchenker = T(11);
+inline constexpr TTekstSlot LandSchenker = T(12);
+inline constexpr TTekstSlot ZipcodeOntvanger = T(13);    // foreign postcode
+inline constexpr TTekstSlot OudeOndertekendatum = T(18); // earlier years' layout, read by the checks only
+inline constexpr TTekstSlot BeginBelastingjaar = T(19);  // "0101" + the year
+inline constexpr TTekstSlot LandcodeOntvanger = T(21);
+inline constexpr TTekstSlot SofiOntvanger = T(22);
+inline constexpr TTekstSlot GebDatOntvanger = T(23);
+inline constexpr TTekstSlot LandOntvanger = T(24);
+inline constexpr TTekstSlot CorrLand = T(26);
+inline constexpr TTekstSlot NaamPartnerOntvanger = T(27);
+inline constexpr TTekstSlot SofiPartnerOntvanger = T(28);
+inline constexpr TTekstSlot GebDatPartnerOntvanger = T(29);
+inline constexpr TTekstSlot Verwantschap = T(30);         // of the recipient to the donor
+inline constexpr TTekstSlot VerwantschapPartner = T(31);  // of the recipient's partner
+inline constexpr TTekstSlot DatumAkte = T(45);
+inline constexpr TTekstSlot CdrNummer = T(46);
+inline constexpr TTekstSlot SchenkingNummer = T(49);      // shown in page headings
+inline constexpr TTekstSlot CorrVoorletters = T(50);
+inline constexpr TTekstSlot CorrVoorvoegsel = T(51);
+inline constexpr TTekstSlot CorrAchternaam = T(52);
+inline constexpr TTekstSlot CorrBecon = T(53);
+inline constexpr TTekstSlot CorrStraat = T(54);
+inline constexpr TTekstSlot CorrHuisnr = T(55);
+inline constexpr TTekstSlot CorrToevoeging = T(56);
+inline constexpr TTekstSlot CorrPostcode = T(57);
+inline constexpr TTekstSlot CorrPlaats = T(58);
+inline constexpr TTekstSlot CorrTelefoon = T(59);
+inline constexpr TTekstSlot OndNaam = T(60);              // company whose shares are given
+inline constexpr TTekstSlot OndBsnRsin = T(61);
+inline constexpr TTekstSlot OndRechtsvorm = T(62);
+inline constexpr TTekstSlot OntvVoorletters = T(63);
+inline constexpr TTekstSlot OntvVoorvoegsel = T(64);
+inline constexpr TTekstSlot OntvAchternaam = T(65);
+inline constexpr TTekstSlot OntvStraat = T(66);
+inline constexpr TTekstSlot OntvHuisnr = T(67);
+inline constexpr TTekstSlot OntvToevoeging = T(68);
+inline constexpr TTekstSlot OntvPostcode = T(69);
+inline constexpr TTekstSlot OntvPlaats = T(70);
+inline constexpr TTekstSlot SchVoorletters = T(71);
+inline constexpr TTekstSlot SchVoorvoegsel = T(72);
+inline constexpr TTekstSlot SchAchternaam = T(73);
+inline constexpr TTekstSlot SchStraat = T(74);
+inline constexpr TTekstSlot SchHuisnr = T(75);
+inline constexpr TTekstSlot SchToevoeging = T(76);
+inline constexpr TTekstSlot SchPostcode = T(77);
+inline constexpr TTekstSlot SchPlaats = T(78);
+inline constexpr TTekstSlot PeriodiekBegin = T(79);
+inline constexpr TTekstSlot PeriodiekEinde = T(80);
+inline constexpr TTekstSlot NotVoorletters = T(82);
+inline constexpr TTekstSlot NotVoorvoegsel = T(83);
+inline constexpr TTekstSlot NotAchternaam = T(84);
+inline constexpr TTekstSlot NotStraat = T(85);
+inline constexpr TTekstSlot NotHuisnr = T(86);
+inline constexpr TTekstSlot NotToevoeging = T(87);
+inline constexpr TTekstSlot NotPostcode = T(88);
+inline constexpr TTekstSlot NotPlaats = T(89);
+inline constexpr TTekstSlot Notarisnummer = T(90);
+inline constexpr TTekstSlot AangIdentificatie = T(99);    // BSN/RSIN, BECON or protocol number
+inline constexpr TTekstSlot PeriodiekBsn1 = T(100);
+inline constexpr TTekstSlot PeriodiekGebDat1 = T(101);
+inline constexpr TTekstSlot PeriodiekBsn2 = T(102);
+inline constexpr TTekstSlot PeriodiekGebDat2 = T(103);
+inline constexpr TTekstSlot AangVoorletters = T(110);
+inline constexpr TTekstSlot AangVoorvoegsel = T(111);
+inline constexpr TTekstSlot AangAchternaam = T(112);
+inline constexpr TTekstSlot AangDatum = T(114);           // the filer signs on this date
+inline constexpr TTekstSlot AangInstelling = T(115);
+inline constexpr TTekstSlot CorrInstelling = T(116);
+inline constexpr TTekstSlot NswLandgoed = T(117);
+inline constexpr TTekstSlot NswBeschikking = T(118);
+inline constexpr TTekstSlot NswDatumAanvraag = T(119);
+inline constexpr TTekstSlot StamkapitaalOms = T(120);
+inline constexpr TTekstSlot SopDatumAkte = T(121);        // debt acknowledgement: deed date
+inline constexpr TTekstSlot SopDatumOpeisbaar = T(122);   // date on which it becomes payable
+inline constexpr TTekstSlot NswStraat = T(123);           // address of the estate (natuurschoonwet)
+inline constexpr TTekstSlot NswHuisnr = T(124);
+inline constexpr TTekstSlot NswToevoeging = T(125);
+inline constexpr TTekstSlot NswPostcode = T(126);         // postcode, or zip abroad
+inline constexpr TTekstSlot NswPlaats = T(127);
+inline constexpr TTekstSlot NswLandcode = T(128);         // empty or "NLD": in the Netherlands
+inline constexpr TTekstSlot NswLand = T(129);
+inline constexpr TTekstSlot NswKadastraal = T(130);       // cadastral data when there is no address
+inline constexpr TTekstSlot TbsStraat = T(131);           // business asset made available
+inline constexpr TTekstSlot TbsHuisnr = T(132);
+inline constexpr TTekstSlot TbsToevoeging = T(133);
+inline constexpr TTekstSlot TbsPostcode = T(134);
+inline constexpr TTekstSlot TbsPlaats = T(135);
+inline constexpr TTekstSlot TbsLandcode = T(136);
+inline constexpr TTekstSlot TbsLand = T(137);
+inline constexpr TTekstSlot TbsKadastraal = T(138);
+inline constexpr TTekstSlot TbsDatumOverdracht = T(139);
+inline constexpr TTekstSlot EldersLandcode = T(140);      // country where foreign tax was paid
+inline constexpr TTekstSlot OnrZaakErfpachtEinde = T(141);
 
 static_assert(veld_detail::AllemaalAnders(std::array{
     NswStraat, NswHuisnr, NswToevoeging, NswPostcode, NswPlaats, NswLandcode, NswLand, NswKadastraal,
@@ -286,39 +298,39 @@ static_assert(veld_detail::AllemaalAnders(std::array{
 
 // AangifteAntwoorden: one-letter answers by slot number.
 namespace Antwoorden {
-consteval int A(int k) { return veld_detail::SlotNummer(k, TAangifteAntwoorden::AantalSlots); }
-inline constexpr int AanslagNaarOntvanger = A(1);  // j, n
-inline constexpr int Gewist2 = A(2);               // "n" after clearing, else unused
-inline constexpr int RegelingExPartner = A(3);     // j: group I where group II would apply
-inline constexpr int Herroepbaar = A(4);
-inline constexpr int OnrZaakVerhuurd = A(5);
-inline constexpr int OnrZaakErfpacht = A(6);
-inline constexpr int VorigJaarFrequentie = A(7);   // j, k, w, else monthly; conversion only
-inline constexpr int OnrZaakVruchtgebruik = A(8);
-inline constexpr int PeriodiekLangstLevende = A(9);
-inline constexpr int PeriodiekKortstLevende = A(10);
-inline constexpr int Vrijstellingscode = A(12);    // a to r
-inline constexpr int VoorRekeningVan = A(13);      // o or v the recipient, s the donor
-inline constexpr int AkteOpgemaakt = A(15);
-inline constexpr int WoningStudie = A(16);         // w own home, s study, n neither
-inline constexpr int OndernemingsVermogen = A(17);
-inline constexpr int Kwijtschelding = A(18);
-inline constexpr int UitstelBetaling = A(19);
-inline constexpr int AanmerkelijkBelang = A(20);
-inline constexpr int OnrZaakSoort = A(21);         // w, l, o
-inline constexpr int BijzondereSituatie1 = A(23);  // rows 1 to 4: slots 23 to 26
-inline constexpr int BijzondereSituatie2 = A(24);  // residence clause in a partnership contract
-inline constexpr int BijzondereSituatie3 = A(25);  // usufruct of an interest-free loan
-inline constexpr int BijzondereSituatie4 = A(26);  // another special situation
-inline constexpr int NswArtikel7 = A(28);
-inline constexpr int NswOpengesteld = A(29);
-inline constexpr int SopRente = A(30);
-inline constexpr int DoorschuivenIb = A(31);
-inline constexpr int Bezitseis = A(32);
-inline constexpr int Vooroverleg = A(33);
-inline constexpr int AfzonderlijkTeVerkopen = A(34);
-inline constexpr int OntvangerIsHuurder = A(35);
-inline constexpr int IbOverPeriodiek = A(36);
+consteval TAntwoordSlot A(int k) { return {veld_detail::SlotNummer(k, TAangifteAntwoorden::AantalSlots)}; }
+inline constexpr TAntwoordSlot AanslagNaarOntvanger = A(1);  // j, n
+inline constexpr TAntwoordSlot Gewist2 = A(2);               // "n" after clearing, else unused
+inline constexpr TAntwoordSlot RegelingExPartner = A(3);     // j: group I where group II would apply
+inline constexpr TAntwoordSlot Herroepbaar = A(4);
+inline constexpr TAntwoordSlot OnrZaakVerhuurd = A(5);
+inline constexpr TAntwoordSlot OnrZaakErfpacht = A(6);
+inline constexpr TAntwoordSlot VorigJaarFrequentie = A(7);   // j, k, w, else monthly; conversion only
+inline constexpr TAntwoordSlot OnrZaakVruchtgebruik = A(8);
+inline constexpr TAntwoordSlot PeriodiekLangstLevende = A(9);
+inline constexpr TAntwoordSlot PeriodiekKortstLevende = A(10);
+inline constexpr TAntwoordSlot Vrijstellingscode = A(12);    // a to r
+inline constexpr TAntwoordSlot VoorRekeningVan = A(13);      // o or v the recipient, s the donor
+inline constexpr TAntwoordSlot AkteOpgemaakt = A(15);
+inline constexpr TAntwoordSlot WoningStudie = A(16);         // w own home, s study, n neither
+inline constexpr TAntwoordSlot OndernemingsVermogen = A(17);
+inline constexpr TAntwoordSlot Kwijtschelding = A(18);
+inline constexpr TAntwoordSlot UitstelBetaling = A(19);
+inline constexpr TAntwoordSlot AanmerkelijkBelang = A(20);
+inline constexpr TAntwoordSlot OnrZaakSoort = A(21);         // w, l, o
+inline constexpr TAntwoordSlot BijzondereSituatie1 = A(23);  // rows 1 to 4: slots 23 to 26
+inline constexpr TAntwoordSlot BijzondereSituatie2 = A(24);  // residence clause in a partnership contract
+inline constexpr TAntwoordSlot BijzondereSituatie3 = A(25);  // usufruct of an interest-free loan
+inline constexpr TAntwoordSlot BijzondereSituatie4 = A(26);  // another special situation
+inline constexpr TAntwoordSlot NswArtikel7 = A(28);
+inline constexpr TAntwoordSlot NswOpengesteld = A(29);
+inline constexpr TAntwoordSlot SopRente = A(30);
+inline constexpr TAntwoordSlot DoorschuivenIb = A(31);
+inline constexpr TAntwoordSlot Bezitseis = A(32);
+inline constexpr TAntwoordSlot Vooroverleg = A(33);
+inline constexpr TAntwoordSlot AfzonderlijkTeVerkopen = A(34);
+inline constexpr TAntwoordSlot OntvangerIsHuurder = A(35);
+inline constexpr TAntwoordSlot IbOverPeriodiek = A(36);
 
 static_assert(veld_detail::AllemaalAnders(std::array{
     AanslagNaarOntvanger, Gewist2, RegelingExPartner, Herroepbaar, OnrZaakVerhuurd, OnrZaakErfpacht,
@@ -329,6 +341,17 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     NswArtikel7, NswOpengesteld, SopRente, DoorschuivenIb, Bezitseis, Vooroverleg,
     AfzonderlijkTeVerkopen, OntvangerIsHuurder, IbOverPeriodiek}));
 }  // namespace Antwoorden
+
+// AangifteRegels: text[79] lines by number.
+namespace Regels {
+consteval int R(int k) { return veld_detail::SlotNummer(k, TAangifteRegels::AantalSlots); }
+inline constexpr int Toelichting1 = R(1);        // explanation of an "andere vrijstelling", rows 1 to 3
+inline constexpr int Toelichting2 = R(2);
+inline constexpr int Toelichting3 = R(3);
+inline constexpr int BuitenlandLandcode = R(8);  // country of the tax paid abroad, as the return form prints it
+
+static_assert(veld_detail::AllemaalAnders(std::array{Toelichting1, Toelichting2, Toelichting3, BuitenlandLandcode}));
+}  // namespace Regels
 
 // BedrijfsopvolgingData: 32-bit business-succession amounts by byte offset, stored with the return.
 namespace BorData {

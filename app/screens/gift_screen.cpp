@@ -698,8 +698,8 @@ void TfSchenking::BouwPU() {
 void TfSchenking::BouwAnders() {
   Bouwer b(*this, spAnders);
   TKolomGrid* kwijt = b.Grid("kgKwijtPapier", valInt, 0, {}, false, 2);
-  b.Cel(kwijt, 0, 0, b.Bd(Bedragen::Kwijtschelding1));
-  b.Cel(kwijt, 0, 1, b.Bd(Bedragen::Kwijtschelding2));
+  b.Cel(kwijt, 0, 0, b.Bd(Bedragen::KwijtscheldingSchuld));
+  b.Cel(kwijt, 0, 1, b.Bd(Bedragen::SchenkingOpPapier));
   b.Rijen({b.Label("Waarde kwijtschelding van een schuld (3g)"), b.Label("Waarde schenking op papier (3j)")}, kwijt);
   TKolomGrid* prc = b.Grid("kgSOPrenteprc", valPercExt, 4, {}, false, 1, 1, 4);
   b.Cel(prc, 0, 0, b.a.AangifteFactoren.Factor(Factoren::SOPrenteprc));
@@ -718,7 +718,7 @@ void TfSchenking::BouwAnders() {
   b.Cel(stam, 0, 0, b.Tk(Teksten::StamkapitaalOms));
   b.Rijen({b.Label("Waarde vruchtgebruik (bijv. van een woning) (3k)"), b.Label("Stamkapitaal: waarde en omschrijving")},
           vg, {stam});
-  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.Bd(Bedragen::RenteloosLening));
+  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.Bd(Bedragen::RoerendeZaak));
   b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", b.Vg(3, 10), valTekst, 30);
   TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
   for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(3, r + 1));

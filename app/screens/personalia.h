@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include "app/return/return_fields.h"
 #include "app/screens/personalia_steps.h"
 #include "tools/core/value_kind.h"
 #include "tools/forms/page_form.h"
@@ -25,8 +26,26 @@ class TVynButton;
 class TVynNb;
 class TVynRadioGroup;
 
+// The slot a control is bound to, by its name in return_fields.h: the block
+// follows from the name's type.
+struct TPersonaliaSlot {
+  char Blok;
+  int Nr;
+  consteval TPersonaliaSlot(TTekstSlot t) : Blok('t'), Nr(t.Nr) {}
+  consteval TPersonaliaSlot(TAntwoordSlot a) : Blok('a'), Nr(a.Nr) {}
+  // Only the separated private assets have lines on this screen.
+  consteval TPersonaliaSlot(Groepen::TRegel r) : Blok('g'), Nr(r.Regel) {
+    if (r.Groep != Groepen::Apv) throw "geen regel van de APV";
+  }
+};
+
 // One bound control of a page, in the order of the page.
 struct TPersonaliaVeld {
+  TPersonaliaVeld(const char* label, const char* naam, TPersonaliaSlot slot, TvalType soort, int maxKars,
+                  const char* alleen, bool radio)
+      : Label(label), Naam(naam), Blok(slot.Blok), Nr(slot.Nr), Soort(soort), MaxKars(maxKars), Alleen(alleen),
+        Radio(radio) {}
+
   const char* Label;   // caption of the label of its line
   const char* Naam;    // the control's name
   char Blok;           // 't' AangifteTeksten, 'a' AangifteAntwoorden, 'g' VermogensGroepen group 4
