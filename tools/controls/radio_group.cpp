@@ -318,10 +318,7 @@ void TVynCustomRadioGroup::FocusOpKnop() {
 bool TVynCustomRadioGroup::Toets(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (!IsGroepToets(e->key())) return false;
-  // Shift+Tab leaves a row of buttons backward as Tab leaves it forward: the
-  // keyboard must never be stuck in a group.
-  const bool terugTab = TabToets(e) == TTabToets::terug;
-  if (mods != Qt::NoModifier && !terugTab && kern_.Arrangement() != TArrangement::baVertical) {
+  if (mods != Qt::NoModifier && kern_.Arrangement() != TArrangement::baVertical) {
     e->accept();  // ignored completely
     return true;
   }
