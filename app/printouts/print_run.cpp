@@ -20,6 +20,7 @@
 #include "tools/forms/main_form.h"
 #include "tools/print/print_job.h"
 #include "tools/print/rtf_document.h"
+#include "tools/print/gui/print_questions.h"
 #include "tools/print/gui/rtf_print.h"
 #include "tools/controls/screen_print.h"
 #include "tools/settings/error_report.h"
@@ -81,7 +82,9 @@ void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdr
   VerwijderStil(uitvoerBestand_);
   {
     TAfdrukTaak taak(uitvoerSoort_, uitvoerBestand_);
+    taak.Vragen = GebruikersAfdrukVragen();
     druk(taak);
+    if (!taak.Uitkomst()) ToonFout(taak.Uitkomst().Reden());
   }
   QCoreApplication::processEvents();
   if (naarPdf) {
@@ -172,8 +175,9 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
     if (cbHistorie->isChecked())
       ProduceerOnderdeel(
           naarPdf, [](TAfdrukTaak& taak) { DrukHistorie(ProgrammaAangifte(), taak); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
-  } catch (const EPrinter&) {
-    // The engine has shown it; the run ends here.
+  } catch (const EPrinter& e) {
+    // The printer failed: the run ends here.
+    ToonMelding(e.what(), TMsgDlgType::mtError, mbOK, e.HelpContext);
     return;
   }
 

@@ -26,6 +26,7 @@
 #include "tools/forms/small_windows.h"
 #include "tools/sending/deferment.h"
 #include "tools/services/almanac.h"
+#include "tools/services/rss_dialog.h"
 #include "tools/services/rss_reader.h"
 #include "tools/services/update_check.h"
 #include "tools/sending/storage_areas.h"
@@ -276,7 +277,7 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, T
   VerwerkHost().BelastingJaar = 2021;
 
   // Product news and the maker's web pages.
-  ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this));
+  ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this, RSSFeedAdres, &ToonRSSMeldingen));
   VynUpdate1 = std::make_unique<TVynUpdate>(this);
   VynUpdate1->ZetWebsite(MakerWebsite);
   VynUpdate1->ProdID = 0;

@@ -385,8 +385,9 @@ TEST_F(EngineTest, ARouteThatFailsAbortsTheJobAndReportsIt) {
   EXPECT_EQ(nadien, 1);
   EXPECT_EQ(route->regels.size(), 2u);
   EXPECT_EQ(route->verzonden, 3);
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "Fout in StuurNaarOutput: schijf vol");
+  // The job keeps the failure for its caller and shows nothing itself.
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(taak.Uitkomst().Reden(), "Fout in StuurNaarOutput: schijf vol");
   EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_TRUE(taak.AfdrukAfgebroken);
   // The next job starts clean.
@@ -405,12 +406,17 @@ TEST_F(EngineTest, AGeneratorThatRaisesStillClosesTheJob) {
   EXPECT_FALSE(route->open);
 }
 
-TEST_F(EngineTest, APrinterErrorIsShownWithItsHelpContextAndRaisedAgain) {
-  EXPECT_THROW(taak.DrukAf([&] { throw EPrinter("Papier op", 77); }), EPrinter);
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "Papier op");
-  EXPECT_EQ(melding->getoond[0].helpContext, 77);
+TEST_F(EngineTest, APrinterErrorEndsTheJobAndReachesTheCallerWithItsHelpContext) {
+  try {
+    taak.DrukAf([&] { throw EPrinter("Papier op", 77); });
+    ADD_FAILURE() << "the printer error did not reach the caller";
+  } catch (const EPrinter& e) {
+    EXPECT_STREQ(e.what(), "Papier op");
+    EXPECT_EQ(e.HelpContext, 77);
+  }
+  EXPECT_TRUE(melding->getoond.empty());
   EXPECT_FALSE(taak.AfdrukBezig);
+  EXPECT_FALSE(route->open);
 }
 
 TEST_F(EngineTest, HeadingsInsideTheTextAndPlainTextMode) {

@@ -187,27 +187,78 @@ TEST_F(RtfTest, ASixtySixthFieldIsAProgrammingErrorThatEndsTheJob) {
     taak.PrintRegel(regel);
     taak.LeegBuffer();
   });
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst.rfind("Fout in StuurNaarOutput: ", 0), 0u);
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(taak.Uitkomst().Reden().rfind("Fout in StuurNaarOutput: ", 0), 0u);
   EXPECT_FALSE(taak.AfdrukBezig);
   // The failed job leaves no file behind.
   EXPECT_TRUE(r.empty());
 }
 
-TEST_F(RtfTest, AnExistingFileIsOnlyReplacedWhenTheUserAgrees) {
+TEST_F(RtfTest, AnExistingFileIsOnlyReplacedWhenTheCallerAgrees) {
+  std::vector<std::string> gevraagd;
+  bool antwoord = false;
+  taak.Vragen.Overschrijven = [&](const std::string& vraag) {
+    gevraagd.push_back(vraag);
+    return antwoord;
+  };
   test::WriteFileBytes(taak.UitvoerBestand, "oud");
-  melding->antwoorden = {mrNo};
   EXPECT_FALSE(taak.BeginAfdruk());
   EXPECT_EQ(test::ReadFileBytes(taak.UitvoerBestand), "oud");
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst,
-            "Het editor bestand is al aanwezig: \r\nuit.rtf\r\nWilt u dit bestand overschrijven? ");
-  melding->antwoorden = {mrYes};
+  EXPECT_EQ(gevraagd, std::vector<std::string>{
+                          "Het editor bestand is al aanwezig: \r\nuit.rtf\r\nWilt u dit bestand overschrijven? "});
+  // No is the caller's choice, not a failure; the job shows nothing itself.
+  EXPECT_TRUE(taak.Uitkomst().Gelukt());
+  EXPECT_TRUE(melding->getoond.empty());
+
+  antwoord = true;
   const auto r = Druk([&] {
     taak.PrintRegel("nieuw");
     taak.LeegBuffer();
   });
+  EXPECT_EQ(gevraagd.size(), 2u);
   EXPECT_EQ(r[4], "{\\fs20 nieuw\\par}");
+}
+
+// A file the job cannot make or put in place: the job ends, keeps the reason
+// naming the file for its caller, shows nothing and leaves no file behind.
+TEST(AfdrukBestand, AFileThatCannotBeWrittenIsAFailureNamingIt) {
+  test::ZetBeginStaat();
+  test::ScopedFakePresenter melding;
+  test::TempDir map;
+  const std::string gewoon = map.file("gewoon");
+  test::WriteFileBytes(gewoon, "inhoud");
+  struct Geval {
+    const char* naam;
+    std::uint8_t soort;
+    std::string bestand;
+    bool mapWegTijdensAfdruk;  // the folder goes while the job runs
+    std::string begin;         // how the reason starts
+  } gevallen[] = {
+      {"rtf under a file", SoortRtf, gewoon + "/x.rtf", false, "Fout bij openen editor bestand\r\n"},
+      {"text under a file", SoortTekstbestand, gewoon + "/x.txt", false, "Fout bij openen tekstbestand\r\n"},
+      {"styled text under a file", SoortEditorTekst, gewoon + "/x.txt", false, "Fout bij openen tekstbestand\r\n"},
+      {"rtf in a folder that went", SoortRtf, map.file("weg") + "/x.rtf", true, "Fout bij het sluiten van "},
+      {"text in a folder that went", SoortTekstbestand, map.file("weg") + "/x.txt", true, "Fout bij het sluiten van "},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (g.mapWegTijdensAfdruk) std::filesystem::create_directory(map.file("weg"));
+    TAfdrukTaak taak(g.soort, g.bestand);
+    taak.Wysiwyg = false;
+    taak.DrukAf([&] {
+      taak.PrintRegel("Regel");
+      taak.LeegBuffer();
+      if (g.mapWegTijdensAfdruk) std::filesystem::remove(map.file("weg"));
+    });
+    EXPECT_FALSE(taak.Uitkomst().Gelukt());
+    EXPECT_EQ(taak.Uitkomst().Reden().rfind(g.begin, 0), 0u) << taak.Uitkomst().Reden();
+    EXPECT_NE(taak.Uitkomst().Reden().find(g.bestand), std::string::npos) << taak.Uitkomst().Reden();
+    EXPECT_TRUE(melding->getoond.empty());
+    EXPECT_FALSE(taak.AfdrukBezig);
+    EXPECT_FALSE(std::filesystem::exists(g.bestand));
+  }
+  EXPECT_EQ(test::ReadFileBytes(gewoon), "inhoud");
+  test::ZetBeginStaat();
 }
 
 TEST_F(RtfTest, PrinterMeasurementsAndTheirFallback) {
@@ -228,8 +279,8 @@ TEST_F(RtfTest, PrinterMeasurementsAndTheirFallback) {
   meting->printer.ResolutieY = 50;
   std::filesystem::remove(taak.UitvoerBestand);
   ASSERT_TRUE(taak.OpenOutput());
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst,
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(taak.Uitkomst().Reden(),
             "Fout bij ophalen gegevens printer:\r\nPrinterYResolutie: 50\r\n\r\nGa naar in menu Bestand naar "
             "Afdrukinstellingen, \r\nen verwijder het vinkje bij \r\n\"De papierafmetingen van de printer gebruiken\"");
   EXPECT_EQ(taak.XMargeTwips, 240);
@@ -239,36 +290,38 @@ TEST_F(RtfTest, PrinterMeasurementsAndTheirFallback) {
 
 TEST(Lettertype, MissingFontsAreReplacedAfterAQuestion) {
   test::ZetBeginStaat();
-  test::ScopedFakePresenter melding;
   struct Geval {
     std::vector<std::string> lijst;
     std::string naam;
-    int antwoord;
+    bool antwoord;
     bool resultaat;
     std::string gekozen;
     std::string vraag;  // empty: no question
   } gevallen[] = {
-      {{"Arial", "DejaVu Sans"}, "Arial", mrOk, true, "Arial", ""},
-      {{"DejaVu Sans", "Tahoma"}, "Arial", mrOk, true, "DejaVu Sans",
+      {{"Arial", "DejaVu Sans"}, "Arial", true, true, "Arial", ""},
+      {{"DejaVu Sans", "Tahoma"}, "Arial", true, true, "DejaVu Sans",
        "Het gekozen lettertype Arial is niet beschikbaar. \r\nAls lettertype wordt gebruikt DejaVu Sans"},
-      {{"DejaVu Sans"}, "Arial", mrCancel, false, "DejaVu Sans",
+      {{"DejaVu Sans"}, "Arial", false, false, "DejaVu Sans",
        "Het gekozen lettertype Arial is niet beschikbaar. \r\nAls lettertype wordt gebruikt DejaVu Sans"},
-      {{}, "Arial", mrOk, true, "Arial",
+      {{}, "Arial", true, true, "Arial",
        "Geen enkel lettertype gevonden. \r\nIs er een printer aangesloten?\r\nAls lettertype wordt gebruikt Arial"},
   };
   for (auto& g : gevallen) {
-    melding->getoond.clear();
-    melding->antwoorden = {g.antwoord};
+    std::vector<std::string> gevraagd;
+    const auto doorgaan = [&](const std::string& waarschuwing) {
+      gevraagd.push_back(waarschuwing);
+      return g.antwoord;
+    };
     std::string naam = g.naam;
-    EXPECT_EQ(ControleerLettertype(g.lijst, naam, AfdrukInstellingen.HetFont), g.resultaat);
+    EXPECT_EQ(ControleerLettertype(g.lijst, naam, AfdrukInstellingen.HetFont, doorgaan), g.resultaat);
     EXPECT_EQ(naam, g.gekozen);
-    if (g.vraag.empty()) {
-      EXPECT_TRUE(melding->getoond.empty());
-    } else {
-      ASSERT_EQ(melding->getoond.size(), 1u);
-      EXPECT_EQ(melding->getoond[0].tekst, g.vraag);
-    }
+    EXPECT_EQ(gevraagd, g.vraag.empty() ? std::vector<std::string>{} : std::vector<std::string>{g.vraag});
   }
+  // Nobody to ask: the replacement is used.
+  std::vector<std::string> lijst{"DejaVu Sans"};
+  std::string naam = "Arial";
+  EXPECT_TRUE(ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont, nullptr));
+  EXPECT_EQ(naam, "DejaVu Sans");
 }
 
 TEST(SchermRoute, ThePreviewDoesNotExist) {
@@ -277,8 +330,8 @@ TEST(SchermRoute, ThePreviewDoesNotExist) {
   test::ScopedFakePresenter melding;
   taak.UitvoerSoort = SoortScherm;
   EXPECT_FALSE(taak.BeginAfdruk());
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "SchermAf niet aanwezig!");
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(taak.Uitkomst().Reden(), "SchermAf niet aanwezig!");
   EXPECT_FALSE(taak.AfdrukBezig);
   test::ZetBeginStaat();
 }

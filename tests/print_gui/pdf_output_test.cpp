@@ -11,6 +11,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/print/gui/pdf_writer.h"
 #include "tools/print/gui/canvas_output.h"
+#include "tools/print/gui/print_questions.h"
 
 namespace vyn {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
 }
 
 TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
+  taak.Vragen = GebruikersAfdrukVragen();
   test::WriteFileBytes(taak.UitvoerBestand, "oud");
   melding->antwoorden = {mrNo};
   EXPECT_FALSE(taak.BeginAfdruk());
@@ -101,11 +103,52 @@ TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
 TEST_F(PdfTest, AJobWithoutAFileNameWritesNothing) {
   taak.UitvoerBestand = "  ";
   EXPECT_FALSE(taak.BeginAfdruk());
-  ASSERT_EQ(melding->getoond.size(), 1u);
-  EXPECT_EQ(melding->getoond[0].tekst, "Fout bij TVynPdfWriter.StartPdfPrinter:\r\nfilenaam niet opgegeven");
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_EQ(taak.Uitkomst().Reden(), "Fout bij TVynPdfWriter.StartPdfPrinter:\r\nfilenaam niet opgegeven");
   EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_FALSE(VynPdfWriter().Actief());
   EXPECT_TRUE(std::filesystem::is_empty(map.path()));
+}
+
+TEST_F(PdfTest, AFileUnderARegularFileIsAFailureNamingIt) {
+  const std::string gewoon = map.file("gewoon");
+  test::WriteFileBytes(gewoon, "inhoud");
+  taak.UitvoerBestand = gewoon + "/x.pdf";
+  taak.DrukAf([&] { Generator(); });
+  EXPECT_FALSE(taak.Uitkomst().Gelukt());
+  EXPECT_EQ(taak.Uitkomst().Reden().rfind("Fout bij TVynPdfWriter.StartPdfPrinter:\r\n", 0), 0u);
+  EXPECT_NE(taak.Uitkomst().Reden().find(gewoon), std::string::npos) << taak.Uitkomst().Reden();
+  EXPECT_TRUE(melding->getoond.empty());
+  EXPECT_FALSE(taak.AfdrukBezig);
+  EXPECT_FALSE(VynPdfWriter().Actief());
+  EXPECT_EQ(test::ReadFileBytes(gewoon), "inhoud");
+}
+
+// The font question of the print dialog's jobs: OK prints with the
+// replacement, Cancel starts nothing.
+TEST_F(PdfTest, AMissingFontIsAskedAndTheAnswerDecides) {
+  auto meting = std::make_shared<test::TVasteMeting>();
+  meting->lettertypen = {"DejaVu Sans"};
+  ZetPrinterMeting(meting);
+  taak.Vragen = GebruikersAfdrukVragen();
+  const std::string vraag =
+      "Het gekozen lettertype Arial is niet beschikbaar. \r\nAls lettertype wordt gebruikt DejaVu Sans";
+
+  melding->antwoorden = {mrCancel};
+  EXPECT_FALSE(taak.BeginAfdruk());
+  ASSERT_EQ(melding->getoond.size(), 1u);
+  EXPECT_EQ(melding->getoond[0].tekst, vraag);
+  EXPECT_EQ(melding->getoond[0].knoppen, mbOKCancel);
+  EXPECT_TRUE(taak.Uitkomst().Gelukt());
+  EXPECT_FALSE(std::filesystem::exists(taak.UitvoerBestand));
+
+  melding->antwoorden = {mrOk};
+  taak.DrukAf([&] { Generator(); });
+  ASSERT_EQ(melding->getoond.size(), 2u);
+  EXPECT_EQ(melding->getoond[1].tekst, vraag);
+  EXPECT_EQ(taak.StandaardFont.Naam, "DejaVu Sans");
+  EXPECT_TRUE(taak.Uitkomst().Gelukt()) << taak.Uitkomst().Reden();
+  EXPECT_NE(PdfTekst(taak.UitvoerBestand).find("SCHENKBELASTING 2021"), std::string::npos);
 }
 
 TEST_F(PdfTest, AFailedJobLeavesNoHalfFile) {
@@ -176,7 +219,7 @@ TEST(Lettertypen, TheStandInsAnswerToTheSettingsNames) {
   // So the default font asks nothing.
   test::ScopedFakePresenter melding;
   std::string naam = "Arial";
-  EXPECT_TRUE(ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont));
+  EXPECT_TRUE(ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont, &VraagAnderLettertype));
   EXPECT_EQ(naam, "Arial");
   EXPECT_TRUE(melding->getoond.empty());
 }

@@ -12,6 +12,7 @@
 #include "services/services_fixture.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
+#include "tools/services/rss_dialog.h"
 #include "tools/services/rss_reader.h"
 #include "tools/settings/log_file.h"
 
@@ -280,9 +281,11 @@ class RSSLezerTest : public ::testing::Test {
   void SetUp() override { test::ZetLezerMap(VYN_RSS_LEZER); }
   void TearDown() override { platform::ZetProgrammaBestand(""); }
 
-  TRSSReader& Maak(const std::string& adres = kFeed) {
+  // melder: as the program window passes it, unless a test passes none.
+  TRSSReader& Maak(const std::string& adres = kFeed, TRSSMelder melder = &ToonRSSMeldingen) {
     lezer_ = std::make_unique<TRSSReader>(
-        stop_, [this](const std::string& titel, int code) { resultaten_.emplace_back(titel, code); }, nullptr, adres);
+        stop_, [this](const std::string& titel, int code) { resultaten_.emplace_back(titel, code); }, nullptr, adres,
+        std::move(melder));
     return *lezer_;
   }
   bool WachtOpResultaat() {
@@ -343,6 +346,23 @@ TEST_F(RSSLezerTest, MissingReaderProgramIsToldOnlyOnRequest) {
                                             ") niet gevonden \r\ntbv de RSS van https://www.brevito.nl/feed");
   EXPECT_EQ(melding_->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_FALSE(lezer.Bezig());
+}
+
+TEST_F(RSSLezerTest, TheReaderLeavesTheTellingToItsCaller) {
+  test::TempDir map;
+  platform::ZetProgrammaBestand(map.file("donavo2021"));
+  std::vector<std::string> verteld;
+  TRSSReader& lezer = Maak("https://www.brevito.nl/feed", [&](const TRSSMeldingen& m) { verteld.push_back(m.Melding); });
+  std::string laatste;
+  EXPECT_FALSE(lezer.HaalRSS(1, true, laatste, "", ""));
+  EXPECT_TRUE(verteld.empty());
+  EXPECT_FALSE(lezer.HaalRSS(1, false, laatste, "", ""));
+  EXPECT_EQ(verteld, std::vector<std::string>{"VlxRssReader (" + map.file("VlxRssReader") +
+                                              ") niet gevonden \r\ntbv de RSS van https://www.brevito.nl/feed"});
+  // Without a caller to tell, nothing is shown.
+  TRSSReader& stil = Maak("https://www.brevito.nl/feed", nullptr);
+  EXPECT_FALSE(stil.HaalRSS(1, false, laatste, "", ""));
+  EXPECT_TRUE(melding_->getoond.empty());
 }
 
 TEST_F(RSSLezerTest, AWarningOfTheReaderProgramKeepsTheItems) {

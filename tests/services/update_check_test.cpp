@@ -7,6 +7,7 @@
 
 #include "forms/forms_fixture.h"
 #include "support/fake_opener.h"
+#include "support/report_recorder.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -104,6 +105,21 @@ TEST_F(UpdateTest, CheckUpdateExplainsAndOpensTheUpdatePage) {
   EXPECT_TRUE(tekst.contains("U blijkt over de nieuwste versie te beschikken. U hoeft dan verder niets te doen."));
   EXPECT_EQ(opener_->geopend,
             std::vector<std::string>({std::string(MakerWebsite) + kPad + "&ProdID=KX21&Versie=2021.1.3&ModuleID=3"}));
+}
+
+TEST_F(UpdateTest, AnUpdatePageWithoutVersionIsAReasonTheDialogShows) {
+  TVynUpdate u;
+  u.ProdIDStr = "KX21";
+  test::ScopedReportRecorder rapport;
+  const TUitkomst geopend = u.OpenUpdatePagina();
+  EXPECT_EQ(geopend.Reden(), "Fout in CheckUpdate:\r\nVynUpdate.Versie heeft geen waarde!");
+  EXPECT_TRUE(rapport->rapporten.empty());
+  EXPECT_TRUE(opener_->geopend.empty());
+  // The dialog's button shows it.
+  QTest::mouseClick(u.Dialoog().sbCheckUpdate, Qt::LeftButton);
+  ASSERT_EQ(rapport->rapporten.size(), 1u);
+  EXPECT_EQ(rapport->rapporten[0].Tekst, geopend.Reden());
+  EXPECT_TRUE(opener_->geopend.empty());
 }
 
 TEST_F(UpdateTest, DisabledOrRefusedCheckShowsNothing) {

@@ -2,6 +2,7 @@
 // The output side of a print job: one route per output kind behind one
 // interface, the printer measurements and the text file of a job.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ inline constexpr std::uint8_t SoortEditorTekst = 6;
 
 class TAfdrukTaak;
 
-// One output of a job. Open reports its own errors and answers false.
+// One output of a job. Open answers false when the job cannot start: a
+// failure is kept on the job (MeldFout), a question the user said no to is not.
 class IUitvoerRoute {
  public:
   virtual ~IUitvoerRoute() = default;
@@ -34,20 +36,9 @@ class IUitvoerRoute {
   virtual void Afbreken(TAfdrukTaak& /*taak*/) {}
 };
 
-// Installs the route of a kind (nullptr: back to the default); returns the previous one.
-std::shared_ptr<IUitvoerRoute> ZetUitvoerRoute(std::uint8_t soort, std::shared_ptr<IUitvoerRoute> route);
-std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort);
-// The default route of a kind (nullptr for a kind without one).
-std::shared_ptr<IUitvoerRoute> MaakStandaardRoute(std::uint8_t soort);
-// The routes without a device: kind 0 (no preview window here), 3 and 6 (text
-// files, 6 keeping italic and bold bytes) and 4 (RTF through the job's writer).
-std::shared_ptr<IUitvoerRoute> MaakSchermRoute();
-std::shared_ptr<IUitvoerRoute> MaakTekstRoute(bool metStijl);
-std::shared_ptr<IUitvoerRoute> MaakRtfRoute();
 // Kinds 2 and 5 need a paint device, which this library does not know: the
-// library that does installs its maker (nullptr: none, those kinds have no route).
+// library that does installs its maker (ZetApparaatRouteMaker in print_job.h).
 using TRouteMaker = std::shared_ptr<IUitvoerRoute> (*)(std::uint8_t soort);
-void ZetApparaatRouteMaker(TRouteMaker maker);
 
 // --- Printer measurements ---
 struct TPrinterGegevens {
@@ -112,8 +103,10 @@ class TAfdrukTekstBestand {
 };
 
 // Checks the printer's list for the font of the job; falls back to one of the
-// usual fonts and asks whether to go on. lijst: the printer's fonts (filled
-// with the usual ones when empty); gekozen: the font in the settings.
-bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam, const std::string& gekozen);
+// usual fonts and, when it had to, asks doorgaan (the warning naming the
+// replacement) whether to go on; unset, it goes on. lijst: the printer's fonts
+// (filled with the usual ones when empty); gekozen: the font in the settings.
+bool ControleerLettertype(std::vector<std::string>& lijst, std::string& naam, const std::string& gekozen,
+                          const std::function<bool(const std::string& waarschuwing)>& doorgaan);
 
 }  // namespace vyn

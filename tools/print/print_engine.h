@@ -93,5 +93,7 @@ void DrukOpgemaakteRegel(const std::string& regel, IOpgemaakteRegelUitvoer& uitv
 
 // A byte of code 32 and above.
 inline bool IsZichtbaar(char c) { return static_cast<unsigned char>(c) >= 32; }
+// The columns a text takes: control bytes take none.
+int ZichtbareLengte(const std::string& s);
 
 }  // namespace vyn

@@ -10,12 +10,24 @@
 #include <memory>
 #include <string>
 
+#include "tools/core/outcome.h"
 #include "tools/print/output_routes.h"
 #include "tools/print/print_engine.h"
 #include "tools/print/print_settings.h"
 #include "tools/print/rtf_writer.h"
 
 namespace vyn {
+
+// The questions a job may raise. They belong to the layer that may ask the
+// user; one left unset is answered yes.
+struct TAfdrukVragen {
+  // The output file is there already (the question): true replaces it, false
+  // keeps it and the job does not start.
+  std::function<bool(const std::string& vraag)> Overschrijven;
+  // The font is not available (the warning, naming the replacement): true
+  // prints with the replacement, false does not start the job.
+  std::function<bool(const std::string& waarschuwing)> AnderLettertype;
+};
 
 class TAfdrukTaak {
  public:
@@ -99,6 +111,14 @@ class TAfdrukTaak {
   int PrinterExtraRegelruimte = 0;
   double PrinterKolomWijdte = 0;
 
+  // Asked before the output is opened; the caller fills them.
+  TAfdrukVragen Vragen;
+  // The first failure of the job, named with its file: for the caller to show.
+  // A question answered no is no failure.
+  const TUitkomst& Uitkomst() const { return uitkomst_; }
+  // Keeps the first failure; the ones that follow from it are not kept.
+  void MeldFout(const std::string& reden);
+
   // Runs the GUI queue once; called after every line sent. The default lets
   // Qt's event loop run when there is one.
   std::function<void()> LaatWachtrijLopen;
@@ -109,7 +129,8 @@ class TAfdrukTaak {
 
   // --- Job ---
   // Runs the job: BeginAfdruk, the generator, SluitAfdruk (also when the
-  // generator raises). A printer error aborts the job, is shown and raised again.
+  // generator raises). A printer error aborts the job and is raised again for
+  // the caller to show; other failures are in Uitkomst().
   void DrukAf(const std::function<void()>& generator);
   bool BeginAfdruk();
   void SluitAfdruk();
@@ -198,9 +219,26 @@ class TAfdrukTaak {
   TBestandRegels rtfRegels_{TekstBestand};
   int maxopPagina_ = 0;
   std::shared_ptr<IUitvoerRoute> route_;  // the route the open output uses
+  TUitkomst uitkomst_;
 };
 
+// --- The routes of the jobs ---
+// Installs the route of a kind (nullptr: back to the default); returns the previous one.
+std::shared_ptr<IUitvoerRoute> ZetUitvoerRoute(std::uint8_t soort, std::shared_ptr<IUitvoerRoute> route);
+std::shared_ptr<IUitvoerRoute> UitvoerRoute(std::uint8_t soort);
+// The default route of a kind (nullptr for a kind without one).
+std::shared_ptr<IUitvoerRoute> MaakStandaardRoute(std::uint8_t soort);
+// The routes without a device: kind 0 (no preview window here), 3 and 6 (text
+// files, 6 keeping italic and bold bytes) and 4 (RTF through the job's writer).
+std::shared_ptr<IUitvoerRoute> MaakSchermRoute();
+std::shared_ptr<IUitvoerRoute> MaakTekstRoute(bool metStijl);
+std::shared_ptr<IUitvoerRoute> MaakRtfRoute();
+// The library that knows a paint device installs the maker of kinds 2 and 5
+// (nullptr: none, those kinds have no route).
+void ZetApparaatRouteMaker(TRouteMaker maker);
+
 // Applies the print settings to the job: layout, fonts and the RTF writer.
+// Settings that cannot be read leave the defaults and a failure on the job.
 void WinPrinterCalc(TAfdrukTaak& taak);
 
 }  // namespace vyn

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/print/print_job.h"
+#include "tools/print/output_routes.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -110,13 +110,11 @@ bool TWinRtf::BeginDocument(IRtfRegels* bestand) {
 
 void TWinRtf::SchrijfPaginaInstelling() {
   std::string s = PrinterLiggend() ? "\\paperw16834\\paperh11909\\landscape" : "\\paperw11909\\paperh16834";
-  // A writer outside a job measures as a job does before any printer is read.
-  TAfdrukTaak zonderTaak;
-  TAfdrukTaak& taak = taak_ ? *taak_ : zonderTaak;
-  const int l = std::clamp(instellingen_.LinkerM, 0, 15) * taak.KolomWijdteTwips + taak.XMargeTwips;
+  const TRtfPaginaMaten m = maten_ ? maten_() : TRtfPaginaMaten{};
+  const int l = std::clamp(instellingen_.LinkerM, 0, 15) * m.KolomWijdteTwips + m.XMargeTwips;
   const int r = std::min(l, 1800);
-  const int t = (taak.KopTeller + taak.BovenRegelsOpPagina()) * taak.RegelHoogteTwips + taak.YMargeTwips;
-  const int b = taak.YMargeTwips;
+  const int t = m.KopRegels * m.RegelHoogteTwips + m.YMargeTwips;
+  const int b = m.YMargeTwips;
   s += "\\margl" + Getal(l) + "\\margr" + Getal(r) + "\\margt" + Getal(t) + "\\margb" + Getal(b) +
        "\\deflang1033\\pard\\plain\\f0" + FontGrootteCode(0);
   SchrijfRegel(s);
@@ -242,7 +240,7 @@ void TWinRtf::StuurCode(unsigned char code) {
 }
 
 void TWinRtf::SchrijfVelden() {
-  const int w = taak_ ? taak_->KolomWijdteTwips : TAfdrukTaak::StandaardKolomWijdteTwips;
+  const int w = maten_ ? maten_().KolomWijdteTwips : TRtfPaginaMaten{}.KolomWijdteTwips;
   const int n = std::min(std::abs(instellingen_.RasterZ), 3) + 1;
   const std::string open = "{\\highlight" + Getal(n) + "\\cb" + Getal(n) + " ";
   const std::string sluit = "\\cb0}";

@@ -3,6 +3,7 @@
 // line, each field placed by a tab stop at its column.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,15 @@ struct TRTFDocInfo {
 // The page-number field of the page header (68 characters, counted as three columns).
 inline const std::string RtfPaginaVeld = "{\\field{\\*\\fldinst {\\cgrid0  PAGE }}{\\fldrslt {\\lang1024\\cgrid0 1}}}";
 
-class TAfdrukTaak;
+// The measures of the page a document is laid out on, in twips; the print job
+// gives its own. The defaults are those of a job before any printer is read.
+struct TRtfPaginaMaten {
+  int KolomWijdteTwips = 120;
+  int XMargeTwips = 330;
+  int YMargeTwips = 220;
+  int RegelHoogteTwips = 230;
+  int KopRegels = 4;  // the headings and the empty lines above them
+};
 
 class TWinRtf {
  public:
@@ -56,8 +65,8 @@ class TWinRtf {
   std::string Naam;
   bool ParagraafSluiten = true;
 
-  // The job whose measures and headings the document takes (nullptr: none).
-  void ZetTaak(TAfdrukTaak* taak) { taak_ = taak; }
+  // Where the document takes its page measures from (unset: the defaults).
+  void ZetMaten(std::function<TRtfPaginaMaten()> maten) { maten_ = std::move(maten); }
   void ZetInstellingen(const TAfdrukInstellingen& instellingen);
   const TAfdrukInstellingen& Instellingen() const { return instellingen_; }
   // Writes the head and the page setup; raises on a write error.
@@ -87,7 +96,7 @@ class TWinRtf {
 
  private:
   IRtfRegels* bestand_ = nullptr;
-  TAfdrukTaak* taak_ = nullptr;
+  std::function<TRtfPaginaMaten()> maten_;
   TAfdrukInstellingen instellingen_;
   std::string regel_;
   std::array<TTabInfo, MaxVelden> velden_;

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/files/files.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 
 namespace vyn {
@@ -120,6 +121,12 @@ void TRSSReaderDlg::keyReleaseEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyReleaseEvent(e);
+}
+
+void ToonRSSMeldingen(const TRSSMeldingen& meldingen) {
+  if (!meldingen.LogMelding.empty()) ToonFout(meldingen.LogMelding, 1);
+  if (!meldingen.Melding.empty()) ToonMelding(meldingen.Melding, TMsgDlgType::mtInformation, mbOK);
+  if (!meldingen.Fout.empty()) ToonFout(meldingen.Fout);
 }
 
 }  // namespace vyn

@@ -17,6 +17,9 @@ namespace vyn {
 
 // Opens a feed link; only http and https addresses are opened.
 bool OpenRSSLink(const std::string& link);
+// Shows what a news fetch had to tell: the log line to the log, the message
+// in an information box, the error as an error.
+void ToonRSSMeldingen(const TRSSMeldingen& meldingen);
 
 class TRSSReaderDlg : public QDialog {
   Q_OBJECT

@@ -13,8 +13,6 @@
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
-#include "tools/settings/error_report.h"
-#include "tools/settings/message_box.h"
 #include "tools/services/rss_dialog.h"
 #include "tools/text/names.h"
 #include "tools/text/strings.h"
@@ -308,9 +306,10 @@ class TRSSThread : public QThread {
 // --- The reader ---
 
 TRSSReader::TRSSReader(const std::atomic<bool>& stop, TRSSResultaatFunctie resultaat, QWidget* eigenaar,
-                       std::string feedAdres)
+                       std::string feedAdres, TRSSMelder melder)
     : stop_(stop),
       resultaat_(std::move(resultaat)),
+      melder_(std::move(melder)),
       eigenaar_(eigenaar),
       feedAdres_(std::move(feedAdres)),
       ontvanger_(std::make_unique<QObject>()) {}
@@ -345,7 +344,12 @@ bool TRSSReader::HaalRSS(int /*modus*/, bool bijOpstarten, std::string& laatsteT
   verzoek.ProductTekst = NaarKleineLetters(Trim(productTekst));
   const std::string pad = LezerPad();
   if (!IsBestand(pad)) {
-    if (!bijOpstarten) ToonMelding(NietGevonden(pad, feedAdres_), TMsgDlgType::mtInformation, mbOK);
+    // At start-up the program stays silent about it.
+    if (!bijOpstarten && melder_) {
+      TRSSMeldingen m;
+      m.Melding = NietGevonden(pad, feedAdres_);
+      melder_(m);
+    }
     return false;
   }
   ++bezig_;
@@ -377,12 +381,17 @@ void TRSSReader::Ontvang(TRSSUitkomst uitkomst) {
       std::lock_guard<std::mutex> slot(versieSlot_);
       nieuwsteVersie_ = uitkomst.NieuwsteVersie;
     }
-    if (!uitkomst.LogMelding.empty()) ToonFout(uitkomst.LogMelding, 1);
-    if (!uitkomst.Melding.empty()) ToonMelding(uitkomst.Melding, TMsgDlgType::mtInformation, mbOK);
-    if (!uitkomst.Fout.empty()) ToonFout(uitkomst.Fout);
+    if (melder_ && (!uitkomst.LogMelding.empty() || !uitkomst.Melding.empty() || !uitkomst.Fout.empty()))
+      melder_(uitkomst);
     if (resultaat_) resultaat_(uitkomst.Titel, uitkomst.Code);
   } catch (const std::exception& e) {
-    ToonFout(std::string("Fout bij ophalen RSS: ") + e.what());
+    TRSSMeldingen m;
+    m.Fout = std::string("Fout bij ophalen RSS: ") + e.what();
+    try {
+      if (melder_) melder_(m);
+    } catch (...) {
+      // Nothing may escape the event loop.
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // the XML; the result reaches the GUI thread as a queued call, where the main
 // form's callback and timer take over.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,15 +29,14 @@ struct TRSSVerzoek {
   std::string Filter;        // keywords separated by ';'
   std::string ProductTekst;  // lower-cased and trimmed
 };
-struct TRSSUitkomst {
+struct TRSSUitkomst : TRSSMeldingen {
   std::vector<TRSSData> Items;
   int Code = RSS_NIETS;
   std::string Titel;
   std::string NieuwsteVersie;
-  std::string Melding;  // shown as an information box
-  std::string Fout;     // shown through ToonFout
-  std::string LogMelding;  // written to the log only
 };
+// Shows what a fetch had to tell (the caller's part: the reader shows nothing).
+using TRSSMelder = std::function<void(const TRSSMeldingen& meldingen)>;
 
 // "dd-mm-yyyy" or an RFC 822 date as a Dutch display text ("Za 06 Nov 2021 08:49").
 std::string RSSDatumNaarTekst(const std::string& tekst);
@@ -71,9 +71,11 @@ class TRSSThread;
 
 class TRSSReader : public IRSSLezer {
  public:
-  // stop: the owner's cancel flag; eigenaar: the window that owns the news dialog.
+  // stop: the owner's cancel flag; eigenaar: the window that owns the news dialog;
+  // melder: shows what a fetch has to tell (unset: nothing is shown). A reader
+  // program that is missing at start-up is not told.
   TRSSReader(const std::atomic<bool>& stop, TRSSResultaatFunctie resultaat, QWidget* eigenaar,
-             std::string feedAdres = RSSFeedAdres);
+             std::string feedAdres = RSSFeedAdres, TRSSMelder melder = {});
   // Waits for running workers; their results are dropped.
   ~TRSSReader() override;
 
@@ -101,6 +103,7 @@ class TRSSReader : public IRSSLezer {
 
   const std::atomic<bool>& stop_;
   TRSSResultaatFunctie resultaat_;
+  TRSSMelder melder_;
   QWidget* eigenaar_;
   std::string feedAdres_;
   std::vector<TRSSData> items_;

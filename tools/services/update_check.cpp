@@ -67,19 +67,23 @@ TDlgUpdate::TDlgUpdate(QWidget* ouder) : QDialog(ouder) {
   laag->addWidget(Notebook);
 
   connect(sbCheckUpdate, &QPushButton::clicked, this, [this] {
-    if (BijCheckUpdate) BijCheckUpdate();
+    if (!BijCheckUpdate) return;
+    if (const TUitkomst geopend = BijCheckUpdate(); !geopend) RapporteerFout(geopend.Reden());
   });
   connect(sbTerug2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TVynUpdate::TVynUpdate(QWidget* eigenaar) : dialoog_(std::make_unique<TDlgUpdate>(eigenaar)) {
-  dialoog_->BijCheckUpdate = [this] {
-    try {
-      OpenAdresOfMeld(UpdateAdres());
-    } catch (const std::exception& e) {
-      RapporteerFout(std::string("Fout in CheckUpdate:\r\n") + e.what());
-    }
-  };
+  dialoog_->BijCheckUpdate = [this] { return OpenUpdatePagina(); };
+}
+
+TUitkomst TVynUpdate::OpenUpdatePagina() {
+  try {
+    OpenAdresOfMeld(UpdateAdres());
+    return {};
+  } catch (const std::exception& e) {
+    return TUitkomst::Fout(std::string("Fout in CheckUpdate:\r\n") + e.what());
+  }
 }
 
 TVynUpdate::~TVynUpdate() = default;

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "tools/core/outcome.h"
+
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
@@ -37,8 +39,9 @@ class TDlgUpdate : public QDialog {
   std::string Versie;
   std::int32_t ModuleID = 0;
   std::string ModuleName;
-  // Opens the update page (set by TVynUpdate).
-  std::function<void()> BijCheckUpdate;
+  // Opens the update page, or says why it could not (set by TVynUpdate); the
+  // dialog shows the reason.
+  std::function<TUitkomst()> BijCheckUpdate;
 };
 
 class TVynUpdate {
@@ -69,6 +72,8 @@ class TVynUpdate {
 
   // Shows the explanation and, on the button, opens the update page.
   void CheckUpdate();
+  // Opens the update page; the reason when its address cannot be made.
+  TUitkomst OpenUpdatePagina();
   bool OpenWebsite();
   bool OpenProfessional();
   // Addresses of four characters or less open nothing.

@@ -23,8 +23,6 @@
 #include "tools/files/files.h"
 #include "tools/print/print_job.h"
 #include "tools/print/gui/pdf_writer.h"
-#include "tools/settings/error_report.h"
-#include "tools/settings/message_box.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -128,14 +126,14 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
   void Sluit(TAfdrukTaak& taak) override {
     if (painter_.isActive()) {
       if (!painter_.end())
-        ToonFout(
+        taak.MeldFout(
             "Fout bij het beëindigen van het afdrukken:"_w +
             "\r\nDe afdruk kon niet worden afgesloten.\r\nHet document is mogelijk niet (helemaal) afgedrukt.");
     }
     canvas_ = nullptr;
     if (soort_ == SoortPdf) {
       if (taak.AfdrukAfgebroken) VynPdfWriter().Afbreken();
-      VynPdfWriter().FinishPdfPrinter();
+      if (const TUitkomst klaar = VynPdfWriter().FinishPdfPrinter(); !klaar) taak.MeldFout(klaar.Reden());
     }
     taak_ = nullptr;
   }
@@ -188,22 +186,25 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
     const std::string melding = "Het Pdf-bestand is al aanwezig: \r\n" + bestand +
                                 "\r\nWilt u dit bestand overschrijven? ";
     if (QFile::exists(cp::naarQString(bestand)) && !bestand.empty()) {
-      if (ToonMelding(melding, TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) return false;
+      if (taak.Vragen.Overschrijven && !taak.Vragen.Overschrijven(melding)) return false;
       std::string fout;
       if (!VerwijderBestand(bestand, fout)) {
-        ToonFout("Kon bestaand bestand niet vervangen:\r\n" + fout + "\r\n" + bestand);
+        taak.MeldFout("Kon bestaand bestand niet vervangen:\r\n" + fout + "\r\n" + bestand);
         return false;
       }
     }
     try {
-      if (!VynPdfWriter().StartPdfPrinter(bestand, "", taak.AfdrukTitel)) return false;
+      if (const TUitkomst gestart = VynPdfWriter().StartPdfPrinter(bestand, "", taak.AfdrukTitel); !gestart) {
+        taak.MeldFout(gestart.Reden());
+        return false;
+      }
       if (OpenPrinterOutput(taak)) return true;
       VynPdfWriter().Afbreken();
-      VynPdfWriter().FinishPdfPrinter();
+      (void)VynPdfWriter().FinishPdfPrinter();  // dropped: nothing to report
       return false;
     } catch (...) {
       VynPdfWriter().Afbreken();
-      VynPdfWriter().FinishPdfPrinter();
+      (void)VynPdfWriter().FinishPdfPrinter();
       throw;
     }
   }
@@ -221,7 +222,7 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
       std::string naam = taak.StandaardFont.Naam.substr(0, 40);
       std::vector<std::string> lijst;
       if (auto meting = HuidigePrinterMeting()) lijst = meting->Lettertypen();
-      if (!ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont)) return false;
+      if (!ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont, taak.Vragen.AnderLettertype)) return false;
       if (naam != taak.StandaardFont.Naam) taak.StandaardFont.Naam = naam;
       if (!painter_.begin(apparaat_)) throw EPrinter("Het afdrukken kon niet worden gestart");
       penY_ = 0;
@@ -235,7 +236,7 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
         painter_.end();
       }
       canvas_ = nullptr;
-      ToonFout(std::string("Fout in OpenPrinterOutput: ") + e.what());
+      taak.MeldFout(std::string("Fout in OpenPrinterOutput: ") + e.what());
       return false;
     }
   }

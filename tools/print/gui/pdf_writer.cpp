@@ -12,7 +12,6 @@
 #include "platform/file_io.h"
 #include "tools/core/errors.h"
 #include "tools/print/output_routes.h"
-#include "tools/settings/error_report.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
 
@@ -38,7 +37,7 @@ TVynPdfWriter::TVynPdfWriter() : staat_(std::make_unique<Staat>()) {}
 TVynPdfWriter::~TVynPdfWriter() {
   if (staat_->actief) {
     staat_->afgebroken = true;
-    FinishPdfPrinter();
+    (void)FinishPdfPrinter();  // dropped: nothing to report
   }
 }
 
@@ -54,12 +53,12 @@ void TVynPdfWriter::Afbreken() {
   if (staat_->actief) staat_->afgebroken = true;
 }
 
-bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::string& /*onderwerp*/,
-                                    const std::string& titel) {
+TUitkomst TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::string& /*onderwerp*/,
+                                         const std::string& titel) {
   if (staat_->actief) {
     // A job that never finished: its file is not kept.
     staat_->afgebroken = true;
-    FinishPdfPrinter();
+    (void)FinishPdfPrinter();
   }
   try {
     const std::string naam = Trim(bestand);
@@ -83,21 +82,20 @@ bool TVynPdfWriter::StartPdfPrinter(const std::string& bestand, const std::strin
     staat_->writer = std::move(writer);
     staat_->afgebroken = false;
     staat_->actief = true;
-    return true;
+    return {};
   } catch (const std::exception& e) {
     staat_->Opruimen();
-    ToonFout(std::string("Fout bij TVynPdfWriter.StartPdfPrinter:\r\n") + e.what());
-    return false;
+    return TUitkomst::Fout(std::string("Fout bij TVynPdfWriter.StartPdfPrinter:\r\n") + e.what());
   }
 }
 
-bool TVynPdfWriter::FinishPdfPrinter() {
-  if (!staat_->actief) return false;
+TUitkomst TVynPdfWriter::FinishPdfPrinter() {
+  if (!staat_->actief) return {};
   staat_->writer.reset();
   staat_->uit->close();
   if (staat_->afgebroken) {
     staat_->Opruimen();
-    return false;
+    return {};
   }
   const QByteArray& pdf = staat_->uit->data();
   platform::TVeiligOpslaan opslag;
@@ -106,8 +104,8 @@ bool TVynPdfWriter::FinishPdfPrinter() {
   const bool ok = fout == 0;
   const std::string reden = ok ? std::string() : platform::SysteemFoutTekst(fout);
   staat_->Opruimen();
-  if (!ok) ToonFout("Bestand niet aangemaakt: \r\n" + staat_->bestand + "\r\n" + reden);
-  return ok;
+  if (!ok) return TUitkomst::Fout("Bestand niet aangemaakt: \r\n" + staat_->bestand + "\r\n" + reden);
+  return {};
 }
 
 }  // namespace vyn

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "tools/core/outcome.h"
+
 class QPdfWriter;
 
 namespace vyn {
@@ -18,11 +20,11 @@ class TVynPdfWriter {
   // Always there: the writer is part of the program.
   bool PdfPrinterAanwezig() const { return true; }
   // Prepares the writer for the file (A4 portrait, 600 dpi, margins of 100
-  // dots, the job's title). Reports a failure itself and answers false.
-  bool StartPdfPrinter(const std::string& bestand, const std::string& onderwerp, const std::string& titel);
-  // Puts the file in place once the painter has ended; true when it exists.
-  // Nothing (false) when not active.
-  bool FinishPdfPrinter();
+  // dots, the job's title), or says why it cannot.
+  TUitkomst StartPdfPrinter(const std::string& bestand, const std::string& onderwerp, const std::string& titel);
+  // Puts the file in place once the painter has ended, or says why it could
+  // not. Nothing to do (and done) when not active or after Afbreken.
+  TUitkomst FinishPdfPrinter();
   // The job failed: finishing drops the file instead of putting it in place.
   void Afbreken();
 

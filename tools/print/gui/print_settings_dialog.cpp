@@ -23,6 +23,7 @@
 #include "tools/forms/main_form.h"
 #include "tools/forms/small_windows.h"
 #include "tools/print/gui/canvas_output.h"
+#include "tools/print/gui/print_questions.h"
 #include "tools/print/output_routes.h"
 #include "tools/print/print_settings.h"
 #include "tools/settings/error_report.h"
@@ -319,7 +320,7 @@ void TfrmPrIns::initialiseer(void* aStructure) {
   ToonLeesFout(WinPrinterLees());
   std::vector<std::string> lijst = VulLettertypen();
   std::string naam = AfdrukInstellingen.HetFont;
-  const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont);
+  const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont, &VraagAnderLettertype);
   cmBxLettertype->SetItemTeksten(lijst);
   AfdrukInstellingen.HetFont = naam.substr(0, 40);
   // Cancelled: the dialog closes at once.
