@@ -63,7 +63,7 @@ TEST_F(ReturnData, SlotsLieAtTheirByteOffsets) {
   EXPECT_EQ(aangifte.AangifteAntwoorden.Data()[22], 1);
   EXPECT_EQ(aangifte.AangifteAntwoorden.Data()[23], 'f');
 
-  // Line 8 of AangifteRegels at byte 560.
+  // Line 8 of the free-text lines at byte 560.
   aangifte.AangifteRegels.Regel(8) = "NLD";
   EXPECT_EQ(aangifte.AangifteRegels.Data()[560], 3);
 
