@@ -480,6 +480,9 @@ TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
     const char* naam;
     void (*vul)(TAangifte&);
     Bedragen verwacht;
+    // What the scan of the earlier gifts found.
+    int32_t metDatum = 0;
+    int32_t laatsteEenmalig = 0;
   };
   const Geval gevallen[] = {
       {"money to a child", [](TAangifte&) {}, {{8, 100000}, {20, 3244}, {28, 29026}}},
@@ -494,7 +497,9 @@ TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
          rec.Waarde() = 10000;
          rec.SoortVrijstelling() = "e";
        },
-       {{8, 40000}, {20, 10000}, {24, 30000}, {120, 40}}},
+       {{8, 40000}, {20, 10000}, {24, 30000}, {120, 40}},
+       1,
+       1},
   };
   constexpr int n = std::size(gevallen);
   auto vul = [&](TAangifte& a, int i) {
@@ -515,6 +520,8 @@ TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
     const TAangifte& a = *naast[i];
     for (auto [offset, waarde] : gevallen[i].verwacht)
       EXPECT_EQ(a.AangifteBedragen.Bedrag(offset), waarde) << gevallen[i].naam << ", amount " << offset;
+    EXPECT_EQ(a.Berekening.AantalMetDatum, gevallen[i].metDatum) << gevallen[i].naam;
+    EXPECT_EQ(a.Berekening.LaatsteEenmalig, gevallen[i].laatsteEenmalig) << gevallen[i].naam;
     // The same as the return computed on its own.
     auto alleen = std::make_unique<TAangifte>();
     vul(*alleen, i);
