@@ -41,8 +41,8 @@ class ReturnFileOnDisk : public ::testing::Test {
     aangifte.Wis();
     aangifte.AangifteTeksten.Tekst(65) = naam;
     for (int k = 66; k < 66 + teksten; ++k) aangifte.AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
-    const TUitkomst opgeslagen = SchrijfAangifte(aangifte, dir_.file("beeld"), "");
-    EXPECT_TRUE(opgeslagen.Gelukt()) << opgeslagen.Reden();
+    std::string fout;
+    EXPECT_TRUE(SchrijfAangifte(aangifte, dir_.file("beeld"), "", fout)) << fout;
     const std::string b = ReadFileBytes(dir_.file("beeld.D21I"));
     fs::remove(dir_.file("beeld.D21I"));
     return b;
@@ -65,9 +65,9 @@ TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(LeesAangifte(aangifte, Naam(), "", true));
     EXPECT_TRUE(test::BlokkenBeeld(aangifte) == voor);
-    const TUitkomst opgeslagen = SchrijfAangifte(aangifte, Naam(), "");
-    ASSERT_FALSE(opgeslagen.Gelukt());
-    EXPECT_EQ(opgeslagen.Reden(), "Het bestand " + Pad() + " kan niet worden opgeslagen: " + g.reden);
+    std::string fout;
+    EXPECT_FALSE(SchrijfAangifte(aangifte, Naam(), "", fout));
+    EXPECT_EQ(fout, g.reden);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     EXPECT_FALSE(fs::is_regular_file(Pad()));
     EXPECT_EQ(AantalBestanden(), 1u);
