@@ -1,6 +1,7 @@
 // The full recomputation that runs on every accepted entry.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "app/return/aangifte.h"
@@ -14,15 +15,14 @@ using namespace vyn;
 // A busy return: every asset group, an estate, a periodic benefit, a business part, twenty
 // earlier gifts (five of them this year, two at the donor's expense), the donor bearing the
 // tax, an own-home exemption, transfer tax and foreign tax.
-void VulAangifte() {
-  MaakAangifteBlokken();
-  WisAangifte();
-  auto& t = AangifteTeksten;
+void VulAangifte(TAangifte& aangifte) {
+  aangifte.Wis();
+  auto& t = aangifte.AangifteTeksten;
   t.Tekst(3) = "12041955";
   t.Tekst(4) = "15092021";
   t.Tekst(23) = "03071990";
   t.Tekst(29) = "22111991";
-  auto& a = AangifteAntwoorden;
+  auto& a = aangifte.AangifteAntwoorden;
   a.Antwoord(12) = "h";
   a.Antwoord(13) = "s";
   a.Antwoord(28) = "j";
@@ -30,7 +30,7 @@ void VulAangifte() {
   a.Antwoord(31) = "j";
   a.Antwoord(32) = "j";
   a.Antwoord(19) = "j";
-  auto& b = AangifteBedragen;
+  auto& b = aangifte.AangifteBedragen;
   b.Bedrag(40) = 85000;
   b.Bedrag(228) = 7500;
   b.Bedrag(264) = 320000;
@@ -49,12 +49,12 @@ void VulAangifte() {
   b.Bedrag(168) = 25000;
   b.Bedrag(176) = 700000;
   b.Bedrag(184) = 2500;
-  VermogensGroepen.Waarde(1) = 320000;
-  VermogensGroepen.Waarde(2) = 45000;
-  VermogensGroepen.Waarde(3) = 18000;
-  VermogensGroepen.Waarde(4) = 5000;
-  VermogensGroepen.Waarde(5) = 60000;
-  auto& d = BedrijfsopvolgingData;
+  aangifte.VermogensGroepen.Waarde(1) = 320000;
+  aangifte.VermogensGroepen.Waarde(2) = 45000;
+  aangifte.VermogensGroepen.Waarde(3) = 18000;
+  aangifte.VermogensGroepen.Waarde(4) = 5000;
+  aangifte.VermogensGroepen.Waarde(5) = 60000;
+  auto& d = aangifte.BedrijfsopvolgingData;
   d.Bedrag(0) = 250000;
   d.Bedrag(4) = 10000;
   d.Bedrag(24) = 12000;
@@ -68,7 +68,7 @@ void VulAangifte() {
 
   const char* soorten[] = {"n", "e", "a", "w", "n"};
   for (int r = 1; r <= TEerdereSchenkingen::AantalRecords; ++r) {
-    auto rec = EerdereSchenkingen.Record(r);
+    auto rec = aangifte.EerdereSchenkingen.Record(r);
     const bool ditJaar = r > 15;
     const int jaar = ditJaar ? 2021 : 2001 + r;
     rec.Omschrijving1() = "Schenking " + std::to_string(r);
@@ -86,14 +86,15 @@ void VulAangifte() {
 }
 
 void BM_BerekenAangifte(benchmark::State& state) {
-  VulAangifte();
+  auto eigen = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *eigen;
+  VulAangifte(aangifte);
   for (auto _ : state) {
-    BerekenAangifte(ProgrammaAangifte());
-    benchmark::DoNotOptimize(AangifteBedragen.Data());
+    BerekenAangifte(aangifte);
+    benchmark::DoNotOptimize(aangifte.AangifteBedragen.Data());
   }
-  state.counters["belasting"] = AangifteBedragen.Bedrag(28).Waarde();
-  state.counters["opslag"] = AangifteBedragen.Bedrag(248).Waarde();
-  GeefAangifteBlokkenVrij();
+  state.counters["belasting"] = aangifte.AangifteBedragen.Bedrag(28).Waarde();
+  state.counters["opslag"] = aangifte.AangifteBedragen.Bedrag(248).Waarde();
 }
 BENCHMARK(BM_BerekenAangifte)->Unit(benchmark::kMicrosecond);
 

@@ -35,14 +35,15 @@ class Navigatie : public vyn::TPaginaNavigatie {
 
 void BM_InvoerOpOverzicht(benchmark::State& state) {
   vyn::BepaalSchermKlasse();
-  vyn::MaakAangifteBlokken();
-  vyn::WisAangifte();
-  vyn::AangifteTeksten.Tekst(4) = "01062021";
-  vyn::AangifteAntwoorden.Antwoord(12) = "a";
+  auto eigen = std::make_unique<vyn::TAangifte>();
+  vyn::TAangifte& aangifte = *eigen;
+  aangifte.Wis();
+  aangifte.AangifteTeksten.Tekst(4) = "01062021";
+  aangifte.AangifteAntwoorden.Antwoord(12) = "a";
   Navigatie nav;
   vyn::ActieveNavigatie = &nav;
   nav.RegistreerSubForm(
-      "Schenking", [] { return std::make_unique<vyn::TfSchenking>(vyn::ProgrammaAangifte()); }, nullptr);
+      "Schenking", [&aangifte] { return std::make_unique<vyn::TfSchenking>(aangifte); }, nullptr);
   nav.GaNaarSubForm("Schenking", {}, 0);
   auto* sf = dynamic_cast<vyn::TfSchenking*>(nav.GeefSubForm("Schenking"));
   nav.kern.doel = sf;

@@ -2,6 +2,7 @@
 // gift, the business relief, a correspondence address) to a PDF file.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -24,14 +25,16 @@ void BM_AangifteNaarPdf(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     new QGuiApplication(argc, argv);
   }
-  test::VulVolledig();
+  auto eigen = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *eigen;
+  test::VulVolledig(aangifte);
   InstalleerApparaatUitvoer();
   const std::string bestand = (std::filesystem::temp_directory_path() / "bench_printouts.pdf").string();
   for (auto _ : state) {
     std::filesystem::remove(bestand);
     TAfdrukTaak taak(SoortPdf, bestand);
     taak.LaatWachtrijLopen = nullptr;
-    DrukAangifte(ProgrammaAangifte(), taak);
+    DrukAangifte(aangifte, taak);
   }
   std::filesystem::remove(bestand);
 }

@@ -74,7 +74,7 @@ class TOmgeving {
     for (const char* naam : {"PATH", "LANG", "LC_ALL", "FONTCONFIG_PATH"})
       if (const char* w = std::getenv(naam)) env_.push_back(std::string(naam) + "=" + w);
     vyn::MaakAangifteBlokken();
-    vyn::test::VulR1();
+    vyn::test::VulR1(vyn::ProgrammaAangifte());
     const std::string naam = mk(wortel_ / "home/Documents") + "/aangifte";
     if (!vyn::SchrijfAangifte(naam, "")) std::abort();
     aangifte_ = naam + "." + vyn::ExtensieDitJaar;

@@ -1,6 +1,8 @@
 // Valuation rules that run on every accepted entry of the gift screen.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
@@ -40,19 +42,21 @@ BENCHMARK(BM_KapitaliseerTijdelijk);
 
 void BM_BerekenBedrijfsopvolging(benchmark::State& state) {
   ZetJaarParameters(2021);
-  BedrijfsopvolgingData.Bedrag(0) = 2000000;
-  BedrijfsopvolgingData.Bedrag(24) = 100000;
-  BedrijfsopvolgingData.Bedrag(32) = 60000;
-  BedrijfsopvolgingData.Bedrag(36) = 1;
-  BedrijfsopvolgingData.Bedrag(40) = 2;
-  BedrijfsopvolgingData.Bedrag(44) = 400000;
-  BedrijfsopvolgingData.Bedrag(88) = 2500000;
-  BedrijfsopvolgingData.Bedrag(92) = 2000000;
-  BedrijfsopvolgingData.Bedrag(96) = 100000;
-  for (int k : {18, 19, 20, 31, 32}) AangifteAntwoorden.Antwoord(k) = "j";
+  auto eigen = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *eigen;
+  aangifte.BedrijfsopvolgingData.Bedrag(0) = 2000000;
+  aangifte.BedrijfsopvolgingData.Bedrag(24) = 100000;
+  aangifte.BedrijfsopvolgingData.Bedrag(32) = 60000;
+  aangifte.BedrijfsopvolgingData.Bedrag(36) = 1;
+  aangifte.BedrijfsopvolgingData.Bedrag(40) = 2;
+  aangifte.BedrijfsopvolgingData.Bedrag(44) = 400000;
+  aangifte.BedrijfsopvolgingData.Bedrag(88) = 2500000;
+  aangifte.BedrijfsopvolgingData.Bedrag(92) = 2000000;
+  aangifte.BedrijfsopvolgingData.Bedrag(96) = 100000;
+  for (int k : {18, 19, 20, 31, 32}) aangifte.AangifteAntwoorden.Antwoord(k) = "j";
   for (auto _ : state) {
-    BerekenBedrijfsopvolging(ProgrammaAangifte());
-    benchmark::DoNotOptimize(BedrijfsopvolgingData.Bedrag(76).Waarde());
+    BerekenBedrijfsopvolging(aangifte);
+    benchmark::DoNotOptimize(aangifte.BedrijfsopvolgingData.Bedrag(76).Waarde());
   }
 }
 BENCHMARK(BM_BerekenBedrijfsopvolging);

@@ -2,6 +2,7 @@
 // with a provided building, exemption code "r").
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 namespace {
 
 void BM_SchenkenBericht(benchmark::State& state) {
-  vyn::test::VulVolledig();
+  auto eigen = std::make_unique<vyn::TAangifte>();
+  vyn::TAangifte& aangifte = *eigen;
+  vyn::test::VulVolledig(aangifte);
   for (auto _ : state) {
     std::string tekst;
     std::vector<std::string> meldingen;
-    benchmark::DoNotOptimize(vyn::filing::BouwSchenkenBericht(vyn::ProgrammaAangifte(), tekst, meldingen));
+    benchmark::DoNotOptimize(vyn::filing::BouwSchenkenBericht(aangifte, tekst, meldingen));
     benchmark::DoNotOptimize(tekst.data());
   }
 }

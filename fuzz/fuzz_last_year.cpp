@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fuzz/return_fuzz.h"
@@ -12,15 +13,15 @@ namespace {
 
 using namespace vyn;
 
-bool Omgezet() {
-  if (AangifteBedragen.Bedrag(76) != 0 || AangifteBedragen.Bedrag(80) != 0) return false;
+bool Omgezet(TAangifte& aangifte) {
+  if (aangifte.AangifteBedragen.Bedrag(76) != 0 || aangifte.AangifteBedragen.Bedrag(80) != 0) return false;
   for (int k = 91; k <= 108; ++k)
-    if ((k <= 98 || k >= 105) && !AangifteTeksten.Tekst(k).IsLeeg()) return false;
+    if ((k <= 98 || k >= 105) && !aangifte.AangifteTeksten.Tekst(k).IsLeeg()) return false;
   for (int k = 4; k <= 20; ++k)
-    if (!AangifteRegels.Regel(k).IsLeeg()) return false;
+    if (!aangifte.AangifteRegels.Regel(k).IsLeeg()) return false;
   for (int r = 1; r <= 20; ++r)
-    if (EerdereSchenkingen.Record(r).Slot() != r) return false;
-  const auto bedrijf = BedrijfsopvolgingData.Bytes();
+    if (aangifte.EerdereSchenkingen.Record(r).Slot() != r) return false;
+  const auto bedrijf = aangifte.BedrijfsopvolgingData.Bytes();
   return std::all_of(bedrijf.begin(), bedrijf.end(), [](uint8_t b) { return b == 0; });
 }
 
@@ -31,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool overnemen = size > 0 && (data[0] & 1) != 0;
   const std::string in = WerkMap() + "/vorig";
   SchrijfInvoer(in + ".S20S", size > 0 ? data + 1 : data, size > 0 ? size - 1 : 0);
-  OvernemenVorigeSchenking = overnemen;
-  const bool gelezen = LeesInGewisteAangifte(in, false);
-  OvernemenVorigeSchenking = false;
+  auto aangifte = std::make_unique<vyn::TAangifte>();
+  aangifte->OvernemenVorigeSchenking = overnemen;
+  const bool gelezen = LeesInGewisteAangifte(*aangifte, in, false);
+  aangifte->OvernemenVorigeSchenking = false;
   if (!gelezen) return 0;
-  if (!Omgezet()) std::abort();
-  SchrijfEnLeesTerug(WerkMap() + "/omgezet");
+  if (!Omgezet(*aangifte)) std::abort();
+  SchrijfEnLeesTerug(*aangifte, WerkMap() + "/omgezet");
   return 0;
 }

@@ -51,23 +51,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string in = fuzz::WerkMap() + "/keten";
   fuzz::SchrijfInvoer(in + ".D21I", data, size);
   ZetJaarParameters(2021);
-  if (!fuzz::LeesInGewisteAangifte(in, true)) return 0;
+  auto eigen = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *eigen;
+  if (!fuzz::LeesInGewisteAangifte(aangifte, in, true)) return 0;
 
-  Geweigerd([] { BerekenAangifte(ProgrammaAangifte()); });
-  Geweigerd([] { ControleerAangifte(ProgrammaAangifte(), LetOpVerzenden, "01032022"); });
+  Geweigerd([&] { BerekenAangifte(aangifte); });
+  Geweigerd([&] { ControleerAangifte(aangifte, LetOpVerzenden, "01032022"); });
   // The send command reports any error of the build (a date of the wrong length, say).
-  Geweigerd<EVynFouten>([] {
+  Geweigerd<EVynFouten>([&] {
     std::string bericht;
     std::vector<std::string> meldingen;
-    if (filing::BouwSchenkenBericht(ProgrammaAangifte(), bericht, meldingen) && !WelGevormd(bericht)) std::abort();
+    if (filing::BouwSchenkenBericht(aangifte, bericht, meldingen) && !WelGevormd(bericht)) std::abort();
   });
 
   test::ZetBeginStaat();
   ZetUitvoerRoute(SoortPdf, route);
   const std::function<void(TAfdrukTaak&)> afdrukken[] = {
-      [](TAfdrukTaak& taak) { DrukAangifte(ProgrammaAangifte(), taak); },
-      [](TAfdrukTaak& taak) { DrukBerekening(ProgrammaAangifte(), taak, true); },
-      [](TAfdrukTaak& taak) { DrukHistorie(ProgrammaAangifte(), taak); }};
+      [&](TAfdrukTaak& taak) { DrukAangifte(aangifte, taak); },
+      [&](TAfdrukTaak& taak) { DrukBerekening(aangifte, taak, true); },
+      [&](TAfdrukTaak& taak) { DrukHistorie(aangifte, taak); }};
   for (const auto& druk : afdrukken) {
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);

@@ -2,6 +2,7 @@
 // blocks as they were; an accepted one writes, reads back and writes the same bytes.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fuzz/return_fuzz.h"
@@ -11,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string in = WerkMap() + "/in";
   const std::string uit = WerkMap() + "/uit";
   SchrijfInvoer(in + ".D21I", data, size);
-  if (!LeesInGewisteAangifte(in, true)) return 0;
-  const std::string eerste = SchrijfEnLeesTerug(uit);
-  if (!vyn::SchrijfAangifte(uit, "") || LeesBestand(uit + ".D21I") != eerste) std::abort();
+  auto aangifte = std::make_unique<vyn::TAangifte>();
+  if (!LeesInGewisteAangifte(*aangifte, in, true)) return 0;
+  const std::string eerste = SchrijfEnLeesTerug(*aangifte, uit);
+  if (!SchrijfAangifte(*aangifte, uit, "") || LeesBestand(uit + ".D21I") != eerste) std::abort();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "tests/support/private_temp.h"
@@ -43,22 +44,22 @@ inline std::string LeesBestand(const std::string& pad) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Reads naam into a cleared return. A refused file must leave the blocks as they were.
-inline bool LeesInGewisteAangifte(const std::string& naam, bool ditJaar) {
-  WisAangifte();
-  const std::string leeg = test::BlokkenBeeld();
-  const bool gelezen = LeesAangifte(naam, "", ditJaar);
-  if (!gelezen && test::BlokkenBeeld() != leeg) std::abort();
+// Reads naam into the return, cleared first. A refused file must leave the blocks as they were.
+inline bool LeesInGewisteAangifte(TAangifte& aangifte, const std::string& naam, bool ditJaar) {
+  aangifte.Wis();
+  const std::string leeg = test::BlokkenBeeld(aangifte);
+  const bool gelezen = LeesAangifte(aangifte, naam, "", ditJaar).Gelukt();
+  if (!gelezen && test::BlokkenBeeld(aangifte) != leeg) std::abort();
   return gelezen;
 }
 
 // Saves the return as naam.D21I and reads it back into a cleared return: what we
 // write must always read. Gives the bytes written.
-inline std::string SchrijfEnLeesTerug(const std::string& naam) {
-  if (!SchrijfAangifte(naam, "")) std::abort();
+inline std::string SchrijfEnLeesTerug(TAangifte& aangifte, const std::string& naam) {
+  if (!SchrijfAangifte(aangifte, naam, "")) std::abort();
   std::string bytes = LeesBestand(naam + ".D21I");
-  WisAangifte();
-  if (!LeesAangifte(naam, "", true)) std::abort();
+  aangifte.Wis();
+  if (!LeesAangifte(aangifte, naam, "", true)) std::abort();
   return bytes;
 }
 

@@ -21,7 +21,7 @@ class ChecksDialog : public ChecksTest {
     SchoneAangifte();
     Antw(16, "w");
     Bedrag(408, 60000);
-    BerekenAangifte(ProgrammaAangifte());
+    BerekenAangifte(Aangifte());
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(ChecksDialog, SendingWithAnErrorIsBlocked) {
 
 TEST_F(ChecksDialog, SendingACleanReturn) {
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   LetOpMagVerzenden = true;
   Start(LetOpVerzenden);
   EXPECT_TRUE(kern.Ok().Aan);
@@ -83,7 +83,7 @@ TEST_F(ChecksDialog, LinkGoesToThePageAndStops) {
   SchoneAangifte();
   Tekst(63, "");
   Tekst(65, "");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   Start(LetOpAfdrukken);
   ASSERT_EQ(kern.Meldingen().front().Regel, 3);
   EXPECT_EQ(kern.LinkGeklikt(0), "Personalia\\Ontvanger");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,13 @@ namespace vyn::test {
 
 inline constexpr const char* Vandaag = "01062021";
 
-// The return the tests fill and check. The computation still works on the program's return
-// only, so it is that one, emptied before each test.
-inline TAangifte& Aangifte() { return ProgrammaAangifte(); }
+// The return the running test fills and checks: the fixture's own, reachable from the
+// case tables' plain functions.
+inline TAangifte* HuidigeAangifte = nullptr;
+inline TAangifte& Aangifte() {
+  if (!HuidigeAangifte) throw std::logic_error("no return outside a checks test");
+  return *HuidigeAangifte;
+}
 
 inline void Tekst(int k, const std::string& v) { Aangifte().AangifteTeksten.Tekst(k) = v; }
 inline void Antw(int k, const char* v) { Aangifte().AangifteAntwoorden.Antwoord(k) = v; }
@@ -67,11 +72,13 @@ inline void ExpectWindows1252(const std::vector<TLetOpMelding>& m) {
 class ChecksTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    HuidigeAangifte = &aangifte_;
     Aangifte().Wis();
     ZetJaarParameters(2021);
     LetOpMagVerzenden = true;
     Aangifte().Berekening.BorRentedragend = false;
   }
+  void TearDown() override { HuidigeAangifte = nullptr; }
 
   // A complete return of a gift of money from father to son, assessment to the recipient.
   static void SchoneAangifte() {
@@ -98,6 +105,9 @@ class ChecksTest : public ::testing::Test {
     Antw(1, "j");
     Tekst(59, "0201234567");
   }
+
+ private:
+  TAangifte aangifte_;
 };
 
 }  // namespace vyn::test

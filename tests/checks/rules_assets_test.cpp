@@ -468,7 +468,7 @@ TEST_F(ChecksTest, AssetRulesComeAfterRule57AndBeforeTheTotal) {
   SchoneAangifte();
   Tekst(4, "02062021");
   Tekst(59, "1234567");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].Regel, 57);

@@ -13,7 +13,7 @@ using namespace vyn::literals;
 
 TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], (TLetOpMelding{0, ErnstInfo, "Totaal te betalen schenkbelasting:           4.339", ""}));
@@ -22,7 +22,7 @@ TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   // Transfer tax credited: the line names the tax after credits.
   Bedrag(228, 1000);
   Bedrag(264, 50000);
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Tekst, "Totaal te betalen schenkbelasting na verrekening:           3.339");
@@ -49,7 +49,7 @@ TEST_F(ChecksTest, SameBsnWrittenDifferently) {
   Tekst(2, "123456782");
   Tekst(22, "123 456 782");
   Tekst(28, "123456782");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{27}));
   EXPECT_EQ(*Regel(m, 27), (TLetOpMelding{27, ErnstFout, "Schenker heeft dezelfde BSN/RSIN (123456782) als ontvanger?",
@@ -65,7 +65,7 @@ TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
   SchoneAangifte();
   Antw(16, "w");
   Bedrag(408, 60000);
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   ASSERT_EQ(Aangifte().AangifteBedragen.Bedrag(412), 60000);
   const std::string tekst =
       "Bij eenmalige vrijstelling tbv woning / dure studie kan het reeds besteed / nog te besteden bedrag (60000) "
@@ -96,7 +96,7 @@ TEST_F(ChecksTest, AnbiExemptionTakesOverigInAnyCase) {
   Tekst(71, "");
   for (const char* relatie : {"OVERIG", "Overig", "overig"}) {
     Tekst(30, relatie);
-    BerekenAangifte(ProgrammaAangifte());
+    BerekenAangifte(Aangifte());
     EXPECT_FALSE(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)).count(55)) << relatie;
   }
   Tekst(30, "KIND");
@@ -145,7 +145,7 @@ TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
   SchoneAangifte();
   Tekst(21, "xx");
   for (int k = 66; k <= 70; ++k) Tekst(k, "");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "XX");
   EXPECT_EQ(RegelSet(m), (std::set<int>{4, 17, 19}));
@@ -159,7 +159,7 @@ TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
 TEST_F(ChecksTest, GiftAfterTodayInEveryMode) {
   SchoneAangifte();
   Tekst(4, "02062021");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
     const auto m = ControleerAangifte(Aangifte(), modus, Vandaag);
     EXPECT_EQ(*Regel(m, 57), (TLetOpMelding{57, ErnstFout, "Datum schenking (02062021) ligt na vandaag ? !",
@@ -175,7 +175,7 @@ TEST_F(ChecksTest, RulesChangeNothingButTheCountryCodes) {
   Tekst(11, "bel");
   Tekst(21, "fra");
   Tekst(140, "esp");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const auto voor = std::string(reinterpret_cast<const char*>(Aangifte().AangifteTeksten.Data()), TAangifteTeksten::Grootte);
   ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   Tekst(5, "deu");
@@ -289,7 +289,7 @@ TEST_F(ChecksTest, EachRuleOnTheCleanReturn) {
     Aangifte().Wis();
     SchoneAangifte();
     g.zet();
-    BerekenAangifte(ProgrammaAangifte());
+    BerekenAangifte(Aangifte());
     const auto m = ControleerAangifte(Aangifte(), g.modus, Vandaag);
     EXPECT_EQ(RegelSet(m, 1, 57), g.verwacht);
     const auto melding = Regel(m, g.regel);
@@ -306,14 +306,14 @@ TEST_F(ChecksTest, PersonRuleTextsAreWindows1252) {
     Aangifte().Wis();
     SchoneAangifte();
     g.zet();
-    BerekenAangifte(ProgrammaAangifte());
+    BerekenAangifte(Aangifte());
     const auto m = ControleerAangifte(Aangifte(), g.modus, Vandaag);
     ExpectWindows1252(m);
     for (const auto& x : m) gezien.insert(x.Regel);
   }
   Aangifte().Wis();
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   JaarParameters.JaarTekst = "2020";
   const auto m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   ExpectWindows1252(m);
@@ -323,7 +323,7 @@ TEST_F(ChecksTest, PersonRuleTextsAreWindows1252) {
 
 TEST_F(ChecksTest, OnlyThisTaxYearIsSent) {
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   // The computation moves every gift into 2021; a year text of another year comes from
   // elsewhere (a return not recomputed).
   JaarParameters.JaarTekst = "2020";
@@ -340,7 +340,7 @@ TEST_F(ChecksTest, SkippedRules) {
   Tekst(53, "1234");
   Tekst(5, "xx");
   Tekst(59, "");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m, 1, 57), (std::set<int>{43}));
   EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(5).Waarde(), "xx") << "rule 41 did not run";
@@ -351,7 +351,7 @@ TEST_F(ChecksTest, SkippedRules) {
   Antw(15, "n");
   Tekst(90, "1");
   Tekst(46, "2");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag), 1, 57), (std::set<int>{}));
 
   // An invalid donor number stops the comparison with the recipient's.
@@ -371,7 +371,7 @@ TEST_F(ChecksTest, MessagesInsertFieldsAsStored) {
   Tekst(46, "12345");
   Tekst(69, "12ab");
   Tekst(77, "9999 zz");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(Regel(m, 35)->Tekst,
             "Ingevuld Notarisnummer (=protocolnummer) / Beconnummer / BSN/RSIN 12 34 heeft onjuiste lengte (5, 6 of 9)!");

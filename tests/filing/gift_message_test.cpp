@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/filing/gift_writer.h"
 #include "app/return/aangifte.h"
 #include "message_check.h"
@@ -192,14 +194,15 @@ TEST_F(GiftMessage, CorrespondenceAddressAndContact) {
   EXPECT_FALSE(bevat(m, "ContactSurname"));
 }
 
-// The message is built from the return it is handed; the program's return, filled with
+// The message is built from the return it is handed; another return, filled with
 // another gift, neither leaks in nor has its notary's number padded.
 TEST_F(GiftMessage, BuiltFromTheReturnItIsGiven) {
-  TAangifte& programma = ProgrammaAangifte();
-  test::VulVolledig(programma);
-  programma.AangifteTeksten.Tekst(22) = "111111110";
-  programma.AangifteTeksten.Tekst(65) = "Pietersen";
-  programma.AangifteTeksten.Tekst(90) = "7";
+  auto anderePtr = std::make_unique<TAangifte>();
+  TAangifte& ander = *anderePtr;
+  test::VulVolledig(ander);
+  ander.AangifteTeksten.Tekst(22) = "111111110";
+  ander.AangifteTeksten.Tekst(65) = "Pietersen";
+  ander.AangifteTeksten.Tekst(90) = "7";
   aangifte.AangifteAntwoorden.Antwoord(12) = "c";
   aangifte.AangifteAntwoorden.Antwoord(15) = "j";
   aangifte.AangifteTeksten.Tekst(90) = "12";
@@ -215,8 +218,7 @@ TEST_F(GiftMessage, BuiltFromTheReturnItIsGiven) {
   EXPECT_TRUE(bevat(t, ">000012</bd-i-ext1:NotaryNumber>"));
   EXPECT_TRUE(bevat(t, ">true</bd-i-ext1:GiftExtensionPartnerConceptIndication>")) << "this return's relationship";
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(90), "00012");
-  EXPECT_EQ(programma.AangifteTeksten.Tekst(90), "7");
-  programma.Wis();
+  EXPECT_EQ(ander.AangifteTeksten.Tekst(90), "7");
 }
 
 TEST_F(GiftMessage, StudyExemptionWithADeedPadsTheNotaryNumber) {

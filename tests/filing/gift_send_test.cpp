@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "sending/sending_fixture.h"
@@ -96,23 +98,23 @@ TEST_F(GiftSend, NothingGoesOutForAnEmptyOrBrokenMessage) {
   EXPECT_EQ(melding, "Fout bij plaatsen in Zendaal:\r\nVerzendbestand niet gevuld");
 }
 
-// The record and the counter belong to the return handed over, not to the program's.
+// The record and the counter belong to the return handed over, not to another one.
 TEST_F(GiftSend, CountsAndNamesTheReturnItIsGiven) {
-  TAangifte& programma = ProgrammaAangifte();
-  test::VulR1(programma);
-  programma.AangifteTeksten.Tekst(22) = "111111110";
-  programma.AangifteTeksten.Tekst(65) = "Pietersen";
-  programma.AangifteBedragen.Bedrag(VerzendtellerOffset) = 40;
+  auto anderePtr = std::make_unique<TAangifte>();
+  TAangifte& ander = *anderePtr;
+  test::VulR1(ander);
+  ander.AangifteTeksten.Tekst(22) = "111111110";
+  ander.AangifteTeksten.Tekst(65) = "Pietersen";
+  ander.AangifteBedragen.Bedrag(VerzendtellerOffset) = 40;
   TXbrl_Schenking s;
   ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_EQ(Teller(), 7);
-  EXPECT_EQ(programma.AangifteBedragen.Bedrag(VerzendtellerOffset), 40);
+  EXPECT_EQ(ander.AangifteBedragen.Bedrag(VerzendtellerOffset), 40);
   EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
   const TStatusRecord r = Record(0);
   EXPECT_EQ(r.Naam(), "J. Jansen");
   EXPECT_EQ(r.Achternaam(), "Jansen");
   EXPECT_EQ(r.FiNummer(), "123456782");
-  programma.Wis();
 }
 
 TEST_F(GiftSend, IdsThatCannotNameAFileStop) {

@@ -36,7 +36,7 @@ class HoofdWegUitvoer : public test::GuiTest {
   // A saved return: one gift of 100.000 in money to a child, and two earlier
   // gifts of other years (slot 3 before slot 1 in date, to show slot order).
   std::string SchrijfJansen() {
-    test::VulR1();
+    test::VulR1(aangifte);
     aangifte.AangifteBedragen.Bedrag(40) = 100000;
     aangifte.AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
     aangifte.AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message

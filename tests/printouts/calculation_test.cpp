@@ -22,18 +22,18 @@ class CalculationTest : public ::testing::Test {
   char onderGetal = '~';
   void SetUp() override {
     test::ZetBeginStaat();
-    WisAangifte();
+    aangifte.Wis();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    auto& t = AangifteTeksten;
+    auto& t = aangifte.AangifteTeksten;
     t.Tekst(63) = "J.";
     t.Tekst(65) = "Jansen";
     t.Tekst(71) = "P.";
     t.Tekst(73) = "de Vries";
     t.Tekst(4) = "01062021";
-    AangifteAntwoorden.Antwoord(12) = "-";
-    AangifteAntwoorden.Antwoord(13) = "o";
-    auto& b = AangifteBedragen;
+    aangifte.AangifteAntwoorden.Antwoord(12) = "-";
+    aangifte.AangifteAntwoorden.Antwoord(13) = "o";
+    auto& b = aangifte.AangifteBedragen;
     b.Bedrag(0) = b.Bedrag(8) = b.Bedrag(40) = 100000;
     b.Bedrag(20) = 3244;
     b.Bedrag(24) = 96756;
@@ -42,15 +42,12 @@ class CalculationTest : public ::testing::Test {
     b.Bedrag(348) = 30;
     ZetJaarParameters(2021);
   }
-  void TearDown() override {
-    WisAangifte();
-    test::ZetBeginStaat();
-  }
+  void TearDown() override { test::ZetBeginStaat(); }
   // The words of every line after the two heading lines of page 1.
   std::vector<std::string> Regels() {
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);
-    DrukBerekening(ProgrammaAangifte(), taak, false);
+    DrukBerekening(aangifte, taak, false);
     marge = static_cast<int>(taak.MargeTekst.size());
     onderGetal = taak.OnderGetalTeken;
     const auto pagina = route->Paginas()[0];
@@ -70,6 +67,7 @@ class CalculationTest : public ::testing::Test {
   }
   std::shared_ptr<test::TOpnameRoute> route;
   test::ScopedFakePresenter melding;
+  TAangifte aangifte;
 };
 
 TEST_F(CalculationTest, APlainGiftGoesFromValueThroughExemptionToTheTax) {
@@ -106,8 +104,8 @@ TEST_F(CalculationTest, APlainGiftGoesFromValueThroughExemptionToTheTax) {
 }
 
 TEST_F(CalculationTest, TheDonorBearingTheTaxGrossesUp) {
-  AangifteAntwoorden.Antwoord(13) = "s";
-  AangifteBedragen.Bedrag(104) = AangifteBedragen.Bedrag(248) = 11000;
+  aangifte.AangifteAntwoorden.Antwoord(13) = "s";
+  aangifte.AangifteBedragen.Bedrag(104) = aangifte.AangifteBedragen.Bedrag(248) = 11000;
   const auto r = Regels();
   ASSERT_GE(r.size(), 16u);
   EXPECT_EQ(r[1], "Inzake een schenking 'vrij van recht/schenkbelasting' door");
@@ -123,8 +121,8 @@ TEST_F(CalculationTest, TheDonorBearingTheTaxGrossesUp) {
 }
 
 TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
-  AangifteBedragen.Bedrag(40) = 50000;
-  AangifteBedragen.Bedrag(300) = 50000;
+  aangifte.AangifteBedragen.Bedrag(40) = 50000;
+  aangifte.AangifteBedragen.Bedrag(300) = 50000;
   const auto r = Regels();
   auto zoek = [&](const std::string& begin) {
     for (const auto& s : r)
@@ -136,17 +134,17 @@ TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
             "Verwachte VA bij schenking effecten twv \x80 50.000 \x80 14.026");
   EXPECT_EQ(zoek("Som VAs"), "Som VAs bij schenking van \x80 100.000 \x80 28.052");
   EXPECT_EQ(zoek("Bij de DA's"), "Bij de DA's zal bij elkaar moeten worden bijbetaald \x80 974");
-  EXPECT_EQ(AangifteBedragen.Bedrag(372), 14026);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(372), 14026);
 }
 
 // A return read from a file may hold any 32-bit amounts: their sums are shown whole.
 TEST_F(CalculationTest, SumsOfAmountsAtTheLimitAreShownWhole) {
-  auto& b = AangifteBedragen;
-  AangifteAntwoorden.Antwoord(13) = "s";
+  auto& b = aangifte.AangifteBedragen;
+  aangifte.AangifteAntwoorden.Antwoord(13) = "s";
   b.Bedrag(104) = b.Bedrag(248) = b.Bedrag(8) = INT32_MAX;
   b.Bedrag(0) = b.Bedrag(468) = INT32_MAX;
   b.Bedrag(40) = b.Bedrag(300) = b.Bedrag(304) = INT32_MAX;  // three components, each at the limit
-  BedrijfsopvolgingData.Bedrag(164) = BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  aangifte.BedrijfsopvolgingData.Bedrag(164) = aangifte.BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
   const auto r = Regels();
   auto zoek = [&](const std::string& begin) {
     for (const auto& s : r)
@@ -184,11 +182,11 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
   } gevallen[] = {{"j", 5000, {"A", "B", "E", "F", "G"}}, {"n", 0, {"C", "E", "F", "G"}}, {"n", 5000, {"C", "D", "E", "F", "G"}}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.aandelen + std::to_string(g.liquidatie));
-    AangifteAntwoorden.Antwoord(20) = g.aandelen;
-    BedrijfsopvolgingData.Bedrag(88) = g.liquidatie;
+    aangifte.AangifteAntwoorden.Antwoord(20) = g.aandelen;
+    aangifte.BedrijfsopvolgingData.Bedrag(88) = g.liquidatie;
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);
-    DrukBerekening(ProgrammaAangifte(), taak, true);
+    DrukBerekening(aangifte, taak, true);
     const auto paginas = route->Paginas();
     ASSERT_GE(paginas.size(), 2u);
     std::vector<std::string> hulpen;
@@ -203,13 +201,13 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
 }
 
 TEST_F(CalculationTest, AOneTimeExemptionWarnsWhenNeitherMeetsTheAge) {
-  AangifteAntwoorden.Antwoord(12) = "b";
-  AangifteTeksten.Tekst(23) = "01011960";
-  AangifteTeksten.Tekst(29) = "01011961";
+  aangifte.AangifteAntwoorden.Antwoord(12) = "b";
+  aangifte.AangifteTeksten.Tekst(23) = "01011960";
+  aangifte.AangifteTeksten.Tekst(29) = "01011961";
   bool nb = false;
   for (const auto& s : Regels()) nb |= s == "N.B. Er wordt niet voldaan aan leeftijdseis tbv eenmalige schenking aan kind!";
   EXPECT_TRUE(nb);
-  AangifteTeksten.Tekst(23) = "01011995";
+  aangifte.AangifteTeksten.Tekst(23) = "01011995";
   for (const auto& s : Regels()) EXPECT_EQ(s.rfind("N.B.", 0), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "app/printouts/printouts.h"
@@ -26,16 +27,13 @@ class EarlierGiftsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ZetBeginStaat();
-    WisAangifte();
+    aangifte.Wis();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
   }
-  void TearDown() override {
-    WisAangifte();
-    test::ZetBeginStaat();
-  }
-  static void Zet(int slot, const std::string& omschrijving, const std::string& datum, int waarde, int belasting) {
-    auto r = EerdereSchenkingen.Record(slot);
+  void TearDown() override { test::ZetBeginStaat(); }
+  void Zet(int slot, const std::string& omschrijving, const std::string& datum, int waarde, int belasting) {
+    auto r = aangifte.EerdereSchenkingen.Record(slot);
     r.Omschrijving1() = omschrijving;
     r.SchenkDatum() = datum;
     r.Waarde() = waarde;
@@ -44,13 +42,14 @@ class EarlierGiftsTest : public ::testing::Test {
   // The visible lines after the page heading, empty lines left out.
   std::vector<test::TRegel> Regels() {
     TAfdrukTaak taak(SoortPdf);
-    DrukHistorie(ProgrammaAangifte(), taak);
+    DrukHistorie(aangifte, taak);
     std::vector<test::TRegel> uit;
     for (const auto& r : test::AlleRegels(test::LeesPaginas(*route, static_cast<int>(taak.MargeTekst.size()))))
       if (!r.tekst.empty()) uit.push_back(r);
     return uit;
   }
   std::shared_ptr<test::TOpnameRoute> route;
+  TAangifte aangifte;
   test::ScopedFakePresenter melding;
 };
 
@@ -120,10 +119,12 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
   test::ZetBeginStaat();
   test::TempDir map;
   test::ScopedFakePresenter melding;
-  WisAangifte();
+  auto aangiftePtr = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *aangiftePtr;
+  aangifte.Wis();
   const std::string omschrijving = "SCHENKING AANDELEN FAMILIEBEDRIJF BVBVBV";
   ASSERT_EQ(omschrijving.size(), 40u);
-  auto r = EerdereSchenkingen.Record(1);
+  auto r = aangifte.EerdereSchenkingen.Record(1);
   r.Omschrijving1() = omschrijving;
   r.SchenkDatum() = "01022021";
   r.Waarde() = 120000;
@@ -133,14 +134,14 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
   std::string UitvoerBestand = map.file("historie.pdf");
   {
     TAfdrukTaak taak(SoortPdf, UitvoerBestand);
-    DrukHistorie(ProgrammaAangifte(), taak);
+    DrukHistorie(aangifte, taak);
   }
   const std::vector<std::string> pdf = PdfRegels(UitvoerBestand);
 
   UitvoerBestand = map.file("historie.rtf");
   {
     TAfdrukTaak taak(SoortRtf, UitvoerBestand);
-    DrukHistorie(ProgrammaAangifte(), taak);
+    DrukHistorie(aangifte, taak);
   }
   const auto gelezen = LeesRtfBestand(UitvoerBestand);
   ASSERT_TRUE(gelezen) << gelezen.Reden();
@@ -174,7 +175,6 @@ TEST(EarlierGiftsOutput, AFortyCharacterDescriptionOnEveryRoute) {
                            [](const std::string& t) { return t.find("BVBVBV") != std::string::npos; }),
               regels.end());
   }
-  WisAangifte();
   test::ZetBeginStaat();
 }
 

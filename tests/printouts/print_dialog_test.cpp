@@ -82,8 +82,6 @@ class PrintDialoogTest : public ::testing::Test {
   void SetUp() override {
     oudePrinter_ = ZetPrinterDienst(std::make_shared<BeeldPrinter>("Testprinter"));
     test::ZetBeginStaat();
-    MaakAangifteBlokken();
-    WisAangifte();
     hoofd = std::make_unique<test::TestHoofd>();
     hoofd->show();
     tekstMap = MaakMapPad(teksten.path().string());
@@ -106,7 +104,6 @@ class PrintDialoogTest : public ::testing::Test {
     HuidigBestand.clear();
     KantoorMap.clear();
     hoofd.reset();
-    GeefAangifteBlokkenVrij();
     test::ZetBeginStaat();
     ZetPrinterDienst(oudePrinter_);
   }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "app/printouts/printout_layout.h"
@@ -31,19 +32,18 @@ class ReturnFormTest : public ::testing::Test {
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
     BSNVerminktPrinten = false;
-    test::VulR1();
-    AangifteTeksten.Tekst(30) = "";
+    test::VulR1(aangifte);
+    aangifte.AangifteTeksten.Tekst(30) = "";
   }
   void TearDown() override {
     BSNVerminktPrinten = false;
-    WisAangifte();
     test::ZetBeginStaat();
   }
 
   std::vector<std::vector<TRegel>> Druk() {
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);
-    DrukAangifte(ProgrammaAangifte(), taak);
+    DrukAangifte(aangifte, taak);
     return test::LeesPaginas(*route, static_cast<int>(taak.MargeTekst.size()));
   }
   std::vector<TRegel> Regels() { return test::AlleRegels(Druk()); }
@@ -70,6 +70,7 @@ class ReturnFormTest : public ::testing::Test {
 
   std::shared_ptr<test::TOpnameRoute> route;
   test::ScopedFakePresenter melding;
+  TAangifte aangifte;
 };
 
 TEST_F(ReturnFormTest, AMoneyOnlyReturnAnswersWhereTheFormAsks) {
@@ -140,20 +141,20 @@ TEST_F(ReturnFormTest, FiscalNumbersPrintMaskedWhenAsked) {
 TEST_F(ReturnFormTest, TheHeadingNamesTheGiftFromPageTwoUnlessItHasANumber) {
   const auto paginas = Druk();
   ASSERT_GE(paginas.size(), 2u);
-  const std::string kop = "Schenking door " + NaamSchenker(ProgrammaAangifte().AangifteTeksten) + " aan " + NaamOntvanger(ProgrammaAangifte().AangifteTeksten) + " d.d. 01062021";
+  const std::string kop = "Schenking door " + NaamSchenker(aangifte.AangifteTeksten) + " aan " + NaamOntvanger(aangifte.AangifteTeksten) + " d.d. 01062021";
   for (const auto& r : paginas[0]) EXPECT_EQ(r.tekst.find("Schenking door"), std::string::npos);
   ASSERT_GT(paginas[1].size(), 5u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(paginas[1][i].tekst, "") << i;
   EXPECT_EQ(paginas[1][4].tekst, kop);
 
-  AangifteTeksten.Tekst(49) = "S-2021-17";
+  aangifte.AangifteTeksten.Tekst(49) = "S-2021-17";
   for (const auto& p : Druk())
     for (const auto& r : p) EXPECT_EQ(r.tekst.find("Schenking door"), std::string::npos);
 }
 
 TEST_F(ReturnFormTest, SigningTodayPrintsTheDateOfTheClock) {
   test::ScopedFakeKlok klok(EncodeDate(2022, 3, 15));
-  AangifteTeksten.Tekst(114) = "Vandaag";
+  aangifte.AangifteTeksten.Tekst(114) = "Vandaag";
   const auto regels = Regels();
   const TRegel* datum = Zoek(regels, "Datum");
   ASSERT_NE(datum, nullptr);
@@ -169,7 +170,7 @@ std::string Alles(const std::vector<std::string>& regels) {
 // Cases by the kind of return: the lines that must appear (words) and those that must not.
 struct TGeval {
   const char* naam;
-  std::function<void()> vul;
+  std::function<void(TAangifte&)> vul;
   std::vector<std::string> wel;
   std::vector<std::string> niet;
 };
@@ -177,45 +178,45 @@ struct TGeval {
 TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
   const std::vector<TGeval> gevallen = {
       {"instelling en APV",
-       [] {
-         AangifteTeksten.Tekst(23) = "";
-         AangifteTeksten.Tekst(65) = "Stichting Fonds";
-         VermogensGroepen.Regel(4, 9) = "Familiefonds";
-         VermogensGroepen.Regel(4, 10) = "123456782";
-         VermogensGroepen.Regel(4, 7) = "stg";
-         VermogensGroepen.Regel(4, 8) = "NLD";
+       [](TAangifte& aangifte) {
+         aangifte.AangifteTeksten.Tekst(23) = "";
+         aangifte.AangifteTeksten.Tekst(65) = "Stichting Fonds";
+         aangifte.VermogensGroepen.Regel(4, 9) = "Familiefonds";
+         aangifte.VermogensGroepen.Regel(4, 10) = "123456782";
+         aangifte.VermogensGroepen.Regel(4, 7) = "stg";
+         aangifte.VermogensGroepen.Regel(4, 8) = "NLD";
        },
        {"1a Is de ontvanger een instelling bedrijf? Ja", "1b Naam instelling of bedrijf Stichting Fonds",
         "1c RSIN/fiscaal nummer 1234 56 782", "2g Komt schenking uit APV Ja", "2h Naam APV Familiefonds",
         "2i RSIN/fiscaal nummer 123456782", "2j Rechtsvorm stg", "2k Landcode NLD"},
        {"1d", "1e", "1g"}},
-      {"kleinkind zonder relatie", [] { AangifteAntwoorden.Antwoord(12) = "e"; },
+      {"kleinkind zonder relatie", [](TAangifte& aangifte) { aangifte.AangifteAntwoorden.Antwoord(12) = "e"; },
        {"1g Relatie met de schenker (achter)kleinkind"}, {"1h"}},
       {"overig zonder relatie, andere vrijstelling",
-       [] {
-         AangifteAntwoorden.Antwoord(12) = "r";
-         AangifteBedragen.Bedrag(460) = 12345;
-         AangifteRegels.Regel(1) = "Zie bijlage";
+       [](TAangifte& aangifte) {
+         aangifte.AangifteAntwoorden.Antwoord(12) = "r";
+         aangifte.AangifteBedragen.Bedrag(460) = 12345;
+         aangifte.AangifteRegels.Regel(1) = "Zie bijlage";
        },
        {"1g Relatie met de schenker overig", "1h Bent u binnen een half jaar na datum",
         "geworden van de schenker? Nee", "Andere vrijstelling t.w.v. 12.345", "Toelichting", "Zie bijlage",
         "4c Heeft u een partner?"},
        {"4c Heeft u een partner? Nee"}},
       {"verhuurde woning met erfpacht, deels overgedragen",
-       [] {
-         test::VulOnroerend();
-         VermogensGroepen.Waarde(1) = 300000;
-         AangifteAntwoorden.Antwoord(5) = "j";
-         AangifteAntwoorden.Antwoord(35) = "j";
-         AangifteBedragen.Bedrag(364) = 12000;
-         AangifteBedragen.Bedrag(400) = 80;
-         AangifteBedragen.Bedrag(404) = 120;
-         AangifteAntwoorden.Antwoord(6) = "j";
-         AangifteBedragen.Bedrag(360) = 500;
-         AangifteTeksten.Tekst(141) = "31122050";
-         AangifteFactoren.Factor(0) = 50.0L;
-         AangifteBedragen.Bedrag(68) = 1;
-         AangifteBedragen.Bedrag(72) = 2;
+       [](TAangifte& aangifte) {
+         test::VulOnroerend(aangifte);
+         aangifte.VermogensGroepen.Waarde(1) = 300000;
+         aangifte.AangifteAntwoorden.Antwoord(5) = "j";
+         aangifte.AangifteAntwoorden.Antwoord(35) = "j";
+         aangifte.AangifteBedragen.Bedrag(364) = 12000;
+         aangifte.AangifteBedragen.Bedrag(400) = 80;
+         aangifte.AangifteBedragen.Bedrag(404) = 120;
+         aangifte.AangifteAntwoorden.Antwoord(6) = "j";
+         aangifte.AangifteBedragen.Bedrag(360) = 500;
+         aangifte.AangifteTeksten.Tekst(141) = "31122050";
+         aangifte.AangifteFactoren.Factor(0) = 50.0L;
+         aangifte.AangifteBedragen.Bedrag(68) = 1;
+         aangifte.AangifteBedragen.Bedrag(72) = 2;
        },
        {"3e Woning of onroerende zaak", "Straat, huisnummer en evt. toevoeging Kerkstraat 5",
         "Postcode en plaats 3511 AB Utrecht", "Kadastrale gegevens Utrecht K 1234",
@@ -227,13 +228,13 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
         "Deel in eigendom overgedragen 1 / 2", "10 Marktwaarde woning/onroerende zaak \x80 300.000"},
        {"Adres in het buitenland Straat"}},
       {"bedrijfsopvolging met vrijstelling en buitenlands TBS-pand",
-       [] {
-         test::VulVolledig();
-         AangifteTeksten.Tekst(30) = "";
-         AangifteTeksten.Tekst(136) = "BEL";
-         AangifteTeksten.Tekst(137) = "Belgi\xEB";
-         AangifteTeksten.Tekst(134) = "1000";
-         AangifteTeksten.Tekst(135) = "Brussel";
+       [](TAangifte& aangifte) {
+         test::VulVolledig(aangifte);
+         aangifte.AangifteTeksten.Tekst(30) = "";
+         aangifte.AangifteTeksten.Tekst(136) = "BEL";
+         aangifte.AangifteTeksten.Tekst(137) = "Belgi\xEB";
+         aangifte.AangifteTeksten.Tekst(134) = "1000";
+         aangifte.AangifteTeksten.Tekst(135) = "Brussel";
        },
        {"3i Onderneming", "i1 Naam onderneming Jansen Holding", "i4 Waarde overgedragen aandeel (excl. TBS-panden) "
                                                                 "\x80 500.000",
@@ -245,9 +246,9 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    test::VulR1();
-    AangifteTeksten.Tekst(30) = "";
-    g.vul();
+    test::VulR1(aangifte);
+    aangifte.AangifteTeksten.Tekst(30) = "";
+    g.vul(aangifte);
     std::vector<std::string> woorden;
     for (const auto& r : Regels()) woorden.push_back(Woorden(r.tekst));
     for (const auto& w : g.wel)
@@ -258,7 +259,7 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
 }
 
 TEST_F(ReturnFormTest, TextsPrintAsStored) {
-  AangifteTeksten.Tekst(65) = "Jansen {\\b}";
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen {\\b}";
   const auto regels = Regels();
   EXPECT_NE(Zoek(regels, "1d Voorletters")->tekst.find("Jansen {\\b}"), std::string::npos);
 }
@@ -286,12 +287,14 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   test::ZetBeginStaat();
   test::TempDir map;
   test::ScopedFakePresenter melding;
-  test::VulVolledig();
+  auto aangiftePtr = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *aangiftePtr;
+  test::VulVolledig(aangifte);
   InstalleerApparaatUitvoer();
   std::string UitvoerBestand = map.file("Jansen Aangiftebiljet.pdf");
   {
     TAfdrukTaak taak(SoortPdf, UitvoerBestand);
-    DrukAangifte(ProgrammaAangifte(), taak);
+    DrukAangifte(aangifte, taak);
   }
   EXPECT_TRUE(melding->getoond.empty()) << melding->getoond[0].tekst;
   const std::string tekst = PdfTekst(UitvoerBestand);
@@ -303,34 +306,33 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
   UitvoerBestand = map.file("Jansen Berekening.pdf");
   {
     TAfdrukTaak taak(SoortPdf, UitvoerBestand);
-    DrukBerekening(ProgrammaAangifte(), taak, true);
+    DrukBerekening(aangifte, taak, true);
   }
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Berekening schenkbelasting 2021"), std::string::npos);
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Rekenhulp E"), std::string::npos);
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_berekening_1", 1).isNull());
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_berekening_2", 2).isNull());
 
-  auto r = EerdereSchenkingen.Record(1);
+  auto r = aangifte.EerdereSchenkingen.Record(1);
   r.Omschrijving1() = "Geld";
   r.SchenkDatum() = "15032020";
   r.Waarde() = 10000;
   UitvoerBestand = map.file("Jansen Eerdere Schenkingen.pdf");
   {
     TAfdrukTaak taak(SoortPdf, UitvoerBestand);
-    DrukHistorie(ProgrammaAangifte(), taak);
+    DrukHistorie(aangifte, taak);
   }
   EXPECT_NE(PdfTekst(UitvoerBestand).find("Lijst van eerder gedane schenkingen"), std::string::npos);
   EXPECT_FALSE(PdfPagina(UitvoerBestand, "printout_historie_1", 1).isNull());
   EXPECT_TRUE(melding->getoond.empty());
-  WisAangifte();
   test::ZetBeginStaat();
 }
 
 // A return read from a file may hold any 32-bit amounts: two at the limit still
 // count as given, and their parts of the form are printed.
 TEST_F(ReturnFormTest, AmountsAtTheLimitStillCountAsGiven) {
-  VermogensGroepen.Waarde(2) = VermogensGroepen.Waarde(5) = INT32_MAX;
-  BedrijfsopvolgingData.Bedrag(164) = BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  aangifte.VermogensGroepen.Waarde(2) = aangifte.VermogensGroepen.Waarde(5) = INT32_MAX;
+  aangifte.BedrijfsopvolgingData.Bedrag(164) = aangifte.BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
   bool effecten = false, onderneming = false;
   for (const auto& r : test::AlleRegels(Druk())) {
     const std::string w = Woorden(r.tekst);

@@ -473,6 +473,66 @@ TEST_F(Berekening, RepeatedComputationGivesTheSameReturn) {
   EXPECT_EQ(Bd(468), Bd(28) - Bd(464));
 }
 
+// Returns computed side by side each get their own tax: the computation keeps nothing
+// of one return that the next one would see.
+TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
+  struct Geval {
+    const char* naam;
+    void (*vul)(TAangifte&);
+    Bedragen verwacht;
+    // What the scan of the earlier gifts found.
+    int32_t metDatum = 0;
+    int32_t laatsteEenmalig = 0;
+  };
+  const Geval gevallen[] = {
+      {"money to a child", [](TAangifte&) {}, {{8, 100000}, {20, 3244}, {28, 29026}}},
+      {"group I", [](TAangifte& a) { a.AangifteAntwoorden.Antwoord(3) = "j"; }, {{100, 1}, {28, 9675}}},
+      {"one-time exemption split by age",
+       [](TAangifte& a) {
+         a.AangifteAntwoorden.Antwoord(12) = "b";
+         a.AangifteTeksten.Tekst(23) = "10031981";
+         a.AangifteBedragen.Bedrag(40) = 30000;
+         auto rec = a.EerdereSchenkingen.Record(1);
+         rec.SchenkDatum() = "01022021";
+         rec.Waarde() = 10000;
+         rec.SoortVrijstelling() = "e";
+       },
+       {{8, 40000}, {20, 10000}, {24, 30000}, {120, 40}},
+       1,
+       1},
+  };
+  constexpr int n = std::size(gevallen);
+  auto vul = [&](TAangifte& a, int i) {
+    a.Wis();
+    a.AangifteTeksten.Tekst(4) = "01062021";
+    a.AangifteBedragen.Bedrag(40) = 100000;
+    gevallen[i].vul(a);
+  };
+  std::array<std::unique_ptr<TAangifte>, n> naast;
+  for (int i = 0; i < n; ++i) {
+    naast[i] = std::make_unique<TAangifte>();
+    vul(*naast[i], i);
+  }
+  // Forward, then backward, so each return follows a different one each time.
+  for (int i = 0; i < n; ++i) BerekenAangifte(*naast[i]);
+  for (int i = n - 1; i >= 0; --i) BerekenAangifte(*naast[i]);
+  for (int i = 0; i < n; ++i) {
+    const TAangifte& a = *naast[i];
+    for (auto [offset, waarde] : gevallen[i].verwacht)
+      EXPECT_EQ(a.AangifteBedragen.Bedrag(offset), waarde) << gevallen[i].naam << ", amount " << offset;
+    EXPECT_EQ(a.Berekening.AantalMetDatum, gevallen[i].metDatum) << gevallen[i].naam;
+    EXPECT_EQ(a.Berekening.LaatsteEenmalig, gevallen[i].laatsteEenmalig) << gevallen[i].naam;
+    // The same as the return computed on its own.
+    auto alleen = std::make_unique<TAangifte>();
+    vul(*alleen, i);
+    BerekenAangifte(*alleen);
+    EXPECT_EQ(std::memcmp(a.AangifteBedragen.Data(), alleen->AangifteBedragen.Data(), TAangifteBedragen::Grootte), 0)
+        << gevallen[i].naam;
+    EXPECT_EQ(a.Berekening.LaatsteEenmalig, alleen->Berekening.LaatsteEenmalig) << gevallen[i].naam;
+    EXPECT_EQ(a.Berekening.AantalMetDatum, alleen->Berekening.AantalMetDatum) << gevallen[i].naam;
+  }
+}
+
 TEST_F(Berekening, LargeAmountsUse64BitProducts) {
   // 40% of two billion and 28 x 168 do not fit in 32 bits; the results do.
   ZetBd(40, 2000000000);

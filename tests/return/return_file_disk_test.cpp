@@ -33,19 +33,16 @@ using test::WriteFileBytes;
 
 class ReturnFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MaakAangifteBlokken();
-    WisAangifte();
-  }
+  void SetUp() override { aangifte.Wis(); }
   std::string Naam() const { return dir_.file("aangifte"); }
   std::string Pad() const { return Naam() + ".D21I"; }
   // The bytes the writer gives for a return with this surname and this many filled texts.
   std::string Beeld(const std::string& naam, int teksten) {
-    WisAangifte();
-    AangifteTeksten.Tekst(65) = naam;
-    for (int k = 66; k < 66 + teksten; ++k) AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
+    aangifte.Wis();
+    aangifte.AangifteTeksten.Tekst(65) = naam;
+    for (int k = 66; k < 66 + teksten; ++k) aangifte.AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
     std::string fout;
-    EXPECT_TRUE(SchrijfAangifte(dir_.file("beeld"), "", fout)) << fout;
+    EXPECT_TRUE(SchrijfAangifte(aangifte, dir_.file("beeld"), "", fout)) << fout;
     const std::string b = ReadFileBytes(dir_.file("beeld.D21I"));
     fs::remove(dir_.file("beeld.D21I"));
     return b;
@@ -55,6 +52,7 @@ class ReturnFileOnDisk : public ::testing::Test {
   }
 
   TempDir dir_;
+  TAangifte aangifte;
 };
 
 TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving) {
@@ -62,13 +60,13 @@ TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving
     SCOPED_TRACE(g.naam);
     fs::remove_all(Pad());
     g.maak(Pad());
-    AangifteTeksten.Tekst(65) = "Jansen";
-    const std::string voor = test::BlokkenBeeld();
+    aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+    const std::string voor = test::BlokkenBeeld(aangifte);
     const auto begin = std::chrono::steady_clock::now();
-    EXPECT_FALSE(LeesAangifte(Naam(), "", true));
-    EXPECT_TRUE(test::BlokkenBeeld() == voor);
+    EXPECT_FALSE(LeesAangifte(aangifte, Naam(), "", true));
+    EXPECT_TRUE(test::BlokkenBeeld(aangifte) == voor);
     std::string fout;
-    EXPECT_FALSE(SchrijfAangifte(Naam(), "", fout));
+    EXPECT_FALSE(SchrijfAangifte(aangifte, Naam(), "", fout));
     EXPECT_EQ(fout, g.reden);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     EXPECT_FALSE(fs::is_regular_file(Pad()));
@@ -83,15 +81,15 @@ TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving
 TEST_F(ReturnFileOnDisk, AnExtensionInLowerCaseIsTheSameReturnForReadingAndSaving) {
   // Saved where case does not count, then copied here.
   WriteFileBytes(Naam() + ".d21i", Beeld("Oud", 1));
-  WisAangifte();
-  ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-  EXPECT_EQ(std::string(AangifteTeksten.Tekst(65)), "Oud");
+  aangifte.Wis();
+  ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
+  EXPECT_EQ(std::string(aangifte.AangifteTeksten.Tekst(65)), "Oud");
   // Saved back into that file, not into a second one beside it.
   const std::string nieuw = Beeld("Nieuw", 2);
-  WisAangifte();
-  AangifteTeksten.Tekst(65) = "Nieuw";
-  for (int k = 66; k < 68; ++k) AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
-  ASSERT_TRUE(SchrijfAangifte(Naam(), ""));
+  aangifte.Wis();
+  aangifte.AangifteTeksten.Tekst(65) = "Nieuw";
+  for (int k = 66; k < 68; ++k) aangifte.AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, Naam(), ""));
   EXPECT_FALSE(fs::exists(Pad()));
   EXPECT_TRUE(ReadFileBytes(Naam() + ".d21i") == nieuw);
   EXPECT_EQ(AantalBestanden(), 1u);
@@ -105,19 +103,19 @@ TEST_F(ReturnFileOnDisk, SavingThroughALinkUpdatesItsTargetAndKeepsTheLink) {
   ::chmod(echt.c_str(), 0640);
   fs::create_symlink("archief/jansen.D21I", Pad());
   const std::string nieuw = Beeld("Nieuw", 3);
-  ASSERT_TRUE(SchrijfAangifte(Naam(), ""));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, Naam(), ""));
   EXPECT_TRUE(fs::is_symlink(Pad()));
   EXPECT_TRUE(ReadFileBytes(echt) == nieuw);
   EXPECT_EQ(fs::status(echt).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  WisAangifte();
-  ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-  EXPECT_EQ(std::string(AangifteTeksten.Tekst(65)), "Nieuw");
+  aangifte.Wis();
+  ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
+  EXPECT_EQ(std::string(aangifte.AangifteTeksten.Tekst(65)), "Nieuw");
 }
 
 TEST_F(ReturnFileOnDisk, AFileFarLargerThanAnyReturnIsNotRead) {
   WriteFileBytes(Pad(), std::string(MaxAangifteGrootte + 1, '\0'));
-  EXPECT_FALSE(LeesAangifte(Naam(), "", true));
+  EXPECT_FALSE(LeesAangifte(aangifte, Naam(), "", true));
 }
 
 // A save killed at any moment leaves the old or the new return and at most
@@ -135,7 +133,7 @@ TEST_F(ReturnFileOnDisk, SavesKilledAtRandomMomentsLeaveAWholeReturn) {
     if (kind == 0) {
       ::close(pijp[0]);
       (void)!::write(pijp[1], "k", 1);
-      for (;;) SchrijfAangifte(Naam(), "");
+      for (;;) (void)SchrijfAangifte(aangifte, Naam(), "");
     }
     ::close(pijp[1]);
     char c;
@@ -148,13 +146,13 @@ TEST_F(ReturnFileOnDisk, SavesKilledAtRandomMomentsLeaveAWholeReturn) {
     const std::string nu = ReadFileBytes(Pad());
     ASSERT_TRUE(nu == oud || nu == nieuw) << "torn after kill " << keer;
     ASSERT_LE(AantalBestanden(), 2u) << "after kill " << keer;
-    WisAangifte();
-    ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-    const std::string naam = AangifteTeksten.Tekst(65);
+    aangifte.Wis();
+    ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
+    const std::string naam = aangifte.AangifteTeksten.Tekst(65);
     EXPECT_TRUE(naam == "Oud" || naam == "Nieuw");
     Beeld("Nieuw", 80);  // the blocks the child saves
   }
-  ASSERT_TRUE(SchrijfAangifte(Naam(), ""));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, Naam(), ""));
   EXPECT_EQ(AantalBestanden(), 1u);
   EXPECT_TRUE(ReadFileBytes(Pad()) == nieuw);
 }
@@ -211,13 +209,13 @@ TEST(ReturnFileReasons, EachUnreadableFileSaysWhatIsWrongWithIt) {
   // The pipe and the device share the system's reason; every other case has its own.
   EXPECT_EQ(redenen.size(), gevallen.size() - 1);
 
-  // The sound file reads into the return it is given, not into the program's.
-  WisAangifte();
+  // The sound file reads into the return it is given, not into another one.
+  aangifte->Wis();
   auto andere = std::make_unique<TAangifte>();
   andere->Wis();
   ASSERT_TRUE(LeesAangifte(*andere, dir.file("goed"), "", true).Gelukt());
   EXPECT_EQ(andere->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
-  EXPECT_EQ(AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
+  EXPECT_EQ(aangifte->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
 }
 
 TEST(ReturnFileReasons, AFailedSaveNamesTheFileAndTheSystemsReason) {

@@ -31,24 +31,24 @@ std::string Patroon(int lengte, int zaad) {
 }
 
 // A return with every block filled, texts up to the full room of their slots.
-void VulVolledigeAangifte() {
-  WisAangifte();
-  for (int k = 1; k <= 150; ++k) AangifteTeksten.Tekst(k) = Patroon(k % 41, k);
-  AangifteTeksten.Tekst(8) = "123456789";
-  AangifteTeksten.Tekst(22) = "987654321";
-  AangifteTeksten.Tekst(28) = "111222333";
-  for (int k = 1; k <= 20; ++k) AangifteRegels.Regel(k) = Patroon(k == 20 ? 79 : k * 3, 200 + k);
-  for (int k = 1; k <= 40; ++k) AangifteAntwoorden.Antwoord(k) = k % 3 == 0 ? "" : (k % 3 == 1 ? "j" : "n");
+void VulVolledigeAangifte(TAangifte& aangifte) {
+  aangifte.Wis();
+  for (int k = 1; k <= 150; ++k) aangifte.AangifteTeksten.Tekst(k) = Patroon(k % 41, k);
+  aangifte.AangifteTeksten.Tekst(8) = "123456789";
+  aangifte.AangifteTeksten.Tekst(22) = "987654321";
+  aangifte.AangifteTeksten.Tekst(28) = "111222333";
+  for (int k = 1; k <= 20; ++k) aangifte.AangifteRegels.Regel(k) = Patroon(k == 20 ? 79 : k * 3, 200 + k);
+  for (int k = 1; k <= 40; ++k) aangifte.AangifteAntwoorden.Antwoord(k) = k % 3 == 0 ? "" : (k % 3 == 1 ? "j" : "n");
   for (int g = 1; g <= 7; ++g) {
-    for (int j = 1; j <= 10; ++j) VermogensGroepen.Regel(g, j) = Patroon((g * 10 + j) % 80, g * 10 + j);
-    VermogensGroepen.Waarde(g) = g * 100000 - 350000;
+    for (int j = 1; j <= 10; ++j) aangifte.VermogensGroepen.Regel(g, j) = Patroon((g * 10 + j) % 80, g * 10 + j);
+    aangifte.VermogensGroepen.Waarde(g) = g * 100000 - 350000;
   }
-  for (int k = 1; k <= 150; ++k) AangifteBedragen.Slot(k) = k * 1001 - 50000;
-  for (int k = 1; k <= 50; ++k) AangifteFactoren.Slot(k) = k * 1.25L;
+  for (int k = 1; k <= 150; ++k) aangifte.AangifteBedragen.Slot(k) = k * 1001 - 50000;
+  for (int k = 1; k <= 50; ++k) aangifte.AangifteFactoren.Slot(k) = k * 1.25L;
   for (int i = 0; i < TBedrijfsopvolgingData::Grootte; ++i)
-    BedrijfsopvolgingData.Data()[i] = static_cast<uint8_t>(i * 7 + 3);
+    aangifte.BedrijfsopvolgingData.Data()[i] = static_cast<uint8_t>(i * 7 + 3);
   for (int r = 1; r <= 20; ++r) {
-    TEerdereSchenkingRef rec = EerdereSchenkingen.Record(r);
+    TEerdereSchenkingRef rec = aangifte.EerdereSchenkingen.Record(r);
     for (int i = 0; i < TEerdereSchenkingRef::Grootte; ++i) rec.Bytes()[i] = static_cast<uint8_t>(r * 13 + i);
     rec.Omschrijving1() = Patroon(40, r);
     rec.Omschrijving2() = "";
@@ -118,27 +118,23 @@ struct THandBestand {
 
 class ReturnFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MaakAangifteBlokken();
-    WisAangifte();
-    OvernemenVorigeSchenking = false;
-  }
-  void TearDown() override { OvernemenVorigeSchenking = false; }
+  void SetUp() override { aangifte.Wis(); }
 
   std::string Naam(const std::string& n = "aangifte") const { return dir_.file(n); }
   std::string Pad(const std::string& ext, const std::string& n = "aangifte") const { return Naam(n) + "." + ext; }
   std::string Schrijf() {
-    EXPECT_TRUE(SchrijfAangifte(Naam(), ""));
+    EXPECT_TRUE(SchrijfAangifte(aangifte, Naam(), ""));
     return test::ReadFileBytes(Pad("D21I"));
   }
   bool LeesBytes(const std::string& bytes, bool ditJaar = true) {
     // A new file each time: truncating one in place makes some file systems flush it.
     fs::remove(Pad(ditJaar ? "D21I" : "S20S"));
     test::WriteFileBytes(Pad(ditJaar ? "D21I" : "S20S"), bytes);
-    return LeesAangifte(Naam(), "", ditJaar);
+    return LeesAangifte(aangifte, Naam(), "", ditJaar).Gelukt();
   }
 
   test::TempDir dir_;
+  TAangifte aangifte;
 };
 
 }  // namespace
@@ -153,7 +149,7 @@ TEST_F(ReturnFile, ClearedReturnAndOneSurname) {
   // Answer 2 ("n") is the only text item that is not a single zero byte.
   EXPECT_EQ(leeg.substr(170, 4), std::string("\0\1\1n", 4));
 
-  AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
   const std::string metNaam = Schrijf();
   ASSERT_EQ(metNaam.size(), 2169u + 7);
   EXPECT_EQ(metNaam.substr(64, 8), "\x06\x06Jansen");
@@ -162,17 +158,17 @@ TEST_F(ReturnFile, ClearedReturnAndOneSurname) {
 }
 
 TEST_F(ReturnFile, FullReturnRoundTripsByteForByte) {
-  VulVolledigeAangifte();
-  const std::string voor = test::BlokkenBeeld();
+  VulVolledigeAangifte(aangifte);
+  const std::string voor = test::BlokkenBeeld(aangifte);
   const std::string eerste = Schrijf();
 
-  WisAangifte();
-  ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-  EXPECT_TRUE(test::BlokkenBeeld() == voor);
+  aangifte.Wis();
+  ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
+  EXPECT_TRUE(test::BlokkenBeeld(aangifte) == voor);
   EXPECT_TRUE(Schrijf() == eerste);
-  EXPECT_EQ(AangifteRegels.Regel(20).Waarde().size(), 79u);
-  EXPECT_EQ(AangifteBedragen.Slot(150), 150 * 1001 - 50000);
-  EXPECT_EQ(AangifteFactoren.Slot(50), 62.5L);
+  EXPECT_EQ(aangifte.AangifteRegels.Regel(20).Waarde().size(), 79u);
+  EXPECT_EQ(aangifte.AangifteBedragen.Slot(150), 150 * 1001 - 50000);
+  EXPECT_EQ(aangifte.AangifteFactoren.Slot(50), 62.5L);
 }
 
 TEST_F(ReturnFile, WriterReproducesAHandMadeFileByteForByte) {
@@ -194,11 +190,11 @@ TEST_F(ReturnFile, WriterReproducesAHandMadeFileByteForByte) {
 }
 
 TEST_F(ReturnFile, WriterStoresOnlyFilledRecordsAndRecord20Last) {
-  EerdereSchenkingen.Record(3).Waarde() = 500;
-  EerdereSchenkingen.Record(9).DatumAangifte() = "01012019";
-  EerdereSchenkingen.Record(5).Waarde() = 100;  // value plus tax 0: empty
-  EerdereSchenkingen.Record(5).GehevenBelasting() = -100;
-  EerdereSchenkingen.Record(20).Waarde() = 7;
+  aangifte.EerdereSchenkingen.Record(3).Waarde() = 500;
+  aangifte.EerdereSchenkingen.Record(9).DatumAangifte() = "01012019";
+  aangifte.EerdereSchenkingen.Record(5).Waarde() = 100;  // value plus tax 0: empty
+  aangifte.EerdereSchenkingen.Record(5).GehevenBelasting() = -100;
+  aangifte.EerdereSchenkingen.Record(20).Waarde() = 7;
   const std::string bestand = Schrijf();
   ASSERT_EQ(bestand.size(), 2169u + 2 * 254);
   const size_t deel8 = bestand.size() - 3 * 254;
@@ -222,29 +218,29 @@ TEST_F(ReturnFile, ReaderPlacesRecordsAndNormalises) {
                THandBestand::Record(3, "", "", 300)};
   ASSERT_TRUE(LeesBytes(h.Bytes()));
 
-  EXPECT_EQ(AangifteTeksten.Tekst(2), "1234");  // not a normalised slot
-  EXPECT_EQ(AangifteTeksten.Tekst(8), "012345678");
-  EXPECT_EQ(AangifteTeksten.Tekst(22), "123456789");
-  EXPECT_EQ(AangifteTeksten.Tekst(28), "");
-  EXPECT_EQ(AangifteTeksten.Tekst(65), "Jansen");
-  EXPECT_EQ(AangifteRegels.Regel(1), "toelichting");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(12), "i");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(2), "");  // the file's answer, not the default
-  EXPECT_EQ(VermogensGroepen.Regel(1, 5), "Utrecht");
-  EXPECT_EQ(VermogensGroepen.Waarde(1), 250000);
-  EXPECT_EQ(AangifteBedragen.Bedrag(28), 1234);
-  EXPECT_EQ(AangifteBedragen.Bedrag(40), -5);
-  EXPECT_EQ(BedrijfsopvolgingData.Int32Op(0), 9);
-  EXPECT_EQ(AangifteFactoren.Data()[9], 0x40);
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(2), "1234");  // not a normalised slot
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(8), "012345678");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(22), "123456789");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(28), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65), "Jansen");
+  EXPECT_EQ(aangifte.AangifteRegels.Regel(1), "toelichting");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12), "i");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(2), "");  // the file's answer, not the default
+  EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 5), "Utrecht");
+  EXPECT_EQ(aangifte.VermogensGroepen.Waarde(1), 250000);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(28), 1234);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), -5);
+  EXPECT_EQ(aangifte.BedrijfsopvolgingData.Int32Op(0), 9);
+  EXPECT_EQ(aangifte.AangifteFactoren.Data()[9], 0x40);
 
-  EXPECT_EQ(EerdereSchenkingen.Record(7).SchenkDatum(), "01051919");
-  EXPECT_EQ(EerdereSchenkingen.Record(7).DatumAangifte(), "31121919");
-  EXPECT_EQ(EerdereSchenkingen.Record(7).Waarde(), 700);
-  EXPECT_EQ(EerdereSchenkingen.Record(1).SchenkDatum(), "01012015");
-  EXPECT_EQ(EerdereSchenkingen.Record(3).Waarde(), 300);
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(7).SchenkDatum(), "01051919");
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(7).DatumAangifte(), "31121919");
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(7).Waarde(), 700);
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(1).SchenkDatum(), "01012015");
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(3).Waarde(), 300);
   for (int r : {2, 4, 5, 6, 8, 19, 20}) {
-    EXPECT_FALSE(EerdereSchenkingGevuld(EerdereSchenkingen, r)) << r;
-    EXPECT_EQ(EerdereSchenkingen.Record(r).Slot(), r);
+    EXPECT_FALSE(EerdereSchenkingGevuld(aangifte.EerdereSchenkingen, r)) << r;
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(r).Slot(), r);
   }
 }
 
@@ -253,8 +249,8 @@ TEST_F(ReturnFile, ReaderStopsAfterRecord20) {
   h.records = {THandBestand::Record(20, "01012010", "", 20), THandBestand::Record(5, "", "", 5),
                std::string(17, '\x7f')};  // not even a whole record: never looked at
   ASSERT_TRUE(LeesBytes(h.Bytes()));
-  EXPECT_EQ(EerdereSchenkingen.Record(20).Waarde(), 20);
-  EXPECT_FALSE(EerdereSchenkingGevuld(EerdereSchenkingen, 5));
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(20).Waarde(), 20);
+  EXPECT_FALSE(EerdereSchenkingGevuld(aangifte.EerdereSchenkingen, 5));
 }
 
 TEST_F(ReturnFile, FileCutAnywhereIsReadOnlyWhereTheLayoutAllowsAnEnd) {
@@ -269,15 +265,15 @@ TEST_F(ReturnFile, FileCutAnywhereIsReadOnlyWhereTheLayoutAllowsAnEnd) {
   const size_t deel8 = vol.size() - 3 * 254;
   const size_t deel5 = deel8 - 600 - 505 - 500;
 
-  WisAangifte();
-  const std::string leeg = test::BlokkenBeeld();
+  aangifte.Wis();
+  const std::string leeg = test::BlokkenBeeld(aangifte);
   std::vector<size_t> fout;
   for (size_t n = 0; n < vol.size(); ++n) {
-    WisAangifte();
+    aangifte.Wis();
     const bool gelezen = LeesBytes(vol.substr(0, n));
     // The raw blocks may end short; records only come whole.
     const bool verwacht = n >= deel5 && (n <= deel8 || (n - deel8) % 254 == 0);
-    if (gelezen != verwacht || (!gelezen && test::BlokkenBeeld() != leeg)) fout.push_back(n);
+    if (gelezen != verwacht || (!gelezen && test::BlokkenBeeld(aangifte) != leeg)) fout.push_back(n);
   }
   EXPECT_TRUE(fout.empty()) << fout.size() << " wrong cuts, the first at byte " << fout.front();
 }
@@ -308,18 +304,18 @@ TEST_F(ReturnFile, UnsoundFilesAreRefusedWhole) {
       {"record cut off", [&](std::string s) { return s.substr(0, eind - 100); }},
   };
   for (const Geval& g : gevallen) {
-    WisAangifte();
-    AangifteTeksten.Tekst(1) = "blijft staan";
-    const std::string voor = test::BlokkenBeeld();
+    aangifte.Wis();
+    aangifte.AangifteTeksten.Tekst(1) = "blijft staan";
+    const std::string voor = test::BlokkenBeeld(aangifte);
     EXPECT_FALSE(LeesBytes(g.maak(goed))) << g.naam;
-    EXPECT_TRUE(test::BlokkenBeeld() == voor) << g.naam;
+    EXPECT_TRUE(test::BlokkenBeeld(aangifte) == voor) << g.naam;
   }
 }
 
 TEST_F(ReturnFile, MissingOrInaccessibleFiles) {
-  EXPECT_FALSE(LeesAangifte(Naam("bestaat-niet"), "", true));
+  EXPECT_FALSE(LeesAangifte(aangifte, Naam("bestaat-niet"), "", true));
   fs::create_directory(Pad("D21I", "map"));
-  EXPECT_FALSE(LeesAangifte(Naam("map"), "", true));
+  EXPECT_FALSE(LeesAangifte(aangifte, Naam("map"), "", true));
 
   test::WriteFileBytes(Pad("D21I"), "x");
   EXPECT_EQ(BestandToegankelijk("", Pad("D21I")), 0);
@@ -327,7 +323,7 @@ TEST_F(ReturnFile, MissingOrInaccessibleFiles) {
   EXPECT_EQ(BestandToegankelijk("", Pad("D21I", "map")), 5);
   EXPECT_EQ(BestandToegankelijk("", ""), 2);
   // This year's name is never taken for last year's.
-  EXPECT_FALSE(LeesAangifte(Naam(), "", false));
+  EXPECT_FALSE(LeesAangifte(aangifte, Naam(), "", false));
 }
 
 TEST(ReturnFileDates, DatumNaarEeuw) {
@@ -340,7 +336,7 @@ TEST(ReturnFileDates, DatumNaarEeuw) {
 
 TEST_F(ReturnFile, FailedSaveKeepsThePreviousFile) {
   const std::string oud = Schrijf();
-  VulVolledigeAangifte();
+  VulVolledigeAangifte(aangifte);
 
   // A file-size limit makes the write itself fail, root or not.
   rlimit vorige{};
@@ -349,7 +345,7 @@ TEST_F(ReturnFile, FailedSaveKeepsThePreviousFile) {
   rlimit klein = vorige;
   klein.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-  const bool gelukt = SchrijfAangifte(Naam(), "");
+  const bool gelukt = SchrijfAangifte(aangifte, Naam(), "").Gelukt();
   setrlimit(RLIMIT_FSIZE, &vorige);
   std::signal(SIGXFSZ, vorigSignaal);
 
@@ -362,20 +358,20 @@ TEST_F(ReturnFile, FailedSaveKeepsThePreviousFile) {
 TEST_F(ReturnFile, SaveKeepsPermissionsAndRefusesReadOnlyFiles) {
   Schrijf();
   fs::permissions(Pad("D21I"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
   const std::string nieuw = Schrijf();
   EXPECT_EQ(nieuw.size(), 2176u);
   EXPECT_EQ(fs::status(Pad("D21I")).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   fs::permissions(Pad("D21I"), fs::perms::owner_read | fs::perms::group_read);
-  AangifteTeksten.Tekst(65) = "Pietersen";
-  EXPECT_FALSE(SchrijfAangifte(Naam(), ""));
+  aangifte.AangifteTeksten.Tekst(65) = "Pietersen";
+  EXPECT_FALSE(SchrijfAangifte(aangifte, Naam(), ""));
   EXPECT_TRUE(test::ReadFileBytes(Pad("D21I")) == nieuw);
 
   fs::create_directory(Pad("D21I", "map"));
-  EXPECT_FALSE(SchrijfAangifte(Naam("map"), ""));
-  EXPECT_FALSE(SchrijfAangifte(dir_.file("geen-map/aangifte"), ""));
+  EXPECT_FALSE(SchrijfAangifte(aangifte, Naam("map"), ""));
+  EXPECT_FALSE(SchrijfAangifte(aangifte, dir_.file("geen-map/aangifte"), ""));
 }
 
 namespace {
@@ -406,10 +402,10 @@ THandBestand VorigJaar() {
 }  // namespace
 
 TEST_F(ReturnFile, LastYearsFileCarriesTheGiftIntoTheHistory) {
-  OvernemenVorigeSchenking = true;
+  aangifte.OvernemenVorigeSchenking = true;
   ASSERT_TRUE(LeesBytes(VorigJaar().Bytes(), false));
 
-  TEerdereSchenkingRef r1 = EerdereSchenkingen.Record(1);
+  TEerdereSchenkingRef r1 = aangifte.EerdereSchenkingen.Record(1);
   EXPECT_EQ(r1.Slot(), 1);
   EXPECT_EQ(r1.SchenkDatum(), "12082020");
   EXPECT_EQ(r1.DatumAangifte(), "");
@@ -424,50 +420,50 @@ TEST_F(ReturnFile, LastYearsFileCarriesTheGiftIntoTheHistory) {
   EXPECT_EQ(r1.SoortVrijstelling(), "w");
   EXPECT_EQ(r1.Omschrijving1(), "");
   for (int r = 2; r <= 20; ++r) {
-    EXPECT_EQ(EerdereSchenkingen.Record(r).Slot(), r);
-    EXPECT_EQ(EerdereSchenkingen.Record(r).Waarde(), (r - 1) * 1000) << "record " << r << " took record " << r - 1;
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(r).Slot(), r);
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(r).Waarde(), (r - 1) * 1000) << "record " << r << " took record " << r - 1;
   }
 
-  for (int k : {4, 45, 49}) EXPECT_EQ(AangifteTeksten.Tekst(k), "") << k;
-  EXPECT_EQ(AangifteTeksten.Tekst(65), "Jansen");
+  for (int k : {4, 45, 49}) EXPECT_EQ(aangifte.AangifteTeksten.Tekst(k), "") << k;
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65), "Jansen");
   for (int k = 91; k <= 108; ++k) {
     if (k <= 98 || k >= 105) {
-      EXPECT_EQ(AangifteTeksten.Tekst(k), "") << k;
+      EXPECT_EQ(aangifte.AangifteTeksten.Tekst(k), "") << k;
     }
   }
-  EXPECT_EQ(AangifteBedragen.Bedrag(76), 0);
-  EXPECT_EQ(AangifteBedragen.Bedrag(80), 0);
-  EXPECT_EQ(AangifteBedragen.Bedrag(308), 6000);
-  EXPECT_EQ(AangifteRegels.Regel(3), "regel 3");
-  for (int k = 4; k <= 20; ++k) EXPECT_EQ(AangifteRegels.Regel(k), "") << k;
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(76), 0);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(80), 0);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(308), 6000);
+  EXPECT_EQ(aangifte.AangifteRegels.Regel(3), "regel 3");
+  for (int k = 4; k <= 20; ++k) EXPECT_EQ(aangifte.AangifteRegels.Regel(k), "") << k;
 
   // Last year's business block is kept aside, never taken over.
-  EXPECT_EQ(BedrijfsopvolgingVorigJaar.Data()[8009], 0x5a);
-  EXPECT_TRUE(std::all_of(BedrijfsopvolgingData.Bytes().begin(), BedrijfsopvolgingData.Bytes().end(),
+  EXPECT_EQ(aangifte.BedrijfsopvolgingVorigJaar.Data()[8009], 0x5a);
+  EXPECT_TRUE(std::all_of(aangifte.BedrijfsopvolgingData.Bytes().begin(), aangifte.BedrijfsopvolgingData.Bytes().end(),
                           [](uint8_t b) { return b == 0; }));
 
   // The result is an ordinary return of this year.
   const std::string bestand = Schrijf();
-  WisAangifte();
-  ASSERT_TRUE(LeesAangifte(Naam(), "", true));
-  EXPECT_EQ(EerdereSchenkingen.Record(1).SoortVrijstelling(), "w");
+  aangifte.Wis();
+  ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
+  EXPECT_EQ(aangifte.EerdereSchenkingen.Record(1).SoortVrijstelling(), "w");
 }
 
 TEST_F(ReturnFile, LastYearsGiftStaysOutOfTheHistoryWithoutTheFlagOrWhenOfThisYear) {
   for (const bool vlag : {false, true}) {
     THandBestand h = VorigJaar();
     if (vlag) h.teksten[4] = "03032021";
-    WisAangifte();
-    OvernemenVorigeSchenking = vlag;
+    aangifte.Wis();
+    aangifte.OvernemenVorigeSchenking = vlag;
     ASSERT_TRUE(LeesBytes(h.Bytes(), false));
-    EXPECT_EQ(EerdereSchenkingen.Record(1).Waarde(), 1000) << vlag;
-    EXPECT_EQ(EerdereSchenkingen.Record(20).Waarde(), 20000) << vlag;
-    EXPECT_EQ(AangifteTeksten.Tekst(49), "SCH-2020-17") << vlag;
-    EXPECT_FALSE(AangifteTeksten.Tekst(4).IsLeeg()) << vlag;
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(1).Waarde(), 1000) << vlag;
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(20).Waarde(), 20000) << vlag;
+    EXPECT_EQ(aangifte.AangifteTeksten.Tekst(49), "SCH-2020-17") << vlag;
+    EXPECT_FALSE(aangifte.AangifteTeksten.Tekst(4).IsLeeg()) << vlag;
     // The rest of the conversion happens in every case.
-    EXPECT_EQ(AangifteTeksten.Tekst(91), "") << vlag;
-    EXPECT_EQ(AangifteBedragen.Bedrag(308), 6000) << vlag;
-    EXPECT_EQ(AangifteRegels.Regel(4), "") << vlag;
+    EXPECT_EQ(aangifte.AangifteTeksten.Tekst(91), "") << vlag;
+    EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(308), 6000) << vlag;
+    EXPECT_EQ(aangifte.AangifteRegels.Regel(4), "") << vlag;
   }
 }
 

@@ -45,6 +45,10 @@ class ChecksDialoogTest : public ChecksTest {
  protected:
   void SetUp() override {
     ChecksTest::SetUp();
+    // The dialog is not handed a return yet: it checks the program's.
+    HuidigeAangifte = &ProgrammaAangifte();
+    Aangifte().Wis();
+    Aangifte().Berekening.BorRentedragend = false;
     BepaalSchermKlasse();
     hoofd = std::make_unique<TestHoofd>();
     hoofd->show();
@@ -68,7 +72,7 @@ class ChecksDialoogTest : public ChecksTest {
     SchoneAangifte();
     Antw(16, "w");
     Bedrag(408, 60000);
-    BerekenAangifte(ProgrammaAangifte());
+    BerekenAangifte(Aangifte());
   }
   static void Esc() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -136,7 +140,7 @@ TEST_F(ChecksDialoogTest, OnASmallScreenEveryButtonFits) {
   hoofd = std::make_unique<KleinHoofd>();
   hoofd->show();
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
     SCOPED_TRACE(modus);
     Open(modus, [&](TdlgSchLetOp& d) {
@@ -157,7 +161,7 @@ TEST_F(ChecksDialoogTest, OnASmallScreenEveryButtonFits) {
 
 TEST_F(ChecksDialoogTest, SendingACleanReturnWithOk) {
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   const int uitslag = Open(LetOpVerzenden, [&](TdlgSchLetOp& d) {
     EXPECT_TRUE(d.bbOk->isEnabled());
     // One message: the total line, severity 2, no link.
@@ -206,7 +210,7 @@ TEST_F(ChecksDialoogTest, ALinkGoesToItsPageAndStopsThePrint) {
   SchoneAangifte();
   Tekst(63, "");
   Tekst(65, "");
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   bool gesloten = false;
   const int uitslag = Open(LetOpAfdrukken, [&](TdlgSchLetOp& d) {
     ASSERT_GE(d.VynCheckList1->Aantal(), 1);
@@ -252,7 +256,7 @@ TEST_F(ChecksDialoogTest, PrintingPutsTheDateFirst) {
 
 TEST_F(ChecksDialoogTest, TheHeightFollowsTheMessages) {
   SchoneAangifte();
-  BerekenAangifte(ProgrammaAangifte());
+  BerekenAangifte(Aangifte());
   Open(LetOpTonen, [&](TdlgSchLetOp& d) {
     const int buiten = d.height() - d.VynCheckList1->viewport()->height();
     EXPECT_EQ(d.height(), d.VynCheckList1->TotaleHoogte() + buiten);

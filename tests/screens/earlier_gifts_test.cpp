@@ -42,8 +42,7 @@ void Zet(TAangifte& aangifte, int slot, const std::string& omschrijving, const s
 // The screen as the main form's current page; dialogs answered by `handelaar`.
 class HistorieTest : public ::testing::Test {
  protected:
-  // The program's return: the computation works on it.
-  TAangifte& aangifte = ProgrammaAangifte();
+  TAangifte aangifte;
   void SetUp() override {
     BepaalSchermKlasse();
     aangifte.Wis();
@@ -63,7 +62,6 @@ class HistorieTest : public ::testing::Test {
     scherm->Destroy();
     delete scherm;
     hoofd.reset();
-    aangifte.Wis();
   }
   // Opens the dialog from the list's line and lets `doe` act on it.
   void Bewerk(int regel, std::function<void(THistorieDlg&)> doe) {

@@ -49,13 +49,11 @@ class Navigatie : public TPaginaNavigatie {
 
 class GiftScreen : public ::testing::Test {
  protected:
-  // The program's return: the computation works on it.
-  TAangifte& aangifte = ProgrammaAangifte();
+  TAangifte aangifte;
   // The main window's listening: a change of the return marks it changed and runs the cycle.
   TWijzigingsMelding melding{aangifte};
   void SetUp() override {
     BepaalSchermKlasse();
-    MaakAangifteBlokken();
     aangifte.Wis();
     OVGekozen = ABGekozen = false;
     aangifte.AangifteTeksten.Tekst(4) = "01062021";
@@ -74,7 +72,6 @@ class GiftScreen : public ::testing::Test {
     nav.VernietigSubForms();
     ActieveNavigatie = nullptr;
     VarList().Leegmaken();
-    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
   static void Verwerk() {

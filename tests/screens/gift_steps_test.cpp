@@ -16,16 +16,13 @@ namespace {
 
 class GiftSteps : public ::testing::Test {
  protected:
-  // The program's return: the computation works on it.
-  TAangifte& aangifte = ProgrammaAangifte();
+  TAangifte aangifte;
   void SetUp() override {
-    MaakAangifteBlokken();
     aangifte.Wis();
     OVGekozen = ABGekozen = false;
     Tekst(4) = "01062021";
   }
   void TearDown() override {
-    aangifte.Wis();
     OVGekozen = ABGekozen = false;
   }
   TShortStringRef Tekst(int k) { return aangifte.AangifteTeksten.Tekst(k); }

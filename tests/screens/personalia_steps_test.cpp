@@ -25,14 +25,11 @@ using test::TempDir;
 
 class PersonaliaStappen : public ::testing::Test {
  protected:
-  // The program's return: the computation works on it.
-  TAangifte& aangifte = ProgrammaAangifte();
+  TAangifte aangifte;
   void SetUp() override {
-    MaakAangifteBlokken();
     aangifte.Wis();
     HuidigBelastingkantoor = 0;
   }
-  void TearDown() override { GeefAangifteBlokkenVrij(); }
   TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
 };
 
@@ -234,6 +231,10 @@ TEST_F(PersonaliaStappen, TheFixedTableOfContents) {
 class PersonaliaBestand : public PersonaliaStappen {
  protected:
   std::string Naam(const std::string& n) const { return map_.file(n); }
+  bool Schrijf(const std::string& n) {
+    std::string fout;
+    return SchrijfPersonalia(aangifte, Naam(n), fout);
+  }
   TempDir map_;
 };
 
@@ -241,7 +242,7 @@ TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
   T(23) = "15081990";
   T(4) = "01062021";
   aangifte.AangifteBedragen.Bedrag(192) = Belastingkantoren()[4].Nummer;
-  ASSERT_TRUE(SchrijfPersonalia(Naam("r1")));
+  ASSERT_TRUE(Schrijf("r1"));
   aangifte.Wis();
   LeesPersonalia(Naam("r1"), aangifte);
   EXPECT_EQ(T(23).Waarde(), "15081990");
@@ -253,7 +254,7 @@ TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
   // No office, or one the table does not know: none.
   for (std::int32_t nummer : {0, -5, 987654}) {
     aangifte.AangifteBedragen.Bedrag(192) = nummer;
-    ASSERT_TRUE(SchrijfPersonalia(Naam("r2")));
+    ASSERT_TRUE(Schrijf("r2"));
     HuidigBelastingkantoor = 7;
     LeesPersonalia(Naam("r2"), aangifte);
     EXPECT_EQ(HuidigBelastingkantoor, 0) << nummer;
@@ -271,7 +272,7 @@ TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
                                          " is geen goed aangiftebestand: tekst 1 is beschadigd (langer dan 40 tekens).");
   }
   EXPECT_THROW(LeesPersonalia(Naam("bestaat-niet"), aangifte), EOpenFout);
-  EXPECT_FALSE(SchrijfPersonalia(Naam("geen-map/x")));
+  EXPECT_FALSE(Schrijf("geen-map/x"));
 }
 
 // The copy buttons.

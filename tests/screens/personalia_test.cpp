@@ -12,6 +12,7 @@
 
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
+#include "app/return/return_file.h"
 #include "app/screens/change_announcement.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -61,8 +62,9 @@ void Verwerk() {
 
 class PersonaliaScherm : public ::testing::Test {
  protected:
-  // The main window's listening to the program's return: a change marks it changed.
-  TWijzigingsMelding melding{ProgrammaAangifte()};
+  TAangifte aangifte;
+  // The main window's listening to its return: a change marks it changed.
+  TWijzigingsMelding melding{aangifte};
   void SetUp() override {
     BepaalSchermKlasse();
     ZetJaarTeksten("2020", "2021", "2022", "2019");
@@ -73,7 +75,7 @@ class PersonaliaScherm : public ::testing::Test {
     host.setPalette(stijl->standardPalette());
     host.resize(700, 520);
     ActieveNavigatie = &nav;
-    nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
+    nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
     ASSERT_TRUE(nav.GaNaarSubForm("Personalia", "", 0));
     sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
     nav.hoofd.sf = sf;
@@ -89,7 +91,7 @@ class PersonaliaScherm : public ::testing::Test {
     HuidigBestand.clear();
     GegevensGewijzigd = false;
   }
-  TShortStringRef T(int k) { return AangifteTeksten.Tekst(k); }
+  TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
   // Types a text into a grid and leaves it with Enter.
   void Typ(const std::string& grid, const char* tekst) {
     TKolomGrid* g = sf->Grid(grid);
@@ -272,7 +274,7 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
 TEST_F(PersonaliaScherm, ContactLabelsFollowTheCorrespondenceAnswer) {
   NaarPagina(pgContactpersoon);
   Typ("kgAanslagNaarOntv", "n");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(1).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(1).Waarde(), "n");
   EXPECT_TRUE(sf->LabelVan("kgCorrStraat")->isEnabled());
   Typ("kgAanslagNaarOntv", "j");
   EXPECT_FALSE(sf->LabelVan("kgCorrStraat")->isEnabled());
@@ -283,8 +285,8 @@ TEST_F(PersonaliaScherm, ContactLabelsFollowTheCorrespondenceAnswer) {
 
 // Tab walks every field of a page from top to bottom, the copy buttons last.
 TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
-  AangifteTeksten.Tekst(23) = "15081990";
-  AangifteTeksten.Tekst(30) = "OVERIG";
+  aangifte.AangifteTeksten.Tekst(23) = "15081990";
+  aangifte.AangifteTeksten.Tekst(30) = "OVERIG";
   for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
     NaarPagina(p);
     std::vector<std::string> verwacht;
@@ -316,8 +318,8 @@ TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
 }
 
 TEST_F(PersonaliaScherm, EveryPageLiesWithinTheForm) {
-  AangifteTeksten.Tekst(23) = "15081990";
-  AangifteTeksten.Tekst(30) = "OVERIG";
+  aangifte.AangifteTeksten.Tekst(23) = "15081990";
+  aangifte.AangifteTeksten.Tekst(30) = "OVERIG";
   for (QSize maat : {QSize(700, 520), QSize(1024, 700)}) {
     host.resize(maat);
     sf->resize(maat);
@@ -345,29 +347,63 @@ TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   test::TempDir map;
   QWidget host;
   Nav nav;
+  auto aangiftePtr = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *aangiftePtr;
   ActieveNavigatie = &nav;
-  nav.RegistreerSubForm("Personalia", [] { return std::make_unique<TfPersonalia>(); }, &host);
+  nav.RegistreerSubForm("Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
 
-  MaakAangifteBlokken();
-  WisAangifte();
-  AangifteTeksten.Tekst(65) = "Jansen";
-  ASSERT_TRUE(SchrijfPersonalia(map.file("goed")));
-  WisAangifte();
+  aangifte.Wis();
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+  ASSERT_TRUE(SchrijfAangifte(aangifte, map.file("goed"), "").Gelukt());
+  aangifte.Wis();
   test::WriteFileBytes(map.file("kort.D21I"), "abc");
 
   HuidigBestand = map.file("goed");
   nav.CreateSubForm("Personalia");
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
   EXPECT_EQ(nav.gesloten, 0);
   nav.VernietigSubForms();
 
-  AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
   HuidigBestand = map.file("kort");
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(nav.gesloten, 1);
   EXPECT_EQ(HuidigBestand, "");
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
   nav.VernietigSubForms();
+  ActieveNavigatie = nullptr;
+  HuidigForm = nullptr;
+}
+
+// The screen saves the return it shows, not another one, and its personal data
+// go with it.
+TEST(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
+  test::ScopedFakePresenter meldingen;
+  test::TempDir map;
+  QWidget host;
+  Nav nav;
+  auto aangiftePtr = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *aangiftePtr;
+  ActieveNavigatie = &nav;
+  nav.RegistreerSubForm("Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
+  nav.CreateSubForm("Personalia");
+  auto* sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
+  ASSERT_NE(sf, nullptr);
+
+  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+  HuidigBestand = map.file("opgeslagen");
+  ASSERT_TRUE(sf->SchrijfData()) << sf->SchrijfFout;
+  auto gelezen = std::make_unique<TAangifte>();
+  ASSERT_TRUE(LeesAangifte(*gelezen, HuidigBestand, "", true).Gelukt());
+  EXPECT_EQ(gelezen->AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+
+  HuidigBestand = map.file("geen-map/x");
+  EXPECT_FALSE(sf->SchrijfData());
+  EXPECT_FALSE(sf->SchrijfFout.empty());
+
+  nav.VernietigSubForms();
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
+  HuidigBestand.clear();
   ActieveNavigatie = nullptr;
   HuidigForm = nullptr;
 }

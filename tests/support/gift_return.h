@@ -1,14 +1,14 @@
 #pragma once
 // Returns for the gift-tax message: the plain money gift of one recipient, and a
 // full return with every kind of gift, for tests and the benchmark. Each fills the
-// return it is given, the program's when none is.
+// return it is given.
 #include "app/return/aangifte.h"
 #include "app/return/valuation.h"
 
 namespace vyn::test {
 
 // Recipient 123456782 (born 01-01-1990), donor 111222333, a gift of 25000 in money on 01-06-2021.
-inline void VulR1(TAangifte& aangifte = ProgrammaAangifte()) {
+inline void VulR1(TAangifte& aangifte) {
   aangifte.Wis();
   aangifte.Berekening.BorRentedragend = false;
   auto& t = aangifte.AangifteTeksten;
@@ -31,7 +31,7 @@ inline void VulR1(TAangifte& aangifte = ProgrammaAangifte()) {
 }
 
 // Real estate in Utrecht on top of R1.
-inline void VulOnroerend(TAangifte& aangifte = ProgrammaAangifte()) {
+inline void VulOnroerend(TAangifte& aangifte) {
   aangifte.AangifteBedragen.Bedrag(288) = 300000;
   aangifte.AangifteBedragen.Bedrag(284) = 280000;
   aangifte.AangifteAntwoorden.Antwoord(21) = "w";
@@ -48,7 +48,7 @@ inline void VulOnroerend(TAangifte& aangifte = ProgrammaAangifte()) {
 
 // Every kind of gift, business relief with a provided building, exemption code "r",
 // a correspondence address, a contact person and a trust.
-inline void VulVolledig(TAangifte& aangifte = ProgrammaAangifte()) {
+inline void VulVolledig(TAangifte& aangifte) {
   VulR1(aangifte);
   VulOnroerend(aangifte);
   auto& t = aangifte.AangifteTeksten;
