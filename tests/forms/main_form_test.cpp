@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include "forms/forms_fixture.h"
@@ -10,6 +12,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
+#include "tools/binding/messages.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/palette.h"
 #include "tools/core/errors.h"
@@ -234,6 +237,42 @@ TEST_F(HoofdFormTest, Versiecontrole) {
     Maak();
     EXPECT_TRUE(melding_->getoond.empty()) << v;
     form_->Destroy();
+    form_.reset();
+  }
+}
+
+// What the next start (or another program) finds on disk: the run is marked
+// as not ended cleanly once the window stands, painted or not, and later
+// settings are not held back.
+TEST_F(HoofdFormTest, StartInstellingenOpSchijf) {
+  auto opSchijf = [] {
+    std::ifstream in(HaalLokaleIniNaam(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Geval {
+    const char* naam;
+    bool getekend;
+  };
+  for (const Geval& g : {Geval{"na de eerste tekening", true}, Geval{"nooit getekend", false}}) {
+    SCOPED_TRACE(g.naam);
+    std::remove(HaalLokaleIniNaam().c_str());
+    TestHoofdForm& f = Maak();
+    if (g.getekend) {
+      f.EersteKeerGetekend();
+      TBericht b{VM_MAAKSUBFORMS, 0, 0, 0};  // as the window delivers it after the paint
+      f.Bericht(b);
+    } else {
+      form_->Destroy();
+    }
+    const std::string bytes = opSchijf();
+    EXPECT_NE(bytes.find("Correct_afgesloten=0"), std::string::npos);
+    EXPECT_NE(bytes.find("Naam=Zidazeze zuzavurazizevar 2021"), std::string::npos);
+    EXPECT_NE(bytes.find("Kleur=C"), std::string::npos) << bytes;  // written late in the start
+    if (g.getekend) {
+      ZetLokaal("Kleur", "W");
+      EXPECT_NE(opSchijf().find("Kleur=W"), std::string::npos);
+      form_->Destroy();
+    }
     form_.reset();
   }
 }

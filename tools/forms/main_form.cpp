@@ -35,6 +35,12 @@ namespace {
 TIniUitstel* StartUitstel = nullptr;
 }  // namespace
 
+// Ends the start's hold on the settings: they go to disk now.
+void TVynHoofdForm::BewaarStartInstellingen() {
+  StartUitstel = nullptr;
+  startUitstel_.reset();
+}
+
 TVynHoofdForm* ActiefHoofdForm = nullptr;
 std::string HuidigBestand;
 std::string HuidigeMap;
@@ -95,6 +101,7 @@ TVynHoofdForm::TVynHoofdForm() {
 }
 
 TVynHoofdForm::~TVynHoofdForm() {
+  BewaarStartInstellingen();
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
   RSSLezer.reset();
@@ -110,6 +117,7 @@ void TVynHoofdForm::Create() {
 }
 
 void TVynHoofdForm::Destroy() {
+  BewaarStartInstellingen();
   if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
   // Waits for a running news fetch; its result is dropped.
@@ -162,19 +170,16 @@ void TVynHoofdForm::BouwVyn() {
     try {
       CreateIniBestanden();
       // The start writes some twenty settings; each save would go to disk on
-      // its own. They are saved twice: once VerwerkIniBestand has marked the
-      // run as not ended cleanly, and at the end of this block.
-      TIniUitstel uitstel(Inibestand()->FileName(), [](const std::string& bestand) {
+      // its own, and a save waits for the disk twice (file and folder). They
+      // are held and saved once, when the window has been painted for the
+      // first time (or at the end, if it never is).
+      startUitstel_ = std::make_unique<TIniUitstel>(Inibestand()->FileName(), [](const std::string& bestand) {
         try {
           MeldSchrijfFout(bestand);
         } catch (...) {
         }
       });
-      StartUitstel = &uitstel;
-      struct TLos {
-        TIniUitstel*& p;
-        ~TLos() { p = nullptr; }
-      } los{StartUitstel};
+      StartUitstel = startUitstel_.get();
       VerwerkIniBestand();
       if (ToepassingStopt()) return;
       HaalBestandsNamen();
@@ -218,9 +223,10 @@ void TVynHoofdForm::BouwVyn() {
 }
 
 void TVynHoofdForm::EersteKeerGetekend() {
-  if (restGepland_ || !Navigatie) return;
+  if (restGepland_) return;
   restGepland_ = true;
-  Navigatie->UitgesteldMaken = false;
+  if (Navigatie) Navigatie->UitgesteldMaken = false;
+  // Posted, so that the painted window reaches the screen first.
   if (IFormVenster* v = Venster()) v->PostBericht(TBericht{VM_MAAKSUBFORMS, 0, 0, 0});
 }
 
@@ -320,9 +326,8 @@ void TVynHoofdForm::VerwerkIniBestand() {
   });
   CorrectAfgesloten = ini.ReadBool(Toepassing, "Correct_afgesloten", true);
   VorigBestand = ini.ReadString(Toepassing, "Huidige_Bestand", "");
+  // Goes to disk with the start's other settings, right after the first paint.
   schrijfVeilig([&] { ini.WriteBool(Toepassing, "Correct_afgesloten", false); });
-  // On disk now, so that a crash from here on is seen at the next start.
-  if (StartUitstel) StartUitstel->BewaarNu();
   SetHelpBestand();
   KiesHuidigePrinter();
   std::string standaard;
@@ -685,6 +690,7 @@ void TVynHoofdForm::VerwerkWijziging() {
 
 void TVynHoofdForm::Bericht(TBericht& b) {
   if (b.Msg == VM_MAAKSUBFORMS) {
+    BewaarStartInstellingen();
     if (Navigatie) Navigatie->MaakSubFormsBericht(static_cast<int>(b.WParam));
     return;
   }

@@ -26,6 +26,7 @@ namespace vyn {
 
 class TVynHoofdForm;
 class TPaginaNavigatie;
+class TIniUitstel;
 
 // The one main form; null before its start-up and after its destruction.
 extern TVynHoofdForm* ActiefHoofdForm;
@@ -115,8 +116,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   void LogTijd(const std::string& tekst);
 
   // --- Virtual operations ---
-  // The window has been painted for the first time: the screens not made
-  // yet are made now, one per VM_MAAKSUBFORMS.
+  // The window has been painted for the first time: the start's settings are
+  // saved and the screens not made yet are made, one per VM_MAAKSUBFORMS.
   void EersteKeerGetekend();
   // A sub-form has just been made (the navigation's PasOpmaakToe).
   void NieuweSubForm(TVynSubForm& sf);
@@ -381,6 +382,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::string gewenstePrinter_;
   bool opmaakBekend_ = false;  // scheme and font applied at start-up
   bool restGepland_ = false;   // VM_MAAKSUBFORMS posted for the screens not made yet
+  std::unique_ptr<TIniUitstel> startUitstel_;  // the start's settings saves, held until the first paint
+  void BewaarStartInstellingen();
 };
 
 }  // namespace vyn
