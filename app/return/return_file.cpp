@@ -301,12 +301,16 @@ TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, co
   return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
 }
 
+bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive, std::string& fout) {
+  return SchrijfBeeld(aangifte, Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
+}
+
 bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar) {
   return LeesAangifte(ProgrammaAangifte(), naam, drive, ditJaar).Gelukt();
 }
 
 bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
-  return SchrijfBeeld(ProgrammaAangifte(), Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
+  return SchrijfAangifte(ProgrammaAangifte(), naam, drive, fout);
 }
 
 bool SchrijfAangifte(const std::string& naam, const std::string& drive) {

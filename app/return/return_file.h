@@ -34,6 +34,8 @@ TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::
 // Writes the return to <drive:>naam.D21I, replacing an existing file only once
 // the new one is complete on disk. On failure an existing file is left intact.
 TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive);
+// The same; on failure fout holds the system's reason alone.
+bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive, std::string& fout);
 
 // The same on the program's return, for code not yet handed one.
 bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar);

@@ -375,14 +375,17 @@ void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangi
 
 // ---------------------------------------------------------------- slots
 
-void TfPersonalia::NaCreate() {
-  MaakAangifteBlokken();
-  WisAangifte();
+void TfPersonalia::NaCreate() { aangifte_.Wis(); }
+
+void TfPersonalia::VoorDestroy() {
+  // What the screen held goes with it.
+  aangifte_.VermogensGroepen.Wis();
+  aangifte_.EerdereSchenkingen.Wis();
+  aangifte_.AangifteTeksten.Wis();
+  aangifte_.AangifteRegels.Wis();
 }
 
-void TfPersonalia::VoorDestroy() { GeefAangifteBlokkenVrij(); }
-
-void TfPersonalia::ResetGegevens() { WisAangifte(); }
+void TfPersonalia::ResetGegevens() { aangifte_.Wis(); }
 
 void TfPersonalia::Koppelen() {
   // The topic of the page or screen before: the cycle that follows empties it.
@@ -474,6 +477,6 @@ void TfPersonalia::NaPaginaBijwerken() {
 
 void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand, aangifte_); }
 
-bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(HuidigBestand, SchrijfFout); }
+bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(aangifte_, HuidigBestand, SchrijfFout); }
 
 }  // namespace vyn

@@ -163,6 +163,10 @@ bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(best
 
 bool SchrijfPersonalia(const std::string& bestand, std::string& fout) { return SchrijfAangifte(bestand, "", fout); }
 
+bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {
+  return SchrijfAangifte(aangifte, bestand, "", fout);
+}
+
 bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
