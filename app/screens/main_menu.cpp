@@ -456,7 +456,9 @@ void TfSchMain::mAfdrukinstellingenClick() {
 void TfSchMain::mPrintenClick() {
   if (!InvoerAfgerond(*this) || !VraagOpslaan()) return;
   QPointer<TAfdrukDlg> dlg;
-  Dialogen().DoeModaleDialoogMetParameter(dlgdetail::Variabele(dlg), [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg),
+      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
 }
 
 void TfSchMain::mPrintScreenClick() { AfdrukScherm(); }

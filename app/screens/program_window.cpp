@@ -296,7 +296,9 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
   BouwHoofdMenu();
   SchenkingHoofdVenster().ToonAfdrukDialoog = [this] {
     QPointer<TAfdrukDlg> dialoog;
-    Dialogen().DoeModaleDialoogMetParameter(dlgdetail::Variabele(dialoog), [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
+    Dialogen().DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(dialoog),
+        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
   };
 }
 
