@@ -76,7 +76,8 @@ class GuiTest : public ::testing::Test {
   // The same for a main window made by the test (one that sees another screen),
   // handed the return with AangifteVoorVenster().
   TfSchMain& Maak(std::unique_ptr<TfSchMain> venster);
-  // Gives up `aangifte` for the test's main window to own; once only.
+  // Gives up `aangifte` for the test's first main window to own; later: none, and
+  // the window makes a return of its own.
   std::unique_ptr<TAangifte> AangifteVoorVenster();
   // Closes the main window as the user does; true when it closed.
   bool Sluit();
@@ -129,8 +130,8 @@ class GuiTest : public ::testing::Test {
   // Installs the Qt file chooser as the program does (tests without it see every choice cancelled).
   void MetBestandKiezer();
 
-  // The return of the test's main window: the test's own until Maak() hands it over, the
-  // window's after; it goes with the window.
+  // The return of the test's first main window: the test's own until Maak() hands it over,
+  // the window's after; it goes with that window.
   std::unique_ptr<TAangifte> eigenAangifte_ = std::make_unique<TAangifte>();
   TAangifte& aangifte = *eigenAangifte_;
   ScopedFakePresenter meldingen;
@@ -148,6 +149,7 @@ class GuiTest : public ::testing::Test {
   static inline QPointer<QWidget> actiefHoofd_;
   struct TAntwoord;
   std::vector<std::shared_ptr<TAntwoord>> antwoorden_;
+  bool eerderGemaakt_ = false;
 };
 
 }  // namespace vyn::test
