@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   vyn::InstalleerZendaalDialogen();  // before the menus are built: they switch their items on
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
-  auto hoofd = vyn::MaakForm<vyn::TfSchMain>(nullptr, vyn::ProgrammaSchermen(vyn::ProgrammaAangifte()));
+  // The window makes the return it shows and hands it to its screens.
+  auto hoofd = vyn::MaakForm<vyn::TfSchMain>(nullptr, vyn::ProgrammaSchermen);
   hoofdVenster = hoofd.get();
   hoofd->show();
   const int uitkomst = app.exec();

@@ -159,7 +159,7 @@ struct THoofdVenster {
     HuidigBestand.clear();
     ZendaalModuleDienst().Zet(std::make_shared<GeenZendaal>());
     ProgrammaVersieTekst = "1.6.1";
-    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen(ProgrammaAangifte()));
+    hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
     hoofd->Create();
     hoofd->resize(1024, 700);
     hoofd->show();
@@ -195,7 +195,6 @@ struct THoofdVenster {
       hoofd->Destroy();
       hoofd.reset();
     }
-    WisAangifte();
     HuidigBestand.clear();
     ZendaalModuleDienst().Zet(nullptr);
     std::remove(HaalLokaleIniNaam().c_str());

@@ -24,7 +24,9 @@ std::string LetOpHint(int ernst) {
 }
 
 void TLetOpDialoogKern::Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte) {
-  Initialiseer(ProgrammaAangifte(), parameter, vandaag, lijstBreedte);
+  if (!parameter) throw std::logic_error("Geen parameter meegegeven");
+  if (!parameter->Aangifte) throw std::logic_error("Geen aangifte meegegeven");
+  Initialiseer(*parameter->Aangifte, parameter, vandaag, lijstBreedte);
 }
 
 void TLetOpDialoogKern::Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,

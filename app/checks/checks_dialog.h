@@ -13,6 +13,8 @@ namespace vyn {
 // The start parameter of the checks dialog; the dialog cannot run without one.
 struct TLetOpParameter {
   int Modus = LetOpTonen;
+  // The return the checks run over: the opener's.
+  TAangifte* Aangifte = nullptr;
 };
 
 struct TLetOpKnop {
@@ -42,7 +44,8 @@ class TLetOpDialoogKern {
   // return, sets the buttons for the mode and LetOpAfbreken. lijstBreedte places bbTerug in mode 1.
   void Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,
                     int lijstBreedte);
-  // The same over the program's return, for the dialog that is not yet handed one.
+  // The same over the parameter's return; a parameter without one is a programming error
+  // as well: std::logic_error "Geen aangifte meegegeven".
   void Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte);
 
   int Modus() const { return modus_; }

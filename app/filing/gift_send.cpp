@@ -9,10 +9,6 @@
 
 namespace vyn::filing {
 
-bool TXbrl_Schenking::MaakVerzendbestand(std::vector<std::string>* meldingen) {
-  return MaakVerzendbestand(ProgrammaAangifte(), meldingen);
-}
-
 bool TXbrl_Schenking::MaakVerzendbestand(TAangifte& aangifte, std::vector<std::string>* meldingen) {
   std::vector<std::string> bouwMeldingen;
   bool ok = false;

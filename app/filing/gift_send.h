@@ -22,8 +22,6 @@ class TXbrl_Schenking {
   // then the return's counter is raised. The builder's messages (and a build exception's
   // text) are appended to meldingen.
   bool MaakVerzendbestand(TAangifte& aangifte, std::vector<std::string>* meldingen);
-  // The same for the program's return, for the send command that is not yet handed one.
-  bool MaakVerzendbestand(std::vector<std::string>* meldingen);
 
   // The open return's file name without folder (the main window's document name).
   std::string Bestandsnaam;

@@ -48,7 +48,7 @@ TVynSpeedButton* Knop(QWidget* ouder, const char* tekst, const char* hint, const
 
 }  // namespace
 
-TAfdrukDlg::TAfdrukDlg(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+TAfdrukDlg::TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte) : TVynDlgForm(eigenaar), aangifte_(aangifte) {
   setObjectName("AfdrukDlg");
   setWindowTitle("Markeer af te drukken onderdelen");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

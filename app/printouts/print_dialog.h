@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "app/return/aangifte.h"
 #include "tools/forms/dialog_form.h"
 
 class QCheckBox;
@@ -57,7 +58,8 @@ inline const std::string InstellingenFormulier = "aangiftebiljet";
 class TAfdrukDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit TAfdrukDlg(QWidget* eigenaar);
+  // The parts are printed from `aangifte`.
+  explicit TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte = ProgrammaAangifte());
   ~TAfdrukDlg() override;
 
   // --- Hooks the program fills ---
@@ -119,6 +121,7 @@ class TAfdrukDlg : public TVynDlgForm {
   std::string HaalTekstMap() const;
   std::string HaalNaam() const;
 
+  TAangifte& aangifte_;
   bool bewaardGewijzigd_ = false;
   bool printBezig_ = false;
   // The output of the run's parts: RTF into a temporary file, or PDF beside the return.

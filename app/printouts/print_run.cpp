@@ -156,7 +156,7 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
       // A checks dialog that could not start stops the print as well.
       LetOpAfbreken = true;
       if (MaakLetOpDialoog) {
-        TLetOpParameter parameter{LetOpAfdrukken};
+        TLetOpParameter parameter{LetOpAfdrukken, &aangifte_};
         DoeModaleDialoogMetParameter(
             {[this]() -> TVynDlgForm* { return letOp_.data(); }, [this](TVynDlgForm* d) { letOp_ = d; }},
             MaakLetOpDialoog, &parameter);
@@ -165,16 +165,16 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
       }
       if (LetOpAfbreken) return;
       ProduceerOnderdeel(
-          naarPdf, [](TAfdrukTaak& taak) { DrukAangifte(ProgrammaAangifte(), taak); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
+          naarPdf, [this](TAfdrukTaak& taak) { DrukAangifte(aangifte_, taak); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
     }
     if (cbBerekening->isChecked()) {
       const bool aids = cbRekenhulpenOV->isChecked();
       ProduceerOnderdeel(
-          naarPdf, [aids](TAfdrukTaak& taak) { DrukBerekening(ProgrammaAangifte(), taak, aids); }, " Berekening.pdf", "Berekening", true);
+          naarPdf, [this, aids](TAfdrukTaak& taak) { DrukBerekening(aangifte_, taak, aids); }, " Berekening.pdf", "Berekening", true);
     }
     if (cbHistorie->isChecked())
       ProduceerOnderdeel(
-          naarPdf, [](TAfdrukTaak& taak) { DrukHistorie(ProgrammaAangifte(), taak); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
+          naarPdf, [this](TAfdrukTaak& taak) { DrukHistorie(aangifte_, taak); }, " Eerdere Schenkingen.pdf", "Eerdere schenkingen", false);
   } catch (const EPrinter& e) {
     // The printer failed: the run ends here.
     ToonMelding(e.what(), TMsgDlgType::mtError, mbOK, e.HelpContext);

@@ -249,10 +249,6 @@ void KopieerKantoorgegevens(TAangifteTeksten& t, bool pa, bool aangever) {
   }
 }
 
-void KopieerKantoorgegevens(bool pa, bool aangever) {
-  KopieerKantoorgegevens(ProgrammaAangifte().AangifteTeksten, pa, aangever);
-}
-
 bool BeconNummerOk(const std::string& tekst) {
   const std::string t = tekst.substr(0, 40);
   if (t.size() != 6) return false;

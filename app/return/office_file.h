@@ -89,8 +89,6 @@ class TAangifteTeksten;
 // Copies the office data into the return's texts: the filer's name and institution,
 // or the correspondence contact (with "p/a " before the street when asked).
 void KopieerKantoorgegevens(TAangifteTeksten& teksten, bool pa, bool aangever);
-// The same on the program's return, for the screens not yet handed one.
-void KopieerKantoorgegevens(bool pa, bool aangever);
 
 // Six digits, at least 100000, whose last digit is the weighted check digit.
 bool BeconNummerOk(const std::string& tekst);

@@ -310,7 +310,7 @@ bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaa
 }
 
 bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
-  return SchrijfBeeld(ProgrammaAangifte(), Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
+  return SchrijfAangifte(ProgrammaAangifte(), naam, drive, fout);
 }
 
 bool SchrijfAangifte(const std::string& naam, const std::string& drive) {

@@ -238,11 +238,11 @@ void TConvertDlg::bStartClick() {
 bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code) {
   code = 0;
   aangifte_.Wis();
-  if (!LeesAangifte(bron, "", false)) {
+  if (!LeesAangifte(aangifte_, bron, "", false)) {
     code = -1;
     return false;
   }
-  if (!SchrijfAangifte(doel, "")) {
+  if (!SchrijfAangifte(aangifte_, doel, "")) {
     code = -2;
     return false;
   }

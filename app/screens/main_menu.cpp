@@ -430,7 +430,7 @@ void TfSchMain::mOpslaanAlsClick() {
 
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first.
-  Converteren(aangifte_);
+  Converteren(Aangifte());
 }
 
 void TfSchMain::mPrinterinstellingenClick() {
@@ -456,7 +456,9 @@ void TfSchMain::mAfdrukinstellingenClick() {
 void TfSchMain::mPrintenClick() {
   if (!InvoerAfgerond(*this) || !VraagOpslaan()) return;
   QPointer<TAfdrukDlg> dlg;
-  Dialogen().DoeModaleDialoog(dlg);
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg),
+      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
 }
 
 void TfSchMain::mPrintScreenClick() { AfdrukScherm(); }
@@ -539,7 +541,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
       return;
     }
     LetOpMagVerzenden = true;
-    TLetOpParameter parameter{LetOpVerzenden};
+    TLetOpParameter parameter{LetOpVerzenden, &Aangifte()};
     QPointer<TdlgSchLetOp> letOp;
     Dialogen().DoeModaleDialoogMetParameter(letOp, &parameter);
     if (LetOpAfbreken || !LetOpMagVerzenden) return;
@@ -547,7 +549,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
     bericht.Bestandsnaam = HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
-    if (!bericht.MaakVerzendbestand(&meldingen)) {
+    if (!bericht.MaakVerzendbestand(Aangifte(), &meldingen)) {
       std::string tekst = "Fout bij aanmaken verzendbestand: \r\n";
       for (std::size_t i = 0; i < meldingen.size(); ++i) tekst += (i ? "\r\n" : "") + meldingen[i];
       throw EVynFouten(tekst);
@@ -705,9 +707,9 @@ void TfSchMain::mVersieClick() {
 
 void TfSchMain::sbWaarschuwingenClick() {
   if (!InvoerAfgerond(*this)) return;
-  BerekenAangifte(aangifte_);
+  BerekenAangifte(Aangifte());
   if (!VraagOpslaan()) return;
-  TLetOpParameter parameter{LetOpTonen};
+  TLetOpParameter parameter{LetOpTonen, &Aangifte()};
   QPointer<TdlgSchLetOp> dlg;
   Dialogen().DoeModaleDialoogMetParameter(dlg, &parameter);
 }

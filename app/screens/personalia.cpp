@@ -377,8 +377,8 @@ void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangi
 
 void TfPersonalia::NaCreate() { aangifte_.Wis(); }
 
-// The personal data go with the screen.
 void TfPersonalia::VoorDestroy() {
+  // What the screen held goes with it.
   aangifte_.VermogensGroepen.Wis();
   aangifte_.EerdereSchenkingen.Wis();
   aangifte_.AangifteTeksten.Wis();

@@ -90,7 +90,7 @@ void LeesPersonalia(const std::string& bestand, TAangifte& aangifte = ProgrammaA
 bool SchrijfPersonalia(const std::string& bestand);
 // The same; on failure fout says why.
 bool SchrijfPersonalia(const std::string& bestand, std::string& fout);
-// Writes this return to <bestand>.D21I; on failure fout says why.
+// Writes `aangifte` to <bestand>.D21I; on failure fout says why.
 bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout);
 
 // The two copy buttons: reads the office data and copies them into the

@@ -126,11 +126,11 @@ class TTabSetUitlijning : public QObject {
 
 }  // namespace
 
-TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte)
+TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique_ptr<TAangifte> aangifte)
     : TVynHoofdVenster(ouder),
-      aangifte_(aangifte),
-      wijzigingen_(std::make_unique<TWijzigingsMelding>(aangifte)),
-      schermen_(std::move(schermen)) {
+      aangifte_(aangifte ? std::move(aangifte) : std::make_unique<TAangifte>()),
+      wijzigingen_(std::make_unique<TWijzigingsMelding>(*aangifte_)),
+      schermen_(schermen ? schermen(*aangifte_) : std::vector<TSchermRegistratie>{}) {
   setObjectName("fSchMain");
 
   // The screen buttons; one of them is down.
@@ -297,7 +297,9 @@ TfSchMain::TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, T
   BouwHoofdMenu();
   SchenkingHoofdVenster().ToonAfdrukDialoog = [this] {
     QPointer<TAfdrukDlg> dialoog;
-    Dialogen().DoeModaleDialoog(dialoog);
+    Dialogen().DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(dialoog),
+        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
   };
 }
 
@@ -371,7 +373,7 @@ void TfSchMain::GeefProductenlijst(std::string& lijst) {
 void TfSchMain::VulCaption() {
   TVynHoofdVenster::VulCaption();
   std::string titel = "Brevito Ternosa2021 " + std::string(kProgrammaTitel) + " " + ProgrammaVersieTekst + "   " +
-                      NaamSchenker(aangifte_.AangifteTeksten) + "   ";
+                      NaamSchenker(aangifte_->AangifteTeksten) + "   ";
   if (HuidigBestand.empty()) {
     titel += "(naamloos)";
   } else {

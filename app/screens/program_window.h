@@ -34,10 +34,12 @@ class TVynAlmanak;
 class TfSchMain : public TVynHoofdVenster {
   Q_OBJECT
  public:
-  // The window shows `aangifte`: its screens and dialogs work on it, and a change to it
-  // marks the document changed and runs the update cycle.
-  // `schermen` are its page forms (the program's own: ProgrammaSchermen(aangifte)).
-  TfSchMain(QWidget* ouder, std::vector<TSchermRegistratie> schermen, TAangifte& aangifte = ProgrammaAangifte());
+  // Makes the page forms that work on the window's return (the program's own: ProgrammaSchermen).
+  using TSchermenMaker = std::function<std::vector<TSchermRegistratie>(TAangifte& aangifte)>;
+
+  // The window owns `aangifte` (none: a new, empty one): its screens and dialogs
+  // work on it, and a change to it marks the document changed and runs the update cycle.
+  TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique_ptr<TAangifte> aangifte = nullptr);
   ~TfSchMain() override;
 
   // --- Components the framework and the commands use ---
@@ -63,7 +65,7 @@ class TfSchMain : public TVynHoofdVenster {
   QAction* OnlineUpdatecheck1 = nullptr;    // "Online updatecheck..."
 
   // --- Fields ---
-  TAangifte& Aangifte() const { return aangifte_; }
+  TAangifte& Aangifte() const { return *aangifte_; }
   bool ZendaalGeactiveerd = false;
   bool VerzendenToegestaan = true;
   std::string TekstenMap;
@@ -193,7 +195,8 @@ class TfSchMain : public TVynHoofdVenster {
   static QToolButton* Knop(QWidget* ouder, const char* naam, const char* tekst, const char* hint);
   // A rounded graphic button sized to its caption; `groep` 0 for a plain one.
   static TSpecBtn* SpecKnop(QWidget* ouder, const char* naam, const char* tekst, const char* hint, int groep);
-  TAangifte& aangifte_;
+  // Outlives the page forms and the change announcement, which are made after it.
+  const std::unique_ptr<TAangifte> aangifte_;
   std::unique_ptr<TWijzigingsMelding> wijzigingen_;
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;

@@ -24,10 +24,7 @@ namespace {
 
 class RekenToets : public test::GuiTest {
  protected:
-  ~RekenToets() override {
-    aangifte.Wis();
-    OVGekozen = ABGekozen = false;
-  }
+  ~RekenToets() override { OVGekozen = ABGekozen = false; }
   // The gift overview with 100.000 in money, the money cell in front.
   void NaarGeld() {
     Maak();

@@ -59,16 +59,14 @@ class Conversie : public test::GuiTest {
     fs::create_directories(map.path() / "2020");
     fs::create_directories(map.path() / "2021");
   }
-  ~Conversie() override {
-    HuidigBestand.clear();
-    aangifte.OvernemenVorigeSchenking = false;
-    aangifte.Wis();
-  }
+  ~Conversie() override { HuidigBestand.clear(); }
   ConversieHoofd& MaakHoofd() {
-    auto h = std::make_unique<ConversieHoofd>(
-        nullptr, std::vector<TSchermRegistratie>{{"Personalia", [] {
-                   return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger", "Schenker"});
-                 }}});
+    // A window of its own each time, with a return of its own.
+    auto h = std::make_unique<ConversieHoofd>(nullptr, [](TAangifte&) {
+      return std::vector<TSchermRegistratie>{{"Personalia", [] {
+        return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger", "Schenker"});
+      }}};
+    });
     ConversieHoofd* p = h.get();
     hoofd = std::move(h);
     hoofd->Create();
@@ -98,7 +96,7 @@ class Conversie : public test::GuiTest {
       getoond = true;
       doe(*dlg);
     });
-    Converteren(aangifte);
+    Converteren(hoofd->Aangifte());
     test::Verwerk();
     EXPECT_TRUE(getoond);
   }
@@ -163,8 +161,8 @@ TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTa
 TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   ConversieHoofd& h = MaakHoofd();
   VorigJaarBestand("2020/piet.S20S");
-  aangifte.AangifteTeksten.Tekst(65) = "Open aangifte";
-  ASSERT_TRUE(SchrijfAangifte(M("2021/piet"), ""));
+  h.Aangifte().AangifteTeksten.Tekst(65) = "Open aangifte";
+  ASSERT_TRUE(SchrijfAangifte(h.Aangifte(), M("2021/piet"), "").Gelukt());
   const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
   HuidigBestand = M("2021/Jansen");
   meldingen->antwoorden = {mrNo};
@@ -193,7 +191,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
   EXPECT_EQ(h.gereset, 0);
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65), "Open aangifte");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(65), "Open aangifte");
   EXPECT_EQ(HuidigBestand, M("2021/Jansen"));
   EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
   EXPECT_TRUE(h.geopend.empty());
@@ -222,9 +220,9 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
     EXPECT_EQ(h.gereset, 1);
     ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
     EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), M("2020") + "/");
-    aangifte.Wis();
-    ASSERT_TRUE(LeesAangifte(M("2021/piet"), "", true));
-    const TEerdereSchenkingRef r1 = aangifte.EerdereSchenkingen.Record(1);
+    h.Aangifte().Wis();
+    ASSERT_TRUE(LeesAangifte(h.Aangifte(), M("2021/piet"), "", true).Gelukt());
+    const TEerdereSchenkingRef r1 = h.Aangifte().EerdereSchenkingen.Record(1);
     if (handhaven) {
       EXPECT_EQ(r1.Waarde(), 1000);
     } else {
@@ -268,7 +266,7 @@ TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
   h.opslaanAntwoord = false;
   bool getoond = false;
   test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
-  Converteren(aangifte);
+  Converteren(h.Aangifte());
   EXPECT_FALSE(getoond);
   EXPECT_EQ(h.gevraagd, 1);
 }

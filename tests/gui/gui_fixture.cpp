@@ -123,13 +123,18 @@ std::string GuiTest::LeesInstelling(const std::string& sleutel, const std::strin
   return ini.ReadString(sectie, sleutel, "");
 }
 
-TfSchMain& GuiTest::Maak() { return Maak(ProgrammaSchermen(aangifte)); }
+std::unique_ptr<TAangifte> GuiTest::AangifteVoorVenster() { return std::move(eigenAangifte_); }
+
+TfSchMain& GuiTest::Maak() { return Maak(std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen, AangifteVoorVenster())); }
 
 TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
-  return Maak(std::make_unique<TfSchMain>(nullptr, std::move(schermen), aangifte));
+  return Maak(std::make_unique<TfSchMain>(
+      nullptr, [&schermen](TAangifte&) { return std::move(schermen); }, AangifteVoorVenster()));
 }
 
 TfSchMain& GuiTest::Maak(std::unique_ptr<TfSchMain> venster) {
+  if (!eerderGemaakt_) EXPECT_EQ(&venster->Aangifte(), &aangifte) << "the window does not own the test's return";
+  eerderGemaakt_ = true;
   hoofd = std::move(venster);
   hoofd->Create();
   hoofd->show();

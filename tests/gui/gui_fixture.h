@@ -70,11 +70,15 @@ class GuiTest : public ::testing::Test {
   // Writes a value into the program's section of the settings file before Maak().
   void ZetInstelling(const std::string& sleutel, const std::string& waarde, const std::string& sectie = "Donavo2021");
   std::string LeesInstelling(const std::string& sleutel, const std::string& sectie = "Donavo2021");
-  // The main window showing `aangifte`, made and started (construct, Create, show).
+  // The main window, made and started (construct, Create, show); it owns `aangifte`.
   TfSchMain& Maak();
   TfSchMain& Maak(std::vector<TSchermRegistratie> schermen);
-  // The same for a main window made by the test (one that sees another screen).
+  // The same for a main window made by the test (one that sees another screen),
+  // handed the return with AangifteVoorVenster().
   TfSchMain& Maak(std::unique_ptr<TfSchMain> venster);
+  // Gives up `aangifte` for the test's first main window to own; later: none, and
+  // the window makes a return of its own.
+  std::unique_ptr<TAangifte> AangifteVoorVenster();
   // Closes the main window as the user does; true when it closed.
   bool Sluit();
   // The real sending code on the stand-in module, installed below the test's folder.
@@ -126,8 +130,10 @@ class GuiTest : public ::testing::Test {
   // Installs the Qt file chooser as the program does (tests without it see every choice cancelled).
   void MetBestandKiezer();
 
-  // The return the test's main window shows: the program's, on which the computation works.
-  TAangifte& aangifte = ProgrammaAangifte();
+  // The return of the test's first main window: the test's own until Maak() hands it over,
+  // the window's after; it goes with that window.
+  std::unique_ptr<TAangifte> eigenAangifte_ = std::make_unique<TAangifte>();
+  TAangifte& aangifte = *eigenAangifte_;
   ScopedFakePresenter meldingen;
   ScopedFakeKlok klok{44542.5};  // 12-12-2021 12:00
   std::shared_ptr<ScriptZendaal> zendaal = std::make_shared<ScriptZendaal>();
@@ -143,6 +149,7 @@ class GuiTest : public ::testing::Test {
   static inline QPointer<QWidget> actiefHoofd_;
   struct TAntwoord;
   std::vector<std::shared_ptr<TAntwoord>> antwoorden_;
+  bool eerderGemaakt_ = false;
 };
 
 }  // namespace vyn::test

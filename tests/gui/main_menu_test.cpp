@@ -138,13 +138,13 @@ class HoofdMenu : public test::GuiTest {
   }
   ~HoofdMenu() override {
     HelpDienst().Zet(oudeHelp_);
-    aangifte.Wis();
     KantoorGegevens = {};
     KantoorMap.clear();
     GegevensGewijzigd = false;
   }
   MenuHoofd& MaakMenu(std::vector<TSchermRegistratie> schermen = DrieSchermen()) {
-    auto* h = new MenuHoofd(nullptr, std::move(schermen));
+    auto* h = new MenuHoofd(
+        nullptr, [&schermen](TAangifte&) { return std::move(schermen); }, AangifteVoorVenster());
     hoofd.reset(h);
     h->Create();
     h->show();

@@ -28,7 +28,6 @@ class HoofdWegUitvoer : public test::GuiTest {
       hoofd->Destroy();
       hoofd.reset();
     }
-    aangifte.Wis();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
   }
@@ -55,7 +54,7 @@ class HoofdWegUitvoer : public test::GuiTest {
     eerder(3, "Aandelen Jansen BV", "01021998", 8000, 0);
     const std::string naam = cp::vanUtf8(map.file("jansen"));
     std::string fout;
-    EXPECT_TRUE(SchrijfAangifte(naam, "", fout)) << fout;
+    EXPECT_TRUE(SchrijfAangifte(aangifte, naam, "", fout)) << fout;
     aangifte.Wis();
     return naam;
   }
@@ -101,7 +100,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   ASSERT_TRUE(Sluit());
   EXPECT_EQ(meldingen->getoond.size(), gemeld);
   aangifte.Wis();
-  ASSERT_TRUE(LeesAangifte(naam, "", true));
+  ASSERT_TRUE(LeesAangifte(aangifte, naam, "", true).Gelukt());
   EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(filing::VerzendtellerOffset), 1);
 }
 

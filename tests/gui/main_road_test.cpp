@@ -36,10 +36,7 @@ namespace {
 class HoofdWeg : public test::GuiTest {
  protected:
   HoofdWeg() { ProgrammaVersieTekst = "1.6.1"; }
-  ~HoofdWeg() override {
-    aangifte.Wis();
-    OVGekozen = ABGekozen = false;
-  }
+  ~HoofdWeg() override { OVGekozen = ABGekozen = false; }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
   static TKolomGrid* FocusGrid() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
@@ -83,11 +80,11 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   Typ("123456782");
   ASSERT_EQ(FocusNaam(), "kgGebDatVerk");
   Typ("15081990");
-  EXPECT_EQ(AangifteTeksten.Tekst(4).Waarde(), "01062021");
-  EXPECT_EQ(AangifteTeksten.Tekst(63).Waarde(), "P.");
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-  EXPECT_EQ(AangifteTeksten.Tekst(22).Waarde(), "123456782");
-  EXPECT_EQ(AangifteTeksten.Tekst(23).Waarde(), "15081990");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(4).Waarde(), "01062021");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(63).Waarde(), "P.");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(22).Waarde(), "123456782");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(23).Waarde(), "15081990");
   EXPECT_EQ(personalia->lbLeeftijd3->Caption(), "Leeftijd = 30");
   EXPECT_TRUE(personalia->lbLeeftijd3->isVisible());
   EXPECT_FALSE(personalia->lbFoutSofi3->isVisible());
@@ -109,8 +106,8 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   Typ("K.");
   Toets(Qt::Key_Return);
   Typ("de Vries");
-  EXPECT_EQ(AangifteTeksten.Tekst(71).Waarde(), "K.");
-  EXPECT_EQ(AangifteTeksten.Tekst(73).Waarde(), "de Vries");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(71).Waarde(), "K.");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(73).Waarde(), "de Vries");
   Foto(&h, "hoofdweg_schenker");
 
   // To the gift screen: its overview, with the tab set, tree and buttons along.
@@ -136,7 +133,7 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   };
   EXPECT_EQ(tekst("clTotaal"), "50.000");
   Typ("a");
-  EXPECT_EQ(AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(h.Aangifte().AangifteAntwoorden.Antwoord(12).Waarde(), "a");
   EXPECT_EQ(Trim(schenking->Control<TKolomGrid>("kgTariefCat")->HaalCelTekst(0, 0)), "A");
   EXPECT_EQ(tekst("clOvzVrijstelling"), "6.604");
   EXPECT_EQ(tekst("clOvzBelBedrag"), "43.396");

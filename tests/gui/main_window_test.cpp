@@ -46,7 +46,6 @@ std::vector<TSchermRegistratie> TweeSchermen() {
 class HoofdVenster : public test::GuiTest {
  protected:
   HoofdVenster() { ProgrammaVersieTekst = "1.6.1"; }
-  ~HoofdVenster() override { aangifte.Wis(); }
   bool Gemeld(const std::string& tekst) {
     for (const auto& m : meldingen->getoond) {
       if (m.tekst == tekst) return true;
@@ -173,6 +172,24 @@ TEST_F(HoofdVenster, TheStandInModuleIsFoundAndStarted) {
   EXPECT_TRUE(ZendaalFormDLL().Geladen());
   ASSERT_TRUE(Sluit());
   EXPECT_FALSE(h.ZendaalGeactiveerd);
+}
+
+// Each window owns its return: a date typed in one is in no other window's
+// return nor in a return made apart, and a value set in another leaves it be.
+TEST_F(HoofdVenster, AReturnTypedInOneWindowIsNotSeenElsewhere) {
+  TfSchMain& h = Maak();
+  Verwerk();
+  Typ("01062021");  // the gift date, the first field
+  ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(4), "01062021");
+  const auto los = std::make_unique<TAangifte>();
+  EXPECT_EQ(los->AangifteTeksten.Tekst(4), "");
+  {
+    TfSchMain ander(nullptr, ProgrammaSchermen);
+    EXPECT_NE(&ander.Aangifte(), &h.Aangifte());
+    EXPECT_EQ(ander.Aangifte().AangifteTeksten.Tekst(4), "");
+    ander.Aangifte().AangifteTeksten.Tekst(4) = "02062021";
+  }
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(4), "01062021");
 }
 
 // Torn down without closing (a failed start, a test): the module's library is
@@ -339,7 +356,7 @@ TEST_F(HoofdVenster, ASmallScreenGivesTheTabStripItsSmallSizes) {
   const TSchermMaten oudeMaten = SchermMaten();
   const int oud[] = {TabEdgeWidth, TabTextLead, TabTextTrail};
   SchermKlasse = 0;
-  TfSchMain& h = Maak(std::make_unique<KleinSchermVenster>(nullptr, ProgrammaSchermen(aangifte)));
+  TfSchMain& h = Maak(std::make_unique<KleinSchermVenster>(nullptr, ProgrammaSchermen, AangifteVoorVenster()));
   Verwerk();
   EXPECT_EQ(SchermMaten().Schaal, 84);
   EXPECT_EQ(TabEdgeWidth, 7);

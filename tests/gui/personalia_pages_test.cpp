@@ -7,10 +7,11 @@
 #include <QListWidget>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
@@ -38,12 +39,12 @@ const TVeldWaarde Waarden[] = {
     {pgContactpersoon, "kgCorrAchternaam", "Bakker"}, {pgOndertekening, "kgAangAchternaam", "Visser"},
 };
 
-void ZetVeld(int pagina, const std::string& naam, const std::string& waarde) {
+void ZetVeld(TAangifte& a, int pagina, const std::string& naam, const std::string& waarde) {
   for (const TPersonaliaVeld& v : PersonaliaVelden(pagina)) {
     if (naam != v.Naam) continue;
-    if (v.Blok == 'g') VermogensGroepen.Regel(4, v.Nr) = waarde;
-    else if (v.Blok == 'a') AangifteAntwoorden.Antwoord(v.Nr) = waarde;
-    else AangifteTeksten.Tekst(v.Nr) = waarde;
+    if (v.Blok == 'g') a.VermogensGroepen.Regel(4, v.Nr) = waarde;
+    else if (v.Blok == 'a') a.AangifteAntwoorden.Antwoord(v.Nr) = waarde;
+    else a.AangifteTeksten.Tekst(v.Nr) = waarde;
     return;
   }
   FAIL() << "no field " << naam;
@@ -54,20 +55,19 @@ class LatePaginas : public test::GuiTest {
   LatePaginas() { ProgrammaVersieTekst = "1.6.1"; }
   ~LatePaginas() override {
     ProgrammaParameters.clear();
-    WisAangifte();
     HuidigBestand.clear();
   }
 
   // The main window started with a saved return on its command line, as a
   // double-clicked return starts it; `zet` adds to the return first.
-  TfPersonalia& StartMetAangifte(const std::function<void()>& zet = {}) {
-    MaakAangifteBlokken();
-    WisAangifte();
-    for (const TVeldWaarde& w : Waarden) ZetVeld(w.pagina, w.veld, w.waarde);
-    if (zet) zet();
+  TfPersonalia& StartMetAangifte(const std::function<void(TAangifte&)>& zet = {}) {
+    auto opgeslagen = std::make_unique<TAangifte>();
+    opgeslagen->Wis();
+    for (const TVeldWaarde& w : Waarden) ZetVeld(*opgeslagen, w.pagina, w.veld, w.waarde);
+    if (zet) zet(*opgeslagen);
     const std::string naam = map.file("aangifte");
-    EXPECT_TRUE(SchrijfPersonalia(naam));
-    WisAangifte();
+    std::string fout;
+    EXPECT_TRUE(SchrijfPersonalia(*opgeslagen, naam, fout)) << fout;
     ProgrammaParameters = {naam + ".D21I"};
     TfSchMain& h = Maak();
     Verwerk();
@@ -97,9 +97,9 @@ class LatePaginas : public test::GuiTest {
 // takes Tab and Shift+Tab through its fields in table order, round from the
 // last to the first and back, never onto another page.
 TEST_F(LatePaginas, EachPageShowsTheReturnAndTakesTheTabKeysInOrder) {
-  TfPersonalia& sf = StartMetAangifte([] {
-    AangifteTeksten.Tekst(23) = "15081990";
-    AangifteTeksten.Tekst(30) = "OVERIG";
+  TfPersonalia& sf = StartMetAangifte([](TAangifte& a) {
+    a.AangifteTeksten.Tekst(23) = "15081990";
+    a.AangifteTeksten.Tekst(30) = "OVERIG";
   });
   for (int p = pgSchenker; p < AantalPersonaliaPaginas; ++p) EXPECT_TRUE(Leeg(sf, p)) << p;
 
@@ -145,11 +145,11 @@ TEST_F(LatePaginas, EachPageShowsTheReturnAndTakesTheTabKeysInOrder) {
 // A check's message leads to a page that was never shown; it stands there
 // filled, with the return's value in the field the rule names.
 TEST_F(LatePaginas, ACheckLeadsToAPageNeverShown) {
-  TfPersonalia& sf = StartMetAangifte([] {
-    VermogensGroepen.Regel(4, 9) = "";
-    VermogensGroepen.Regel(4, 7) = "BV";  // a legal form without the rest of the entity
-    AangifteAntwoorden.Antwoord(12) = "i";
-    AangifteAntwoorden.Antwoord(4) = "j";  // revocable
+  TfPersonalia& sf = StartMetAangifte([](TAangifte& a) {
+    a.VermogensGroepen.Regel(4, 9) = "";
+    a.VermogensGroepen.Regel(4, 7) = "BV";  // a legal form without the rest of the entity
+    a.AangifteAntwoorden.Antwoord(12) = "i";
+    a.AangifteAntwoorden.Antwoord(4) = "j";  // revocable
   });
   const struct {
     int regel;

@@ -268,10 +268,7 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
 class Plaatjes : public test::GuiTest {
  protected:
   Plaatjes() { ProgrammaVersieTekst = "1.6.1"; }
-  ~Plaatjes() override {
-    aangifte.Wis();
-    OVGekozen = ABGekozen = false;
-  }
+  ~Plaatjes() override { OVGekozen = ABGekozen = false; }
 
   static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* w = QApplication::focusWidget();

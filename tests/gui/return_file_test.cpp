@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/return/return_data.h"
+#include "app/return/aangifte.h"
+#include "app/return/return_file.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
@@ -20,8 +21,8 @@ namespace vyn {
 namespace {
 
 // The personal-data screen reads and writes the whole return.
-std::vector<TSchermRegistratie> Personalia() {
-  return {{"Personalia", [] { return std::make_unique<TfPersonalia>(); }}};
+std::vector<TSchermRegistratie> Personalia(TAangifte& aangifte) {
+  return {{"Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }}};
 }
 
 class AangifteBestand : public test::GuiTest {
@@ -30,7 +31,6 @@ class AangifteBestand : public test::GuiTest {
     ProgrammaVersieTekst = "1.6.1";
   }
   ~AangifteBestand() override {
-    aangifte.Wis();
     HuidigBestand.clear();
     GegevensGewijzigd = false;
   }
@@ -58,7 +58,7 @@ class AangifteBestand : public test::GuiTest {
 };
 
 TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
-  TfSchMain& h = Maak(Personalia());
+  TfSchMain& h = Maak(Personalia(aangifte));
   auto* sf = dynamic_cast<TfPersonalia*>(h.HuidigScherm());
   ASSERT_NE(sf, nullptr);
   Typ(*sf, "kgOntvAchternaam", "Jansen");
@@ -81,15 +81,15 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
 
   ASSERT_TRUE(h.Nieuw());
   Verwerk();
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "");
   EXPECT_EQ(HuidigBestand, "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
 
   ASSERT_TRUE(h.OpenBestand(naam));
   Verwerk();
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-  EXPECT_EQ(AangifteTeksten.Tekst(70).Waarde(), "Utrecht");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(70).Waarde(), "Utrecht");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "Jansen");
   EXPECT_EQ(sf->Grid("kgOntvPlaats")->HaalCelTekst(0, 0), "Utrecht");
   EXPECT_EQ(HuidigBestand, naam);
@@ -102,22 +102,16 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
 TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   const std::string naam = cp::vanUtf8(map.file("kort"));
   {
-    TfSchMain& h = Maak(Personalia());
-    AangifteTeksten.Tekst(65) = "Jansen";
-    GegevensGewijzigd = true;
-    kiezer->antwoorden.push_back(naam);
-    ASSERT_TRUE(h.OpslaanAls());
-    ASSERT_TRUE(Sluit());
-    hoofd->Destroy();
-    hoofd.reset();
+    auto opgeslagen = std::make_unique<TAangifte>();
+    opgeslagen->Wis();
+    opgeslagen->AangifteTeksten.Tekst(65) = "Jansen";
+    ASSERT_TRUE(SchrijfAangifte(*opgeslagen, naam, "").Gelukt());
   }
   const std::string pad = map.file("kort.D21I");
   std::filesystem::resize_file(pad, 100);  // inside the texts
   const std::string bytes = test::ReadFileBytes(pad);
-  aangifte.Wis();
-  HuidigBestand.clear();
 
-  TfSchMain& h = Maak(Personalia());
+  TfSchMain& h = Maak(Personalia(aangifte));
   meldingen->getoond.clear();
   EXPECT_FALSE(h.OpenBestand(naam + ".D21I"));
   ASSERT_EQ(meldingen->getoond.size(), 1u);
@@ -130,7 +124,7 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
       << tekst;
   EXPECT_TRUE(tekst.ends_with(".\n\rLet op: Gegevens kunnen onjuist zijn.")) << tekst;
   EXPECT_EQ(HuidigBestand, "");
-  EXPECT_EQ(AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
   // An autosave later cannot write the empty return over it.
   h.ZetAutomatischeOpslag(true);

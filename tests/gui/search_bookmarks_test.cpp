@@ -263,7 +263,7 @@ TEST_F(ZoekenEnBladwijzers, OrganisingStartsWithNothingChosen) {
 }
 
 TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
-  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+  TfSchMain& h = Maak({{"Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }},
                        {"Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }},
                        {"Historie", [this] { return std::make_unique<TfHistorie>(aangifte); }}});
   TekstZoeken(&h);
@@ -286,7 +286,7 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
 // An amount typed, then F3 and a hit chosen: the amount stands formatted in
 // its cell, and so does every other cell, wherever the jump went.
 TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
-  TfSchMain& h = Maak({{"Personalia", [] { return std::make_unique<TfPersonalia>(); }},
+  TfSchMain& h = Maak({{"Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }},
                        {"Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }},
                        {"Historie", [this] { return std::make_unique<TfHistorie>(aangifte); }}});
   TfSchenking* schenking = nullptr;

@@ -62,7 +62,7 @@ class ChecksDialoogTest : public ChecksTest {
   // Opens the dialog in the mode (none: without a parameter) and lets `doe` act on it.
   int Open(int modus, const std::function<void(TdlgSchLetOp&)>& doe, bool metParameter = true) {
     ScopedModaal modaal([&](QDialog& d) { doe(dynamic_cast<TdlgSchLetOp&>(d)); });
-    TLetOpParameter p{modus};
+    TLetOpParameter p{modus, &Aangifte()};
     QPointer<TdlgSchLetOp> dlg;
     const int uitslag = hoofd->DoeModaleDialoogMetParameter(dlg, metParameter ? &p : nullptr);
     EXPECT_TRUE(dlg.isNull());
