@@ -10,6 +10,10 @@ namespace vyn {
 
 TPaginaNavigatie* ActieveNavigatie = nullptr;
 
+ISubFormNavigatie* SubFormNavigatie() { return ActieveNavigatie; }
+
+TPaginaNavigatie* TVynSubForm::HoofdForm() { return ActieveNavigatie; }
+
 namespace {
 
 std::string Tekst(const std::exception& e) { return e.what(); }
@@ -76,6 +80,15 @@ int TPaginaNavigatie::RegistratieIndex(const std::string& naam) const {
     if (SubFormRegistratie[i].first == naam) return static_cast<int>(i);
   }
   return -1;
+}
+
+int TPaginaNavigatie::SubFormPositie(const std::string& naam) const {
+  // With two of one name, the later one.
+  int positie = -1;
+  for (std::size_t i = 0; i < SubForms.size(); ++i) {
+    if (SubForms[i].first == naam) positie = static_cast<int>(i);
+  }
+  return positie;
 }
 
 TVynSubForm* TPaginaNavigatie::GeefSubForm(const std::string& naam) const {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,11 +14,11 @@
 #include "tools/binding/warning_list.h"
 #include "tools/files/tree.h"
 #include "tools/forms/sub_form.h"
+#include "tools/forms/sub_form_navigation.h"
 #include "tools/forms/table_of_contents.h"
 
 namespace vyn {
 
-inline constexpr int MaxPagina = std::numeric_limits<std::int32_t>::max();
 inline constexpr std::size_t MaxTerug = 25;
 inline constexpr std::size_t MaxVooruit = 20;
 
@@ -35,31 +34,16 @@ class INavigatieBoom {
   virtual void ZetBreedte(int breedte) = 0;
 };
 
-// The main form's tab set.
-class ITabSet {
- public:
-  virtual ~ITabSet() = default;
-  virtual std::vector<std::string> Tabs() const = 0;
-  // Tabs and TabActive both become this list.
-  virtual void ZetTabs(const std::vector<std::string>& tabs) = 0;
-  virtual int TabIndex() const = 0;
-  virtual void ZetTabIndex(int index) = 0;
-  virtual bool Zichtbaar() const = 0;
-  virtual void ZetZichtbaar(bool aan) = 0;
-  virtual void ZetHint(const std::string& hint) = 0;
-  virtual void Herteken() {}
-};
-
 // A registered screen: how to make it and where it is hosted.
 struct TsfParamRec {
   std::function<std::unique_ptr<TVynSubForm>()> Klasse;
   void* HostControl = nullptr;
 };
 
-class TPaginaNavigatie {
+class TPaginaNavigatie : public ISubFormNavigatie {
  public:
   TPaginaNavigatie();
-  virtual ~TPaginaNavigatie();
+  ~TPaginaNavigatie() override;
   TPaginaNavigatie(const TPaginaNavigatie&) = delete;
   TPaginaNavigatie& operator=(const TPaginaNavigatie&) = delete;
 
@@ -67,14 +51,16 @@ class TPaginaNavigatie {
   std::vector<std::pair<std::string, std::unique_ptr<TsfParamRec>>> SubFormRegistratie;
   std::vector<std::pair<std::string, TVynSubForm*>> SubForms;
   TVynSubForm* HuidigeSubForm = nullptr;
+  TVynSubForm* GeefHuidigeSubForm() const override { return HuidigeSubForm; }
+  int SubFormPositie(const std::string& naam) const override;
 
   void RegistreerSubForm(const std::string& naam, std::function<std::unique_ptr<TVynSubForm>()> klasse, void* host);
   int CreateSubForm(const std::string& naam);
   TVynSubForm* GeefSubForm(const std::string& naam) const;
-  int RegistratieIndex(const std::string& naam) const;
+  int RegistratieIndex(const std::string& naam) const override;
   // Every registration without a screen gets one, in registration order; a
   // screen that fails is reported and the others are still made.
-  void MaakAlleSubForms();
+  void MaakAlleSubForms() override;
   // The first registration's screen, when it has none yet.
   void MaakEersteSubForm();
   // The same for the first `aantal` registrations, in registration order.
@@ -84,12 +70,12 @@ class TPaginaNavigatie {
 
   virtual bool GaNaarSubForm(const std::string& naam, const std::string& paginaNaam, int paginaIndex);
   virtual void GaNaarEersteSubForm();
-  virtual void VolgendeSubForm();
-  virtual void VorigeSubForm();
-  virtual bool HeeftVolgendeSubForm();
-  virtual bool HeeftVorigeSubForm();
-  virtual void Terug();
-  virtual void Vooruit();
+  void VolgendeSubForm() override;
+  void VorigeSubForm() override;
+  bool HeeftVolgendeSubForm() override;
+  bool HeeftVorigeSubForm() override;
+  void Terug() override;
+  void Vooruit() override;
   virtual void* GeefHostControl();
   // VM_MAAKSUBFORMS: creates the registration at index, then posts index + 1.
   // At the end of a chain that made screens, the current screen's checks run
@@ -97,6 +83,7 @@ class TPaginaNavigatie {
   void MaakSubFormsBericht(int index);
   // Start-up before the first paint: screens not made yet wait for VM_MAAKSUBFORMS.
   bool UitgesteldMaken = false;
+  bool MaaktUitgesteld() const override { return UitgesteldMaken; }
 
   // --- History ---
   TTocList TerugLijst;
@@ -111,26 +98,30 @@ class TPaginaNavigatie {
   int BoomWijdte = -1;
   INavigatieBoom* Boom = nullptr;
   ITabSet* TabSet = nullptr;
+  ITabSet* GeefTabSet() const override { return TabSet; }
+  bool HeeftBoom() const override { return Boom != nullptr; }
+  const TTocList& GeefInhoudsopgave() const override { return Inhoudsopgave; }
+  int GeefHuidigeTocIndex() const override { return HuidigeTocIndex; }
 
-  virtual void VoegTocRecToe(const TTocRecRef& rec, int subFormIndex);
+  void VoegTocRecToe(const TTocRecRef& rec, int subFormIndex) override;
   virtual void MarkeerTocKnoop(TVynTreeNode*& knoop);
   virtual void BouwBoom();
-  void SynchroniseerToc();
-  virtual bool GaNaarTocRec(const TTocRecRef& rec);
+  void SynchroniseerToc() override;
+  bool GaNaarTocRec(const TTocRecRef& rec) override;
   virtual void GaNaarTocTekst(const std::string& tekst);
   virtual bool GaNaarTocNaam(const std::string& tekst);
   void ZetBoomGrootte(int breedte);
 
   // --- Page warnings ---
   TWarningList Waarschuwingen;
-  void ResetWaarschuwingen();
-  virtual void VoorControle() {}
-  virtual void WaarschuwingenNaarToc();
-  virtual void NaControle() {}
+  void ResetWaarschuwingen() override;
+  void VoorControle() override {}
+  void WaarschuwingenNaarToc() override;
+  void NaControle() override {}
 
   // --- What the main form supplies (defaults: nothing there) ---
   // The main form as current form of the binding list.
-  virtual TVynForm* HoofdFormKern() { return nullptr; }
+  TVynForm* HoofdFormKern() override { return nullptr; }
   virtual void Calchoofdform() {}
   virtual void LogTijd(const std::string& /*tekst*/) {}
   virtual void ZetWachtCursor(bool /*aan*/) {}
@@ -142,23 +133,23 @@ class TPaginaNavigatie {
   virtual void SluitModaleDialoog() {}
   virtual void VerwerkBerichten() {}
   // Colour scheme: "R" for read-only, else the user's scheme.
-  virtual void ZetKleur(char /*letter*/) {}
-  virtual char GebruikersKleur() { return 'G'; }
-  virtual std::uint32_t SubFormKleur() { return 0xFFFFFF; }
+  void ZetKleur(char /*letter*/) override {}
+  char GebruikersKleur() override { return 'G'; }
+  std::uint32_t SubFormKleur() override { return 0xFFFFFF; }
   // Sub-form size from the screen metrics and the small-screen flag.
-  virtual int SubFormBreedte() { return 660; }
-  virtual int SubFormHoogte() { return 426; }
+  int SubFormBreedte() override { return 660; }
+  int SubFormHoogte() override { return 426; }
   virtual bool KleinScherm() { return false; }
-  virtual bool BestandOpen() { return false; }
-  virtual void SluitBestand() {}
+  bool BestandOpen() override { return false; }
+  void SluitBestand() override {}
   // Keys of the screens that reach the main form.
-  virtual void Opslaan() {}
-  virtual void OpslaanAls() {}
-  virtual void OpenDialoog() {}
-  virtual void DrukSubFormAf() {}
-  virtual void DrukSchermAf() {}
-  virtual void ToonDebug(TVynForm* /*form*/) {}
-  virtual void Rekenmachine(TVynSubForm& sf) { sf.Rekenmachine(); }
+  void Opslaan() override {}
+  void OpslaanAls() override {}
+  void OpenDialoog() override {}
+  void DrukSubFormAf() override {}
+  void DrukSchermAf() override {}
+  void ToonDebug(TVynForm* /*form*/) override {}
+  void Rekenmachine(TVynSubForm& sf) override { sf.Rekenmachine(); }
   // Tree width: the window's part of ZetBoomGrootte.
   virtual void LijnTabSetUit() {}
   virtual void HerLayout() {}

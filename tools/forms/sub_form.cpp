@@ -7,7 +7,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
 #include "tools/binding/toolkit_state.h"
-#include "tools/forms/page_navigation.h"
+#include "tools/forms/sub_form_navigation.h"
 #include "tools/settings/error_report.h"
 #include "tools/text/strings.h"
 
@@ -44,8 +44,6 @@ TVynSubForm::TVynSubForm(std::string formNaam) : FormNaam(std::move(formNaam)) {
 
 TVynSubForm::~TVynSubForm() = default;
 
-TPaginaNavigatie* TVynSubForm::HoofdForm() { return ActieveNavigatie; }
-
 std::string TVynSubForm::WeergaveNaam() const { return LaagstreepjeNaarSpatie(FormNaam); }
 
 void TVynSubForm::Create() {
@@ -57,20 +55,20 @@ void TVynSubForm::Create() {
 
 void TVynSubForm::Koppelen() {
   // Value changes of the bound controls go to the main form, which passes them on.
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   HuidigForm = nav ? nav->HoofdFormKern() : nullptr;
   VarList().Leegmaken();
 }
 
 void TVynSubForm::WerkWaarschuwingenBij() {
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   if (!nav) {
     VerzamelWaarschuwingen();
     return;
   }
   // The checks point at pages: every screen must have its records. While the
   // window is still being built they are made later and the checks run again then.
-  if (!nav->UitgesteldMaken) nav->MaakAlleSubForms();
+  if (!nav->MaaktUitgesteld()) nav->MaakAlleSubForms();
   nav->ResetWaarschuwingen();
   nav->VoorControle();
   VerzamelWaarschuwingen();
@@ -79,7 +77,7 @@ void TVynSubForm::WerkWaarschuwingenBij() {
 }
 
 void TVynSubForm::WerkPaginaBij() {
-  if (TPaginaNavigatie* nav = HoofdForm()) nav->ZetKleur(AlleenLezen ? 'R' : nav->GebruikersKleur());
+  if (ISubFormNavigatie* nav = SubFormNavigatie()) nav->ZetKleur(AlleenLezen ? 'R' : nav->GebruikersKleur());
   NaPaginaBijwerken();
 }
 
@@ -128,12 +126,9 @@ void TVynSubForm::BouwSubToc() {
   if (TocLijst.size() < 2) throw ETocFout("Subtoclist bevat niet minstens hoofdlevel + 1 sublevel");
   if (TocLijst[0]->TocNiveau != 1) throw ETocFout("Subtoclist: hoofdlevel moet niveau 1 zijn");
   if (TocLijst[1]->TocNiveau != 2) throw ETocFout("Subtoclist: Sublevel moet niveau 2 zijn");
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   if (!nav) throw ETocFout("Naam niet gevonden in Subformlijst");
-  SubFormIndex = -1;
-  for (std::size_t i = 0; i < nav->SubForms.size(); ++i) {
-    if (nav->SubForms[i].first == WeergaveNaam()) SubFormIndex = static_cast<int>(i);
-  }
+  SubFormIndex = nav->SubFormPositie(WeergaveNaam());
   if (SubFormIndex < 0) throw ETocFout("Naam niet gevonden in Subformlijst");
   // The records carry the registration index: that is what synchronisation and
   // GaNaarTocRec look the screen up by, also when screens were created out of order.
@@ -142,8 +137,8 @@ void TVynSubForm::BouwSubToc() {
 }
 
 void TVynSubForm::VulTabs() {
-  TPaginaNavigatie* nav = HoofdForm();
-  ITabSet* ts = nav ? nav->TabSet : nullptr;
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  ITabSet* ts = nav ? nav->GeefTabSet() : nullptr;
   if (!ts) return;
   std::vector<std::string> tabs;
   // A screen without a notebook has its one page, but no tabs.
@@ -159,8 +154,8 @@ void TVynSubForm::VulTabs() {
 }
 
 void TVynSubForm::SelecteerTabVanPagina() {
-  TPaginaNavigatie* nav = HoofdForm();
-  ITabSet* ts = nav ? nav->TabSet : nullptr;
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  ITabSet* ts = nav ? nav->GeefTabSet() : nullptr;
   if (!ts) return;
   bool gevonden = false;
   for (int p = std::min(HuidigePagina, static_cast<int>(Paginas.size()) - 1); p >= 0; --p) {
@@ -181,15 +176,15 @@ void TVynSubForm::ZetAlleenLezen(bool aan) {
   AlleenLezen = aan;
   if (!anders) return;
   ZetControlsAlleenLezen(aan);
-  TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->HuidigeSubForm == this) nav->ZetKleur(aan ? 'R' : nav->GebruikersKleur());
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (nav && nav->GeefHuidigeSubForm() == this) nav->ZetKleur(aan ? 'R' : nav->GebruikersKleur());
 }
 
 void TVynSubForm::ToonPaginaNr(int pagina) {
   const std::uint8_t status = UpdateStatus();
   if (status != 2 && status != 7) return;
-  TPaginaNavigatie* nav = HoofdForm();
-  const bool betreden = nav && nav->Boom && status == 2;
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  const bool betreden = nav && nav->HeeftBoom() && status == 2;
   ZetUpdateStatus(4);
   HuidigePagina = pagina;
   try {
@@ -212,7 +207,7 @@ void TVynSubForm::ToonNotebookPagina() {
 
 void TVynSubForm::InitInHost(void* host) {
   AlleenLezen = false;
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   // Scaling to 84/100 on a small screen is the window's part (ZetGrenzen knows the size).
   PlaatsInHost(host, nav ? nav->SubFormBreedte() : 660, nav ? nav->SubFormHoogte() : 426);
   VerzamelPaginas();
@@ -233,8 +228,8 @@ void TVynSubForm::InitInHost(void* host) {
 void TVynSubForm::StartSubForm(int pagina) {
   ToonVenster();
   VulTabs();
-  TPaginaNavigatie* nav = HoofdForm();
-  if (nav && nav->TabSet) nav->TabSet->ZetHint({});
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (nav && nav->GeefTabSet()) nav->GeefTabSet()->ZetHint({});
   NaDialoog();
   if (nav) ZetFormKleur(nav->SubFormKleur());
   if (!ToonPagina(*this, pagina)) {
@@ -253,7 +248,7 @@ void TVynSubForm::VolgendePagina() {
   for (int p = HuidigePagina + 1; p < static_cast<int>(Paginas.size()); ++p) {
     if (ToonPagina(*this, p)) return;
   }
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   if (nav && nav->HeeftVolgendeSubForm()) {
     nav->VolgendeSubForm();
   } else {
@@ -266,7 +261,7 @@ void TVynSubForm::VorigePagina() {
   for (int p = HuidigePagina - 1; p >= 0; --p) {
     if (ToonPagina(*this, p)) return;
   }
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   if (nav && nav->HeeftVorigeSubForm()) {
     nav->VorigeSubForm();
   } else {
@@ -276,16 +271,16 @@ void TVynSubForm::VorigePagina() {
 
 void TVynSubForm::TabNaarPagina(int tab, std::string& naam) {
   naam.clear();
-  TPaginaNavigatie* nav = HoofdForm();
-  if (!nav || !nav->TabSet) return;
-  const auto tabs = nav->TabSet->Tabs();
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (!nav || !nav->GeefTabSet()) return;
+  const auto tabs = nav->GeefTabSet()->Tabs();
   if (tab >= 0 && tab < static_cast<int>(tabs.size())) naam = tabs[tab];
 }
 
 int TVynSubForm::PaginaNaarTab(const std::string& naam) {
-  TPaginaNavigatie* nav = HoofdForm();
-  if (!nav || !nav->TabSet) return -1;
-  return IndexVan(nav->TabSet->Tabs(), naam);
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (!nav || !nav->GeefTabSet()) return -1;
+  return IndexVan(nav->GeefTabSet()->Tabs(), naam);
 }
 
 void TVynSubForm::KiesSubTab() {
@@ -296,19 +291,19 @@ void TVynSubForm::KiesSubTab() {
 // first) the next (or previous) sub form.
 void TVynSubForm::StapNaarTab(bool vooruit) {
   if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
-  if (!nav || !nav->TabSet) {
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (!nav || !nav->GeefTabSet()) {
     ZetUpdateStatus(0);
     return;
   }
-  const auto tabs = nav->TabSet->Tabs();
+  const auto tabs = nav->GeefTabSet()->Tabs();
   const int aantal = static_cast<int>(tabs.size());
   const int stap = vooruit ? 1 : -1;
-  int t = nav->TabSet->TabIndex() + stap;
+  int t = nav->GeefTabSet()->TabIndex() + stap;
   if (!vooruit) t = std::min(t, aantal - 1);
   for (; t >= 0 && t < aantal; t += stap) {
     if (IsGeldigePagina(IndexVan(Paginas, tabs[t]))) {
-      nav->TabSet->ZetTabIndex(t);
+      nav->GeefTabSet()->ZetTabIndex(t);
       GaNaarTabPagina(*this);
       return;
     }
@@ -323,7 +318,7 @@ void TVynSubForm::VolgendeSubForm() { StapNaarSubForm(true); }
 
 void TVynSubForm::StapNaarSubForm(bool volgende) {
   if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   if (nav && (volgende ? nav->HeeftVolgendeSubForm() : nav->HeeftVorigeSubForm())) {
     volgende ? nav->VolgendeSubForm() : nav->VorigeSubForm();
   } else if (UpdateStatus() == 2) {
@@ -334,11 +329,11 @@ void TVynSubForm::StapNaarSubForm(bool volgende) {
 
 void TVynSubForm::ToetsEscape() {
   if (!VerlaatPagOk(this)) return;
-  TPaginaNavigatie* nav = HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   bool verder = false;
   if (nav) {
-    const int c = nav->HuidigeTocIndex;
-    const auto& inh = nav->Inhoudsopgave;
+    const int c = nav->GeefHuidigeTocIndex();
+    const auto& inh = nav->GeefInhoudsopgave();
     if (c >= 0 && c < static_cast<int>(inh.size())) {
       const int niveau = inh[c]->TocNiveau;
       for (int i = c - 1; i >= 0; --i) {
@@ -382,8 +377,8 @@ bool TVynSubForm::ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool her
 
 std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers modifiers) {
   const auto mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  TPaginaNavigatie* nav = HoofdForm();
-  const auto hoofd = [nav](void (TPaginaNavigatie::*f)()) -> std::function<void()> {
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  const auto hoofd = [nav](void (ISubFormNavigatie::*f)()) -> std::function<void()> {
     return [nav, f] {
       if (nav) (nav->*f)();
     };
@@ -407,13 +402,13 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
       case Qt::Key_F8: return eigen(&TVynSubForm::ToetsF8);
       case Qt::Key_F9: return eigen(&TVynSubForm::ToetsF9);
       case Qt::Key_F11: return eigen(&TVynSubForm::ToetsF11);
-      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::OpslaanAls);
+      case Qt::Key_F12: return hoofd(&ISubFormNavigatie::OpslaanAls);
       default: return {};  // F1: help comes from the form's help handling
     }
   }
   if (mods == Qt::ShiftModifier) {
     if (toets == Qt::Key_F5) return eigen(&TVynSubForm::ToetsShiftF5);
-    if (toets == Qt::Key_F12) return hoofd(&TPaginaNavigatie::Opslaan);
+    if (toets == Qt::Key_F12) return hoofd(&ISubFormNavigatie::Opslaan);
     return {};
   }
   if (mods == Qt::ControlModifier) {
@@ -421,7 +416,7 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
       case Qt::Key_Tab: return [this] { StapNaarTab(true); };
       case Qt::Key_PageUp: return [this] { StapNaarTab(false); };
       case Qt::Key_PageDown: return [this] { StapNaarTab(true); };
-      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::OpenDialoog);
+      case Qt::Key_F12: return hoofd(&ISubFormNavigatie::OpenDialoog);
       default: return {};
     }
   }
@@ -433,7 +428,7 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
         return [this, nav] {
           if (nav) nav->ToonDebug(this);
         };
-      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::DrukSubFormAf);
+      case Qt::Key_F12: return hoofd(&ISubFormNavigatie::DrukSubFormAf);
       default: return {};
     }
   }
@@ -441,9 +436,9 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
     switch (toets) {
       case Qt::Key_PageUp: return eigen(&TVynSubForm::VorigeSubForm);
       case Qt::Key_PageDown: return eigen(&TVynSubForm::VolgendeSubForm);
-      case Qt::Key_Left: return hoofd(&TPaginaNavigatie::Terug);
-      case Qt::Key_Right: return hoofd(&TPaginaNavigatie::Vooruit);
-      case Qt::Key_F12: return hoofd(&TPaginaNavigatie::DrukSchermAf);
+      case Qt::Key_Left: return hoofd(&ISubFormNavigatie::Terug);
+      case Qt::Key_Right: return hoofd(&ISubFormNavigatie::Vooruit);
+      case Qt::Key_F12: return hoofd(&ISubFormNavigatie::DrukSchermAf);
       default: return {};
     }
   }
@@ -465,7 +460,7 @@ bool VerlaatPagOk(TVynSubForm* form) {
       }
       form->ZetUpdateStatus(3);
       form->BijwerkCyclus();
-      if (TPaginaNavigatie* nav = TVynSubForm::HoofdForm()) nav->SynchroniseerToc();
+      if (ISubFormNavigatie* nav = SubFormNavigatie()) nav->SynchroniseerToc();
       return false;
     }
     case 1:
@@ -514,15 +509,15 @@ void GaNaarPaginaNaam(TVynSubForm& sf, const std::string& naam) {
 }
 
 void GaNaarTabPagina(TVynSubForm& sf) {
-  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   std::string naam;
-  sf.TabNaarPagina(nav && nav->TabSet ? nav->TabSet->TabIndex() : -1, naam);
+  sf.TabNaarPagina(nav && nav->GeefTabSet() ? nav->GeefTabSet()->TabIndex() : -1, naam);
   GaNaarPaginaNaam(sf, naam);
 }
 
 bool MagTabWisselen(TVynSubForm* form) {
-  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
-  if (!nav || !nav->TabSet || !form) return false;
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  if (!nav || !nav->GeefTabSet() || !form) return false;
   if (form->UpdateStatus() != 0) return true;
   if (VerlaatPagOk(form)) return true;
   form->ZetUpdateStatus(0);
@@ -537,7 +532,7 @@ void GeefHuidigePaginaNaam(TVynSubForm& sf, std::string& naam) {
 int GeefAantalPaginas(TVynSubForm& sf) { return static_cast<int>(sf.Paginas.size()); }
 
 int GeefSubFormIndex(const std::string& componentNaam) {
-  TPaginaNavigatie* nav = TVynSubForm::HoofdForm();
+  ISubFormNavigatie* nav = SubFormNavigatie();
   return nav ? nav->RegistratieIndex(LaagstreepjeNaarSpatie(componentNaam)) : -1;
 }
 

@@ -3,7 +3,7 @@
 // never the current form; TVynSubForm is a data-entry screen with named pages
 // (tabs, table-of-contents records), the page-change protocol on UpdateStatus
 // and the screen keys. Qt-free: the notebook and the window are reached through
-// small interfaces, the main form through TPaginaNavigatie (page_navigation.h).
+// small interfaces, the main form's navigation through ISubFormNavigatie.
 #include <cstdint>
 #include <functional>
 #include <string>
