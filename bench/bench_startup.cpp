@@ -73,10 +73,10 @@ class TOmgeving {
     // What the desktop session passes on (fonts, locale) stays the same for both programs.
     for (const char* naam : {"PATH", "LANG", "LC_ALL", "FONTCONFIG_PATH"})
       if (const char* w = std::getenv(naam)) env_.push_back(std::string(naam) + "=" + w);
-    vyn::MaakAangifteBlokken();
-    vyn::test::VulR1(vyn::ProgrammaAangifte());
+    vyn::TAangifte aangifte;
+    vyn::test::VulR1(aangifte);
     const std::string naam = mk(wortel_ / "home/Documents") + "/aangifte";
-    if (!vyn::SchrijfAangifte(naam, "")) std::abort();
+    if (!vyn::SchrijfAangifte(aangifte, naam, "")) std::abort();
     aangifte_ = naam + "." + vyn::ExtensieDitJaar;
   }
   ~TOmgeving() {

@@ -9,9 +9,6 @@
 # includes x.h). A header without a source file of its own is passed through:
 # x.cpp including h.h that includes y.h uses y; x.cpp's own private header
 # including x.h back is no circle, but x.h including it is.
-# Circles older than this check are listed in scripts/include_circles_left.txt
-# until they are broken: a circle through any file not on it fails, and so
-# does a listed file that no longer lies on a circle, so the list only shrinks.
 # Usage: scripts/check_includes.sh <linkgraaf.txt> [source root]
 set -euo pipefail
 if (($# < 1)) || [[ ! -f $1 ]]; then
@@ -20,11 +17,9 @@ if (($# < 1)) || [[ ! -f $1 ]]; then
 fi
 graaf=$(realpath "$1")
 cd "${2:-$(dirname "$0")/..}"
-over=scripts/include_circles_left.txt
-[[ -f $over ]] || over=/dev/null
 
 find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx' \) | LC_ALL=C sort |
-  xargs awk -v graaf="$graaf" -v over="$over" '
+  xargs awk -v graaf="$graaf" '
     function eenheid(pad) { sub(/\.[^.\/]*$/, "", pad); return pad }
     function map(pad) { if (pad !~ /\//) return "."; sub(/\/[^\/]*$/, "", pad); return pad }
     function fout(tekst) { print tekst; fouten++ }
@@ -55,8 +50,6 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
         }
       }
       for (i = 1; i < ARGC; i++) bestaat[ARGV[i]] = 1
-      while ((getline regel < over) > 0) if (regel !~ /^(#|$)/) { sub(/[ \t]+$/, "", regel); bekend[regel] = 1 }
-      close(over)
     }
     FNR == 1 {
       eigen = eenheid(FILENAME); eenheden[eigen] = 1
@@ -127,15 +120,12 @@ find platform tools app -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.cxx'
           }
         }
         if (!rond) continue
-        pad = ""; y = e; nieuw = 0
+        pad = ""; y = e
         do {
           x = vorige[y]; pad = "  " via[x, y] ": " x " -> " y "\n" pad; gemeld[x] = 1; y = x
-          if (!(x in bekend)) nieuw = 1
         } while (y != e)
-        if (nieuw) fout("files that depend on each other in a circle:\n" pad)
+        fout("files that depend on each other in a circle:\n" pad)
       }
-      for (e in bekend)
-        if (!(e in gemeld)) fout(over ": " e " no longer lies on a circle; take it off the list")
       exit fouten > 0
     }
   ' && goed=1 || goed=0

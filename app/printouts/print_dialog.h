@@ -59,7 +59,7 @@ class TAfdrukDlg : public TVynDlgForm {
   Q_OBJECT
  public:
   // The parts are printed from `aangifte`.
-  explicit TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte = ProgrammaAangifte());
+  explicit TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte);
   ~TAfdrukDlg() override;
 
   // --- Hooks the program fills ---

@@ -39,25 +39,4 @@ void TAangifte::Gewijzigd() const {
     if (i.luisteraar) i.luisteraar();
 }
 
-namespace {
-// Fixed storage for the whole run, so no field access can reach freed memory.
-constinit TAangifte Programma;
-}  // namespace
-
-TAangifte& ProgrammaAangifte() { return Programma; }
-
-void WisAangifte() { Programma.Wis(); }
-
-constinit TAangifteTeksten& AangifteTeksten = Programma.AangifteTeksten;
-constinit TAangifteRegels& AangifteRegels = Programma.AangifteRegels;
-constinit TVermogensGroepen& VermogensGroepen = Programma.VermogensGroepen;
-constinit TEerdereSchenkingen& EerdereSchenkingen = Programma.EerdereSchenkingen;
-constinit TAangifteBedragen& AangifteBedragen = Programma.AangifteBedragen;
-constinit TAangifteAntwoorden& AangifteAntwoorden = Programma.AangifteAntwoorden;
-constinit TAangifteFactoren& AangifteFactoren = Programma.AangifteFactoren;
-constinit TBedrijfsopvolgingData& BedrijfsopvolgingData = Programma.BedrijfsopvolgingData;
-constinit TBedrijfsopvolgingWerk& BedrijfsopvolgingWerk = Programma.BedrijfsopvolgingWerk;
-constinit TBedrijfsopvolgingVorigJaar& BedrijfsopvolgingVorigJaar = Programma.BedrijfsopvolgingVorigJaar;
-constinit bool& OvernemenVorigeSchenking = Programma.OvernemenVorigeSchenking;
-
 }  // namespace vyn

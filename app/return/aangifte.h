@@ -69,7 +69,4 @@ class TAangifte {
   int volgende_ = 1;
 };
 
-// The program's return. Code that has not yet been handed a return reaches it here.
-TAangifte& ProgrammaAangifte();
-
 }  // namespace vyn

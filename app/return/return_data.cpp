@@ -30,22 +30,6 @@ TEerdereSchenkingRef TEerdereSchenkingen::Record(int r) {
   return TEerdereSchenkingRef(Veld(RecordOffset(r), TEerdereSchenkingRef::Grootte));
 }
 
-// The blocks have fixed storage for the whole run, so no field access can ever
-// reach freed memory; making and releasing them only wipes what they hold.
-void MaakAangifteBlokken() {
-  VermogensGroepen.Wis();
-  EerdereSchenkingen.Wis();
-  AangifteTeksten.Wis();
-  AangifteRegels.Wis();
-}
-
-void GeefAangifteBlokkenVrij() {
-  VermogensGroepen.Wis();
-  EerdereSchenkingen.Wis();
-  AangifteTeksten.Wis();
-  AangifteRegels.Wis();
-}
-
 bool EerdereSchenkingGevuld(const TEerdereSchenkingen& eerdere, int slot) {
   if (slot < 1 || slot > TEerdereSchenkingen::AantalRecords)
     throw EVynFouten("Eerdere schenking " + std::to_string(slot) + " bestaat niet");

@@ -223,26 +223,6 @@ class TEerdereSchenkingen : public TDataBlok<5080> {
   const TEerdereSchenkingRef Record(int r) const { return const_cast<TEerdereSchenkingen*>(this)->Record(r); }
 };
 
-// The program's return's blocks under their old names, for code not yet handed a return.
-extern TAangifteTeksten& AangifteTeksten;
-extern TAangifteRegels& AangifteRegels;
-extern TVermogensGroepen& VermogensGroepen;
-extern TEerdereSchenkingen& EerdereSchenkingen;
-extern TAangifteBedragen& AangifteBedragen;
-extern TAangifteAntwoorden& AangifteAntwoorden;
-extern TAangifteFactoren& AangifteFactoren;
-extern TBedrijfsopvolgingData& BedrijfsopvolgingData;
-extern TBedrijfsopvolgingWerk& BedrijfsopvolgingWerk;
-extern TBedrijfsopvolgingVorigJaar& BedrijfsopvolgingVorigJaar;
-// Set by the conversion dialog: carry last year's gift into this year's history.
-extern bool& OvernemenVorigeSchenking;
-
-// Makes the blocks that live with the personal-data screen ready for use.
-void MaakAangifteBlokken();
-// Releases them; what they held is wiped.
-void GeefAangifteBlokkenVrij();
-// Empties the return and sets its defaults.
-void WisAangifte();
 
 // True when the earlier gift in slot 1..20 holds anything worth storing.
 bool EerdereSchenkingGevuld(const TEerdereSchenkingen& eerdere, int slot);

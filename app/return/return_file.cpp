@@ -305,18 +305,6 @@ bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const s
   return SchrijfBeeld(aangifte, Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
 }
 
-bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar) {
-  return LeesAangifte(ProgrammaAangifte(), naam, drive, ditJaar).Gelukt();
-}
-
-bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout) {
-  return SchrijfAangifte(ProgrammaAangifte(), naam, drive, fout);
-}
-
-bool SchrijfAangifte(const std::string& naam, const std::string& drive) {
-  return SchrijfAangifte(ProgrammaAangifte(), naam, drive).Gelukt();
-}
-
 void ConverteerVorigJaar(TAangifte& a) {
   namespace tk = Teksten;
   namespace bd = Bedragen;

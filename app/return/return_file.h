@@ -37,11 +37,6 @@ TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, co
 // The same; on failure fout holds the bare reason, without the file's name.
 bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive, std::string& fout);
 
-// The same on the program's return, for code not yet handed one.
-bool LeesAangifte(const std::string& naam, const std::string& drive, bool ditJaar);
-bool SchrijfAangifte(const std::string& naam, const std::string& drive);
-bool SchrijfAangifte(const std::string& naam, const std::string& drive, std::string& fout);
-
 // A return file is far smaller; anything larger is refused unread.
 inline constexpr std::size_t MaxAangifteGrootte = std::size_t{1} << 20;
 

@@ -62,7 +62,7 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina);
 class TfPersonalia : public TVynSubFormVenster {
   Q_OBJECT
  public:
-  explicit TfPersonalia(TAangifte& aangifte = ProgrammaAangifte(), QWidget* ouder = nullptr);
+  explicit TfPersonalia(TAangifte& aangifte, QWidget* ouder = nullptr);
   ~TfPersonalia() override;
 
   TVynNb* NbSfPersonalia = nullptr;

@@ -159,10 +159,6 @@ void LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   BerekenAangifte(aangifte);
 }
 
-bool SchrijfPersonalia(const std::string& bestand) { return SchrijfAangifte(bestand, ""); }
-
-bool SchrijfPersonalia(const std::string& bestand, std::string& fout) { return SchrijfAangifte(bestand, "", fout); }
-
 bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {
   return SchrijfAangifte(aangifte, bestand, "", fout);
 }

@@ -48,9 +48,9 @@ void VulLandnaam(TAangifte& aangifte, int codeSlot, int naamSlot);
 // The page's own step of VoorBijwerken; true when the APV's RSIN label is to
 // be shown (page APV only). The steps work on the program's return until the
 // screen hands its own.
-bool PersonaliaVoorBijwerken(int pagina, TAangifte& aangifte = ProgrammaAangifte());
+bool PersonaliaVoorBijwerken(int pagina, TAangifte& aangifte);
 // The APV's RSIN (group 4 line 10) is filled and fails the eleven-test.
-bool ApvRsinFout(TAangifte& aangifte = ProgrammaAangifte());
+bool ApvRsinFout(TAangifte& aangifte);
 
 // --- Steps after the cycle ---
 
@@ -79,17 +79,13 @@ struct TPersonaliaWeergave {
 std::string LeeftijdTekst(std::int32_t leeftijd);
 // The page's step of NaBijwerken: normalises the page's country code and says
 // what its labels show.
-TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte = ProgrammaAangifte());
+TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte);
 
 // --- The return file and the office data ---
 
 // Reads <bestand>.D21I into the blocks, finds the return's tax office and
 // computes the return. Throws EOpenFout with the reason when the file cannot be read.
-void LeesPersonalia(const std::string& bestand, TAangifte& aangifte = ProgrammaAangifte());
-// Writes the blocks to <bestand>.D21I; false when that failed.
-bool SchrijfPersonalia(const std::string& bestand);
-// The same; on failure fout says why.
-bool SchrijfPersonalia(const std::string& bestand, std::string& fout);
+void LeesPersonalia(const std::string& bestand, TAangifte& aangifte);
 // Writes `aangifte` to <bestand>.D21I; on failure fout says why.
 bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout);
 
@@ -97,7 +93,7 @@ bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, st
 // contact person (adresAlleen: the address only, with "p/a " before the
 // street), pushes the values into the controls and announces the change of the
 // return. When the office data cannot be read nothing is copied and false comes back.
-bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte = ProgrammaAangifte());
+bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte);
 
 inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
 

@@ -39,8 +39,7 @@ kring|$core1|#include \"$core2\"
 $core2|#include \"$core1\"|in a circle
 kring tussen bronnen|${text1%.h}.cpp|#include \"$text2\"
 ${text2%.h}.cpp|#include \"$text1\"|in a circle
-zonder doel|tools/core/los_bestand.h|#pragma once|belongs to no target
-oude kring zonder kring|scripts/include_circles_left.txt|${core1%.h}|no longer lies on a circle"
+zonder doel|tools/core/los_bestand.h|#pragma once|belongs to no target"
 
 # A case spans lines while its last field is missing (the circle takes two lines).
 regels=()

@@ -12,6 +12,7 @@
 
 #include "app/checks/checks_dialog.h"
 #include "app/return/office_file.h"
+#include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "platform/codepage.h"
 #include "print/print_test_support.h"
@@ -79,6 +80,7 @@ struct BeeldPrinter : IPrinterDienst {
 
 class PrintDialoogTest : public ::testing::Test {
  protected:
+  TAangifte aangifte;  // the return the dialog prints
   void SetUp() override {
     oudePrinter_ = ZetPrinterDienst(std::make_shared<BeeldPrinter>("Testprinter"));
     test::ZetBeginStaat();
@@ -113,7 +115,9 @@ class PrintDialoogTest : public ::testing::Test {
       if (auto* a = dynamic_cast<TAfdrukDlg*>(&d)) doe(*a);
     });
     QPointer<TAfdrukDlg> dlg;
-    hoofd->DoeModaleDialoog(dlg);
+    hoofd->DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(dlg),
+        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, aangifte); }, nullptr);
     EXPECT_TRUE(dlg.isNull());
   }
   static void Vink(TAfdrukDlg& d, bool aangifte, bool berekening, bool historie, bool aids = false) {

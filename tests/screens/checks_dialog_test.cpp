@@ -45,8 +45,6 @@ class ChecksDialoogTest : public ChecksTest {
  protected:
   void SetUp() override {
     ChecksTest::SetUp();
-    // The dialog is not handed a return yet: it checks the program's.
-    HuidigeAangifte = &ProgrammaAangifte();
     Aangifte().Wis();
     Aangifte().Berekening.BorRentedragend = false;
     BepaalSchermKlasse();
@@ -294,7 +292,9 @@ TEST_F(ChecksDialoogTest, ThePrintDialogAsksTheChecksFirst) {
     }
   });
   QPointer<TAfdrukDlg> dlg;
-  hoofd->DoeModaleDialoog(dlg);
+  hoofd->DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg), [](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); },
+      nullptr);
   TAfdrukDlg::TekstMap = nullptr;
   TAfdrukDlg::MaakLetOpDialoog = nullptr;
   HuidigBestand.clear();
