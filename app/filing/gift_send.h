@@ -27,6 +27,8 @@ class TXbrl_Schenking {
   std::string Bestandsnaam;
   // The trimmed message of the last build.
   std::string Instantie;
+  // What the last hand-over has to tell the user (empty: nothing); the send command shows it.
+  std::string Melding;
 };
 
 }  // namespace vyn::filing

@@ -549,7 +549,9 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
     bericht.Bestandsnaam = HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
-    if (!bericht.MaakVerzendbestand(Aangifte(), &meldingen)) {
+    const bool gemaakt = bericht.MaakVerzendbestand(Aangifte(), &meldingen);
+    if (!bericht.Melding.empty()) ToonFout(bericht.Melding);
+    if (!gemaakt) {
       std::string tekst = "Fout bij aanmaken verzendbestand: \r\n";
       for (std::size_t i = 0; i < meldingen.size(); ++i) tekst += (i ? "\r\n" : "") + meldingen[i];
       throw EVynFouten(tekst);

@@ -121,8 +121,8 @@ TEST_F(GiftSend, IdsThatCannotNameAFileStop) {
   aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 99;
   TXbrl_Schenking s;
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].tekst, "Fout in ZetInZendaal\r\nBericht identificatie te lang (SchBel2021_123456782100)");
+  EXPECT_EQ(s.Melding, "Fout in ZetInZendaal\r\nBericht identificatie te lang (SchBel2021_123456782100)");
+  EXPECT_TRUE(box->getoond.empty()) << "the send command shows it";
   EXPECT_EQ(Teller(), 99);
   EXPECT_FALSE(std::filesystem::exists(wachtlijst));
   EXPECT_TRUE(!std::filesystem::exists(verzend) || std::filesystem::is_empty(verzend));
@@ -169,9 +169,9 @@ TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
   ASSERT_TRUE(s.MaakVerzendbestand(aangifte, &meldingen));
-  ASSERT_EQ(box->getoond.size(), 1u);
-  EXPECT_EQ(box->getoond[0].tekst,
+  EXPECT_EQ(s.Melding,
             "Verzending in Zendaal geplaatst.\r\nBij Notaris protocolnummer: Tekst lengte van [01234567] is niet 6");
+  EXPECT_TRUE(box->getoond.empty()) << "the send command shows it";
   EXPECT_EQ(meldingen.size(), 1u);
 }
 
@@ -192,7 +192,7 @@ TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
   ASSERT_EQ(tekst.size(), 228u);
   EXPECT_EQ(meldingen, std::vector<std::string>{"Andere vrijstelling: Tekst " + tekst +
                                                 " moet worden afgekort tot bijv. " + tekst.substr(0, 200)});
-  EXPECT_TRUE(box->getoond.empty()) << "no hand-over, no success report";
+  EXPECT_TRUE(s.Melding.empty()) << "no hand-over, no success report";
   EXPECT_EQ(Teller(), 6);
   EXPECT_FALSE(std::filesystem::exists(verzend) && !std::filesystem::is_empty(verzend));
   EXPECT_FALSE(std::filesystem::exists(wachtlijst));
@@ -217,9 +217,8 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   TXbrl_Schenking s;
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_EQ(Teller(), 6);
-  ASSERT_FALSE(box->getoond.empty());
   // The list's own reason is told with it.
-  const std::string& tekst = box->getoond.back().tekst;
+  const std::string& tekst = s.Melding;
   EXPECT_EQ(tekst.rfind("Fout in ZetInZendaal\r\nKon Statusrec niet in Statuslijst zetten\r\nReadLijst(" + wachtlijst + "): ", 0),
             0u)
       << tekst;

@@ -161,13 +161,13 @@ bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verz
 }
 
 bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
-                            const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen) {
-  std::string melding;
-  const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, melding);
+                            const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen,
+                            std::string& melding) {
+  std::string reden;
+  const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, reden);
   if (ok)
-    for (const auto& o : opmerkingen) melding += (melding.empty() ? "" : "\r\n") + o;
-  // The one routine of the hand-over that tells the user: the send command asks it to.
-  if (const std::string tekst = MeldZetInZendaal(melding, ok); !tekst.empty()) ToonFout(tekst);
+    for (const auto& o : opmerkingen) reden += (reden.empty() ? "" : "\r\n") + o;
+  melding = MeldZetInZendaal(reden, ok);
   return ok;
 }
 

@@ -37,10 +37,11 @@ struct TVerzendRecord {
 // The longest id a status record holds.
 inline constexpr std::size_t MaxBerichtIDLengte = 22;
 
-// Shows the outcome; opmerkingen (findings on the message) follow a success report.
+// Hands over as ZetLijstInZendaal; melding gets what the user is to be told of it
+// (empty: nothing), opmerkingen (findings on the message) following a success report.
 bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
-                            const std::vector<std::string>& verslagLijst,
-                            const std::vector<std::string>& opmerkingen = {});
+                            const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen,
+                            std::string& melding);
 bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
                        const std::vector<std::string>& verslagLijst, std::string& melding);
 bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
