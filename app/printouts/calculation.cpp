@@ -43,8 +43,8 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
 
   // A return read from a file may hold any 32-bit amounts: sums and differences
   // of them are shown in 64 bits, as the amount column takes them.
-  void B(const std::string& label, int64_t bedrag, int kolom) { taak.PrintBedrag(label, kolom, bedrag); }
-  void G(const std::string& label, int64_t bedrag, int kolom) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
+  void BedragRegel(const std::string& label, int64_t bedrag, int kolom) { taak.PrintBedrag(label, kolom, bedrag); }
+  void GearceerdeRegel(const std::string& label, int64_t bedrag, int kolom) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
 
   std::string Datum(const std::string& d) { return DatumMetScheiding(d, '-'); }
   std::string Jaar(const std::string& d) { return d.size() >= 8 ? d.substr(4, 4) : std::string(); }
@@ -67,63 +67,63 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
   }
 
   void Waarde() {
-    B("Waarde schenking", N(Bedragen::WaardeSchenking), K);
+    BedragRegel("Waarde schenking", N(Bedragen::WaardeSchenking), K);
     if (N(Bedragen::EerderDitJaar) != 0) {
       taak.PrintRegel("Voor de berekening van schenkbelasting mee te tellen");
-      B("eerdere schenkingen", N(Bedragen::EerderDitJaar), K);
+      BedragRegel("eerdere schenkingen", N(Bedragen::EerderDitJaar), K);
       if (N(Bedragen::EerderSchenkerDraagt) > 0 && N(Bedragen::EerderSchenkerDraagtNiet) > 0) {
-        B(" _Waarvan vrij van recht", N(Bedragen::EerderSchenkerDraagt), KM);
-        B(" _Waarvan niet vrij van recht", N(Bedragen::EerderSchenkerDraagtNiet), KM);
+        BedragRegel(" _Waarvan vrij van recht", N(Bedragen::EerderSchenkerDraagt), KM);
+        BedragRegel(" _Waarvan niet vrij van recht", N(Bedragen::EerderSchenkerDraagtNiet), KM);
       } else if (A(Antwoorden::VoorRekeningVan) == "s" && N(Bedragen::EerderSchenkerDraagtNiet) > 0) {
         taak.PrintRegel(" _(niet vrij van recht/schenkbelasting)");
       } else if (A(Antwoorden::VoorRekeningVan) != "s" && N(Bedragen::EerderSchenkerDraagt) > 0) {
         taak.PrintRegel(" _(vrij van recht/schenkbelasting)");
       }
       taak.PrintPlusStreep(K);
-      B("Totale waarde", N(Bedragen::Totaal), K);
+      BedragRegel("Totale waarde", N(Bedragen::Totaal), K);
     }
     if (BOR(BorData::OndernemingsvermogenInSchenking) != 0) {
-      B("_Waarvan ondernemingsvermogen", BOR(BorData::OndernemingsvermogenInSchenking), KM);
+      BedragRegel("_Waarvan ondernemingsvermogen", BOR(BorData::OndernemingsvermogenInSchenking), KM);
       if (WERK(BorWerk::BeleggingenBuitenBOR) != 0)
-        B(" _(w.o. niet onder BOR vallend beleggingsvermogen)", WERK(BorWerk::BeleggingenBuitenBOR), KM);
+        BedragRegel(" _(w.o. niet onder BOR vallend beleggingsvermogen)", WERK(BorWerk::BeleggingenBuitenBOR), KM);
     }
     if (N(Bedragen::OnroerendDeelTotaal) != 0 && N(Bedragen::TotaalZonderOnroerend) != 0)
-      B("_Waarvan onroerende zaak", N(Bedragen::OnroerendDeelTotaal), KM);
+      BedragRegel("_Waarvan onroerende zaak", N(Bedragen::OnroerendDeelTotaal), KM);
     if (A(Antwoorden::VoorRekeningVan) == "s" || N(Bedragen::EerderSchenkerDraagt) > 0) {
       std::string label = "Primair recht";
       if (N(Bedragen::Opslag) != N(Bedragen::OpslagUitkomst))
         label += " (over totale schenking = " + Getal(N(Bedragen::OpslagUitkomst)) + ")";
-      B(label, N(Bedragen::Opslag), K);
+      BedragRegel(label, N(Bedragen::Opslag), K);
       taak.PrintPlusStreep(K);
-      B("", int64_t{N(Bedragen::Opslag)} + N(Bedragen::Totaal), K);
+      BedragRegel("", int64_t{N(Bedragen::Opslag)} + N(Bedragen::Totaal), K);
     }
     if (BOR(BorData::VrijstellingBOR) > 0 && A(Antwoorden::Kwijtschelding) == "j") {
       if (BOR(BorData::VrijstellingBOR) != BOR(BorData::VoorwaardelijkeVrijstelling)) {
-        B("_Berekende vrijstelling ondernemingsvermogen", BOR(BorData::VoorwaardelijkeVrijstelling), KM);
+        BedragRegel("_Berekende vrijstelling ondernemingsvermogen", BOR(BorData::VoorwaardelijkeVrijstelling), KM);
         taak.PrintRegel("_Maar maximaal de onder de BOR vallende schenking:");
       }
-      B("Af: Voorwaardelijk vrijgesteld ondernemingsvermogen", BOR(BorData::VrijstellingBOR), K);
+      BedragRegel("Af: Voorwaardelijk vrijgesteld ondernemingsvermogen", BOR(BorData::VrijstellingBOR), K);
     }
     taak.PrintBedragAlsNietNul("Af: Latente belasting", K, WERK(BorWerk::LatenteBelastingschuld));
   }
 
   void PrintVrijstellingUitleg() {
     if (N(Bedragen::WettelijkeVrijstelling) <= 0) {
-      B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
+      BedragRegel("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
     } else {
       if (aangifte.Berekening.LaatsteAanvullend > 0 || aangifte.Berekening.LaatsteEenmalig > 0)
-        B("Maximale vrijstelling", N(Bedragen::WettelijkeVrijstelling), KM);
+        BedragRegel("Maximale vrijstelling", N(Bedragen::WettelijkeVrijstelling), KM);
       bool genoten = false;
       for (int r : {aangifte.Berekening.LaatsteAanvullend, aangifte.Berekening.LaatsteEenmalig}) {
         if (r <= 0) continue;
         const auto rec = Record(r);
-        B("Af: Genoten vrijstelling schenking " + Datum(rec.SchenkDatum()),
+        BedragRegel("Af: Genoten vrijstelling schenking " + Datum(rec.SchenkDatum()),
           std::min<int>(rec.Waarde(), rec.Vrijstelling()), KM);
         genoten = true;
       }
       if (genoten) taak.PrintMinStreep(KM);
       if (N(Bedragen::VrijstellingGrens) <= 0) {
-        B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
+        BedragRegel("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
       } else {
         const bool laatste = aangifte.Berekening.WoningEerste > 0;
         const std::string y = laatste ? Jaar(Record(aangifte.Berekening.WoningEerste).SchenkDatum()) : std::string();
@@ -131,26 +131,26 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
         if (laatste) {
           const int vrij = EigenWoningVrijstelling(y.empty() ? 0 : std::stoi(y));
           if (!ditJaar) {
-            B("Eigenwoning-vrijstelling " + y, vrij, KS);
-            B("Af: Gebruikte EW-vrijstelling " + y, Record(aangifte.Berekening.WoningEerste).Vrijstelling(), KS);
+            BedragRegel("Eigenwoning-vrijstelling " + y, vrij, KS);
+            BedragRegel("Af: Gebruikte EW-vrijstelling " + y, Record(aangifte.Berekening.WoningEerste).Vrijstelling(), KS);
           } else {
-            B("Eigenwoning-vrijstelling " + y, vrij, K);
+            BedragRegel("Eigenwoning-vrijstelling " + y, vrij, K);
           }
         }
         if (aangifte.Berekening.WoningTweede > 0)
-          B("Af: Gebruikte EW-vrijstelling " + Jaar(Record(aangifte.Berekening.WoningTweede).SchenkDatum()),
+          BedragRegel("Af: Gebruikte EW-vrijstelling " + Jaar(Record(aangifte.Berekening.WoningTweede).SchenkDatum()),
             Record(aangifte.Berekening.WoningTweede).Vrijstelling(), KS);
-        B("Maximaal toe te passen vrijstelling", N(Bedragen::NogBeschikbaar), KM);
+        BedragRegel("Maximaal toe te passen vrijstelling", N(Bedragen::NogBeschikbaar), KM);
         if (A(Antwoorden::WoningStudie) == "s") {
-          B("Reeds besteed/te besteden aan studie", N(Bedragen::VrijstellingGrens), KM);
-          B("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
+          BedragRegel("Reeds besteed/te besteden aan studie", N(Bedragen::VrijstellingGrens), KM);
+          BedragRegel("Af: Vrijstelling", N(Bedragen::Vrijstelling), K);
         } else {
-          if (laatste && !ditJaar) B("Reeds besteed/te besteden aan eigen woning", N(Bedragen::VrijstellingGrens), KM);
+          if (laatste && !ditJaar) BedragRegel("Reeds besteed/te besteden aan eigen woning", N(Bedragen::VrijstellingGrens), KM);
           if (GeenEerdereWoningSchenking(aangifte) && A(Antwoorden::Vrijstellingscode) == "h" &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::NogBeschikbaar) &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::Vrijstelling))
-            B("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
-          if (!ditJaar) B("Af: Restant EW-vrijstelling", N(Bedragen::Vrijstelling), K);
+            BedragRegel("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
+          if (!ditJaar) BedragRegel("Af: Restant EW-vrijstelling", N(Bedragen::Vrijstelling), K);
         }
         taak.PrintBedragAlsNietNul("Af: Jaarvrijstelling", K, N(Bedragen::ExtraVrijstelling));
       }
@@ -164,7 +164,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
 
   void Tarief() {
     taak.PrintRekenStreep(K, ' ');
-    B("Belastbaar", N(Bedragen::BelastbaarBedrag), K);
+    BedragRegel("Belastbaar", N(Bedragen::BelastbaarBedrag), K);
     taak.PrintWitregel();
     std::string groep;
     if (N(Bedragen::Tariefgroep) > 0) {
@@ -184,15 +184,15 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
     } else if (N(Bedragen::TariefToeslag) > 0) {
       taak.PrintTweeBedragen(onder, KS, N(Bedragen::TariefBedragSchijf1), N(Bedragen::TariefBelastingSchijf1));
       taak.PrintTweeBedragenAlsNietNul(boven, KS, N(Bedragen::TariefBedragBoven), N(Bedragen::TariefBelastingBoven));
-      B("Verhoging 80%", N(Bedragen::TariefToeslag), KM);
+      BedragRegel("Verhoging 80%", N(Bedragen::TariefToeslag), KM);
       achter.clear();
     }
     if (!groep.empty()) {
-      B("Verschuldigde schenkbelasting bij " + groep + achter, N(Bedragen::Belasting), K);
+      BedragRegel("Verschuldigde schenkbelasting bij " + groep + achter, N(Bedragen::Belasting), K);
       if (OntvangerIsOverig(aangifte.AangifteTeksten) && A(Antwoorden::RegelingExPartner) == "j" && N(Bedragen::Tariefgroep) == 1)
         taak.PrintRegel(" (tariefgroep 1 o.b.v. uitbreiding partnerbegrip)");
     } else {
-      B("Verschuldigde schenkbelasting", N(Bedragen::Belasting), K);
+      BedragRegel("Verschuldigde schenkbelasting", N(Bedragen::Belasting), K);
     }
     taak.PrintOnderGetalStreep(K);
   }
@@ -201,26 +201,26 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
     if (int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) <= 0) return;
     taak.PrintKop("Bedrijfsopvolgingsregeling");
     if (A(Antwoorden::Kwijtschelding) == "j") {
-      B("Belasting zonder toepassing bedrijfsopvolgingsregeling", N(Bedragen::BelastingZonderBOR), K);
-      B("Belasting over voorwaardelijke vrijstelling", N(Bedragen::Kwijtgescholden), K);
+      BedragRegel("Belasting zonder toepassing bedrijfsopvolgingsregeling", N(Bedragen::BelastingZonderBOR), K);
+      BedragRegel("Belasting over voorwaardelijke vrijstelling", N(Bedragen::Kwijtgescholden), K);
       taak.PrintMinStreep(K);
-      B("Belasting bij toepassing bedrijfsopvolgingsregeling", N(Bedragen::TariefBelasting), K);
+      BedragRegel("Belasting bij toepassing bedrijfsopvolgingsregeling", N(Bedragen::TariefBelasting), K);
     }
     if (A(Antwoorden::UitstelBetaling) == "j") {
       if (A(Antwoorden::Kwijtschelding) != "j")
-        B("Belasting (geen sprake van kwijtschelding)", N(Bedragen::TariefBelasting), K);
+        BedragRegel("Belasting (geen sprake van kwijtschelding)", N(Bedragen::TariefBelasting), K);
       taak.PrintRegel("Uitstel van betaling:");
       taak.PrintTweeBedragen("Belastbare schenking en belasting", KS,
                              int64_t{N(Bedragen::GrondslagNaVrijstellingen)} - WERK(BorWerk::LatenteBelastingschuld),
                              aangifte.Berekening.UitstelBelasting1);
-      B("Overgedragen deel obj.ond", BOR(BorData::WaardeOvergedragenDeel), 31);
-      B("Vrijstelling hier over", BOR(BorData::VoorwaardelijkeVrijstelling), 31);
+      BedragRegel("Overgedragen deel obj.ond", BOR(BorData::WaardeOvergedragenDeel), 31);
+      BedragRegel("Vrijstelling hier over", BOR(BorData::VoorwaardelijkeVrijstelling), 31);
       taak.PrintMinStreep(31);
       if (BOR(BorData::ConsInSchenking) != BOR(BorData::RentedragendUitstelOver)) {
-        B("Verschil ", BOR(BorData::RentedragendUitstelOver), 31);
+        BedragRegel("Verschil ", BOR(BorData::RentedragendUitstelOver), 31);
         taak.PrintRegel("Na maximering op schenking onder BOR:");
       }
-      B("Conserverende waarde", BOR(BorData::ConsInSchenking), KS);
+      BedragRegel("Conserverende waarde", BOR(BorData::ConsInSchenking), KS);
       taak.PrintMinStreep(KS);
       taak.PrintTweeBedragen(
           "Schenking exclusief conserverende waarde ", KS,
@@ -229,22 +229,22 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           aangifte.Berekening.UitstelBelasting2);
       taak.PrintMinStreep(KM);
     }
-    B("Belasting via conserverende aanslag i.v.m. uitstel", N(Bedragen::Uitgesteld), K);
+    BedragRegel("Belasting via conserverende aanslag i.v.m. uitstel", N(Bedragen::Uitgesteld), K);
     taak.PrintMinStreep(K);
-    B("Direct in te vorderen", N(Bedragen::NaUitstel), K);
+    BedragRegel("Direct in te vorderen", N(Bedragen::NaUitstel), K);
   }
 
   void Verrekening() {
     if (N(Bedragen::NaVerrekening) != N(Bedragen::Belasting)) {
       if (N(Bedragen::OvbTeVerrekenen) != 0) {
         if (N(Bedragen::OvbTeVerrekenen) < N(Bedragen::OvbBetaald)) {
-          B("Betaalde overdrachtsbelasting", N(Bedragen::OvbBetaald), KM);
-          B("Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), KM);
+          BedragRegel("Betaalde overdrachtsbelasting", N(Bedragen::OvbBetaald), KM);
+          BedragRegel("Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), KM);
         }
-        B("Af: Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), K);
+        BedragRegel("Af: Verrekenbare overdrachtsbelasting", N(Bedragen::OvbTeVerrekenen), K);
       }
       if (N(Bedragen::EerderDitJaar) != 0)
-        B("Af: Reeds eerder geheven schenkbelasting", N(Bedragen::BelastingEerderDitJaar), K);
+        BedragRegel("Af: Reeds eerder geheven schenkbelasting", N(Bedragen::BelastingEerderDitJaar), K);
       taak.PrintMinStreep(K);
       taak.PrintBedragOfNihil("Saldo", K, N(Bedragen::NaVerrekening));
       taak.PrintOnderGetalStreep(K);
@@ -255,13 +255,13 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
       taak.PrintBedragOfNihil("Verschuldigde schenkbelasting", KM, N(Bedragen::NaVerrekening));
       taak.PrintBedragOfNihil("Aftrek elders belast", KM, N(Bedragen::BuitenlandAftrek));
       taak.PrintMinStreep(KM);
-      B("Te betalen schenkbelasting", N(Bedragen::NaAlleVerrekeningen), KM);
+      BedragRegel("Te betalen schenkbelasting", N(Bedragen::NaAlleVerrekeningen), KM);
       taak.PrintOnderGetalStreep(KM);
       taak.PrintWitregel();
     }
     taak.LeegBuffer();
     if (A(Antwoorden::VoorRekeningVan) == "s")
-      B("Kosten schenker", int64_t{N(Bedragen::WaardeSchenking)} + N(Bedragen::NaAlleVerrekeningen), K);
+      BedragRegel("Kosten schenker", int64_t{N(Bedragen::WaardeSchenking)} + N(Bedragen::NaAlleVerrekeningen), K);
     taak.LeegBuffer();
   }
 
@@ -352,7 +352,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
         taak.PrintPlusStreep(K);
         taak.PrintTweeBedragen("Som VAs bij schenking van ", KM, N(Bedragen::WaardeSchenking), som);
         taak.PrintKleineWitregel();
-        B("Bij de DA's zal bij elkaar moeten worden bijbetaald", N(Bedragen::NaVerrekening) - som, K);
+        BedragRegel("Bij de DA's zal bij elkaar moeten worden bijbetaald", N(Bedragen::NaVerrekening) - som, K);
         taak.PrintOnderGetalStreep(K);
       }
     }
@@ -368,26 +368,26 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
   }
 
   void AandelenBlok(const std::string& w, int64_t totaal, int objectief, int toerekening) {
-    G(w + "waarde gehele onderneming (incl. beleg.verm.)", totaal, K);
-    G("Beleggingsvermogen van gehele onderneming", BOR(BorData::Beleggingsvermogen), K);
+    GearceerdeRegel(w + "waarde gehele onderneming (incl. beleg.verm.)", totaal, K);
+    GearceerdeRegel("Beleggingsvermogen van gehele onderneming", BOR(BorData::Beleggingsvermogen), K);
     taak.PrintMinStreep(K);
-    G(w + "waarde gehele onderneming (excl. beleggingsvermogen)", totaal - BOR(BorData::Beleggingsvermogen), K);
-    G("Toerekening 5% beleggingsvermogen aan objectieve onderneming", toerekening, K);
-    G("Liquidatiewaarde TBS-pand(en)", BOR(BorData::TbsWaarde), K);
+    GearceerdeRegel(w + "waarde gehele onderneming (excl. beleggingsvermogen)", totaal - BOR(BorData::Beleggingsvermogen), K);
+    GearceerdeRegel("Toerekening 5% beleggingsvermogen aan objectieve onderneming", toerekening, K);
+    GearceerdeRegel("Liquidatiewaarde TBS-pand(en)", BOR(BorData::TbsWaarde), K);
     taak.PrintPlusStreep(K);
-    G(w + "waarde gehele objectieve onderneming", objectief, K);
+    GearceerdeRegel(w + "waarde gehele objectieve onderneming", objectief, K);
     taak.PrintWitregel();
     taak.LeegBuffer();
   }
 
   void IbBlok(const std::string& w, int64_t totaal, int objectief) {
-    G(w + "w. gehele onderneming (met beleg.verm)", totaal, KM);
-    G("Beleggingsvermogen", BOR(BorData::Beleggingsvermogen), KM);
+    GearceerdeRegel(w + "w. gehele onderneming (met beleg.verm)", totaal, KM);
+    GearceerdeRegel("Beleggingsvermogen", BOR(BorData::Beleggingsvermogen), KM);
     taak.PrintMinStreep(KM);
-    G(w + "waarde gehele onderneming (excl. beleg.verm)", totaal - BOR(BorData::Beleggingsvermogen), K);
-    G("Totale liquidatiewaarde buitenvennootschappelijk onr. zaken", BOR(BorData::TbsWaarde), K);
+    GearceerdeRegel(w + "waarde gehele onderneming (excl. beleg.verm)", totaal - BOR(BorData::Beleggingsvermogen), K);
+    GearceerdeRegel("Totale liquidatiewaarde buitenvennootschappelijk onr. zaken", BOR(BorData::TbsWaarde), K);
     taak.PrintPlusStreep(K);
-    G(w + "waarde van de gehele objectieve onderneming", objectief, K);
+    GearceerdeRegel(w + "waarde van de gehele objectieve onderneming", objectief, K);
     taak.PrintWitregel();
     taak.LeegBuffer();
   }
@@ -418,58 +418,58 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
          "Waarde voorwaardelijke vrijstelling BOR gehele objectieve "
          "onderneming");
     if (BOR(BorData::Liquidatiewaarde) > 0)
-      G("Liquidatiewaarde gehele obj. onderneming", BOR(BorData::Liquidatiewaarde), KM);
-    G("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
+      GearceerdeRegel("Liquidatiewaarde gehele obj. onderneming", BOR(BorData::Liquidatiewaarde), KM);
+    GearceerdeRegel("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
     taak.PrintMinStreep(KM);
-    G("Verschil (niet onder 0) 100% voorw. vrij", BOR(BorData::VrijstellingLiquidatie), K);
-    G("Goingconcernwaarde voor 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), K);
+    GearceerdeRegel("Verschil (niet onder 0) 100% voorw. vrij", BOR(BorData::VrijstellingLiquidatie), K);
+    GearceerdeRegel("Goingconcernwaarde voor 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), K);
     if (BOR(BorData::VrijstellingTotDrempel) < BOR(BorData::GoingConcernWaarde)) {
-      G("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
-      G("Goingconcernwaarde 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), KM);
+      GearceerdeRegel("Goingconcernwaarde gehele obj. onderneming", BOR(BorData::GoingConcernWaarde), KM);
+      GearceerdeRegel("Goingconcernwaarde 100% voorw. vrij", BOR(BorData::VrijstellingTotDrempel), KM);
       taak.PrintMinStreep(KM);
-      G("Restant goingconcernwaarde",
+      GearceerdeRegel("Restant goingconcernwaarde",
         std::max<int64_t>(0, int64_t{BOR(BorData::GoingConcernWaarde)} - BOR(BorData::VrijstellingTotDrempel)), KM);
       taak.PrintLabelVeld("Factor van 83%", "0,83", KM);
       taak.PrintMaalStreep(KM);
-      G("Restant goingconcernwaarde voor 83% voorw. vrij", BOR(BorData::VrijstellingBovenDrempel), K);
+      GearceerdeRegel("Restant goingconcernwaarde voor 83% voorw. vrij", BOR(BorData::VrijstellingBovenDrempel), K);
     }
     taak.PrintPlusStreep(K);
-    G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
+    GearceerdeRegel("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
     taak.PrintWitregel();
     taak.LeegBuffer();
 
     Hulp("F",
          "Waarde voorwaardelijke vrijstelling BOR overgedragen deel "
          "objectieve onderneming");
-    G("Waarde overgedragen deel objectieve onderneming", BOR(BorData::WaardeOvergedragenDeel), KM);
-    G("Waarde gehele objectieve onderneming", BOR(BorData::WaardeOnderneming), KM);
+    GearceerdeRegel("Waarde overgedragen deel objectieve onderneming", BOR(BorData::WaardeOvergedragenDeel), KM);
+    GearceerdeRegel("Waarde gehele objectieve onderneming", BOR(BorData::WaardeOnderneming), KM);
     taak.PrintRekenStreep(KM, '/');
     taak.PrintLabelVeld("Breuk overgedragen deel",
                         GearceerdTekst(BreukTekst(BOR(BorData::DeelTeller), BOR(BorData::DeelNoemer))), K);
-    G("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
+    GearceerdeRegel("Voorwaardelijke vrijstelling gehele objectieve onderneming", BOR(BorData::VrijstellingGeheel), K);
     taak.PrintMaalStreep(K);
-    G("Voorwaardelijke vrijstelling overgedragen deel", BOR(BorData::VoorwaardelijkeVrijstelling), K);
+    GearceerdeRegel("Voorwaardelijke vrijstelling overgedragen deel", BOR(BorData::VoorwaardelijkeVrijstelling), K);
     if (BOR(BorData::VoorwaardelijkeVrijstelling) != BOR(BorData::VrijstellingBOR)) {
       taak.PrintWitregel();
-      B("! !  Gemaximeerd op hoogte schenking objectieve onderneming", BOR(BorData::VrijstellingBOR), K);
+      BedragRegel("! !  Gemaximeerd op hoogte schenking objectieve onderneming", BOR(BorData::VrijstellingBOR), K);
     }
     taak.LeegBuffer();
 
     Hulp("G", "Evenredig deel latentie overgedragen deel onderneming");
-    G("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KM);
+    GearceerdeRegel("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KM);
     if (BOR(BorData::LatentieVerkregenDeel) != 0) {
-      G("Waarde overgedragen deel onderneming", BOR(BorData::WaardeVerkregenDeel), K);
-      G("Af: Tegenprestatie of koopsom", BOR(BorData::KoopsomVerkregenDeel), K);
-      G("Af: Voorwaardelijke vrijstelling BOR op onderneming", WERK(BorWerk::VrijstellingDeel), K);
+      GearceerdeRegel("Waarde overgedragen deel onderneming", BOR(BorData::WaardeVerkregenDeel), K);
+      GearceerdeRegel("Af: Tegenprestatie of koopsom", BOR(BorData::KoopsomVerkregenDeel), K);
+      GearceerdeRegel("Af: Voorwaardelijke vrijstelling BOR op onderneming", WERK(BorWerk::VrijstellingDeel), K);
       taak.PrintRekenStreep(K, ' ');
-      G("Belaste waarde overgedragen deel objectieve onderneming", WERK(BorWerk::BelastDeel), K);
+      GearceerdeRegel("Belaste waarde overgedragen deel objectieve onderneming", WERK(BorWerk::BelastDeel), K);
       taak.PrintWitregel();
       taak.PrintLabelTekst("Ratio belaste waarde / waarde overgedragen ondern. ",
                            BreukTekst(WERK(BorWerk::BelastDeel), BOR(BorData::WaardeVerkregenDeel)), KM + 5);
-      G("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), K);
+      GearceerdeRegel("IB latentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), K);
       taak.PrintMaalStreep(K);
     }
-    G("Evenredig deel IB latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld), K);
+    GearceerdeRegel("Evenredig deel IB latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld), K);
     taak.LeegBuffer();
   }
 

@@ -51,7 +51,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   }
 
   void JN(const std::string& label, bool c, int kolom = K) { taak.PrintLabelTekst(label, taak.JaNeeVeld(c), kolom); }
-  void B(const std::string& label, int bedrag, int kolom = K) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
+  void BedragRegel(const std::string& label, int bedrag, int kolom = K) { taak.PrintGearceerdBedrag(label, kolom, bedrag); }
 
   void Titel() {
     taak.PrintLabelTekst("", VetVeld("AANGIFTE"), 30);
@@ -178,11 +178,11 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     if (woning) {
       JN("e3_Kan woning afzonderlijk worden verkocht?", A(Antwoorden::AfzonderlijkTeVerkopen) != "n");
       taak.PrintKleineWitregel();
-      B("e4_WOZ-waarde woning", N(Bedragen::OnroerendWoz));
+      BedragRegel("e4_WOZ-waarde woning", N(Bedragen::OnroerendWoz));
       taak.PrintKleineWitregel();
       JN("e5_Gaat het om verhuurde/verpachte woning?", Ja(Antwoorden::OnrZaakVerhuurd));
       if (Ja(Antwoorden::OnrZaakVerhuurd) && N(Bedragen::OnrZaakJaarhuur) != -1) {
-        B("  _Bedrag jaarlijkse huur of pacht", N(Bedragen::OnrZaakJaarhuur));
+        BedragRegel("  _Bedrag jaarlijkse huur of pacht", N(Bedragen::OnrZaakJaarhuur));
         taak.PrintLabelTekst("  _Is huur/pacht marktconform?", taak.JaNeeVeld(true), K);
         JN("  _Is begiftigde de huurder/pachter", Ja(Antwoorden::OntvangerIsHuurder));
       }
@@ -193,19 +193,19 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
           // Square metres: no currency sign.
           const bool teken = taak.ValutaTekenTonen;
           taak.ValutaTekenTonen = false;
-          B("  _Oppervlakte van de woning", N(Bedragen::OnrZaakM2Totaal));
-          B("  _Oppervlakte verhuurd/verpacht deel", N(Bedragen::OnrZaakM2Verhuurd));
+          BedragRegel("  _Oppervlakte van de woning", N(Bedragen::OnrZaakM2Totaal));
+          BedragRegel("  _Oppervlakte verhuurd/verpacht deel", N(Bedragen::OnrZaakM2Verhuurd));
           taak.ValutaTekenTonen = teken;
         }
       }
       taak.PrintKleineWitregel();
       JN("e7_Moet er erfpacht worden betaald?", Ja(Antwoorden::OnrZaakErfpacht));
       if (Ja(Antwoorden::OnrZaakErfpacht)) {
-        B("  _Bedrag jaarlijkse erfpacht", N(Bedragen::OnrZaakJaarerfpacht));
+        BedragRegel("  _Bedrag jaarlijkse erfpacht", N(Bedragen::OnrZaakJaarerfpacht));
         taak.PrintLabelTekst("  _Einddatum erfpacht", DatumVeld(T(Teksten::OnrZaakErfpachtEinde), 8), K);
       }
     } else if (N(Bedragen::OnroerendWoz) != 0) {
-      B("e4_WOZ-waarde onroerende zaak", N(Bedragen::OnroerendWoz));
+      BedragRegel("e4_WOZ-waarde onroerende zaak", N(Bedragen::OnroerendWoz));
     }
     taak.LeegBuffer();
     taak.PrintKleineWitregel();
@@ -215,9 +215,9 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     if (N(Bedragen::OnrZaakKoopsom) != 0 && N(Bedragen::OnrZaakKoopsomKwijt) == 0)
       JN(" 9_Is deel koopsom kwijtgescholden?", false);
     if (N(Bedragen::OnrZaakKoopsom) != 0 && N(Bedragen::OnrZaakKoopsomKwijt) != 0)
-      B(" 9_Is deel koopsom kwijtgescholden?  _" + taak.JaNeeVeld(true), N(Bedragen::OnrZaakKoopsomKwijt));
+      BedragRegel(" 9_Is deel koopsom kwijtgescholden?  _" + taak.JaNeeVeld(true), N(Bedragen::OnrZaakKoopsomKwijt));
     taak.PrintKleineWitregel();
-    B("10_Marktwaarde woning/onroerende zaak", N(Bedragen::OnroerendWev));
+    BedragRegel("10_Marktwaarde woning/onroerende zaak", N(Bedragen::OnroerendWev));
     taak.PrintKleineWitregel();
     const long double deel = aangifte.AangifteFactoren.Factor(Factoren::OnrZPercEigendom);
     if (std::fabs(static_cast<double>(deel - 100.0L)) < 0.0001) {
@@ -229,10 +229,10 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
           TekstVeld(BreukTekst(N(Bedragen::OnrZaakEigendomTeller), N(Bedragen::OnrZaakEigendomNoemer)), 9), K);
     }
     taak.PrintKleineWitregel();
-    B("12_Betaalde koopsom", N(Bedragen::OnrZaakKoopsom));
+    BedragRegel("12_Betaalde koopsom", N(Bedragen::OnrZaakKoopsom));
     taak.PrintKleineWitregel();
     JN("13_Rust er vruchtgebruik op de onroerende zaak?", Ja(Antwoorden::OnrZaakVruchtgebruik));
-    if (Ja(Antwoorden::OnrZaakVruchtgebruik)) B("  _Waarde bloot eigendom", N(Bedragen::BlooteEigendom));
+    if (Ja(Antwoorden::OnrZaakVruchtgebruik)) BedragRegel("  _Waarde bloot eigendom", N(Bedragen::BlooteEigendom));
     taak.LeegBuffer();
   }
 
@@ -260,10 +260,10 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("f5_Aanvraag gedaan rangschikking?       _" + TekstVeld(u, 15));
     taak.PrintWitregel();
     taak.PrintRegel("f7_Waarde landgoed");
-    B("  _Marktwaarde opstallen", N(Bedragen::NswWevOpstallen));
-    B("  _Marktwaarde landerijen", N(Bedragen::NswWevLanderijen));
-    B("  _Bestemmingswaarde opstallen", N(Bedragen::NswBwOpstallen));
-    B("  _Bestemmingswaarde landerijen", N(Bedragen::NswBwLanderijen));
+    BedragRegel("  _Marktwaarde opstallen", N(Bedragen::NswWevOpstallen));
+    BedragRegel("  _Marktwaarde landerijen", N(Bedragen::NswWevLanderijen));
+    BedragRegel("  _Bestemmingswaarde opstallen", N(Bedragen::NswBwOpstallen));
+    BedragRegel("  _Bestemmingswaarde landerijen", N(Bedragen::NswBwLanderijen));
     taak.LeegBuffer();
   }
 
@@ -275,7 +275,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       if (VGW(g) == 0) continue;
       if (eerder) taak.PrintKleineWitregel();
       taak.PrintLabelTekst("h1_Typering van de effecten (soort)", TekstVeld(VG(g, 6), 6), K);
-      B("h2_Waarde van de effecten", VGW(g));
+      BedragRegel("h2_Waarde van de effecten", VGW(g));
       eerder = true;
     }
     taak.LeegBuffer();
@@ -309,23 +309,23 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("i3_BSN/RSIN/Fiscaal nummer                 _" + TekstVeld(T(Teksten::OndBsnRsin), 9));
     taak.PrintKleineWitregel();
     if (aangifte.Berekening.BorRentedragend) {
-      B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
-      B("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
+      BedragRegel("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
+      BedragRegel("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
       taak.PrintMinStreep(KV);
-      B("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
-      B("i7_Liquidatiewaarde overgedragen deel TBS-panden", BOR(BorData::TbsWaardeDeel), KV);
-      B("i8_Koopsom", BOR(BorData::TbsKoopsomDeel), KV);
+      BedragRegel("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
+      BedragRegel("i7_Liquidatiewaarde overgedragen deel TBS-panden", BOR(BorData::TbsWaardeDeel), KV);
+      BedragRegel("i8_Koopsom", BOR(BorData::TbsKoopsomDeel), KV);
       taak.PrintMinStreep(KV);
-      B("i9_Schenking overgedragen deel TBS-panden", BOR(BorData::TbsSchenkingDeel));
+      BedragRegel("i9_Schenking overgedragen deel TBS-panden", BOR(BorData::TbsSchenkingDeel));
       taak.PrintKleineWitregel();
-      B("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
+      BedragRegel("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
       taak.PrintRekenStreep(K, ' ');
-      B("11_Waarde schenking ondernemingsvermogen (incl. TBS-panden)", BOR(BorData::OndernemingsvermogenInSchenking));
+      BedragRegel("11_Waarde schenking ondernemingsvermogen (incl. TBS-panden)", BOR(BorData::OndernemingsvermogenInSchenking));
       taak.PrintWitregel();
-      B("12_Liquidatiewaarde gehele TBS-panden", BOR(BorData::TbsWaarde));
+      BedragRegel("12_Liquidatiewaarde gehele TBS-panden", BOR(BorData::TbsWaarde));
       taak.PrintLabelTekst("13_Deel overgedragen TBS-panden (teller / noemer)",
                            TekstVeld(BreukTekst(BOR(BorData::TbsTeller), BOR(BorData::TbsNoemer)), 9), K);
-      B("14_Verkrijgingsprijs overgedragen deel ondern. (ontv. schenking)", WERK(BorWerk::Verkrijgingsprijs));
+      BedragRegel("14_Verkrijgingsprijs overgedragen deel ondern. (ontv. schenking)", WERK(BorWerk::Verkrijgingsprijs));
       taak.PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" +
                       taak.JaNeeVeld(Ja(Antwoorden::DoorschuivenIb)));
       taak.PrintRegel("16_Schenker al 5 jaar eigenaar onderneming?       _" +
@@ -333,37 +333,37 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       taak.PrintRegel("17_Schenker vooroverleg met fiscus over schenking?_" +
                       taak.JaNeeVeld(Ja(Antwoorden::Vooroverleg)));
       taak.PrintKleineWitregel();
-      B("18_Liquidatiewaarde gehele objectieve onderneming", BOR(BorData::Liquidatiewaarde));
-      B("19_Going-concernwaarde gehele objectieve onderneming", BOR(BorData::GoingConcernWaarde));
-      B("20_Waarde voorw. vrijstelling BOR gehele obj. onderneming", BOR(BorData::VrijstellingGeheel));
+      BedragRegel("18_Liquidatiewaarde gehele objectieve onderneming", BOR(BorData::Liquidatiewaarde));
+      BedragRegel("19_Going-concernwaarde gehele objectieve onderneming", BOR(BorData::GoingConcernWaarde));
+      BedragRegel("20_Waarde voorw. vrijstelling BOR gehele obj. onderneming", BOR(BorData::VrijstellingGeheel));
       taak.PrintKleineWitregel();
-      B(BOR(BorData::Liquidatiewaarde) > BOR(BorData::GoingConcernWaarde)
+      BedragRegel(BOR(BorData::Liquidatiewaarde) > BOR(BorData::GoingConcernWaarde)
             ? "21_Liquidatiewaarde overgedragen objectieve onderneming"
             : "22_Going-concernwaarde overgedragen objectieve onderneming",
         BOR(BorData::WaardeOvergedragenDeel));
       taak.PrintLabelTekst("23_Overgedragen deel (teller / noemer)",
                            TekstVeld(BreukTekst(BOR(BorData::DeelTeller), BOR(BorData::DeelNoemer)), 9), K);
-      B("24_Waarde voorw. vrijstelling BOR overgedragen obj. onderneming", BOR(BorData::VrijstellingBOR));
-      B("25_Waarde evenredig deel latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld));
+      BedragRegel("24_Waarde voorw. vrijstelling BOR overgedragen obj. onderneming", BOR(BorData::VrijstellingBOR));
+      BedragRegel("25_Waarde evenredig deel latentie overgedragen deel", WERK(BorWerk::LatenteBelastingschuld));
       taak.PrintWitregel();
       TbsAdres();
       PrintRubriek("", "Verklaring gebruik regeling(en) van de bedrijfsopvolgingsregeling");
       JN("  _Verzoekt de ontvanger van de schenking om uitstel van betaling?", Ja(Antwoorden::UitstelBetaling));
       if (Ja(Antwoorden::UitstelBetaling))
-        B("  _Geconserveerde waarde voor overgedragen deel onderneming", BOR(BorData::ConsInSchenking));
+        BedragRegel("  _Geconserveerde waarde voor overgedragen deel onderneming", BOR(BorData::ConsInSchenking));
     } else {
       taak.PrintKleineWitregel();
       taak.PrintRegel(
           CursiefVeld("I.v.m. niet van toepassing zijn van BOR met "
                       "overslaan van niet verzonden vragen:"));
-      B("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
-      B("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
+      BedragRegel("i4_Waarde overgedragen aandeel (excl. TBS-panden)", BOR(BorData::WaardeVerkregenDeel), KV);
+      BedragRegel("i5_Koopsom", BOR(BorData::KoopsomVerkregenDeel), KV);
       taak.PrintMinStreep(KV);
-      B("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
+      BedragRegel("i6_Schenking overgedragen aandeel", BOR(BorData::SchenkingDeel));
       taak.PrintKleineWitregel();
-      B("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
+      BedragRegel("10_Belastinglatentie overgedragen deel", BOR(BorData::LatentieVerkregenDeel), KV);
       taak.PrintRekenStreep(K, ' ');
-      B("11_Waarde schenking ondernemingsvermogen ", BOR(BorData::OndernemingsvermogenInSchenking));
+      BedragRegel("11_Waarde schenking ondernemingsvermogen ", BOR(BorData::OndernemingsvermogenInSchenking));
       taak.PrintRegel("15_Heeft schenker doorschuifregeling toegepast?   _" +
                       taak.JaNeeVeld(Ja(Antwoorden::DoorschuivenIb)));
     }
@@ -373,7 +373,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   void Deel3j() {
     if (N(Bedragen::SchenkingOpPapier) == 0) return;
     PrintRubriek("3j", "Schenking op papier");
-    B("j1_Waarde van de schenking op papier", N(Bedragen::SchenkingOpPapier));
+    BedragRegel("j1_Waarde van de schenking op papier", N(Bedragen::SchenkingOpPapier));
     taak.PrintLabelTekst("j2_Welk rentepercentage is afgesproken in de akte?",
                          TekstVeld(ExtNaarKorteTekst(5, 4, aangifte.AangifteFactoren.Factor(Factoren::SOPrenteprc)), 11), K);
     taak.PrintLabelTekst("  _Is de rente enkelvoudig of samengesteld?", A(Antwoorden::SopRente), K);
@@ -386,10 +386,10 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   void Deel3k() {
     if (N(Bedragen::Vruchtgebruik1) == 0) return;
     PrintRubriek("3k", "Vruchtgebruik");
-    B("k1_Waarde vruchtgebruik (bijv. van een woning)", N(Bedragen::Vruchtgebruik1));
+    BedragRegel("k1_Waarde vruchtgebruik (bijv. van een woning)", N(Bedragen::Vruchtgebruik1));
     JN("k2_Is er sprake van stamkapitaal?", N(Bedragen::Vruchtgebruik2) != 0);
     if (N(Bedragen::Vruchtgebruik2) != 0) {
-      B("k3_Waarde stamkapitaal", N(Bedragen::Vruchtgebruik2));
+      BedragRegel("k3_Waarde stamkapitaal", N(Bedragen::Vruchtgebruik2));
       taak.PrintLabelTekst("k4_Omschrijving stamkapitaal", TekstVeld(T(Teksten::StamkapitaalOms), 40), KV);
     }
     taak.LeegBuffer();
@@ -414,7 +414,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
                                                                      : "n.v.t.";
       taak.PrintLabelTekst("  _Looptijd afhankelijk van", TekstVeld(v, 15), KV);
     }
-    B("l2_Jaarbedrag periodieke uitkeringen", N(Bedragen::PeriodiekPerJaar), KV);
+    BedragRegel("l2_Jaarbedrag periodieke uitkeringen", N(Bedragen::PeriodiekPerJaar), KV);
     taak.PrintLabelTekst("l3_Datum ontstaan aanspraak", DatumVeld(T(Teksten::PeriodiekBegin), 10), KV);
     taak.PrintRegel("l4_Heeft de uitkering een vaste einddatum?        _" +
                     taak.JaNeeVeld(!T(Teksten::PeriodiekEinde).empty()));
@@ -435,7 +435,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("3n_Omschrijving schenking");
     for (int s = 1; s <= 6; ++s)
       if (!VG(3, s).empty()) taak.PrintRegel("  _" + TekstVeld(VG(3, s), 60));
-    B("  _Waarde schenking", VGW(3));
+    BedragRegel("  _Waarde schenking", VGW(3));
     taak.LeegBuffer();
   }
 
@@ -507,8 +507,8 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     JN("  _de eigen woning?", woning, KV);
     taak.PrintRegel("  _Welk bedrag van de schenking");
     if (woning) {
-      B("  _is al besteed aan de eigen woning", N(Bedragen::VrijstellingGrens1), KV);
-      B("  _zal nog besteed worden aan de eigen woning", N(Bedragen::VrijstellingGrens2), KV);
+      BedragRegel("  _is al besteed aan de eigen woning", N(Bedragen::VrijstellingGrens1), KV);
+      BedragRegel("  _zal nog besteed worden aan de eigen woning", N(Bedragen::VrijstellingGrens2), KV);
     } else {
       taak.PrintRegel("  _is al besteed aan de eigen woning?");
       taak.PrintRegel("  _zal nog besteed worden aan de eigen woning?");
@@ -519,8 +519,8 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     JN("  _het financieren van een dure studie", studie, KV);
     if (studie) {
       taak.PrintRegel("  _Welk bedrag van de schenking");
-      B("  _is al besteed aan de dure studie", N(Bedragen::VrijstellingGrens1), KV);
-      B("  _zal nog besteed worden aan de dure studie", N(Bedragen::VrijstellingGrens2), KV);
+      BedragRegel("  _is al besteed aan de dure studie", N(Bedragen::VrijstellingGrens1), KV);
+      BedragRegel("  _zal nog besteed worden aan de dure studie", N(Bedragen::VrijstellingGrens2), KV);
       taak.PrintRegel("  _Is in een notariële akte vastgelegd dat u deze schenking gebruikt"_w);
       JN("  _voor een dure studie?", Ja(Antwoorden::AkteOpgemaakt), KV);
       taak.PrintLabelTekst("  _Datum akte", TekstVeld(T(Teksten::DatumAkte), 10), KV);
@@ -567,7 +567,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintWitregel();
     taak.PrintRegel("5a_Is over deze schenking ook schenkbelasting of soortgelijke");
     if (N(Bedragen::BuitenlandGeheven) != 0) {
-      B("  _belasting betaald buiten Nederland?       _" + taak.JaNeeVeld(true), N(Bedragen::BuitenlandGeheven));
+      BedragRegel("  _belasting betaald buiten Nederland?       _" + taak.JaNeeVeld(true), N(Bedragen::BuitenlandGeheven));
       taak.PrintLabelTekst("  _Landcode van land waar deze belasting is betaald ",
                            std::string(aangifte.AangifteRegels.Regel(Regels::BuitenlandLandcode)), K);
     } else {

@@ -52,7 +52,7 @@ class TBerekening {
   int32_t Opslag = 0;  // gross-up G
 
  private:
-  TInt32Ref Bd(int offset) { return a_.AangifteBedragen.Bedrag(offset); }
+  TInt32Ref BedragVan(int offset) { return a_.AangifteBedragen.Bedrag(offset); }
   std::string Tekst(int k) const { return a_.AangifteTeksten.Tekst(k); }
   std::string Antwoord(int k) const { return a_.AangifteAntwoorden.Antwoord(k); }
   TEerdereSchenkingRef Record(int r) { return a_.EerdereSchenkingen.Record(r); }
@@ -121,8 +121,8 @@ void TBerekening::ZetJaarUitSchenking() {
 }
 
 void TBerekening::ScanEerdereSchenkingen() {
-  Bd(bd::EerderSchenkerDraagt) = 0;
-  Bd(bd::EerderSchenkerDraagtNiet) = 0;
+  BedragVan(bd::EerderSchenkerDraagt) = 0;
+  BedragVan(bd::EerderSchenkerDraagtNiet) = 0;
   b_.AantalMetDatum = b_.LaatsteEenmalig = b_.LaatsteAanvullend = b_.LaatsteWoning = b_.WoningEerste = b_.WoningTweede = 0;
   const std::string datum = Tekst(tk::DatumSchenking);
   if (datum.empty()) {
@@ -130,7 +130,7 @@ void TBerekening::ScanEerdereSchenkingen() {
     // the file must not linger.
     for (int offset : {bd::EerderDitJaar, bd::BelastingEerderDitJaar, bd::EerderNietAangegeven,
                        bd::OnroerendEerderDitJaar, bd::OvbEerderDitJaar})
-      Bd(offset) = 0;
+      BedragVan(offset) = 0;
     return;
   }
   const int32_t jaarBegin = DagNummer("0101" + JaarParameters.JaarTekst);
@@ -169,15 +169,15 @@ void TBerekening::ScanEerdereSchenkingen() {
       onroerend = Som(onroerend, rec.WaardeOnroerend());
       overdracht = Som(overdracht, rec.Overdrachtsbelasting());
       const int offset = rec.VoorRekeningVan() == "s" ? bd::EerderSchenkerDraagt : bd::EerderSchenkerDraagtNiet;
-      Bd(offset) = Som(Bd(offset), recWaarde);
+      BedragVan(offset) = Som(BedragVan(offset), recWaarde);
     }
   }
-  Bd(bd::OnroerendEerderDitJaar) = onroerend;
-  Bd(bd::OvbEerderDitJaar) = overdracht;
+  BedragVan(bd::OnroerendEerderDitJaar) = onroerend;
+  BedragVan(bd::OvbEerderDitJaar) = overdracht;
   a_.AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + JaarParameters.JaarTekst;
-  Bd(bd::BelastingEerderDitJaar) = belasting;
-  Bd(bd::EerderNietAangegeven) = nietAangegeven;
-  Bd(bd::EerderDitJaar) = waarde;
+  BedragVan(bd::BelastingEerderDitJaar) = belasting;
+  BedragVan(bd::EerderNietAangegeven) = nietAangegeven;
+  BedragVan(bd::EerderDitJaar) = waarde;
 }
 
 bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t dezeWaarde) {
@@ -187,7 +187,7 @@ bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t de
   const int32_t bovengrens = JaarParameters.Jaar <= 2012 ? 34 : 39;
   auto binnenVenster = [&](int32_t leeftijd) { return leeftijd >= 18 && leeftijd <= bovengrens; };
   int32_t binnen = 0, buiten = 0;
-  if (binnenVenster(Bd(bd::LeeftijdOntvanger)))
+  if (binnenVenster(BedragVan(bd::LeeftijdOntvanger)))
     binnen = Som(binnen, dezeWaarde);
   else
     buiten = Som(buiten, dezeWaarde);
@@ -196,45 +196,45 @@ bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t de
   else
     buiten = Som(buiten, eerdereWaarde);
   if (binnen <= 0 || buiten <= 0) return false;
-  Bd(bd::Vrijstelling) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
+  BedragVan(bd::Vrijstelling) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
   return true;
 }
 
 void TBerekening::BerekenRestantVrijstelling() {
   const auto& p = JaarParameters;
-  Bd(bd::ExtraVrijstelling) = 0;
+  BedragVan(bd::ExtraVrijstelling) = 0;
   if (b_.AantalMetDatum == 0) return;
   const std::string code = Antwoord(aw::Vrijstellingscode);
   const bool woningCode = IsEigenWoningCode(a_);
-  auto kenAanvullendToe = [&] { Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind; };
+  auto kenAanvullendToe = [&] { BedragVan(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind; };
 
   if (b_.LaatsteWoning != 0) {
     const auto woning = Record(b_.LaatsteWoning);
     if (RecordDag(b_.LaatsteWoning) < Dag("01012019")) {
-      Bd(bd::NogBeschikbaar) = 0;
-      Bd(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind;
+      BedragVan(bd::NogBeschikbaar) = 0;
+      BedragVan(bd::ExtraVrijstelling) = code == "j" ? p.VrijstellingAlgemeen : p.VrijstellingKind;
       return;
     }
     if (woningCode && p.JaarTekst == "2021") {
       const std::string eersteJaar = b_.WoningEerste != 0 ? RecordJaar(b_.WoningEerste) : std::string();
       if (eersteJaar == "2021") {
-        Bd(bd::NogBeschikbaar) = EigenWoningVrijstelling(2021);
+        BedragVan(bd::NogBeschikbaar) = EigenWoningVrijstelling(2021);
         return;
       }
       if (eersteJaar == "2020") {
-        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), Record(b_.WoningEerste).Vrijstelling());
+        BedragVan(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), Record(b_.WoningEerste).Vrijstelling());
         kenAanvullendToe();
         return;
       }
       if (eersteJaar == "2019") {
         int32_t rest = Verschil(EigenWoningVrijstelling(2019), Record(b_.WoningEerste).Vrijstelling());
         if (b_.WoningTweede != 0) rest = Verschil(rest, Record(b_.WoningTweede).Vrijstelling());
-        Bd(bd::NogBeschikbaar) = rest;
+        BedragVan(bd::NogBeschikbaar) = rest;
         kenAanvullendToe();
         return;
       }
       if (RecordJaar(b_.LaatsteWoning) == "2020") {
-        Bd(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), woning.Vrijstelling());
+        BedragVan(bd::NogBeschikbaar) = Verschil(EigenWoningVrijstelling(2020), woning.Vrijstelling());
         kenAanvullendToe();
         return;
       }
@@ -245,25 +245,25 @@ void TBerekening::BerekenRestantVrijstelling() {
   if (b_.LaatsteEenmalig != 0) {
     const int32_t dagE = RecordDag(b_.LaatsteEenmalig);
     if (dagE < Dag("01012010") && code == "h") {
-      Bd(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
+      BedragVan(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
       return;
     }
     if (code == "h" && DagNummer(Tekst(tk::DatumSchenking)) < Dag("01012018")) {
       // Rules of earlier years; the gift date is clamped into the tax year before this runs.
       if (p.JaarTekst == "2018" && RecordJaar(b_.LaatsteEenmalig) == "2017") {
-        Bd(bd::NogBeschikbaar) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(b_.LaatsteEenmalig).Vrijstelling());
+        BedragVan(bd::NogBeschikbaar) = Verschil(Som(p.VrijstellingWoning, p.VrijstellingKind), Record(b_.LaatsteEenmalig).Vrijstelling());
         return;
       }
       if (dagE > Dag("31122014") && dagE < Dag("01012017")) {
-        Bd(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
+        BedragVan(bd::NogBeschikbaar) = p.VrijstellingWoningNaEenmalig;
         return;
       }
       if (dagE < Dag("01012010")) {
-        Bd(bd::NogBeschikbaar) = p.VrijstellingAanvullend;
+        BedragVan(bd::NogBeschikbaar) = p.VrijstellingAanvullend;
         return;
       }
       if (dagE > Dag("30092013") && dagE < Dag("01012015")) {
-        Bd(bd::NogBeschikbaar) = 0;
+        BedragVan(bd::NogBeschikbaar) = 0;
         return;
       }
     } else {
@@ -271,16 +271,16 @@ void TBerekening::BerekenRestantVrijstelling() {
     }
   }
   if (b_.LaatsteAanvullend != 0) gebruikt = Som(gebruikt, GebruiktVan(b_.LaatsteAanvullend));
-  Bd(bd::NogBeschikbaar) = Verschil(Bd(bd::WettelijkeVrijstelling), gebruikt);
+  BedragVan(bd::NogBeschikbaar) = Verschil(BedragVan(bd::WettelijkeVrijstelling), gebruikt);
 }
 
 void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
   const auto& p = JaarParameters;
   groep = 2;
   vrijstelling = wettelijk = toeslag = 0;
-  Bd(bd::ExtraVrijstelling) = 0;
-  Bd(bd::VrijstellingGrens) = Som(Bd(bd::VrijstellingGrens1), Bd(bd::VrijstellingGrens2));
-  const int32_t plafond = Bd(bd::VrijstellingGrens);
+  BedragVan(bd::ExtraVrijstelling) = 0;
+  BedragVan(bd::VrijstellingGrens) = Som(BedragVan(bd::VrijstellingGrens1), BedragVan(bd::VrijstellingGrens2));
+  const int32_t plafond = BedragVan(bd::VrijstellingGrens);
   const std::string code = Vrijstellingscode();
   const char letter = code.size() == 1 ? code[0] : '?';
   switch (letter) {
@@ -296,12 +296,12 @@ void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int3
       vrijstelling = p.VrijstellingEenmalig;
       // The split lands in amount 20, the exemption of the computation; without a split
       // amount 20 is left alone, as the printouts call this after the computation.
-      if (VerdeelEenmaligeVrijstelling(Bd(bd::EerderDitJaar), Bd(bd::WaardeSchenking))) vrijstelling = Bd(bd::Vrijstelling);
+      if (VerdeelEenmaligeVrijstelling(BedragVan(bd::EerderDitJaar), BedragVan(bd::WaardeSchenking))) vrijstelling = BedragVan(bd::Vrijstelling);
       break;
     case 'c':
       groep = 1;
       vrijstelling = wettelijk = p.VrijstellingStudie;
-      Bd(bd::WettelijkeVrijstelling) = wettelijk;  // the remaining exemption is counted from it
+      BedragVan(bd::WettelijkeVrijstelling) = wettelijk;  // the remaining exemption is counted from it
       BerekenRestantVrijstelling();
       vrijstelling = std::min(vrijstelling, plafond);
       break;
@@ -324,7 +324,7 @@ void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int3
     case 'o':
     case 'q':
       groep = 0;
-      vrijstelling = Bd(bd::Totaal);
+      vrijstelling = BedragVan(bd::Totaal);
       break;
     case 'h':
     case 'i':
@@ -332,20 +332,20 @@ void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int3
       groep = letter == 'j' ? 2 : 1;
       toeslag = letter == 'i' ? 80 : 0;
       vrijstelling = wettelijk = p.VrijstellingWoning;
-      Bd(bd::NogBeschikbaar) = wettelijk;
-      Bd(bd::WettelijkeVrijstelling) = wettelijk;
+      BedragVan(bd::NogBeschikbaar) = wettelijk;
+      BedragVan(bd::WettelijkeVrijstelling) = wettelijk;
       BerekenRestantVrijstelling();
-      vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), plafond);
-      if (b_.WoningEerste != 0 && RecordJaar(b_.WoningEerste) == "2021") vrijstelling = Bd(bd::NogBeschikbaar);
+      vrijstelling = std::min<int32_t>(BedragVan(bd::NogBeschikbaar), plafond);
+      if (b_.WoningEerste != 0 && RecordJaar(b_.WoningEerste) == "2021") vrijstelling = BedragVan(bd::NogBeschikbaar);
       if (letter == 'h' && GeenEerdereWoningSchenking(a_))
-        vrijstelling = std::min<int32_t>(Bd(bd::NogBeschikbaar), Som(plafond, p.VrijstellingEenmalig));
+        vrijstelling = std::min<int32_t>(BedragVan(bd::NogBeschikbaar), Som(plafond, p.VrijstellingEenmalig));
       break;
     case 'p':
       groep = 1;
       vrijstelling = p.VrijstellingAlgemeen;
       break;
     case 'r':
-      vrijstelling = Bd(bd::AndereVrijstelling);
+      vrijstelling = BedragVan(bd::AndereVrijstelling);
       break;
     default:
       break;
@@ -357,29 +357,29 @@ int32_t TBerekening::BerekenBelasting(int32_t bruto) {
   b_.UitstelBelasting1 = 0;
   b_.UitstelBelasting2 = 0;
   Tariefgroep = 2;
-  Bd(bd::Toeslagpercentage) = 0;
-  Bd(bd::WettelijkeVrijstelling) = 0;
-  Bd(bd::Vrijstelling) = 0;
+  BedragVan(bd::Toeslagpercentage) = 0;
+  BedragVan(bd::WettelijkeVrijstelling) = 0;
+  BedragVan(bd::Vrijstelling) = 0;
   int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
   BepaalVrijstelling(groep, vrijstelling, wettelijk, toeslag);
   Tariefgroep = groep;
-  Bd(bd::Vrijstelling) = NietNegatief(vrijstelling);
-  Bd(bd::WettelijkeVrijstelling) = wettelijk;
-  Bd(bd::Toeslagpercentage) = toeslag;
-  Bd(bd::Belasting) = 0;
+  BedragVan(bd::Vrijstelling) = NietNegatief(vrijstelling);
+  BedragVan(bd::WettelijkeVrijstelling) = wettelijk;
+  BedragVan(bd::Toeslagpercentage) = toeslag;
+  BedragVan(bd::Belasting) = 0;
 
   const int32_t latenteSchuld = a_.BedrijfsopvolgingWerk.Bedrag(BorWerk::LatenteBelastingschuld);
-  Bd(bd::BrutoNaBedrijfsvrijstelling) = NietNegatief(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::VrijstellingBOR)));
-  Bd(bd::GrondslagNaVrijstellingen) = NietNegatief(Verschil(Verschil(Bd(bd::BrutoNaBedrijfsvrijstelling), Bd(bd::Vrijstelling)), Bd(bd::ExtraVrijstelling)));
-  Bd(bd::BelastbaarBedrag) = NietNegatief(Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld));
+  BedragVan(bd::BrutoNaBedrijfsvrijstelling) = NietNegatief(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::VrijstellingBOR)));
+  BedragVan(bd::GrondslagNaVrijstellingen) = NietNegatief(Verschil(Verschil(BedragVan(bd::BrutoNaBedrijfsvrijstelling), BedragVan(bd::Vrijstelling)), BedragVan(bd::ExtraVrijstelling)));
+  BedragVan(bd::BelastbaarBedrag) = NietNegatief(Verschil(BedragVan(bd::GrondslagNaVrijstellingen), latenteSchuld));
 
-  const int32_t natuur = Verschil(Bd(bd::NswWevSom), Bd(bd::NswWaardeNaVrijstelling));
-  Bd(bd::Vrijstelling) = Som(Bd(bd::Vrijstelling), natuur);
-  Bd(bd::BelastbaarBedrag) = NietNegatief(Verschil(Bd(bd::BelastbaarBedrag), natuur));
+  const int32_t natuur = Verschil(BedragVan(bd::NswWevSom), BedragVan(bd::NswWaardeNaVrijstelling));
+  BedragVan(bd::Vrijstelling) = Som(BedragVan(bd::Vrijstelling), natuur);
+  BedragVan(bd::BelastbaarBedrag) = NietNegatief(Verschil(BedragVan(bd::BelastbaarBedrag), natuur));
 
-  Bd(bd::Kwijtgescholden) = 0;
-  Bd(bd::Uitgesteld) = 0;
-  Bd(bd::NaUitstel) = 0;
+  BedragVan(bd::Kwijtgescholden) = 0;
+  BedragVan(bd::Uitgesteld) = 0;
+  BedragVan(bd::NaUitstel) = 0;
 
   if (groep == 0) {
     BelastingZonderBOR = 0;
@@ -389,26 +389,26 @@ int32_t TBerekening::BerekenBelasting(int32_t bruto) {
 
   TTariefDetails details;
   const int32_t zonderBasis =
-      NietNegatief(Verschil(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::LatentieVerkregenDeel)), Bd(bd::Vrijstelling)));
-  BelastingZonderBOR = BerekenTarief(groep, zonderBasis, Bd(bd::Toeslagpercentage), details);
+      NietNegatief(Verschil(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::LatentieVerkregenDeel)), BedragVan(bd::Vrijstelling)));
+  BelastingZonderBOR = BerekenTarief(groep, zonderBasis, BedragVan(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details, a_.AangifteBedragen);
 
   if (Antwoord(aw::UitstelBetaling) == "j") {
     TTariefDetails kladblok;
-    const int32_t basis = Verschil(Bd(bd::GrondslagNaVrijstellingen), latenteSchuld);
-    const int32_t t1 = BerekenTarief(groep, basis, Bd(bd::Toeslagpercentage), kladblok);
+    const int32_t basis = Verschil(BedragVan(bd::GrondslagNaVrijstellingen), latenteSchuld);
+    const int32_t t1 = BerekenTarief(groep, basis, BedragVan(bd::Toeslagpercentage), kladblok);
     const int32_t t2 =
-        BerekenTarief(groep, Verschil(basis, a_.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking)), Bd(bd::Toeslagpercentage), kladblok);
-    Bd(bd::Uitgesteld) = NietNegatief(Verschil(t1, t2));
+        BerekenTarief(groep, Verschil(basis, a_.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking)), BedragVan(bd::Toeslagpercentage), kladblok);
+    BedragVan(bd::Uitgesteld) = NietNegatief(Verschil(t1, t2));
     b_.UitstelBelasting1 = t1;
     b_.UitstelBelasting2 = t2;
   }
 
-  TariefBelasting = BerekenTarief(groep, Bd(bd::BelastbaarBedrag), Bd(bd::Toeslagpercentage), details);
+  TariefBelasting = BerekenTarief(groep, BedragVan(bd::BelastbaarBedrag), BedragVan(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details, a_.AangifteBedragen);
 
-  if (Antwoord(aw::Kwijtschelding) == "j") Bd(bd::Kwijtgescholden) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));
-  Bd(bd::NaUitstel) = NietNegatief(Verschil(TariefBelasting, Bd(bd::Uitgesteld)));
+  if (Antwoord(aw::Kwijtschelding) == "j") BedragVan(bd::Kwijtgescholden) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));
+  BedragVan(bd::NaUitstel) = NietNegatief(Verschil(TariefBelasting, BedragVan(bd::Uitgesteld)));
   return TariefBelasting;
 }
 
@@ -423,122 +423,122 @@ void TBerekening::BerekenOnderdelen() {
       datum = "31122021";
   }
   ZetJaarUitSchenking();
-  Bd(bd::DagSchenking) = DagNummer(Tekst(tk::DatumSchenking));
+  BedragVan(bd::DagSchenking) = DagNummer(Tekst(tk::DatumSchenking));
 
   BerekenBedrijfsopvolging(a_);
 
   // Estates under the nature-conservation act.
-  Bd(bd::NswWevSom) = Som(Bd(bd::NswWevOpstallen), Bd(bd::NswWevLanderijen));
-  Bd(bd::NswBwSom) = Som(Bd(bd::NswBwOpstallen), Bd(bd::NswBwLanderijen));
+  BedragVan(bd::NswWevSom) = Som(BedragVan(bd::NswWevOpstallen), BedragVan(bd::NswWevLanderijen));
+  BedragVan(bd::NswBwSom) = Som(BedragVan(bd::NswBwOpstallen), BedragVan(bd::NswBwLanderijen));
   if (Antwoord(aw::NswArtikel7) == "j") {
     if (Antwoord(aw::NswOpengesteld) == "j") {
-      Bd(bd::NswWevNaVrijstelling) = 0;
-      Bd(bd::NswWaardeNaVrijstelling) = 0;
+      BedragVan(bd::NswWevNaVrijstelling) = 0;
+      BedragVan(bd::NswWaardeNaVrijstelling) = 0;
     } else {
-      Bd(bd::NswWevNaVrijstelling) = Bd(bd::NswWevSom);
-      Bd(bd::NswWaardeNaVrijstelling) = Heel(Bd(bd::NswBwSom) / 2.0L + 0.00001L);
+      BedragVan(bd::NswWevNaVrijstelling) = BedragVan(bd::NswWevSom);
+      BedragVan(bd::NswWaardeNaVrijstelling) = Heel(BedragVan(bd::NswBwSom) / 2.0L + 0.00001L);
     }
   } else {
-    Bd(bd::NswWevNaVrijstelling) = Bd(bd::NswWevSom);
-    Bd(bd::NswWaardeNaVrijstelling) = Bd(bd::NswWevSom);
+    BedragVan(bd::NswWevNaVrijstelling) = BedragVan(bd::NswWevSom);
+    BedragVan(bd::NswWaardeNaVrijstelling) = BedragVan(bd::NswWevSom);
   }
 
   const std::string schenkDatum = Tekst(tk::DatumSchenking);
-  Bd(bd::LeeftijdSchenker) = LeeftijdOpDatum(Tekst(tk::GebDatSchenker), schenkDatum);
-  Bd(bd::LeeftijdOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatOntvanger), schenkDatum);
-  Bd(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
+  BedragVan(bd::LeeftijdSchenker) = LeeftijdOpDatum(Tekst(tk::GebDatSchenker), schenkDatum);
+  BedragVan(bd::LeeftijdOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatOntvanger), schenkDatum);
+  BedragVan(bd::LeeftijdPartnerOntvanger) = LeeftijdOpDatum(Tekst(tk::GebDatPartnerOntvanger), schenkDatum);
 
-  Bd(bd::EffectenEnAandelen) = Som(GroepWaarde(gr::Effecten), GroepWaarde(gr::Aandelen));
-  Bd(bd::OverigeDelen) = Som(Som(Bd(bd::KwijtscheldingSchuld), Bd(bd::SchenkingOpPapier), Bd(bd::Vruchtgebruik1)), Som(Bd(bd::RoerendeZaak), GroepWaarde(gr::AndereZaken), Bd(bd::PeriodiekWaarde)));
-  Bd(bd::WaardeSchenking) = Som(Som(Bd(bd::Geld), GroepWaarde(gr::Onroerend), Bd(bd::NswWaardeSchenking)), Som(Bd(bd::EffectenEnAandelen), Bd(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
+  BedragVan(bd::EffectenEnAandelen) = Som(GroepWaarde(gr::Effecten), GroepWaarde(gr::Aandelen));
+  BedragVan(bd::OverigeDelen) = Som(Som(BedragVan(bd::KwijtscheldingSchuld), BedragVan(bd::SchenkingOpPapier), BedragVan(bd::Vruchtgebruik1)), Som(BedragVan(bd::RoerendeZaak), GroepWaarde(gr::AndereZaken), BedragVan(bd::PeriodiekWaarde)));
+  BedragVan(bd::WaardeSchenking) = Som(Som(BedragVan(bd::Geld), GroepWaarde(gr::Onroerend), BedragVan(bd::NswWaardeSchenking)), Som(BedragVan(bd::EffectenEnAandelen), BedragVan(bd::OverigeDelen), a_.BedrijfsopvolgingData.Bedrag(BorData::OndernemingsvermogenInSchenking)));
 
   ScanEerdereSchenkingen();
-  Bd(bd::Totaal) = NietNegatief(Som(Bd(bd::WaardeSchenking), Bd(bd::EerderDitJaar)));
-  Bd(bd::OnroerendMetEerder) = Som(Bd(bd::OnroerendEerderDitJaar), GroepWaarde(gr::Onroerend));
-  Bd(bd::OvbMetEerder) = Som(Bd(bd::OvbEerderDitJaar), Bd(bd::OvbBetaald));
+  BedragVan(bd::Totaal) = NietNegatief(Som(BedragVan(bd::WaardeSchenking), BedragVan(bd::EerderDitJaar)));
+  BedragVan(bd::OnroerendMetEerder) = Som(BedragVan(bd::OnroerendEerderDitJaar), GroepWaarde(gr::Onroerend));
+  BedragVan(bd::OvbMetEerder) = Som(BedragVan(bd::OvbEerderDitJaar), BedragVan(bd::OvbBetaald));
 
-  Bd(bd::Vrijstelling) = 0;
-  const int32_t bruto = Som(Bd(bd::Totaal), Bd(bd::OpslagOpTotaal));
-  Bd(bd::Belasting) = BerekenBelasting(bruto);
+  BedragVan(bd::Vrijstelling) = 0;
+  const int32_t bruto = Som(BedragVan(bd::Totaal), BedragVan(bd::OpslagOpTotaal));
+  BedragVan(bd::Belasting) = BerekenBelasting(bruto);
 
   // The exemption falls on the real estate in proportion to its share of the total; the
   // transfer tax is credited for the taxed part only.
-  const int32_t onroerend = Bd(bd::OnroerendMetEerder);
+  const int32_t onroerend = BedragVan(bd::OnroerendMetEerder);
   long double aandeelOnroerend = 0;
   if (onroerend > 0 && bruto > 0) aandeelOnroerend = std::min(1.0L, static_cast<long double>(onroerend) / bruto);
-  const int32_t vrijstellingOnroerend = Heel(Bd(bd::Vrijstelling) * aandeelOnroerend + 0.01L);
-  Bd(bd::BelastbaarOnroerend) = NietNegatief(Verschil(onroerend, vrijstellingOnroerend));
+  const int32_t vrijstellingOnroerend = Heel(BedragVan(bd::Vrijstelling) * aandeelOnroerend + 0.01L);
+  BedragVan(bd::BelastbaarOnroerend) = NietNegatief(Verschil(onroerend, vrijstellingOnroerend));
   long double q = 1;
   if (onroerend > 0)
     q = std::max(0.0L, (static_cast<long double>(onroerend) - vrijstellingOnroerend) / onroerend);
-  const int32_t naarAandeel = Heel(Bd(bd::OvbMetEerder) * q + 0.5L);
-  Bd(bd::OvbVerrekenGrens) = Heel(Bd(bd::OvbGrondslagGrens) * 8.0L / 100 * q + 0.5L);
-  Bd(bd::OvbTeVerrekenen) = std::min<int32_t>(naarAandeel, Bd(bd::OvbVerrekenGrens));
+  const int32_t naarAandeel = Heel(BedragVan(bd::OvbMetEerder) * q + 0.5L);
+  BedragVan(bd::OvbVerrekenGrens) = Heel(BedragVan(bd::OvbGrondslagGrens) * 8.0L / 100 * q + 0.5L);
+  BedragVan(bd::OvbTeVerrekenen) = std::min<int32_t>(naarAandeel, BedragVan(bd::OvbVerrekenGrens));
 
-  Bd(bd::Verrekening) = Som(Bd(bd::OvbTeVerrekenen), Bd(bd::BelastingEerderDitJaar));
-  Bd(bd::NaVerrekening) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::Verrekening)));
+  BedragVan(bd::Verrekening) = Som(BedragVan(bd::OvbTeVerrekenen), BedragVan(bd::BelastingEerderDitJaar));
+  BedragVan(bd::NaVerrekening) = NietNegatief(Verschil(BedragVan(bd::Belasting), BedragVan(bd::Verrekening)));
 
-  Bd(bd::Opslag) = Opslag;
-  Bd(bd::BelastingZonderBOR) = BelastingZonderBOR;
-  Bd(bd::TariefBelasting) = TariefBelasting;
-  Bd(bd::AltijdMinEen) = -1;
-  Bd(bd::Tariefgroep) = Tariefgroep;
-  Bd(bd::AltijdNul128) = 0;
-  Bd(bd::OnroerendDeelTotaal) = onroerend;
-  Bd(bd::TotaalZonderOnroerend) = Verschil(Bd(bd::Totaal), onroerend);
+  BedragVan(bd::Opslag) = Opslag;
+  BedragVan(bd::BelastingZonderBOR) = BelastingZonderBOR;
+  BedragVan(bd::TariefBelasting) = TariefBelasting;
+  BedragVan(bd::AltijdMinEen) = -1;
+  BedragVan(bd::Tariefgroep) = Tariefgroep;
+  BedragVan(bd::AltijdNul128) = 0;
+  BedragVan(bd::OnroerendDeelTotaal) = onroerend;
+  BedragVan(bd::TotaalZonderOnroerend) = Verschil(BedragVan(bd::Totaal), onroerend);
 
   // Credit for tax paid abroad, in proportion to the part taxed there.
-  Bd(bd::BuitenlandAftrek) = 0;
-  if (Bd(bd::BuitenlandTotaleWaarde) > 0 && Bd(bd::BuitenlandBelasteWaarde) > 0) {
-    if (Bd(bd::BuitenlandBelasteWaarde) > Bd(bd::BuitenlandTotaleWaarde)) Bd(bd::BuitenlandBelasteWaarde) = Bd(bd::BuitenlandTotaleWaarde).Waarde();
-    const int64_t product = static_cast<int64_t>(Bd(bd::Belasting)) * Bd(bd::BuitenlandBelasteWaarde);
-    const int32_t t = Heel(static_cast<long double>(product) / Bd(bd::BuitenlandTotaleWaarde) + 0.5L);
-    Bd(bd::BuitenlandAftrek) = std::min({t, Bd(bd::BuitenlandGeheven).Waarde(), Bd(bd::Belasting).Waarde()});
+  BedragVan(bd::BuitenlandAftrek) = 0;
+  if (BedragVan(bd::BuitenlandTotaleWaarde) > 0 && BedragVan(bd::BuitenlandBelasteWaarde) > 0) {
+    if (BedragVan(bd::BuitenlandBelasteWaarde) > BedragVan(bd::BuitenlandTotaleWaarde)) BedragVan(bd::BuitenlandBelasteWaarde) = BedragVan(bd::BuitenlandTotaleWaarde).Waarde();
+    const int64_t product = static_cast<int64_t>(BedragVan(bd::Belasting)) * BedragVan(bd::BuitenlandBelasteWaarde);
+    const int32_t t = Heel(static_cast<long double>(product) / BedragVan(bd::BuitenlandTotaleWaarde) + 0.5L);
+    BedragVan(bd::BuitenlandAftrek) = std::min({t, BedragVan(bd::BuitenlandGeheven).Waarde(), BedragVan(bd::Belasting).Waarde()});
   }
-  Bd(bd::VerrekeningTotaal) = Som(Bd(bd::Verrekening), Bd(bd::BuitenlandAftrek));
-  Bd(bd::NaAlleVerrekeningen) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::VerrekeningTotaal)));
-  Bd(bd::AltijdNul160) = 0;
-  Bd(bd::AltijdNul164) = 0;
+  BedragVan(bd::VerrekeningTotaal) = Som(BedragVan(bd::Verrekening), BedragVan(bd::BuitenlandAftrek));
+  BedragVan(bd::NaAlleVerrekeningen) = NietNegatief(Verschil(BedragVan(bd::Belasting), BedragVan(bd::VerrekeningTotaal)));
+  BedragVan(bd::AltijdNul160) = 0;
+  BedragVan(bd::AltijdNul164) = 0;
 }
 
 void TBerekening::BerekenAangifte() {
-  Bd(bd::OpslagOpTotaal) = 0;
-  Bd(bd::Opslag) = 0;
-  Bd(bd::NaVerrekening) = 0;
+  BedragVan(bd::OpslagOpTotaal) = 0;
+  BedragVan(bd::Opslag) = 0;
+  BedragVan(bd::NaVerrekening) = 0;
   Opslag = 0;
   BerekenOnderdelen();
 
   // The donor bears the tax: the tax is itself a gift, so it is added until it settles.
-  if (Antwoord(aw::VoorRekeningVan) == "s" || Bd(bd::EerderSchenkerDraagt) > 0) {
-    int32_t x = Som(Bd(bd::NaVerrekening), Bd(bd::BelastingEerderDitJaar));
+  if (Antwoord(aw::VoorRekeningVan) == "s" || BedragVan(bd::EerderSchenkerDraagt) > 0) {
+    int32_t x = Som(BedragVan(bd::NaVerrekening), BedragVan(bd::BelastingEerderDitJaar));
     for (int herhaling = 0; herhaling < 21; ++herhaling) {
       Opslag = x;
-      Bd(bd::OpslagOpTotaal) = Opslag;
+      BedragVan(bd::OpslagOpTotaal) = Opslag;
       BerekenOnderdelen();
-      x = Som(Bd(bd::NaVerrekening), Bd(bd::BelastingEerderDitJaar));
+      x = Som(BedragVan(bd::NaVerrekening), BedragVan(bd::BelastingEerderDitJaar));
       if (x == Opslag) break;
     }
   }
-  Bd(bd::OpslagUitkomst) = Opslag;
+  BedragVan(bd::OpslagUitkomst) = Opslag;
 
-  if (Bd(bd::Totaal) > 0 && Opslag > 0) {
+  if (BedragVan(bd::Totaal) > 0 && Opslag > 0) {
     // Only the part of the year's gifts whose tax the donor bears is grossed up.
     int64_t donor, ander;
     if (Antwoord(aw::VoorRekeningVan) == "s") {
-      donor = static_cast<int64_t>(Bd(bd::Totaal)) - Bd(bd::EerderSchenkerDraagtNiet);
-      ander = Bd(bd::EerderSchenkerDraagtNiet);
+      donor = static_cast<int64_t>(BedragVan(bd::Totaal)) - BedragVan(bd::EerderSchenkerDraagtNiet);
+      ander = BedragVan(bd::EerderSchenkerDraagtNiet);
     } else {
-      donor = Bd(bd::EerderSchenkerDraagt);
-      ander = static_cast<int64_t>(Bd(bd::Totaal)) - Bd(bd::EerderSchenkerDraagt);
+      donor = BedragVan(bd::EerderSchenkerDraagt);
+      ander = static_cast<int64_t>(BedragVan(bd::Totaal)) - BedragVan(bd::EerderSchenkerDraagt);
     }
-    Opslag = Heel(static_cast<long double>(donor) / static_cast<long double>(donor + ander) * Bd(bd::OpslagUitkomst) + 0.0001L);
-    Bd(bd::OpslagOpTotaal) = Opslag;
-    Bd(bd::Opslag) = Opslag;
+    Opslag = Heel(static_cast<long double>(donor) / static_cast<long double>(donor + ander) * BedragVan(bd::OpslagUitkomst) + 0.0001L);
+    BedragVan(bd::OpslagOpTotaal) = Opslag;
+    BedragVan(bd::Opslag) = Opslag;
     // A full pass, so that the credits and every later result follow the final gross-up.
     BerekenOnderdelen();
   } else {
-    Bd(bd::Belasting) = BerekenBelasting(Som(Bd(bd::Totaal), Bd(bd::OpslagOpTotaal)));
-    Bd(bd::NaVerrekening) = NietNegatief(Verschil(Bd(bd::Belasting), Bd(bd::Verrekening)));
+    BedragVan(bd::Belasting) = BerekenBelasting(Som(BedragVan(bd::Totaal), BedragVan(bd::OpslagOpTotaal)));
+    BedragVan(bd::NaVerrekening) = NietNegatief(Verschil(BedragVan(bd::Belasting), BedragVan(bd::Verrekening)));
   }
 }
 

@@ -64,7 +64,7 @@ struct TfSchenking::Bouwer {
   }
 
   // The fields of the screen's return that the page binds.
-  TInt32Ref Bd(int offset) { return a.AangifteBedragen.Bedrag(offset); }
+  TInt32Ref BedragVan(int offset) { return a.AangifteBedragen.Bedrag(offset); }
   TInt32Ref Bo(int offset) { return a.BedrijfsopvolgingData.Bedrag(offset); }
   TInt32Ref Bw(int offset) { return a.BedrijfsopvolgingWerk.Bedrag(offset); }
   TShortStringRef Tk(int k) { return a.AangifteTeksten.Tekst(k); }
@@ -278,12 +278,12 @@ void TfSchenking::ZetTekst(const std::string& naam, const std::string& tekst) {
 void TfSchenking::BouwOverzicht() {
   Bouwer b(*this, spOverzicht);
   b.TekstCel("Datum schenking", "kgDatumSch", b.Tk(Teksten::DatumSchenking), valDatumEE, 0);
-  b.IntCel("Geld", "kgSchenkingGeld", b.Bd(Bedragen::Geld), valPosInt);
+  b.IntCel("Geld", "kgSchenkingGeld", b.BedragVan(Bedragen::Geld), valPosInt);
   TKolomGrid* schenkingen = b.Grid("kgSchenkingen", valInt, 0, {}, true, 4);
   b.Cel(schenkingen, 0, 0, b.a.VermogensGroepen.Waarde(Groepen::Onroerend));
-  b.Cel(schenkingen, 0, 1, b.Bd(Bedragen::NswWaardeSchenking));
-  b.Cel(schenkingen, 0, 2, b.Bd(Bedragen::EffectenEnAandelen));
-  b.Cel(schenkingen, 0, 3, b.Bd(Bedragen::OverigeDelen));
+  b.Cel(schenkingen, 0, 1, b.BedragVan(Bedragen::NswWaardeSchenking));
+  b.Cel(schenkingen, 0, 2, b.BedragVan(Bedragen::EffectenEnAandelen));
+  b.Cel(schenkingen, 0, 3, b.BedragVan(Bedragen::OverigeDelen));
   auto* overig = new QWidget(b.page);
   auto* oh = new QHBoxLayout(overig);
   oh->setContentsMargins(0, 0, 0, 0);
@@ -300,21 +300,21 @@ void TfSchenking::BouwOverzicht() {
   schenkNa->setFixedWidth(80);
   b.Reken(schenkNa, b.Tk(Teksten::BeginBelastingjaar));
   TCalcLabel* schNa = b.Waarde("clSchNa");
-  b.Reken(schNa, b.Bd(Bedragen::EerderDitJaar));
+  b.Reken(schNa, b.BedragVan(Bedragen::EerderDitJaar));
   b.Regel(b.Label("Schenkingen na"), {schNa, schenkNa});
   auto* lijn = new TVynLijn(b.page);
   Benoem(lijn, "lnTotaal");
   lijn->setFixedSize(schenkingen->width(), lijn->Hoogte() + 2);
   bedragen_[spOverzicht].push_back(lijn);
   b.Regel(nullptr, {lijn});
-  b.Bedrag("Totaal", "clTotaal", b.Bd(Bedragen::Totaal));
+  b.Bedrag("Totaal", "clTotaal", b.BedragVan(Bedragen::Totaal));
 
   TKolomGrid* cat = b.Grid("kgTariefCat", val1KarStr, 1, "AaBbCcEeFfHhIiJjKkLlMmNnOoPpQqRr");
   b.Cel(cat, 0, 0, b.An(Antwoorden::Vrijstellingscode));
   b.Regel(b.Link("Vrijstelling / tariefgroep (a..r)", "Schenking\\Vrijstel"), {cat, b.Label(" ", "lblOvzOmsTgVrij")});
   TKolomGrid* vrij = b.Grid("kgVrijstelling", valInt, 0, {}, false, 2);
-  b.Cel(vrij, 0, 0, b.Bd(Bedragen::VrijstellingGrens1));
-  b.Cel(vrij, 0, 1, b.Bd(Bedragen::VrijstellingGrens2));
+  b.Cel(vrij, 0, 0, b.BedragVan(Bedragen::VrijstellingGrens1));
+  b.Cel(vrij, 0, 1, b.BedragVan(Bedragen::VrijstellingGrens2));
   b.Rijen({b.Label("Reeds besteed aan ", "NewLabel122"), b.Label("Nog te besteden aan ", "NewLabel15")}, vrij);
   b.Vraag("Tbv woning of studie?", "RgWoningStudie", {"&W", "&S", "&Nvt"}, b.An(Antwoorden::WoningStudie));
   b.Los(b.Label("", "lblEenmaligOK"), 1, 1);
@@ -324,12 +324,12 @@ void TfSchenking::BouwOverzicht() {
   Benoem(l, "NlLatenteBelastingSchuld");
   b.Bedrag("Vrijstelling BOR", "ClVrijstellingBOR", b.Bo(BorData::VrijstellingBOR), &l);
   Benoem(l, "NlVrijstellingBOR");
-  b.Bedrag("Vrijstelling", "clOvzVrijstelling", b.Bd(Bedragen::Vrijstelling));
-  b.Bedrag("Belastbaar bedrag", "clOvzBelBedrag", b.Bd(Bedragen::BelastbaarBedrag));
-  b.Bedrag("Belasting", "clOvzBelasting", b.Bd(Bedragen::Belasting));
-  b.Bedrag("Verrekening", "clOvzVerrek", b.Bd(Bedragen::Verrekening));
-  b.Bedrag("Na verrekening", "clOvzNaVerrek", b.Bd(Bedragen::NaVerrekening));
-  b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", b.Bd(Bedragen::BelastbaarOnroerend));
+  b.Bedrag("Vrijstelling", "clOvzVrijstelling", b.BedragVan(Bedragen::Vrijstelling));
+  b.Bedrag("Belastbaar bedrag", "clOvzBelBedrag", b.BedragVan(Bedragen::BelastbaarBedrag));
+  b.Bedrag("Belasting", "clOvzBelasting", b.BedragVan(Bedragen::Belasting));
+  b.Bedrag("Verrekening", "clOvzVerrek", b.BedragVan(Bedragen::Verrekening));
+  b.Bedrag("Na verrekening", "clOvzNaVerrek", b.BedragVan(Bedragen::NaVerrekening));
+  b.Bedrag("Belast deel onroerende zaken", "clOvzBelOnrZaken", b.BedragVan(Bedragen::BelastbaarOnroerend));
   TNewLabel* nog = b.Label("Moet nog aangifte van worden gedaan !", "lblNogaangifteteDoen");
   // Warnings keep their own colour: the scheme's walk must not turn them black.
   nog->SetLabelOpmaak(TLabelOpmaak::loCustom);
@@ -540,17 +540,17 @@ void TfSchenking::BouwOZ() {
   b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"},
           b.An(Antwoorden::OnrZaakSoort))
       ->SetArrangement(TArrangement::baVertical);
-  b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", b.Bd(Bedragen::OnroerendWoz), valPosInt);
-  b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", b.Bd(Bedragen::OnroerendWev));
+  b.IntCel("Waarde WOZ van de gehele onroerende zaak", "kgWaardeOnrzWOZ", b.BedragVan(Bedragen::OnroerendWoz), valPosInt);
+  b.IntCel("Waarde economisch verkeer (marktwaarde)", "kgWaardeOnrZWEV", b.BedragVan(Bedragen::OnroerendWev));
   TKolomGrid* teller = b.Grid("kgOnrZ_EigendomTeller", valPosInt, 4);
-  b.Cel(teller, 0, 0, b.Bd(Bedragen::OnrZaakEigendomTeller));
+  b.Cel(teller, 0, 0, b.BedragVan(Bedragen::OnrZaakEigendomTeller));
   TKolomGrid* noemer = b.Grid("kgOnrZ_EigendomNoemer", valPosInt, 4);
-  b.Cel(noemer, 0, 0, b.Bd(Bedragen::OnrZaakEigendomNoemer));
+  b.Cel(noemer, 0, 0, b.BedragVan(Bedragen::OnrZaakEigendomNoemer));
   TKolomGrid* perc = b.Grid("kgOnrZPercEigendom", valPercExt, 3, {}, true, 1, 1, 3);
   b.Cel(perc, 0, 0, b.a.AangifteFactoren.Factor(Factoren::OnrZPercEigendom));
   b.Regel(b.Label("Deel in eigendom overgedragen"), {teller, b.Label("/"), noemer, b.Label("/"), perc});
-  b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", b.Bd(Bedragen::OnrZaakKoopsom), valPosInt);
-  b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", b.Bd(Bedragen::OnrZaakKoopsomKwijt), valPosInt);
+  b.IntCel("Betaalde koopsom", "kgOZ_Koopsom", b.BedragVan(Bedragen::OnrZaakKoopsom), valPosInt);
+  b.IntCel("waarvan kwijtgescholden", "kgOZ_KoopsomKwijt", b.BedragVan(Bedragen::OnrZaakKoopsomKwijt), valPosInt);
   QWidget* l = nullptr;
   b.Vraag("Kan de woning afzonderlijk verkocht worden?", "ergAfzonderlijkTeVerkopen", {"&Ja", "&Nee"},
           b.An(Antwoorden::AfzonderlijkTeVerkopen), &l);
@@ -559,14 +559,14 @@ void TfSchenking::BouwOZ() {
           b.An(Antwoorden::OnrZaakVerhuurd), &l);
   woningVragen_.push_back(l);
   TKolomGrid* m2 = b.Grid("kgOZ_M2Verhuurddeel", valPosInt, 4);
-  b.Cel(m2, 0, 0, b.Bd(Bedragen::OnrZaakM2Verhuurd));
+  b.Cel(m2, 0, 0, b.BedragVan(Bedragen::OnrZaakM2Verhuurd));
   TKolomGrid* m2t = b.Grid("kgOZ_M2Totaal", valPosInt, 4);
-  b.Cel(m2t, 0, 0, b.Bd(Bedragen::OnrZaakM2Totaal));
+  b.Cel(m2t, 0, 0, b.BedragVan(Bedragen::OnrZaakM2Totaal));
   TNewLabel* lm2 = b.Label("Oppervlakte verhuurd/verpacht deel");
   TNewLabel* lm2t = b.Label("oppervlakte onr. zaak");
   b.Regel(lm2, {m2, lm2t, m2t});
   TKolomGrid* huur = b.Grid("kgOZ_Jaarhuur", valInt);
-  b.Cel(huur, 0, 0, b.Bd(Bedragen::OnrZaakJaarhuur));
+  b.Cel(huur, 0, 0, b.BedragVan(Bedragen::OnrZaakJaarhuur));
   TNewLabel* lhuur = b.Label("jaarhuur/-pacht");
   b.Regel(lhuur, {huur});
   woningVragen_.insert(woningVragen_.end(), {lm2, lm2t, lhuur});
@@ -577,7 +577,7 @@ void TfSchenking::BouwOZ() {
           &l);
   woningVragen_.push_back(l);
   TKolomGrid* erf = b.Grid("kgOZ_Jaarerfpacht", valInt);
-  b.Cel(erf, 0, 0, b.Bd(Bedragen::OnrZaakJaarerfpacht));
+  b.Cel(erf, 0, 0, b.BedragVan(Bedragen::OnrZaakJaarerfpacht));
   TKolomGrid* eind = b.Grid("kgOZ_ErfpachtEinddatum", valDatumEE);
   b.Cel(eind, 0, 0, b.Tk(Teksten::OnrZaakErfpachtEinde));
   TNewLabel* ljaar = b.Label("Jaarbedrag");
@@ -588,9 +588,9 @@ void TfSchenking::BouwOZ() {
   b.Vraag("Rust er vruchtgebruik op de onroerende zaak?", "ergOnrZVruchtgebruik_jn", {"&Nee", "&Ja"},
           b.An(Antwoorden::OnrZaakVruchtgebruik));
   TKolomGrid* vg = b.Grid("kgOZ_vruchtgebruik", valInt);
-  b.Cel(vg, 0, 0, b.Bd(Bedragen::OnrZaakVruchtgebruik));
+  b.Cel(vg, 0, 0, b.BedragVan(Bedragen::OnrZaakVruchtgebruik));
   TCalcLabel* bloot = b.Waarde("clBlooteigendom");
-  b.Reken(bloot, b.Bd(Bedragen::BlooteEigendom));
+  b.Reken(bloot, b.BedragVan(Bedragen::BlooteEigendom));
   b.Regel(b.Label("vruchtgebruik", "NlVruchtgebruik"), {vg, b.Label("waarde bloot eigendom", "NlBlooteigendom"), bloot});
   b.IntCel("Waarde schenking", "kgWaardeOnroer", b.a.VermogensGroepen.Waarde(Groepen::Onroerend), valPosInt);
   b.Los(b.Link("Voor overdrachtsbelasting (zie tab Belasting, vraag 5b)", "Schenking\\Belasting"), 1, 1);
@@ -624,11 +624,11 @@ void TfSchenking::BouwNSW() {
   b.Regel(label("Land (code en voluit)"),
           {tekstLabel("clNSWlandcode", b.Vg(1, 8), 40), tekstLabel("clNSWland", b.Vg(1, 6), 180)});
   b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", b.Vg(1, 7), 240)});
-  cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, b.Bd(Bedragen::NswWaardeSchenking));
-  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, b.Bd(Bedragen::NswWevOpstallen));
-  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, b.Bd(Bedragen::NswWevLanderijen));
-  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", valPosInt, b.Bd(Bedragen::NswBwOpstallen));
-  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", valPosInt, b.Bd(Bedragen::NswBwLanderijen));
+  cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, b.BedragVan(Bedragen::NswWaardeSchenking));
+  cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, b.BedragVan(Bedragen::NswWevOpstallen));
+  cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, b.BedragVan(Bedragen::NswWevLanderijen));
+  cel("Bestemmingswaarde opstallen", "kgNSW_BWOpstallen", valPosInt, b.BedragVan(Bedragen::NswBwOpstallen));
+  cel("Bestemmingswaarde landerijen", "kgNSW_BWlanderijen", valPosInt, b.BedragVan(Bedragen::NswBwLanderijen));
   cel("Beroep art. 7 NSW (j/n)?", "kgNSW_Art7", valJN, b.An(Antwoorden::NswArtikel7));
   cel("Opengesteld voor publiek (j/n)?", "kgNSW_Opengesteld", valJN, b.An(Antwoorden::NswOpengesteld));
   cel("NSW-beschikkingsnummer", "kgNSW_Beschikking", valTekst, b.Tk(Teksten::NswBeschikking), 40);
@@ -655,12 +655,12 @@ void TfSchenking::BouwEffecten() {
 
 void TfSchenking::BouwPU() {
   Bouwer b(*this, spPU);
-  b.IntCel("Jaarbedrag periodieke uitkeringen", "kgPerUitkbedrag", b.Bd(Bedragen::PeriodiekPerJaar), valPosInt);
+  b.IntCel("Jaarbedrag periodieke uitkeringen", "kgPerUitkbedrag", b.BedragVan(Bedragen::PeriodiekPerJaar), valPosInt);
   b.TekstCel("Datum ontstaan aanspraak op uitkering", "kgPerUitkBegindatum", b.Tk(Teksten::PeriodiekBegin), valDatumEE,
              0);
   b.TekstCel("Datum laatste uitkering (einde aanspraak?)", "kgPerUitkEinddatum", b.Tk(Teksten::PeriodiekEinde),
              valDatumEE, 0);
-  b.IntCel("Bedrag schenking", "kgPerUitkSchenking", b.Bd(Bedragen::PeriodiekWaarde), valPosInt);
+  b.IntCel("Bedrag schenking", "kgPerUitkSchenking", b.BedragVan(Bedragen::PeriodiekWaarde), valPosInt);
   for (int p = 0; p < 2; ++p) {
     const std::string n = std::to_string(p + 1);
     TKolomGrid* bsn = b.Grid("kgPerUitk_BSN" + n, valTekst, 9, "0123456789");
@@ -698,8 +698,8 @@ void TfSchenking::BouwPU() {
 void TfSchenking::BouwAnders() {
   Bouwer b(*this, spAnders);
   TKolomGrid* kwijt = b.Grid("kgKwijtPapier", valInt, 0, {}, false, 2);
-  b.Cel(kwijt, 0, 0, b.Bd(Bedragen::KwijtscheldingSchuld));
-  b.Cel(kwijt, 0, 1, b.Bd(Bedragen::SchenkingOpPapier));
+  b.Cel(kwijt, 0, 0, b.BedragVan(Bedragen::KwijtscheldingSchuld));
+  b.Cel(kwijt, 0, 1, b.BedragVan(Bedragen::SchenkingOpPapier));
   b.Rijen({b.Label("Waarde kwijtschelding van een schuld (3g)"), b.Label("Waarde schenking op papier (3j)")}, kwijt);
   TKolomGrid* prc = b.Grid("kgSOPrenteprc", valPercExt, 4, {}, false, 1, 1, 4);
   b.Cel(prc, 0, 0, b.a.AangifteFactoren.Factor(Factoren::SOPrenteprc));
@@ -712,13 +712,13 @@ void TfSchenking::BouwAnders() {
   b.Cel(opeis, 0, 0, b.Tk(Teksten::SopDatumOpeisbaar));
   b.Regel(b.Label("Datum akte  en  datum opeisbaarheid"), {akte, opeis});
   TKolomGrid* vg = b.Grid("kgVruchtgebruik", valInt, 0, {}, false, 2);
-  b.Cel(vg, 0, 0, b.Bd(Bedragen::Vruchtgebruik1));
-  b.Cel(vg, 0, 1, b.Bd(Bedragen::Vruchtgebruik2));
+  b.Cel(vg, 0, 0, b.BedragVan(Bedragen::Vruchtgebruik1));
+  b.Cel(vg, 0, 1, b.BedragVan(Bedragen::Vruchtgebruik2));
   TKolomGrid* stam = b.Grid("kgStamkapitaalOms", valTekst, 24);
   b.Cel(stam, 0, 0, b.Tk(Teksten::StamkapitaalOms));
   b.Rijen({b.Label("Waarde vruchtgebruik (bijv. van een woning) (3k)"), b.Label("Stamkapitaal: waarde en omschrijving")},
           vg, {stam});
-  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.Bd(Bedragen::RoerendeZaak));
+  b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.BedragVan(Bedragen::RoerendeZaak));
   b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", b.Vg(3, 10), valTekst, 30);
   TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
   for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(3, r + 1));
@@ -750,7 +750,7 @@ void TfSchenking::BouwVrij() {
   }
   b.Los(lijst, 0, 2);
   TKolomGrid* ander = b.Grid("kgWaardeAndereVrijstelling", valPosInt);
-  b.Cel(ander, 0, 0, b.Bd(Bedragen::AndereVrijstelling));
+  b.Cel(ander, 0, 0, b.BedragVan(Bedragen::AndereVrijstelling));
   TNewLabel* lw = b.Label("Waarde vrijstelling bij gebruik van andere vrijstelling");
   TNewLabel* digitaal = b.Label("(alleen in digitale aangifte) ");
   b.Regel(lw, {ander, digitaal});
@@ -765,17 +765,17 @@ void TfSchenking::BouwVrij() {
 void TfSchenking::BouwBelasting() {
   Bouwer b(*this, spBelasting);
   TKolomGrid* elders = b.Grid("kgEldersBelast", valPosInt, 6, {}, false, 2);
-  b.Cel(elders, 0, 0, b.Bd(Bedragen::BuitenlandBelasteWaarde));
-  b.Cel(elders, 0, 1, b.Bd(Bedragen::BuitenlandTotaleWaarde));
+  b.Cel(elders, 0, 0, b.BedragVan(Bedragen::BuitenlandBelasteWaarde));
+  b.Cel(elders, 0, 1, b.BedragVan(Bedragen::BuitenlandTotaleWaarde));
   b.Rijen({b.Label("Teller elders belast"), b.Label("Noemer elders belast")}, elders);
-  b.IntCel("Elders geheven", "kgEldersGeheven", b.Bd(Bedragen::BuitenlandGeheven));
+  b.IntCel("Elders geheven", "kgEldersGeheven", b.BedragVan(Bedragen::BuitenlandGeheven));
   b.TekstCel("Landcode", "kgEldersLandcode", b.Tk(Teksten::EldersLandcode), valTekst, 3);
-  b.Bedrag("Aftrek elders belast", "clAftrek", b.Bd(Bedragen::BuitenlandAftrek));
+  b.Bedrag("Aftrek elders belast", "clAftrek", b.BedragVan(Bedragen::BuitenlandAftrek));
   TKolomGrid* ovb = b.Grid("kgOverdrachtsbelasting", valPosInt, 0, {}, false, 2);
-  b.Cel(ovb, 0, 0, b.Bd(Bedragen::OvbBetaald));
-  b.Cel(ovb, 0, 1, b.Bd(Bedragen::OvbGrondslagGrens));
+  b.Cel(ovb, 0, 0, b.BedragVan(Bedragen::OvbBetaald));
+  b.Cel(ovb, 0, 1, b.BedragVan(Bedragen::OvbGrondslagGrens));
   b.Rijen({b.Label("Betaald"), b.Label("Over")}, ovb);
-  b.Bedrag("Te verrekenen", "clOVB_TeVerrekenen", b.Bd(Bedragen::OvbTeVerrekenen));
+  b.Bedrag("Te verrekenen", "clOVB_TeVerrekenen", b.BedragVan(Bedragen::OvbTeVerrekenen));
   b.Vraag("Ontvanger / Schenker  (O / S)", "RgWiensRek", {"&O", "&S"}, b.An(Antwoorden::VoorRekeningVan));
   TKolomGrid* bijz = b.Grid("kgBijzondereSituatie", valJN, 0, {}, false, 4);
   for (int r = 0; r < 4; ++r) b.Cel(bijz, 0, r, b.An(Antwoorden::BijzondereSituatie1 + r));
@@ -783,12 +783,12 @@ void TfSchenking::BouwBelasting() {
            b.Label("Verblijvingsbeding in maatschapscontract"),
            b.Label("Vruchtgebruik renteloze lening (aan een mens)"), b.Label("Andere bijzondere situatie")},
           bijz);
-  b.Bedrag("Vrijstelling", "clVrijstelling", b.Bd(Bedragen::Vrijstelling));
-  b.Bedrag("Belastbaar bedrag", "clBelBedrag", b.Bd(Bedragen::BelastbaarBedrag));
-  b.Bedrag("Belasting", "clBelasting", b.Bd(Bedragen::Belasting));
-  b.Bedrag("Verrekening + AEB", "clVerrekAEB", b.Bd(Bedragen::VerrekeningTotaal));
-  b.Bedrag("Na verrekening + AEB", "clNaVerrek", b.Bd(Bedragen::NaAlleVerrekeningen));
-  b.Bedrag("Belast deel onroerende zaken", "clBelOnrZaken", b.Bd(Bedragen::BelastbaarOnroerend));
+  b.Bedrag("Vrijstelling", "clVrijstelling", b.BedragVan(Bedragen::Vrijstelling));
+  b.Bedrag("Belastbaar bedrag", "clBelBedrag", b.BedragVan(Bedragen::BelastbaarBedrag));
+  b.Bedrag("Belasting", "clBelasting", b.BedragVan(Bedragen::Belasting));
+  b.Bedrag("Verrekening + AEB", "clVerrekAEB", b.BedragVan(Bedragen::VerrekeningTotaal));
+  b.Bedrag("Na verrekening + AEB", "clNaVerrek", b.BedragVan(Bedragen::NaAlleVerrekeningen));
+  b.Bedrag("Belast deel onroerende zaken", "clBelOnrZaken", b.BedragVan(Bedragen::BelastbaarOnroerend));
   auto* knop = new TVynButton(QStringLiteral("Toelichting"), b.page);
   Benoem(knop, "SpecBtn2");
   QObject::connect(knop, &QPushButton::clicked, this, [this] { VangAf([&] { Toelichting(false); }); });

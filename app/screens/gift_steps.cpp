@@ -29,7 +29,7 @@ struct TVelden {
   void ZetAntw(int k, const char* waarde) const { a.AangifteAntwoorden.Antwoord(k) = waarde; }
   bool Ja(int k) const { return Antw(k) == "j"; }
   std::string Tk(int k) const { return a.AangifteTeksten.Tekst(k); }
-  TInt32Ref Bd(int offset) const { return a.AangifteBedragen.Bedrag(offset); }
+  TInt32Ref BedragVan(int offset) const { return a.AangifteBedragen.Bedrag(offset); }
   // The exemption code: its answer trimmed, the first character; "" for none.
   std::string Code() const {
     const std::string code = Trim(Antw(Antwoorden::Vrijstellingscode));
@@ -116,11 +116,11 @@ void ExclusieveVragen(TAangifte& aangifte) {
 
 void EigendomsBreuk(TAangifte& aangifte) {
   const TVelden v{aangifte};
-  const std::int32_t teller = v.Bd(Bedragen::OnrZaakEigendomTeller);
-  std::int32_t noemer = v.Bd(Bedragen::OnrZaakEigendomNoemer);
+  const std::int32_t teller = v.BedragVan(Bedragen::OnrZaakEigendomTeller);
+  std::int32_t noemer = v.BedragVan(Bedragen::OnrZaakEigendomNoemer);
   if (teller != 0 && noemer != 0 && noemer < teller) {
     noemer = teller;
-    v.Bd(Bedragen::OnrZaakEigendomNoemer) = noemer;
+    v.BedragVan(Bedragen::OnrZaakEigendomNoemer) = noemer;
   }
   long double percentage = 0;
   if (teller != 0 && noemer != 0) {
@@ -137,7 +137,7 @@ void OnroerendLandCode(TAangifte& aangifte) {
   code = NormLandCode(code.Waarde());
   const std::string landcode = code.Waarde();
   if (landcode.empty()) return;
-  if (landcode != "NLD") v.Bd(Bedragen::OnroerendBinnenland) = 0;
+  if (landcode != "NLD") v.BedragVan(Bedragen::OnroerendBinnenland) = 0;
   auto land = aangifte.VermogensGroepen.Regel(Groepen::OnrLand.Groep, Groepen::OnrLand.Regel);
   if (land.Waarde().empty()) {
     const std::string naam = LandNaam(landcode);
@@ -150,17 +150,17 @@ void BerekenPeriodiekeUitkeringen(TAangifte& aangifte) {
   KapLevenOntvanger = KapLevenSchenker = KapOnafhankelijk = 0;
   TKapitalisatieGegevens& k = KapitalisatieGegevens;
   k.Vruchtgebruik = "n";
-  k.Bedrag = v.Bd(Bedragen::PeriodiekPerJaar);
+  k.Bedrag = v.BedragVan(Bedragen::PeriodiekPerJaar);
   const std::string begin = v.Tk(Teksten::PeriodiekBegin);
   const std::string einde = v.Tk(Teksten::PeriodiekEinde);
   if (k.Bedrag != 0 && DatumOk(begin)) {
     k.Duur = (!einde.empty() && DatumOk(einde)) ? PeriodeInJaren(begin, einde, "") : 0.0L;
     k.Afhankelijk = "1";
-    k.Leeftijd = v.Bd(Bedragen::LeeftijdOntvanger);
+    k.Leeftijd = v.BedragVan(Bedragen::LeeftijdOntvanger);
     Kapitaliseer();
     KapLevenOntvanger = k.Waarde;
     k.Afhankelijk = "1";
-    k.Leeftijd = v.Bd(Bedragen::LeeftijdSchenker);
+    k.Leeftijd = v.BedragVan(Bedragen::LeeftijdSchenker);
     Kapitaliseer();
     KapLevenSchenker = k.Waarde;
     k.Afhankelijk.clear();
@@ -203,19 +203,19 @@ void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w)
       w.VruchtgebruikEnabled = v.Ja(Antwoorden::OnrZaakVruchtgebruik);
       EigendomsBreuk(aangifte);
       OnroerendLandCode(aangifte);
-      v.Bd(Bedragen::BlooteEigendom) =
-          Grootste(v.Bd(Bedragen::OnroerendWoz), v.Bd(Bedragen::OnroerendWev)) - v.Bd(Bedragen::OnrZaakVruchtgebruik);
+      v.BedragVan(Bedragen::BlooteEigendom) =
+          Grootste(v.BedragVan(Bedragen::OnroerendWoz), v.BedragVan(Bedragen::OnroerendWev)) - v.BedragVan(Bedragen::OnrZaakVruchtgebruik);
       break;
     case spNSW:
-      v.Bd(Bedragen::NswWevSom) = v.Bd(Bedragen::NswWevOpstallen) + v.Bd(Bedragen::NswWevLanderijen);
-      v.Bd(Bedragen::NswBwSom) = v.Bd(Bedragen::NswBwOpstallen) + v.Bd(Bedragen::NswBwLanderijen);
+      v.BedragVan(Bedragen::NswWevSom) = v.BedragVan(Bedragen::NswWevOpstallen) + v.BedragVan(Bedragen::NswWevLanderijen);
+      v.BedragVan(Bedragen::NswBwSom) = v.BedragVan(Bedragen::NswBwOpstallen) + v.BedragVan(Bedragen::NswBwLanderijen);
       w.NswEnabled = v.Antw(Antwoorden::OnrZaakSoort) == "l";
       break;
     case spPU:
       w.AfhLevenOntvTekst =
-          "Afhankelijk van leven ontvanger: (" + IntNaarTekst(v.Bd(Bedragen::LeeftijdOntvanger)) + " jaar)";
+          "Afhankelijk van leven ontvanger: (" + IntNaarTekst(v.BedragVan(Bedragen::LeeftijdOntvanger)) + " jaar)";
       w.AfhLevenSchTekst =
-          "Afhankelijk van leven schenker: (" + IntNaarTekst(v.Bd(Bedragen::LeeftijdSchenker)) + " jaar)";
+          "Afhankelijk van leven schenker: (" + IntNaarTekst(v.BedragVan(Bedragen::LeeftijdSchenker)) + " jaar)";
       w.LangstKortstEnabled = !v.Tk(Teksten::PeriodiekBsn1).empty() && !v.Tk(Teksten::PeriodiekBsn2).empty();
       BerekenPeriodiekeUitkeringen(aangifte);
       break;
@@ -247,7 +247,7 @@ void SchenkingGemeenschappelijkeStap(TAangifte& aangifte, TSchenkingWeergave& w)
   if ((doel.empty() || doel == "n" || doel == "s") && CodeIn(code, "dxhij")) {
     w.EenmaligWoningStudie = "Vul in: woning !";
   }
-  if (IsEigenWoningCode(aangifte) && (doel == "w" || doel == "s") && v.Bd(Bedragen::VrijstellingGrens) == 0 &&
+  if (IsEigenWoningCode(aangifte) && (doel == "w" || doel == "s") && v.BedragVan(Bedragen::VrijstellingGrens) == 0 &&
       w.EenmaligWoningStudie.empty()) {
     w.EenmaligWoningStudie = "Vul het te reeds bestede / te besteden bedrag in!";
   }
@@ -260,7 +260,7 @@ void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergav
     w.OvzOmsTgVrij = VrijstellingOmschrijving(code);
     TEerdereSchenkingRef eerste = aangifte.EerdereSchenkingen.Record(1);
     const std::string datum = eerste.SchenkDatum().Waarde();
-    w.NogAangifteTeDoen = v.Bd(Bedragen::EerderDitJaar) != 0 && datum.size() >= 8 &&
+    w.NogAangifteTeDoen = v.BedragVan(Bedragen::EerderDitJaar) != 0 && datum.size() >= 8 &&
                           datum.substr(4, 4) == FiscJaarTekst && eerste.DatumAangifte().Waarde().empty();
   }
   if (pagina == spVrij) {
