@@ -342,16 +342,27 @@ TEST_F(PersonaliaScherm, EveryPageLiesWithinTheForm) {
 
 // A file open at placing is read by the screen; one that cannot be read leaves
 // the return empty and no file open.
-TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
+// The personal-data screen registered with a navigation, on a return of its own.
+class PersonaliaPlaatsen : public ::testing::Test {
+ protected:
+  PersonaliaPlaatsen() {
+    ActieveNavigatie = &nav;
+    nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
+  }
+  ~PersonaliaPlaatsen() override {
+    HuidigBestand.clear();
+    ActieveNavigatie = nullptr;
+    HuidigForm = nullptr;
+  }
   test::ScopedFakePresenter meldingen;
   test::TempDir map;
   QWidget host;
   Nav nav;
-  auto aangiftePtr = std::make_unique<TAangifte>();
+  std::unique_ptr<TAangifte> aangiftePtr = std::make_unique<TAangifte>();
   TAangifte& aangifte = *aangiftePtr;
-  ActieveNavigatie = &nav;
-  nav.RegistreerSubForm("Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
+};
 
+TEST_F(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   aangifte.Wis();
   aangifte.AangifteTeksten.Tekst(65) = "Jansen";
   ASSERT_TRUE(SchrijfAangifte(aangifte, map.file("goed"), "").Gelukt());
@@ -371,21 +382,11 @@ TEST(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   EXPECT_EQ(HuidigBestand, "");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
   nav.VernietigSubForms();
-  ActieveNavigatie = nullptr;
-  HuidigForm = nullptr;
 }
 
 // The screen saves the return it shows, not another one, and its personal data
 // go with it.
-TEST(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
-  test::ScopedFakePresenter meldingen;
-  test::TempDir map;
-  QWidget host;
-  Nav nav;
-  auto aangiftePtr = std::make_unique<TAangifte>();
-  TAangifte& aangifte = *aangiftePtr;
-  ActieveNavigatie = &nav;
-  nav.RegistreerSubForm("Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
+TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
   nav.CreateSubForm("Personalia");
   auto* sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
   ASSERT_NE(sf, nullptr);
@@ -403,9 +404,6 @@ TEST(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
 
   nav.VernietigSubForms();
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
-  HuidigBestand.clear();
-  ActieveNavigatie = nullptr;
-  HuidigForm = nullptr;
 }
 
 }  // namespace
