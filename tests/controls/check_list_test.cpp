@@ -5,7 +5,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "tools/controls/labels.h"
+#include "tools/controls/palette.h"
 #include "tools/controls/panel.h"
+#include "tools/paint/colours.h"
 
 using namespace vyn;
 
@@ -41,6 +44,27 @@ TEST(CheckList, IconHints) {
   EXPECT_EQ(lijst.VoegToe("y", "", "", false, 2)->Image->toolTip(), "Waarschuwing");
   EXPECT_EQ(CheckHighlightKleur(0x400000), 0x8B0000);
   EXPECT_EQ(CheckHighlightKleur(clWhite), 0xB0F0F0);
+}
+
+// The checks dialog fills its list after the colour scheme's walk: a row's text
+// must read on its own row. The dark schemes' yellow links stood on white.
+TEST(CheckList, ARowsTextReadsOnItsRow) {
+  const TColor oudLink = KleurLink, oudTekst = KleurTekst;
+  KleurLink = 0x00FFFF;   // yellow, as on the dark schemes
+  KleurTekst = 0xF6F6F6;  // near white
+  TVynCheckList lijst;
+  ASSERT_EQ(ColorToRGB(lijst.Color), 0xFFFFFFu);
+  struct Geval {
+    const char* naam;
+    bool link, markering;
+  } gevallen[] = {{"link", true, false}, {"gewoon", false, false}, {"gemarkeerde link", true, true}};
+  for (const Geval& g : gevallen) {
+    TCheckItem* it = lijst.VoegToe(g.naam, g.link ? "#veld" : "", "", g.markering, 9);
+    const TColor rij = g.markering ? CheckHighlightKleur(TVynCheckList::VeldKleur()) : ColorToRGB(lijst.Color);
+    EXPECT_GE(ContrastVerhouding(it->TextLabel->FontKleur(), rij), 4.5) << g.naam;
+  }
+  KleurLink = oudLink;
+  KleurTekst = oudTekst;
 }
 
 class HelpVenster : public QWidget, public IVynHelpForm {

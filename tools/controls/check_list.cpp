@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/panel.h"
 #include "tools/controls/toolkit_services.h"
+#include "tools/paint/colours.h"
 
 namespace vyn {
 
@@ -186,6 +187,12 @@ TCheckItem* TVynCheckList::InsertItem(const std::string& tekst, int linkIndex, c
     it.HelpLabel = MaakRijLabel(it.Panel, true);
     it.HelpLabel->setToolTip(cp::naarQString(helpKey));
   }
+  // Rows come after the colour scheme's walk: the scheme's text and link
+  // colours are made to read on the row they stand on.
+  const TColor rij = ColorToRGB(Color);
+  for (TCheckLabel* l : {it.TextLabel, it.HelpLabel})
+    if (l && l->CanChangeColors())
+      l->SetFontKleur(LeesbareTint(l->FontKleur(), l->Transparent() ? rij : l->Color()));
   LegRijenUit();
   return &it;
 }
