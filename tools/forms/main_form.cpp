@@ -30,16 +30,8 @@ namespace vyn {
 
 using namespace vyn::literals;
 
-namespace {
-// The settings saves held while the main form starts (one main form).
-TIniUitstel* StartUitstel = nullptr;
-}  // namespace
-
 // Ends the start's hold on the settings: they go to disk now.
-void TVynHoofdForm::BewaarStartInstellingen() {
-  StartUitstel = nullptr;
-  startUitstel_.reset();
-}
+void TVynHoofdForm::BewaarStartInstellingen() { startUitstel_.reset(); }
 
 TVynHoofdForm* ActiefHoofdForm = nullptr;
 std::string HuidigBestand;
@@ -179,7 +171,6 @@ void TVynHoofdForm::BouwVyn() {
         } catch (...) {
         }
       });
-      StartUitstel = startUitstel_.get();
       VerwerkIniBestand();
       if (ToepassingStopt()) return;
       HaalBestandsNamen();
