@@ -354,7 +354,6 @@ bool TZendaalGebiedenKern::Ok() {
     const auto meld = [](const TUitkomst& u) {
       if (!u) ToonFout(u.Reden());
     };
-    const auto g = [this](G gebied) -> const TGebiedRij& { return Rij(gebied); };
     if (magSchrijven(G::Data)) {
       TIniFile lokaal(HaalLokaleIniNaam());
       if (ECMlocalZichtbaar && ECMlocal) {
@@ -362,17 +361,17 @@ bool TZendaalGebiedenKern::Ok() {
         lokaal.WriteBool("Zoru", "LocalSettingsZoruDir", true);
         Zendaal().DataMap = Rij(G::Data).Map;
       } else {
-        meld(ZetZendaalDataMap(g(G::Data).Map, g(G::Data).VoorIedereen, vragen).Uitkomst());
+        meld(ZetZendaalDataMap(Rij(G::Data).Map, Rij(G::Data).VoorIedereen, vragen).Uitkomst());
         lokaal.DeleteKey("Zoru", "LocalSettingsZoruDir");
       }
     }
     if (magSchrijven(G::Programma))
-      meld(ZetZendaalProgrammaMap(g(G::Programma).Map, g(G::Programma).VoorIedereen, vragen).Uitkomst());
+      meld(ZetZendaalProgrammaMap(Rij(G::Programma).Map, Rij(G::Programma).VoorIedereen, vragen).Uitkomst());
     if (magSchrijven(G::Verzend))
-      meld(ZetUitDir(UitDir ? g(G::Verzend).Map : std::string(), g(G::Verzend).VoorIedereen, vragen));
-    if (magSchrijven(G::Web)) meld(ZetWebDir(WebDir ? g(G::Web).Map : std::string(), g(G::Web).VoorIedereen, vragen));
-    if (magSchrijven(G::Ontvangst)) meld(ZetOntvangstMap(g(G::Ontvangst).Map, g(G::Ontvangst).VoorIedereen, vragen));
-    if (magSchrijven(G::Verslag)) meld(ZetVerzendverslagMap(g(G::Verslag).Map, g(G::Verslag).VoorIedereen, vragen));
+      meld(ZetUitDir(UitDir ? Rij(G::Verzend).Map : std::string(), Rij(G::Verzend).VoorIedereen, vragen));
+    if (magSchrijven(G::Web)) meld(ZetWebDir(WebDir ? Rij(G::Web).Map : std::string(), Rij(G::Web).VoorIedereen, vragen));
+    if (magSchrijven(G::Ontvangst)) meld(ZetOntvangstMap(Rij(G::Ontvangst).Map, Rij(G::Ontvangst).VoorIedereen, vragen));
+    if (magSchrijven(G::Verslag)) meld(ZetVerzendverslagMap(Rij(G::Verslag).Map, Rij(G::Verslag).VoorIedereen, vragen));
 
     const std::string data = HaalZendaalDataMap();
     if (data.empty()) throw EVynFouten("Opslaggebied Zendaal niet aangegeven.");
