@@ -53,6 +53,7 @@ TEST(CheckList, ARowsTextReadsOnItsRow) {
   KleurLink = 0x00FFFF;   // yellow, as on the dark schemes
   KleurTekst = 0xF6F6F6;  // near white
   TVynCheckList lijst;
+  lijst.HighlightedFontColor = 0x00FF00;  // the dark scheme's green under the mouse
   ASSERT_EQ(ColorToRGB(lijst.Color), 0xFFFFFFu);
   struct Geval {
     const char* naam;
@@ -62,6 +63,7 @@ TEST(CheckList, ARowsTextReadsOnItsRow) {
     TCheckItem* it = lijst.VoegToe(g.naam, g.link ? "#veld" : "", "", g.markering, 9);
     const TColor rij = g.markering ? CheckHighlightKleur(TVynCheckList::VeldKleur()) : ColorToRGB(lijst.Color);
     EXPECT_GE(ContrastVerhouding(it->TextLabel->FontKleur(), rij), 4.5) << g.naam;
+    if (g.link) EXPECT_GE(ContrastVerhouding(it->TextLabel->MouseOverColor, rij), 4.5) << g.naam << " under the mouse";
   }
   KleurLink = oudLink;
   KleurTekst = oudTekst;

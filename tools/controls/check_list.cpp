@@ -191,8 +191,11 @@ TCheckItem* TVynCheckList::InsertItem(const std::string& tekst, int linkIndex, c
   // colours are made to read on the row they stand on.
   const TColor rij = ColorToRGB(Color);
   for (TCheckLabel* l : {it.TextLabel, it.HelpLabel})
-    if (l && l->CanChangeColors())
-      l->SetFontKleur(LeesbareTint(l->FontKleur(), l->Transparent() ? rij : l->Color()));
+    if (l && l->CanChangeColors()) {
+      const TColor onder = l->Transparent() ? rij : l->Color();
+      l->SetFontKleur(LeesbareTint(l->FontKleur(), onder));
+      l->MouseOverColor = LeesbareTint(l->MouseOverColor, onder);
+    }
   LegRijenUit();
   return &it;
 }
