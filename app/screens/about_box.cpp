@@ -1,5 +1,7 @@
 #include "app/screens/about_box.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/screens/program_start.h"
 #include "platform/codepage.h"
@@ -25,14 +28,16 @@ TAboutDlg* StartSplash() {
   return splash;
 }
 
-QPixmap ProductAfbeelding(int b, int h) {
-  QPixmap pm(b, h);
-  QPainter p(&pm);
+void TekenProductAfbeelding(QPainter& p, const QRect& vlak) {
+  const double b = vlak.width();
+  const double h = vlak.height();
+  p.save();
+  p.translate(vlak.topLeft());
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, b, h);
   g.setColorAt(0, QColor(0x1d, 0x3f, 0x6e));
   g.setColorAt(1, QColor(0x3b, 0x7d, 0xb8));
-  p.fillRect(pm.rect(), g);
+  p.fillRect(QRectF(0, 0, b, h), g);
   // A gift box: a square with a ribbon, right of centre.
   QRectF doos(b * 0.64, h * 0.30, b * 0.22, b * 0.22);
   p.setPen(Qt::NoPen);
@@ -45,8 +50,24 @@ QPixmap ProductAfbeelding(int b, int h) {
   strik.addEllipse(QPointF(doos.center().x() - 14, doos.top() - 8), 16, 9);
   strik.addEllipse(QPointF(doos.center().x() + 14, doos.top() - 8), 16, 9);
   p.drawPath(strik);
-  return pm;
+  p.restore();
 }
+
+namespace {
+// The picture is painted straight onto the window, at whatever size the
+// label has: a picture of its own would be one more large image to fill
+// while the program starts.
+class TProductLabel : public QLabel {
+ public:
+  explicit TProductLabel(QWidget* ouder) : QLabel(ouder) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    TekenProductAfbeelding(p, rect());
+  }
+};
+}  // namespace
 
 TAboutDlg::TAboutDlg(QWidget* ouder) : QDialog(ouder) {
   setObjectName("AboutDlg");
@@ -64,11 +85,9 @@ TAboutDlg::TAboutDlg(QWidget* ouder) : QDialog(ouder) {
   QPalette pal = Panel1->palette();
   pal.setColor(QPalette::Window, QColor(0xFF, 0x8C, 0xC6));  // 13012223 as $BBGGRR
   Panel1->setPalette(pal);
-  imAbout = new QLabel(Panel1);
+  imAbout = new TProductLabel(Panel1);
   imAbout->setObjectName("imAbout");
   imAbout->setGeometry(1, 1, width() - 2, height() - 2);
-  imAbout->setPixmap(ProductAfbeelding(width() - 2, height() - 2));
-  imAbout->setScaledContents(true);
   imAbout->installEventFilter(this);
   auto label = [this](const char* naam, int punten, bool vet) {
     auto* l = new QLabel(Panel1);
@@ -110,6 +129,16 @@ void TAboutDlg::Toon(const std::string& titel, const std::string& versie, bool s
   if (!splash) setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
   splash_ = splash;
   show();
+  // Painted now, as the box promises. An X window can only be painted once
+  // the server has exposed it, so its events are let in until then; a window
+  // manager that takes its time is not waited for long.
+  if (QWindow* venster = windowHandle()) {
+    QTimer grens;
+    grens.setSingleShot(true);
+    grens.start(250);
+    while (!venster->isExposed() && grens.isActive())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  }
   repaint();
   if (splash) Timer1->start();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QTimer;
 
 namespace vyn {
@@ -48,7 +50,7 @@ class TAboutDlg : public QDialog {
 // settings file; it frees itself. Null when none is shown.
 TAboutDlg* StartSplash();
 
-// Our own product picture, drawn at that size.
-QPixmap ProductAfbeelding(int breedte, int hoogte);
+// Our own product picture, painted over that rectangle.
+void TekenProductAfbeelding(QPainter& p, const QRect& vlak);
 
 }  // namespace vyn

@@ -134,7 +134,10 @@ bool IsVersiering(QWidget* w) {
 // A background others may stand on: a group, a panel or area, a grid (its
 // cell editor). A label or an input is not.
 bool IsOndergrond(QWidget* w) {
-  if (auto* l = qobject_cast<QLabel*>(w); l && !l->pixmap().isNull()) return true;  // a picture
+  // A picture: one it holds, or one it paints over all of itself.
+  if (auto* l = qobject_cast<QLabel*>(w);
+      l && (!l->pixmap().isNull() || (l->text().isEmpty() && l->testAttribute(Qt::WA_OpaquePaintEvent))))
+    return true;
   if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
       qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
     return false;

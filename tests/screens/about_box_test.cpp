@@ -1,11 +1,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <functional>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "app/screens/about_box.h"
@@ -88,4 +90,38 @@ TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
   ASSERT_FALSE(box.isNull());
   QTest::mouseClick(box->imAbout, Qt::LeftButton);
   EXPECT_TRUE(WachtTot([&] { return box.isNull(); }, 2000));
+}
+
+namespace {
+// Counts the paints of one widget.
+struct TVerfTeller : QObject {
+  int aantal = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++aantal;
+    return false;
+  }
+};
+}  // namespace
+
+// The box is on screen, picture and texts painted, when Toon returns: as a
+// splash nothing else lets events run for a good while after it.
+TEST(AboutBox, IsGeschilderdAlsToonTerugkomt) {
+  for (const bool splash : {true, false}) {
+    QPointer<TAboutDlg> box = new TAboutDlg();
+    TVerfTeller afbeelding, versie;
+    box->imAbout->installEventFilter(&afbeelding);
+    box->LVersie->installEventFilter(&versie);
+    box->Toon("Titel", "1.6.1", splash);
+    ASSERT_NE(box->windowHandle(), nullptr);
+    EXPECT_TRUE(box->windowHandle()->isExposed()) << splash;
+    EXPECT_GE(afbeelding.aantal, 1) << splash;
+    EXPECT_GE(versie.aantal, 1) << splash;
+    // The picture keeps its gradient: dark at the top left, light at the bottom right.
+    const QImage beeld = box->imAbout->grab().toImage();
+    EXPECT_EQ(beeld.size(), box->imAbout->size() * box->imAbout->devicePixelRatio());
+    EXPECT_LT(qGray(beeld.pixel(0, 0)), qGray(beeld.pixel(beeld.width() - 1, beeld.height() - 1)));
+    box->imAbout->removeEventFilter(&afbeelding);
+    box->LVersie->removeEventFilter(&versie);
+    delete box.data();
+  }
 }
