@@ -73,8 +73,15 @@ TDlgUpdate::TDlgUpdate(QWidget* ouder) : QDialog(ouder) {
   connect(sbTerug2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TVynUpdate::TVynUpdate(QWidget* eigenaar) : dialoog_(std::make_unique<TDlgUpdate>(eigenaar)) {
-  dialoog_->BijCheckUpdate = [this] { return OpenUpdatePagina(); };
+TVynUpdate::TVynUpdate(QWidget* eigenaar) : eigenaar_(eigenaar) {}
+
+// Made when first asked for: nobody sees it at start-up.
+TDlgUpdate& TVynUpdate::Dialoog() {
+  if (!dialoog_) {
+    dialoog_ = std::make_unique<TDlgUpdate>(eigenaar_);
+    dialoog_->BijCheckUpdate = [this] { return OpenUpdatePagina(); };
+  }
+  return *dialoog_;
 }
 
 TUitkomst TVynUpdate::OpenUpdatePagina() {
@@ -138,7 +145,7 @@ void TVynUpdate::VulUitleg(const std::string& tekst, QTextEdit& edit) {
       continue;
     }
     const std::string code = tekst.substr(i + 1, 2);
-    if (code == "01" && &edit == dialoog_->REEmailAlert) uit += GetProductNaam();
+    if (code == "01" && dialoog_ && &edit == dialoog_->REEmailAlert) uit += GetProductNaam();
     else if (code == "02") uit += "2021";
     i += 2;
   }
@@ -158,13 +165,14 @@ void TVynUpdate::CheckUpdate() {
     OnBeforeCheckUpdate(*this, doorgaan);
     if (!doorgaan) return;
   }
-  VulUitleg(UitlegRtf(), *dialoog_->REUpdate);
-  dialoog_->setWindowTitle("Online updatecheck");
-  dialoog_->Versie = GetVersie();
-  dialoog_->ModuleID = ModuleID;
-  dialoog_->ModuleName = moduleName_;
-  dialoog_->Notebook->setCurrentWidget(dialoog_->UpdateOnSite);
-  ToonModaal(*dialoog_);
+  TDlgUpdate& dialoog = Dialoog();
+  VulUitleg(UitlegRtf(), *dialoog.REUpdate);
+  dialoog.setWindowTitle("Online updatecheck");
+  dialoog.Versie = GetVersie();
+  dialoog.ModuleID = ModuleID;
+  dialoog.ModuleName = moduleName_;
+  dialoog.Notebook->setCurrentWidget(dialoog.UpdateOnSite);
+  ToonModaal(dialoog);
   if (OnAfterCheckUpdate) OnAfterCheckUpdate(*this);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QPointer>
 
 #include "tools/core/outcome.h"
 
@@ -85,9 +86,10 @@ class TVynUpdate {
   // The explanation's RTF.
   static std::string UitlegRtf();
 
-  TDlgUpdate& Dialoog() { return *dialoog_; }
+  TDlgUpdate& Dialoog();
 
  private:
+  QPointer<QWidget> eigenaar_;
   std::string website_ = MakerWebsite;
   std::string moduleName_;
   std::unique_ptr<TDlgUpdate> dialoog_;
