@@ -43,6 +43,7 @@
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
+#include "tools/paint/screen.h"
 #include "tools/print/output_routes.h"
 #include "tools/print/gui/rtf_print.h"
 #include "tools/print/gui/rtf_text_document.h"
@@ -59,7 +60,7 @@ std::string S(const QString& t) { return cp::vanQString(t); }
 
 // The hourglass for as long as the object lives.
 struct TWachtCursor {
-  TWachtCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  TWachtCursor() { QApplication::setOverrideCursor(WachtCursor()); }
   ~TWachtCursor() { QApplication::restoreOverrideCursor(); }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QBitmap>
+#include <QCursor>
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -170,4 +172,32 @@ TEST(TekenLijn, LeavesTheEndPointOut) {
   EXPECT_EQ(img.pixel(3, 5), qRgb(255, 255, 255));
   EXPECT_EQ(img.pixel(8, 0), qRgb(0, 0, 0));
   EXPECT_EQ(img.pixel(8, 1), qRgb(255, 255, 255));
+}
+
+// Until the program loads its own, a lengthy operation shows the system's
+// busy cursor; then the program's still hourglass, the same one every time.
+TEST(WachtCursor, DeZandloperVanHetProgrammaNaHetLaden) {
+  EXPECT_EQ(WachtCursor().shape(), Qt::WaitCursor);
+  LaadProgrammaWachtCursor();
+  const QCursor eigen = WachtCursor();
+  ASSERT_EQ(eigen.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(eigen.hotSpot(), QPoint(15, 15));
+  const QImage beeld = eigen.bitmap().toImage();
+  const QImage masker = eigen.mask().toImage();
+  ASSERT_EQ(beeld.size(), QSize(32, 32));
+  ASSERT_EQ(masker.size(), QSize(32, 32));
+  // Opaque in the glass, see-through at the corners; black rims, white glass.
+  EXPECT_NE(masker.pixelIndex(15, 15), masker.pixelIndex(0, 0));
+  EXPECT_EQ(masker.pixelIndex(15, 15), masker.pixelIndex(15, 2));
+  EXPECT_NE(beeld.pixelIndex(15, 2), beeld.pixelIndex(15, 5));
+  LaadProgrammaWachtCursor();
+  EXPECT_EQ(WachtCursor().hotSpot(), eigen.hotSpot());
+  EXPECT_EQ(WachtCursor().bitmap().toImage(), beeld);
+  QImage zicht(32, 32, QImage::Format_ARGB32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      zicht.setPixel(x, y, masker.pixelIndex(x, y) == masker.pixelIndex(0, 0) ? qRgba(0, 0, 0, 0)
+                           : beeld.pixelIndex(x, y) == beeld.pixelIndex(15, 2) ? qRgb(0, 0, 0)
+                                                                               : qRgb(255, 255, 255));
+  zicht.scaled(128, 128).save("wacht_cursor.png");
 }

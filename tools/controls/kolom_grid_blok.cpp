@@ -11,6 +11,7 @@
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/grid/block_text.h"
+#include "tools/paint/screen.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/value_texts.h"
 
@@ -27,7 +28,7 @@ bool TKolomGrid::PlakBlok(Integer kolom0, Integer rij0, const std::string& tekst
 
   // The read-backs send no recomputation until the end; cursor and switch come back also on an exception.
   const bool melden = WijzigingMelden;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  QGuiApplication::setOverrideCursor(WachtCursor());
   WijzigingMelden = false;
   struct Herstel {
     bool melden;

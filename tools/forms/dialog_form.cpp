@@ -20,6 +20,7 @@
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
 #include "tools/forms/form_theming.h"
+#include "tools/paint/screen.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
 
@@ -108,7 +109,7 @@ void TVynDialoogHoofd::ZetActief(TVynDialoogHoofd* hoofd) { actiefHoofd = hoofd;
 
 void TVynDialoogHoofd::ZetWachtCursor(bool aan) {
   if (aan) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(WachtCursor());
   } else {
     QGuiApplication::restoreOverrideCursor();
   }

@@ -12,6 +12,7 @@
 #include "tools/controls/print_strings.h"
 #include "tools/files/paths.h"
 #include "tools/forms/folder_scan.h"
+#include "tools/paint/screen.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 
@@ -43,7 +44,7 @@ std::string TVynDriveCombo::Station() const { return cp::vanQString(currentText(
 
 bool TVynDriveCombo::KiesStation(int index) {
   const std::string station = cp::vanQString(itemText(index));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setOverrideCursor(WachtCursor());
   const bool klaar = !station.empty() && ::access(cp::naarUtf8(station).c_str(), R_OK | X_OK) == 0;
   QApplication::restoreOverrideCursor();
   if (klaar) {
@@ -115,7 +116,7 @@ void TfrmZoekDirs::Zoek() {
   bezig_ = true;
   stop_ = false;
   const std::string station = zkDrive->Station();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setOverrideCursor(WachtCursor());
   LGevonden->setText("Bezig met zoeken..");
   DirListBox->clear();
   for (QPushButton* b : {bKies, bAnnuleren, bPrint}) b->setEnabled(false);

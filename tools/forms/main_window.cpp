@@ -74,8 +74,10 @@ void TVynHoofdVenster::ZetRSSTimer(bool aan) {
 
 bool TVynHoofdVenster::ModaalVensterOpen() const { return QApplication::activeModalWidget() != nullptr; }
 
+void TVynHoofdVenster::LaadWachtCursor() { LaadProgrammaWachtCursor(); }
+
 void TVynHoofdVenster::ZetWachtCursor(bool aan) {
-  if (aan) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (aan) QApplication::setOverrideCursor(WachtCursor());
   else QApplication::restoreOverrideCursor();
 }
 

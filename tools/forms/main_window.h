@@ -29,6 +29,7 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void ZetOpslaanTimer(bool aan) override;
   void ZetRSSTimer(bool aan) override;
   bool ModaalVensterOpen() const override;
+  void LaadWachtCursor() override;
   void ZetWachtCursor(bool aan) override;
   bool ToepassingStopt() const override;
   void VerwerkBerichten() override;

@@ -1,8 +1,11 @@
 #include "tools/paint/screen.h"
 
+#include <QBitmap>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPolygon>
 #include <QScreen>
 #include <chrono>
 #include <cmath>
@@ -84,6 +87,52 @@ void TekenLijn(QPainter& painter, QPoint van, QPoint naar) {
 
 void Slaap(std::int32_t ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+namespace {
+// Made once and kept: a cursor may be asked for until the very end.
+const QCursor*& ProgrammaWachtCursor() {
+  static const QCursor* cursor = nullptr;
+  return cursor;
+}
+}  // namespace
+
+QCursor WachtCursor() {
+  const QCursor* eigen = ProgrammaWachtCursor();
+  return eigen ? *eigen : QCursor(Qt::WaitCursor);
+}
+
+void LaadProgrammaWachtCursor() {
+  if (ProgrammaWachtCursor()) return;
+  // A still, two-colour hourglass: one small cursor for the display server,
+  // where the desktop's busy cursor is a long row of animation frames.
+  QBitmap beeld(32, 32);
+  QBitmap masker(32, 32);
+  beeld.fill(Qt::color0);
+  masker.fill(Qt::color0);
+  const QPolygon glas({{8, 3}, {23, 3}, {23, 6}, {17, 15}, {17, 16}, {23, 25}, {23, 28}, {8, 28}, {8, 25},
+                       {14, 16}, {14, 15}, {8, 6}});
+  {
+    QPainter p(&masker);
+    p.setPen(Qt::color1);
+    p.setBrush(Qt::color1);
+    p.drawPolygon(glas);
+    p.drawRect(6, 1, 19, 2);
+    p.drawRect(6, 28, 19, 2);
+  }
+  {
+    QPainter p(&beeld);
+    p.setPen(Qt::color1);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(glas);
+    p.setBrush(Qt::color1);
+    p.drawRect(6, 1, 19, 2);
+    p.drawRect(6, 28, 19, 2);
+    // The sand: a heap below, a little left above.
+    p.drawPolygon(QPolygon({{15, 17}, {16, 17}, {21, 25}, {10, 25}}));
+    p.drawPolygon(QPolygon({{11, 8}, {20, 8}, {16, 13}, {15, 13}}));
+  }
+  ProgrammaWachtCursor() = new QCursor(beeld, masker, 15, 15);
 }
 
 }  // namespace vyn

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QCursor;
 class QPainter;
 
 namespace vyn {
@@ -38,5 +39,11 @@ void BerekenGrootteVerschil(std::int32_t& hoogteVerschil, std::int32_t& breedteV
 void TekenLijn(QPainter& painter, QPoint van, QPoint naar);
 
 void Slaap(std::int32_t milliseconden);
+
+// The wait cursor of every lengthy operation (the screen's cursor 1): the
+// system's busy cursor until LaadProgrammaWachtCursor has put the program's
+// own hourglass in its place.
+QCursor WachtCursor();
+void LaadProgrammaWachtCursor();
 
 }  // namespace vyn

@@ -21,6 +21,7 @@
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/screen_print.h"
 #include "tools/files/ini_file.h"
+#include "tools/paint/screen.h"
 #include "tools/services/pdf_viewer.h"
 #include "tools/services/scrambler.h"
 #include "tools/settings/message_box.h"
@@ -52,7 +53,7 @@ QToolButton* Knop(QWidget* ouder, const QString& hint, const QString& tekst, boo
 
 // The hourglass for as long as the object lives.
 struct TWachtCursor {
-  TWachtCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  TWachtCursor() { QApplication::setOverrideCursor(WachtCursor()); }
   ~TWachtCursor() { QApplication::restoreOverrideCursor(); }
 };
 
