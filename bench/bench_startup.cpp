@@ -68,7 +68,9 @@ class TOmgeving {
             "TMPDIR=" + mk(wortel_ / "tmp"),
             "LD_PRELOAD=" VYN_OPSTART_PROBE,
             "VYN_OPSTART_FD=3",
-            "ASAN_OPTIONS=verify_asan_link_order=0"};
+            // Timed runs, not leak checks: the probe's own bookkeeping, left at exit,
+            // would turn every sanitized run into a failed one.
+            "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
     fs::permissions(wortel_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     // What the desktop session passes on (fonts, locale) stays the same for both programs.
     for (const char* naam : {"PATH", "LANG", "LC_ALL", "FONTCONFIG_PATH"})
