@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -34,12 +35,20 @@ TKiezerBeeld Bekijk(QFileDialog& d, const QString& map, bool metBestanden) {
   for (QLabel* l : d.findChildren<QLabel*>())
     if (!l->text().isEmpty()) b.labels << ZonderAmpersand(l->text());
   b.filters = d.nameFilters();
-  // The folder is read in the background.
+  // The folder is read in the background. Now and then Qt's file model marks
+  // a folder read and never lists it; going up and back in, as a user would,
+  // has it read again.
   auto* lijst = metBestanden ? d.findChild<QListView*>("listView") : nullptr;
   QElapsedTimer klok;
   klok.start();
-  while (lijst && klok.elapsed() < 5000) {
+  qint64 opnieuw = 2000;
+  while (lijst && klok.elapsed() < 20000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (klok.elapsed() > opnieuw) {
+      d.setDirectory(QFileInfo(map).absolutePath());
+      d.setDirectory(map);
+      opnieuw += 2000;
+    }
     QAbstractItemModel* m = lijst->model();
     if (m->rowCount(lijst->rootIndex()) < 2) continue;
     for (int r = 0; r < m->rowCount(lijst->rootIndex()); ++r) b.bestanden << m->index(r, 0, lijst->rootIndex()).data().toString();
