@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   GeefBerichtenDoor();
+  const std::jthread vooraf = vyn::LaadLettertypenVooraf();
   vyn::platform::LaadQtVertalingen();  // before the first widget
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));
   const QStringList argumenten = QCoreApplication::arguments();

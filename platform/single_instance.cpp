@@ -3,13 +3,13 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -68,11 +68,18 @@ TEnkeleInstantie::TEnkeleInstantie(const std::string& naam, QString map)
 
 TEnkeleInstantie::~TEnkeleInstantie() {
   for (const auto& [fd, ontvangen] : verzoeken_) ::close(fd);
-  if (server_ < 0) return;
-  delete melder_;
-  ::close(server_);
-  // The socket file goes with the lock; a later start would remove it anyway.
-  ::unlink(QFile::encodeName(SocketPad()).constData());
+  if (server_ >= 0) {
+    delete melder_;
+    ::close(server_);
+    // The socket file goes with the lock; a later start would remove it anyway.
+    ::unlink(QFile::encodeName(SocketPad()).constData());
+  }
+  // Last: while it is held, no later start can have put its socket or lock
+  // file there.
+  if (lock_ >= 0) {
+    ::unlink(QFile::encodeName(LockPad()).constData());
+    ::close(lock_);
+  }
 }
 
 QString TEnkeleInstantie::LockPad() const { return map_ + QLatin1Char('/') + bestand_ + QStringLiteral(".lock"); }
@@ -80,16 +87,29 @@ QString TEnkeleInstantie::SocketPad() const { return map_ + QLatin1Char('/') + b
 
 bool TEnkeleInstantie::ControleerEnkeleInstantie() {
   if (map_.isEmpty()) return true;
-  auto lock = std::make_unique<QLockFile>(LockPad());
-  // A live lock must never age into a stale one; a dead holder's lock is freed by the process check.
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) {
-    lock_ = std::move(lock);
-    luister();
-    return true;
+  // The kernel's lock: it goes with the process however that ends, so no
+  // lock is ever stale, and taking it waits for no disk.
+  const QByteArray pad = QFile::encodeName(LockPad());
+  for (int poging = 0; poging < 3; ++poging) {
+    const int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool bezet = errno == EWOULDBLOCK;
+      ::close(fd);
+      return bezet ? !stuurActivering() : true;
+    }
+    // A copy that ends removes the file before it lets go: a lock taken on
+    // the removed file is worth nothing, so the file there now is taken.
+    struct stat gehouden {}, daar {};
+    if (::fstat(fd, &gehouden) == 0 && ::lstat(pad.constData(), &daar) == 0 && gehouden.st_dev == daar.st_dev &&
+        gehouden.st_ino == daar.st_ino) {
+      lock_ = fd;
+      luister();
+      return true;
+    }
+    ::close(fd);
   }
-  if (lock->error() != QLockFile::LockFailedError) return true;
-  return !stuurActivering();
+  return true;
 }
 
 bool TEnkeleInstantie::luister() {

@@ -1,6 +1,6 @@
 #pragma once
-// One running copy per user and desktop. The first start holds a lock file in
-// the runtime folder and listens on a local socket beside it; a later start
+// One running copy per user and desktop. The first start holds a lock on a file
+// in the runtime folder and listens on a local socket beside it; a later start
 // finds the lock taken, sends the first one an activation request and ends.
 // Every failure lets the program start normally, without a message.
 #include <QObject>
@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace vyn::platform {
@@ -42,7 +41,7 @@ class TEnkeleInstantie : public QObject {
 
   QString map_;
   QString bestand_;
-  std::unique_ptr<QLockFile> lock_;
+  int lock_ = -1;  // the locked file, held until the end
   int server_ = -1;  // listening Unix socket
   QSocketNotifier* melder_ = nullptr;
   std::map<int, QByteArray> verzoeken_;  // open connections and what came so far

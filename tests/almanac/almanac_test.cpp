@@ -77,9 +77,15 @@ TEST_F(AlmanakTest, ReadsEveryLinkFileAndKeepsMalformedOnesWithoutTopics) {
   map.Schrijf("telling.vkl", telling);
   map.Schrijf("ander.vkl", TVklSchrijver().Tekst("VKL1").Bytes());
   map.Schrijf("geen-link.txt", goed);
+  // The extension in any case; not hidden files, nor folders.
+  map.Schrijf("HOOFD.VKL", goed);
+  map.Schrijf(".verborgen.vkl", goed);
+  std::filesystem::create_directories(map.map.path() / "oud.vkl");
   TVynAlmanak a(nullptr, map.Omgeving());
   EXPECT_EQ(a.ProgrammaSleutel(), "donavo");
-  ASSERT_EQ(a.Almanakken.size(), 4u);
+  ASSERT_EQ(a.Almanakken.size(), 5u);
+  ASSERT_TRUE(Info(a, "hoofd"));
+  EXPECT_EQ(Info(a, "hoofd")->Onderwerpen.size(), 2u);
   ASSERT_TRUE(Info(a, "ese2021"));
   EXPECT_EQ(Info(a, "ese2021")->Onderwerpen.size(), 2u);
   EXPECT_EQ(Info(a, "ese2021")->LinkSleutel(Info(a, "ese2021")->Onderwerpen[0]), "SE101");

@@ -2,8 +2,12 @@
 
 #include <QBitmap>
 #include <QCursor>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <thread>
 #include <vector>
 
 #include "tools/paint/colours.h"
@@ -200,4 +204,22 @@ TEST(WachtCursor, DeZandloperVanHetProgrammaNaHetLaden) {
                            : beeld.pixelIndex(x, y) == beeld.pixelIndex(15, 2) ? qRgb(0, 0, 0)
                                                                                : qRgb(255, 255, 255));
   zicht.scaled(128, 128).save("wacht_cursor.png");
+}
+
+// The window's thread measures text while the thread that fills the font
+// database may still be busy: it waits for it, and measures what it measures
+// once the database is full.
+TEST(LettertypenVooraf, TekstMetenTerwijlDeDatabaseWordtGevuld) {
+  std::jthread vooraf = LaadLettertypenVooraf();
+  const QFont vet("Arial", 10, QFont::Bold);
+  const int breedte = QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte");
+  const int hoogte = QFontMetrics(QFont("Courier New", 9)).height();
+  vooraf.join();
+  EXPECT_GT(breedte, 0);
+  EXPECT_GT(hoogte, 0);
+  EXPECT_FALSE(QFontDatabase::families().isEmpty());
+  EXPECT_TRUE(QImageReader::supportedImageFormats().contains("png"));
+  EXPECT_EQ(QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte"), breedte);
+  // A thread that is dropped at once is waited for, not left running.
+  { const std::jthread kort = LaadLettertypenVooraf(); }
 }

@@ -1,12 +1,15 @@
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "support/test_env.h"
@@ -104,4 +107,17 @@ TEST(EnkeleInstantie, OnbruikbareMapStartGewoon) {
   App();
   vyn::platform::TEnkeleInstantie ei(kNaam, "/proc/geen-map-hier");
   EXPECT_TRUE(ei.ControleerEnkeleInstantie());
+}
+
+// A link planted where the lock goes is not followed: its target is neither
+// made nor locked, and the start goes on without a guard.
+TEST(EnkeleInstantie, EenLinkOpDeLockplekWordtNietGevolgd) {
+  App();
+  vyn::test::TempDir map;
+  const QString m = QString::fromStdString(map.path().string());
+  vyn::platform::TEnkeleInstantie ei(kNaam, m);
+  const std::string doel = (map.path() / "elders").string();
+  ASSERT_EQ(::symlink(doel.c_str(), QFile::encodeName(ei.LockPad()).constData()), 0);
+  EXPECT_TRUE(ei.ControleerEnkeleInstantie());
+  EXPECT_FALSE(std::filesystem::exists(doel));
 }

@@ -2,8 +2,10 @@
 
 #include <QBitmap>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 #include <QScreen>
@@ -133,6 +135,15 @@ void LaadProgrammaWachtCursor() {
     p.drawPolygon(QPolygon({{11, 8}, {20, 8}, {16, 13}, {15, 13}}));
   }
   ProgrammaWachtCursor() = new QCursor(beeld, masker, 15, 15);
+}
+
+std::jthread LaadLettertypenVooraf() {
+  // Both are guarded by Qt's own locks: a window thread that needs them
+  // sooner waits for this one instead of doing the work twice.
+  return std::jthread([] {
+    QFontDatabase::families();
+    QImageReader::supportedImageFormats();
+  });
 }
 
 }  // namespace vyn

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QCursor;
@@ -45,5 +46,13 @@ void Slaap(std::int32_t milliseconden);
 // own hourglass in its place.
 QCursor WachtCursor();
 void LaadProgrammaWachtCursor();
+
+// Fills Qt's font database and its list of picture readers on a thread of its
+// own, while the window's thread makes the splash and waits for the desktop's
+// answers; else the first text measured and the first picture read do it on
+// the window's thread. Start it once the application object exists and its
+// held messages are passed on; the thread is joined when the returned object
+// goes, so keep that until the end of main.
+std::jthread LaadLettertypenVooraf();
 
 }  // namespace vyn

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
 #include <QUrl>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -229,10 +232,20 @@ bool TVynAlmanak::Vernieuw() {
 
 void TVynAlmanak::ZoekLinkbestanden() {
   Almanakken.clear();
-  QDir map(Q(omgeving_.ProgrammaMap));
-  const QStringList namen = map.entryList({"*.vkl"}, QDir::Files, QDir::Unsorted);
-  for (const QString& n : namen) {
-    const std::string naam = cp::vanQString(n);
+  // Compared by hand: a name filter compiles a pattern at every start, for
+  // one fixed extension.
+  namespace fs = std::filesystem;
+  std::vector<std::string> namen;
+  std::error_code fout;
+  for (fs::directory_iterator it(fs::path(cp::naarUtf8(omgeving_.ProgrammaMap)), fout), eind; !fout && it != eind;
+       it.increment(fout)) {
+    const std::string n = it->path().filename().string();
+    std::error_code soortFout;
+    if (n.size() > 4 && n.front() != '.' && NaarKleineLetters(std::string_view(n).substr(n.size() - 4)) == ".vkl" &&
+        it->is_regular_file(soortFout))
+      namen.push_back(cp::vanUtf8(n));
+  }
+  for (const std::string& naam : namen) {
     auto info = std::make_unique<TVKLInfo>(*this);
     info->Pad = omgeving_.ProgrammaMap + naam;
     info->Lees();
