@@ -8,6 +8,7 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
+#include "tools/binding/messages.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/main_form.h"
 #include "tools/settings/settings.h"
@@ -65,14 +66,21 @@ class NieuwsTest : public ::testing::Test {
     form_.reset();
     std::remove(HaalLokaleIniNaam().c_str());
   }
-  NieuwsForm& Maak(const std::string& titel = "Korvalis Zidazeze zuzavurazizevar 2021") {
+  NieuwsForm& Maak(const std::string& titel = "Korvalis Zidazeze zuzavurazizevar 2021", bool tekenen = true) {
     form_ = std::make_unique<NieuwsForm>();
     form_->titel = titel;
     auto lezer = std::make_unique<NepLezer>();
     lezer_ = lezer.get();
     form_->ZetRSSLezer(std::move(lezer));
     form_->Create();
+    if (tekenen) Teken();
     return *form_;
+  }
+  // The window's first paint, and the message it posts after it.
+  void Teken() {
+    form_->EersteKeerGetekend();
+    TBericht b{VM_MAAKSUBFORMS, 0, 0, 0};
+    form_->Bericht(b);
   }
   void ZetLokaal(const std::string& sleutel, const std::string& waarde) {
     TIniFile ini(HaalLokaleIniNaam());
@@ -100,9 +108,15 @@ TEST(ProductNieuws, ProductText) {
   for (const auto& [in, uit] : gevallen) EXPECT_EQ(TVynHoofdForm::ProductTekst(in), uit);
 }
 
+// Asked for once the window has been painted, not while it is put on screen:
+// the reader is a program of its own. Once, however many screens follow.
 TEST_F(NieuwsTest, StartUpAsksForTheProgramsItems) {
   ZetLokaal("RSS Titel", "Vorig bericht");
-  Maak("Korvalis Zidazeze zuzavurazizevar 2021 Classic");
+  Maak("Korvalis Zidazeze zuzavurazizevar 2021 Classic", false);
+  EXPECT_TRUE(lezer_->verzoeken.empty());
+  Teken();
+  TBericht volgende{VM_MAAKSUBFORMS, 1, 0, 0};
+  form_->Bericht(volgende);
   ASSERT_EQ(lezer_->verzoeken.size(), 1u);
   EXPECT_EQ(lezer_->verzoeken[0], (Verzoek{1, true, "Vorig bericht",
                                            " Zidazeze zuzavurazizevar 2021 ;Donavo2021;Zendaal;Zendaalmodule",

@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
+#include "tools/binding/messages.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/main_navigation.h"
 #include "tools/forms/page_navigation.h"
+#include "tools/forms/rss_service.h"
 #include "tools/settings/settings.h"
 
 using namespace vyn;
@@ -107,9 +111,11 @@ class VerzoekTest : public ::testing::Test {
     std::remove(HaalLokaleIniNaam().c_str());
   }
   // Started at T0 with the parameters; the sub-form "Schenking" is current.
-  VerzoekHoofdForm& Start(std::vector<std::string> parameters) {
+  VerzoekHoofdForm& Start(std::vector<std::string> parameters,
+                          const std::function<void(VerzoekHoofdForm&)>& voorbereid = {}) {
     form_ = std::make_unique<VerzoekHoofdForm>();
     form_->Opdrachtregel = std::move(parameters);
+    if (voorbereid) voorbereid(*form_);
     form_->Create();
     form_->Navigatie->HuidigeSubForm = &scherm_;
     scherm_.bijgewerkt = scherm_.geactiveerd = scherm_.gedeactiveerd = 0;
@@ -233,6 +239,34 @@ TEST_F(VerzoekTest, TheCommandLineFileIsOpenedOnceAtStartUp) {
   f.OldApplicationActivate();
   EXPECT_EQ(f.gelezen.back(), "/d/c.D21I");
   EXPECT_EQ(Sleutels(), 0);
+}
+
+// The start-up news only when nothing was opened on request; asked once the
+// window has been painted.
+TEST_F(VerzoekTest, NewsAtStartUpOnlyWhenNothingWasOpenedOnRequest) {
+  struct Lezer : IRSSLezer {
+    int gevraagd = 0;
+    bool HaalRSS(int, bool, std::string&, const std::string&, const std::string&) override { return ++gevraagd; }
+    bool IsNieuwsteVersie(const std::string&) const override { return true; }
+    bool Bezig() const override { return false; }
+    void ToonBerichten(int) override {}
+    std::string FeedAdres() const override { return {}; }
+  };
+  for (const bool opVerzoek : {true, false}) {
+    SCOPED_TRACE(opVerzoek);
+    auto eigen = std::make_unique<Lezer>();
+    Lezer& lezer = *eigen;
+    VerzoekHoofdForm& f = Start(opVerzoek ? std::vector<std::string>{"/s", "/d/a.D21I"} : std::vector<std::string>{},
+                                [&](VerzoekHoofdForm& h) { h.ZetRSSLezer(std::move(eigen)); });
+    EXPECT_EQ(f.gelezen.size(), opVerzoek ? 1u : 0u);
+    f.EersteKeerGetekend();
+    TBericht b{VM_MAAKSUBFORMS, 0, 0, 0};  // as the window posts it after its first paint
+    f.Bericht(b);
+    EXPECT_EQ(lezer.gevraagd, opVerzoek ? 0 : 1);
+    f.Navigatie->HuidigeSubForm = nullptr;
+    f.Destroy();
+    form_.reset();
+  }
 }
 
 TEST_F(VerzoekTest, FrontOnlyOpensNothing) {

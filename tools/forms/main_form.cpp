@@ -202,8 +202,13 @@ void TVynHoofdForm::BouwVyn() {
         ErrorMessage(std::string("Fout bij opstarten:\r\n") + e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
     }
   }
-  if (!CheckAutoOpenBestand()) VerwerkBerichten();
-  if (inibestand_) ShowRSSProductServicePlus(1, true, ProductTekst(inibestand_->LangeTitel));
+  if (!CheckAutoOpenBestand()) {
+    VerwerkBerichten();
+    // The news reader is a program of its own. Its start is asked for once
+    // the window has been painted (VM_MAAKSUBFORMS): started now, it takes
+    // the machine from the window while this is put on screen.
+    nieuwsBijStart_ = inibestand_ != nullptr;
+  }
   OpstartKlaarTijd = Nu();
   OpstartKlaar = true;
   LogTijd("");
@@ -682,6 +687,10 @@ void TVynHoofdForm::VerwerkWijziging() {
 void TVynHoofdForm::Bericht(TBericht& b) {
   if (b.Msg == VM_MAAKSUBFORMS) {
     BewaarStartInstellingen();
+    if (nieuwsBijStart_) {
+      nieuwsBijStart_ = false;
+      ShowRSSProductServicePlus(1, true, ProductTekst(Inibestand()->LangeTitel));
+    }
     if (Navigatie) Navigatie->MaakSubFormsBericht(static_cast<int>(b.WParam));
     return;
   }

@@ -382,6 +382,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::string gewenstePrinter_;
   bool opmaakBekend_ = false;  // scheme and font applied at start-up
   bool restGepland_ = false;   // VM_MAAKSUBFORMS posted for the screens not made yet
+  bool nieuwsBijStart_ = false;  // the start-up news is asked for at the first VM_MAAKSUBFORMS
   std::unique_ptr<TIniUitstel> startUitstel_;  // the start's settings saves, held until the first paint
   void BewaarStartInstellingen();
 };
