@@ -296,10 +296,23 @@ TEST(PersoonlijkeMappen, DocumentsAndDesktopAreTheUsersOwn) {
   EXPECT_FALSE(LigtInPersoonlijkeMap((test::SettingsRoot() / "home/Werk/a.D21I").string()));
   EXPECT_FALSE(LigtInPersoonlijkeMap(""));
 
-  platform::ZetProgrammaBestand(bureaublad + "/donavo2021");
-  EXPECT_TRUE(DraaitVanafBureaublad());
-  platform::ZetProgrammaBestand("/opt/donavo/donavo2021");
-  EXPECT_FALSE(DraaitVanafBureaublad());
+  // Running from the desktop: the program's folder is the desktop folder,
+  // also when reached through a link; a folder that differs in case only is
+  // another folder here.
+  fs::create_directories(bureaublad);
+  fs::create_directory_symlink(bureaublad, test::SettingsRoot() / "home/bureaublad");
+  fs::create_directories(test::SettingsRoot() / "home/desktop");
+  const std::pair<std::string, bool> gevallen[] = {
+      {bureaublad + "/donavo2021", true},
+      {(test::SettingsRoot() / "home/bureaublad/donavo2021").string(), true},
+      {(test::SettingsRoot() / "home/desktop/donavo2021").string(), false},
+      {"/opt/donavo/donavo2021", false},
+      {bureaublad + "/Werk/donavo2021", false},
+  };
+  for (const auto& [programma, verwacht] : gevallen) {
+    platform::ZetProgrammaBestand(programma);
+    EXPECT_EQ(DraaitVanafBureaublad(), verwacht) << programma;
+  }
   platform::ZetProgrammaBestand("");
 }
 

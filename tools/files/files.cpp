@@ -144,7 +144,16 @@ bool LigtInPersoonlijkeMap(const std::string& pad) {
   return false;
 }
 
-bool DraaitVanafBureaublad() { return ZelfdePad(GeefMap(platform::ProgrammaBestand()), HaalBureaubladMap()); }
+bool DraaitVanafBureaublad() {
+  // One folder is one file on disk: two status calls answer it, where
+  // comparing the names reads the mount table for each.
+  const std::string programma = GeefMap(platform::ProgrammaBestand());
+  const std::string bureaublad = HaalBureaubladMap();
+  if (programma.empty() || bureaublad.empty()) return false;
+  struct stat p {}, b {};
+  return ::stat(cp::naarUtf8(programma).c_str(), &p) == 0 && ::stat(cp::naarUtf8(bureaublad).c_str(), &b) == 0 &&
+         p.st_dev == b.st_dev && p.st_ino == b.st_ino;
+}
 
 std::string HaalHuidigeMap() {
   std::error_code ec;
