@@ -14,6 +14,7 @@
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
+#include "tools/binding/messages.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/main_form.h"
@@ -149,6 +150,10 @@ class NieuwsStartTest : public ::testing::Test {
     form_ = std::make_unique<NieuwsHoofdForm>();
     form_->ZetRSSLezer(std::make_unique<TRSSReader>(form_->RSSStop, form_->RSSResultaatFunctie(), nullptr, feed));
     form_->Create();
+    // The start-up news is asked for after the window's first paint.
+    form_->EersteKeerGetekend();
+    TBericht na{VM_MAAKSUBFORMS, 0, 0, 0};
+    form_->Bericht(na);
     return *form_;
   }
   // Until the news timer runs (the result arrived) or nothing more comes.
