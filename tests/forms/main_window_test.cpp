@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/codepage.h"
 #include "tools/controls/check_box.h"
 #include "tools/controls/form_shell.h"
 #include "tools/controls/kolom_grid.h"
@@ -12,7 +15,10 @@
 #include "tools/controls/palette.h"
 #include "tools/controls/status_bar.h"
 #include "tools/forms/colour_schemes.h"
+#include "tools/forms/main_form.h"
 #include "tools/forms/main_window.h"
+#include "tools/forms/page_form.h"
+#include "tools/forms/screen_metrics.h"
 #include "tools/forms/sub_form.h"
 
 using namespace vyn;
@@ -143,4 +149,31 @@ TEST(HoofdVenster, MeldingKomtInDeStatusbalk) {
   // A window without a status bar takes the message without effect.
   Venster zonder;
   static_cast<TVynHoofdForm&>(zonder).ZetMelding("niets");
+}
+
+// A screen built before it stands in the window measures its texts in the
+// window's font, the standard font from the start; once placed it follows the
+// window's font again.
+TEST(HoofdVenster, SchermenMetenInHetLettertypeVanHetVenster) {
+  Venster v;
+  EXPECT_EQ(v.font(), QFont(cp::naarQString(SchermMaten().StandaardFont), SchermMaten().StandaardLetterGrootte));
+  auto* gebied = new QStackedWidget(&v);
+  v.setCentralWidget(gebied);
+  ActiefHoofdForm = &v;
+  {
+    struct Pagina : TVynSubFormVenster {
+      using TVynSubFormVenster::TVynSubFormVenster;
+      using TVynSubFormVenster::ZetGrenzen;  // as InitInHost places it
+    } scherm("Scherm");
+    auto* label = new QLabel("Schenking", &scherm);
+    EXPECT_EQ(label->font(), v.font());
+    scherm.ZetGrenzen(gebied, 660, 426);
+    EXPECT_EQ(scherm.parentWidget(), gebied);
+    EXPECT_FALSE(scherm.testAttribute(Qt::WA_SetFont));
+    QFont groter = v.font();
+    groter.setPointSize(14);
+    v.setFont(groter);
+    EXPECT_EQ(label->font().pointSize(), 14);
+  }
+  ActiefHoofdForm = nullptr;
 }

@@ -24,6 +24,10 @@
 namespace vyn {
 
 TVynHoofdVenster::TVynHoofdVenster(QWidget* ouder) : TVynFormQt<QMainWindow, TVynHoofdForm>(ouder), plaatsing_(*this) {
+  // The window's own font from the start: what is built in it measures its
+  // texts in the font the personal settings then confirm, not in the
+  // desktop's, which would load a font nobody sees and measure twice.
+  ZetVensterLettertype(SchermMaten().StandaardFont, SchermMaten().StandaardLetterGrootte);
   OpslaanTimer = new QTimer(this);
   OpslaanTimer->setInterval(300000);
   connect(OpslaanTimer, &QTimer::timeout, this, [this] { PostBericht(TBericht{VM_AUTOSAVE, 0, 0, 0}); });

@@ -55,6 +55,13 @@ QStackedWidget* PaginaGebiedVan(void* host) {
 TVynSubFormVenster::TVynSubFormVenster(const std::string& formNaam, QWidget* ouder)
     : TVynFormQt<QWidget, TVynSubForm>(ouder) {
   FormNaam = formNaam;
+  // Built before it stands in the main window: its texts are measured in the
+  // window's font, which it takes until ZetGrenzen places it there.
+  if (!ouder)
+    if (auto* hoofd = dynamic_cast<QWidget*>(ActiefHoofdForm)) {
+      setFont(hoofd->font());
+      leentLettertype_ = true;
+    }
   setProperty(EigenschapIsForm, true);
   // Borderless and hidden until the navigation starts it.
   setVisible(false);
@@ -97,6 +104,11 @@ void TVynSubFormVenster::ZetGrenzen(void* host, int breedte, int hoogte) {
   } else if (hostWidget) {
     setParent(hostWidget);
     setGeometry(0, 0, breedte, hoogte);
+  }
+  // Placed: the font comes from the host again and follows its changes.
+  if (leentLettertype_ && parentWidget()) {
+    leentLettertype_ = false;
+    setFont(QFont());
   }
   // The page area is never smaller than a screen needs.
   if (hostWidget) hostWidget->setMinimumSize(hostWidget->minimumSize().expandedTo(QSize(breedte, hoogte)));

@@ -87,6 +87,7 @@ class TVynSubFormVenster : public TVynFormQt<QWidget, TVynSubForm> {
 
  private:
   std::unique_ptr<TNotebookAdapter> notebook_;
+  bool leentLettertype_ = false;  // the main window's font, until placed in it
 };
 
 // The main window's tab set for the page navigation. A change by the user is
