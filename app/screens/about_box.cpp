@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/screens/program_start.h"
 #include "platform/codepage.h"
@@ -18,6 +19,7 @@ namespace vyn {
 
 namespace {
 const char* kMakerRegel = "Brevito Desktop - alle rechten voorbehouden";
+constexpr double kBandHoogte = 48;
 const char* kMedewerking = "Het ontwikkelteam, de helpdesk en alle testers van de belastingadviespraktijk";
 }  // namespace
 
@@ -37,7 +39,10 @@ void TekenProductAfbeelding(QPainter& p, const QRect& vlak) {
   QLinearGradient g(0, 0, b, h);
   g.setColorAt(0, QColor(0x1d, 0x3f, 0x6e));
   g.setColorAt(1, QColor(0x3b, 0x7d, 0xb8));
-  p.fillRect(QRectF(0, 0, b, h), g);
+  // In bands: a fill of this size is spread over the painter's thread pool,
+  // whose threads would be started for it, before the main window is made.
+  // The brush is the whole area's, so the bands join without a seam.
+  for (double y = 0; y < h; y += kBandHoogte) p.fillRect(QRectF(0, y, b, std::min(kBandHoogte, h - y)), g);
   // A gift box: a square with a ribbon, right of centre.
   QRectF doos(b * 0.64, h * 0.30, b * 0.22, b * 0.22);
   p.setPen(Qt::NoPen);

@@ -120,6 +120,12 @@ TEST(AboutBox, IsGeschilderdAlsToonTerugkomt) {
     const QImage beeld = box->imAbout->grab().toImage();
     EXPECT_EQ(beeld.size(), box->imAbout->size() * box->imAbout->devicePixelRatio());
     EXPECT_LT(qGray(beeld.pixel(0, 0)), qGray(beeld.pixel(beeld.width() - 1, beeld.height() - 1)));
+    // Painted in bands, it shows none: down the left edge, clear of the box,
+    // each row is as light as the one above or a shade lighter.
+    for (int y = 1; y < beeld.height(); ++y) {
+      const int stap = qGray(beeld.pixel(2, y)) - qGray(beeld.pixel(2, y - 1));
+      EXPECT_TRUE(stap >= 0 && stap <= 2) << "rij " << y << ": " << stap;
+    }
     box->imAbout->removeEventFilter(&afbeelding);
     box->LVersie->removeEventFilter(&versie);
     delete box.data();
