@@ -90,8 +90,10 @@ int main(int argc, char** argv) {
   // every posted event, some thousands while the window is built. Nothing in
   // the program needs GLib's loop; a choice made outside is kept.
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+  std::jthread fontconfiguratie = vyn::LaadFontconfiguratieVooraf();
   QApplication app(argc, argv);
   GeefBerichtenDoor();
+  fontconfiguratie.join();
   const std::jthread vooraf = vyn::LaadLettertypenVooraf();
   vyn::platform::LaadQtVertalingen();  // before the first widget
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));

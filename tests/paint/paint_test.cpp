@@ -208,8 +208,9 @@ TEST(WachtCursor, DeZandloperVanHetProgrammaNaHetLaden) {
 
 // The window's thread measures text while the thread that fills the font
 // database may still be busy: it waits for it, and measures what it measures
-// once the database is full.
+// once the database is full, on the configuration read ahead.
 TEST(LettertypenVooraf, TekstMetenTerwijlDeDatabaseWordtGevuld) {
+  LaadFontconfiguratieVooraf().join();  // as the start does it, before Qt's part
   std::jthread vooraf = LaadLettertypenVooraf();
   const QFont vet("Arial", 10, QFont::Bold);
   const int breedte = QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte");

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 
@@ -135,6 +137,10 @@ void LaadProgrammaWachtCursor() {
     p.drawPolygon(QPolygon({{11, 8}, {20, 8}, {16, 13}, {15, 13}}));
   }
   ProgrammaWachtCursor() = new QCursor(beeld, masker, 15, 15);
+}
+
+std::jthread LaadFontconfiguratieVooraf() {
+  return std::jthread([] { FcInit(); });
 }
 
 std::jthread LaadLettertypenVooraf() {

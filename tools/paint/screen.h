@@ -47,6 +47,12 @@ void Slaap(std::int32_t milliseconden);
 QCursor WachtCursor();
 void LaadProgrammaWachtCursor();
 
+// Reads the system's font configuration on a thread of its own, while the
+// application object connects to the display; Qt's font database, filled
+// later, finds it read. Touches nothing of Qt. Join it once the application
+// object exists.
+std::jthread LaadFontconfiguratieVooraf();
+
 // Fills Qt's font database and its list of picture readers on a thread of its
 // own, while the window's thread makes the splash and waits for the desktop's
 // answers; else the first text measured and the first picture read do it on
