@@ -74,9 +74,9 @@ std::string volledigPad(const std::string& pad) {
 
 }  // namespace
 
-std::int32_t HaalStationType(const std::string& pad) {
+namespace {
+std::int32_t StationTypeIn(const std::vector<platform::TMount>& mounts, const std::string& pad) {
   if (pad.empty()) return platform::DRIVE_NO_ROOT_DIR;
-  auto mounts = platform::LeesMounts();
   if (isUnc(pad)) {
     const platform::TMount* m = mountVanUnc(mounts, pad);
     return m ? m->type : platform::DRIVE_NO_ROOT_DIR;
@@ -84,6 +84,12 @@ std::int32_t HaalStationType(const std::string& pad) {
   if (pad.front() != '/') return platform::DRIVE_NO_ROOT_DIR;
   const platform::TMount* m = platform::MountVanPad(mounts, pad);
   return m ? m->type : platform::DRIVE_NO_ROOT_DIR;
+}
+}  // namespace
+
+std::int32_t HaalStationType(const std::string& pad) {
+  if (pad.empty()) return platform::DRIVE_NO_ROOT_DIR;
+  return StationTypeIn(platform::LeesMounts(), pad);
 }
 
 bool StationBereikbaar(const std::string& pad) {
@@ -116,13 +122,19 @@ void HaalStationsLijst(std::vector<std::string>& lijst) {
 std::string MaakUNCPad(const std::string& pad) {
   const std::string getrimd = Trim(pad);
   try {
-    if (getrimd.empty() || !PadOk(getrimd) || !StationBereikbaar(getrimd)) return getrimd;
+    if (getrimd.empty() || !PadOk(getrimd)) return getrimd;
+    // One read of the mount table answers both: is the drive there, and is it a share.
+    std::vector<platform::TMount> mounts;
+    try {
+      mounts = platform::LeesMounts();
+    } catch (const std::exception&) {
+      return getrimd;  // as for a drive that is not there
+    }
+    if (StationTypeIn(mounts, getrimd) == platform::DRIVE_NO_ROOT_DIR) return getrimd;
     std::string lang = LangePadNaam(getrimd);
     if (isUnc(lang)) return lang;
     std::string vol = volledigPad(lang);
-    const platform::TMount* m = nullptr;
-    auto mounts = platform::LeesMounts();
-    m = platform::MountVanPad(mounts, vol);
+    const platform::TMount* m = platform::MountVanPad(mounts, vol);
     if (!m || m->type != platform::DRIVE_REMOTE || m->unc.empty()) return vol;
     std::string rest = m->mountpunt == "/" ? vol.substr(1) : vol.substr(m->mountpunt.size());
     if (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
