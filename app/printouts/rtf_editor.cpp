@@ -58,12 +58,6 @@ namespace {
 QString Q(const std::string& t) { return cp::naarQString(t); }
 std::string S(const QString& t) { return cp::vanQString(t); }
 
-// The hourglass for as long as the object lives.
-struct TWachtCursor {
-  TWachtCursor() { QApplication::setOverrideCursor(WachtCursor()); }
-  ~TWachtCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 std::vector<std::string> SplitsRegels(const std::string& tekst) {
   std::vector<std::string> regels;
   std::size_t begin = 0;
@@ -551,7 +545,7 @@ void TRTFEdit::VulEditor(TRtfFileInfo& document) {
 }
 
 void TRTFEdit::LaadDocumenten() {
-  TWachtCursor wacht;
+  const TZandloper zandloper;
   for (auto& d : documenten_) {
     if (!d->RtfEditor) MaakEditor(*d);
     VulEditor(*d);
@@ -971,7 +965,7 @@ void TRTFEdit::Zoek() {
 // --- Printing ---
 
 int TRTFEdit::PrintDocument(TRtfFileInfo& document) {
-  TWachtCursor wacht;
+  const TZandloper zandloper;
   document.RtfTekst = RtfVanEditor(document);
   const std::string rtf = VoegSamen(document.RtfTekst);
   const int pauze = RtfPrintPauze(rtf);
@@ -1003,7 +997,7 @@ void TRTFEdit::MultyDocPrint1Timer() {
     MultyDocPrint1->stop();
     return;
   }
-  TWachtCursor wacht;
+  const TZandloper zandloper;
   MultyDocPrint1->stop();
   const bool laatste = PrintTag == aantal - 1;
   auto volgende = [&](int pauze) {
@@ -1039,7 +1033,7 @@ void TRTFEdit::Print1Click() {
   const int uitslag = ToonModaal(dlg);
   doc->PaginaLijst = S(dlg.PageList1->text());
   if (uitslag != QDialog::Accepted || !MeldAlsGeenPrinter()) return;
-  TWachtCursor wacht;
+  const TZandloper zandloper;
   switch (dlg.PrintModus()) {
     case 1:
       PrintTag = 0;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -223,4 +224,18 @@ TEST(LettertypenVooraf, TekstMetenTerwijlDeDatabaseWordtGevuld) {
   EXPECT_EQ(QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte"), breedte);
   // A thread that is dropped at once is waited for, not left running.
   { const std::jthread kort = LaadLettertypenVooraf(); }
+}
+
+// The hourglass stands while the object lives, also nested, and the cursor
+// before it comes back after.
+TEST(WachtCursor, ZandloperZolangHetLeeft) {
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  {
+    const TZandloper buiten;
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), WachtCursor().shape());
+    { const TZandloper binnen; }
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -139,6 +139,9 @@ void LaadProgrammaWachtCursor() {
   ProgrammaWachtCursor() = new QCursor(beeld, masker, 15, 15);
 }
 
+TZandloper::TZandloper() { QGuiApplication::setOverrideCursor(WachtCursor()); }
+TZandloper::~TZandloper() { QGuiApplication::restoreOverrideCursor(); }
+
 std::jthread LaadFontconfiguratieVooraf() {
   return std::jthread([] { FcInit(); });
 }

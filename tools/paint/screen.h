@@ -47,6 +47,15 @@ void Slaap(std::int32_t milliseconden);
 QCursor WachtCursor();
 void LaadProgrammaWachtCursor();
 
+// The wait cursor for as long as the object lives.
+class TZandloper {
+ public:
+  TZandloper();
+  ~TZandloper();
+  TZandloper(const TZandloper&) = delete;
+  TZandloper& operator=(const TZandloper&) = delete;
+};
+
 // Reads the system's font configuration on a thread of its own, while the
 // application object connects to the display; Qt's font database, filled
 // later, finds it read. Touches nothing of Qt. Join it once the application

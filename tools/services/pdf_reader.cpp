@@ -51,12 +51,6 @@ QToolButton* Knop(QWidget* ouder, const QString& hint, const QString& tekst, boo
   return k;
 }
 
-// The hourglass for as long as the object lives.
-struct TWachtCursor {
-  TWachtCursor() { QApplication::setOverrideCursor(WachtCursor()); }
-  ~TWachtCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 TPDFReaderDlg::TPDFReaderDlg(QWidget* eigenaar) : QDialog(eigenaar) {
@@ -383,7 +377,7 @@ void TPDFReaderDlg::Zoeken() {
   if (tekst.isEmpty()) return;
   zoekt_ = true;
   {
-    TWachtCursor wacht;
+    const TZandloper zandloper;
     if (tekst != laatsteZoek_) {
       laatsteZoek_ = tekst;
       viewer_->ZoekEerste(tekst);
