@@ -14,6 +14,7 @@
 
 #include "app/screens/program_start.h"
 #include "platform/codepage.h"
+#include "tools/controls/form_property.h"
 
 namespace vyn {
 
@@ -133,6 +134,8 @@ void TAboutDlg::Toon(const std::string& titel, const std::string& versie, bool s
   lblMetDankAan->setText("Met dank aan:");
   if (!splash) setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
   splash_ = splash;
+  // The splash goes by itself: a message box at the start is not its child.
+  setProperty(EigenschapVoorbijgaand, splash);
   show();
   // Painted now, as the box promises. An X window can only be painted once
   // the server has exposed it, so its events are let in until then; a window

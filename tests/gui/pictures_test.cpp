@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QToolBar>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/return/reference_tables.h"
@@ -710,7 +711,8 @@ std::vector<TekstOpGrond> Teksten(QWidget* w) {
   const auto voeg = [&](const std::string& wat, const QColor& tekst, const QColor& grond) {
     uit.push_back({wat, tekst, grond});
   };
-  if (!w->isEnabled()) return uit;
+  // A read-only or greyed grid still shows its values: they must be read.
+  if (!w->isEnabled() && !qobject_cast<TKolomGrid*>(w)) return uit;
   if (auto* l = qobject_cast<TVynCustomLabel*>(w)) {
     if (!l->text().trimmed().isEmpty()) voeg("label", p.color(QPalette::Active, QPalette::WindowText), Grond(w));
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -772,39 +774,81 @@ void ControleerContrast(QWidget* venster, const std::string& plaats) {
   }
 }
 
-class SchemaPlaatjes : public Plaatjes, public ::testing::WithParamInterface<char> {};
+class SchemaPlaatjes : public Plaatjes, public ::testing::WithParamInterface<char> {
+ protected:
+  // The recipient's page, the gift overview and a calculator as they stand:
+  // every text can be read, also in the window's menu bar, buttons and tree.
+  void ControleerSchermen(TfSchMain& h, const std::string& schema) {
+    for (const char* pad : {"\\Personalia\\Ontvanger", "\\Schenking\\Overzicht"}) {
+      TfSchMain::GaNaarPagina(h, pad);
+      Verwerk();
+      const std::string naam = schema + "-" + Deel(pad) + "-1024";
+      Bewaar(&h, naam);
+      ControleerContrast(&h, naam);
+    }
+    int fotos = 0;
+    auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
+      if (fotos++ > 0) return;
+      Verwerk();
+      const std::string naam = schema + "-Kapitalisatie-1024";
+      Bewaar(&d, naam);
+      ControleerContrast(&d, naam);
+      // The status bar's hint while the calculator is open.
+      EXPECT_EQ(h.StatusBalk->Speciaal(), "Esc - sluit venster") << naam;
+      ControleerContrast(&h, naam + " (main window)");
+    }));
+    h.sbKapitalisatie->click();
+    Verwerk();
+    DialoogDienst().Zet(oud);
+    EXPECT_EQ(fotos, 1);
+  }
+};
 
-// The recipient's page, the gift overview and a calculator in each scheme:
-// every text can be read, also in the window's menu bar, buttons and tree.
+// Switched at run time from C to each scheme and back to C: the same checks
+// hold after each switch, so nothing of one scheme stays behind in the next.
 TEST_P(SchemaPlaatjes, EveryTextIsReadable) {
   const char letter = GetParam();
-  const std::string schema = std::string("Schema") + letter;
   TfSchMain& h = MaakMetAangifte();
   ZetMaat(kMaten[0]);
+  h.mKleurClick('C');
+  Verwerk();
   h.mKleurClick(letter);
   Verwerk();
-  for (const char* pad : {"\\Personalia\\Ontvanger", "\\Schenking\\Overzicht"}) {
-    TfSchMain::GaNaarPagina(h, pad);
-    Verwerk();
-    const std::string naam = schema + "-" + Deel(pad) + "-1024";
-    Bewaar(&h, naam);
-    ControleerContrast(&h, naam);
-  }
-  int fotos = 0;
-  auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
-    if (fotos++ > 0) return;
-    Verwerk();
-    const std::string naam = schema + "-Kapitalisatie-1024";
-    Bewaar(&d, naam);
-    ControleerContrast(&d, naam);
-    // The status bar's hint while the calculator is open.
-    EXPECT_EQ(h.StatusBalk->Speciaal(), "Esc - sluit venster") << naam;
-    ControleerContrast(&h, naam + " (main window)");
-  }));
-  h.sbKapitalisatie->click();
+  ControleerSchermen(h, std::string("Schema") + letter);
+  h.mKleurClick('C');
   Verwerk();
-  DialoogDienst().Zet(oud);
-  EXPECT_EQ(fotos, 1);
+  ControleerSchermen(h, std::string("Schema") + letter + "-terug-C");
+}
+
+// A warning keeps its own colour through every switch: each scheme shows a
+// tint of the colour asked for that reads on its background, never a tint of
+// the tint the scheme before left behind.
+TEST_F(Plaatjes, WarningsKeepTheirHueThroughSchemeSwitches) {
+  TfSchMain& h = MaakMetAangifte();
+  std::vector<TVynCustomLabel*> labels;
+  for (const char* naam : {"lbFoutSofi1", "lbFoutSofi2", "lbFoutSofi3", "lbFoutSofi4", "lblNogaangifteteDoen",
+                           "lblOV_BSNRSIN_OK", "NlAlarmBorMag"}) {
+    auto* l = h.findChild<TVynCustomLabel*>(naam);
+    ASSERT_NE(l, nullptr) << naam;
+    labels.push_back(l);
+  }
+  const auto tint = [](TColor k) { return KleurNaarQColor(k).hsvHue(); };
+  std::map<TVynCustomLabel*, TColor> opC;
+  for (const char letter : std::string("CGBZWATC")) {
+    h.mKleurClick(letter);
+    Verwerk();
+    for (TVynCustomLabel* l : labels) {
+      const std::string wat = l->objectName().toStdString() + " on " + letter;
+      const TColor getoond = l->GetoondeKleur();
+      EXPECT_EQ(l->FontKleur(), clRed) << wat;
+      const int verschil = std::abs(tint(getoond) - tint(l->FontKleur())) % 360;
+      EXPECT_LE(std::min(verschil, 360 - verschil), 4) << wat << ": " << Hex(KleurNaarQColor(getoond));
+      EXPECT_GE(ContrastVerhouding(getoond, KleurAchter(l)), 4.5) << wat << ": " << Hex(KleurNaarQColor(getoond));
+      EXPECT_EQ(KleurNaarQColor(getoond), l->palette().color(QPalette::Active, QPalette::WindowText)) << wat;
+      if (!opC.count(l)) opC[l] = getoond;
+      else if (letter == 'C') EXPECT_EQ(getoond, opC[l]) << wat << ": back on C as at the start";
+    }
+  }
 }
 
 // A dialog's hint in the status bar is there while it is open and gone when it closes.

@@ -1,13 +1,20 @@
 // Where the main window opens on a 1024x768 and on a 1920x1080 screen. The
 // offscreen platform gets that screen, with window frames, in a child run of
 // this program; there the window's title bar must lie on the work area, at a
-// first start (centred) and after a stored placement off the screen.
+// first start (centred) and after a stored placement off the screen. A second
+// child runs on a private X server under a real window manager (openbox),
+// whose frames are known only once the window is mapped: there every way of
+// quitting leaves the frame where the next start puts it.
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <unistd.h>
 
 #include "gui/gui_fixture.h"
 
@@ -110,6 +117,145 @@ void OpScherm(int breedte, int hoogte) {
 
 TEST(VensterPlaatsing, TitelbalkOpHetWerkvlakVan1024x768) { OpScherm(1024, 768); }
 TEST(VensterPlaatsing, TitelbalkOpHetWerkvlakVan1920x1080) { OpScherm(1920, 1080); }
+
+// ------------------------------------------------------------------ under a window manager
+
+constexpr const char* kBeheerderVar = "VYN_TEST_VENSTERBEHEERDER";
+
+class VensterOnderBeheerder : public test::GuiTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariable(kBeheerderVar).isEmpty())
+      GTEST_SKIP() << "runs in a child run on an X server with a window manager";
+  }
+
+  // The window manager frames the window once it is mapped.
+  static QRect Frame(QWidget& w) {
+    for (int i = 0; i < 300 && w.frameGeometry() == w.geometry(); ++i) QTest::qWait(10);
+    QTest::qWait(100);
+    return w.frameGeometry();
+  }
+
+  static void Xdotool(const QStringList& argumenten) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumenten);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+
+  // Waits until the window has gone; false when it stays.
+  bool Dicht(QWidget& w) {
+    for (int i = 0; i < 300 && w.isVisible(); ++i) QTest::qWait(10);
+    return !w.isVisible();
+  }
+};
+
+// Start, quit, start: the frame stands where it stood, to the pixel, whatever
+// way the window was closed. The sending module is installed as ./run does:
+// its start makes the window's handle before the window is placed.
+TEST_F(VensterOnderBeheerder, ElkeAfsluitwegLaatHetFrameStaan) {
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  struct Weg {
+    const char* naam;
+    std::function<void(TfSchMain&)> sluit;
+  };
+  const Weg wegen[] = {
+      {"Bestand > Afsluiten", [&](TfSchMain&) { KiesMenu({"Bestand", "Afsluiten"}); }},
+      {"Alt+F4",
+       [&](TfSchMain& h) {
+         Xdotool({"windowactivate", "--sync", QString::number(h.winId())});
+         Xdotool({"key", "alt+F4"});
+       }},
+      {"the close button",
+       [&](TfSchMain& h) {
+         const QRect f = h.frameGeometry();
+         Xdotool({"mousemove", QString::number(f.right() - 10), QString::number(f.top() + 10), "click", "1"});
+       }},
+      {"Bestand > Afsluiten with a return typed",
+       [&](TfSchMain&) {
+         Typ("01062021");
+         meldingen->antwoorden = {mrNo};
+         KiesMenu({"Bestand", "Afsluiten"});
+       }},
+  };
+  std::string vorigeWeg = "the first start";
+  QPoint vorige;
+  for (std::size_t i = 0; i <= std::size(wegen); ++i) {
+    TfSchMain& h = Maak();
+    const QRect frame = Frame(h);
+    ASSERT_NE(frame, h.geometry()) << "no frame from the window manager";
+    if (i > 0) EXPECT_EQ(frame.topLeft(), vorige) << "after " << vorigeWeg;
+    if (i == std::size(wegen)) break;
+    vorige = frame.topLeft();
+    vorigeWeg = wegen[i].naam;
+    wegen[i].sluit(h);
+    EXPECT_TRUE(Dicht(h)) << wegen[i].naam << " did not close the window";
+    hoofd->Destroy();
+    hoofd.reset();
+  }
+}
+
+// The child above on a private X server of that size with openbox.
+void OnderBeheerder(int breedte, int hoogte) {
+  for (const char* nodig : {"Xvfb", "openbox", "xdotool"})
+    ASSERT_FALSE(QStandardPaths::findExecutable(nodig).isEmpty()) << nodig << " is not installed";
+  // Xvfb picks a free display and writes its number.
+  int pijp[2];
+  ASSERT_EQ(pipe(pijp), 0);
+  QProcess x;
+  x.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  x.start(QStringLiteral("Xvfb"), {"-displayfd", QString::number(pijp[1]), "-screen", "0",
+                                   QStringLiteral("%1x%2x24").arg(breedte).arg(hoogte), "-nolisten", "tcp"});
+  close(pijp[1]);
+  ASSERT_TRUE(x.waitForStarted());
+  std::string nummer;
+  char c;
+  while (read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
+  close(pijp[0]);
+  ASSERT_FALSE(nummer.empty()) << "Xvfb gave no display";
+  const QString display = QString::fromStdString(":" + nummer);
+  QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+  omgeving.insert("DISPLAY", display);
+  QProcess beheerder;
+  // The window manager is the system's: its own configuration and theme.
+  QProcessEnvironment systeem = omgeving;
+  systeem.insert("XDG_CONFIG_DIRS", "/etc/xdg");
+  systeem.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+  beheerder.setProcessEnvironment(systeem);
+  beheerder.setProcessChannelMode(QProcess::MergedChannels);
+  beheerder.start(QStringLiteral("openbox"), {"--sm-disable"});
+  ASSERT_TRUE(beheerder.waitForStarted());
+  // The window manager is there once it answers for the desktops.
+  bool klaarVoorVensters = false;
+  for (int i = 0; i < 100 && !klaarVoorVensters; ++i) {
+    QProcess vraag;
+    vraag.setProcessEnvironment(omgeving);
+    vraag.start(QStringLiteral("xdotool"), {"get_desktop"});
+    klaarVoorVensters = vraag.waitForFinished(5000) && vraag.exitCode() == 0;
+    if (!klaarVoorVensters) QTest::qWait(50);
+  }
+  ASSERT_TRUE(klaarVoorVensters) << "openbox did not start: " << beheerder.readAll().toStdString();
+  omgeving.insert("QT_QPA_PLATFORM", "xcb");
+  omgeving.insert(kBeheerderVar, "1");
+  // The desktop's message bus library keeps a buffer for the process's life.
+  omgeving.insert("ASAN_OPTIONS", omgeving.value("ASAN_OPTIONS") + ":detect_leaks=0");
+  QProcess kind;
+  kind.setProcessEnvironment(omgeving);
+  kind.setProcessChannelMode(QProcess::MergedChannels);
+  kind.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=VensterOnderBeheerder.*"});
+  const bool klaar = kind.waitForFinished(90000);
+  const std::string uitvoer = kind.readAll().toStdString();
+  beheerder.terminate();
+  beheerder.waitForFinished(5000);
+  x.terminate();
+  x.waitForFinished(5000);
+  ASSERT_TRUE(klaar) << uitvoer;
+  EXPECT_EQ(kind.exitCode(), 0) << uitvoer;
+  EXPECT_NE(uitvoer.find("[  PASSED  ] 1 test"), std::string::npos) << uitvoer;
+}
+
+TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1024x768) { OnderBeheerder(1024, 768); }
+TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1920x1080) { OnderBeheerder(1920, 1080); }
 
 }  // namespace
 }  // namespace vyn

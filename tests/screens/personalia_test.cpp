@@ -416,7 +416,7 @@ TEST_F(PersonaliaScherm, TheSchemesWalkLeavesTheBsnWarningRed) {
   PasOpmaakToe(sf, 8, "Arial");
   for (TVynCustomLabel* l : {sf->lbFoutSofi1, sf->lbFoutSofi2, sf->lbFoutSofi3, sf->lbFoutSofi4}) {
     int b, g, r;
-    KleurComponenten(ColorToRGB(l->FontKleur()), b, g, r);
+    KleurComponenten(ColorToRGB(l->GetoondeKleur()), b, g, r);
     EXPECT_GT(r, 150) << l->objectName().toStdString();
     EXPECT_EQ(g, 0) << l->objectName().toStdString();
     EXPECT_EQ(b, 0) << l->objectName().toStdString();

@@ -66,12 +66,14 @@ std::string SchermConfiguratie() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // GUI tests never need a real display; a test may give the offscreen
+  // GUI tests need no display of their own; a test may give the offscreen
   // platform its own screens ("offscreen:configfile=..."), otherwise it gets
   // one large screen.
+  // A test that needs a window manager's frames runs its own child on a
+  // private X server ("xcb").
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   std::string scherm;
-  if (!platform || std::string_view(platform).substr(0, 10) != "offscreen:") {
+  if (!platform || (std::string_view(platform).substr(0, 10) != "offscreen:" && std::string_view(platform) != "xcb")) {
     scherm = SchermConfiguratie();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).c_str(), 1);
   }

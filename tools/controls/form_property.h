@@ -6,5 +6,8 @@ namespace vyn {
 
 // A widget with this property true counts as a form for the walkers.
 inline constexpr const char* EigenschapIsForm = "vynForm";
+// A window that goes by itself (the splash): it never owns a message box,
+// which would go with it, and it steps aside when one is shown.
+inline constexpr const char* EigenschapVoorbijgaand = "vynVoorbijgaand";
 
 }  // namespace vyn

@@ -1,5 +1,8 @@
 #include "tools/controls/form_shell.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <algorithm>
 #include <map>
 
@@ -115,6 +118,41 @@ bool TKeyPreviewFilter::eventFilter(QObject* o, QEvent* e) {
   bool gedaan = false;
   VangAf([&] { gedaan = preview_(static_cast<QKeyEvent*>(e)); });
   return gedaan;
+}
+
+namespace {
+
+// Remembers, per key, the window its press went to.
+class TLosToetsFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || k->isAutoRepeat()) return false;
+    QWidget* venster = w->window();
+    if (e->type() == QEvent::KeyPress) {
+      ingedrukt_[k->key()] = venster;
+      return false;
+    }
+    const auto it = ingedrukt_.find(k->key());
+    // A press that went past the filter (a shortcut) tells nothing.
+    if (it == ingedrukt_.end()) return false;
+    return it->second != venster;
+  }
+
+ private:
+  std::map<int, QPointer<QWidget>> ingedrukt_;
+};
+
+}  // namespace
+
+void BewaakLosgelatenToetsen() {
+  static QPointer<TLosToetsFilter> filter;
+  if (filter || !qApp) return;
+  filter = new TLosToetsFilter(qApp);
+  qApp->installEventFilter(filter);
 }
 
 }  // namespace vormdetail

@@ -61,6 +61,12 @@ void BouwTabVolgorde(QWidget* form);
 // Opens the calculator for the form; its result goes to the active grid.
 void OpenRekenMachine(QWidget* form, IDataControl* actief);
 
+// A key is released in the window that had its press, or nowhere: Enter or
+// Esc that closes a dialog is released in the window behind it, which must
+// not act on it (a list opens its line on Enter's release). Installed once
+// for the application by every form.
+void BewaakLosgelatenToetsen();
+
 // Sees the keys of the form's widgets before they do.
 class TKeyPreviewFilter : public QObject {
  public:
@@ -92,6 +98,7 @@ class TVynFormQt : public QtBasis, public Kern, public IFormVenster {
       return false;
     });
     qApp->installEventFilter(filter);
+    vormdetail::BewaakLosgelatenToetsen();
   }
 
   // One override for both: a message sent or posted to the form.

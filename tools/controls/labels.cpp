@@ -102,20 +102,36 @@ void TVynCustomLabel::SetAutoSize(bool aan) {
 
 void TVynCustomLabel::SetTransparent(bool aan) {
   transparent_ = aan;
+  VolgOndergrond();
   update();
 }
 
 void TVynCustomLabel::SetColor(TColor kleur) {
   color_ = kleur;
+  VolgOndergrond();
   update();
+}
+
+// A label made readable on its ground follows a change of that ground.
+void TVynCustomLabel::VolgOndergrond() {
+  if (!ondergrond_) return;
+  const TColor nieuw = KleurAchter(this);
+  if (nieuw == *ondergrond_) return;
+  ondergrond_ = nieuw;
+  ToonFontKleur();
 }
 
 void TVynCustomLabel::SetFontKleur(TColor kleur) {
   fontKleur_ = kleur;
+  ToonFontKleur();
+}
+
+void TVynCustomLabel::ToonFontKleur() {
+  getoondeKleur_ = ondergrond_ ? LeesbareTint(fontKleur_, *ondergrond_) : fontKleur_;
   QPalette p = palette();
   // The disabled colour stays the palette's: a disabled label is drawn greyed.
-  p.setColor(QPalette::Active, QPalette::WindowText, KleurNaarQColor(kleur));
-  p.setColor(QPalette::Inactive, QPalette::WindowText, KleurNaarQColor(kleur));
+  p.setColor(QPalette::Active, QPalette::WindowText, KleurNaarQColor(getoondeKleur_));
+  p.setColor(QPalette::Inactive, QPalette::WindowText, KleurNaarQColor(getoondeKleur_));
   setPalette(p);
   update();
 }
@@ -364,11 +380,11 @@ bool TVynCustomLabel::EigenAchterKleur(TColor& kleur) const {
 // The theming walk: palette colours and the font.
 void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
   ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
-  // A heading or link colour that vanishes on this background gives way.
-  if (CanChangeColors()) {
-    const TColor leesbaar = LeesbareTint(FontKleur(), KleurAchter(this));
-    if (leesbaar != FontKleur()) SetFontKleur(leesbaar);
-  }
+  // A heading, link or warning colour that vanishes on this background gives
+  // way to a tint of it; the colour asked for stays the source of the tint.
+  if (CanChangeColors()) ondergrond_ = KleurAchter(this);
+  else ondergrond_.reset();
+  ToonFontKleur();
   if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,13 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   void SetTransparent(bool aan);
   TColor Color() const { return color_; }
   void SetColor(TColor kleur);
+  // The colour asked for; the walk of a colour scheme never changes it.
   TColor FontKleur() const { return fontKleur_; }
   void SetFontKleur(TColor kleur);
+  // The colour drawn: FontKleur, or where the scheme's walk found it
+  // unreadable on what lies behind, a tint of it that reads there. Always
+  // derived from FontKleur, so switching schemes back and forth never drifts.
+  TColor GetoondeKleur() const { return getoondeKleur_; }
   TFontStyles FontStijl() const;
   void SetFontStijl(TFontStyles stijl);
   // The font name as asked for (before substitution).
@@ -95,6 +101,9 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   int TekstVlaggen() const;
 
  private:
+  void ToonFontKleur();
+  void VolgOndergrond();
+
   std::string caption_;
   bool canChangeColors_ = true;
   TLabelOpmaak labelOpmaak_ = TLabelOpmaak::loNormaal;
@@ -105,6 +114,10 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   bool transparent_ = true;
   TColor color_ = clBtnFace;
   TColor fontKleur_ = clBlack;
+  TColor getoondeKleur_ = clBlack;
+  // What the scheme's walk made the text readable on; none before the walk
+  // or when the label keeps its colours.
+  std::optional<TColor> ondergrond_;
   bool muisBinnen_ = false;
   TColor bewaardeKleur_ = clBlack;
   TFontStyles bewaardeStijl_ = 0;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "tools/controls/form_property.h"
 
 namespace vyn {
 namespace {
@@ -160,14 +161,26 @@ void TMeldingDialoog::showEvent(QShowEvent* e) {
   }
 }
 
+namespace {
+
+// The box's owner: the active window, unless that one goes by itself. A
+// window that goes by itself steps aside, so nothing covers the box.
+QWidget* EigenaarVoorMelding() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->property(EigenschapVoorbijgaand).toBool()) w->hide();
+  QWidget* actief = QApplication::activeWindow();
+  return actief && actief->isVisible() && !actief->property(EigenschapVoorbijgaand).toBool() ? actief : nullptr;
+}
+
+}  // namespace
+
 int QtMeldingPresenter::toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) {
-  return toonDialoog(new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow()),
-                     knoppen);
+  return toonDialoog(new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, EigenaarVoorMelding()), knoppen);
 }
 
 int QtMeldingPresenter::toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
                                      const std::string& titel, TMsgDlgButtons standaardKnop, int helpContext) {
-  auto* d = new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, QApplication::activeWindow());
+  auto* d = new TMeldingDialoog(tekst, soort, knoppen, helpContext, help_, EigenaarVoorMelding());
   if (!titel.empty()) d->setWindowTitle(cp::naarQString(titel));
   d->ZetStandaardKnop(standaardKnop);
   return toonDialoog(d, knoppen);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "tools/core/errors.h"
@@ -128,6 +129,12 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // the title bar above it.
   w_.resize(p.Breedte, p.Hoogte);
   w_.move(p.Links, p.Boven);
+  // A window whose handle exists already (the sending module is given it at
+  // the start) but that is not shown yet has no known frame: move() then
+  // places its inside, and the window manager puts the title bar above the
+  // stored corner, a title bar higher at every start. Its platform window is
+  // told that the corner is the frame's.
+  if (QWindow* venster = w_.windowHandle(); venster && !w_.isVisible()) venster->setFramePosition({p.Links, p.Boven});
 }
 TVensterRand TQtVensterPlaatsing::Rand() const {
   if (!w_.isVisible()) return {};
