@@ -18,7 +18,10 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -492,6 +495,18 @@ TRtfFileInfo* TRTFEdit::NieuwDocument() {
   return documenten_.back().get();
 }
 
+namespace {
+
+// The paper's text width in screen pixels (15 twips each). The wrap width
+// holds the document's margin on both sides as well: without it a line that
+// fills the paper, as a section heading's closing dot does, wraps on screen.
+int RegelBreedte(const TRtfDocument& d, const QTextEdit& e) {
+  const int tekst = std::max(100, (d.PapierBreedte - d.MargeLinks - d.MargeRechts) / 15);
+  return tekst + 2 * static_cast<int>(e.document()->documentMargin());
+}
+
+}  // namespace
+
 void TRTFEdit::MaakEditor(TRtfFileInfo& document) {
   auto* e = new QTextEdit(werkvlak_);
   e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -505,8 +520,7 @@ void TRTFEdit::MaakEditor(TRtfFileInfo& document) {
   document.Omslag.PapierHoogte = 16834;
   document.Omslag.MargeRechts = 720;
   e->setLineWrapMode(QTextEdit::FixedPixelWidth);
-  e->setLineWrapColumnOrWidth(
-      (document.Omslag.PapierBreedte - document.Omslag.MargeLinks - document.Omslag.MargeRechts) / 15);
+  e->setLineWrapColumnOrWidth(RegelBreedte(document.Omslag, *e));
   QPalette p = e->palette();
   p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
   e->setPalette(p);
@@ -535,8 +549,7 @@ void TRTFEdit::VulEditor(TRtfFileInfo& document) {
     document.Omslag = gelezen;
   document.Omslag.TitelPagina = !document.KopOpAllePaginas;
   e->document()->setDefaultFont(QFont(Q(DocumentFont(document.Omslag))));
-  e->setLineWrapColumnOrWidth(
-      std::max(100, (document.Omslag.PapierBreedte - document.Omslag.MargeLinks - document.Omslag.MargeRechts) / 15));
+  e->setLineWrapColumnOrWidth(RegelBreedte(document.Omslag, *e));
   ParagrafenNaarDocument(document.Omslag.Paragrafen, document.Omslag.Kleuren, *e->document());
   QTextCursor c(e->document());
   c.movePosition(QTextCursor::Start);
@@ -844,6 +857,16 @@ void TRTFEdit::Afdrukvoorbeld1Click() {
       ToonFout(std::string("Fout in Afdrukvoorbeeld:\r\n") + e.what());
     }
   });
+  // Left to itself the preview opens as a strip at a few per cent: it takes
+  // most of the work area, a page wide, with a whole page in view.
+  if (QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect werk = scherm->availableGeometry();
+    const int hoogte = werk.height() * 9 / 10;
+    const int breedte = std::min(werk.width(), std::max(800, hoogte * 4 / 5));
+    dlg.resize(breedte, hoogte);
+    dlg.move(werk.x() + (werk.width() - breedte) / 2, werk.y() + (werk.height() - hoogte) / 2);
+  }
+  if (auto* voorbeeld = dlg.findChild<QPrintPreviewWidget*>()) voorbeeld->setZoomMode(QPrintPreviewWidget::FitInView);
   ToonModaal(dlg);
 }
 

@@ -73,10 +73,12 @@ void NormaliseerPostcode(TAangifte& aangifte, int slot) {
   if (!postcode.IsLeeg()) postcode = NormPostcode(postcode.Waarde());
 }
 
+// The name of the code as it will stand ("NL" is "NLD"), so that it is
+// there as the code's cell is left, not a cycle later.
 void VulLandnaam(TAangifte& aangifte, int codeSlot, int naamSlot) {
   TAangifteTeksten& t = aangifte.AangifteTeksten;
   if (Gevuld(aangifte, codeSlot) && !Gevuld(aangifte, naamSlot))
-    t.Tekst(naamSlot) = LandNaam(t.Tekst(codeSlot).Waarde());
+    t.Tekst(naamSlot) = LandNaam(NormLandCode(t.Tekst(codeSlot).Waarde()));
 }
 
 bool ApvRsinFout(TAangifte& aangifte) {

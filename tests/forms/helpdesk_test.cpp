@@ -125,6 +125,13 @@ TEST(HelpdeskTekst, CutAtALineBoundaryWithinTwoThousandCharacters) {
   ASSERT_GT(heel.size(), 3000u);
   EXPECT_EQ(heel.substr(0, tekst.size()), tekst);
   EXPECT_EQ(heel.substr(tekst.size(), 6), "%0D%0A");
+  // The lines the text carries whole: the last of them ends it.
+  const std::vector<std::string> mee = HelpdeskMailRegels(tekst, regels);
+  ASSERT_GT(mee.size(), 1u);
+  ASSERT_LT(mee.size(), regels.size());
+  EXPECT_TRUE(tekst.ends_with(UrlCodeer(mee.back()))) << mee.back();
+  EXPECT_EQ(HelpdeskMailRegels(HelpdeskMailTekst("a@b.nl", "X 1", {"a", "b"}), {"a", "b"}),
+            (std::vector<std::string>{"a", "b"}));
   // A short text stays whole.
   const std::string kort = HelpdeskMailTekst("a@b.nl", "X 1", {"é a"});
   EXPECT_EQ(kort, "Mailto: a@b.nl?Subject=X 1&Body=" + Herhaal("%0D%0A", 4) + "%20a%0D%0A");
@@ -196,10 +203,17 @@ TEST_F(HelpdeskTest, HookAndRefusedOpenerGiveFalse) {
   opener_->antwoord = false;
   EXPECT_FALSE(f.MailHelpDesk(nullptr));
   ASSERT_EQ(melding_->getoond.size(), 1u);
-  // No mail program: the address to write to, without the request's escapes.
-  EXPECT_EQ(melding_->getoond[0].tekst,
-            "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
-            "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl");
+  // No mail program: the address to write to, without the request's escapes,
+  // and below it what the mail would have carried, to be copied into any mail.
+  const std::string getoond = melding_->getoond[0].tekst;
+  const std::string adres =
+      "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
+      "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl\r\n\r\n";
+  EXPECT_EQ(getoond.substr(0, adres.size()), adres);
+  for (const std::string& deel : {std::string("Onderwerp: Donavo2021 1.6.1\r\n\r\n") + std::string(43, '=') + "\r\n",
+                                   std::string("\r\nApplicatie: Zidazeze zuzavurazizevar 2021 versie 1.6.1\r\n"),
+                                   std::string("\r\nWindows versie: ")})
+    EXPECT_NE(getoond.find(deel), std::string::npos) << deel << " in\n" << getoond;
 }
 
 TEST_F(HelpdeskTest, SendingModuleLines) {

@@ -3,17 +3,23 @@
 // return after "Nieuw".
 #include <QFileDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "app/return/return_fields.h"
+#include "app/printouts/print_dialog.h"
+#include "app/printouts/rtf_editor.h"
 #include "app/screens/about_box.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "screens/screens_fixture.h"
+#include "tools/controls/buttons.h"
+#include "tools/controls/check_box.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/graph_controls.h"
 #include "tools/controls/kolom_grid.h"
@@ -193,6 +199,99 @@ TEST_F(DagGebruik, TheCrashWarningIsSeenBeforeTheReturnIsReopened) {
   EXPECT_NE(gezien.find("Controleer of er gegevens verloren zijn gegaan."), std::string::npos) << gezien;
   EXPECT_TRUE(bleef) << "the warning went with the splash";
   EXPECT_TRUE(h.windowTitle().endsWith("klant.D21I")) << h.windowTitle().toStdString();
+}
+
+// The print dialog stays open after every run: a PDF run whose message the
+// user answers, an editor run whose window the user closes, and again.
+TEST_F(DagGebruik, ThePrintDialogStaysOpenAfterEachRun) {
+  std::filesystem::create_directories(map.file("teksten"));
+  ZetInstelling("Dir_Teksten", cp::vanUtf8(map.file("teksten") + "/"));
+  MetBestandKiezer();
+  Maak();
+  Typ("01062021");
+  BeantwoordBestandKiezer(map.file("klant.D21I"));
+  ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
+  auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
+  std::vector<std::string> gezien;
+  bool afdrukken = false;
+  test::ScopedModaal modaal([&](QDialog& d) {
+    if (auto* editor = dynamic_cast<TRTFEdit*>(&d)) {
+      gezien.push_back("editor");
+      editor->close();
+      return;
+    }
+    auto* dlg = dynamic_cast<TAfdrukDlg*>(&d);
+    ASSERT_NE(dlg, nullptr) << d.metaObject()->className();
+    afdrukken = true;
+    dlg->cbHistorie->setChecked(true);
+    const std::pair<const char*, QWidget*> runs[] = {{"PDF", dlg->sbPDF}, {"editor", dlg->sbBestand}, {"PDF", dlg->sbPDF}};
+    for (const auto& [naam, knop] : runs) {
+      if (std::string(naam) == "PDF")
+        BeantwoordDialoog([&](QWidget* w) {
+          gezien.push_back("box");
+          QTest::keyClick(w, Qt::Key_Return);
+        });
+      Klik(knop);
+      Verwerk();
+      EXPECT_TRUE(AllesBeantwoord()) << naam;
+      EXPECT_TRUE(dlg->isVisible()) << "closed after the " << naam << " run";
+      EXPECT_FALSE(dlg->PrintBezig()) << naam;
+    }
+  });
+  ASSERT_TRUE(KiesMenu({"Bestand", "Afdrukken..."}));
+  ZetMeldingPresenter(oud);
+  EXPECT_TRUE(afdrukken);
+  EXPECT_EQ(gezien, (std::vector<std::string>{"box", "editor", "box"}));
+}
+
+// A country code typed on a person's page fills the country's name as the
+// cell is left, on every page that has one.
+TEST_F(DagGebruik, TheCountryNameFillsOnLeavingTheCodeOnEachPage) {
+  TfSchMain& h = Maak();
+  const struct {
+    const char* pagina;
+    const char* code;
+    const char* land;
+  } paginas[] = {
+      {"\\Personalia\\Ontvanger", "kgOntvLandcode", "kgOntvLand"},
+      {"\\Personalia\\Schenker", "kgSchLandcode", "kgSchLand"},
+      {"\\Personalia\\Contactpersoon", "kgCorrLandcode", "kgCorrLand"},
+  };
+  for (const auto& p : paginas) {
+    SCOPED_TRACE(p.pagina);
+    TfSchMain::GaNaarPagina(h, p.pagina);
+    Verwerk();
+    QWidget* code = Zichtbaar(p.code);
+    ASSERT_NE(code, nullptr);
+    Klik(code);
+    ASSERT_EQ(FocusNaam(), p.code);
+    Typ("NL", false);
+    Toets("Tab");
+    Verwerk();
+    EXPECT_EQ(Toont(p.land), "Nederland");
+  }
+}
+
+// The office data dialog opens over the main window, whole on the work area,
+// as it is when shown: not with its corner at the screen's centre.
+TEST_F(DagGebruik, TheOfficeDialogOpensCentredOnTheMainWindow) {
+  std::filesystem::create_directories(map.file("kantoor"));
+  ZetInstelling("Dir_Kantoor", cp::vanUtf8(map.file("kantoor") + "/"));
+  TfSchMain& h = Maak();
+  QRect dialoog, werk;
+  BeantwoordDialoog([&](QWidget* w) {
+    Verwerk();
+    dialoog = w->frameGeometry();
+    werk = w->screen()->availableGeometry();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(KiesMenu({"Instellingen", "Kantoorgegevens bewerken"}));
+  ASSERT_TRUE(AllesBeantwoord());
+  EXPECT_TRUE(werk.contains(dialoog)) << dialoog.x() << "," << dialoog.y() << " " << dialoog.width() << "x"
+                                      << dialoog.height() << " on " << werk.width() << "x" << werk.height();
+  const QPoint midden = h.frameGeometry().center();
+  EXPECT_LE(std::abs(dialoog.center().x() - midden.x()), 2);
+  EXPECT_LE(std::abs(dialoog.center().y() - midden.y()), 2);
 }
 
 }  // namespace

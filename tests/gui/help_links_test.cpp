@@ -152,9 +152,12 @@ TEST_F(HelpEnKoppelingen, LinksWithoutABrowserShowTheAddress) {
             "Kopieer het adres en open het zelf in een webbrowser:\r\n\r\nhttps://www.brevito.nl");
   ASSERT_TRUE(KiesMenu({"Help", "Support desk e-mailen"}));
   ASSERT_EQ(meldingen->getoond.size(), 2u);
-  EXPECT_EQ(Teksten()[1],
-            "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
-            "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl");
+  // The address, then the support details the mail would have carried.
+  const std::string adres = "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
+                            "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl\r\n\r\n"
+                            "Onderwerp: Donavo2021 1.6.1\r\n";
+  EXPECT_EQ(Teksten()[1].substr(0, adres.size()), adres);
+  EXPECT_NE(Teksten()[1].find("\r\nApplicatie: "), std::string::npos) << Teksten()[1];
   for (const std::string& t : Teksten()) EXPECT_EQ(t.find('%'), std::string::npos) << t;
 }
 

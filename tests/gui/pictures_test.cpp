@@ -240,13 +240,17 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
   // manager shows it with the program's name after it, beside icon and buttons.
   // A document window's title holds its file's path, whose length is the
   // user's; the window manager shortens that one.
+  // Measured in the dialog's own bold font and in that of a window manager
+  // as openbox draws it by default (sans, bold, 8 points).
   if (!d.windowTitle().contains('/')) {
     QFont vet = d.font();
     vet.setBold(true);
+    QFont beheerder(QStringLiteral("Sans"), 8);
+    beheerder.setBold(true);
     const QString titel = VolledigeTitel(&d);
+    const int tekst = std::max(QFontMetrics(vet).horizontalAdvance(titel), QFontMetrics(beheerder).horizontalAdvance(titel));
     const int scherm = d.screen() ? d.screen()->availableGeometry().width() : kMaten[0].breedte;
-    EXPECT_GE(d.width(), std::min(scherm, QFontMetrics(vet).horizontalAdvance(titel) + kTitelbalkRuimte))
-        << naam << ": title " << cp::vanQString(titel);
+    EXPECT_GE(d.width(), std::min(scherm, tekst + kTitelbalkRuimte)) << naam << ": title " << cp::vanQString(titel);
   }
   const auto foto = [&](const std::string& pagina) {
     const std::string plaats = naam + "-" + pagina + "-" + std::to_string(breedte);

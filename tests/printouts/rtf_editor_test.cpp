@@ -10,19 +10,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "app/printouts/print_dialog.h"
+#include "app/printouts/printouts.h"
+#include "tools/print/output_routes.h"
+#include "tools/print/print_job.h"
+#include "app/return/aangifte.h"
 #include "app/printouts/rtf_print_dialog.h"
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
@@ -32,6 +43,7 @@
 #include "tools/controls/screen_print.h"
 #include "tools/files/files.h"
 #include "tools/print/rtf_document.h"
+#include "tools/print/gui/canvas_output.h"
 #include "tools/print/gui/rtf_print.h"
 
 namespace vyn {
@@ -419,6 +431,71 @@ TEST_F(EditorTest, PrintAllPrintsEachDocumentOnItsTick) {
   // Kept to be looked at (pdftoppm).
   std::filesystem::copy_file(printers->jobs[1]->outputFileName().toStdString(), "rtf_editor_afdruk.pdf",
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+// The print preview opens on most of the work area with a whole page in view,
+// at a zoom that can be read: not a strip at a few per cent.
+TEST_F(EditorTest, ThePreviewShowsAWholePageAtAReadableZoom) {
+  Document("Berekening", Rtf("Berekening van de schenkbelasting", 40));
+  editor->LaadDocumenten();
+  QSize maat;
+  QRect werk;
+  double zoom = 0;
+  int paginaHoogte = 0, zicht = 0;
+  bool voorbeeld = false;
+  binnen = [&](QDialog& d) {
+    auto* dlg = qobject_cast<QPrintPreviewDialog*>(&d);
+    ASSERT_NE(dlg, nullptr) << d.metaObject()->className();
+    voorbeeld = true;
+    Verwerk();
+    maat = dlg->size();
+    werk = dlg->screen()->availableGeometry();
+    auto* w = dlg->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(w, nullptr);
+    zoom = w->zoomFactor();
+    paginaHoogte = qRound(dlg->printer()->pageLayout().fullRectPixels(dlg->printer()->resolution()).height() * zoom *
+                          w->logicalDpiY() / dlg->printer()->resolution());
+    zicht = w->height();
+  };
+  Toon([&] { editor->Afdrukvoorbeld1Click(); });
+  ASSERT_TRUE(voorbeeld);
+  EXPECT_GE(maat.height(), werk.height() * 3 / 4) << maat.width() << "x" << maat.height();
+  EXPECT_LE(maat.height(), werk.height());
+  EXPECT_GE(maat.width(), 600) << maat.width() << "x" << maat.height();
+  EXPECT_GE(zoom, 0.4);
+  EXPECT_LE(paginaHoogte, zicht) << "a whole page in view";
+}
+
+// The return form in the editor has the lines it has on paper: a section
+// heading's closing dot stays at the end of the heading's line.
+TEST_F(EditorTest, TheReturnFormsLinesStayWholeInTheEditor) {
+  InstalleerApparaatUitvoer();  // measured on the printer, as the print dialog does
+  TAangifte aangifte;
+  const std::string bestand = map.file("aangifte.rtf");
+  {
+    TAfdrukTaak taak(SoortRtf, bestand);
+    DrukAangifte(aangifte, taak);
+    ASSERT_TRUE(taak.Uitkomst()) << taak.Uitkomst().Reden();
+  }
+  std::vector<std::string> regels;
+  std::ifstream in(bestand, std::ios::binary);
+  for (std::string r; std::getline(in, r);) {
+    if (!r.empty() && r.back() == '\r') r.pop_back();
+    regels.push_back(r);
+  }
+  Document("Aangiftebiljet", regels);
+  editor->LaadDocumenten();
+  QTextEdit* e = editor->Documenten().at(0)->RtfEditor;
+  ASSERT_NE(e, nullptr);
+  e->document()->documentLayout()->documentSize();  // laid out whole
+  int koppen = 0;
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+    const QString t = b.text();
+    if (t.contains(QStringLiteral("Gegevens ontvanger")) || t.contains(QStringLiteral("Gegevens schenker"))) ++koppen;
+    ASSERT_NE(b.layout(), nullptr);
+    EXPECT_EQ(b.layout()->lineCount(), 1) << "wrapped: \"" << t.toStdString() << "\"";
+  }
+  EXPECT_EQ(koppen, 2);
 }
 
 TEST_F(EditorTest, AShortDocumentWithAEuroWaitsTwentySeconds) {

@@ -90,8 +90,8 @@ TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfter
   const Geval gevallen[] = {
       // nld: the name at once, the code upper-cased after the cycle.
       {"nld", "", "Nederland", "NLD", "Nederland"},
-      // nl: no country of that code yet; NLD after the cycle, the name at the next one.
-      {"nl", "", "", "NLD", "Nederland"},
+      // nl: the name of NLD at once, as the cell is left; NLD after the cycle.
+      {"nl", "", "Nederland", "NLD", "Nederland"},
       // A name already there stays.
       {"NLD", "Holland", "Holland", "NLD", "Holland"},
   };

@@ -65,9 +65,15 @@ QString VolledigeTitel(const QWidget* venster) {
 
 void BreedGenoegVoorTitel(QWidget* venster) {
   if (!venster || venster->windowTitle().isEmpty()) return;
+  // The window manager draws the title in a font of its own: the desktop's
+  // sans, bold, wider than the program's Arial. The wider of the two counts.
   QFont vet = venster->font();
   vet.setBold(true);
-  int nodig = QFontMetrics(vet).horizontalAdvance(VolledigeTitel(venster)) + kTitelbalkRuimte;
+  QFont beheerder(QStringLiteral("Sans"), 9);
+  beheerder.setBold(true);
+  const QString titel = VolledigeTitel(venster);
+  int nodig = std::max(QFontMetrics(vet).horizontalAdvance(titel), QFontMetrics(beheerder).horizontalAdvance(titel)) +
+              kTitelbalkRuimte;
   if (const QScreen* s = venster->screen()) nodig = std::min(nodig, s->availableGeometry().width());
   // A window not laid out yet will still grow to what its layout asks.
   const QSize wens = venster->sizeHint();

@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QImage>
 #include <QPainter>
+#include <QLayout>
 #include <QScreen>
 
 #include "tools/binding/toolkit_state.h"
@@ -379,7 +380,10 @@ bool TVynDlgForm::SluitKinderen() {
 void TVynDlgForm::Deactivate() {
   if (!RondGridAf()) return;
   actief_ = false;
-  if (Modaal && !KindDialoog) GeefActivatieTerug();
+  // A modal dialog still on screen lost the activation to a box or window of
+  // its own (a message, the editor) or to another program: it stays open.
+  // Its hiding hands the activation back (hideEvent).
+  if (Modaal && !KindDialoog && !isVisible()) GeefActivatieTerug();
 }
 
 void TVynDlgForm::GeefActivatieTerug() {
@@ -391,8 +395,28 @@ void TVynDlgForm::GeefActivatieTerug() {
 }
 
 void TVynDlgForm::DoShow() {
+  if (!gecentreerd_) CentreerBijTonen();
   if (HoofdForm()) HoofdForm()->BijTonenDialoog(this);
   TVynBasisForm::DoShow();
+}
+
+void TVynDlgForm::CentreerBijTonen() {
+  gecentreerd_ = true;
+  // A dialog laid out by its layouts has its size only now: centred at
+  // creation, its corner stood where its centre belongs.
+  if (layout()) layout()->activate();
+  QWidget* hoofd = HoofdForm() ? HoofdForm()->HoofdVenster() : nullptr;
+  const bool opHoofd = hoofd && hoofd != this && hoofd->isVisible() && !hoofd->isMinimized();
+  const QScreen* s = opHoofd ? hoofd->screen() : screen();
+  if (!s) s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect vlak = s->availableGeometry();
+  const QPoint midden = opHoofd ? hoofd->frameGeometry().center() : vlak.center();
+  const QSize rand = frameGeometry().size() - size();
+  const int b = width() + rand.width(), h = height() + rand.height();
+  const int x = std::clamp(midden.x() - b / 2, vlak.left(), std::max(vlak.left(), vlak.right() + 1 - b));
+  const int y = std::clamp(midden.y() - h / 2, vlak.top(), std::max(vlak.top(), vlak.bottom() + 1 - h));
+  move(x, y);
 }
 
 void TVynDlgForm::changeEvent(QEvent* e) {

@@ -201,8 +201,11 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
 
  private:
   void GeefActivatieTerug();
+  // Centred over the main window at its size as it is shown, on the work area.
+  void CentreerBijTonen();
   bool actief_ = false;
   bool sluitGevraagd_ = false;
+  bool gecentreerd_ = false;
 };
 
 // --- Templates: a dialog class as its factory ---

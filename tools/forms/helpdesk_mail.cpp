@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/codepage.h"
@@ -77,6 +78,20 @@ std::string HelpdeskMailTekst(const std::string& adres, const std::string& onder
   return tekst;
 }
 
+std::vector<std::string> HelpdeskMailRegels(const std::string& tekst, const std::vector<std::string>& regels) {
+  const std::size_t body = tekst.find("&Body=");
+  std::size_t einden = 0;
+  if (body != std::string::npos)
+    for (std::size_t p = tekst.find(kRegelEinde, body); p != std::string::npos; p = tekst.find(kRegelEinde, p + 1))
+      ++einden;
+  // Four line ends open the body; each line after them ends in one, but for
+  // the last line of a text cut before its line end.
+  std::size_t heel = einden > 4 ? einden - 4 : 0;
+  if (einden >= 4 && !tekst.ends_with(kRegelEinde)) ++heel;
+  heel = std::min(regels.size(), heel);
+  return {regels.begin(), regels.begin() + static_cast<std::ptrdiff_t>(heel)};
+}
+
 std::string HelpdeskMailAdres(const std::string& tekst) {
   // The opener takes only a well-formed address: the scheme without a blank
   // and no bare blanks in the subject.
@@ -142,11 +157,16 @@ bool TVynHoofdForm::MailHelpDesk(const std::vector<std::string>* extraRegels) {
     }
     VoegFoutmeldingenToe(regels);
 
-    const std::string tekst = HelpdeskMailTekst(HelpdeskEmailAdres, Toepassing + " " + versie, regels);
+    const std::string onderwerp = Toepassing + " " + versie;
+    const std::string tekst = HelpdeskMailTekst(HelpdeskEmailAdres, onderwerp, regels);
     const int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres);
     if (fout == ENOEXEC) {
-      // No mail program on this desktop: the address to write to instead.
-      ToonMelding(AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres), TMsgDlgType::mtInformation, mbOK);
+      // No mail program on this desktop: the address to write to instead, and
+      // what the mail would have carried, selectable, to paste into any mail.
+      std::string melding = AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres) + "\r\n\r\n" +
+                            "Onderwerp: " + onderwerp + "\r\n";
+      for (const std::string& regel : HelpdeskMailRegels(tekst, regels)) melding += "\r\n" + regel;
+      ToonMelding(melding, TMsgDlgType::mtInformation, mbOK);
       return false;
     }
     if (fout) throw EVynFouten("Het e-mailprogramma kan niet worden gestart (" + platform::SysteemFoutTekst(fout) + ")");

@@ -16,6 +16,8 @@ void FoutmeldingBlokken(const std::vector<std::string>& log, std::vector<std::st
 // cut at a line boundary to at most 2000 characters.
 std::string HelpdeskMailTekst(const std::string& adres, const std::string& onderwerp,
                               const std::vector<std::string>& regels);
+// The lines of `regels` that such a text carries whole.
+std::vector<std::string> HelpdeskMailRegels(const std::string& tekst, const std::vector<std::string>& regels);
 // That text as an address the opener accepts: "mailto:" and the subject's blanks as "%20".
 std::string HelpdeskMailAdres(const std::string& tekst);
 
