@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <thread>
 
 namespace vyn::platform {
@@ -258,6 +259,56 @@ std::string TijdelijkeNaam(const std::string& doel) {
     naam = naam.substr(0, 180) + "-" + hash;
   }
   return map + "." + naam + ".opslaan";
+}
+
+namespace {
+
+std::string WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel) {
+  static thread_local std::mt19937_64 bron{std::random_device{}()};
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bron()));
+  return doel + "." + hex + achtervoegsel;
+}
+
+}  // namespace
+
+int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                             std::string& naam) {
+  naam.clear();
+  for (int poging = 0; poging < 100; ++poging) {
+    const std::string kandidaat = WillekeurigeNaam(doel, achtervoegsel);
+    const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                          0666 & ~HuidigMasker());
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return errno;
+    }
+    TFd f(fd);
+    if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+      const int fout = errno;
+      ::unlink(kandidaat.c_str());
+      return fout;
+    }
+    naam = kandidaat;
+    return 0;
+  }
+  return EEXIST;
+}
+
+int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard) {
+  bewaard.clear();
+  struct stat ls {};
+  if (::lstat(pad.c_str(), &ls) != 0) return errno == ENOENT ? 0 : errno;
+  if (!S_ISREG(ls.st_mode)) return 0;
+  for (int poging = 0; poging < 100; ++poging) {
+    const std::string kandidaat = WillekeurigeNaam(pad, achtervoegsel);
+    if (::link(pad.c_str(), kandidaat.c_str()) == 0) {
+      bewaard = kandidaat;
+      return 0;
+    }
+    if (errno != EEXIST && errno != EINTR) return errno;
+  }
+  return EEXIST;
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {

@@ -40,6 +40,18 @@ int VolgLinks(const std::string& pad, std::string& doel);
 // that was killed leaves at most this one file, which the next save takes over.
 std::string TijdelijkeNaam(const std::string& doel);
 
+// A new file beside doel under a name of its own: doel + "." + sixteen random
+// hexadecimal digits + achtervoegsel, made by an exclusive create that follows
+// no link, so that a name prepared in advance (a link, a pipe) is never
+// written through nor reused. The bytes are written and flushed; on failure
+// nothing is left. 0 or an error number; the name made in naam (system path).
+int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                             std::string& naam);
+// A second name for the plain file at pad (a hard link beside it, made as
+// above), so that the file can come back after pad is replaced. No file at
+// pad, or no plain file: 0 and bewaard empty. 0 or an error number.
+int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard);
+
 struct TVeiligOpslaan {
   // Writes the new contents to fd; 0 or an error number. May also set times.
   std::function<int(int fd)> vul;

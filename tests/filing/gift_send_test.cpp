@@ -278,3 +278,69 @@ TEST_F(GiftSend, AccentedAreasGetTheMessageAndItsRecord) {
   }
   EXPECT_TRUE(box->getoond.empty());
 }
+
+// Names in the outbox prepared in advance: a link at the name the message
+// was once written aside under, a link at the message's own name. The message
+// is written under a new name of its own and lands as a plain file; no link
+// is written through, no file is made outside the outbox.
+TEST_F(GiftSend, LinksInTheOutboxAreNeverWrittenThrough) {
+  std::filesystem::create_directories(verzend);
+  const std::string id = "SchBel2021_12345678207";
+  test::WriteFileBytes(T("doelwit"), "van een ander");
+  std::filesystem::create_symlink(T("doelwit"), verzend + id + ".xbrl.tmp");
+  std::filesystem::create_symlink(T("nergens/nieuw"), verzend + id + ".xbrl.tmp2");
+  std::filesystem::create_directories(T("nergens"));
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;
+  EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
+  EXPECT_TRUE(std::filesystem::is_empty(T("nergens")));
+  const std::filesystem::path bericht = verzend + id + ".xbrl";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
+  EXPECT_EQ(test::ReadFileBytes(bericht.string()), s.Instantie + "\r\n");
+
+  // A link at the message's own name is replaced, its target left alone.
+  std::filesystem::remove(bericht);
+  std::filesystem::create_symlink(T("doelwit"), bericht);
+  aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+  TXbrl_Schenking t;
+  ASSERT_TRUE(t.MaakVerzendbestand(aangifte, nullptr)) << t.Melding;
+  EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
+}
+
+// A record stands in the list only when its message stands in the outbox: the
+// message is placed first, so a hand-over stopped on its way leaves at most a
+// message without a record; a message that cannot be placed adds no record.
+TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
+  const std::string id = "SchBel2021_12345678207";
+  // The message's name is taken by a folder: nothing is placed, no record added.
+  std::filesystem::create_directories(verzend + id + ".xbrl/bezet");
+  TXbrl_Schenking s;
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  EXPECT_TRUE(!std::filesystem::exists(wachtlijst) || test::ReadFileBytes(wachtlijst).empty())
+      << "a record without its message";
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
+  EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "nothing written aside is left";
+  std::filesystem::remove_all(verzend + id + ".xbrl");
+
+  // When the list is reached, the message is in the outbox already. The list
+  // is busy and the user gives up: the message is taken out again.
+  std::filesystem::create_directories(T("zoru/Status"));
+  test::WriteFileBytes(wachtlijst, "");
+  std::string lock(5, '\0');
+  lock[0] = 1;
+  test::WriteFileBytes(T("zoru/Status/Waiting.inf"), lock);
+  bool berichtEr = false;
+  ZendaalHost().LijstInGebruik = [&](const std::string&) {
+    berichtEr = std::filesystem::is_regular_file(verzend + id + ".xbrl");
+    return mrAbort;
+  };
+  TXbrl_Schenking t;
+  EXPECT_FALSE(t.MaakVerzendbestand(aangifte, nullptr));
+  ZendaalHost().LijstInGebruik = nullptr;
+  EXPECT_TRUE(berichtEr) << "the record was to go in before its message";
+  EXPECT_FALSE(std::filesystem::exists(verzend + id + ".xbrl"));
+  EXPECT_EQ(test::ReadFileBytes(wachtlijst), "");
+}
+

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +226,60 @@ TEST_F(StatusList, ALockLeftByAKilledProcessIsTakenAtOnce) {
   }
 }
 
+// A process of ours killed while it held the list leaves its mark; the
+// sending module then takes the lock (its two hours were up, or it was forced
+// free) by writing the lock file as any program does. The mark is no longer
+// the lock's: the list is the module's until it lets go.
+TEST_F(StatusList, AMarkLeftBehindIsNotTakenForTheLockOfAnotherHolder) {
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    TStatuslijst l;
+    l.SetFileNaam(lijstNaam);
+    ::_exit(l.ReadLijst(1) ? 0 : 1);  // ends holding the list
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // The module's takeover: the lock file written in place, "in use".
+  ::usleep(20000);  // a write at a later moment, as the module's is
+  {
+    const std::string bytes = lock(1, 9);
+    const int fd = ::open(lockNaam.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+  }
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  Vragen v;
+  EXPECT_FALSE(l.ReadLijst(1, v.Stel()));
+  EXPECT_EQ(v.inGebruik.size(), 1u) << "the module's lock is waited for and asked about";
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 9)) << "the module's lock stays as it wrote it";
+}
+
+// Taking and letting go of the list each take two steps: the lock's bytes and
+// our mark. A kill between the two steps must never leave a lock in use
+// without our mark (refused to every sender for two hours).
+TEST_F(StatusList, BetweenItsStepsTheLockIsNeverInUseWithoutOurMark) {
+  std::vector<std::string> gezien;
+  StatusTijd().Stap = [&](const std::string& stap) {
+    const std::string bytes = test::ReadFileBytes(lockNaam);
+    const bool inGebruik = !bytes.empty() && bytes[0] != 0;
+    const bool gemerkt = ::getxattr(lockNaam.c_str(), "user.vyn.houder", nullptr, 0) >= 0;
+    gezien.push_back(stap);
+    EXPECT_TRUE(!inGebruik || gemerkt) << "after " << stap << ": in use and unmarked";
+  };
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(1));
+  ASSERT_TRUE(l.WriteLijst());
+  StatusTijd().Stap = nullptr;
+  EXPECT_GE(gezien.size(), 2u);
+  EXPECT_EQ(test::ReadFileBytes(lockNaam)[0], 0);
+  EXPECT_LT(::getxattr(lockNaam.c_str(), "user.vyn.houder", nullptr, 0), 0) << "the mark is gone when let go";
+}
+
 TEST_F(StatusList, AnEmptyLockFileIsReadAgainThenFree) {
   test::WriteFileBytes(lockNaam, "");
   TStatuslijst l;
@@ -374,6 +430,42 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
     ASSERT_TRUE(l.WriteLijst());
     EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.bpi")).size(), 753u);
     EXPECT_EQ(test::ReadFileBytes(T(naam + "/Status/Processing.inf")), lock(0, 1));
+  }
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+// In a separate send folder the lists and their lock stand beside the
+// messages. A replaced record names its message by an id another program
+// wrote: an id that names a list, its lock or any file but a message is never
+// deleted; the replaced record's message itself still goes.
+TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
+  std::filesystem::create_directories(T("uit"));
+  Zendaal().UitDir = T("uit");
+  const std::string wacht = T("uit/Waiting2.bpi"), slot = T("uit/Waiting2.inf"), verwerk = T("uit/Processing.bpi");
+  auto aangifte = [](int32_t run, const std::string& id) {
+    TStatusRecord r = record(203, "J. Jansen");
+    r.FiNummer() = "123456782";
+    r.Periode() = 40;
+    r.Jaar() = 2021;
+    r.Soort() = 10;
+    r.Runnummer() = run;
+    r.BerichtID() = id;
+    return r;
+  };
+  for (const std::string id : {"Waiting2", "Processing.bpi", "Waiting2.inf", "Waiting2.bpi"})
+    for (const bool metBericht : {false, true}) {
+    SCOPED_TRACE(id + (metBericht ? " with its message" : " without a message"));
+    test::WriteFileBytes(wacht, std::string(reinterpret_cast<const char*>(aangifte(1, id).Data()), 753));
+    test::WriteFileBytes(slot, lock(0, 4));
+    test::WriteFileBytes(verwerk, std::string(reinterpret_cast<const char*>(record(192, "B").Data()), 753));
+    if (metBericht) test::WriteFileBytes(T("uit/" + id + ".xbrl"), "<xbrl/>");
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(aangifte(2, "SchBel02")));
+    const std::string bytes = test::ReadFileBytes(wacht);
+    ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
+    EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
+    EXPECT_EQ(test::ReadFileBytes(slot), lock(0, 5));
+    EXPECT_EQ(test::ReadFileBytes(verwerk).size(), 753u) << "the Processing list stays";
+    EXPECT_FALSE(std::filesystem::exists(T("uit/" + id + ".xbrl"))) << "the replaced message goes";
   }
   EXPECT_TRUE(box->getoond.empty());
 }

@@ -1,8 +1,11 @@
 #include "tools/sending/send_file.h"
 
 #include <QBuffer>
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
@@ -21,9 +24,6 @@
 namespace vyn {
 
 namespace {
-
-// A name the sending module does not look for.
-const std::string TijdelijkAchtervoegsel = ".tmp";
 
 std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2); }
 
@@ -116,35 +116,47 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     }
     const TStatusRecord status = MaakStatusRecord(rec);
     const std::string map = HaalVerzendMap();
-    // The message gets its own name only once its record is in: a failure on the
-    // way leaves no message without a record, and an earlier message of the same id
-    // stays as it was.
-    const TUitkomstMet<std::string> opgeslagen = SaveTekstnaarBestand(verzendLijst, map, rec.BerichtID, TijdelijkAchtervoegsel);
-    if (!opgeslagen) {
-      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n" + opgeslagen.Reden();
+    // A record stands in the list only when its message stands in the outbox:
+    // the message is placed first and its record added after, so a hand-over
+    // stopped on its way leaves at most a message without a record. Written
+    // aside under a name of its own, it never goes through a name prepared in
+    // the outbox.
+    const TUitkomstMet<TOpzijGeschreven> opzij = SaveTekstOpzij(verzendLijst, map, rec.BerichtID);
+    if (!opzij) {
+      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n" + opzij.Reden();
       return false;
     }
-    const std::string bericht = opgeslagen.Waarde();
-    const std::string tijdelijk = bericht + TijdelijkAchtervoegsel;
-    bool geplaatst = false;
+    const std::string bericht = platform::SysteemPad(opzij.Waarde().Bestand);
+    const std::string tijdelijk = opzij.Waarde().Tijdelijk;
+    std::string bewaard;  // an earlier message of the same id, until the record is in
+    bool geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
-      if (!geplaatst) VerwijderBestandStil(tijdelijk);
+      if (!geplaatst) {
+        ::unlink(tijdelijk.c_str());
+      } else if (!geregistreerd) {
+        // No record: the message goes out again, the earlier one of its id comes back.
+        if (bewaard.empty() || ::rename(bewaard.c_str(), bericht.c_str()) != 0) ::unlink(bericht.c_str());
+      } else if (!bewaard.empty()) {
+        ::unlink(bewaard.c_str());
+      }
     }};
     // Without its report the message still goes; the report's reason is told with the outcome.
     if (verslag && verslag->size() > 0)
       if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID); !v)
         melding += (melding.empty() ? "" : "\r\n") + v.Reden();
+    if (platform::BewaarNaast(bericht, ".oud", bewaard) != 0 ||
+        ::rename(tijdelijk.c_str(), bericht.c_str()) != 0) {
+      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
+      return false;
+    }
+    geplaatst = true;
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
     } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status); !inLijst) {
       melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }
-    if (::rename(platform::SysteemPad(tijdelijk).c_str(), platform::SysteemPad(bericht).c_str()) != 0) {
-      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
-      return false;
-    }
-    geplaatst = true;
+    geregistreerd = true;
     return true;
   } catch (const std::exception& e) {
     melding = "Fout bij plaatsen in Zendaal:\r\n" + std::string(e.what());

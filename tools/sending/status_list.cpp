@@ -79,9 +79,21 @@ std::string systeemFout() { return std::strerror(errno); }
 // While a process of ours holds a list it keeps a read lock on this byte of the
 // lock file, far beyond its 5 bytes, and marks the file with HouderKenmerk. The
 // kernel drops the byte lock when the process ends, however it ends: a marked lock
-// in use whose byte nobody holds was left by a process that is gone.
+// in use whose byte nobody holds was left by a process that is gone. The mark
+// names the lock file's modification time it stands for: once another program
+// (the sending module) has written the lock, the mark is no longer its holder's.
 constexpr off_t HouderByte = off_t{1} << 30;
 constexpr const char* HouderKenmerk = "user.vyn.houder";
+
+std::string Tijdstempel(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return {};
+  return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+void stap(const char* wat) {
+  if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
+}
 
 bool zetOfdLock(int fd, short soort, off_t begin, off_t lengte) {
   struct flock fl {};
@@ -129,10 +141,16 @@ class TLockBestand {
   bool nieuw_ = false;
 };
 
-// In use by a process of ours that has ended: marked, and nobody holds the byte.
+// In use by a process of ours that has ended: marked for the lock as it stands
+// (nobody wrote it since), and nobody holds the byte. A mark set while the
+// "in use" bytes were still to follow ("+" after its time) also stands for the
+// one write after it.
 bool verlatenDoorOns(const std::string& lock) {
   const std::string pad = sys(lock);
-  if (::getxattr(pad.c_str(), HouderKenmerk, nullptr, 0) < 0) return false;
+  char kenmerk[128];
+  const ssize_t n = ::getxattr(pad.c_str(), HouderKenmerk, kenmerk, sizeof kenmerk - 1);
+  if (n < 0) return false;
+  const std::string merk(kenmerk, static_cast<std::size_t>(n));
   const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
   struct flock fl {};
@@ -141,8 +159,15 @@ bool verlatenDoorOns(const std::string& lock) {
   fl.l_start = HouderByte;
   fl.l_len = 1;
   const bool vrij = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK;
+  const std::string nu = Tijdstempel(fd);
   ::close(fd);
-  return vrij;
+  if (!vrij || nu.empty()) return false;
+  // "pid time" or "pid time+".
+  const std::size_t spatie = merk.find(' ');
+  if (spatie == std::string::npos) return false;
+  std::string tijd = merk.substr(spatie + 1);
+  if (!tijd.empty() && tijd.back() == '+') return true;
+  return tijd == nu;
 }
 
 void schrijfLockBytes(int fd, uint8_t inGebruik, int32_t teller) {
@@ -241,16 +266,17 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
       }
       if (inGebruik_) return false;
     }
-    // Marked as ours before it says "in use", so that no moment is unmarked.
+    // Marked as ours before it says "in use", so that no moment is unmarked:
+    // first for the write that follows, then for the lock as that write left it.
     LaatHouderLos();
     houderFd_ = ::open(sys(LockNaam()).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (houderFd_ >= 0 && zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1)) {
-      const std::string pid = std::to_string(::getpid());
-      // A file system without extended attributes leaves only the two hours.
-      ::fsetxattr(houderFd_, HouderKenmerk, pid.data(), pid.size(), 0);
-    }
+    if (houderFd_ >= 0 && !zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1)) LaatHouderLos();
+    Merk(os.Fd(), true);
+    stap("gemerkt");
     inGebruik_ = 1;
     schrijfLockBytes(os.Fd(), inGebruik_, teller_);
+    stap("in gebruik");
+    Merk(os.Fd(), false);
     lockVerzoek_ = false;
     return true;
   } catch (const std::exception& e) {
@@ -261,7 +287,18 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
 void TStatuslijst::SchrijfLock() {
   TLockBestand os(LockNaam());
   if (os.Bezet()) throw EVynFouten("lockbestand is bezet");
+  if (inGebruik_) Merk(os.Fd(), true);
   schrijfLockBytes(os.Fd(), inGebruik_, teller_);
+  if (inGebruik_) Merk(os.Fd(), false);
+}
+
+// Our mark for the lock file as fd shows it now; with volgt, also for the one
+// write that follows. Only while we hold the holder byte.
+void TStatuslijst::Merk(int fd, bool volgt) {
+  if (houderFd_ < 0) return;
+  const std::string tekst = std::to_string(::getpid()) + " " + Tijdstempel(fd) + (volgt ? "+" : "");
+  // A file system without extended attributes leaves only the two hours.
+  ::fsetxattr(houderFd_, HouderKenmerk, tekst.data(), tekst.size(), 0);
 }
 
 TUitkomst TStatuslijst::BestandVrijgeven() {
@@ -271,9 +308,11 @@ TUitkomst TStatuslijst::BestandVrijgeven() {
     for (int poging = 0;; ++poging) {
       TLockBestand os(LockNaam());
       if (!os.Bezet()) {
-        // Unmarked under the lock, so that no new holder's mark is taken away.
-        ::fremovexattr(os.Fd(), HouderKenmerk);
+        // Free first, unmarked after, both under the lock (so that no new
+        // holder's mark is taken away): a lock in use is never left unmarked.
         schrijfLockBytes(os.Fd(), 0, teller_);
+        stap("vrij");
+        ::fremovexattr(os.Fd(), HouderKenmerk);
         LaatHouderLos();
         return {};
       }
@@ -433,9 +472,11 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     if (oud.Runnummer() != nieuw.Runnummer()) {
       std::string id, pad;
       BerichtID(oud, id);
-      // Ids come from other programs' records: only a plain file name is looked up.
+      // Ids come from other programs' records: only a plain file name is looked
+      // up, and only a message (the id with a message's extension) goes: a bare
+      // id can name a list or its lock in a separate send folder.
       for (const bool bericht : {true, false}) {
-        if (!(bericht ? ZoekVerzendbestand(id, pad) : ZoekVerzendverslag(id, pad))) continue;
+        if (!(bericht ? ZoekVerzendbestand(id, pad, false) : ZoekVerzendverslag(id, pad))) continue;
         if (teVerwijderen)
           teVerwijderen->push_back(pad);
         else

@@ -29,6 +29,9 @@ struct TLijstVragen {
 struct TStatusTijd {
   std::function<void(int ms)> Wacht;  // default: sleeps while pending events run
   std::function<int64_t()> Nu;  // seconds since the epoch
+  // Called between the steps of taking and letting go of a list's lock, with
+  // the step just done: a test sees what a kill at that moment would leave.
+  std::function<void(const std::string& stap)> Stap;
 };
 TStatusTijd& StatusTijd();
 
@@ -93,6 +96,7 @@ class TStatuslijst {
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
+  void Merk(int fd, bool volgt);
   // Logged only: the list itself is as the caller wanted it.
   static void logFout(const TUitkomst& uitkomst);
 };

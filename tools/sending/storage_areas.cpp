@@ -109,7 +109,7 @@ bool IsVeiligBerichtID(const std::string& id) {
   return true;
 }
 
-bool ZoekVerzendbestand(const std::string& id, std::string& pad) {
+bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie) {
   pad.clear();
   if (!IsVeiligBerichtID(id)) return false;
   std::vector<std::string> mappen;
@@ -119,6 +119,7 @@ bool ZoekVerzendbestand(const std::string& id, std::string& pad) {
   for (const auto& map : mappen) {
     if (map.empty()) continue;
     for (const char* ext : {".xbrl", ".xml", "", ".edi"}) {
+      if (!*ext && !ookZonderExtensie) continue;
       const std::string p = map + id + ext;
       if (bestaat(p)) {
         pad = p;

@@ -68,7 +68,10 @@ std::string HaalNetwerkIniMap();
 bool IsVeiligBerichtID(const std::string& id);
 
 int32_t VersieNaarGetal(const std::string& tekst);
-bool ZoekVerzendbestand(const std::string& id, std::string& pad);
+// Without the bare id (ookZonderExtensie false) only a message file is found:
+// what may be deleted for a replaced record, never a list or lock of the same
+// folder that a foreign id happens to name.
+bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
 bool ZoekVerzendverslag(const std::string& id, std::string& pad);
 std::string InstantieSleutel(int index);
 // Adds the registered instances of the database module to lijst (none without a main

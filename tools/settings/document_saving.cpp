@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/files/paths.h"
 #include "tools/settings/storage_folders.h"
@@ -25,34 +26,61 @@ std::string LijstTekst(const std::vector<std::string>& lijst) {
 
 }  // namespace
 
-TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
-                                                  const std::string& achtervoegsel) {
-  if (stream != nullptr && !stream->isOpen()) stream->open(QIODevice::ReadOnly);
-  if (stream == nullptr || stream->size() <= 0)
-    return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
+namespace {
+
+// The document's name in the folder: the name with the extension of its type.
+TUitkomstMet<std::string> DocumentNaam(QIODevice& stream, const std::string& map, const std::string& naam) {
   if (naam.empty()) return TUitkomst::Fout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
   std::string extensie;
-  DocTypeExtensie(GetDocTypeVanStream(*stream), extensie);
+  DocTypeExtensie(GetDocTypeVanStream(stream), extensie);
   std::string bestand = MaakMapPad(MaakUNCPad(map)) + naam;
   if (cp::hoofdletters("." + GeefExtensie(naam)) != cp::hoofdletters(extensie)) bestand += extensie;
-
   std::string melding;
   if (!EnsureDir(map, melding)) return TUitkomst::Fout("Fout bij opslaan document:\r\n" + melding + "\r\n" + bestand);
+  return bestand;
+}
+
+bool HeeftInhoud(QIODevice* stream) {
+  if (stream != nullptr && !stream->isOpen()) stream->open(QIODevice::ReadOnly);
+  return stream != nullptr && stream->size() > 0;
+}
+
+}  // namespace
+
+TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam) {
+  if (!HeeftInhoud(stream)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
+  const TUitkomstMet<std::string> bestand = DocumentNaam(*stream, map, naam);
+  if (!bestand) return bestand;
   // Written aside and renamed, so a reader never sees half a document.
-  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand + achtervoegsel)));
+  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand.Waarde())));
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
   if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit())
-    return TUitkomst::Fout("Fout bij schrijven van " + bestand + achtervoegsel + ": " + cp::vanQString(f.errorString()));
+    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + cp::vanQString(f.errorString()));
   return bestand;
 }
 
 TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map,
-                                               const std::string& naam, const std::string& achtervoegsel) {
+                                               const std::string& naam) {
   QByteArray tekst = QByteArray::fromStdString(LijstTekst(lijst));
   QBuffer buffer(&tekst);
   buffer.open(QIODevice::ReadOnly);
-  return SaveDocumentnaarBestand(&buffer, map, naam, achtervoegsel);
+  return SaveDocumentnaarBestand(&buffer, map, naam);
+}
+
+TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& lijst, const std::string& map,
+                                              const std::string& naam) {
+  const std::string tekst = LijstTekst(lijst);
+  QByteArray bytes = QByteArray::fromStdString(tekst);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  if (!HeeftInhoud(&buffer)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
+  const TUitkomstMet<std::string> bestand = DocumentNaam(buffer, map, naam);
+  if (!bestand) return TUitkomst::Fout(bestand.Reden());
+  std::string tijdelijk;
+  if (const int fout = platform::SchrijfNieuwBestandNaast(platform::SysteemPad(bestand.Waarde()), ".tmp", tekst, tijdelijk))
+    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + platform::SysteemFoutTekst(fout));
+  return TOpzijGeschreven{bestand.Waarde(), tijdelijk};
 }
 
 }  // namespace vyn

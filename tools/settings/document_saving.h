@@ -12,12 +12,23 @@ namespace vyn {
 // Saves the whole stream as folder + name, adding the extension of its type
 // when the name has another one; gives the file's name. Fails when there is no
 // document, no name, no usable folder, or the write fails (what was there stays).
-// With an achtervoegsel the file is written as that name + achtervoegsel, for the
-// caller to rename once the document may be seen; the name given is without it.
-TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
-                                                  const std::string& achtervoegsel = {});
+TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam);
 // The same for the lines of a list, each followed by CR LF.
 TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map,
-                                               const std::string& naam, const std::string& achtervoegsel = {});
+                                               const std::string& naam);
+
+// A document written aside: Bestand is the name it is to have, Tijdelijk the
+// new file beside it that holds it until the caller renames it (a system
+// path, as the system calls take it).
+struct TOpzijGeschreven {
+  std::string Bestand;
+  std::string Tijdelijk;
+};
+// The lines of a list written aside, for a document that may be seen only
+// once it is complete and accounted for (a message in an outbox). The file
+// aside has a name of its own, made by an exclusive create that follows no
+// link; what stands at the document's name is not touched.
+TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& lijst, const std::string& map,
+                                              const std::string& naam);
 
 }  // namespace vyn
