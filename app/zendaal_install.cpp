@@ -14,6 +14,7 @@
 
 #include "platform/codepage.h"
 #include "tools/files/files.h"
+#include "tools/files/ini_file.h"
 #include "tools/text/strings.h"
 #include "tools/settings/settings.h"
 
@@ -46,23 +47,28 @@ int main(int argc, char** argv) {
     prog = eigenProg;
 
     const QString twin = QCoreApplication::applicationDirPath() + "/zendaal";
-    const int uitkomst =
-        QProcess::execute(twin, {"install", cp::naarQString(prog), cp::naarQString(data)});
-    if (uitkomst != 0) {
-      std::fprintf(stderr, "zendaal-installeren: de stand-in Zendaalmodule kon niet worden geïnstalleerd (%s)\n",
-                   twin.toUtf8().constData());
+    // The twin says itself what it refused and why; 3: another module stands
+    // there and is left as it is.
+    const int uitkomst = QProcess::execute(twin, {"install", cp::naarQString(prog), cp::naarQString(data)});
+    if (uitkomst != 0 && uitkomst != 3) {
+      std::fprintf(stderr, "zendaal-installeren: de stand-in Zendaalmodule kon niet worden geïnstalleerd in %s\n",
+                   cp::naarUtf8(prog).c_str());
       return 1;
     }
-    ini.WriteString("Zoru", "Zoru_DIR_PROG", prog);
-    ini.WriteString("Zoru", "Zoru_DIR", MaakMapPad(data));
-    if (nieuw)
+    // Written by the file itself, so that a file that cannot be written says so
+    // (the settings object would only report it).
+    TIniFile& bestand = ini;
+    bestand.TIniFile::WriteString("Zoru", "Zoru_DIR_PROG", prog);
+    bestand.TIniFile::WriteString("Zoru", "Zoru_DIR", MaakMapPad(data));
+    if (nieuw && uitkomst == 0)
       std::printf(
           "Stand-in Zendaalmodule geïnstalleerd in %s (gegevens in %s).\n"
           "Dit is een stand-in om het programma te proberen; de echte Zendaalmodule is een apart product.\n",
           cp::naarUtf8(prog).c_str(), cp::naarUtf8(data).c_str());
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zendaal-installeren: %s\n", cp::naarUtf8(e.what()).c_str());
+    std::fprintf(stderr, "zendaal-installeren: de instellingen %s konden niet worden geschreven: %s\n",
+                 cp::naarUtf8(HaalLokaleIniNaam()).c_str(), cp::naarUtf8(e.what()).c_str());
     return 1;
   }
 }

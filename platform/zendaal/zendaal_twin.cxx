@@ -1,13 +1,17 @@
 // The stand-in module from the command line:
 //   zendaal install <program area> <data area> [--mode db|Classic] [--versie 13.2]
+//                                        (3: another module stands there, left alone)
 //   zendaal verwerk <data area>          one pass over the outbox
 //   zendaal houd-lock <list> <seconds>   holds a list's lock for a while
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <strings.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 
 #include "platform/codepage.h"
@@ -15,6 +19,9 @@
 #include "platform/sending_module.h"
 
 namespace {
+
+// The install's outcome when another module stands in the program area.
+constexpr int AndereModule = 3;
 
 int gebruik() {
   std::fprintf(stderr,
@@ -41,12 +48,47 @@ bool maakMappen(const std::string& pad) {
   return true;
 }
 
+// What stands at a name of the program area.
+enum class TStaat { Niets, Bestand, Anders };
+
+TStaat staatVan(const std::string& pad) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) return errno == ENOENT ? TStaat::Niets : TStaat::Anders;
+  return S_ISREG(st.st_mode) ? TStaat::Bestand : TStaat::Anders;
+}
+
+// Writes aside under a new name of its own and renames over naar: never
+// through a link at naar, never into a pipe.
+bool schrijfNaast(const std::string& naar, const std::string& inhoud, mode_t modus) {
+  std::string tijdelijk;
+  if (vyn::platform::SchrijfNieuwBestandNaast(naar, ".nieuw", inhoud, tijdelijk) != 0) return false;
+  if (::chmod(tijdelijk.c_str(), modus) != 0 || ::rename(tijdelijk.c_str(), naar.c_str()) != 0) {
+    ::unlink(tijdelijk.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool kopieer(const std::string& van, const std::string& naar, mode_t modus) {
   std::string inhoud;
   if (vyn::platform::LeesGewoonBestand(van, std::size_t{256} << 20, inhoud) != 0) return false;
-  vyn::platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return vyn::platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : EIO; };
-  return vyn::platform::SchrijfVeilig(naar, opslag) == 0 && ::chmod(naar.c_str(), modus) == 0;
+  return schrijfNaast(naar, inhoud, modus);
+}
+
+// The value of a key in a settings file's lines, case-insensitive; empty when absent.
+std::string waardeVan(const std::string& tekst, const std::string& sleutel) {
+  std::size_t begin = 0;
+  while (begin < tekst.size()) {
+    std::size_t eind = tekst.find('\n', begin);
+    if (eind == std::string::npos) eind = tekst.size();
+    std::string regel = tekst.substr(begin, eind - begin);
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    const std::size_t is = regel.find('=');
+    if (is != std::string::npos && is == sleutel.size() && ::strncasecmp(regel.c_str(), sleutel.c_str(), is) == 0)
+      return regel.substr(is + 1);
+    begin = eind + 1;
+  }
+  return {};
 }
 
 std::string eigenMap() {
@@ -74,16 +116,47 @@ int installeer(int argc, char** argv) {
     return 1;
   }
   if (!maakMappen(prog) || !maakMappen(data + "Status/") || !maakMappen(data + "Verzenden/EDIfact/")) {
-    std::perror("zendaal install");
+    std::fprintf(stderr, "zendaal install: kan %s en %s niet maken: %s\n", prog.c_str(), data.c_str(),
+                 vyn::platform::SysteemFoutTekst(errno).c_str());
     return 1;
   }
   const std::string bron = eigenMap();
-  const std::string programma = prog + (mode == "db" ? "ZendaalDb" : "ZendaalClassic");
-  std::ofstream ini(prog + "Zendaal.INI", std::ios::binary | std::ios::trunc);
-  ini << "[Zendaal]\r\nZendaalMode=" << mode << "\r\nVersie=" << versie << "\r\nStandIn=1\r\n[Zoru]\r\nZoru_DIR=" << dataAnsi << "\r\n";
-  ini.close();
-  if (!ini || !kopieer(bron + "libZendaal2002.so", prog + "libZendaal2002.so", 0755) ||
-      !kopieer(bron + "zendaal", programma, 0755)) {
+  const std::string iniNaam = prog + "Zendaal.INI", bibliotheek = prog + "libZendaal2002.so";
+  std::string programma = prog + (mode == "db" ? "ZendaalDb" : "ZendaalClassic");
+  // A link, a pipe or a folder at one of the module's names is somebody else's.
+  for (const std::string& naam : {iniNaam, bibliotheek, programma})
+    if (staatVan(naam) == TStaat::Anders) {
+      std::fprintf(stderr, "zendaal install: %s is geen gewoon bestand; de stand-in wordt daar niet geïnstalleerd\n",
+                   naam.c_str());
+      return 1;
+    }
+  if (staatVan(iniNaam) == TStaat::Bestand) {
+    std::string ini;
+    if (const int fout = vyn::platform::LeesGewoonBestand(iniNaam, 1 << 20, ini)) {
+      std::fprintf(stderr, "zendaal install: kan %s niet lezen: %s\n", iniNaam.c_str(),
+                   vyn::platform::SysteemFoutTekst(fout).c_str());
+      return 1;
+    }
+    // A real module's settings: the module stays as it is.
+    if (waardeVan(ini, "StandIn") != "1") {
+      std::printf("In %s staat een andere Zendaalmodule; die blijft zoals hij is.\n", prog.c_str());
+      return AndereModule;
+    }
+    // The user's settings of the stand-in stay; its program follows their mode.
+    programma = prog + (waardeVan(ini, "ZendaalMode") == "db" ? "ZendaalDb" : "ZendaalClassic");
+    if (staatVan(programma) == TStaat::Anders) {
+      std::fprintf(stderr, "zendaal install: %s is geen gewoon bestand; de stand-in wordt daar niet geïnstalleerd\n",
+                   programma.c_str());
+      return 1;
+    }
+  } else if (!schrijfNaast(iniNaam,
+                           "[Zendaal]\r\nZendaalMode=" + mode + "\r\nVersie=" + versie + "\r\nStandIn=1\r\n[Zoru]\r\nZoru_DIR=" +
+                               dataAnsi + "\r\n",
+                           0666 & ~vyn::platform::HuidigMasker())) {
+    std::fprintf(stderr, "zendaal install: kan %s niet schrijven: %s\n", iniNaam.c_str(), std::strerror(errno));
+    return 1;
+  }
+  if (!kopieer(bron + "libZendaal2002.so", bibliotheek, 0755) || !kopieer(bron + "zendaal", programma, 0755)) {
     std::fprintf(stderr, "zendaal install: kan de module niet in %s zetten\n", prog.c_str());
     return 1;
   }

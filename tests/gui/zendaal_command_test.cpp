@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "app/screens/zendaal_areas_dialog.h"
@@ -16,6 +18,7 @@
 #include "tools/controls/buttons.h"
 #include "tools/forms/page_form.h"
 #include "tools/sending/module_library.h"
+#include "platform/codepage.h"
 #include "tools/settings/settings.h"
 
 namespace vyn {
@@ -132,6 +135,23 @@ TEST_F(ZendaalCommando, InstallerLeavesAnotherModuleAlone) {
   ZetInstelling("Zoru_DIR_PROG", ander, "Zoru");
   EXPECT_NE(installeer().find("blijft in gebruik"), std::string::npos);
   EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), ander);
+}
+
+// A personal settings file that cannot be written: the installer says why and
+// ends with a failure, instead of saying it installed what nobody can find.
+TEST_F(ZendaalCommando, InstallerFailsWithItsReasonWhenTheSettingsCannotBeWritten) {
+  const std::string instellingen = cp::naarUtf8(HaalLokaleIniNaam());
+  test::WriteFileBytes(instellingen, "[Donavo2021]\r\nKleur=C\r\n");
+  ::chmod(instellingen.c_str(), 0444);
+  QProcess p;
+  p.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const std::string uit = p.readAllStandardOutput().toStdString(), fout = p.readAllStandardError().toStdString();
+  ::chmod(instellingen.c_str(), 0644);
+  EXPECT_NE(p.exitCode(), 0);
+  EXPECT_EQ(uit.find("geïnstalleerd"), std::string::npos) << uit;
+  EXPECT_NE(fout.find(instellingen), std::string::npos) << fout;
+  EXPECT_EQ(test::ReadFileBytes(instellingen), "[Donavo2021]\r\nKleur=C\r\n");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,6 +253,72 @@ TEST_F(ModuleLibrary, TheTwinInstallsAModuleTheProgramFinds) {
     dll->Sluit();
   }
   EXPECT_TRUE(box->getoond.empty());
+}
+
+// The twin's install in a program area that holds things of others: a link,
+// a pipe, the user's own settings file, a real module. Nothing is written
+// through a link or into a pipe, nothing that is not the stand-in's replaced,
+// the user's settings kept; a refusal ends with a Dutch reason and a failure.
+TEST_F(ModuleLibrary, TheTwinsInstallTouchesNothingOfOthers) {
+  const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
+  const auto installeer = [&](const std::string& prog) {
+    QProcess p;
+    p.start(QString::fromStdString(twin), {"install", QString::fromStdString(prog), QString::fromStdString(T("data"))});
+    EXPECT_TRUE(p.waitForFinished(5000)) << "the install hangs";
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+    }
+    return std::pair{p.exitCode(), p.readAllStandardError().toStdString() + p.readAllStandardOutput().toStdString()};
+  };
+  test::WriteFileBytes(T("doelwit"), "van een ander");
+  ::chmod(T("doelwit").c_str(), 0644);
+  struct Geval {
+    const char* naam;
+    std::function<void(const std::string& prog)> maak;
+    int uitkomst;
+  };
+  const Geval gevallen[] = {
+      {"settings file a link", [&](const std::string& p) { std::filesystem::create_symlink(T("doelwit"), p + "Zendaal.INI"); }, 1},
+      {"settings file a pipe", [&](const std::string& p) { ::mkfifo((p + "Zendaal.INI").c_str(), 0644); }, 1},
+      {"library a link", [&](const std::string& p) { std::filesystem::create_symlink(T("doelwit"), p + "libZendaal2002.so"); }, 1},
+      {"program a link", [&](const std::string& p) { std::filesystem::create_symlink(T("doelwit"), p + "ZendaalClassic"); }, 1},
+  };
+  int n = 0;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string prog = T("prog" + std::to_string(++n)) + "/";
+    std::filesystem::create_directories(prog);
+    g.maak(prog);
+    const auto [uitkomst, uitvoer] = installeer(prog);
+    EXPECT_EQ(uitkomst, g.uitkomst) << uitvoer;
+    EXPECT_NE(uitvoer.find(prog), std::string::npos) << "names the place: " << uitvoer;
+    EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
+    EXPECT_EQ(std::filesystem::status(T("doelwit")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  }
+
+  // The user's own settings of the stand-in stay as the user made them.
+  const std::string eigen = T("eigen") + "/";
+  ASSERT_EQ(installeer(eigen).first, 0);
+  const std::string gebruiker = "[Zendaal]\r\nZendaalMode=db\r\nVersie=13.2\r\nStandIn=1\r\n[Zoru]\r\nZoru_DIR=" +
+                                T("elders") + "/\r\nUit_dir=" + T("uit") + "/\r\n";
+  test::WriteFileBytes(eigen + "Zendaal.INI", gebruiker);
+  ASSERT_EQ(installeer(eigen).first, 0);
+  EXPECT_EQ(test::ReadFileBytes(eigen + "Zendaal.INI"), gebruiker);
+
+  // A real module in the area (its settings file is not the stand-in's): left alone.
+  const std::string echt = T("echt") + "/";
+  std::filesystem::create_directories(echt);
+  test::WriteFileBytes(echt + "Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=14.1\r\n");
+  test::WriteFileBytes(echt + "libZendaal2002.so", "echte bibliotheek");
+  test::WriteFileBytes(echt + "ZendaalClassic", "echt programma");
+  const auto [uitkomst, uitvoer] = installeer(echt);
+  EXPECT_EQ(uitkomst, 3) << uitvoer;
+  EXPECT_EQ(test::ReadFileBytes(echt + "libZendaal2002.so"), "echte bibliotheek");
+  EXPECT_EQ(test::ReadFileBytes(echt + "ZendaalClassic"), "echt programma");
+  EXPECT_EQ(test::ReadFileBytes(echt + "Zendaal.INI"), "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=14.1\r\n");
 }
 
 // Areas are held in Windows-1252 and reach the file system in UTF-8: the library
