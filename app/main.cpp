@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QMessageLogger>
 #include <QPointer>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
+#include "platform/special_folders.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
@@ -69,6 +71,25 @@ void GeefBerichtenDoor() {
   Vastgehouden().clear();
 }
 
+// Names the program cannot hold: said on stderr and in a box of Qt's own,
+// which shows the name as the system gives it.
+int WeigerMap(const QString& map) {
+  const QString tekst = QStringLiteral(
+                            "De map %1 kan dit programma niet gebruiken: de naam bevat tekens buiten Windows-1252, "
+                            "die het programma niet kan bewaren. Het programma stopt, zodat niets buiten deze map "
+                            "wordt geschreven.")
+                            .arg(map);
+  std::fprintf(stderr, "Donavo2021: %s\n", tekst.toUtf8().constData());
+  QMessageBox::critical(nullptr, QStringLiteral("Donavo2021"), tekst);
+  return 1;
+}
+
+void WeigerBestand(const QString& bestand) {
+  const QString tekst = vyn::OnhoudbareBestandsnaamTekst(bestand);
+  std::fprintf(stderr, "Donavo2021: %s\n", tekst.toUtf8().constData());
+  QMessageBox::warning(nullptr, QStringLiteral("Donavo2021"), tekst);
+}
+
 // Brings a window forward, also from the task bar.
 void HaalNaarVoren(QWidget* w) {
   if (!w) return;
@@ -96,9 +117,18 @@ int main(int argc, char** argv) {
   fontconfiguratie.join();
   const std::jthread vooraf = vyn::LaadLettertypenVooraf();
   vyn::platform::LaadQtVertalingen();  // before the first widget
+  // The program holds names in Windows-1252. A folder it cannot hold so would
+  // become another folder (a sibling of the user's home): it does not start.
+  if (const QString programma = QCoreApplication::applicationFilePath(); !vyn::cp::Houdbaar(programma))
+    return WeigerMap(programma);
+  if (const std::string map = vyn::platform::OnhoudbareMap(); !map.empty()) return WeigerMap(QString::fromStdString(map));
   vyn::InitProgrammaWaarden(vyn::cp::vanQString(QCoreApplication::applicationFilePath()));
   const QStringList argumenten = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < argumenten.size(); ++i) vyn::ProgrammaParameters.push_back(vyn::cp::vanQString(argumenten[i]));
+  QStringList geweigerd;  // files it cannot hold are named to the user, not opened under another name
+  for (qsizetype i = 1; i < argumenten.size(); ++i) {
+    if (vyn::cp::Houdbaar(argumenten[i])) vyn::ProgrammaParameters.push_back(vyn::cp::vanQString(argumenten[i]));
+    else geweigerd << argumenten[i];
+  }
 
   // A second start only hands the first one the activation; it shows nothing,
   // not even the splash.
@@ -107,6 +137,7 @@ int main(int argc, char** argv) {
   enkel.BijActivering = [&] { HaalNaarVoren(hoofdVenster); };
   if (!enkel.ControleerEnkeleInstantie()) return 0;
 
+  for (const QString& bestand : geweigerd) WeigerBestand(bestand);
   vyn::StartSplash();
 
   QApplication::setApplicationName("Donavo2021");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/special_folders.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/text/strings.h"
@@ -32,6 +33,15 @@ bool ZelfdeMap(std::string a, std::string b) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The settings hold names in Windows-1252: a home it cannot hold would
+  // become another folder, beside the user's.
+  if (const std::string map = platform::OnhoudbareMap(); !map.empty()) {
+    std::fprintf(stderr,
+                 "zendaal-installeren: de map %s kan niet worden gebruikt: de naam bevat tekens buiten "
+                 "Windows-1252; er is niets geïnstalleerd\n",
+                 map.c_str());
+    return 1;
+  }
   try {
     TKorvalisINI ini;  // makes the settings folder
     const std::string eigenProg = HaalInstellingenMap() + "Zendaal/";

@@ -78,6 +78,9 @@ std::string vanUtf8(std::string_view s) {
   return out;
 }
 
+bool Houdbaar(std::string_view utf8) { return naarUtf8(vanUtf8(utf8)) == utf8; }
+bool Houdbaar(const QString& s) { return naarQString(vanQString(s)) == s; }
+
 QString naarQString(std::string_view ansi) {
   QString out;
   out.reserve(static_cast<qsizetype>(ansi.size()));

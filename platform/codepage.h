@@ -20,6 +20,11 @@ std::string naarUtf8(std::string_view ansi);
 std::string vanUtf8(std::string_view utf8);
 QString naarQString(std::string_view ansi);
 std::string vanQString(const QString& s);
+// Whether the text comes through Windows-1252 unchanged: a name the system
+// gives that fails this cannot be held by the program without becoming
+// another name.
+bool Houdbaar(std::string_view utf8);
+bool Houdbaar(const QString& s);
 
 // Case and character classes by the Windows-1252 table, never the C locale.
 char hoofdletter(char c);

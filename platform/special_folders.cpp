@@ -62,6 +62,19 @@ std::string SpecialeMap(int csidl) {
   return cp::vanUtf8(zonderSlash(utf8));
 }
 
+std::string OnhoudbareMap() {
+  const std::string mappen[] = {
+      omgeving("HOME"),
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString(),
+      xdgMap("XDG_CONFIG_HOME", ".config"),
+      xdgMap("XDG_DATA_HOME", ".local/share"),
+  };
+  for (const std::string& map : mappen)
+    if (!cp::Houdbaar(map)) return map;
+  return {};
+}
+
 std::string WindowsMap() { return windowsMap().empty() ? std::string("/etc") : windowsMap(); }
 void ZetWindowsMap(const std::string& map) { windowsMap() = map; }
 

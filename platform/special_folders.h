@@ -14,6 +14,13 @@ inline constexpr int CSIDL_COMMON_APPDATA = 35;    // common application data: /
 // The folder for the current user as it stands now; it is not created.
 std::string SpecialeMap(int csidl);
 
+// The first of the user's folders that the settings, documents and data go
+// below (home, documents, desktop, configuration and data folders) whose name
+// Windows-1252 cannot hold, as the system names it (UTF-8); empty when all
+// can be held. A program that cannot hold that name must not start: the name
+// it would use instead is another folder, outside the user's.
+std::string OnhoudbareMap();
+
 // The stand-in for the Windows folder, which held a machine-wide legacy
 // settings file: /etc. Tests point it elsewhere; an empty text restores it.
 std::string WindowsMap();

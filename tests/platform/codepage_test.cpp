@@ -29,3 +29,16 @@ TEST(Codepage, CaseFollowsTheCodePage) {
   EXPECT_TRUE(isLetter("é"_w[0]));
   EXPECT_FALSE(isLetter("×"_w[0]));
 }
+
+// A name the system gives is held only when it comes back unchanged; one that
+// would become another name ("Łódź" as "?ód?") is not.
+TEST(Codepage, OnlyANameThatComesBackUnchangedIsHeld) {
+  for (const char* naam : {"Jansen", "Zoë/Büro", "€ 100", ""}) {
+    EXPECT_TRUE(Houdbaar(std::string_view(naam))) << naam;
+    EXPECT_TRUE(Houdbaar(QString::fromUtf8(naam))) << naam;
+  }
+  for (const char* naam : {"Łódź.D21I", "/home/Łukasz", "Ω", "a\xC3"}) {
+    EXPECT_FALSE(Houdbaar(std::string_view(naam))) << naam;
+  }
+  EXPECT_FALSE(Houdbaar(QString::fromUtf8("Łódź.D21I")));
+}

@@ -3,6 +3,7 @@
 # cannot be reached, and under xvfb-run, where it must stay up.
 set -u
 program=$1
+installeerder=${2:-}
 fouten=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -36,5 +37,38 @@ if [[ $rc -ne 124 ]]; then
   echo "FOUT (xvfb-run): het programma stopte met $rc in plaats van te blijven draaien:"; cat "$tmp/fout"; fouten=1
 else
   echo "goed (xvfb-run): draait na 5 seconden nog"
+fi
+# A home whose name Windows-1252 cannot hold: the program says so and writes
+# nothing, above all not into a folder of another name beside it.
+thuis="$tmp/Łukasz"
+mkdir -p "$thuis"
+HOME=$thuis XDG_CONFIG_HOME=$thuis/.config XDG_DATA_HOME=$thuis/.local/share XDG_CACHE_HOME=$tmp/cache \
+  xvfb-run -a timeout 5 "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+if ! grep -q "^Donavo2021: De map .*Łukasz" "$tmp/fout" || [[ -n $(ls -A "$thuis") ]] || \
+   [[ -e "$tmp/?ukasz" ]]; then
+  echo "FOUT (thuismap Łukasz): stderr:"; cat "$tmp/fout"; ls -A "$tmp" "$thuis"; fouten=1
+else
+  echo "goed (thuismap Łukasz): $(head -1 "$tmp/fout")"
+fi
+if [[ -n ${installeerder:-} ]]; then
+  HOME=$thuis XDG_CONFIG_HOME=$thuis/.config XDG_DATA_HOME=$thuis/.local/share XDG_CACHE_HOME=$tmp/cache \
+    "$installeerder" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+  rc=$?
+  if [[ $rc -eq 0 ]] || ! grep -q "Łukasz" "$tmp/fout" || [[ -n $(ls -A "$thuis") ]] || [[ -e "$tmp/?ukasz" ]]; then
+    echo "FOUT (installeerder, thuismap Łukasz): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
+  else
+    echo "goed (installeerder, thuismap Łukasz): $(cat "$tmp/fout")"
+  fi
+fi
+
+# A return whose name Windows-1252 cannot hold is named to the user, not
+# opened under another name.
+printf 'x' >"$tmp/Łódź.D21I"
+xvfb-run -a timeout 5 "$program" "$tmp/Łódź.D21I" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+if ! grep -q "^Donavo2021: Het bestand .*Łódź.D21I wordt niet geopend" "$tmp/fout" || \
+   [[ $(cat "$tmp/Łódź.D21I") != x ]] || [[ -e "$tmp/?ód?.D21I" ]]; then
+  echo "FOUT (bestand Łódź.D21I): stderr:"; cat "$tmp/fout"; fouten=1
+else
+  echo "goed (bestand Łódź.D21I): $(head -1 "$tmp/fout")"
 fi
 exit $fouten

@@ -1,6 +1,8 @@
 #include "tools/controls/file_chooser.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -55,7 +57,18 @@ std::optional<std::string> QtBestandKiezer::kies(const TBestandKeuze& keuze) {
   const QStringList namen = dlg->selectedFiles();
   if (!eigen) delete dlg.data();
   if (uitkomst != QDialog::Accepted || namen.isEmpty()) return std::nullopt;
+  if (!cp::Houdbaar(namen.front())) {
+    QMessageBox::warning(parent_, QStringLiteral("Donavo2021"), OnhoudbareBestandsnaamTekst(namen.front()));
+    return std::nullopt;
+  }
   return cp::vanQString(namen.front());
+}
+
+QString OnhoudbareBestandsnaamTekst(const QString& bestand) {
+  return QStringLiteral(
+             "Het bestand %1 wordt niet geopend: de naam bevat tekens buiten Windows-1252, die dit programma niet "
+             "kan bewaren. Geef het bestand een andere naam en open het opnieuw.")
+      .arg(bestand);
 }
 
 }  // namespace vyn

@@ -9,6 +9,10 @@
 
 namespace vyn {
 
+// What the user is told of a file whose name the program cannot hold (outside
+// Windows-1252): it is not opened, and never under another name.
+QString OnhoudbareBestandsnaamTekst(const QString& bestand);
+
 class QtBestandKiezer : public IBestandKiezer {
  public:
   using HelpFunctie = std::function<void(int helpContext)>;
