@@ -501,7 +501,8 @@ namespace {
 // holds the document's margin on both sides as well: without it a line that
 // fills the paper, as a section heading's closing dot does, wraps on screen.
 int RegelBreedte(const TRtfDocument& d, const QTextEdit& e) {
-  const int tekst = std::max(100, (d.PapierBreedte - d.MargeLinks - d.MargeRechts) / 15);
+  const std::int64_t twips = std::int64_t{d.PapierBreedte} - d.MargeLinks - d.MargeRechts;
+  const int tekst = static_cast<int>(std::clamp<std::int64_t>(twips / 15, 100, 4000));
   return tekst + 2 * static_cast<int>(e.document()->documentMargin());
 }
 
@@ -748,7 +749,7 @@ void TRTFEdit::OpenDoc1Click() {
   }
   // A file that is no readable RTF, or no file at all, opens no document.
   std::string bytes;
-  const TUitkomstMet<TRtfDocument> proef = LeesRtfBestand(gekozen, &bytes);
+  const TUitkomstMet<TRtfDocument> proef = LeesRtfBestand(gekozen, &bytes, MaxBestandGrootte);
   if (!proef) {
     ToonMelding(proef.Reden(), TMsgDlgType::mtError, mbOK);
     return;

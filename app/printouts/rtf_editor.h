@@ -85,6 +85,9 @@ void VertaalOpschriften(QObject* control);
 class TRTFEdit : public QDialog {
   Q_OBJECT
  public:
+  // The largest file the editor opens: what it can show in reasonable time (a
+  // printout is some hundreds of kilobytes).
+  static constexpr std::size_t MaxBestandGrootte = std::size_t{4} << 20;
   explicit TRTFEdit(QWidget* eigenaar);
   ~TRTFEdit() override;
 

@@ -203,5 +203,39 @@ TEST(RtfSchrijver, EscapesAndWritesHighBytesAsHex) {
   EXPECT_EQ(Lees(rtf), d);
 }
 
+// Paper and margins from a crafted file are held to what a page can be: the
+// paper between one and twenty-two inches, the margins leaving room for a
+// line, whatever numbers the file gives (also at the ends of the int range).
+TEST(RtfLezer, PaperAndMarginsAreHeldToAPageThatHoldsALine) {
+  struct Geval {
+    const char* naam;
+    std::string kop;
+  } gevallen[] = {
+      {"extremes", "\\paperw-2147483648\\paperh2147483647\\margl2147483647\\margr2147483647\\margt-2147483648"
+                   "\\margb2147483647"},
+      {"margins wider than the paper", "\\paperw11909\\paperh16834\\margl9000\\margr9000\\margt9000\\margb9000"},
+      {"a zero paper", "\\paperw0\\paperh0"},
+      {"an ordinary page", "\\paperw11909\\paperh16834\\margl1088\\margr1088\\margt1550\\margb200"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TRtfDocument d;
+    ASSERT_TRUE(LeesRtf("{\\rtf1\\ansi" + g.kop + " Tekst\\par}", d));
+    EXPECT_GE(d.PapierBreedte, 1440);
+    EXPECT_LE(d.PapierBreedte, 31680);
+    EXPECT_GE(d.PapierHoogte, 1440);
+    EXPECT_LE(d.PapierHoogte, 31680);
+    for (int m : {d.MargeLinks, d.MargeRechts, d.MargeBoven, d.MargeOnder}) EXPECT_GE(m, 0);
+    EXPECT_GE(d.PapierBreedte - d.MargeLinks - d.MargeRechts, 720);
+    EXPECT_GE(d.PapierHoogte - d.MargeBoven - d.MargeOnder, 720);
+  }
+  TRtfDocument gewoon;
+  ASSERT_TRUE(LeesRtf("{\\rtf1\\ansi\\paperw11909\\paperh16834\\margl1088\\margr1088\\margt1550\\margb200 x\\par}", gewoon));
+  EXPECT_EQ(gewoon.PapierBreedte, 11909);
+  EXPECT_EQ(gewoon.MargeLinks, 1088);
+  EXPECT_EQ(gewoon.MargeBoven, 1550);
+  EXPECT_EQ(gewoon.MargeOnder, 200);
+}
+
 }  // namespace
 }  // namespace vyn

@@ -366,6 +366,35 @@ TEST_F(EditorTest, APipeFolderOrDeviceIsRefusedWithAWord) {
   });
 }
 
+// The editor takes what it can show: a printout is some hundreds of
+// kilobytes. A file far larger is refused with a word, before it is read.
+TEST_F(EditorTest, AFileTooLargeForTheEditorIsRefusedWithAWord) {
+  const std::string groot = map.file("groot.rtf");
+  {
+    std::string rtf = "{\\rtf1\\ansi ";
+    const std::string alinea = "Een regel tekst van een printout die vele malen terugkomt.\\par\r\n";
+    while (rtf.size() < TRTFEdit::MaxBestandGrootte + 1024) rtf += alinea;
+    rtf += "}";
+    test::WriteFileBytes(groot, rtf);
+  }
+  const std::string gewoon = map.file("gewoon.rtf");
+  test::WriteFileBytes(gewoon, "{\\rtf1\\ansi Kort\\par}");
+  Toon([&] {
+    melding->getoond.clear();
+    kiezer->antwoord = groot;
+    editor->OpenDoc1->click();
+    Verwerk();
+    EXPECT_EQ(editor->TabSet1->count(), 1);
+    ASSERT_EQ(melding->getoond.size(), 1u);
+    EXPECT_EQ(melding->getoond[0].tekst, "Bestand " + groot + " is te groot voor de editor (meer dan 4 MB).");
+    EXPECT_EQ(melding->getoond[0].soort, TMsgDlgType::mtError);
+    kiezer->antwoord = gewoon;
+    editor->OpenDoc1->click();
+    Verwerk();
+    EXPECT_EQ(editor->TabSet1->count(), 2);
+  });
+}
+
 TEST_F(EditorTest, SavingWritesHighlightAndTheEuroAndRefusesAReadOnlyFile) {
   const std::string bestand = map.file("tekst.rtf");
   Toon([&] {

@@ -95,6 +95,7 @@ class TRtfLezer {
     if (b_.find_first_of("{}", i) != std::string_view::npos) return false;
     SluitParagraaf(0, false, TGroep{});
     doc_.Paragrafen.shrink_to_fit();
+    BegrensBladspiegel(doc_);
     uit = std::move(doc_);
     return true;
   }
@@ -451,6 +452,26 @@ void ParagrafenNaarRtf(const std::vector<TRtfParagraaf>& lijst, std::string& uit
 
 }  // namespace
 
+void BegrensBladspiegel(TRtfDocument& d) {
+  const auto begrens = [](int papier, int& eerste, int& tweede) {
+    // Each margin within the paper, then both together leaving room for a line:
+    // what is too much is taken from both in proportion.
+    const std::int64_t ruimte = papier - RtfMinTekstMaat;
+    std::int64_t a = std::clamp<std::int64_t>(eerste, 0, papier), b = std::clamp<std::int64_t>(tweede, 0, papier);
+    if (a + b > ruimte) {
+      const std::int64_t som = a + b;
+      a = a * ruimte / som;
+      b = ruimte - a;
+    }
+    eerste = static_cast<int>(a);
+    tweede = static_cast<int>(b);
+  };
+  d.PapierBreedte = std::clamp(d.PapierBreedte, RtfMinPapier, RtfMaxPapier);
+  d.PapierHoogte = std::clamp(d.PapierHoogte, RtfMinPapier, RtfMaxPapier);
+  begrens(d.PapierBreedte, d.MargeLinks, d.MargeRechts);
+  begrens(d.PapierHoogte, d.MargeBoven, d.MargeOnder);
+}
+
 bool LeesRtf(std::string_view bytes, TRtfDocument& document) {
   if (bytes.size() > MaxRtfBytes) return false;
   TRtfLezer lezer(bytes);
@@ -465,11 +486,16 @@ std::string RtfGeenGewoonBestand(const std::string& bestandsNaam) {
   return "Bestand " + bestandsNaam + " is geen gewoon bestand.";
 }
 
-TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes) {
+std::string RtfTeGroot(const std::string& bestandsNaam, std::size_t max) {
+  return "Bestand " + bestandsNaam + " is te groot voor de editor (meer dan " + std::to_string(max >> 20) + " MB).";
+}
+
+TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes, std::size_t max) {
   // Opened without waiting: a pipe or device by that name cannot stall the program.
   std::string inhoud;
-  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestandsNaam), MaxRtfBytes, inhoud);
+  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestandsNaam), std::min(max, MaxRtfBytes), inhoud);
   if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR) return TUitkomst::Fout(RtfGeenGewoonBestand(bestandsNaam));
+  if (fout == EFBIG) return TUitkomst::Fout(RtfTeGroot(bestandsNaam, std::min(max, MaxRtfBytes)));
   TRtfDocument document;
   if (fout != 0 || !LeesRtf(inhoud, document)) return TUitkomst::Fout(RtfLeesFout(bestandsNaam));
   if (bytes) *bytes = std::move(inhoud);

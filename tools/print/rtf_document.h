@@ -68,6 +68,14 @@ struct TRtfDocument {
   bool operator==(const TRtfDocument&) const = default;
 };
 
+// What a page can be (twips): the paper between one and twenty-two inches,
+// and between the margins at least half an inch, room for a line.
+inline constexpr int RtfMinPapier = 1440;
+inline constexpr int RtfMaxPapier = 31680;
+inline constexpr int RtfMinTekstMaat = 720;
+// Holds a document's paper and margins to that; the reader does so for every file.
+void BegrensBladspiegel(TRtfDocument& d);
+
 // Nesting deeper than this refuses the file.
 inline constexpr int MaxRtfGroepen = 100;
 
@@ -78,10 +86,13 @@ bool LeesRtf(std::string_view bytes, TRtfDocument& document);
 std::string RtfLeesFout(const std::string& bestandsNaam);
 // The message for a name that is a folder, pipe or device.
 std::string RtfGeenGewoonBestand(const std::string& bestandsNaam);
-// Reads an RTF file (a regular file only, never waiting on a pipe); on failure
-// the reason names the file and says why. bytes, when given, receives the file
-// as read.
-TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes = nullptr);
+// The message for a file larger than a reader takes (max in bytes, whole MB).
+std::string RtfTeGroot(const std::string& bestandsNaam, std::size_t max);
+// Reads an RTF file (a regular file only, never waiting on a pipe, and none
+// larger than max bytes, which is refused unread); on failure the reason names
+// the file and says why. bytes, when given, receives the file as read.
+TUitkomstMet<TRtfDocument> LeesRtfBestand(const std::string& bestandsNaam, std::string* bytes = nullptr,
+                                          std::size_t max = std::size_t{64} << 20);
 
 // Writes the document as RTF: bytes of 0x80 and above as \'xx, '\' '{' '}' escaped.
 std::string SchrijfRtf(const TRtfDocument& document);

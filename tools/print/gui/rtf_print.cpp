@@ -45,9 +45,11 @@ void Opmaken(QTextDocument& doc, const TRtfDocument& d, const std::vector<TRtfPa
   doc.setTextWidth(breedte);
 }
 
+// In doubles from the start: the sizes of a document made in code need not
+// have been held to a page as the reader holds a file's.
 QSizeF Bladspiegel(const TRtfDocument& d) {
-  return QSizeF(std::max(1.0, (d.PapierBreedte - d.MargeLinks - d.MargeRechts) / Eenheid),
-                std::max(1.0, (d.PapierHoogte - d.MargeBoven - d.MargeOnder) / Eenheid));
+  const auto maat = [](double papier, double a, double b) { return std::max(1.0, (papier - a - b) / Eenheid); };
+  return QSizeF(maat(d.PapierBreedte, d.MargeLinks, d.MargeRechts), maat(d.PapierHoogte, d.MargeBoven, d.MargeOnder));
 }
 
 // The header of one page: the page-number field holds the page's number.
