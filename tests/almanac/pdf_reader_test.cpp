@@ -246,5 +246,70 @@ TEST_F(PdfLezerTest, SearchCopyWithTheRightsLineAndPrint) {
   EXPECT_GT(test::ReadFileBytes(map.file("print.pdf")).size(), 1000u);
 }
 
+// A crafted outline: nested thousands deep, or thousands wide. The viewer
+// takes a bounded part of it (levels and entries), so that opening the file
+// neither walks it for minutes nor lists what nobody can use.
+TEST(PdfViewerGrenzen, AnOutlineIsTakenToABoundedDepthAndLength) {
+  const auto document = [](int diep, int breed) {
+    std::vector<std::string> o = {
+        "", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+        ""};
+    // Object 4 is the outline's root; entries from object 5 on.
+    const int eerste = 5, n = diep + breed;
+    o[0] = "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>";
+    o[3] = "<< /Type /Outlines /First 5 0 R /Last " + std::to_string(diep > 0 ? 5 : eerste + breed - 1) + " 0 R >>";
+    for (int i = 0; i < n; ++i) {
+      const int nr = eerste + i;
+      std::string item = "<< /Title (Item " + std::to_string(i) + ") /Dest [3 0 R /XYZ 0 792 0]";
+      if (i < diep) {
+        item += " /Parent " + std::to_string(i == 0 ? 4 : nr - 1) + " 0 R";
+        if (i + 1 < diep) item += " /First " + std::to_string(nr + 1) + " 0 R /Last " + std::to_string(nr + 1) + " 0 R";
+      } else {
+        item += " /Parent 4 0 R";
+        if (i + 1 < n) item += " /Next " + std::to_string(nr + 1) + " 0 R";
+        if (i > diep) item += " /Prev " + std::to_string(nr - 1) + " 0 R";
+      }
+      o.push_back(item + " >>");
+    }
+    return QByteArray::fromStdString(test::MaakPdf(o));
+  };
+  struct Geval {
+    const char* naam;
+    int diep, breed;
+  } gevallen[] = {{"deep", 5000, 0}, {"wide", 0, 20000}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TPdfViewer viewer;
+    ASSERT_TRUE(viewer.Laad(document(g.diep, g.breed)));
+    const auto& items = viewer.Overzicht();
+    ASSERT_FALSE(items.empty());
+    EXPECT_LE(items.size(), static_cast<std::size_t>(PdfMaxOverzichtItems));
+    int diepst = 0;
+    for (const auto& item : items) diepst = std::max(diepst, item.Niveau);
+    EXPECT_LE(diepst, PdfMaxOverzichtNiveau);
+    EXPECT_EQ(items.front().Titel, "Item 0");
+  }
+}
+
+// A page of 14,400 points (200 inches square) is drawn at most at the pixels a
+// screen can hold, not whole at the zoom asked (1.85 GB).
+TEST(PdfViewerGrenzen, AHugePageIsDrawnWithinTheCapOfPixels) {
+  TPdfViewer viewer;
+  ASSERT_TRUE(viewer.Laad(QByteArray::fromStdString(test::MaakPdf({
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] >>"}))));
+  const QLabel* beeld = viewer.findChild<QLabel*>();
+  ASSERT_NE(beeld, nullptr);
+  const QSize maat = beeld->pixmap().size();
+  EXPECT_GT(maat.width(), 0);
+  EXPECT_LE(static_cast<qint64>(maat.width()) * maat.height(), PdfMaxBeeldPixels)
+      << maat.width() << "x" << maat.height();
+  // A page of ordinary size is drawn at its zoom.
+  ASSERT_TRUE(viewer.Laad(QByteArray::fromStdString(test::MaakPdf({
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"}))));
+  EXPECT_EQ(viewer.findChild<QLabel*>()->pixmap().size(), QSize(816, 1056));
+}
+
 }  // namespace
 }  // namespace vyn

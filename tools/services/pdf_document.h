@@ -13,6 +13,13 @@
 
 namespace vyn {
 
+// What the viewer takes of a document made to stall it: the outline's levels
+// and entries, and the pixels of one drawn page (a page of screen size at the
+// highest zoom is far below it).
+inline constexpr int PdfMaxOverzichtNiveau = 32;
+inline constexpr int PdfMaxOverzichtItems = 5000;
+inline constexpr long long PdfMaxBeeldPixels = 16'000'000;
+
 struct TPdfOverzichtItem {
   int Niveau = 1;
   QString Titel;

@@ -1,5 +1,8 @@
 #include "tools/services/pdf_viewer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +48,6 @@ bool TPdfViewer::Laad(const QByteArray& pdf) {
 
 int TPdfViewer::AantalPaginas() const { return doc_ ? doc_->AantalPaginas() : 0; }
 
-double TPdfViewer::Schaal() const { return 96.0 / 72.0 * zoom_ / 100.0; }
 
 void TPdfViewer::SetCurrentPage(int pagina) {
   if (!doc_) return;
@@ -67,6 +69,17 @@ void TPdfViewer::SetZoom(int procent) {
 void TPdfViewer::SetViewerTool(int tool) {
   tool_ = tool;
   beeld_->setCursor(tool == ToolTekstSelectie ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+double TPdfViewer::Schaal() const {
+  const double gevraagd = 96.0 / 72.0 * zoom_ / 100.0;
+  if (!doc_ || pagina_ < 1) return gevraagd;
+  // A page far larger than any screen is drawn with no more pixels than the cap.
+  const QSizeF maat = doc_->PaginaMaat(pagina_);
+  const double punten = maat.width() * maat.height();
+  if (!(punten > 0)) return gevraagd;
+  // A little under the cap: the renderer rounds the sides up.
+  return std::min(gevraagd, 0.999 * std::sqrt(static_cast<double>(PdfMaxBeeldPixels) / punten));
 }
 
 void TPdfViewer::Teken() {

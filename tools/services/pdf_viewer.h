@@ -69,7 +69,8 @@ class TPdfViewer : public QScrollArea {
  private:
   void Teken();
   bool Zoek(int vanPagina, int vanTreffer);
-  double Schaal() const;  // pixels per point
+  // Pixels per point of the page shown: its zoom, held to the cap of pixels.
+  double Schaal() const;
 
   std::unique_ptr<TPdfDocument> doc_;
   QLabel* beeld_ = nullptr;

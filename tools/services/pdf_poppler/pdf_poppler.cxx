@@ -7,15 +7,19 @@ namespace {
 
 using vyn::TPdfOverzichtItem;
 
+// The outline as far as anyone can use it: no deeper than the levels and no
+// longer than the entries the viewer takes, so that a file made to nest
+// thousands deep or wide opens at once (and no recursion runs out of stack).
 void Verzamel(const QVector<Poppler::OutlineItem>& items, int niveau, std::vector<TPdfOverzichtItem>& uit) {
   for (const Poppler::OutlineItem& item : items) {
+    if (uit.size() >= static_cast<std::size_t>(vyn::PdfMaxOverzichtItems)) return;
     if (item.isNull()) continue;
     TPdfOverzichtItem o;
     o.Niveau = niveau;
     o.Titel = item.name();
     if (auto d = item.destination()) o.Pagina = d->pageNumber();
     uit.push_back(o);
-    if (item.hasChildren()) Verzamel(item.children(), niveau + 1, uit);
+    if (niveau < vyn::PdfMaxOverzichtNiveau && item.hasChildren()) Verzamel(item.children(), niveau + 1, uit);
   }
 }
 
