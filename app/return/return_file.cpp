@@ -140,7 +140,8 @@ struct TGelezenAangifte {
   }
 };
 
-void LeesBestand(TBronLezer& in, TGelezenAangifte& a, bool ditJaar) {
+// True when the file ends in its end record, as the writer always ends it.
+bool LeesBestand(TBronLezer& in, TGelezenAangifte& a, bool ditJaar) {
   for (int k = 1; k <= TAangifteTeksten::AantalSlots; ++k)
     LeesTekstItem(in, a.teksten.Data() + TAangifteTeksten::SlotOffset(k), CapTekst, Plaats("tekst", k));
   for (const int k : {Teksten::SofiPartnerSchenker, Teksten::SofiOntvanger, Teksten::SofiPartnerOntvanger})
@@ -177,8 +178,9 @@ void LeesBestand(TBronLezer& in, TGelezenAangifte& a, bool ditJaar) {
     for (TShortStringRef datum : {r.SchenkDatum(), r.DatumAangifte()})
       if (datum.Lengte() == 6) datum = DatumNaarEeuw(datum.Waarde());
     std::memcpy(a.eerdere.Record(slot).Bytes(), record, RecordGrootte);
-    if (slot == LaatsteRecord) break;
+    if (slot == LaatsteRecord) return true;
   }
+  return false;
 }
 
 // --- Writing ---
@@ -253,8 +255,10 @@ int BestandToegankelijk(const std::string& drive, const std::string& bestand) {
   return resultaat;
 }
 
-TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive, bool ditJaar) {
+TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive,
+                                       bool ditJaar) {
   const std::string bestand = Bestandsnaam(drive, naam, ditJaar ? ExtensieDitJaar : ExtensieVorigJaar);
+  bool heel = false;
   try {
     // Read whole and refused unless a regular file of sane size, so a pipe or
     // device by that name cannot stall us.
@@ -267,7 +271,7 @@ TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::
     std::istringstream in(std::move(inhoud));
     auto gelezen = std::make_unique<TGelezenAangifte>(aangifte);
     TBronLezer lezer(in);
-    LeesBestand(lezer, *gelezen, ditJaar);
+    heel = LeesBestand(lezer, *gelezen, ditJaar);
     gelezen->NeemOver(aangifte);
   } catch (const EOngeldigBestand& e) {
     return TUitkomst::Fout("Het bestand " + bestand + " is geen goed aangiftebestand: " + e.wat + ".");
@@ -275,7 +279,10 @@ TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::
     return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden gelezen: " + e.what());
   }
   if (!ditJaar) ConverteerVorigJaar(aangifte);
-  return {};
+  if (heel) return std::string();
+  return "Het bestand " + bestand +
+         " is niet volledig: het einde van de aangifte ontbreekt. Wat er wel in staat is gelezen; controleer of er "
+         "gegevens ontbreken.";
 }
 
 namespace {

@@ -28,8 +28,12 @@ class TAangifte;
 // Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the return; last
 // year's file is converted after reading. The caller clears the return first.
 // When the file cannot be read or is not a sound return file the reason names
-// the file and what is wrong; the return is then left as it was.
-TUitkomst LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive, bool ditJaar);
+// the file and what is wrong; the return is then left as it was. Read, the
+// value is a remark for the user: empty for a whole file, else that the file
+// ends before its end record (cut short: what it holds is read, the rest of
+// the return stays as it was).
+TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive,
+                                       bool ditJaar);
 
 // Writes the return to <drive:>naam.D21I, replacing an existing file only once
 // the new one is complete on disk. On failure an existing file is left intact.

@@ -20,6 +20,7 @@
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
+#include "tools/settings/message_box.h"
 
 namespace vyn {
 
@@ -475,7 +476,11 @@ void TfPersonalia::NaPaginaBijwerken() {
   if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) TfSchMain::ZetHoofdFormKnoppen(*hoofd);
 }
 
-void TfPersonalia::LeesData() { LeesPersonalia(HuidigBestand, aangifte_); }
+void TfPersonalia::LeesData() {
+  // A file cut short is read as far as it goes; the user is told its data may be missing.
+  if (const std::string opmerking = LeesPersonalia(HuidigBestand, aangifte_); !opmerking.empty())
+    ToonMelding(opmerking, TMsgDlgType::mtWarning, mbOK);
+}
 
 bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(aangifte_, HuidigBestand, SchrijfFout); }
 

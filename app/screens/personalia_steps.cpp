@@ -150,15 +150,16 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
   return w;
 }
 
-void LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
+std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   // An unread file must not stay open: the next save would write the empty
   // return over it.
-  if (const TUitkomst gelezen = LeesAangifte(aangifte, bestand, "", true); !gelezen)
-    throw EOpenFout(gelezen.Reden());
+  const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte, bestand, "", true);
+  if (!gelezen) throw EOpenFout(gelezen.Reden());
   const std::int32_t kantoor = aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor);
   // A number the table does not know counts as no office, as the field allows.
   HuidigBelastingkantoor = kantoor > 0 ? std::max(0, ZoekBelastingkantoor(kantoor)) : 0;
   BerekenAangifte(aangifte);
+  return gelezen.Waarde();
 }
 
 bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {

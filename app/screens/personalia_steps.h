@@ -84,8 +84,9 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte);
 // --- The return file and the office data ---
 
 // Reads <bestand>.D21I into the blocks, finds the return's tax office and
-// computes the return. Throws EOpenFout with the reason when the file cannot be read.
-void LeesPersonalia(const std::string& bestand, TAangifte& aangifte);
+// computes the return. Throws EOpenFout with the reason when the file cannot be
+// read; gives the reader's remark for the user (a file cut short), else empty.
+std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte);
 // Writes `aangifte` to <bestand>.D21I; on failure fout says why.
 bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout);
 

@@ -346,13 +346,18 @@ TEST_F(HoofdFormTest, InibestandVoorCreatieEnNetwerkbestand) {
     const char* auth;
     bool schrijfbaar;
   } gevallen[] = {{"SQL", "3", false}, {"SQL", "4", false}, {"SQL", "2", true}, {"", "3", true}};
+  // Each case a file of its own: no case sees what the one before wrote or probed.
+  int nummer = 0;
   for (const Geval& g : gevallen) {
-    TIniFile net(map.file("KorvalisNetwerk.ini"));
-    net.WriteString("Algemeen", "ProviderType", g.provider);
-    net.WriteString("Algemeen", "dbAuthentication", g.auth);
-    los.OpenNetwerkIni(map.file("KorvalisNetwerk.ini"));
+    const std::string bestand = map.file("net" + std::to_string(++nummer) + "/KorvalisNetwerk.ini");
+    std::filesystem::create_directories(std::filesystem::path(bestand).parent_path());
+    const std::string inhoud = std::string("[Algemeen]\r\nProviderType=") + g.provider +
+                               "\r\ndbAuthentication=" + g.auth + "\r\n";
+    test::WriteFileBytes(bestand, inhoud);
+    los.OpenNetwerkIni(bestand);
     EXPECT_NE(los.NetwerkIni(), nullptr);
     EXPECT_EQ(los.NetwerkIniSchrijfbaar, g.schrijfbaar) << g.provider << g.auth;
+    EXPECT_EQ(test::ReadFileBytes(bestand), inhoud) << "the probe leaves the file as it was";
   }
   los.OpenNetwerkIni(map.file("bestaat-niet.ini"));
   EXPECT_EQ(los.NetwerkIni(), nullptr);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/return/aangifte.h"
@@ -13,9 +14,11 @@
 #include "app/return/valuation.h"
 #include "app/screens/gift_steps.h"
 #include "gui/gui_fixture.h"
+#include "tools/forms/main_form.h"
 #include "tools/controls/calculator.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
@@ -118,6 +121,50 @@ TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
   Toets("Return");
   Eens("Enter after Plak");
   EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), 21);
+}
+
+// The page keys after the calculator, on the gift screen's first page and on
+// its last: whether the key leaves the page or not, every value shown on the
+// page it leads to is what the page shows when it is built again.
+TEST_F(RekenToets, ThePageKeysAfterTheCalculatorLeaveNoStaleTotal) {
+  NaarGeld();
+  const auto waarden = [&] {
+    std::map<std::string, std::string> uit;
+    for (auto* l : hoofd->findChildren<TCalcLabel*>())
+      if (l->isVisible()) uit[l->objectName().toStdString()] = Toont(l->objectName().toStdString());
+    return uit;
+  };
+  const struct {
+    const char* pagina;
+    const char* cel;
+  } paginas[] = {{"\\Schenking\\Overzicht", "kgSchenkingGeld"}, {"\\Schenking\\Belasting", "kgEldersGeheven"}};
+  int getal = 3;
+  for (const auto& p : paginas)
+    for (const char* toets : {"PgUp", "PgDown", "Ctrl+PgUp", "Ctrl+PgDown", "Alt+PgUp", "Alt+PgDown"}) {
+      SCOPED_TRACE(std::string(p.pagina) + " " + toets);
+      TfSchMain::GaNaarPagina(*hoofd, p.pagina);
+      Verwerk();
+      auto* cel = qobject_cast<TKolomGrid*>(Zichtbaar(p.cel));
+      ASSERT_NE(cel, nullptr);
+      Klik(cel->viewport(), QPoint(10, 8));
+      Toets("Ctrl+A");
+      Typ("7", false);
+      const int keer = ++getal;
+      MetRekenmachine("*", [keer](TRekenMachine& r) {
+        QTest::keyClicks(&r, std::to_string(keer).c_str());
+        r.ButtonKopie->click();
+      });
+      Toets(toets);
+      Verwerk();
+      const std::string waar = hoofd->HuidigKnoopPad;
+      const std::map<std::string, std::string> getoond = waarden();
+      // The same page built again, from another page.
+      TfSchMain::GaNaarPagina(*hoofd, waar == "\\Personalia\\Ontvanger" ? "\\Schenking\\Vrij" : "\\Personalia\\Ontvanger");
+      Verwerk();
+      TfSchMain::GaNaarPagina(*hoofd, waar);
+      Verwerk();
+      EXPECT_EQ(getoond, waarden()) << "on " << waar;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
 #include "app/return/return_file.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
@@ -132,6 +133,31 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   EXPECT_FALSE(h.AutomatischOpslaan());
   EXPECT_EQ(test::ReadFileBytes(pad), bytes);
   GegevensGewijzigd = false;
+}
+
+}  // namespace
+}  // namespace vyn
+
+namespace vyn {
+namespace {
+
+// A return cut short opens with what it holds, and the user is told, naming
+// the file, that data may be missing.
+TEST_F(AangifteBestand, AReturnCutShortOpensWithAWarningNamingIt) {
+  auto opgeslagen = std::make_unique<TAangifte>();
+  opgeslagen->Wis();
+  opgeslagen->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+  const std::string naam = map.file("kort");
+  ASSERT_TRUE(SchrijfAangifte(*opgeslagen, naam, "").Gelukt());
+  const std::string bytes = test::ReadFileBytes(naam + ".D21I");
+  test::WriteFileBytes(naam + ".D21I", bytes.substr(0, bytes.size() - TEerdereSchenkingRef::Grootte));
+  TfSchMain& h = Maak(Personalia(aangifte));
+  ASSERT_TRUE(h.OpenBestand(naam));
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtWarning);
+  EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Het bestand " + naam + ".D21I is niet volledig", 0), 0u)
+      << meldingen->getoond[0].tekst;
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(ReturnFileReasons, EachUnreadableFileSaysWhatIsWrongWithIt) {
     SCOPED_TRACE(g.naam);
     const std::string naam = dir.file("fout" + std::to_string(++nummer));
     g.maak(naam + ".D21I");
-    const TUitkomst u = LeesAangifte(*aangifte, naam, "", true);
+    const TUitkomst u = LeesAangifte(*aangifte, naam, "", true).Uitkomst();
     ASSERT_FALSE(u.Gelukt());
     EXPECT_EQ(u.Reden().rfind("Het bestand " + naam + ".D21I ", 0), 0u) << u.Reden();
     EXPECT_NE(u.Reden().find(g.verwacht), std::string::npos) << u.Reden();
@@ -216,6 +216,36 @@ TEST(ReturnFileReasons, EachUnreadableFileSaysWhatIsWrongWithIt) {
   ASSERT_TRUE(LeesAangifte(*andere, dir.file("goed"), "", true).Gelukt());
   EXPECT_EQ(andere->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
   EXPECT_EQ(aangifte->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
+}
+
+// The writer ends every return with its end record (the last earlier gift).
+// A file cut short before it is still read (older files may be short), but
+// the reader says so, naming the file: data may be missing. A whole file reads
+// without a remark.
+TEST(ReturnFileReasons, AFileWithoutItsEndRecordIsReadWithAWarning) {
+  TempDir dir;
+  auto aangifte = std::make_unique<TAangifte>();
+  aangifte->Wis();
+  aangifte->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+  aangifte->AangifteBedragen.Bedrag(Bedragen::Geld) = 25000;
+  ASSERT_TRUE(SchrijfAangifte(*aangifte, dir.file("goed"), "").Gelukt());
+  const std::string goed = ReadFileBytes(dir.file("goed.D21I"));
+  const TUitkomstMet<std::string> heel = LeesAangifte(*aangifte, dir.file("goed"), "", true);
+  ASSERT_TRUE(heel.Gelukt()) << heel.Reden();
+  EXPECT_EQ(heel.Waarde(), "");
+  const std::size_t eindRecord = goed.size() - TEerdereSchenkingRef::Grootte;
+  for (const std::size_t lengte : {eindRecord, eindRecord - 1000, eindRecord - TEerdereSchenkingRef::Grootte + 10}) {
+    SCOPED_TRACE(lengte);
+    WriteFileBytes(dir.file("kort.D21I"), goed.substr(0, lengte));
+    auto kort = std::make_unique<TAangifte>();
+    kort->Wis();
+    const TUitkomstMet<std::string> u = LeesAangifte(*kort, dir.file("kort"), "", true);
+    if (!u.Gelukt()) continue;  // cut inside a record: refused, as before
+    EXPECT_EQ(u.Waarde(), "Het bestand " + dir.file("kort.D21I") +
+                              " is niet volledig: het einde van de aangifte ontbreekt. Wat er wel in staat is "
+                              "gelezen; controleer of er gegevens ontbreken.");
+    EXPECT_EQ(kort->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
+  }
 }
 
 TEST(ReturnFileReasons, AFailedSaveNamesTheFileAndTheSystemsReason) {

@@ -42,23 +42,36 @@ std::string TXBuilder::SchemaRef(const std::string& entryPoint) const {
   return "<link:schemaRef xlink:type=\"simple\" xlink:href=\"" + entryPoint + "\"/>";
 }
 
+namespace {
+
+// The gift and inheritance taxes share their namespaces; each refers to its
+// entry point in the 2021 release, whatever year the parameters carry: the
+// message refers to the taxonomy it is written for.
+std::string SchenkErfKop() {
+  return RootRegel({{"link", Link},
+                    {"xbrli", Xbrli},
+                    {"iso4217", Iso4217},
+                    {"bd-i", Nt15("20201209", "dictionary", "bd-data")},
+                    {"bd-i-ext1", Nt15("20210217", "dictionary", "bd-data-ext1")},
+                    {"bd-t", Nt15("20201209", "dictionary", "bd-tuples")},
+                    {"bd-t-ext1", Nt15("20210217", "dictionary", "bd-tuples-ext1")},
+                    {"nl-cd", TaxonomieUri("nt15", "sbr", "20200301", "dictionary", "nl-common-data")},
+                    {"xlink", Xlink}});
+}
+
+}  // namespace
+
 bool TXBuilder::WriteHeaderGift() {
-  AddLine(RootRegel({{"link", Link},
-                     {"xbrli", Xbrli},
-                     {"iso4217", Iso4217},
-                     {"bd-i", Nt15("20201209", "dictionary", "bd-data")},
-                     {"bd-i-ext1", Nt15("20210217", "dictionary", "bd-data-ext1")},
-                     {"bd-t", Nt15("20201209", "dictionary", "bd-tuples")},
-                     {"bd-t-ext1", Nt15("20210217", "dictionary", "bd-tuples-ext1")},
-                     {"nl-cd", TaxonomieUri("nt15", "sbr", "20200301", "dictionary", "nl-common-data")},
-                     {"xlink", Xlink}}));
-  // The entry point of the kind and year that the parameters carry (Start).
-  AddLine(SchemaRef(Nt15("20210217", "entrypoints", EntryPoint.c_str())));
+  AddLine(SchenkErfKop());
+  AddLine(SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-schenk-aangifte-2021.xsd")));
   return true;
 }
 
-// The namespaces of the gift tax; the entry point is the inheritance tax's.
-bool TXBuilder::WriteHeaderInheritance() { return WriteHeaderGift(); }
+bool TXBuilder::WriteHeaderInheritance() {
+  AddLine(SchenkErfKop());
+  AddLine(SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-erf-aangifte-2021.xsd")));
+  return true;
+}
 
 bool TXBuilder::WriteHeaderReturn() {
   const uint8_t soort = Params ? Params->AangifteSoort : 0;
