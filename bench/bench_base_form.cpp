@@ -51,7 +51,7 @@ class Scherm : public TVynBasisForm {
  protected:
   void Koppelen() override {
     TVynBasisForm::Koppelen();
-    for (std::size_t i = 0; i < grids_.size(); ++i) KoppelCelInteger(0, 0, grids_[i], waarden_[i]);
+    for (std::size_t i = 0; i < grids_.size(); ++i) KoppelCelInteger(Bindingen(), 0, 0, grids_[i], waarden_[i]);
   }
 
  private:

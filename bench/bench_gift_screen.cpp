@@ -60,7 +60,6 @@ void BM_InvoerOpOverzicht(benchmark::State& state) {
   }
   nav.VernietigSubForms();
   vyn::ActieveNavigatie = nullptr;
-  vyn::VarList().Leegmaken();
 }
 BENCHMARK(BM_InvoerOpOverzicht)->Unit(benchmark::kMillisecond);
 

@@ -137,7 +137,7 @@ void BM_ValideerCelMetTeruglezen(benchmark::State& state) {
   g->Loaded();
   g->setGeometry(10, 10, 120, 19);
   vyn::Integer x = 0;
-  vyn::KoppelCelInteger(0, 0, *g, vyn::TIntegerVar(x));
+  vyn::KoppelCelInteger(form.lijst, 0, 0, *g, vyn::TIntegerVar(x));
   scherm.show();
   vyn::Integer n = 0;
   for (auto _ : state) {

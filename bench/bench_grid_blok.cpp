@@ -23,8 +23,8 @@ void BM_PlakBlok10x20(benchmark::State& state) {
   g->Loaded();
   std::vector<vyn::Integer> waarden(200, 0);
   for (vyn::Integer i = 0; i < 200; ++i)
-    vyn::KoppelCelInteger(i % 10, i / 10, *g, vyn::TIntegerVar(waarden[static_cast<std::size_t>(i)]));
-  vyn::ToonAlleWaarden();
+    vyn::KoppelCelInteger(form.lijst, i % 10, i / 10, *g, vyn::TIntegerVar(waarden[static_cast<std::size_t>(i)]));
+  form.lijst.ToonAlleWaarden();
   scherm.show();
   std::vector<std::string> blokken;
   for (int n = 0; n < 2; ++n) {

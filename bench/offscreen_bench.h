@@ -1,6 +1,6 @@
 #pragma once
 // What the widget benchmarks share: the offscreen application they run in and
-// a current form that swallows the read-back messages.
+// a form that owns the bindings and swallows their changes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,21 +12,14 @@
 
 namespace vyn::bench {
 
-// The current form for as long as it lives: takes 1428 and does nothing. The
-// bound variables start and end empty.
-class StubForm : public IBerichtOntvanger {
+// A form whose binding list hears every change and does nothing with it.
+class StubForm : public IKoppelEigenaar {
  public:
-  StubForm() {
-    HuidigForm = this;
-    VarList().Leegmaken();
-  }
-  ~StubForm() {
-    VarList().Leegmaken();
-    HuidigForm = nullptr;
-  }
+  StubForm() { lijst.ZetEigenaar(this); }
   StubForm(const StubForm&) = delete;
   StubForm& operator=(const StubForm&) = delete;
-  void Bericht(TBericht&) override {}
+  void WaardeGewijzigd(const TKoppelWijziging&) override {}
+  TVarList lijst;
 };
 
 // main() of a benchmark program whose widgets need a QApplication.

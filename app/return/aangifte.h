@@ -29,9 +29,34 @@ struct TBerekeningWaarden {
   bool BorRentedragend = false;
 };
 
+// The blocks of a return, as a change names them.
+enum class TAangifteBlok : uint8_t {
+  Geen,
+  AangifteTeksten,
+  AangifteRegels,
+  VermogensGroepen,
+  EerdereSchenkingen,
+  AangifteBedragen,
+  AangifteAntwoorden,
+  AangifteFactoren,
+  BedrijfsopvolgingData,
+  BedrijfsopvolgingWerk,
+  BedrijfsopvolgingVorigJaar,
+};
+
+// One change of a return: the field that changed (its block and byte offset
+// there) and the binding through which the user changed it. A change made by
+// code names no field (Geen) and binding 0.
+struct TAangifteWijziging {
+  TAangifteBlok Blok = TAangifteBlok::Geen;
+  int32_t Positie = 0;
+  int32_t Koppeling = 0;
+  bool operator==(const TAangifteWijziging&) const = default;
+};
+
 class TAangifte {
  public:
-  using TLuisteraar = std::function<void()>;
+  using TLuisteraar = std::function<void(const TAangifteWijziging& wijziging)>;
 
   constexpr TAangifte() = default;
   TAangifte(const TAangifte&) = delete;
@@ -57,8 +82,11 @@ class TAangifte {
   // Called once for every change announced with Gewijzigd; returns a number for StopLuisteren.
   int Luister(TLuisteraar luisteraar);
   void StopLuisteren(int nummer);
-  // Announces a change of the return's values to every listener.
-  void Gewijzigd() const;
+  // Announces a change of the return's values to every listener, in the order they came.
+  void Gewijzigd(const TAangifteWijziging& wijziging = {}) const;
+  // The change of the field at `adres` (inside one of the blocks, else Geen)
+  // made through binding `koppeling`.
+  TAangifteWijziging WijzigingVan(const void* adres, int32_t koppeling) const;
 
  private:
   struct TInschrijving {

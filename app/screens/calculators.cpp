@@ -313,24 +313,24 @@ void TfKapitaliseren::initialiseer(void* aStructure) {
 void TfKapitaliseren::Koppelen() {
   TRekenhulpDlg::Koppelen();
   TKapitalisatieGegevens& k = KapitalisatieGegevens;
-  KoppelCelTekst(0, 0, *kgVruchtgebruikJN, TTekstVar(k.Vruchtgebruik, 1));
-  KoppelCelInteger(0, 0, *kgWaardeUitk, TIntegerVar(k.Bedrag));
-  KoppelCelInteger(0, 0, *kgWaardeVerm, TIntegerVar(k.Bedrag));
-  KoppelCalcLabelInteger(*clWaardeVr, TIntegerVar(k.Jaarbedrag));
-  KoppelCelTekst(0, 0, *kgAfhankelijk, TTekstVar(k.Afhankelijk, 1));
-  KoppelCelTekst(0, 0, *kgDatums, TTekstVar(Datums.DatumBerekening, 8));
-  KoppelCelTekst(0, 1, *kgDatums, TTekstVar(Datums.Geboortedatum, 8));
-  KoppelCelInteger(0, 0, *kgLeeftijd, TIntegerVar(k.Leeftijd));
-  KoppelCelExtended(0, 0, *kgVervaltNa, TExtendedVar(k.Duur));
-  KoppelCalcLabelInteger(*clKap, TIntegerVar(k.Waarde));
-  KoppelCalcLabelInteger(*clWaardeVrucht, TIntegerVar(k.Waarde));
-  KoppelCalcLabelInteger(*clWaardeBloot, TIntegerVar(k.WaardeBlooteigendom));
-  KoppelCalcLabelInteger(*clFactor, TIntegerVar(k.Factor));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgVruchtgebruikJN, TTekstVar(k.Vruchtgebruik, 1));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWaardeUitk, TIntegerVar(k.Bedrag));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWaardeVerm, TIntegerVar(k.Bedrag));
+  KoppelCalcLabelInteger(Bindingen(), *clWaardeVr, TIntegerVar(k.Jaarbedrag));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgAfhankelijk, TTekstVar(k.Afhankelijk, 1));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgDatums, TTekstVar(Datums.DatumBerekening, 8));
+  KoppelCelTekst(Bindingen(), 0, 1, *kgDatums, TTekstVar(Datums.Geboortedatum, 8));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgLeeftijd, TIntegerVar(k.Leeftijd));
+  KoppelCelExtended(Bindingen(), 0, 0, *kgVervaltNa, TExtendedVar(k.Duur));
+  KoppelCalcLabelInteger(Bindingen(), *clKap, TIntegerVar(k.Waarde));
+  KoppelCalcLabelInteger(Bindingen(), *clWaardeVrucht, TIntegerVar(k.Waarde));
+  KoppelCalcLabelInteger(Bindingen(), *clWaardeBloot, TIntegerVar(k.WaardeBlooteigendom));
+  KoppelCalcLabelInteger(Bindingen(), *clFactor, TIntegerVar(k.Factor));
 }
 
 void TfKapitaliseren::VoorBijwerken() {
   TRekenhulpDlg::VoorBijwerken();
-  if (RekenKapitalisatie(Datums)) ToonAlleWaarden();
+  if (RekenKapitalisatie(Datums)) Bindingen().ToonAlleWaarden();
 }
 
 void TfKapitaliseren::NaBijwerken() {
@@ -411,17 +411,17 @@ void TfWaardeVerhuurdeWoning::initialiseer(void* aStructure) {
 void TfWaardeVerhuurdeWoning::Koppelen() {
   TRekenhulpDlg::Koppelen();
   TVerhuurdeWoningRekenhulp& w = Gegevens;
-  KoppelCelInteger(0, 0, *kgJaar, TIntegerVar(w.Jaar));
-  KoppelCelInteger(0, 0, *kgWOZwaarde, TIntegerVar(w.WOZwaarde));
-  KoppelCelInteger(0, 0, *kgErfpachtpj, TIntegerVar(w.ErfpachtPerJaar));
-  KoppelCelTekst(0, 0, *kgVervreemdingsbeding, TTekstVar(w.Vervreemdingsbeding, 1));
-  KoppelCalcLabelInteger(*clWOZnaErfpachtCorr, TIntegerVar(w.WOZnaErfpachtCorr));
-  KoppelCelExtended(0, 0, *kgPercentageVerhuurd, TExtendedVar(w.PercentageVerhuurd));
-  KoppelCelInteger(0, 0, *kgHuurprijsMaand, TIntegerVar(w.HuurprijsMaand));
-  KoppelCalcLabelExtended(*clJaarhuurTovWoz, TExtendedVar(w.JaarhuurTovWoz));
-  KoppelCalcLabelInteger(*clLeegwaardeRatio, TIntegerVar(w.LeegwaardeRatio));
-  KoppelCalcLabelInteger(*clWaardeVr, TIntegerVar(w.WaardeVerhuurd));
-  KoppelCalcLabelInteger(*clWaardeWoning100prc, TIntegerVar(w.WaardeWoning100prc));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgJaar, TIntegerVar(w.Jaar));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWOZwaarde, TIntegerVar(w.WOZwaarde));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgErfpachtpj, TIntegerVar(w.ErfpachtPerJaar));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgVervreemdingsbeding, TTekstVar(w.Vervreemdingsbeding, 1));
+  KoppelCalcLabelInteger(Bindingen(), *clWOZnaErfpachtCorr, TIntegerVar(w.WOZnaErfpachtCorr));
+  KoppelCelExtended(Bindingen(), 0, 0, *kgPercentageVerhuurd, TExtendedVar(w.PercentageVerhuurd));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgHuurprijsMaand, TIntegerVar(w.HuurprijsMaand));
+  KoppelCalcLabelExtended(Bindingen(), *clJaarhuurTovWoz, TExtendedVar(w.JaarhuurTovWoz));
+  KoppelCalcLabelInteger(Bindingen(), *clLeegwaardeRatio, TIntegerVar(w.LeegwaardeRatio));
+  KoppelCalcLabelInteger(Bindingen(), *clWaardeVr, TIntegerVar(w.WaardeVerhuurd));
+  KoppelCalcLabelInteger(Bindingen(), *clWaardeWoning100prc, TIntegerVar(w.WaardeWoning100prc));
 }
 
 void TfWaardeVerhuurdeWoning::VoorBijwerken() {
@@ -466,11 +466,11 @@ void TfLatentieBerekening::initialiseer(void* aStructure) {
 void TfLatentieBerekening::Koppelen() {
   TRekenhulpDlg::Koppelen();
   TLatentieRekenhulp& l = Gegevens;
-  KoppelCelInteger(0, 0, *kgVerkrijging, TIntegerVar(l.Verkrijging));
-  KoppelCelInteger(0, 0, *kgWaaroverLatentie, TIntegerVar(l.WaaroverLatentie));
-  KoppelCelExtended(0, 0, *kgPercentageLatentie, TExtendedVar(l.Percentage));
-  KoppelCelInteger(0, 0, *kgPersoonlijkeVrijstelling, TIntegerVar(l.Vrijstelling));
-  KoppelCalcLabelInteger(*clResultaat, TIntegerVar(l.Resultaat));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgVerkrijging, TIntegerVar(l.Verkrijging));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWaaroverLatentie, TIntegerVar(l.WaaroverLatentie));
+  KoppelCelExtended(Bindingen(), 0, 0, *kgPercentageLatentie, TExtendedVar(l.Percentage));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgPersoonlijkeVrijstelling, TIntegerVar(l.Vrijstelling));
+  KoppelCalcLabelInteger(Bindingen(), *clResultaat, TIntegerVar(l.Resultaat));
 }
 
 void TfLatentieBerekening::VoorBijwerken() {
@@ -525,13 +525,13 @@ void TfOverdrachtsbelasting::initialiseer(void* aStructure) {
 void TfOverdrachtsbelasting::Koppelen() {
   TRekenhulpDlg::Koppelen();
   TOverdrachtsbelastingRekenhulp& o = Gegevens;
-  KoppelCelInteger(0, 0, *kgWaaroverLatentie, TIntegerVar(o.WaardeOnroerend));
-  KoppelCelExtended(0, 0, *kgPercentageLatentie, TExtendedVar(o.Percentage));
-  KoppelCelInteger(0, 0, *kgPersoonlijkeVrijstelling, TIntegerVar(o.Vrijstelling));
-  KoppelCalcLabelInteger(*clResultaat, TIntegerVar(o.Resultaat));
-  KoppelCelInteger(0, 0, *kgVerkrijging, TIntegerVar(o.TotaleVerkrijging));
-  KoppelCelInteger(0, 1, *kgVerkrijging, TIntegerVar(o.Schenkingsvrijstelling));
-  KoppelCalcLabelInteger(*clOVBVerrekenbaar, TIntegerVar(o.Verrekenbaar));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWaaroverLatentie, TIntegerVar(o.WaardeOnroerend));
+  KoppelCelExtended(Bindingen(), 0, 0, *kgPercentageLatentie, TExtendedVar(o.Percentage));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgPersoonlijkeVrijstelling, TIntegerVar(o.Vrijstelling));
+  KoppelCalcLabelInteger(Bindingen(), *clResultaat, TIntegerVar(o.Resultaat));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgVerkrijging, TIntegerVar(o.TotaleVerkrijging));
+  KoppelCelInteger(Bindingen(), 0, 1, *kgVerkrijging, TIntegerVar(o.Schenkingsvrijstelling));
+  KoppelCalcLabelInteger(Bindingen(), *clOVBVerrekenbaar, TIntegerVar(o.Verrekenbaar));
 }
 
 void TfOverdrachtsbelasting::VoorBijwerken() {

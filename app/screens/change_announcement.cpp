@@ -2,26 +2,15 @@
 
 #include <utility>
 
-#include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
-
 namespace vyn {
 
-TWijzigingsMelding::TWijzigingsMelding(TAangifte& aangifte) : aangifte_(aangifte) {
-  luisteraar_ = aangifte_.Luister([this] {
-    const std::int32_t nummer = nummer_;
-    nummer_ = 0;
-    GegevensWijzigingVerwerken(nummer);
-  });
-  vorigeMelder_ = std::exchange(WaardeGewijzigdMelder, [this](std::int32_t nummer) {
-    nummer_ = nummer;
-    aangifte_.Gewijzigd();
-  });
+void KondigAanViaAangifte(TAangifte& aangifte, const TKoppelWijziging& wijziging) {
+  aangifte.Gewijzigd(aangifte.WijzigingVan(wijziging.Adres, wijziging.Nummer));
 }
 
-TWijzigingsMelding::~TWijzigingsMelding() {
-  WaardeGewijzigdMelder = std::move(vorigeMelder_);
-  aangifte_.StopLuisteren(luisteraar_);
-}
+TAangifteLuistering::TAangifteLuistering(TAangifte& aangifte, TAangifte::TLuisteraar luisteraar)
+    : aangifte_(aangifte), nummer_(aangifte.Luister(std::move(luisteraar))) {}
+
+TAangifteLuistering::~TAangifteLuistering() { aangifte_.StopLuisteren(nummer_); }
 
 }  // namespace vyn

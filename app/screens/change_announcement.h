@@ -1,27 +1,28 @@
 #pragma once
-// Joins a return to the update cycle. A value the user changed in a bound
-// control is announced through the return; every announcement of the return
-// marks the document changed and runs the current form's update cycle.
-#include <cstdint>
-#include <functional>
-
+// Joins a return to the forms that show it. A form bound to the return has
+// the return announce what the user changed in it, naming the field; a form
+// that shows the return listens to it and runs its update cycle for every
+// announcement.
 #include "app/return/aangifte.h"
+#include "tools/binding/binding_list.h"
 
 namespace vyn {
 
-class TWijzigingsMelding {
+// A value the user changed through a binding of a form bound to `aangifte`:
+// the return announces it, naming the field and the binding.
+void KondigAanViaAangifte(TAangifte& aangifte, const TKoppelWijziging& wijziging);
+
+// A listener on a return for as long as this object lives.
+class TAangifteLuistering {
  public:
-  explicit TWijzigingsMelding(TAangifte& aangifte);
-  ~TWijzigingsMelding();
-  TWijzigingsMelding(const TWijzigingsMelding&) = delete;
-  TWijzigingsMelding& operator=(const TWijzigingsMelding&) = delete;
+  TAangifteLuistering(TAangifte& aangifte, TAangifte::TLuisteraar luisteraar);
+  ~TAangifteLuistering();
+  TAangifteLuistering(const TAangifteLuistering&) = delete;
+  TAangifteLuistering& operator=(const TAangifteLuistering&) = delete;
 
  private:
   TAangifte& aangifte_;
-  int luisteraar_ = 0;
-  // The binding whose change is being announced; 0 for a change made by code.
-  std::int32_t nummer_ = 0;
-  std::function<void(std::int32_t)> vorigeMelder_;
+  int nummer_ = 0;
 };
 
 }  // namespace vyn

@@ -128,11 +128,11 @@ TConvertDlg::TConvertDlg(TAangifte& aangifte, QWidget* eigenaar) : TVynDlgForm(e
 
 void TConvertDlg::Koppelen() {
   TVynDlgForm::Koppelen();
-  KoppelControl(*btnSourceDir);
-  KoppelControl(*eTargetFile);
-  KoppelControl(*btnTargetDir);
-  KoppelControl(*ecbHistorie);
-  KoppelControl(*bStart);
+  KoppelControl(Bindingen(), *btnSourceDir);
+  KoppelControl(Bindingen(), *eTargetFile);
+  KoppelControl(Bindingen(), *btnTargetDir);
+  KoppelControl(Bindingen(), *ecbHistorie);
+  KoppelControl(Bindingen(), *bStart);
 }
 
 void TConvertDlg::BepaalHelpKeyword() { HelpOnderwerp = "Converteren"; }

@@ -171,7 +171,7 @@ void TfHistorie::VerzamelPaginas() {
 
 void TfHistorie::Koppelen() {
   TVynSubForm::Koppelen();
-  KoppelControl(*BoxHistorie);
+  KoppelControl(Bindingen(), *BoxHistorie);
 }
 
 void TfHistorie::VoorBijwerken() {
@@ -339,19 +339,19 @@ void THistorieDlg::Koppelen() {
   TVynBasisForm::Koppelen();
   HistorieNummer = KlemNummer(HistorieNummer);
   const TEerdereSchenkingRef r = aangifte_.EerdereSchenkingen.Record(HistorieNummer);
-  KoppelCelTekst(0, 0, *kgSchenkDat, TTekstVar(r.SchenkDatum()));
-  KoppelCelTekst(0, 0, *kgOmschrijving, TTekstVar(r.Omschrijving1()));
-  KoppelCelTekst(0, 1, *kgOmschrijving, TTekstVar(r.Omschrijving2()));
-  KoppelCelInteger(0, 0, *kgWaarde, TIntegerVar(r.Waarde()));
-  KoppelCelInteger(0, 1, *kgWaarde, TIntegerVar(r.WaardeOnroerend()));
-  KoppelCelInteger(0, 0, *kgOverdrachtsbelasting, TIntegerVar(r.Overdrachtsbelasting()));
-  KoppelCelInteger(0, 0, *kgVrijstelling, TIntegerVar(r.Vrijstelling()));
-  KoppelCelTekst(0, 0, *kgSoortVrijstelling, TTekstVar(r.SoortVrijstelling()));
-  KoppelCelTekst(0, 0, *kgSchenkerOfEcht, TTekstVar(r.SchenkerOfEcht()));
-  KoppelCelTekst(0, 0, *kgDatumAang, TTekstVar(r.DatumAangifte()));
-  KoppelCelTekst(0, 0, *kgSucc8, TTekstVar(r.Nummer()));
-  KoppelCelInteger(0, 0, *kgGehevenBel, TIntegerVar(r.GehevenBelasting()));
-  KoppelCelTekst(0, 0, *kgVoorRekeningVan, TTekstVar(r.VoorRekeningVan()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgSchenkDat, TTekstVar(r.SchenkDatum()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgOmschrijving, TTekstVar(r.Omschrijving1()));
+  KoppelCelTekst(Bindingen(), 0, 1, *kgOmschrijving, TTekstVar(r.Omschrijving2()));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgWaarde, TIntegerVar(r.Waarde()));
+  KoppelCelInteger(Bindingen(), 0, 1, *kgWaarde, TIntegerVar(r.WaardeOnroerend()));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgOverdrachtsbelasting, TIntegerVar(r.Overdrachtsbelasting()));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgVrijstelling, TIntegerVar(r.Vrijstelling()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgSoortVrijstelling, TTekstVar(r.SoortVrijstelling()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgSchenkerOfEcht, TTekstVar(r.SchenkerOfEcht()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgDatumAang, TTekstVar(r.DatumAangifte()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgSucc8, TTekstVar(r.Nummer()));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgGehevenBel, TIntegerVar(r.GehevenBelasting()));
+  KoppelCelTekst(Bindingen(), 0, 0, *kgVoorRekeningVan, TTekstVar(r.VoorRekeningVan()));
 }
 
 void THistorieDlg::NaBijwerken() {

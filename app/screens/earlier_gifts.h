@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/screens/change_announcement.h"
 #include "tools/controls/form_shell.h"
 #include "tools/controls/list_box.h"
 #include "tools/forms/dialog_form.h"
@@ -79,6 +80,8 @@ class TfHistorie : public TVynSubFormVenster {
 
   void Create() override;
   void Koppelen() override;
+  // What the user changes here is a change of the return, which announces it.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override { KondigAanViaAangifte(aangifte_, wijziging); }
   void VoorBijwerken() override;
   void NaBijwerken() override;
   void BepaalNaslagOnderwerp() override;
@@ -126,6 +129,8 @@ class THistorieDlg : public TVynDlgForm {
   TNewLabel* NewLabel18 = nullptr;
 
   void Koppelen() override;
+  // What the user changes here is a change of the return, which announces it.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override { KondigAanViaAangifte(aangifte_, wijziging); }
   void NaBijwerken() override;
   void ToonHelp() override;
 

@@ -171,25 +171,25 @@ struct TfSchenking::Bouwer {
 
   // Bindings of this page, in tab order.
   void Cel(TKolomGrid* g, int k, int r, TInt32Ref v) {
-    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelInteger(k, r, *g, TIntegerVar(v)); });
+    sf.velden_[pagina].push_back([g, k, r, v](TVarList& lijst) { KoppelCelInteger(lijst, k, r, *g, TIntegerVar(v)); });
   }
   void Cel(TKolomGrid* g, int k, int r, TShortStringRef v) {
-    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelTekst(k, r, *g, TTekstVar(v)); });
+    sf.velden_[pagina].push_back([g, k, r, v](TVarList& lijst) { KoppelCelTekst(lijst, k, r, *g, TTekstVar(v)); });
   }
   void Cel(TKolomGrid* g, int k, int r, TExtendedRef v) {
-    sf.velden_[pagina].push_back([g, k, r, v] { KoppelCelExtended(k, r, *g, TExtendedVar(v)); });
+    sf.velden_[pagina].push_back([g, k, r, v](TVarList& lijst) { KoppelCelExtended(lijst, k, r, *g, TExtendedVar(v)); });
   }
   void Kar(TVynRadioGroup* groep, TShortStringRef v) {
-    sf.velden_[pagina].push_back([groep, v] { KoppelRadioGroepKar(*groep, TTekstVar(v)); });
+    sf.velden_[pagina].push_back([groep, v](TVarList& lijst) { KoppelRadioGroepKar(lijst, *groep, TTekstVar(v)); });
   }
   void Reken(TCalcLabel* l, TInt32Ref v) {
-    sf.rekenLabels_[pagina].push_back([l, v] { KoppelCalcLabelInteger(*l, TIntegerVar(v)); });
+    sf.rekenLabels_[pagina].push_back([l, v](TVarList& lijst) { KoppelCalcLabelInteger(lijst, *l, TIntegerVar(v)); });
   }
   void Reken(TCalcLabel* l, std::int32_t& v) {
-    sf.rekenLabels_[pagina].push_back([l, &v] { KoppelCalcLabelInteger(*l, TIntegerVar(v)); });
+    sf.rekenLabels_[pagina].push_back([l, &v](TVarList& lijst) { KoppelCalcLabelInteger(lijst, *l, TIntegerVar(v)); });
   }
   void Reken(TCalcLabel* l, TShortStringRef v) {
-    sf.rekenLabels_[pagina].push_back([l, v] { KoppelCalcLabelTekst(*l, TTekstVar(v)); });
+    sf.rekenLabels_[pagina].push_back([l, v](TVarList& lijst) { KoppelCalcLabelTekst(lijst, *l, TTekstVar(v)); });
   }
 
   // Shorthands: a labelled single cell bound to one field.
@@ -797,12 +797,12 @@ void TfSchenking::BouwBelasting() {
 
 void TfSchenking::KoppelRekenLabels() {
   if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
-  for (const auto& koppel : rekenLabels_[HuidigePagina]) koppel();
+  for (const auto& koppel : rekenLabels_[HuidigePagina]) koppel(Bindingen());
 }
 
 void TfSchenking::KoppelVelden() {
   if (HuidigePagina < 0 || HuidigePagina >= AantalSchenkingPaginas) return;
-  for (const auto& koppel : velden_[HuidigePagina]) koppel();
+  for (const auto& koppel : velden_[HuidigePagina]) koppel(Bindingen());
 }
 
 void TfSchenking::ToonWeergave() {

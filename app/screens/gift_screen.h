@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/change_announcement.h"
 #include "app/screens/gift_steps.h"
 #include "tools/forms/page_form.h"
 
@@ -57,6 +58,8 @@ class TfSchenking : public TVynSubFormVenster {
 
   // --- Slots of the page form ---
   void Koppelen() override;
+  // What the user changes here is a change of the return, which announces it.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override { KondigAanViaAangifte(aangifte_, wijziging); }
   void VoorBijwerken() override;
   void NaBijwerken() override;
   void BepaalNaslagOnderwerp() override;
@@ -103,8 +106,8 @@ class TfSchenking : public TVynSubFormVenster {
   TAangifte& aangifte_;
   TVynNb* nb_ = nullptr;
   std::vector<QWidget*> paginas_;
-  std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> rekenLabels_;
-  std::array<std::vector<std::function<void()>>, AantalSchenkingPaginas> velden_;
+  std::array<std::vector<std::function<void(TVarList&)>>, AantalSchenkingPaginas> rekenLabels_;
+  std::array<std::vector<std::function<void(TVarList&)>>, AantalSchenkingPaginas> velden_;
   std::array<TKolomGrid*, AantalSchenkingPaginas> bedragKolom_{};
   std::array<std::vector<QWidget*>, AantalSchenkingPaginas> bedragen_;
   // A caption of one row of a multi-row grid: its line, and the box holding

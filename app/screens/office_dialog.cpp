@@ -211,8 +211,8 @@ TdlgKantoor::TdlgKantoor(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 void TdlgKantoor::Koppelen() {
   TVynBasisForm::Koppelen();
   TKantoorGegevens& k = KantoorGegevens;
-  const auto tekst = [](TKolomGrid& g, Integer rij, std::string& veld, Integer lengte = KantoorTekstLengte) {
-    KoppelCelTekst(0, rij, g, TTekstVar(veld, lengte));
+  const auto tekst = [this](TKolomGrid& g, Integer rij, std::string& veld, Integer lengte = KantoorTekstLengte) {
+    KoppelCelTekst(Bindingen(), 0, rij, g, TTekstVar(veld, lengte));
   };
   tekst(*kgKantoorNaam, 0, k.KantoorNaam);
   tekst(*kgKantoorNaam, 1, k.KantoorNaam2);
@@ -278,7 +278,7 @@ void TdlgKantoor::VerwerkWijziging() {
   kern_.Gewijzigd = true;
   NummerControles();
   kern_.VerwerkWijziging();
-  ToonAlleWaarden();
+  Bindingen().ToonAlleWaarden();
 }
 
 void TdlgKantoor::DoShow() {
@@ -303,7 +303,7 @@ void TdlgKantoor::sbDir_kantoorClick() {
   if (!kern_.WisselMap(map)) return;
   // The file found there was read: its values on screen.
   NummerControles();
-  ToonAlleWaarden();
+  Bindingen().ToonAlleWaarden();
   VerwerkUpdateStatus();
   if (ActiefHoofdForm)
     if (const TUitkomst u = ActiefHoofdForm->Inibestand()->WriteDirectory(ActiefHoofdForm->Toepassing, "Dir_Kantoor", KantoorMap); !u)

@@ -363,16 +363,16 @@ void TfPersonalia::KoppelVelden() {
   if (HuidigePagina >= 0 && HuidigePagina < AantalPersonaliaPaginas) Pagina(HuidigePagina);
   for (const TPersonaliaVeld& v : PersonaliaVelden(HuidigePagina)) {
     if (v.Radio) {
-      KoppelRadioGroepKar(*Radio(v.Naam), VeldVar(v, aangifte_));
+      KoppelRadioGroepKar(Bindingen(), *Radio(v.Naam), VeldVar(v, aangifte_));
     } else {
-      KoppelCelTekst(0, 0, *Grid(v.Naam), VeldVar(v, aangifte_));
+      KoppelCelTekst(Bindingen(), 0, 0, *Grid(v.Naam), VeldVar(v, aangifte_));
     }
   }
 }
 
-void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false, aangifte_); }
+void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false, aangifte_, Bindingen()); }
 
-void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangifte_); }
+void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangifte_, Bindingen()); }
 
 // ---------------------------------------------------------------- slots
 

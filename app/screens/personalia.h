@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/return/return_fields.h"
+#include "app/screens/change_announcement.h"
 #include "app/screens/personalia_steps.h"
 #include "tools/core/value_kind.h"
 #include "tools/forms/page_form.h"
@@ -99,6 +100,8 @@ class TfPersonalia : public TVynSubFormVenster {
   void VoorDestroy() override;
   void ResetGegevens() override;
   void Koppelen() override;
+  // What the user changes here is a change of the return, which announces it.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override { KondigAanViaAangifte(aangifte_, wijziging); }
   void VoorBijwerken() override;
   void NaBijwerken() override;
   void BepaalNaslagOnderwerp() override;

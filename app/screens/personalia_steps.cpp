@@ -166,7 +166,7 @@ bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, st
   return SchrijfAangifte(aangifte, bestand, "", fout);
 }
 
-bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte) {
+bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
   try {
@@ -184,7 +184,7 @@ bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte) {
     return false;
   }
   KopieerKantoorgegevens(aangifte.AangifteTeksten, adresAlleen, false);
-  ToonAlleWaarden();
+  bindingen.ToonAlleWaarden();
   aangifte.Gewijzigd();
   return true;
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/return/aangifte.h"
+#include "tools/binding/binding_list.h"
 #include "tools/forms/table_of_contents.h"
 
 namespace vyn {
@@ -92,9 +93,10 @@ bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, st
 
 // The two copy buttons: reads the office data and copies them into the
 // contact person (adresAlleen: the address only, with "p/a " before the
-// street), pushes the values into the controls and announces the change of the
-// return. When the office data cannot be read nothing is copied and false comes back.
-bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte);
+// street), pushes the values into the controls bound in `bindingen` and
+// announces the change of the return. When the office data cannot be read
+// nothing is copied and false comes back.
+bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen);
 
 inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
 

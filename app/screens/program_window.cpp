@@ -129,7 +129,10 @@ class TTabSetUitlijning : public QObject {
 TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique_ptr<TAangifte> aangifte)
     : TVynHoofdVenster(ouder),
       aangifte_(aangifte ? std::move(aangifte) : std::make_unique<TAangifte>()),
-      wijzigingen_(std::make_unique<TWijzigingsMelding>(*aangifte_)),
+      // Every change of the return runs the cycle of the form in front: the
+      // active dialog or the shown page (VerwerkWijziging).
+      wijzigingen_(std::make_unique<TAangifteLuistering>(
+          *aangifte_, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(*this, w.Koppeling); })),
       schermen_(schermen ? schermen(*aangifte_) : std::vector<TSchermRegistratie>{}) {
   setObjectName("fSchMain");
 

@@ -197,7 +197,7 @@ class TfSchMain : public TVynHoofdVenster {
   static TSpecBtn* SpecKnop(QWidget* ouder, const char* naam, const char* tekst, const char* hint, int groep);
   // Outlives the page forms and the change announcement, which are made after it.
   const std::unique_ptr<TAangifte> aangifte_;
-  std::unique_ptr<TWijzigingsMelding> wijzigingen_;
+  std::unique_ptr<TAangifteLuistering> wijzigingen_;
   std::vector<TSchermRegistratie> schermen_;
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;

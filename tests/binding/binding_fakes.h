@@ -106,34 +106,37 @@ class FakeGrid : public IKolomGridControl {
   Logboek& log_;
 };
 
-// Stands in for the current form: records the messages sent to it, in order.
-// While it is installed the binding list starts empty and the toolkit flags
-// have their start-up values; afterwards the flags are as they were.
-class FakeForm : public IBerichtOntvanger {
+// Stands in for a form: owns the binding list the test binds into and hears
+// what is read back into it. Like a form it then sends itself the
+// value-changed message, unless WijzigingMelden is off; both are recorded. While it lives the toolkit
+// flags have their start-up values; afterwards they are as they were.
+class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
  public:
   explicit FakeForm(Logboek& log)
-      : log_(log),
-        oudeVlaggen_{ToonBezig, GegevensGewijzigd, GewijzigdSindsCyclus, WijzigingMelden, WaardeTeruggelezen} {
-    VarList().Leegmaken();
-    ToonBezig = false;
+      : log_(log), oudeVlaggen_{GegevensGewijzigd, GewijzigdSindsCyclus, WijzigingMelden, WaardeTeruggelezen} {
+    lijst.ZetEigenaar(this);
     GegevensGewijzigd = false;
     GewijzigdSindsCyclus = true;
     WijzigingMelden = true;
     WaardeTeruggelezen = true;
-    oudeForm_ = HuidigForm;
-    HuidigForm = this;
   }
   ~FakeForm() override {
-    ToonBezig = oudeVlaggen_[0];
-    GegevensGewijzigd = oudeVlaggen_[1];
-    GewijzigdSindsCyclus = oudeVlaggen_[2];
-    WijzigingMelden = oudeVlaggen_[3];
-    WaardeTeruggelezen = oudeVlaggen_[4];
-    HuidigForm = oudeForm_;
-    VarList().Leegmaken();
+    GegevensGewijzigd = oudeVlaggen_[0];
+    GewijzigdSindsCyclus = oudeVlaggen_[1];
+    WijzigingMelden = oudeVlaggen_[2];
+    WaardeTeruggelezen = oudeVlaggen_[3];
   }
+  FakeForm(const FakeForm&) = delete;
+  FakeForm& operator=(const FakeForm&) = delete;
 
   IBerichtOntvanger* Handvat() { return this; }
+
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override {
+    wijzigingen.push_back(wijziging);
+    if (!WijzigingMelden) return;
+    TBericht b{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(wijziging.Nummer) << 16, 0};
+    Bericht(b);
+  }
 
   void Bericht(TBericht& bericht) override {
     log_.push_back("form." + std::to_string(bericht.Msg));
@@ -141,13 +144,15 @@ class FakeForm : public IBerichtOntvanger {
     if (bijBericht) bijBericht();
   }
 
+  // The form's binding list.
+  TVarList lijst;
+  std::vector<TKoppelWijziging> wijzigingen;
   std::vector<std::pair<IBerichtOntvanger*, TBericht>> berichten;
   std::function<void()> bijBericht;
 
  private:
   Logboek& log_;
-  std::array<bool, 5> oudeVlaggen_;
-  IBerichtOntvanger* oudeForm_;
+  std::array<bool, 4> oudeVlaggen_;
 };
 
 }  // namespace vyn::test

@@ -45,7 +45,7 @@ class BindingList : public ::testing::Test {
   std::vector<std::pair<std::uintptr_t, std::intptr_t>> Wijzigingen() const {
     std::vector<std::pair<std::uintptr_t, std::intptr_t>> uit;
     for (const auto& [f, b] : form.berichten) {
-      EXPECT_EQ(f, HuidigForm);
+      EXPECT_EQ(f, static_cast<const IBerichtOntvanger*>(&form));
       EXPECT_EQ(b.Msg, 1428u);
       uit.emplace_back(b.WParam, b.LParam);
     }
@@ -56,22 +56,22 @@ class BindingList : public ::testing::Test {
 TEST_F(BindingList, ReadingBackATypedAmountStoresItOnceAndReportsItOnce) {
   Integer x = 0;
   FakeGrid grid("grid", {TvalType::valPosInt}, log);
-  KoppelCelInteger(0, 0, grid, x);
-  ASSERT_EQ(VarList().Gebruikt(), 2);
-  ASSERT_EQ(VarList().Item(1).Nummer, 1);
+  KoppelCelInteger(form.lijst, 0, 0, grid, x);
+  ASSERT_EQ(form.lijst.Gebruikt(), 2);
+  ASSERT_EQ(form.lijst.Item(1).Nummer, 1);
 
   grid.invoer[{0, 0}] = Getypt("1.234", TvalType::valPosInt);
   LeesWaardeTerug(1, &grid);
   EXPECT_EQ(x, 1234);
-  EXPECT_TRUE(GegevensGewijzigd);
-  EXPECT_TRUE(GewijzigdSindsCyclus);
+  // The owner hears the binding and where its variable lives.
+  ASSERT_EQ(form.wijzigingen.size(), 1u);
+  EXPECT_EQ(form.wijzigingen[0].Nummer, 1);
+  EXPECT_EQ(form.wijzigingen[0].Adres, &x);
   EXPECT_EQ(Wijzigingen(), (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, 65536}}));
 
-  GewijzigdSindsCyclus = false;
   LeesWaardeTerug(1, &grid);  // the same value again
   EXPECT_EQ(x, 1234);
-  EXPECT_FALSE(GewijzigdSindsCyclus);
-  EXPECT_EQ(form.berichten.size(), 1u);
+  EXPECT_EQ(form.wijzigingen.size(), 1u);
 }
 
 TEST_F(BindingList, OnlyADifferenceIsStoredAndReported) {
@@ -80,10 +80,10 @@ TEST_F(BindingList, OnlyADifferenceIsStoredAndReported) {
   std::string datum = "01052021";
   Int64 groot = 5000000000;
   FakeGrid grid("grid", {TvalType::valExt, TvalType::valTekst, TvalType::valDatumEE, TvalType::valInt64}, log);
-  KoppelCelExtended(0, 0, grid, bedrag);
-  KoppelCelTekst(1, 0, grid, TTekstVar(naam, 40));
-  KoppelCelTekst(2, 0, grid, TTekstVar(datum, 8));
-  KoppelCelExtended(3, 0, grid, groot);
+  KoppelCelExtended(form.lijst, 0, 0, grid, bedrag);
+  KoppelCelTekst(form.lijst, 1, 0, grid, TTekstVar(naam, 40));
+  KoppelCelTekst(form.lijst, 2, 0, grid, TTekstVar(datum, 8));
+  KoppelCelExtended(form.lijst, 3, 0, grid, groot);
 
   struct Geval {
     const char* wat;
@@ -131,8 +131,8 @@ TEST_F(BindingList, ATextLongerThanItsVariableIsCutToTheRoom) {
   FakeControl memo("memo", TControlSoort::csMemo, log);
   FakeControl combo("combo", TControlSoort::csComboBox, log);
   combo.hetType = TvalType::valTekst;
-  VarList().Voegtoe(TvalType::valTekst, TTekstVar(slot), 0, 0, 1, &memo);
-  KoppelComboBox(combo, TTekstVar(gewoon, 3));
+  form.lijst.Voegtoe(TvalType::valTekst, TTekstVar(slot), 0, 0, 1, &memo);
+  KoppelComboBox(form.lijst, combo, TTekstVar(gewoon, 3));
 
   memo.invoer = TekstRec(std::string(255, 'x'));
   LeesWaardeTerug(1, &memo);
@@ -153,8 +153,8 @@ TEST_F(BindingList, ReadBacksThatAreIgnored) {
   FakeControl box("box", TControlSoort::csCheckBox, log);
   FakeControl anderBox("anderBox", TControlSoort::csCheckBox, log);
   FakeControl label("label", TControlSoort::csCalcLabel, log);
-  KoppelCheckBox(box, a);
-  KoppelCalcLabelInteger(label, b);
+  KoppelCheckBox(form.lijst, box, a);
+  KoppelCalcLabelInteger(form.lijst, label, b);
   box.invoer.Soort = anderBox.invoer.Soort = label.invoer.Soort = TvalType::valInt;
   box.invoer.IntWaarde = anderBox.invoer.IntWaarde = label.invoer.IntWaarde = 1;
 
@@ -177,7 +177,7 @@ TEST_F(BindingList, ReadBacksThatAreIgnored) {
   LeesWaardeTerug(1, &box);
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 8);
-  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_TRUE(form.wijzigingen.empty());
   EXPECT_TRUE(form.berichten.empty());
   EXPECT_EQ(std::count(log.begin(), log.end(), "label.GetWaarde"), 0);
 
@@ -199,11 +199,11 @@ TEST_F(BindingList, AChangeReportedWhileValuesArePushedLeavesTheVariable) {
   Melder melder("melder", TControlSoort::csRadioGroep, log);
   melder.invoer.Soort = TvalType::valInt;
   melder.invoer.IntWaarde = 2;
-  KoppelRadioGroepIndex(melder, x);
-  ToonAlleWaarden(true);
+  KoppelRadioGroepIndex(form.lijst, melder, x);
+  form.lijst.ToonAlleWaarden();
   EXPECT_EQ(x, 5);
   EXPECT_TRUE(form.berichten.empty());
-  EXPECT_FALSE(ToonBezig);
+  EXPECT_FALSE(form.lijst.ToonBezig());
   LeesWaardeTerug(1, &melder);  // afterwards the same report is read back
   EXPECT_EQ(x, 2);
 }
@@ -259,14 +259,14 @@ TEST_F(BindingList, PushingEnablesOnlyTheControlsThatNeedIt) {
   FakeControl knop("knop", TControlSoort::csVensterControl, log);
   label.hetType = TvalType::valPosInt;
   grid.enabled = box.enabled = radio.enabled = label.enabled = memo.enabled = false;
-  KoppelCelInteger(0, 0, grid, a);
-  KoppelCheckBox(box, b);
-  KoppelRadioGroepIndex(radio, c);
-  KoppelCalcLabelInteger(label, d);
-  VarList().Voegtoe(TvalType::valTekst, TTekstVar(e, 40), 0, 0, VarList().Gebruikt(), &memo);
-  KoppelControl(knop);
+  KoppelCelInteger(form.lijst, 0, 0, grid, a);
+  KoppelCheckBox(form.lijst, box, b);
+  KoppelRadioGroepIndex(form.lijst, radio, c);
+  KoppelCalcLabelInteger(form.lijst, label, d);
+  form.lijst.Voegtoe(TvalType::valTekst, TTekstVar(e, 40), 0, 0, form.lijst.Gebruikt(), &memo);
+  KoppelControl(form.lijst, knop);
 
-  ToonAlleWaarden(false);
+  form.lijst.ToonAlleWaarden();
   EXPECT_EQ(log, (Logboek{"grid.Enable", "grid.ZetWaarde(0,0)", "grid.Disable", "box.Enable", "box.SetWaarde",
                           "box.Disable", "radio.SetWaarde", "label.SetWaarde", "memo.Enable", "memo.SetWaarde",
                           "memo.Disable"}));
@@ -274,7 +274,7 @@ TEST_F(BindingList, PushingEnablesOnlyTheControlsThatNeedIt) {
   EXPECT_EQ(label.getoond.at(0).Soort, TvalType::valInt);
   EXPECT_EQ(label.getoond.at(0).IntWaarde, 4);
   EXPECT_EQ(memo.getoond.at(0).Tekst, "memo");
-  EXPECT_FALSE(ToonBezig);
+  EXPECT_FALSE(form.lijst.ToonBezig());
 }
 
 TEST_F(BindingList, AFailingPushReachesTheCallerAndLeavesNothingSwitched) {
@@ -283,10 +283,10 @@ TEST_F(BindingList, AFailingPushReachesTheCallerAndLeavesNothingSwitched) {
   FakeControl label("label", TControlSoort::csCalcLabel, log);
   box.enabled = false;
   box.setFout = true;
-  KoppelCalcLabelInteger(label, a);
-  KoppelCheckBox(box, b);
-  EXPECT_THROW(ToonAlleWaarden(true), std::runtime_error);
-  EXPECT_FALSE(ToonBezig);  // later read-backs are not lost
+  KoppelCalcLabelInteger(form.lijst, label, a);
+  KoppelCheckBox(form.lijst, box, b);
+  EXPECT_THROW(form.lijst.ToonAlleWaarden(), std::runtime_error);
+  EXPECT_FALSE(form.lijst.ToonBezig());  // later read-backs are not lost
   EXPECT_FALSE(box.enabled);
 
   box.enabled = true;
@@ -310,17 +310,17 @@ TEST_F(BindingList, RegistrationGivesKindsAndNumbers) {
   label.hetType = TvalType::valPercExt;
   cb.hetType = TvalType::valJN;
 
-  KoppelControl(knop);                                  // 1
-  KoppelCelTekst(0, 0, grid, TTekstVar(t1, 40));         // 2: ItemOffset 2
-  KoppelCelTekst(1, 0, grid, TTekstVar(t2, 6));          // 3
-  KoppelCelInteger(2, 0, grid, i);                       // 4
-  KoppelRadioGroepKar(radio, TTekstVar(kar, 1));         // 5
-  KoppelRadioGroepExtIndex(radioExt, index);             // 6
-  KoppelCheckBox(box, vink);                             // 7
-  KoppelCalcLabelExtended(label, e);                     // 8
-  KoppelComboBox(cb, TTekstVar(combo, 1));               // 9
+  KoppelControl(form.lijst, knop);                                  // 1
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(t1, 40));         // 2: ItemOffset 2
+  KoppelCelTekst(form.lijst, 1, 0, grid, TTekstVar(t2, 6));          // 3
+  KoppelCelInteger(form.lijst, 2, 0, grid, i);                       // 4
+  KoppelRadioGroepKar(form.lijst, radio, TTekstVar(kar, 1));         // 5
+  KoppelRadioGroepExtIndex(form.lijst, radioExt, index);             // 6
+  KoppelCheckBox(form.lijst, box, vink);                             // 7
+  KoppelCalcLabelExtended(form.lijst, label, e);                     // 8
+  KoppelComboBox(form.lijst, cb, TTekstVar(combo, 1));               // 9
 
-  const TVarList& l = VarList();
+  const TVarList& l = form.lijst;
   ASSERT_EQ(l.Gebruikt(), 10);
   EXPECT_EQ(grid.itemOffset, 2);
   const std::vector<std::pair<TvalType, Integer>> verwacht = {
@@ -344,19 +344,19 @@ TEST_F(BindingList, RegistrationGivesKindsAndNumbers) {
   EXPECT_EQ(cb.koppelNummer, 9);
 
   // A variable of another type than the kind is refused, and nothing is added.
-  EXPECT_THROW(KoppelCelInteger(0, 0, grid, i), std::invalid_argument);
+  EXPECT_THROW(KoppelCelInteger(form.lijst, 0, 0, grid, i), std::invalid_argument);
   EXPECT_EQ(grid.itemOffset, 2);
-  EXPECT_THROW(KoppelCalcLabelInteger(label, i), std::invalid_argument);
+  EXPECT_THROW(KoppelCalcLabelInteger(form.lijst, label, i), std::invalid_argument);
   EXPECT_EQ(l.Gebruikt(), 10);
 }
 
 TEST_F(BindingList, LookupFallsBackToAScanForPartlyBoundGrids) {
   std::string a, b, c;
   FakeGrid grid("grid", {TvalType::valTekst, TvalType::valTekst, TvalType::valTekst}, log);
-  KoppelCelTekst(0, 0, grid, TTekstVar(a, 10));  // index 1, number 1
-  KoppelCelTekst(2, 0, grid, TTekstVar(b, 10));  // index 2, number 3
-  KoppelCelTekst(0, 1, grid, TTekstVar(c, 10));  // index 3, number 4
-  const TVarList& l = VarList();
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(a, 10));  // index 1, number 1
+  KoppelCelTekst(form.lijst, 2, 0, grid, TTekstVar(b, 10));  // index 2, number 3
+  KoppelCelTekst(form.lijst, 0, 1, grid, TTekstVar(c, 10));  // index 3, number 4
+  const TVarList& l = form.lijst;
   EXPECT_EQ(l.ZoekKoppeling(1), 1);
   EXPECT_EQ(l.ZoekKoppeling(3), 2);
   EXPECT_EQ(l.ZoekKoppeling(2), -1);
@@ -378,12 +378,12 @@ TEST_F(BindingList, TabOrderFollowsTheBindingOrder) {
   FakeControl label("label", TControlSoort::csCalcLabel, log);
   FakeControl box("box", TControlSoort::csCheckBox, log);
   cb.hetType = TvalType::valTekst;
-  KoppelCelTekst(0, 0, grid, TTekstVar(a, 5));
-  KoppelCelTekst(1, 0, grid, TTekstVar(b, 5));
-  KoppelComboBox(cb, TTekstVar(c, 5));
-  KoppelCalcLabelInteger(label, v);
-  KoppelCheckBox(box, w);
-  VarList().ZetTabVolgorde();
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(a, 5));
+  KoppelCelTekst(form.lijst, 1, 0, grid, TTekstVar(b, 5));
+  KoppelComboBox(form.lijst, cb, TTekstVar(c, 5));
+  KoppelCalcLabelInteger(form.lijst, label, v);
+  KoppelCheckBox(form.lijst, box, w);
+  form.lijst.ZetTabVolgorde();
   EXPECT_EQ(grid.tabOrder, 0);
   EXPECT_EQ(cb.tabOrder, 1);
   EXPECT_EQ(box.tabOrder, 2);
@@ -398,17 +398,17 @@ TEST_F(BindingList, FocusGoesToTheFirstOrLastControlThatCanTakeIt) {
   FakeControl box("box", TControlSoort::csCheckBox, log);
   FakeControl knop("knop", TControlSoort::csVensterControl, log);
   label.kanFocus = false;
-  KoppelCalcLabelInteger(label, a);
-  KoppelCelTekst(0, 0, grid, TTekstVar(t, 5));
-  KoppelCheckBox(box, b);
-  KoppelControl(knop);
+  KoppelCalcLabelInteger(form.lijst, label, a);
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(t, 5));
+  KoppelCheckBox(form.lijst, box, b);
+  KoppelControl(form.lijst, knop);
 
-  EXPECT_EQ(VarList().EersteFocusControl(), &grid);
-  EXPECT_EQ(VarList().LaatsteFocusControl(), &knop);
+  EXPECT_EQ(form.lijst.EersteFocusControl(), &grid);
+  EXPECT_EQ(form.lijst.LaatsteFocusControl(), &knop);
   grid.kanInvoer = false;
   knop.kanFocus = false;
-  EXPECT_EQ(VarList().EersteFocusControl(), &box);
-  EXPECT_EQ(VarList().LaatsteFocusControl(), &box);
+  EXPECT_EQ(form.lijst.EersteFocusControl(), &box);
+  EXPECT_EQ(form.lijst.LaatsteFocusControl(), &box);
   IDataControl* uit = &box;
   EXPECT_FALSE(KanFocusKrijgen(&grid, uit));
   EXPECT_EQ(uit, nullptr);
@@ -419,66 +419,70 @@ TEST_F(BindingList, FocusGoesToTheFirstOrLastControlThatCanTakeIt) {
   FakeControl tekst("tekst", TControlSoort::csLabel, log);
   Integer c = 0;
   label.kanFocus = true;
-  VarList().Voegtoe(TvalType::valInt, TIntegerVar(c), 0, 0, VarList().Gebruikt(), &tekst);
-  EXPECT_EQ(VarList().EersteFocusControl(), &box);
-  EXPECT_EQ(VarList().LaatsteFocusControl(), &box);
+  form.lijst.Voegtoe(TvalType::valInt, TIntegerVar(c), 0, 0, form.lijst.Gebruikt(), &tekst);
+  EXPECT_EQ(form.lijst.EersteFocusControl(), &box);
+  EXPECT_EQ(form.lijst.LaatsteFocusControl(), &box);
   EXPECT_FALSE(KanFocusKrijgen(&label, uit));
   EXPECT_FALSE(KanFocusKrijgen(&tekst, uit));
 
-  BewaarInUndo(VarList().UndoLijst(), TUndoInfo{&grid, 0, 1, "x\r\n"});
-  VarList().Leegmaken();
-  EXPECT_EQ(VarList().EersteFocusControl(), nullptr);
-  EXPECT_EQ(VarList().LaatsteFocusControl(), nullptr);
-  EXPECT_EQ(VarList().UndoLijst().Count(), 0);
+  BewaarInUndo(form.lijst.UndoLijst(), TUndoInfo{&grid, 0, 1, "x\r\n"});
+  form.lijst.Leegmaken();
+  EXPECT_EQ(form.lijst.EersteFocusControl(), nullptr);
+  EXPECT_EQ(form.lijst.LaatsteFocusControl(), nullptr);
+  EXPECT_EQ(form.lijst.UndoLijst().Count(), 0);
 }
 
-TEST_F(BindingList, ChangeMessagesFollowTheFlags) {
-  Integer x = 0;
+TEST_F(BindingList, AValueIsReadBackThroughTheListTheControlIsBoundIn) {
+  Integer x = 0, y = 0;
   FakeControl box("box", TControlSoort::csCheckBox, log);
-  KoppelCheckBox(box, x);
   box.invoer.Soort = TvalType::valInt;
 
-  WijzigingMelden = false;  // block paste: stored, reported once afterwards
+  // Bound in a list of nobody: stored, nobody told.
+  TVarList los;
+  KoppelCheckBox(los, box, x);
   box.invoer.IntWaarde = 1;
   LeesWaardeTerug(1, &box);
   EXPECT_EQ(x, 1);
-  EXPECT_TRUE(GegevensGewijzigd);
-  EXPECT_TRUE(form.berichten.empty());
-  WijzigingMelden = true;
-  MeldWaardeGewijzigd(1);
-  EXPECT_EQ(form.berichten.size(), 1u);
+  EXPECT_TRUE(form.wijzigingen.empty());
 
-  HuidigForm = nullptr;  // no current form: stored, nothing sent
+  // Bound again in the form's list: that list reads it and tells its owner.
+  KoppelCheckBox(form.lijst, box, y);
   box.invoer.IntWaarde = 0;
+  y = 1;
   LeesWaardeTerug(1, &box);
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(form.berichten.size(), 1u);
-  MeldWaardeGewijzigd(70000);  // nothing is sent, so nothing is out of range
-  HuidigForm = form.Handvat();
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 0);
+  ASSERT_EQ(form.wijzigingen.size(), 1u);
+  EXPECT_EQ(form.wijzigingen[0].Adres, &y);
 
-  MeldWaardeGewijzigd(65535);
-  EXPECT_EQ(form.berichten.back().second.LParam, std::intptr_t{65535} << 16);
-  EXPECT_THROW(MeldWaardeGewijzigd(65536), std::out_of_range);
-  EXPECT_THROW(MeldWaardeGewijzigd(-1), std::out_of_range);
+  // A list that is gone reads nothing back.
+  {
+    TVarList kort;
+    KoppelCheckBox(kort, box, x);
+  }
+  box.invoer.IntWaarde = 5;
+  LeesWaardeTerug(1, &box);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(form.wijzigingen.size(), 1u);
 }
 
 TEST_F(BindingList, TheFormMayRebindWhileHandlingTheChange) {
   Integer x = 0, y = 0;
   FakeControl box("box", TControlSoort::csCheckBox, log);
   FakeControl ander("ander", TControlSoort::csCheckBox, log);
-  KoppelCheckBox(box, x);
-  const Integer gegroeid = VarList().Count();
+  KoppelCheckBox(form.lijst, box, x);
+  const Integer gegroeid = form.lijst.Count();
   form.bijBericht = [&] {
-    VarList().Leegmaken();
-    KoppelCheckBox(ander, y);
-    ToonAlleWaarden(true);
+    form.lijst.Leegmaken();
+    KoppelCheckBox(form.lijst, ander, y);
+    form.lijst.ToonAlleWaarden();
   };
   box.invoer.Soort = TvalType::valInt;
   box.invoer.IntWaarde = 1;
   LeesWaardeTerug(1, &box);
   EXPECT_EQ(x, 1);
   EXPECT_EQ(ander.koppelNummer, 1);
-  EXPECT_EQ(VarList().Count(), gegroeid);  // the spare entry was reused
+  EXPECT_EQ(form.lijst.Count(), gegroeid);  // the spare entry was reused
   EXPECT_EQ(ander.getoond.size(), 1u);
 }
 
@@ -486,14 +490,14 @@ TEST_F(BindingList, ADestroyedControlIsLeftAlone) {
   Integer x = 3, y = 4;
   auto weg = std::make_unique<FakeControl>("weg", TControlSoort::csCheckBox, log);
   FakeControl box("box", TControlSoort::csCheckBox, log);
-  KoppelCheckBox(*weg, x);
-  KoppelCheckBox(box, y);
+  KoppelCheckBox(form.lijst, *weg, x);
+  KoppelCheckBox(form.lijst, box, y);
   weg.reset();  // its dialog was closed before the list was refilled
 
-  ToonAlleWaarden(true);
+  form.lijst.ToonAlleWaarden();
   EXPECT_EQ(log, (Logboek{"box.SetWaarde"}));
-  EXPECT_EQ(VarList().EersteFocusControl(), &box);
-  VarList().ZetTabVolgorde();
+  EXPECT_EQ(form.lijst.EersteFocusControl(), &box);
+  form.lijst.ZetTabVolgorde();
   EXPECT_EQ(box.tabOrder, 0);
 }
 
@@ -501,14 +505,24 @@ TEST_F(BindingList, BackToARefusedCell) {
   std::string a, b;
   FakeGrid grid("grid", {TvalType::valTekst, TvalType::valTekst}, log);
   FakeGrid ander("ander", {TvalType::valTekst}, log);
-  KoppelCelTekst(0, 0, grid, TTekstVar(a, 5));
-  KoppelCelTekst(1, 0, grid, TTekstVar(b, 5));
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(a, 5));
+  KoppelCelTekst(form.lijst, 1, 0, grid, TTekstVar(b, 5));
   const TBericht cel{0, 3, CelLParam(1, 0, 2), 0};
 
   // Nothing at all: while pushing, a grid that takes no input, no current cell.
-  ToonBezig = true;
-  GaNaarKoppeling(grid, cel);
-  ToonBezig = false;
+  struct Tijdens : FakeControl {
+    using FakeControl::FakeControl;
+    std::function<void()> bij;
+    void SetWaarde(const TWaardeRec&) override {
+      if (bij) bij();
+    }
+  };
+  Integer z = 0;
+  Tijdens tijdens("tijdens", TControlSoort::csCheckBox, log);
+  tijdens.bij = [&] { GaNaarKoppeling(grid, cel); };
+  KoppelCheckBox(form.lijst, tijdens, z);
+  form.lijst.ToonAlleWaarden();
+  log.clear();
   grid.kanInvoer = false;
   GaNaarKoppeling(grid, cel);
   grid.kanInvoer = true;

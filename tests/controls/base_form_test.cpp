@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <tuple>
 
 #include "binding/binding_fakes.h"
 #include "tools/binding/binding_list.h"
@@ -64,7 +65,7 @@ class LogForm : public TVynBasisForm {
   LogForm(Logboek& log, FakeVenster& venster, bool registreer = true) : log_(log), registreer_(registreer) {
     ZetVenster(&venster);
   }
-  std::function<void()> bindt;
+  std::function<void(TVarList&)> bindt;
   std::function<void()> bijVoorBijwerken;
   void* ontvangen = nullptr;
   int initialiseerd = 0;
@@ -79,7 +80,7 @@ class LogForm : public TVynBasisForm {
   void Koppelen() override {
     log_.push_back("Koppelen");
     TVynBasisForm::Koppelen();
-    if (bindt) bindt();
+    if (bindt) bindt(Bindingen());
   }
   void NaKoppelen() override { log_.push_back("NaKoppelen"); }
   void VoorBijwerken() override {
@@ -104,12 +105,10 @@ class BasisFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oudeForm_ = HuidigForm;
-    VarList().Leegmaken();
     WaardeTeruggelezen = true;
     VerlaatRichting = vrGeen;
   }
   void TearDown() override {
-    VarList().Leegmaken();
     HuidigForm = oudeForm_;
     VerlaatRichting = vrGeen;
   }
@@ -126,7 +125,7 @@ TEST_F(BasisFormTest, ARegisteringFormBuildsItselfAndAChangeRunsOneCycle) {
   FakeControl box("box", TControlSoort::csCheckBox, log);
   Integer x = 0;
   auto form = std::make_unique<LogForm>(log, venster);
-  form->bindt = [&] { KoppelCheckBox(box, x); };
+  form->bindt = [&](TVarList& l) { KoppelCheckBox(l, box, x); };
   form->Create();
   EXPECT_EQ(log, (Logboek{"NaCreate", "Koppelen", "NaKoppelen", "VoorBijwerken", "BepaalHelpKeyword",
                           "BepaalNaslagOnderwerp", "WerkWaarschuwingenBij", "WerkPaginaBij", "box.SetWaarde",
@@ -203,7 +202,7 @@ TEST_F(BasisFormTest, CommittingThePendingEdit) {
     void RondEditAf() override { bijAfronden(); }
   } actief("actief", {TvalType::valInt}, log);
   venster.actief = &actief;
-  form->bindt = [&] { KoppelCelInteger(0, 0, actief, bedrag); };
+  form->bindt = [&](TVarList& l) { KoppelCelInteger(l, 0, 0, actief, bedrag); };
   form->HerOpbouwen(true);
   venster.Verwerk(*form);
   actief.bijAfronden = [&] {
@@ -257,7 +256,7 @@ TEST_F(BasisFormTest, FocusRequestAndTheFocusSink) {
 
   // Nothing can take the focus: the sink gets it and is enabled.
   a.kanFocus = false;
-  form->bindt = [&] { KoppelCheckBox(a, x); };
+  form->bindt = [&](TVarList& l) { KoppelCheckBox(l, a, x); };
   form->HerOpbouwen(true);
   log.clear();
   venster.Verwerk(*form);
@@ -279,9 +278,9 @@ TEST_F(BasisFormTest, FocusRequestAndTheFocusSink) {
     std::vector<std::pair<Integer, Integer>> naar;
     void GaNaarCel(Integer k, Integer r) override { naar.push_back({k, r}); }
   } cgrid("cgrid", {TvalType::valInt, TvalType::valInt, TvalType::valInt}, log);
-  form->bindt = [&] {
+  form->bindt = [&](TVarList& l) {
     for (Integer r = 0; r < 2; ++r)
-      for (Integer k = 0; k < 3; ++k) KoppelCelInteger(k, r, cgrid, cellen[r * 3 + k]);
+      for (Integer k = 0; k < 3; ++k) KoppelCelInteger(l, k, r, cgrid, cellen[r * 3 + k]);
   };
   form->HerOpbouwen(true);
   log.clear();
@@ -290,9 +289,9 @@ TEST_F(BasisFormTest, FocusRequestAndTheFocusSink) {
   EXPECT_EQ(log.front(), "cgrid.ZetFocus");
 
   // The sink passes the focus on: backward to the last control.
-  form->bindt = [&] {
-    KoppelCheckBox(a, x);
-    KoppelCheckBox(b, y);
+  form->bindt = [&](TVarList& l) {
+    KoppelCheckBox(l, a, x);
+    KoppelCheckBox(l, b, y);
   };
   form->HerOpbouwen(true);
   venster.Verwerk(*form);
@@ -373,7 +372,64 @@ TEST_F(BasisFormTest, ADestroyedDialogIsNoLongerTheCurrentForm) {
   dialoog->Destroy();
   dialoog.reset();
   EXPECT_EQ(HuidigForm, nullptr);
-  MeldWaardeGewijzigd(3);  // nobody to tell, nothing freed touched
+}
+
+TEST_F(BasisFormTest, AChangeRunsTheCycleOfTheFormItWasMadeInOnly) {
+  FakeVenster anderVenster{log};
+  FakeControl a("a", TControlSoort::csCheckBox, log);
+  FakeControl b("b", TControlSoort::csCheckBox, log);
+  Integer x = 0, y = 0;
+  auto eerste = MaakForm<LogForm>(log, venster);
+  auto tweede = MaakForm<LogForm>(log, anderVenster);
+  eerste->bindt = [&](TVarList& l) { KoppelCheckBox(l, a, x); };
+  tweede->bindt = [&](TVarList& l) { KoppelCheckBox(l, b, y); };
+  eerste->HerOpbouwen(true);
+  tweede->HerOpbouwen(true);
+  venster.Verwerk(*eerste);
+  anderVenster.Verwerk(*tweede);
+  // The second form was built last, but each list tells its own form.
+  for (auto [control, form, ander] : {std::tuple{&a, eerste.get(), tweede.get()}, std::tuple{&b, tweede.get(), eerste.get()}}) {
+    log.clear();
+    venster.gepost.clear();
+    anderVenster.gepost.clear();
+    control->invoer.Soort = TvalType::valInt;
+    control->invoer.IntWaarde = control->invoer.IntWaarde == 1 ? 0 : 1;
+    LeesWaardeTerug(1, control);
+    FakeVenster& eigen = form == eerste.get() ? venster : anderVenster;
+    FakeVenster& vreemd = form == eerste.get() ? anderVenster : venster;
+    EXPECT_EQ(eigen.gepost, (std::vector<std::uint32_t>{VM_CYCLUSKLAAR}));
+    EXPECT_TRUE(vreemd.gepost.empty());
+    EXPECT_EQ(ander->UpdateStatus(), 0);
+  }
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 1);
+  eerste->Destroy();
+  tweede->Destroy();
+}
+
+TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
+  struct Ontvanger : IBerichtOntvanger {
+    std::vector<TBericht> berichten;
+    void Bericht(TBericht& b) override { berichten.push_back(b); }
+  } form;
+  const bool oudMelden = WijzigingMelden;
+  GegevensGewijzigd = GewijzigdSindsCyclus = false;
+
+  WijzigingMelden = false;  // block paste: marked, told once afterwards
+  MeldGegevensWijziging(form, 1);
+  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(GewijzigdSindsCyclus);
+  EXPECT_TRUE(form.berichten.empty());
+  MeldGegevensWijziging(form, 70000);  // nothing is sent, so nothing is out of range
+
+  WijzigingMelden = true;
+  MeldGegevensWijziging(form, 65535);
+  ASSERT_EQ(form.berichten.size(), 1u);
+  EXPECT_EQ(form.berichten[0].Msg, VM_WAARDEGEWIJZIGD);
+  EXPECT_EQ(form.berichten[0].LParam, std::intptr_t{65535} << 16);
+  EXPECT_THROW(MeldGegevensWijziging(form, 65536), std::out_of_range);
+  EXPECT_THROW(MeldGegevensWijziging(form, -1), std::out_of_range);
+  WijzigingMelden = oudMelden;
 }
 
 TEST_F(BasisFormTest, ErrorsInTheCycleReachTheCaller) {
@@ -382,7 +438,7 @@ TEST_F(BasisFormTest, ErrorsInTheCycleReachTheCaller) {
   Integer w = 0;
   auto form = MaakForm<LogForm>(log, venster);
   venster.Verwerk(*form);
-  form->bindt = [&] { KoppelCalcLabelInteger(label, w); };
+  form->bindt = [&](TVarList& l) { KoppelCalcLabelInteger(l, label, w); };
   venster.gepost.clear();
   try {
     form->HerOpbouwen(true);
@@ -395,7 +451,7 @@ TEST_F(BasisFormTest, ErrorsInTheCycleReachTheCaller) {
 
   // Koppelen throwing: the cycle still runs, then the error goes on.
   label.setFout = false;
-  form->bindt = [&] { throw std::runtime_error("koppelfout"); };
+  form->bindt = [&](TVarList&) { throw std::runtime_error("koppelfout"); };
   log.clear();
   EXPECT_THROW(form->HerOpbouwen(true), std::runtime_error);
   EXPECT_NE(std::find(log.begin(), log.end(), "NaBijwerken"), log.end());

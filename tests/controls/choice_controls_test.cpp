@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
+#include "controls/current_form_scope.h"
 #include "controls/control_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_toolkit_services.h"
@@ -99,14 +100,15 @@ TEST_F(VynComboBoxTypeAhead, TypeAheadInAReadOnlyBox) {
 TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   Logboek log;
   FakeForm fake(log);
+  test::AlsHuidigForm huidig(fake);
   DrieForm<TVynComboBox> f;
   auto* box = f.control;
   box->setObjectName("cbAntwoord");
   box->SetHetType(TvalType::valJN);
   box->SetItemTeksten({"Ja", "Nee"});
   std::string antwoord = "n";
-  KoppelComboBox(*box, TTekstVar(antwoord, 1));
-  ToonAlleWaarden();
+  KoppelComboBox(fake.lijst, *box, TTekstVar(antwoord, 1));
+  fake.lijst.ToonAlleWaarden();
   EXPECT_EQ(box->Text(), "Nee");
   ASSERT_TRUE(ToonActief(f.form));
 
@@ -297,12 +299,13 @@ TEST(VynComboBox, MenuShortcutsWorkOnTheFocusedBox) {
 TEST(VynRadioGroup, BoundYesNoGroupReadsBackAClick) {
   Logboek log;
   FakeForm fake(log);
+  test::AlsHuidigForm huidig(fake);
   QWidget form;
   auto* groep = new TVynRadioGroup(&form);
   groep->SetSoortgroep(TSoortGroep::sgNeeJa);
   std::string antwoord = "j";
-  KoppelRadioGroepKar(*groep, TTekstVar(antwoord, 1));
-  ToonAlleWaarden();
+  KoppelRadioGroepKar(fake.lijst, *groep, TTekstVar(antwoord, 1));
+  fake.lijst.ToonAlleWaarden();
   ASSERT_EQ(groep->KnopAantal(), 2);
   EXPECT_TRUE(groep->Knop(1)->isChecked());
   EXPECT_FALSE(groep->Knop(0)->isChecked());

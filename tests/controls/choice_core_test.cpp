@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "binding/binding_fakes.h"
+#include "controls/current_form_scope.h"
 #include "support/fake_clock.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/combo_core.h"
@@ -189,13 +190,14 @@ int Aantal(const FakeForm& form, std::uint32_t msg) {
 TEST(RadioGroepKern, BoundToALetterAnswer) {
   Logboek log;
   FakeForm form(log);
+  test::AlsHuidigForm huidig(form);
   KernControl groep;
   auto& k = groep.kern;
   EXPECT_TRUE(k.SetSoortgroep(TSoortGroep::NeeJa));
   EXPECT_EQ(k.Soortgroep(), TSoortGroep::sgNeeJa);
   std::string antwoord = "j";
-  KoppelRadioGroepKar(groep, TTekstVar(antwoord, 1));
-  ToonAlleWaarden();
+  KoppelRadioGroepKar(form.lijst, groep, TTekstVar(antwoord, 1));
+  form.lijst.ToonAlleWaarden();
   EXPECT_EQ(k.ItemIndex(), 1);
   EXPECT_TRUE(k.Knoppen()[1].Checked);
   EXPECT_EQ(Aantal(form, VM_WAARDEGEWIJZIGD), 0);
@@ -250,7 +252,8 @@ TEST(RadioGroepKern, ReturnedCharsAndOffsets) {
   drie.kern.SetZerobasedOffset(1);
   Logboek log;
   FakeForm form(log);
-  KoppelRadioGroepIndex(drie, opgeslagen);
+  test::AlsHuidigForm huidig(form);
+  KoppelRadioGroepIndex(form.lijst, drie, opgeslagen);
   d.SetWaarde(Getal(TvalType::valInt, 3));
   EXPECT_EQ(d.ItemIndex(), 2);
   d.SetItemIndex(0);

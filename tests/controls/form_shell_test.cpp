@@ -58,9 +58,9 @@ class TestDialoog : public TVynFormQt<QDialog, TVynBasisForm> {
   void initialiseer(void*) override { ++initialiseerd; }
   void Koppelen() override {
     TVynBasisForm::Koppelen();
-    if (cEerst && bindC) KoppelCheckBox(*c, xc);
-    if (bindB) KoppelCheckBox(*b, xb);
-    if (!cEerst && bindC) KoppelCheckBox(*c, xc);
+    if (cEerst && bindC) KoppelCheckBox(Bindingen(), *c, xc);
+    if (bindB) KoppelCheckBox(Bindingen(), *b, xb);
+    if (!cEerst && bindC) KoppelCheckBox(Bindingen(), *c, xc);
   }
   bool KeyPreview(QKeyEvent* e) override {
     voorvertoond.push_back(e->key());
@@ -73,10 +73,8 @@ class FormShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oudeForm_ = HuidigForm;
-    VarList().Leegmaken();
   }
   void TearDown() override {
-    VarList().Leegmaken();
     HuidigForm = oudeForm_;
   }
   IBerichtOntvanger* oudeForm_ = nullptr;
@@ -190,9 +188,9 @@ TEST_F(FormShellTest, TabChainTakesTheButtonsOfARadioGroupAlong) {
     void InitFormVlaggen() override { ZetRegistreerAlsHuidig(false); }
     void Koppelen() override {
       TVynBasisForm::Koppelen();
-      KoppelCheckBox(*box, xb);
-      KoppelRadioGroepIndex(*groep, keuze);
-      KoppelCheckBox(*na, xn);
+      KoppelCheckBox(Bindingen(), *box, xb);
+      KoppelRadioGroepIndex(Bindingen(), *groep, keuze);
+      KoppelCheckBox(Bindingen(), *na, xn);
     }
   };
   auto d = MaakForm<Form>();
@@ -250,7 +248,7 @@ TEST_F(FormShellTest, AMainWindowShellRegistersItselfAndTakesChanges) {
   auto hoofd = MaakForm<TVynFormQt<QMainWindow, HoofdKern>>();
   EXPECT_EQ(HuidigForm, hoofd.get());
   EXPECT_EQ(hoofd->DummyKnop(), nullptr);
-  MeldWaardeGewijzigd(4);
+  MeldGegevensWijziging(*hoofd, 4);
   EXPECT_EQ(hoofd->wijzigingen, 1);
   hoofd->Destroy();
   hoofd.reset();

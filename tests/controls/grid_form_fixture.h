@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "binding/binding_fakes.h"
+#include "controls/current_form_scope.h"
 #include "support/fake_presenter.h"
 #include "support/fake_toolkit_services.h"
 #include "tools/binding/messages.h"
@@ -50,6 +51,7 @@ class GridFormTest : public ::testing::Test {
 
   Logboek log;
   FakeForm form{log};
+  AlsHuidigForm huidig{form};
   ScopedFakePresenter meldingen;
   QWidget scherm;
   QVBoxLayout* laag = nullptr;

@@ -79,7 +79,7 @@ class GridUndoTest : public test::GridFormTest {
     QTest::keyClicks(Editor(g), tekst);
     Verwerk();
   }
-  static int Entries() { return VarList().UndoLijst().Count(); }
+  int Entries() { return form.lijst.UndoLijst().Count(); }
 };
 
 TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {
@@ -87,10 +87,10 @@ TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {
   ProefGrid* g = NieuwGrid(1, 21);
   for (Integer i = 0; i < 21; ++i) {
     x[static_cast<std::size_t>(i)] = i + 1;
-    KoppelCelInteger(0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
+    KoppelCelInteger(form.lijst, 0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
   }
   Toon();
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaIn(g);
   for (Integer i = 0; i < 21; ++i) {
     ASSERT_EQ(g->Row(), i);
@@ -124,9 +124,9 @@ TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {
 TEST_F(GridUndoTest, AnEmptyCellMakesNoEntry) {
   Integer x = 0;
   ProefGrid* g = NieuwGrid(1, 1);
-  KoppelCelInteger(0, 0, *g, TIntegerVar(x));
+  KoppelCelInteger(form.lijst, 0, 0, *g, TIntegerVar(x));
   Toon();
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaIn(g);
   QTest::keyClicks(Editor(g), "12");
   Toets(Qt::Key_Return);
@@ -147,10 +147,10 @@ TEST_F(GridUndoTest, UndoIntoAnotherGrid) {
   Integer y = 7;
   ProefGrid* g1 = NieuwGrid(1, 1);
   ProefGrid* g2 = NieuwGrid(1, 1);
-  KoppelCelInteger(0, 0, *g1, TIntegerVar(x));
-  KoppelCelInteger(0, 0, *g2, TIntegerVar(y));
+  KoppelCelInteger(form.lijst, 0, 0, *g1, TIntegerVar(x));
+  KoppelCelInteger(form.lijst, 0, 0, *g2, TIntegerVar(y));
   Toon();
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaIn(g1);
   Vervang(g1, "6");
   Toets(Qt::Key_Tab);
@@ -187,10 +187,10 @@ TEST_F(GridUndoTest, DeleteInTheMultiCellDialogClearsTheBlockAsOneStep) {
   Integer a = 1000;
   Integer b = 2;
   ProefGrid* g = NieuwGrid(2, 1);
-  KoppelCelInteger(0, 0, *g, TIntegerVar(a));
-  KoppelCelInteger(1, 0, *g, TIntegerVar(b));
+  KoppelCelInteger(form.lijst, 0, 0, *g, TIntegerVar(a));
+  KoppelCelInteger(form.lijst, 1, 0, *g, TIntegerVar(b));
   Toon();
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaIn(g);
   DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([](QDialog& d) {
     auto& dlg = static_cast<TGridCopyDlg&>(d);
@@ -210,9 +210,9 @@ TEST_F(GridUndoTest, DeleteInTheMultiCellDialogClearsTheBlockAsOneStep) {
 TEST_F(GridUndoTest, RowActionsFromTheKeys) {
   std::array<Integer, 3> x{4, 5, 6};
   ProefGrid* g = NieuwGrid(1, 3);
-  for (Integer i = 0; i < 3; ++i) KoppelCelInteger(0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
+  for (Integer i = 0; i < 3; ++i) KoppelCelInteger(form.lijst, 0, i, *g, TIntegerVar(x[static_cast<std::size_t>(i)]));
   Toon();
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaIn(g);
   // Ctrl+Insert: an empty row here, the others move down.
   Toets(Qt::Key_Insert, Qt::ControlModifier);

@@ -40,7 +40,7 @@ class VolgGrid : public TKolomGrid {
 class KolomGridBlokTest : public test::GridFormTest {
  protected:
   KolomGridBlokTest() : grid(new VolgGrid(&scherm)) {
-    VarList().UndoLijst().Leegmaken();
+    form.lijst.UndoLijst().Leegmaken();
     laag->addWidget(grid);
   }
   // kolommen × rijen cells of one kind, each bound to its own Integer.
@@ -53,9 +53,9 @@ class KolomGridBlokTest : public test::GridFormTest {
   void Koppel(std::vector<Integer>& waarden) {
     const Integer kolommen = grid->KolomCount();
     for (std::size_t i = 0; i < waarden.size(); ++i)
-      KoppelCelInteger(static_cast<Integer>(i) % kolommen, static_cast<Integer>(i) / kolommen, *grid,
+      KoppelCelInteger(form.lijst, static_cast<Integer>(i) % kolommen, static_cast<Integer>(i) / kolommen, *grid,
                        TIntegerVar(waarden[i]));
-    ToonAlleWaarden();
+    form.lijst.ToonAlleWaarden();
   }
   void Toon() {
     scherm.show();
@@ -64,7 +64,7 @@ class KolomGridBlokTest : public test::GridFormTest {
     QTest::keyClick(voor, Qt::Key_Tab);
     Verwerk();
   }
-  static const TUndoList& Undo() { return VarList().UndoLijst(); }
+  const TUndoList& Undo() { return form.lijst.UndoLijst(); }
 
   VolgGrid* grid;
 };
@@ -174,11 +174,11 @@ TEST_F(KolomGridBlokTest, AccentedLettersFollowTheColumnKind) {
     grid->Kolom(0).SetMaxKars(20);
     grid->Loaded();
     std::string naam;
-    KoppelCelTekst(0, 0, *grid, TTekstVar(naam, 20));
+    KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(naam, 20));
     grid->PlakTekst("M\xFCller", true);
     EXPECT_EQ(naam, g.verwacht);
     EXPECT_EQ(grid->HaalCelTekst(0, 0), g.verwacht);
-    VarList().Leegmaken();
+    form.lijst.Leegmaken();
   }
 }
 
@@ -244,7 +244,10 @@ TEST_F(KolomGridBlokTest, RowActionsMoveClearAndCopyDown) {
 TEST_F(KolomGridBlokTest, EditorCopyAndCutGoThroughTheClipboard) {
   Bouw(1, 1, valTekst);
   grid->Kolom(0).SetMaxKars(20);
-  grid->ZetCelTekst(0, 0, "Huur");
+  // Bound: the undo steps go to the form's list.
+  std::string huur = "Huur";
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(huur, 20));
+  form.lijst.ToonAlleWaarden();
   Toon();
   auto* e = grid->InplaceEditor();
   ASSERT_EQ(e->text(), "Huur");
@@ -264,7 +267,10 @@ TEST_F(KolomGridBlokTest, EditorCopyAndCutGoThroughTheClipboard) {
 TEST_F(KolomGridBlokTest, UndoSnapshotOnlyOfAFilledCellOncePerVisit) {
   Bouw(2, 1, valTekst);
   grid->Kolom(1).SetMaxKars(20);
-  grid->ZetCelTekst(1, 0, "Oud");
+  std::string leeg, oud = "Oud";
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(leeg, 20));
+  KoppelCelTekst(form.lijst, 1, 0, *grid, TTekstVar(oud, 20));
+  form.lijst.ToonAlleWaarden();
   Toon();
   // An empty cell records nothing.
   QTest::keyClicks(grid->InplaceEditor(), "ab");
@@ -303,7 +309,7 @@ TEST_F(KolomGridBlokTest, CanUndoCommitAndTheWalkers) {
   TUndoInfo info;
   info.Grid = TZwakkeRef<IKolomGridControl>(grid);
   info.Tekst = "1\r\n";
-  BewaarInUndo(VarList().UndoLijst(), info);
+  BewaarInUndo(form.lijst.UndoLijst(), info);
   grid->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
   EXPECT_EQ(kan, 1);
 

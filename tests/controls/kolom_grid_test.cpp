@@ -83,8 +83,8 @@ TEST_F(KolomGridTest, KeysAreFilteredByKind) {
 TEST_F(KolomGridTest, LeavingReadsTheValueBackOnce) {
   Integer x = 0;
   Toon(valPosInt);
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
-  ToonAlleWaarden();
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   Typ("1234");
   Enter();
@@ -109,8 +109,8 @@ TEST_F(KolomGridTest, LeavingReadsTheValueBackOnce) {
 TEST_F(KolomGridTest, YesNoCellShowsLetterAndStoresLowerCase) {
   std::string jn = "j";
   Toon(valJN);
-  KoppelCelTekst(0, 0, *grid, TTekstVar(jn, 1));
-  ToonAlleWaarden();
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(jn, 1));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   EXPECT_EQ(Editor()->text(), "J");
   Typ("n");
@@ -125,7 +125,7 @@ TEST_F(KolomGridTest, OutOfRangeWarnsAndSendsTheUserBack) {
   grid->Kolom(0).SetValidatie(valPosInt);
   grid->Kolom(0).SetMaxValueStr("14");
   Toon(valPosInt);
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
   GaGridIn();
   Typ("15");
   grid->ZetValidatieCelOpHuidige();
@@ -142,7 +142,7 @@ TEST_F(KolomGridTest, OutOfRangeWarnsAndSendsTheUserBack) {
 TEST_F(KolomGridTest, OneDayPeriodAsksAndExitFieldMayRefuse) {
   std::string periode;
   Toon(valPeriode);
-  KoppelCelTekst(0, 0, *grid, TTekstVar(periode, 9));
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(periode, 9));
   GaGridIn();
   Typ("0101-0101");
   meldingen->antwoorden = {mrNo};
@@ -165,12 +165,12 @@ TEST_F(KolomGridTest, OneDayPeriodAsksAndExitFieldMayRefuse) {
 TEST_F(KolomGridTest, OverflowPutsTheOldValueBack) {
   Integer x = 5;
   Toon(valPosInt);
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
   form.bijBericht = [&] {
     // The form's recomputation overflows; its message handler reports it.
     if (form.berichten.back().second.Msg == VM_WAARDEGEWIJZIGD && x > 100000) HandleException(std::make_exception_ptr(EIntOverflow("Integer overflow")));
   };
-  ToonAlleWaarden();
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   Editor()->selectAll();
   Typ("200000");
@@ -209,8 +209,8 @@ TEST_F(KolomGridTest, ValuesFieldNumbersAndEmptyCells) {
 TEST_F(KolomGridTest, CalculatorResultIsCommitted) {
   Integer x = 0;
   Toon(valPosInt);
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
-  ToonAlleWaarden();
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   RekenUitkomst = "254";
   TBericht b{VM_REKENUITKOMST, 0, 0, 0};

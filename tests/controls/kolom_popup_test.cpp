@@ -182,8 +182,8 @@ TEST_F(KolomPopupTest, TheMenuIsMadeOnEnteringOrOnTheFirstRightClick) {
   // Entered, a grid's keys act at once.
   std::string datum;
   TKolomGrid* ingegaan = nieuw(valDatum);
-  KoppelCelTekst(0, 0, *ingegaan, TTekstVar(datum, 6));
-  ToonAlleWaarden();
+  KoppelCelTekst(form.lijst, 0, 0, *ingegaan, TTekstVar(datum, 6));
+  form.lijst.ToonAlleWaarden();
   EXPECT_EQ(ingegaan->PopupMenu(), nullptr);
   QApplication::setActiveWindow(&scherm);  // the menu took the activation
   ingegaan->setFocus(Qt::TabFocusReason);
@@ -191,7 +191,7 @@ TEST_F(KolomPopupTest, TheMenuIsMadeOnEnteringOrOnTheFirstRightClick) {
   ASSERT_TRUE(ingegaan->IsActiefControl());
   Toets(Qt::Key_D);
   EXPECT_EQ(datum, "150321");
-  VarList().Leegmaken();
+  form.lijst.Leegmaken();
 }
 
 TEST_F(KolomPopupTest, OneCellMenus) {
@@ -208,8 +208,8 @@ TEST_F(KolomPopupTest, OneCellMenus) {
 TEST_F(KolomPopupTest, EuroAndGuilderKeysConvertAndReadBack) {
   Integer x = 100;
   Toon(valPosInt);
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(x));
-  ToonAlleWaarden();
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   ASSERT_EQ(QApplication::focusWidget(), Editor());
   Toets(Qt::Key_F);
@@ -227,8 +227,8 @@ TEST_F(KolomPopupTest, EuroOnAPercentageChangesNothing) {
   Extended p = 12.5;
   Toon(valPercExt);
   grid->Kolom(0).SetDecs(1);
-  KoppelCelExtended(0, 0, *grid, TExtendedVar(p));
-  ToonAlleWaarden();
+  KoppelCelExtended(form.lijst, 0, 0, *grid, TExtendedVar(p));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   const QString voorheen = Editor()->text();
   Toets(Qt::Key_F);
@@ -251,13 +251,13 @@ TEST_F(KolomPopupTest, TodayByKind) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(static_cast<int>(g.soort));
-    VarList().Leegmaken();
+    form.lijst.Leegmaken();
     std::string s;
     grid->Kolom(0).SetValidatie(g.soort);
     if (g.soort == valTekst) grid->Kolom(0).SetMaxKars(20);
     Laad();
-    KoppelCelTekst(0, 0, *grid, TTekstVar(s, g.lengte));
-    ToonAlleWaarden();
+    KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(s, g.lengte));
+    form.lijst.ToonAlleWaarden();
     GaGridIn();
     Toets(Qt::Key_D);
     EXPECT_EQ(s, g.opgeslagen);
@@ -269,8 +269,8 @@ TEST_F(KolomPopupTest, CalendarWritesOnOkOnly) {
   test::ScopedFakeKlok klok(EncodeDate(2021, 3, 15));
   std::string s = "01012020";
   Toon(valDatumEE);
-  KoppelCelTekst(0, 0, *grid, TTekstVar(s, 8));
-  ToonAlleWaarden();
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(s, 8));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   Dialoog([](QDialog& d) {
     auto* kies = qobject_cast<TdlgKiesDatum*>(&d);
@@ -302,8 +302,8 @@ TEST_F(KolomPopupTest, CountryCodeFromTheDialog) {
   };
   std::string s;
   Toon(valTekst, 3);
-  KoppelCelTekst(0, 0, *grid, TTekstVar(s, 3));
-  ToonAlleWaarden();
+  KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(s, 3));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   Typ("nld");
   std::string gekozen;
@@ -345,7 +345,7 @@ TEST_F(KolomPopupTest, KeysActBeforeTheLineEditsOwn) {
   Toon(valTekst, 10);
   GaGridIn();
   Typ("abc");
-  VarList().UndoLijst().Leegmaken();
+  form.lijst.UndoLijst().Leegmaken();
   const int voor = pieper->keer;
   Toets(Qt::Key_Z);
   EXPECT_EQ(pieper->keer, voor + 1);
@@ -364,9 +364,9 @@ TEST_F(KolomPopupTest, MultiCellDialogCopiesEditForms) {
   grid->Kolom(0).SetValidatie(valPosInt);
   grid->Kolom(1).SetValidatie(valPosInt);
   Laad();
-  KoppelCelInteger(0, 0, *grid, TIntegerVar(a));
-  KoppelCelInteger(1, 0, *grid, TIntegerVar(b));
-  ToonAlleWaarden();
+  KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(a));
+  KoppelCelInteger(form.lijst, 1, 0, *grid, TIntegerVar(b));
+  form.lijst.ToonAlleWaarden();
   GaGridIn();
   int breedte = 0;
   std::string eerste;

@@ -1,3 +1,4 @@
+#include "tools/controls/base_form.h"
 #include "tools/controls/message_layer.h"
 
 #include <gtest/gtest.h>
@@ -169,14 +170,15 @@ TEST(BerichtLaag, APostedNextControlCountsFromTheFocusWhenItIsHandled) {
 TEST(BerichtLaag, EnteringIsAnnouncedToTheCurrentForm) {
   QLineEdit e;
   Logboek log;
+  IBerichtOntvanger* oud = HuidigForm;
   {
     FakeForm form(log);
+    HuidigForm = &form;
     AnnonceerControl(&e);
     ASSERT_EQ(form.berichten.size(), 1u);
     EXPECT_EQ(form.berichten[0].first, form.Handvat());
     EXPECT_EQ(form.berichten[0].second, (TBericht{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(&e), 0, 0}));
   }
-  IBerichtOntvanger* oud = HuidigForm;
   HuidigForm = nullptr;
   AnnonceerControl(&e);  // no current form: nobody to tell
   HuidigForm = oud;

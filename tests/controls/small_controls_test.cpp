@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
+#include "controls/current_form_scope.h"
 #include "controls/control_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -41,11 +42,12 @@ int Aantal(const FakeForm& form, std::uint32_t msg) {
 TEST(VynCheckBox, EveryKeyThatChangesTheStateReadsBack) {
   Logboek log;
   FakeForm form(log);
+  test::AlsHuidigForm huidig(form);
   TVynCheckBox box;
   EXPECT_EQ(box.size(), QSize(100, 18));
   Integer x = 0;
-  KoppelCheckBox(box, x);
-  ToonAlleWaarden();
+  KoppelCheckBox(form.lijst, box, x);
+  form.lijst.ToonAlleWaarden();
   EXPECT_FALSE(box.isChecked());
 
   struct Stap {
@@ -164,6 +166,7 @@ TEST(VynCheckBox, EnterAndArrowsMoveTheFocusWithTheirDirection) {
 TEST(VynButton, MovesTheFocusAtOnceAndAnnouncesItself) {
   Logboek log;
   FakeForm fake(log);
+  test::AlsHuidigForm huidig(fake);
   QWidget form;
   auto* l = new QVBoxLayout(&form);
   auto* d = new TVynButton("D", &form);
@@ -216,6 +219,7 @@ TEST(VynBitBtn, ClassifiesItselfBeforeTheFirstShow) {
 TEST(VynMemo, ReadsBackOnlyALeaveWithAChangedText) {
   Logboek log;
   FakeForm fake(log);
+  test::AlsHuidigForm huidig(fake);
   QWidget form;
   auto* l = new QVBoxLayout(&form);
   auto* memo = new TVynMemo(&form);
@@ -223,9 +227,9 @@ TEST(VynMemo, ReadsBackOnlyALeaveWithAChangedText) {
   l->addWidget(memo);
   l->addWidget(ander);
   std::string tekst = "abc";
-  VarList().Voegtoe(TvalType::valTekst, TTekstVar(tekst, 255), 0, 0, VarList().Gebruikt(), memo);
+  fake.lijst.Voegtoe(TvalType::valTekst, TTekstVar(tekst, 255), 0, 0, fake.lijst.Gebruikt(), memo);
   memo->ZetKoppelNummer(1);
-  ToonAlleWaarden();
+  fake.lijst.ToonAlleWaarden();
   EXPECT_EQ(memo->toPlainText(), "abc");
   ASSERT_TRUE(ToonActief(form));
 

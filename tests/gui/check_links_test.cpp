@@ -90,7 +90,8 @@ TEST_F(ControleLinks, EachMessageShowsThePageHoldingItsField) {
     SCOPED_TRACE("rule " + std::to_string(g.regel));
     aangifte.Wis();
     g.zet(aangifte);
-    ToonAlleWaarden();  // the page in front shows the new return, so F7 commits nothing old
+    // The page in front shows the new return, so F7 commits nothing old.
+    if (TVynSubForm* voor = hoofd->HuidigScherm()) voor->Bindingen().ToonAlleWaarden();
     const std::string link = VolgLetOpLink(g.regel);
     ASSERT_FALSE(link.empty()) << "no message of the rule, or no link";
     EXPECT_NE(Pad().find(link), std::string::npos) << Pad();

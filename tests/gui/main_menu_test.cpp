@@ -63,7 +63,7 @@ class Scherm : public TVynSubFormVenster {
   }
   void Koppelen() override {
     TVynSubFormVenster::Koppelen();
-    if (Grid) KoppelCelTekst(0, 0, *Grid, TTekstVar(Waarde, 20));
+    if (Grid) KoppelCelTekst(Bindingen(), 0, 0, *Grid, TTekstVar(Waarde, 20));
   }
   TKolomGrid* Grid = nullptr;
   std::string Waarde;

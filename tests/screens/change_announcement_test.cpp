@@ -1,88 +1,78 @@
-// A window's listening to its return: a change the user made through a binding,
-// or one announced by code, marks the document changed and sends the current
-// form its value-changed message, once; the listening ends with its owner.
+// A return announces its changes: a value the user changed through a binding
+// of a form bound to it names the field and the binding; a change made by code
+// names none. Listeners hear each announcement once, and stop with their owner.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
 #include "app/screens/change_announcement.h"
-#include "tools/binding/binding_list.h"
-#include "tools/binding/messages.h"
-#include "tools/binding/toolkit_state.h"
 
 using namespace vyn;
 
 namespace {
 
-class Formulier : public IBerichtOntvanger {
- public:
-  std::vector<TBericht> berichten;
-  void Bericht(TBericht& b) override { berichten.push_back(b); }
-};
-
-class Wijzigingen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GegevensGewijzigd = false;
-    GewijzigdSindsCyclus = false;
-    HuidigForm = &form;
-  }
-  void TearDown() override {
-    HuidigForm = nullptr;
-    GegevensGewijzigd = false;
-    GewijzigdSindsCyclus = true;
-  }
-  // Tests make their own return: nothing here computes.
+TEST(Wijzigingen, TheReturnNamesTheFieldABindingChanged) {
   TAangifte aangifte;
-  Formulier form;
-};
-
-TEST_F(Wijzigingen, ABindingsChangeAndACodesChangeReachTheCycleOnceThroughTheReturn) {
-  TWijzigingsMelding melding(aangifte);
-  int gehoord = 0;
-  aangifte.Luister([&] { ++gehoord; });
+  std::vector<TAangifteWijziging> gehoord;
+  TAangifteLuistering luistering(aangifte, [&](const TAangifteWijziging& w) { gehoord.push_back(w); });
+  const int buiten = 0;
   struct Geval {
     const char* wat;
-    void (*doe)(TAangifte&);
-    std::intptr_t lParam;
+    const void* adres;
+    TAangifteWijziging verwacht;
   };
+  using B = TAangifteBlok;
   const Geval gevallen[] = {
-      {"a bound value changed", [](TAangifte&) { WaardeGewijzigdMelder(7); }, 7 << 16},
-      {"a change made by code", [](TAangifte& a) { a.Gewijzigd(); }, 0},
+      {"the gift of money", aangifte.AangifteBedragen.Data() + Bedragen::Geld, {B::AangifteBedragen, Bedragen::Geld, 7}},
+      {"the first byte of the texts", aangifte.AangifteTeksten.Data(), {B::AangifteTeksten, 0, 7}},
+      {"the last byte of last year's business data",
+       aangifte.BedrijfsopvolgingVorigJaar.Data() + TBedrijfsopvolgingVorigJaar::Grootte - 1,
+       {B::BedrijfsopvolgingVorigJaar, TBedrijfsopvolgingVorigJaar::Grootte - 1, 7}},
+      {"a record of the earlier gifts", aangifte.EerdereSchenkingen.Record(2).Image().data(),
+       {B::EerdereSchenkingen, TEerdereSchenkingen::RecordOffset(2), 7}},
+      {"a factor", aangifte.AangifteFactoren.Data() + TAangifteFactoren::SlotOffset(3),
+       {B::AangifteFactoren, TAangifteFactoren::SlotOffset(3), 7}},
+      {"a variable of the form itself", &buiten, {B::Geen, 0, 7}},
+      {"no variable (a pasted block)", nullptr, {B::Geen, 0, 7}},
   };
   for (const Geval& g : gevallen) {
-    form.berichten.clear();
-    GegevensGewijzigd = GewijzigdSindsCyclus = false;
-    gehoord = 0;
-    ASSERT_TRUE(WaardeGewijzigdMelder) << g.wat;
-    g.doe(aangifte);
-    EXPECT_EQ(gehoord, 1) << g.wat;
-    ASSERT_EQ(form.berichten.size(), 1u) << g.wat;
-    EXPECT_EQ(form.berichten[0].Msg, VM_WAARDEGEWIJZIGD) << g.wat;
-    EXPECT_EQ(form.berichten[0].LParam, g.lParam) << g.wat;
-    EXPECT_TRUE(GegevensGewijzigd) << g.wat;
-    EXPECT_TRUE(GewijzigdSindsCyclus) << g.wat;
+    gehoord.clear();
+    KondigAanViaAangifte(aangifte, TKoppelWijziging{7, g.adres});
+    ASSERT_EQ(gehoord.size(), 1u) << g.wat;
+    EXPECT_EQ(gehoord[0], g.verwacht) << g.wat;
   }
+  gehoord.clear();
+  aangifte.Gewijzigd();  // a change made by code
+  EXPECT_EQ(gehoord, (std::vector<TAangifteWijziging>{{}}));
 }
 
-TEST_F(Wijzigingen, TheListeningEndsWithItsOwnerAndTheEarlierOneComesBack) {
-  int eerder = 0;
-  WaardeGewijzigdMelder = [&](std::int32_t) { ++eerder; };
+TEST(Wijzigingen, ListenersHearInOrderAndTheListeningEndsWithItsOwner) {
+  TAangifte aangifte;
+  std::vector<int> volgorde;
+  TAangifteLuistering eerste(aangifte, [&](const TAangifteWijziging&) { volgorde.push_back(1); });
   {
-    TWijzigingsMelding melding(aangifte);
-    WaardeGewijzigdMelder(3);
-    EXPECT_EQ(eerder, 0);
-    EXPECT_EQ(form.berichten.size(), 1u);
+    TAangifteLuistering tweede(aangifte, [&](const TAangifteWijziging&) { volgorde.push_back(2); });
+    aangifte.Gewijzigd();
+    EXPECT_EQ(volgorde, (std::vector<int>{1, 2}));
   }
-  form.berichten.clear();
-  GegevensGewijzigd = false;
+  volgorde.clear();
   aangifte.Gewijzigd();
-  EXPECT_TRUE(form.berichten.empty());
-  EXPECT_FALSE(GegevensGewijzigd);
-  WaardeGewijzigdMelder(3);
-  EXPECT_EQ(eerder, 1);
-  WaardeGewijzigdMelder = nullptr;
+  EXPECT_EQ(volgorde, (std::vector<int>{1}));
+
+  // A listener that stops another one while it is told: the other one is still told this once.
+  volgorde.clear();
+  int derde = 0;
+  derde = aangifte.Luister([&](const TAangifteWijziging&) { volgorde.push_back(3); });
+  const int stopper = aangifte.Luister([&](const TAangifteWijziging&) {
+    volgorde.push_back(4);
+    aangifte.StopLuisteren(derde);
+  });
+  aangifte.Gewijzigd();
+  aangifte.Gewijzigd();
+  EXPECT_EQ(volgorde, (std::vector<int>{1, 3, 4, 1, 4}));
+  aangifte.StopLuisteren(stopper);
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(HistorieTest, TheScreenListsTwentyLinesWithTotals) {
   scherm->BepaalNaslagOnderwerp();
   EXPECT_EQ(NaslagOnderwerp, "Eerdere schenkingen");
   // The list is bound for the tab order and the focus only.
-  ASSERT_EQ(VarList().Gebruikt(), 2);
-  EXPECT_EQ(VarList().Item(1).Control.Get(), static_cast<IDataControl*>(scherm->BoxHistorie));
+  ASSERT_EQ(scherm->Bindingen().Gebruikt(), 2);
+  EXPECT_EQ(scherm->Bindingen().Item(1).Control.Get(), static_cast<IDataControl*>(scherm->BoxHistorie));
 }
 
 TEST_F(HistorieTest, EnterReleasedOpensTheSelectedRecordAndTheListFollowsIt) {
@@ -157,7 +157,7 @@ TEST_F(HistorieTest, EnterReleasedOpensTheSelectedRecordAndTheListFollowsIt) {
   EXPECT_EQ(HistorieNummer, 2);
   EXPECT_EQ(scherm->BoxHistorie->currentRow(), 1);
   // The page is the current form with its own bindings again.
-  EXPECT_EQ(VarList().Gebruikt(), 2);
+  EXPECT_EQ(scherm->Bindingen().Gebruikt(), 2);
 }
 
 TEST_F(HistorieTest, PgDnOnTheLastRecordStaysThere) {

@@ -14,6 +14,7 @@
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
 #include "app/screens/gift_form.h"
+#include "app/return/return_fields.h"
 #include "app/screens/gift_screen.h"
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
@@ -51,7 +52,7 @@ class GiftScreen : public ::testing::Test {
  protected:
   TAangifte aangifte;
   // The main window's listening: a change of the return marks it changed and runs the cycle.
-  TWijzigingsMelding melding{aangifte};
+  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(nav.kern, w.Koppeling); }};
   void SetUp() override {
     BepaalSchermKlasse();
     aangifte.Wis();
@@ -71,7 +72,6 @@ class GiftScreen : public ::testing::Test {
   void TearDown() override {
     nav.VernietigSubForms();
     ActieveNavigatie = nullptr;
-    VarList().Leegmaken();
     OVGekozen = ABGekozen = false;
   }
   static void Verwerk() {
@@ -203,32 +203,37 @@ TEST_F(GiftScreen, ExemptionMessagesOnTheOverview) {
 // Every change reaches the update cycle through the return, once; an unchanged
 // value announces nothing.
 TEST_F(GiftScreen, AChangeIsAnnouncedOnceThroughTheReturn) {
-  int aankondigingen = 0;
-  const int luisteraar = aangifte.Luister([&] { ++aankondigingen; });
+  std::vector<TAangifteWijziging> gehoord;
+  TAangifteLuistering luistering(aangifte, [&](const TAangifteWijziging& w) { gehoord.push_back(w); });
   struct Stap {
     const char* wat;
     std::function<void()> doe;
-    int erbij;
+    std::vector<TAangifteBlok> blokken;  // of the fields named, one per announcement
   };
   const Stap stappen[] = {
-      {"an amount typed", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, 1},
-      {"the same amount again", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, 0},
-      {"a code typed", [&] { Typ("kgTariefCat", 0, "b"); }, 1},
+      {"an amount typed", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, {TAangifteBlok::AangifteBedragen}},
+      {"the same amount again", [&] { Typ("kgSchenkingGeld", 0, "50000"); }, {}},
+      {"a code typed", [&] { Typ("kgTariefCat", 0, "b"); }, {TAangifteBlok::AangifteAntwoorden}},
       {"a category label clicked", [&] {
          NaarPagina(spVrij);
          sf->CategorieLabelWidget(1)->Click();
          Verwerk();
-       }, 1},
+       }, {TAangifteBlok::Geen}},
   };
   for (const Stap& s : stappen) {
     GegevensGewijzigd = false;
-    const int voor = aankondigingen;
+    gehoord.clear();
     s.doe();
-    EXPECT_EQ(aankondigingen - voor, s.erbij) << s.wat;
-    EXPECT_EQ(GegevensGewijzigd, s.erbij > 0) << s.wat;
+    std::vector<TAangifteBlok> blokken;
+    for (const TAangifteWijziging& w : gehoord) blokken.push_back(w.Blok);
+    EXPECT_EQ(blokken, s.blokken) << s.wat;
+    EXPECT_EQ(GegevensGewijzigd, !s.blokken.empty()) << s.wat;
+    if (s.blokken == std::vector<TAangifteBlok>{TAangifteBlok::AangifteBedragen}) {
+      EXPECT_EQ(gehoord[0].Positie, Bedragen::Geld) << s.wat;
+      EXPECT_GT(gehoord[0].Koppeling, 0) << s.wat;
+    }
   }
   EXPECT_EQ(Tekst("lblTariefgroepVrijstelling"), "kindvrijstelling");
-  aangifte.StopLuisteren(luisteraar);
 }
 
 // The labels the cycle sets are found by name: a name the screen lacks stops a test run.

@@ -279,7 +279,12 @@ TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
 class PersonaliaKantoor : public PersonaliaStappen {
  protected:
   // The main window's listening: a change of the return marks it changed.
-  TWijzigingsMelding melding_{aangifte};
+  struct : IBerichtOntvanger {
+    void Bericht(TBericht&) override {}
+  } hoofd_;
+  TAangifteLuistering luistering_{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(hoofd_, w.Koppeling); }};
+  // The screen's bindings, pushed after the copy.
+  TVarList bindingen_;
   void SetUp() override {
     PersonaliaStappen::SetUp();
     KantoorGegevens = TKantoorGegevens{};
@@ -310,7 +315,7 @@ class PersonaliaKantoor : public PersonaliaStappen {
 
 TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(true, aangifte));
+  ASSERT_TRUE(KopieerUitKantoor(true, aangifte, bindingen_));
   EXPECT_EQ(T(50).Waarde(), "J.");
   EXPECT_EQ(T(52).Waarde(), "Jansen");
   EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
@@ -324,7 +329,7 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
 
 TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(false, aangifte));
+  ASSERT_TRUE(KopieerUitKantoor(false, aangifte, bindingen_));
   EXPECT_EQ(T(50).Waarde(), "");
   EXPECT_EQ(T(51).Waarde(), "");
   EXPECT_EQ(T(52).Waarde(), "Kantoor Jansen");
@@ -340,7 +345,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
     EXPECT_FALSE(GegevensGewijzigd);
   };
   // No office file: said so, nothing copied.
-  EXPECT_FALSE(KopieerUitKantoor(false, aangifte));
+  EXPECT_FALSE(KopieerUitKantoor(false, aangifte, bindingen_));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst, "Er zijn geen kantoorgegevens gevonden.");
@@ -355,7 +360,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
   tekst.replace(pos, tekst.find("\r\n", pos) - pos, "x1");
   test::WriteFileBytes(map_.file("Kant2021"), tekst);
   meldingen_->getoond.clear();
-  EXPECT_FALSE(KopieerUitKantoor(true, aangifte));
+  EXPECT_FALSE(KopieerUitKantoor(true, aangifte, bindingen_));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("Het kantoorbestand ", 0), 0u) << meldingen_->getoond[0].tekst;

@@ -64,7 +64,7 @@ class PersonaliaScherm : public ::testing::Test {
  protected:
   TAangifte aangifte;
   // The main window's listening to its return: a change marks it changed.
-  TWijzigingsMelding melding{aangifte};
+  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(nav.hoofd, w.Koppeling); }};
   void SetUp() override {
     BepaalSchermKlasse();
     ZetJaarTeksten("2020", "2021", "2022", "2019");
@@ -140,9 +140,9 @@ TEST_F(PersonaliaScherm, OnlyTheShownPageIsBoundInTableOrder) {
   for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
     NaarPagina(p);
     const auto& velden = PersonaliaVelden(p);
-    ASSERT_EQ(VarList().Gebruikt(), static_cast<Integer>(velden.size()) + 1) << p;
+    ASSERT_EQ(sf->Bindingen().Gebruikt(), static_cast<Integer>(velden.size()) + 1) << p;
     for (std::size_t i = 0; i < velden.size(); ++i) {
-      const TTransClass& e = VarList().Item(static_cast<Integer>(i) + 1);
+      const TTransClass& e = sf->Bindingen().Item(static_cast<Integer>(i) + 1);
       QWidget* verwacht = velden[i].Radio ? static_cast<QWidget*>(sf->Radio(velden[i].Naam))
                                           : static_cast<QWidget*>(sf->Grid(velden[i].Naam));
       EXPECT_EQ(dynamic_cast<QWidget*>(e.Control.Get()), verwacht) << velden[i].Naam;

@@ -8,8 +8,6 @@
 
 namespace vyn {
 
-bool ToonBezig = false;
-
 namespace {
 
 // Whether a variable of this type can hold a value of the kind.
@@ -31,14 +29,20 @@ bool PastBijSoort(TvalType soort, const TVariabeleRef& variabele) {
 }
 
 // Adds a binding numbered by its index; the control keeps the number.
-void KoppelMetNummer(TvalType soort, TVariabeleRef variabele, IDataControl& control) {
-  TVarList& lijst = VarList();
+void KoppelMetNummer(TVarList& lijst, TvalType soort, TVariabeleRef variabele, IDataControl& control) {
   const Integer nummer = lijst.Gebruikt();
   lijst.Voegtoe(soort, std::move(variabele), 0, 0, nummer, &control);
   control.ZetKoppelNummer(nummer);
 }
 
 }  // namespace
+
+TVarList* IDataControl::KoppelLijst() const { return lijstTeken_.expired() ? nullptr : koppelLijst_; }
+
+void IDataControl::ZetKoppelLijst(TVarList* lijst) {
+  koppelLijst_ = lijst;
+  lijstTeken_ = lijst ? lijst->Levensteken() : std::weak_ptr<const void>();
+}
 
 TVarList::TVarList() {
   items_.push_back(nullptr);
@@ -66,6 +70,7 @@ void TVarList::Voegtoe(TvalType soort, TVariabeleRef variabele, Integer rij, Int
   entry.Nummer = nummer;
   entry.CelKolom = kolom;
   entry.CelRij = rij;
+  if (control) control->ZetKoppelLijst(this);
   ++gebruikt_;
 }
 
@@ -115,11 +120,6 @@ void TVarList::ZetTabVolgorde() {
   }
 }
 
-TVarList& VarList() {
-  static TVarList lijst;
-  return lijst;
-}
-
 bool KanFocusKrijgen(IDataControl* control, IDataControl*& uit) {
   bool kan = false;
   if (control) {
@@ -142,72 +142,68 @@ void KoppelCel(TVarList& lijst, TvalType soort, TVariabeleRef variabele, Integer
   lijst.Voegtoe(soort, std::move(variabele), rij, kolom, grid.VeldNummer(kolom, rij), &grid);
 }
 
-void KoppelCelTekst(Integer kolom, Integer rij, IKolomGridControl& grid, TTekstVar tekst) {
-  KoppelCel(VarList(), grid.KolomType(kolom), tekst, rij, kolom, grid);
+void KoppelCelTekst(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TTekstVar tekst) {
+  KoppelCel(lijst, grid.KolomType(kolom), tekst, rij, kolom, grid);
 }
 
-void KoppelCelInteger(Integer kolom, Integer rij, IKolomGridControl& grid, TIntegerVar waarde) {
-  KoppelCel(VarList(), grid.KolomType(kolom), waarde, rij, kolom, grid);
+void KoppelCelInteger(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TIntegerVar waarde) {
+  KoppelCel(lijst, grid.KolomType(kolom), waarde, rij, kolom, grid);
 }
 
-void KoppelCelExtended(Integer kolom, Integer rij, IKolomGridControl& grid, TExtendedVar waarde) {
-  KoppelCel(VarList(), grid.KolomType(kolom), waarde, rij, kolom, grid);
+void KoppelCelExtended(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TExtendedVar waarde) {
+  KoppelCel(lijst, grid.KolomType(kolom), waarde, rij, kolom, grid);
 }
 
-void KoppelCelExtended(Integer kolom, Integer rij, IKolomGridControl& grid, TInt64Var waarde) {
-  KoppelCel(VarList(), grid.KolomType(kolom), waarde, rij, kolom, grid);
+void KoppelCelExtended(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TInt64Var waarde) {
+  KoppelCel(lijst, grid.KolomType(kolom), waarde, rij, kolom, grid);
 }
 
-void KoppelRadioGroepKar(IDataControl& groep, TTekstVar kar) { KoppelMetNummer(TvalType::val1KarStr, kar, groep); }
-
-void KoppelRadioGroepIndex(IDataControl& groep, TIntegerVar index) {
-  KoppelMetNummer(TvalType::valInt, index, groep);
+void KoppelRadioGroepKar(TVarList& lijst, IDataControl& groep, TTekstVar kar) {
+  KoppelMetNummer(lijst, TvalType::val1KarStr, kar, groep);
 }
 
-void KoppelRadioGroepExtIndex(IDataControl& groep, TIntegerVar index) {
-  KoppelMetNummer(TvalType::valInt, index, groep);
+void KoppelRadioGroepIndex(TVarList& lijst, IDataControl& groep, TIntegerVar index) {
+  KoppelMetNummer(lijst, TvalType::valInt, index, groep);
 }
 
-void KoppelCheckBox(IDataControl& box, TIntegerVar waarde) { KoppelMetNummer(TvalType::valInt, waarde, box); }
-
-void KoppelCalcLabelInteger(IDataControl& label, TIntegerVar waarde) {
-  KoppelMetNummer(label.HetType(), waarde, label);
+void KoppelRadioGroepExtIndex(TVarList& lijst, IDataControl& groep, TIntegerVar index) {
+  KoppelMetNummer(lijst, TvalType::valInt, index, groep);
 }
 
-void KoppelCalcLabelExtended(IDataControl& label, TExtendedVar waarde) {
-  KoppelMetNummer(label.HetType(), waarde, label);
+void KoppelCheckBox(TVarList& lijst, IDataControl& box, TIntegerVar waarde) {
+  KoppelMetNummer(lijst, TvalType::valInt, waarde, box);
 }
 
-void KoppelCalcLabelTekst(IDataControl& label, TTekstVar tekst) { KoppelMetNummer(label.HetType(), tekst, label); }
+void KoppelCalcLabelInteger(TVarList& lijst, IDataControl& label, TIntegerVar waarde) {
+  KoppelMetNummer(lijst, label.HetType(), waarde, label);
+}
 
-void KoppelComboBox(IDataControl& box, TTekstVar tekst) { KoppelMetNummer(box.HetType(), tekst, box); }
+void KoppelCalcLabelExtended(TVarList& lijst, IDataControl& label, TExtendedVar waarde) {
+  KoppelMetNummer(lijst, label.HetType(), waarde, label);
+}
 
-void KoppelComboBox(IDataControl& box, TIntegerVar index) { KoppelMetNummer(box.HetType(), index, box); }
+void KoppelCalcLabelTekst(TVarList& lijst, IDataControl& label, TTekstVar tekst) {
+  KoppelMetNummer(lijst, label.HetType(), tekst, label);
+}
 
-void KoppelControl(IDataControl& control) {
-  TVarList& lijst = VarList();
+void KoppelComboBox(TVarList& lijst, IDataControl& box, TTekstVar tekst) {
+  KoppelMetNummer(lijst, box.HetType(), tekst, box);
+}
+
+void KoppelComboBox(TVarList& lijst, IDataControl& box, TIntegerVar index) {
+  KoppelMetNummer(lijst, box.HetType(), index, box);
+}
+
+void KoppelControl(TVarList& lijst, IDataControl& control) {
   lijst.Voegtoe(TvalType::valInt, std::monostate{}, 0, 0, lijst.Gebruikt(), &control);
 }
 
-void MeldWaardeGewijzigd(Integer nummer) {
-  if (!WijzigingMelden || HuidigForm == nullptr) return;
-  if (nummer < 0 || nummer > MaxKoppelNummer) {
-    throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
-  }
-  TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
-  HuidigForm->Bericht(bericht);
-}
-
-void GegevensWijzigingVerwerken(Integer nummer) {
-  GegevensGewijzigd = true;
-  GewijzigdSindsCyclus = true;
-  MeldWaardeGewijzigd(nummer);
-}
-
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres) {
-  if (ToonBezig || !grid.KanInvoer() || celAdres.WParam == GeenHuidigeCel) return;
+  const TVarList* eigen = grid.KoppelLijst();
+  if ((eigen && eigen->ToonBezig()) || !grid.KanInvoer() || celAdres.WParam == GeenHuidigeCel) return;
   WaardeTeruggelezen = false;
-  const TVarList& lijst = VarList();
+  if (!eigen) return;
+  const TVarList& lijst = *eigen;
   const Integer index = lijst.ZoekKoppeling(CelNummer(celAdres.LParam));
   if (index < 0 || !lijst.Item(index).Control.Is(&grid)) return;
   grid.ZetFocus();

@@ -1,10 +1,11 @@
 #pragma once
-// The one binding list of the program: each entry ties a program variable to a
-// data control. A form fills it when it becomes the active data form; the update
+// A form's binding list: each entry ties a program variable to a data control.
+// Every form owns one and fills it when it binds its controls; its update
 // cycle pushes every variable into its control; a control the user changed has
-// its value read back, which stores it and announces the change: through the data's
-// owner when one listens (WaardeGewijzigdMelder), else by marking the data modified
-// and telling the current form with VM_WAARDEGEWIJZIGD.
+// its value read back through the list it is bound in, which stores it and
+// tells the list's owner (the form) which binding changed and where its
+// variable lives. The owner decides who hears of it: the data's owner, or the
+// form's own update cycle.
 //
 // The binding number of an entry is the index at which it was added, except for
 // grid cells, whose number is the cell's field number. Screens bind the cells of
@@ -49,7 +50,21 @@ inline constexpr const char* TypeFoutLabelTekst = "Type fout bij het brengen van
 // Followed by the control's name.
 inline constexpr const char* VerkeerdValidatietypeTekst = "Verkeerd validatietype in SetWaarde bij ";
 
-class TVarList {
+// A value the user changed through a binding: the binding's number and where
+// its variable lives (a field of a data block, or a plain variable).
+struct TKoppelWijziging {
+  Integer Nummer = 0;
+  const void* Adres = nullptr;
+};
+
+// Who owns a binding list and hears of every value read back into it.
+class IKoppelEigenaar {
+ public:
+  virtual ~IKoppelEigenaar() = default;
+  virtual void WaardeGewijzigd(const TKoppelWijziging& wijziging) = 0;
+};
+
+class TVarList : public TZwakVerwijsbaar {
  public:
   TVarList();
   TVarList(const TVarList&) = delete;
@@ -80,42 +95,49 @@ class TVarList {
 
   TUndoList& UndoLijst() { return undoLijst_; }
 
+  // The owner told of every value read back; none: the value is stored only.
+  void ZetEigenaar(IKoppelEigenaar* eigenaar) { eigenaar_ = eigenaar; }
+  IKoppelEigenaar* Eigenaar() const { return eigenaar_; }
+
+  // Pushes every entry into its control, in order; read-backs are ignored meanwhile.
+  void ToonAlleWaarden();
+  bool ToonBezig() const { return toonBezig_; }
+  // Reads the control's value back into the entry of that number (only a
+  // difference is stored, and told to the owner).
+  void LeesWaardeTerug(Integer nummer, const IDataControl* control);
+
  private:
   std::vector<std::unique_ptr<TTransClass>> items_;  // item 0 stays empty
   Integer gebruikt_ = 1;
   TUndoList undoLijst_;
+  IKoppelEigenaar* eigenaar_ = nullptr;
+  bool toonBezig_ = false;
 };
-
-// The program's binding list.
-TVarList& VarList();
-
-// ToonAlleWaarden is pushing values: read-backs are ignored meanwhile.
-extern bool ToonBezig;
 
 // Whether the control can take the focus; `uit` is the control then, else nullptr.
 bool KanFocusKrijgen(IDataControl* control, IDataControl*& uit);
 
-// --- Registration; the binding number is Gebruikt() unless said otherwise ---
+// --- Registration into a list; the binding number is Gebruikt() unless said otherwise ---
 
 // Common step of the cell routines: the column's kind, number VeldNummer(kolom, rij);
 // cell (0,0) first sets the grid's ItemOffset to Gebruikt().
 void KoppelCel(TVarList& lijst, TvalType soort, TVariabeleRef variabele, Integer rij, Integer kolom,
                IKolomGridControl& grid);
-void KoppelCelTekst(Integer kolom, Integer rij, IKolomGridControl& grid, TTekstVar tekst);
-void KoppelCelInteger(Integer kolom, Integer rij, IKolomGridControl& grid, TIntegerVar waarde);
-void KoppelCelExtended(Integer kolom, Integer rij, IKolomGridControl& grid, TExtendedVar waarde);
-void KoppelCelExtended(Integer kolom, Integer rij, IKolomGridControl& grid, TInt64Var waarde);
-void KoppelRadioGroepKar(IDataControl& groep, TTekstVar kar);
-void KoppelRadioGroepIndex(IDataControl& groep, TIntegerVar index);
-void KoppelRadioGroepExtIndex(IDataControl& groep, TIntegerVar index);
-void KoppelCheckBox(IDataControl& box, TIntegerVar waarde);
-void KoppelCalcLabelInteger(IDataControl& label, TIntegerVar waarde);
-void KoppelCalcLabelExtended(IDataControl& label, TExtendedVar waarde);
-void KoppelCalcLabelTekst(IDataControl& label, TTekstVar tekst);
-void KoppelComboBox(IDataControl& box, TTekstVar tekst);
-void KoppelComboBox(IDataControl& box, TIntegerVar index);
+void KoppelCelTekst(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TTekstVar tekst);
+void KoppelCelInteger(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TIntegerVar waarde);
+void KoppelCelExtended(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TExtendedVar waarde);
+void KoppelCelExtended(TVarList& lijst, Integer kolom, Integer rij, IKolomGridControl& grid, TInt64Var waarde);
+void KoppelRadioGroepKar(TVarList& lijst, IDataControl& groep, TTekstVar kar);
+void KoppelRadioGroepIndex(TVarList& lijst, IDataControl& groep, TIntegerVar index);
+void KoppelRadioGroepExtIndex(TVarList& lijst, IDataControl& groep, TIntegerVar index);
+void KoppelCheckBox(TVarList& lijst, IDataControl& box, TIntegerVar waarde);
+void KoppelCalcLabelInteger(TVarList& lijst, IDataControl& label, TIntegerVar waarde);
+void KoppelCalcLabelExtended(TVarList& lijst, IDataControl& label, TExtendedVar waarde);
+void KoppelCalcLabelTekst(TVarList& lijst, IDataControl& label, TTekstVar tekst);
+void KoppelComboBox(TVarList& lijst, IDataControl& box, TTekstVar tekst);
+void KoppelComboBox(TVarList& lijst, IDataControl& box, TIntegerVar index);
 // A control without a variable: tab order and focus search only.
-void KoppelControl(IDataControl& control);
+void KoppelControl(TVarList& lijst, IDataControl& control);
 
 // --- Moving values ---
 
@@ -123,18 +145,9 @@ void KoppelControl(IDataControl& control);
 void MaakWaardeRec(const TTransClass& entry, TWaardeRec& rec);
 // Pushes one bound variable into its control.
 void ToonWaarde(const TTransClass& entry);
-// Pushes every entry in order; the argument has no effect.
-void ToonAlleWaarden(bool alles = true);
-// Reads the control's value back into the variable (only a difference is stored).
-void LeesWaarde(const TTransClass& entry);
-// Entry point for a control after the user changed it.
+// Entry point for a control after the user changed it: read back through the
+// list the control is bound in (nothing when it is bound in none).
 void LeesWaardeTerug(Integer nummer, const IDataControl* control);
-// Sends VM_WAARDEGEWIJZIGD to the current form. Raises std::out_of_range for a
-// number outside 0..65535.
-void MeldWaardeGewijzigd(Integer nummer);
-// A change of the data: marks it changed since the save and since the cycle, then
-// MeldWaardeGewijzigd, which runs the current form's update cycle.
-void GegevensWijzigingVerwerken(Integer nummer);
 // Sends the focus back to a grid cell whose input was refused; `celAdres` is the
 // go-to-cell message the grid built for it.
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres);

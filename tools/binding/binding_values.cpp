@@ -104,13 +104,16 @@ bool BewaarVerschil(const TTransClass& entry, const TWaardeRec& rec) {
   return false;
 }
 
-// Keeps ToonBezig set while values are pushed, also when a push fails.
+// Keeps a flag set while values are pushed, also when a push fails.
 class TToonBezig {
  public:
-  TToonBezig() { ToonBezig = true; }
-  ~TToonBezig() { ToonBezig = false; }
+  explicit TToonBezig(bool& vlag) : vlag_(vlag) { vlag_ = true; }
+  ~TToonBezig() { vlag_ = false; }
   TToonBezig(const TToonBezig&) = delete;
   TToonBezig& operator=(const TToonBezig&) = delete;
+
+ private:
+  bool& vlag_;
 };
 
 }  // namespace
@@ -172,17 +175,19 @@ void ToonWaarde(const TTransClass& entry) {
   }
 }
 
-void ToonAlleWaarden(bool /*alles*/) {
-  TVarList& lijst = VarList();
-  TToonBezig bezig;
-  // A push may make a control report a change; that is ignored while ToonBezig is set.
-  for (Integer i = 1; i < lijst.Gebruikt(); ++i) ToonWaarde(lijst.Item(i));
+void TVarList::ToonAlleWaarden() {
+  TToonBezig bezig(toonBezig_);
+  // A push may make a control report a change; that is ignored meanwhile.
+  for (Integer i = 1; i < gebruikt_; ++i) ToonWaarde(Item(i));
 }
 
-void LeesWaarde(const TTransClass& entry) {
-  if (!entry.Gekoppeld) return;
+namespace {
+
+// Reads the control's value into the entry's variable; true when it changed.
+bool LeesWaarde(const TTransClass& entry) {
+  if (!entry.Gekoppeld) return false;
   IDataControl* control = entry.Control.Get();
-  if (!control || !control->IsEnabled()) return;
+  if (!control || !control->IsEnabled()) return false;
   TWaardeRec rec;
   switch (control->ControlSoort()) {
     case TControlSoort::csKolomGrid:
@@ -197,25 +202,26 @@ void LeesWaarde(const TTransClass& entry) {
     case TControlSoort::csCalcLabel:
     case TControlSoort::csVensterControl:
     case TControlSoort::csLabel:
-      return;
+      return false;
   }
-  if (!BewaarVerschil(entry, rec)) return;
-  if (WaardeGewijzigdMelder) {
-    WaardeGewijzigdMelder(entry.Nummer);
-  } else {
-    GegevensWijzigingVerwerken(entry.Nummer);
-  }
+  return BewaarVerschil(entry, rec);
+}
+
+}  // namespace
+
+void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
+  WaardeTeruggelezen = true;
+  if (toonBezig_ || nummer >= KoppelNummerGrens) return;
+  const Integer index = ZoekKoppeling(nummer);
+  if (index < 0) return;
+  const TTransClass& entry = Item(index);
+  if (!entry.Control.Is(control)) return;
+  if (LeesWaarde(entry) && eigenaar_) eigenaar_->WaardeGewijzigd(TKoppelWijziging{entry.Nummer, AdresVan(entry.Variabele)});
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {
   WaardeTeruggelezen = true;
-  if (ToonBezig || nummer >= KoppelNummerGrens) return;
-  const TVarList& lijst = VarList();
-  const Integer index = lijst.ZoekKoppeling(nummer);
-  if (index < 0) return;
-  const TTransClass& entry = lijst.Item(index);
-  if (!entry.Control.Is(control)) return;
-  LeesWaarde(entry);
+  if (control && control->KoppelLijst()) control->KoppelLijst()->LeesWaardeTerug(nummer, control);
 }
 
 }  // namespace vyn

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "tools/core/byte_fields.h"
@@ -30,6 +31,8 @@ class TTekstVar {
   TTekstVar(TShortStringRef veld) : veld_(veld.Bytes()), capaciteit_(veld.Capaciteit()) { ControleerCapaciteit(); }
 
   Integer Capaciteit() const { return capaciteit_; }
+  // Where the text lives: the field in its byte image, or the variable.
+  const void* Adres() const { return veld_ ? static_cast<const void*>(veld_) : tekst_; }
   std::string Waarde() const {
     if (veld_) return LeesShortString(veld_, capaciteit_);
     return tekst_->substr(0, static_cast<std::size_t>(capaciteit_));
@@ -57,6 +60,7 @@ class TIntegerVar {
   TIntegerVar(Integer& waarde) : waarde_(&waarde) {}
   TIntegerVar(TInt32Ref veld) : veld_(veld.Bytes()) {}
 
+  const void* Adres() const { return veld_ ? static_cast<const void*>(veld_) : waarde_; }
   Integer Waarde() const { return veld_ ? LeesInt32(veld_) : *waarde_; }
   void Zet(Integer waarde) const {
     if (veld_) {
@@ -76,6 +80,7 @@ class TExtendedVar {
   TExtendedVar(Extended& waarde) : waarde_(&waarde) {}
   TExtendedVar(TExtendedRef veld) : veld_(veld.Bytes()) {}
 
+  const void* Adres() const { return veld_ ? static_cast<const void*>(veld_) : waarde_; }
   Extended Waarde() const { return veld_ ? LeesExtended(veld_) : *waarde_; }
   void Zet(Extended waarde) const {
     if (veld_) {
@@ -94,6 +99,7 @@ class TInt64Var {
  public:
   TInt64Var(Int64& waarde) : waarde_(&waarde) {}
 
+  const void* Adres() const { return waarde_; }
   Int64 Waarde() const { return *waarde_; }
   void Zet(Int64 waarde) const { *waarde_ = waarde; }
 
@@ -103,6 +109,16 @@ class TInt64Var {
 
 // The variable of a binding, or none (a control bound for the tab order only).
 using TVariabeleRef = std::variant<std::monostate, TTekstVar, TIntegerVar, TExtendedVar, TInt64Var>;
+
+// Where a bound variable lives; nullptr for none.
+inline const void* AdresVan(const TVariabeleRef& variabele) {
+  return std::visit(
+      [](const auto& v) -> const void* {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return nullptr;
+        else return v.Adres();
+      },
+      variabele);
+}
 
 // Which kind of variable holds a value of the kind; Geen for the kinds that are never stored.
 enum class TWaardeGroep { Tekst, Integer, Extended, Int64, Geen };

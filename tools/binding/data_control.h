@@ -12,6 +12,7 @@
 namespace vyn {
 
 struct TWaardeRec;
+class TVarList;
 
 // The kind of control decides how the list pushes and reads values, and
 // whether the control takes part in the tab order.
@@ -60,6 +61,16 @@ class IDataControl : public TZwakVerwijsbaar {
   virtual TvalType HetType() const { return TvalType::valInt; }
   // Commits a pending edit (a grid's current cell, a memo's text), as leaving would.
   virtual void RondEditAf() {}
+
+  // The binding list the control is bound in (its form's), set by the list; a
+  // control reads its value back through it. nullptr before it is bound.
+  // A list destroyed before the control counts as none.
+  TVarList* KoppelLijst() const;
+  void ZetKoppelLijst(TVarList* lijst);
+
+ private:
+  std::weak_ptr<const void> lijstTeken_;
+  TVarList* koppelLijst_ = nullptr;
 };
 
 class IKolomGridControl : public IDataControl {

@@ -2,13 +2,11 @@
 
 namespace vyn {
 
-IBerichtOntvanger* HuidigForm = nullptr;
 std::uint8_t VerlaatRichting = vrGeen;
 std::int32_t SchermKlasse = 0;
 bool GegevensGewijzigd = false;
 bool WaardeTeruggelezen = true;
 bool GewijzigdSindsCyclus = true;
 bool WijzigingMelden = true;
-std::function<void(std::int32_t nummer)> WaardeGewijzigdMelder;
 
 }  // namespace vyn

@@ -1,6 +1,8 @@
 #include "tools/controls/base_form.h"
 
 #include <QUrl>
+#include <stdexcept>
+#include <string>
 
 #include "platform/codepage.h"
 #include "tools/files/files.h"
@@ -76,6 +78,17 @@ void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
   HelpBronWie = wie;
 }
 
+IBerichtOntvanger* HuidigForm = nullptr;
+
+void MeldGegevensWijziging(IBerichtOntvanger& form, Integer nummer) {
+  GegevensGewijzigd = true;
+  GewijzigdSindsCyclus = true;
+  if (!WijzigingMelden) return;
+  if (nummer < 0 || nummer > MaxKoppelNummer) throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
+  TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
+  form.Bericht(bericht);
+}
+
 // --- TVynForm ---
 
 TVynForm::~TVynForm() {
@@ -146,6 +159,7 @@ void TVynForm::ZendBericht(std::uint32_t msg) {
 // --- TVynBasisForm ---
 
 void TVynBasisForm::Create() {
+  bindingen_.ZetEigenaar(this);
   focusOpen_ = false;
   updateStatus_ = 7;
   focusDoel_.Wis();
@@ -173,6 +187,10 @@ void TVynBasisForm::Bericht(TBericht& bericht) {
       TVynForm::Bericht(bericht);
       break;
   }
+}
+
+void TVynBasisForm::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
+  if (IBerichtOntvanger* ontvanger = WijzigingsOntvanger()) MeldGegevensWijziging(*ontvanger, wijziging.Nummer);
 }
 
 void TVynBasisForm::VerwerkWijziging() {
@@ -212,7 +230,7 @@ void TVynBasisForm::HerOpbouwen(bool eerste) {
 void TVynBasisForm::HerbouwKoppelingen() {
   try {
     Koppelen();
-    VarList().ZetTabVolgorde();
+    bindingen_.ZetTabVolgorde();
     if (venster_) venster_->BouwTabVolgorde();
     NaKoppelen();
   } catch (...) {
@@ -224,7 +242,7 @@ void TVynBasisForm::HerbouwKoppelingen() {
 
 void TVynBasisForm::Koppelen() {
   HuidigForm = this;
-  VarList().Leegmaken();
+  bindingen_.Leegmaken();
 }
 
 void TVynBasisForm::BijwerkCyclus() {
@@ -279,7 +297,7 @@ void TVynBasisForm::UpdateControls() {
   if (updateStatus_ < 3 || updateStatus_ > 6) {
     DebugMelding("Verkeerde UpdateStatus in UpdateControls:" + std::to_string(updateStatus_));
   }
-  ToonAlleWaarden();
+  bindingen_.ToonAlleWaarden();
 }
 
 bool TVynBasisForm::RondInvoerAf() {
@@ -306,7 +324,7 @@ void TVynBasisForm::ZetFocus() {
   IDataControl* doel = focusDummy_ ? nullptr : focusDoel_.Get();
   IDataControl* kan = nullptr;
   if (!doel || !KanFocusKrijgen(doel, kan)) {
-    doel = VarList().EersteFocusControl();
+    doel = bindingen_.EersteFocusControl();
     ZetFocusDoel(doel);
     focusDummy_ = doel == nullptr;
   }
@@ -325,8 +343,9 @@ void TVynBasisForm::ZetFocus() {
 }
 
 bool TVynBasisForm::DummyKrijgtFocus() {
-  if (VarList().Gebruikt() <= 1 || !venster_) return false;
-  IDataControl* doel = VerlaatRichting == vrTerug ? VarList().LaatsteFocusControl() : VarList().EersteFocusControl();
+  if (bindingen_.Gebruikt() <= 1 || !venster_) return false;
+  IDataControl* doel =
+      VerlaatRichting == vrTerug ? bindingen_.LaatsteFocusControl() : bindingen_.EersteFocusControl();
   IDataControl* kan = nullptr;
   if (!doel || !venster_->KanFocusGeven() || !KanFocusKrijgen(doel, kan)) return false;
   doel->ZetFocus();

@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
 #include "tools/binding/messages.h"
 #include "tools/core/service_slot.h"
@@ -21,6 +22,17 @@
 #include "tools/text/numbers.h"
 
 namespace vyn {
+
+// The form the user works in now: it hears which control was entered
+// (VM_CONTROLBETREDEN). Values changed in a form travel through the form's own
+// binding list, not through this.
+extern IBerichtOntvanger* HuidigForm;
+
+// A change of the program's data: marks it changed since the save and since
+// the cycle, then sends VM_WAARDEGEWIJZIGD with the binding's number to the
+// form that runs the update cycle. Raises std::out_of_range for a number
+// outside 0..65535.
+void MeldGegevensWijziging(IBerichtOntvanger& form, Integer nummer);
 
 // Help keyword of the current screen; empty: none.
 extern std::string HelpOnderwerp;
@@ -120,10 +132,22 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
   int gemist_ = 0;  // change messages that arrived while busy
 };
 
-class TVynBasisForm : public TVynForm {
+class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
  public:
   void Create() override;
   void Destroy() override;
+
+  // The form's own binding list: its controls are bound in it, its cycle
+  // pushes it, and what is read back into it is told to the form.
+  TVarList& Bindingen() { return bindingen_; }
+  const TVarList& Bindingen() const { return bindingen_; }
+  // A value the user changed in one of the form's controls. By default a
+  // change of the data for the form's own cycle (MeldGegevensWijziging to
+  // WijzigingsOntvanger()); a form whose data has an owner that announces its
+  // changes tells that owner instead.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override;
+  // The form whose cycle runs for a change in this one: itself by default.
+  virtual IBerichtOntvanger* WijzigingsOntvanger() { return this; }
 
   std::uint8_t UpdateStatus() const { return updateStatus_; }
   void ZetUpdateStatus(std::uint8_t status) { updateStatus_ = status; }
@@ -182,6 +206,7 @@ class TVynBasisForm : public TVynForm {
   void VerwerkWijziging() override;
 
  private:
+  TVarList bindingen_;
   std::uint8_t updateStatus_ = 7;
   bool opgeschort_ = false;
   bool focusOpen_ = false;

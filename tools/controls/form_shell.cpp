@@ -66,10 +66,9 @@ int HelpContextVanaf(QWidget* w) {
   return 0;
 }
 
-void BouwTabVolgorde(QWidget* form) {
+void BouwTabVolgorde(QWidget* form, const TVarList& lijst) {
   std::vector<QWidget*> ouders;
   std::map<QWidget*, std::vector<QWidget*>> perOuder;
-  const TVarList& lijst = VarList();
   for (Integer i = 1; i < lijst.Gebruikt(); ++i) {
     const TTransClass& entry = lijst.Item(i);
     IDataControl* control = entry.Control.Get();

@@ -56,8 +56,8 @@ int HelpKnopContext(QWidget* form);
 // The first non-zero help context from the widget up through its parents: a
 // TVynBitBtn's HelpContext or any widget's property "vynHelpContext".
 int HelpContextVanaf(QWidget* w);
-// Qt's tab chain in binding order, per parent.
-void BouwTabVolgorde(QWidget* form);
+// Qt's tab chain in the order of the form's bindings, per parent.
+void BouwTabVolgorde(QWidget* form, const TVarList& lijst);
 // Opens the calculator for the form; its result goes to the active grid.
 void OpenRekenMachine(QWidget* form, IDataControl* actief);
 
@@ -118,7 +118,9 @@ class TVynFormQt : public QtBasis, public Kern, public IFormVenster {
   }
   void ZendBerichtNaarControls(TBericht& bericht) override { vormdetail::ZendNaarKinderen(this, bericht); }
   int HelpKnopContext() override { return vormdetail::HelpKnopContext(this); }
-  void BouwTabVolgorde() override { vormdetail::BouwTabVolgorde(this); }
+  void BouwTabVolgorde() override {
+    if constexpr (MetCyclus) vormdetail::BouwTabVolgorde(this, Kern::Bindingen());
+  }
   void OpenRekenMachine() override { vormdetail::OpenRekenMachine(this, ActiefControl()); }
 
  protected:

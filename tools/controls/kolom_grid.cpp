@@ -296,7 +296,7 @@ void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
 
 void TKolomGrid::BewaarUndo() {
   if (!snapshotPending_ || undoSnapshot_.Kolom != Col() || undoSnapshot_.Rij != Row()) return;
-  BewaarInUndo(VarList().UndoLijst(), undoSnapshot_);
+  if (TVarList* lijst = KoppelLijst()) BewaarInUndo(lijst->UndoLijst(), undoSnapshot_);
   snapshotPending_ = false;
 }
 
@@ -324,7 +324,7 @@ void TKolomGrid::DoEnter() {
 void TKolomGrid::Bericht(TBericht& b) {
   if (b.Msg == EM_CANUNDO) {
     // lParam: the address of a 16-bit word (the editor passes it on unchanged).
-    const std::uint16_t kan = VarList().UndoLijst().Count() > 0 ? 1 : 0;
+    const std::uint16_t kan = KoppelLijst() && KoppelLijst()->UndoLijst().Count() > 0 ? 1 : 0;
     if (b.LParam != 0) *reinterpret_cast<std::uint16_t*>(b.LParam) = kan;
     b.Result = kan;
     return;
@@ -425,11 +425,10 @@ std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgende
   // The value before the read-back: an overflow puts it back.
   TWaardeRec oud;
   bool heeftOud = false;
-  {
-    const TVarList& lijst = VarList();
-    const Integer index = lijst.ZoekKoppeling(nummer);
-    if (index >= 0 && lijst.Item(index).Control.Is(this) && lijst.Item(index).Gekoppeld) {
-      MaakWaardeRec(lijst.Item(index), oud);
+  if (const TVarList* lijst = KoppelLijst()) {
+    const Integer index = lijst->ZoekKoppeling(nummer);
+    if (index >= 0 && lijst->Item(index).Control.Is(this) && lijst->Item(index).Gekoppeld) {
+      MaakWaardeRec(lijst->Item(index), oud);
       heeftOud = true;
     }
   }

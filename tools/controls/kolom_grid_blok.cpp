@@ -88,7 +88,9 @@ bool TKolomGrid::PlakBlok(Integer kolom0, Integer rij0, const std::string& tekst
   if (Row() >= FixedRows() && Col() >= 0) {
     overflow_ = false;
     const Integer nummer = VeldNummer(Col(), Row() - FixedRows());
-    OnderOverloopBewaking([nummer] { MeldWaardeGewijzigd(nummer); });
+    // One change for the whole block, told as a read-back is.
+    if (TVarList* lijst = KoppelLijst(); lijst && lijst->Eigenaar())
+      OnderOverloopBewaking([lijst, nummer] { lijst->Eigenaar()->WaardeGewijzigd(TKoppelWijziging{nummer, nullptr}); });
     overflow_ = false;
   }
   return true;
@@ -156,7 +158,7 @@ void TKolomGrid::BewaarBlokUndo(Integer kolom0, Integer rij0, const std::string&
     for (Integer k = kolom0; k <= laatsteKolom; ++k) cellen.push_back(HaalCelTekst(k, r));
     info.Tekst += BlokRij(cellen);
   }
-  BewaarInUndo(VarList().UndoLijst(), info);
+  if (TVarList* lijst = KoppelLijst()) BewaarInUndo(lijst->UndoLijst(), info);
 }
 
 // --- The in-place editor's clipboard hooks ---

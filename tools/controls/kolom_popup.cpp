@@ -137,9 +137,9 @@ void TKolomPopUp::BijOpenen() {
     s.MaxKars = k.MaxKars();
   }
   s.Bewerkbaar = g->CanEditModify();
-  const TUndoList& lijst = VarList().UndoLijst();
   TUndoInfo laatste;
-  s.UndoMogelijk = KijkUndo(lijst, laatste) && IsUndoGridBruikbaar(laatste);
+  s.UndoMogelijk =
+      g->KoppelLijst() && KijkUndo(g->KoppelLijst()->UndoLijst(), laatste) && IsUndoGridBruikbaar(laatste);
   s.EditorSelectie = g->InplaceEditor() && g->InplaceEditor()->hasSelectedText();
   if (auto klembord = KlembordDienst().Huidig()) s.KlembordTekst = !klembord->Tekst().empty();
   s.KolomCount = g->KolomCount();
@@ -495,14 +495,13 @@ void TKolomGrid::ActieDoorkopieren() { Doorkopieren(); }
 // --- Undo ---
 
 bool TKolomGrid::EditorOngedaanMaken() {
-  TUndoList& lijst = VarList().UndoLijst();
   TUndoInfo info;
-  if (!KijkUndo(lijst, info) || !IsUndoGridBruikbaar(info)) {
+  if (!KoppelLijst() || !KijkUndo(KoppelLijst()->UndoLijst(), info) || !IsUndoGridBruikbaar(info)) {
     vyn::Piep();
     return false;
   }
   if (ValideerCel(-1, -1)) return false;
-  HaalUitUndo(lijst, info);
+  HaalUitUndo(KoppelLijst()->UndoLijst(), info);
   auto* doel = dynamic_cast<TKolomGrid*>(info.Grid.Get());
   if (!doel) return false;
   doel->SetCol(info.Kolom);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/base_form.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {

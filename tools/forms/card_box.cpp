@@ -150,7 +150,7 @@ void TDoos::Leegmaken() {
     DsLijn[static_cast<std::size_t>(n)]->SetKolomGrid(nullptr);
   }
   Kaarten.clear();
-  VarList().Leegmaken();
+  if (TVarList* lijst = Grid->KoppelLijst()) lijst->Leegmaken();
 }
 
 void TDoos::ZetAlleenLezen(bool aan) { Grid->ZetAlleenLezen(aan); }

@@ -151,7 +151,7 @@ void TVynSubFormVenster::SetFocus() {
   // No control of the form has the focus: the first bound one that can take it
   // gets it, else the focus sink (what VM_ZETFOCUS does with an empty target).
   ZetFocusDoel(nullptr);
-  IDataControl* doel = VarList().EersteFocusControl();
+  IDataControl* doel = Bindingen().EersteFocusControl();
   IDataControl* kan = nullptr;
   if (doel && KanFocusKrijgen(doel, kan)) {
     ZetDummyEnabled(false);

@@ -54,10 +54,17 @@ void TVynSubForm::Create() {
 }
 
 void TVynSubForm::Koppelen() {
-  // Value changes of the bound controls go to the main form, which passes them on.
+  // The main form is the current form: it passes on what reaches it.
   ISubFormNavigatie* nav = SubFormNavigatie();
   HuidigForm = nav ? nav->HoofdFormKern() : nullptr;
-  VarList().Leegmaken();
+  Bindingen().Leegmaken();
+}
+
+IBerichtOntvanger* TVynSubForm::WijzigingsOntvanger() {
+  // Value changes of the bound controls go to the main form, which runs the
+  // cycle of the screen it shows (or of its active dialog).
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  return nav ? nav->HoofdFormKern() : static_cast<IBerichtOntvanger*>(this);
 }
 
 void TVynSubForm::WerkWaarschuwingenBij() {

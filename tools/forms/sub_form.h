@@ -75,6 +75,7 @@ class TVynSubForm : public TVynChildForm {
   // --- Overrides of the base forms ---
   void Create() override;
   void Koppelen() override;
+  IBerichtOntvanger* WijzigingsOntvanger() override;
   void WerkWaarschuwingenBij() override;
   void WerkPaginaBij() override;
   void VerwerkUpdateStatus() override;

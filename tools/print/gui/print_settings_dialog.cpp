@@ -329,35 +329,35 @@ void TfrmPrIns::initialiseer(void* aStructure) {
 
 void TfrmPrIns::KoppelKop(TKopRij& rij, std::int32_t& grootte, std::int32_t* cursief, std::int32_t* vet,
                           std::int32_t* onderstreept) {
-  KoppelCelInteger(0, 0, *rij.kgGrootte, grootte);
-  if (cursief) KoppelCheckBox(*rij.cbCursief, *cursief);
-  if (vet) KoppelCheckBox(*rij.cbVet, *vet);
-  if (onderstreept) KoppelCheckBox(*rij.cbOnderstreept, *onderstreept);
+  KoppelCelInteger(Bindingen(), 0, 0, *rij.kgGrootte, grootte);
+  if (cursief) KoppelCheckBox(Bindingen(), *rij.cbCursief, *cursief);
+  if (vet) KoppelCheckBox(Bindingen(), *rij.cbVet, *vet);
+  if (onderstreept) KoppelCheckBox(Bindingen(), *rij.cbOnderstreept, *onderstreept);
 }
 
 void TfrmPrIns::Koppelen() {
   TVynDlgForm::Koppelen();
   TAfdrukInstellingen& a = AfdrukInstellingen;
-  KoppelCheckBox(*cbWysiwyg, a.Wysiwyg);
-  KoppelComboBox(*cmBxLettertype, TTekstVar(a.HetFont, 40));
-  KoppelCelInteger(0, 0, *kgLinkerM, a.LinkerM);
-  KoppelCelInteger(0, 0, *kgBovenM, a.BovenM);
-  KoppelCelInteger(0, 0, *kgOnderM, a.OnderM);
-  KoppelRadioGroepIndex(*ergValuta, a.ValSymAfdruk);
-  KoppelCheckBox(*cbNulAfdruk, a.NulAfdruk);
-  KoppelCheckBox(*cbKantNaam, a.KantNaamErboven);
-  KoppelCheckBox(*cbNihilPrint, a.Nihilprint);
-  KoppelRadioGroepIndex(*ergRaster, a.RasterZ);
-  KoppelRadioGroepIndex(*ergLijnen, a.LijnSoort);
-  KoppelRadioGroepIndex(*ErgAfln, a.LijnOnderGetal);
-  KoppelCelTekst(0, 0, *kgKopjeRappIB, TTekstVar(a.RKopIB, 40));
-  KoppelCelTekst(0, 1, *kgKopjeRappIB, TTekstVar(a.RKopVB, 40));
+  KoppelCheckBox(Bindingen(), *cbWysiwyg, a.Wysiwyg);
+  KoppelComboBox(Bindingen(), *cmBxLettertype, TTekstVar(a.HetFont, 40));
+  KoppelCelInteger(Bindingen(), 0, 0, *kgLinkerM, a.LinkerM);
+  KoppelCelInteger(Bindingen(), 0, 0, *kgBovenM, a.BovenM);
+  KoppelCelInteger(Bindingen(), 0, 0, *kgOnderM, a.OnderM);
+  KoppelRadioGroepIndex(Bindingen(), *ergValuta, a.ValSymAfdruk);
+  KoppelCheckBox(Bindingen(), *cbNulAfdruk, a.NulAfdruk);
+  KoppelCheckBox(Bindingen(), *cbKantNaam, a.KantNaamErboven);
+  KoppelCheckBox(Bindingen(), *cbNihilPrint, a.Nihilprint);
+  KoppelRadioGroepIndex(Bindingen(), *ergRaster, a.RasterZ);
+  KoppelRadioGroepIndex(Bindingen(), *ergLijnen, a.LijnSoort);
+  KoppelRadioGroepIndex(Bindingen(), *ErgAfln, a.LijnOnderGetal);
+  KoppelCelTekst(Bindingen(), 0, 0, *kgKopjeRappIB, TTekstVar(a.RKopIB, 40));
+  KoppelCelTekst(Bindingen(), 0, 1, *kgKopjeRappIB, TTekstVar(a.RKopVB, 40));
   KoppelKop(Standaard, a.StandaardGr, nullptr, nullptr, nullptr);
   KoppelKop(Kop1, a.Kop1Gr, &a.Kop1Cursief, &a.Kop1Vet, &a.Kop1Onderstreept);
   KoppelKop(Kop2, a.Kop2Gr, &a.Kop2Cursief, &a.Kop2Vet, &a.Kop2Onderstreept);
   KoppelKop(SubKop, a.SubKopGr, &a.SubKopCursief, &a.SubKopVet, &a.SubKopOnderstreept);
-  KoppelCheckBox(*cbSubKopKapitaal, a.SubKopKapitaal);
-  KoppelCheckBox(*cbSubKopRechts, a.SubKopRechts);
+  KoppelCheckBox(Bindingen(), *cbSubKopKapitaal, a.SubKopKapitaal);
+  KoppelCheckBox(Bindingen(), *cbSubKopRechts, a.SubKopRechts);
   KoppelKop(PaginaKop, a.PaginaKopGr, &a.PaginaKopCursief, &a.PaginaKopVet, &a.PaginaKopOnderstreept);
 }
 
