@@ -41,9 +41,9 @@ void BM_KapitaliseerTijdelijk(benchmark::State& state) {
 BENCHMARK(BM_KapitaliseerTijdelijk);
 
 void BM_BerekenBedrijfsopvolging(benchmark::State& state) {
-  ZetJaarParameters(2021);
   auto eigen = std::make_unique<TAangifte>();
   TAangifte& aangifte = *eigen;
+  aangifte.Berekening.Parameters = JaarParametersVan(2021);
   aangifte.BedrijfsopvolgingData.Bedrag(0) = 2000000;
   aangifte.BedrijfsopvolgingData.Bedrag(24) = 100000;
   aangifte.BedrijfsopvolgingData.Bedrag(32) = 60000;

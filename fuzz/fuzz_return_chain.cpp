@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const auto route = std::make_shared<test::TOpnameRoute>();
   const std::string in = fuzz::WerkMap() + "/keten";
   fuzz::SchrijfInvoer(in + ".D21I", data, size);
-  ZetJaarParameters(2021);
   auto eigen = std::make_unique<TAangifte>();
   TAangifte& aangifte = *eigen;
   if (!fuzz::LeesInGewisteAangifte(aangifte, in, true)) return 0;

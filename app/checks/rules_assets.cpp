@@ -245,8 +245,9 @@ void OpPapier(TControle& c) {
 // Rules 127 to 130: the signing date of a 2018 or 2019 return.
 void Ondertekening(TControle& c) {
   int k = 0;
-  if (JaarParameters.JaarTekst == "2018") k = Teksten::OudeOndertekendatum;
-  if (JaarParameters.JaarTekst == "2019") k = Teksten::AangDatum;
+  const std::string& jaar = c.Aangifte().Berekening.Parameters.JaarTekst;
+  if (jaar == "2018") k = Teksten::OudeOndertekendatum;
+  if (jaar == "2019") k = Teksten::AangDatum;
   if (k == 0) return;
   const std::string s = c.Tekst(k);
   if (s.empty()) {

@@ -231,7 +231,7 @@ void RegelsVrijstellingen(TControle& c) {
 
 void RegelsPersonen(TControle& c) {
   using namespace letop_link;
-  if (c.Verzenden() && JaarParameters.JaarTekst != "2021")
+  if (c.Verzenden() && c.Aangifte().Berekening.Parameters.JaarTekst != "2021")
     c.Voeg(1, ErnstFout, "Donavo2021 ondersteunt alleen schenkingen gedaan in 2021");
   if (c.Bedrag(Bedragen::WaardeSchenking) == 0) c.Voeg(2, c.E(), "Er is geen (bedrag aan) schenking ingevuld?");
   RegelsOntvanger(c);

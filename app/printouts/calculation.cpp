@@ -149,7 +149,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           if (GeenEerdereWoningSchenking(aangifte) && A(Antwoorden::Vrijstellingscode) == "h" &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::NogBeschikbaar) &&
               N(Bedragen::VrijstellingGrens) < N(Bedragen::Vrijstelling))
-            BedragRegel("Maximaal vrij te besteden", JaarParameters.VrijstellingEenmalig, KM);
+            BedragRegel("Maximaal vrij te besteden", aangifte.Berekening.Parameters.VrijstellingEenmalig, KM);
           if (!ditJaar) BedragRegel("Af: Restant EW-vrijstelling", N(Bedragen::Vrijstelling), K);
         }
         taak.PrintBedragAlsNietNul("Af: Jaarvrijstelling", K, N(Bedragen::ExtraVrijstelling));
@@ -344,7 +344,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           // computation refuses it.
           const int32_t grondslag = bedrag::Naar32(std::max<int64_t>(0, d.bedrag - vrijstelling));
           // The estimate goes into the computation's work cell, where the last one stays.
-          werk.AangifteBedragen.Bedrag(Bedragen::AfdrukKladblok) = BerekenTarief(groep, grondslag, toeslag, details);
+          werk.AangifteBedragen.Bedrag(Bedragen::AfdrukKladblok) = BerekenTarief(werk.Berekening.Parameters, groep, grondslag, toeslag, details);
           som += N(Bedragen::AfdrukKladblok);
           taak.PrintKleineWitregel();
           taak.PrintTweeBedragen(d.label, KM, d.bedrag, N(Bedragen::AfdrukKladblok));

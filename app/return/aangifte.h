@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "app/return/return_data.h"
+#include "app/return/tax_parameters.h"
 
 namespace vyn {
 
 // What the computation finds that is not stored in the blocks.
 struct TBerekeningWaarden {
+  // The parameters of the tax year of the last computation, the year of the gift date.
+  TJaarParameters Parameters;
   // The scan of the earlier gifts; 0 when nothing was found. Records are numbered 1..20.
   int32_t AantalMetDatum = 0;     // records with a gift date, later ones included
   int32_t LaatsteEenmalig = 0;    // last record before the gift with a one-time exemption ("e")

@@ -83,7 +83,7 @@ void TBedrijfsopvolging::Bereken() {
 
   // 6, 7.
   ZetD(bo::BeleggingenNietBOR, Verschil(D(bo::Beleggingsvermogen), D(bo::BeleggingenBOR)));
-  ZetD(bo::VrijstellingGeheel, BerekenBORVrijstelling(a_.BedrijfsopvolgingData));
+  ZetD(bo::VrijstellingGeheel, BerekenBORVrijstelling(a_.BedrijfsopvolgingData, a_.Berekening.Parameters));
 
   // 8. the acquired part of the investments
   const double r1 = Verhouding(D(bo::WaardeVerkregenDeel), D(bo::HeleOnderneming));
@@ -154,8 +154,8 @@ void TBedrijfsopvolging::Bereken() {
 
 }  // namespace
 
-int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data) {
-  const int32_t drempel = JaarParameters.BorDrempel;
+int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data, const TJaarParameters& jaar) {
+  const int32_t drempel = jaar.BorDrempel;
   const int32_t waarde = data.Bedrag(bo::GoingConcernWaarde);
   data.Bedrag(bo::VrijstellingLiquidatie) = NietNegatief(Verschil(data.Bedrag(bo::Liquidatiewaarde), waarde));
   if (waarde <= drempel) {
@@ -164,7 +164,7 @@ int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data) {
   } else {
     data.Bedrag(bo::VrijstellingTotDrempel) = drempel;
     data.Bedrag(bo::VrijstellingBovenDrempel) =
-        NaarBoven(static_cast<long double>(Verschil(waarde, drempel)) * JaarParameters.BorFactor);
+        NaarBoven(static_cast<long double>(Verschil(waarde, drempel)) * jaar.BorFactor);
   }
   return Som(Som(data.Bedrag(bo::VrijstellingLiquidatie), data.Bedrag(bo::VrijstellingTotDrempel)),
              data.Bedrag(bo::VrijstellingBovenDrempel));

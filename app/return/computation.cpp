@@ -57,6 +57,8 @@ class TBerekening {
   std::string Antwoord(int k) const { return a_.AangifteAntwoorden.Antwoord(k); }
   TEerdereSchenkingRef Record(int r) { return a_.EerdereSchenkingen.Record(r); }
   int32_t GroepWaarde(int g) const { return a_.VermogensGroepen.Waarde(g); }
+  // The parameters of the gift's year, set by ZetJaarUitSchenking.
+  const TJaarParameters& Jaar() const { return a_.Berekening.Parameters; }
 
   std::string RecordJaar(int r) { return JaarVan(Record(r).SchenkDatum()); }
   int32_t RecordDag(int r) { return DagNummer(Record(r).SchenkDatum()); }
@@ -117,7 +119,7 @@ void TBerekening::ZetJaarUitSchenking() {
     int32_t gelezen = 0;
     if (TekstNaarIntOk(JaarVan(datum), gelezen)) jaar = gelezen;
   }
-  ZetJaarParameters(jaar);
+  a_.Berekening.Parameters = JaarParametersVan(jaar, a_.Berekening.Parameters);
 }
 
 void TBerekening::ScanEerdereSchenkingen() {
@@ -133,7 +135,7 @@ void TBerekening::ScanEerdereSchenkingen() {
       BedragVan(offset) = 0;
     return;
   }
-  const int32_t jaarBegin = DagNummer("0101" + JaarParameters.JaarTekst);
+  const int32_t jaarBegin = DagNummer("0101" + Jaar().JaarTekst);
   const int32_t schenkDag = DagNummer(datum);
   int32_t belasting = 0, waarde = 0, nietAangegeven = 0, onroerend = 0, overdracht = 0;
   for (int r = 1; r <= TEerdereSchenkingen::AantalRecords; ++r) {
@@ -174,7 +176,7 @@ void TBerekening::ScanEerdereSchenkingen() {
   }
   BedragVan(bd::OnroerendEerderDitJaar) = onroerend;
   BedragVan(bd::OvbEerderDitJaar) = overdracht;
-  a_.AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + JaarParameters.JaarTekst;
+  a_.AangifteTeksten.Tekst(tk::BeginBelastingjaar) = "0101" + Jaar().JaarTekst;
   BedragVan(bd::BelastingEerderDitJaar) = belasting;
   BedragVan(bd::EerderNietAangegeven) = nietAangegeven;
   BedragVan(bd::EerderDitJaar) = waarde;
@@ -184,7 +186,7 @@ bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t de
   const std::string eerdereDatum = Record(1).SchenkDatum();
   const std::string datum = Tekst(tk::DatumSchenking);
   if (eerdereDatum.empty() || datum.empty() || JaarVan(eerdereDatum) != JaarVan(datum)) return false;
-  const int32_t bovengrens = JaarParameters.Jaar <= 2012 ? 34 : 39;
+  const int32_t bovengrens = Jaar().Jaar <= 2012 ? 34 : 39;
   auto binnenVenster = [&](int32_t leeftijd) { return leeftijd >= 18 && leeftijd <= bovengrens; };
   int32_t binnen = 0, buiten = 0;
   if (binnenVenster(BedragVan(bd::LeeftijdOntvanger)))
@@ -196,12 +198,12 @@ bool TBerekening::VerdeelEenmaligeVrijstelling(int32_t eerdereWaarde, int32_t de
   else
     buiten = Som(buiten, eerdereWaarde);
   if (binnen <= 0 || buiten <= 0) return false;
-  BedragVan(bd::Vrijstelling) = std::min(JaarParameters.VrijstellingEenmalig, binnen);
+  BedragVan(bd::Vrijstelling) = std::min(Jaar().VrijstellingEenmalig, binnen);
   return true;
 }
 
 void TBerekening::BerekenRestantVrijstelling() {
-  const auto& p = JaarParameters;
+  const TJaarParameters& p = Jaar();
   BedragVan(bd::ExtraVrijstelling) = 0;
   if (b_.AantalMetDatum == 0) return;
   const std::string code = Antwoord(aw::Vrijstellingscode);
@@ -275,7 +277,7 @@ void TBerekening::BerekenRestantVrijstelling() {
 }
 
 void TBerekening::BepaalVrijstelling(int32_t& groep, int32_t& vrijstelling, int32_t& wettelijk, int32_t& toeslag) {
-  const auto& p = JaarParameters;
+  const TJaarParameters& p = Jaar();
   groep = 2;
   vrijstelling = wettelijk = toeslag = 0;
   BedragVan(bd::ExtraVrijstelling) = 0;
@@ -390,21 +392,21 @@ int32_t TBerekening::BerekenBelasting(int32_t bruto) {
   TTariefDetails details;
   const int32_t zonderBasis =
       NietNegatief(Verschil(Verschil(bruto, a_.BedrijfsopvolgingData.Bedrag(BorData::LatentieVerkregenDeel)), BedragVan(bd::Vrijstelling)));
-  BelastingZonderBOR = BerekenTarief(groep, zonderBasis, BedragVan(bd::Toeslagpercentage), details);
+  BelastingZonderBOR = BerekenTarief(Jaar(), groep, zonderBasis, BedragVan(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details, a_.AangifteBedragen);
 
   if (Antwoord(aw::UitstelBetaling) == "j") {
     TTariefDetails kladblok;
     const int32_t basis = Verschil(BedragVan(bd::GrondslagNaVrijstellingen), latenteSchuld);
-    const int32_t t1 = BerekenTarief(groep, basis, BedragVan(bd::Toeslagpercentage), kladblok);
+    const int32_t t1 = BerekenTarief(Jaar(), groep, basis, BedragVan(bd::Toeslagpercentage), kladblok);
     const int32_t t2 =
-        BerekenTarief(groep, Verschil(basis, a_.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking)), BedragVan(bd::Toeslagpercentage), kladblok);
+        BerekenTarief(Jaar(), groep, Verschil(basis, a_.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking)), BedragVan(bd::Toeslagpercentage), kladblok);
     BedragVan(bd::Uitgesteld) = NietNegatief(Verschil(t1, t2));
     b_.UitstelBelasting1 = t1;
     b_.UitstelBelasting2 = t2;
   }
 
-  TariefBelasting = BerekenTarief(groep, BedragVan(bd::BelastbaarBedrag), BedragVan(bd::Toeslagpercentage), details);
+  TariefBelasting = BerekenTarief(Jaar(), groep, BedragVan(bd::BelastbaarBedrag), BedragVan(bd::Toeslagpercentage), details);
   BewaarTariefDetails(details, a_.AangifteBedragen);
 
   if (Antwoord(aw::Kwijtschelding) == "j") BedragVan(bd::Kwijtgescholden) = NietNegatief(Verschil(BelastingZonderBOR, TariefBelasting));

@@ -8,8 +8,6 @@
 
 namespace vyn {
 
-TJaarParameters JaarParameters;
-
 namespace {
 
 struct TJaarRij {
@@ -50,13 +48,13 @@ bool JaarUitDatum(const std::string& datum, int32_t& jaar) {
 
 }  // namespace
 
-void ZetJaarParameters(int32_t jaar) {
+TJaarParameters JaarParametersVan(int32_t jaar, const TJaarParameters& vorige) {
   if (jaar < 2010) jaar = 2021;
   const TJaarRij* rij = &kJaarRijen[0];
   for (const TJaarRij& r : kJaarRijen) {
     if (r.jaar == jaar) rij = &r;
   }
-  TJaarParameters& p = JaarParameters;
+  TJaarParameters p = vorige;
   p.Schijfgrens = rij->schijfgrens;
   p.VrijstellingKind = rij->kind;
   p.VrijstellingEenmalig = rij->eenmalig;
@@ -69,6 +67,7 @@ void ZetJaarParameters(int32_t jaar) {
   p.BorFactor = 0.83L;
   p.Jaar = jaar;
   p.JaarTekst = std::to_string(jaar);
+  return p;
 }
 
 int32_t EigenWoningVrijstelling(int32_t jaar) {
@@ -82,13 +81,14 @@ int32_t EigenWoningVrijstelling(int32_t jaar) {
   }
 }
 
-int32_t BerekenTarief(int32_t groep, int32_t belastbaar, int32_t toeslag, TTariefDetails& d) {
+int32_t BerekenTarief(const TJaarParameters& p, int32_t groep, int32_t belastbaar, int32_t toeslag,
+                      TTariefDetails& d) {
   d = TTariefDetails{};
   if (groep != 1 && groep != 2) return 0;
   const int64_t basis = belastbaar < 0 ? 0 : belastbaar;
   d.TariefEersteSchijf = kTarief[groep][0];
   d.TariefBovenSchijf = kTarief[groep][1];
-  const int64_t grens = JaarParameters.Schijfgrens;
+  const int64_t grens = p.Schijfgrens;
   const int64_t eerste = basis < grens ? basis : grens;
   const int64_t boven = basis > grens ? basis - grens : 0;
   d.BedragEersteSchijf = bedrag::Naar32(eerste);

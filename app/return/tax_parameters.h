@@ -20,12 +20,10 @@ struct TJaarParameters {
   int32_t Jaar = 2021;
 };
 
-// The parameters in force; filled by ZetJaarParameters.
-extern TJaarParameters JaarParameters;
-
-// Fills JaarParameters for a year: 2010 to 2020 their own amounts, every other year those of 2021
-// (a year before 2010 is taken as 2021 altogether).
-void ZetJaarParameters(int32_t jaar);
+// The parameters of a year: 2010 to 2020 their own amounts, every other year those of 2021
+// (a year before 2010 is taken as 2021 altogether). A year without an own-home amount after
+// the one-time exemption keeps that of `vorige`, the parameters it follows.
+TJaarParameters JaarParametersVan(int32_t jaar, const TJaarParameters& vorige = {});
 
 // The own-home exemption of a year (0 for a year without one); used for the years of earlier gifts.
 int32_t EigenWoningVrijstelling(int32_t jaar);
@@ -42,8 +40,9 @@ struct TTariefDetails {
 };
 
 // Tax of a taxable amount in tariff group 0 (exempt), 1 or 2, with a surcharge percentage
-// (80 for grandchildren) on the whole tax.
-int32_t BerekenTarief(int32_t groep, int32_t belastbaar, int32_t toeslag, TTariefDetails& details);
+// (80 for grandchildren) on the whole tax, by the bracket of the year `p`.
+int32_t BerekenTarief(const TJaarParameters& p, int32_t groep, int32_t belastbaar, int32_t toeslag,
+                      TTariefDetails& details);
 
 class TAangifteBedragen;
 

@@ -128,9 +128,9 @@ void Kapitaliseer() {
   k.WaardeBlooteigendom = vruchtgebruik ? bedrag::Verschil(k.Bedrag, k.Waarde) : 0;
 }
 
-int32_t LeegwaardeRatio(int32_t jaarhuur, int32_t waarde) {
+int32_t LeegwaardeRatio(int32_t jaar, int32_t jaarhuur, int32_t waarde) {
   if (jaarhuur <= 0 || waarde <= 0) return 0;
-  const TLeegwaardeTabel tabel = LeegwaardeTabel(JaarParameters.Jaar);
+  const TLeegwaardeTabel tabel = LeegwaardeTabel(jaar);
   // limit >= rent / value * 1000, compared exactly so that a ratio on a limit takes that row
   const int64_t huurPromille = static_cast<int64_t>(jaarhuur) * 1000;
   for (int i = 0; i < tabel.aantal; ++i) {
@@ -141,12 +141,12 @@ int32_t LeegwaardeRatio(int32_t jaarhuur, int32_t waarde) {
   return tabel.standaard;
 }
 
-int32_t BerekenVerhuurdeWoning(int32_t jaarhuur, int32_t waarde, long double& ratio, int32_t& percentage) {
+int32_t BerekenVerhuurdeWoning(int32_t jaar, int32_t jaarhuur, int32_t waarde, long double& ratio, int32_t& percentage) {
   ratio = 0;
   percentage = 0;
   if (jaarhuur <= 0 || waarde <= 0) return 0;
   ratio = jaarhuur / (waarde / 100.0L);
-  percentage = LeegwaardeRatio(jaarhuur, waarde);
+  percentage = LeegwaardeRatio(jaar, jaarhuur, waarde);
   return NietNegatief(bedrag::Naar32(static_cast<int64_t>(waarde) * percentage / 100));
 }
 

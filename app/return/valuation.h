@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/return/tax_parameters.h"
+
 namespace vyn {
 
 // Inputs and results of Kapitaliseer; the caller fills the inputs, then calls it.
@@ -36,12 +38,12 @@ int32_t TijdelijkeWaarde(int32_t jaarbedrag, int32_t leeftijd, const std::string
 void Kapitaliseer();
 
 // Percentage of the WOZ value that a let dwelling is worth, by the rent per mille of the value
-// and the table of JaarParameters.Jaar; 0 when either input is 0 or negative.
-int32_t LeegwaardeRatio(int32_t jaarhuur, int32_t waarde);
+// and the table of the year `jaar`; 0 when either input is 0 or negative.
+int32_t LeegwaardeRatio(int32_t jaar, int32_t jaarhuur, int32_t waarde);
 
-// Value of a let dwelling; `ratio` receives the rent as a percentage of the value and
-// `percentage` the percentage applied.
-int32_t BerekenVerhuurdeWoning(int32_t jaarhuur, int32_t waarde, long double& ratio, int32_t& percentage);
+// Value of a let dwelling in the year `jaar`; `ratio` receives the rent as a percentage of
+// the value and `percentage` the percentage applied.
+int32_t BerekenVerhuurdeWoning(int32_t jaar, int32_t jaarhuur, int32_t waarde, long double& ratio, int32_t& percentage);
 
 // a / b as a fraction 0..1; 0 unless both have the same sign and neither is 0.
 double Verhouding(int32_t a, int32_t b);
@@ -59,7 +61,7 @@ class TBedrijfsopvolgingData;
 
 // Business-succession exemption of the whole business: from its liquidation and going-concern
 // values, writes the three parts of the exemption into the data and returns their sum.
-int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data);
+int32_t BerekenBORVrijstelling(TBedrijfsopvolgingData& data, const TJaarParameters& jaar);
 
 // The business-succession part of a computation pass, on the return's business-succession data;
 // the two flags land in the return's Berekening.

@@ -29,7 +29,6 @@ std::string LeeftijdLabel(const std::string& code, const std::string& huidig) {
 }
 
 void RekenVerhuurdeWoning(TVerhuurdeWoningRekenhulp& w) {
-  JaarParameters.Jaar = w.Jaar;
   if (w.PercentageVerhuurd < 0 || w.PercentageVerhuurd > 100) w.PercentageVerhuurd = 100;
   int32_t gecorrigeerd = bedrag::Verschil(w.WOZwaarde, bedrag::Product(17, w.ErfpachtPerJaar));
   if (w.Vervreemdingsbeding == "j" || w.Vervreemdingsbeding == "J")
@@ -38,7 +37,7 @@ void RekenVerhuurdeWoning(TVerhuurdeWoningRekenhulp& w) {
   const long double pct = w.PercentageVerhuurd;
   const int32_t verhuurdDeel = bedrag::Heel(pct / 100 * w.WOZnaErfpachtCorr + 0.0001L);
   w.WaardeVerhuurd =
-      BerekenVerhuurdeWoning(bedrag::Product(w.HuurprijsMaand, 12), verhuurdDeel, w.JaarhuurTovWoz, w.LeegwaardeRatio);
+      BerekenVerhuurdeWoning(w.Jaar, bedrag::Product(w.HuurprijsMaand, 12), verhuurdDeel, w.JaarhuurTovWoz, w.LeegwaardeRatio);
   w.WaardeWoning100prc =
       bedrag::Som(bedrag::Heel((100 - pct) / 100 * w.WOZnaErfpachtCorr + 0.0001L), w.WaardeVerhuurd);
 }

@@ -37,8 +37,7 @@ struct TVerhuurdeWoningRekenhulp {
   int32_t WaardeVerhuurd = 0;
   int32_t WaardeWoning100prc = 0;
 };
-// Sets the working tax year (JaarParameters.Jaar) to the calculator's year,
-// which selects the vacant-value table; the caller puts it back.
+// The calculator's year selects the vacant-value table.
 void RekenVerhuurdeWoning(TVerhuurdeWoningRekenhulp& w);
 
 // --- Latent income tax ---

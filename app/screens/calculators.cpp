@@ -126,13 +126,17 @@ char HoofdKleurLetter() {
   return ' ';
 }
 
-template <class D>
-int ToonRekenhulp(QWidget* opener) {
+// Shows the calculator D, made with D(eigenaar, argumenten...).
+template <class D, class... A>
+int ToonRekenhulp(QWidget* opener, A... argumenten) {
   QPointer<D> dialoog;
-  if (auto* d = qobject_cast<TVynDlgForm*>(opener)) return d->DoeModaleDialoog(dialoog);
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) return h->DoeModaleDialoog(dialoog);
+  const auto maak = [argumenten...](QWidget* eigenaar) -> TVynDlgForm* { return new D(eigenaar, argumenten...); };
+  if (auto* d = qobject_cast<TVynDlgForm*>(opener))
+    return d->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dialoog), maak, nullptr);
+  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief())
+    return h->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dialoog), maak, nullptr);
   // No dialog side of a main form yet: made, shown and destroyed here.
-  auto* d = new D(opener);
+  auto* d = new D(opener, argumenten...);
   struct Opruimen {
     D* d;
     ~Opruimen() {
@@ -150,7 +154,9 @@ int ToonRekenhulp(QWidget* opener) {
 }  // namespace
 
 int ToonKapitalisatieRekenhulp(QWidget* opener) { return ToonRekenhulp<TfKapitaliseren>(opener); }
-int ToonVerhuurdeWoningRekenhulp(QWidget* opener) { return ToonRekenhulp<TfWaardeVerhuurdeWoning>(opener); }
+int ToonVerhuurdeWoningRekenhulp(QWidget* opener, std::int32_t jaar) {
+  return ToonRekenhulp<TfWaardeVerhuurdeWoning>(opener, jaar);
+}
 int ToonLatentieRekenhulp(QWidget* opener) { return ToonRekenhulp<TfLatentieBerekening>(opener); }
 int ToonOverdrachtsbelastingRekenhulp(QWidget* opener) { return ToonRekenhulp<TfOverdrachtsbelasting>(opener); }
 
@@ -361,10 +367,8 @@ void TfKapitaliseren::ToonVelden() {
 
 // --- Rented dwelling ---
 
-TfWaardeVerhuurdeWoning::TJaarTerug::~TJaarTerug() { JaarParameters.Jaar = jaar; }
-
-TfWaardeVerhuurdeWoning::TfWaardeVerhuurdeWoning(QWidget* eigenaar)
-    : TRekenhulpDlg(eigenaar), BewaardJaar(JaarParameters.Jaar), jaarTerug_{JaarParameters.Jaar} {
+TfWaardeVerhuurdeWoning::TfWaardeVerhuurdeWoning(QWidget* eigenaar, std::int32_t jaar)
+    : TRekenhulpDlg(eigenaar), BewaardJaar(jaar) {
   setWindowTitle("Waardebepaling (deel) woning met huurbescherming");
   setObjectName("fWaardeVerhuurdeWoning");
   auto* laag = new QVBoxLayout(this);
@@ -428,8 +432,6 @@ void TfWaardeVerhuurdeWoning::VoorBijwerken() {
   TRekenhulpDlg::VoorBijwerken();
   RekenVerhuurdeWoning(Gegevens);
 }
-
-void TfWaardeVerhuurdeWoning::BijSluiten() { JaarParameters.Jaar = BewaardJaar; }
 
 // --- Latent tax ---
 

@@ -26,7 +26,8 @@ class TVynButton;
 class TVynSpeedButton;
 
 int ToonKapitalisatieRekenhulp(QWidget* opener);
-int ToonVerhuurdeWoningRekenhulp(QWidget* opener);
+// `jaar`: the year the calculator starts with, that of the open return.
+int ToonVerhuurdeWoningRekenhulp(QWidget* opener, std::int32_t jaar);
 int ToonLatentieRekenhulp(QWidget* opener);
 int ToonOverdrachtsbelastingRekenhulp(QWidget* opener);
 
@@ -103,7 +104,8 @@ class TfKapitaliseren : public TRekenhulpDlg {
 class TfWaardeVerhuurdeWoning : public TRekenhulpDlg {
   Q_OBJECT
  public:
-  explicit TfWaardeVerhuurdeWoning(QWidget* eigenaar);
+  // Starts with the year `jaar`.
+  TfWaardeVerhuurdeWoning(QWidget* eigenaar, std::int32_t jaar);
   ~TfWaardeVerhuurdeWoning() override;
 
   TKolomGrid* kgJaar = nullptr;
@@ -119,7 +121,7 @@ class TfWaardeVerhuurdeWoning : public TRekenhulpDlg {
   TCalcLabel* clWaardeWoning100prc = nullptr;
 
   TVerhuurdeWoningRekenhulp Gegevens;
-  // The working tax year as it was when the dialog opened.
+  // The year the dialog starts with.
   const std::int32_t BewaardJaar;
 
   void Koppelen() override;
@@ -127,14 +129,6 @@ class TfWaardeVerhuurdeWoning : public TRekenhulpDlg {
 
  protected:
   void initialiseer(void* aStructure) override;
-  void BijSluiten() override;
-
- private:
-  // Puts the working tax year back however the dialog ends.
-  struct TJaarTerug {
-    std::int32_t jaar;
-    ~TJaarTerug();
-  } jaarTerug_;
 };
 
 class TfLatentieBerekening : public TRekenhulpDlg {

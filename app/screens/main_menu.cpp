@@ -274,7 +274,7 @@ void TfSchMain::BouwHoofdMenu() {
   kapitalisatie->setObjectName("mKapitalisatie");
   kapitalisatie->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
   kapitalisatie->installEventFilter(toetsFilter);
-  roep(extra->addAction("Waardebepaling Verhuurde woning"), [this] { ToonVerhuurdeWoningRekenhulp(this); })
+  roep(extra->addAction("Waardebepaling Verhuurde woning"), [this] { ToonVerhuurdeWoningRekenhulp(this, Aangifte().Berekening.Parameters.Jaar); })
       ->setObjectName("WaardebepalingVerhWoning");
   roep(extra->addAction("Latentieberekening"), [this] { ToonLatentieRekenhulp(this); })
       ->setObjectName("Latentieberekening1");

@@ -74,7 +74,7 @@ class ChecksTest : public ::testing::Test {
   void SetUp() override {
     HuidigeAangifte = &aangifte_;
     Aangifte().Wis();
-    ZetJaarParameters(2021);
+    Aangifte().Berekening.Parameters = JaarParametersVan(2021);
     LetOpMagVerzenden = true;
     Aangifte().Berekening.BorRentedragend = false;
   }

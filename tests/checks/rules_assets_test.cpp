@@ -229,7 +229,7 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
   }
   for (const char* jaar : {"2018", "2019"}) {
     Aangifte().Wis();
-    JaarParameters.JaarTekst = jaar;
+    Aangifte().Berekening.Parameters.JaarTekst = jaar;
     for (const char* s : {"", "6 juni 2021", "02062021"}) {
       Tekst(std::string(jaar) == "2018" ? 18 : 114, s);
       const auto m = Controleer(LetOpAfdrukken);
@@ -237,7 +237,7 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
       for (const auto& x : m) gezien.insert(x.Regel);
     }
   }
-  JaarParameters.JaarTekst = "2021";
+  Aangifte().Berekening.Parameters.JaarTekst = "2021";
   for (int regel = 58; regel <= 130; ++regel) EXPECT_TRUE(gezien.count(regel)) << "no case draws rule " << regel;
   EXPECT_TRUE(HeeftUtf8Reeks("postcode \xC3\xA9n huisnummer"));
   EXPECT_FALSE(HeeftUtf8Reeks("postcode \xE9n huisnummer"));
@@ -431,7 +431,7 @@ TEST_F(ChecksTest, SigningDate) {
   for (const auto& j : jaren) {
     SCOPED_TRACE(j.jaar);
     Aangifte().Wis();
-    JaarParameters.JaarTekst = j.jaar;
+    Aangifte().Berekening.Parameters.JaarTekst = j.jaar;
     auto m = Controleer();
     EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{127}));
     EXPECT_EQ(*Regel(m, 127),
@@ -460,7 +460,7 @@ TEST_F(ChecksTest, SigningDate) {
     Tekst(j.slot, "");
     EXPECT_EQ(RegelSet(Controleer(LetOpVerzenden), 58, 130), (std::set<int>{}));
   }
-  JaarParameters.JaarTekst = "2021";
+  Aangifte().Berekening.Parameters.JaarTekst = "2021";
   EXPECT_EQ(RegelSet(Controleer(), 58, 130), (std::set<int>{}));
 }
 

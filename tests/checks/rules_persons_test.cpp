@@ -314,7 +314,7 @@ TEST_F(ChecksTest, PersonRuleTextsAreWindows1252) {
   Aangifte().Wis();
   SchoneAangifte();
   BerekenAangifte(Aangifte());
-  JaarParameters.JaarTekst = "2020";
+  Aangifte().Berekening.Parameters.JaarTekst = "2020";
   const auto m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   ExpectWindows1252(m);
   for (const auto& x : m) gezien.insert(x.Regel);
@@ -326,7 +326,7 @@ TEST_F(ChecksTest, OnlyThisTaxYearIsSent) {
   BerekenAangifte(Aangifte());
   // The computation moves every gift into 2021; a year text of another year comes from
   // elsewhere (a return not recomputed).
-  JaarParameters.JaarTekst = "2020";
+  Aangifte().Berekening.Parameters.JaarTekst = "2020";
   auto m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{1}));
   EXPECT_EQ(*Regel(m, 1), (TLetOpMelding{1, ErnstFout, "Donavo2021 ondersteunt alleen schenkingen gedaan in 2021", ""}));

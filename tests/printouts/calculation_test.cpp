@@ -40,7 +40,7 @@ class CalculationTest : public ::testing::Test {
     b.Bedrag(28) = b.Bedrag(32) = b.Bedrag(468) = 29026;
     b.Bedrag(100) = 2;
     b.Bedrag(348) = 30;
-    ZetJaarParameters(2021);
+    aangifte.Berekening.Parameters = JaarParametersVan(2021);
   }
   void TearDown() override { test::ZetBeginStaat(); }
   // The words of every line after the two heading lines of page 1.

@@ -6,6 +6,8 @@
 
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
+#include "app/return/computation.h"
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
 #include "tools/core/errors.h"
@@ -18,7 +20,7 @@ using Slots = std::map<int, int32_t>;
 class Bedrijfsopvolging : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZetJaarParameters(2021);
+    a.Berekening.Parameters = JaarParametersVan(2021);
     LeegBlokken();
   }
 
@@ -55,7 +57,7 @@ TEST_F(Bedrijfsopvolging, ExemptionOfTheWholeBusiness) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.d48 << " " << g.d52);
     Invoer({{48, g.d48}, {52, g.d52}}, {});
-    EXPECT_EQ(BerekenBORVrijstelling(a.BedrijfsopvolgingData), g.totaal);
+    EXPECT_EQ(BerekenBORVrijstelling(a.BedrijfsopvolgingData, JaarParametersVan(2021)), g.totaal);
     Verwacht({{116, g.d116}, {120, g.d120}, {124, g.d124}}, {});
   }
 }
@@ -123,6 +125,41 @@ TEST_F(Bedrijfsopvolging, FlagsAndResultsOfAnEarlierPassDoNotStay) {
 TEST_F(Bedrijfsopvolging, AnAmountBeyondTheIntegerRangeIsAnOverflow) {
   Invoer({{0, INT32_MAX}, {4, -1}}, {});
   EXPECT_THROW(BerekenBedrijfsopvolging(a), EIntOverflow);
+}
+
+// Each return computes with the parameters of its own year: two returns of
+// different years computed alternately keep each their own figures, and the
+// whole computation of one sets its year without touching the other's.
+TEST(TweeAangiften, EachComputesWithTheParametersOfItsOwnYear) {
+  struct Aangifte {
+    int32_t jaar;
+    int32_t totDrempel, bovenDrempel;
+    std::unique_ptr<TAangifte> a = std::make_unique<TAangifte>();
+  } aangiften[] = {
+      {2010, 1000000, 830000},   // 0.83 of 1000000
+      {2021, 1119845, 730529},   // 0.83 of 880155 is 730528.65, rounded up
+  };
+  for (Aangifte& x : aangiften) {
+    x.a->Berekening.Parameters = JaarParametersVan(x.jaar);
+    x.a->BedrijfsopvolgingData.Bedrag(BorData::HeleGoingConcern) = 2000000;
+  }
+  for (int ronde = 0; ronde < 2; ++ronde) {
+    for (Aangifte& x : aangiften) {
+      SCOPED_TRACE(testing::Message() << "round " << ronde << ", " << x.jaar);
+      BerekenBedrijfsopvolging(*x.a);
+      EXPECT_EQ(x.a->BedrijfsopvolgingData.Bedrag(BorData::VrijstellingTotDrempel), x.totDrempel);
+      EXPECT_EQ(x.a->BedrijfsopvolgingData.Bedrag(BorData::VrijstellingBovenDrempel), x.bovenDrempel);
+      TTariefDetails d;
+      const int32_t belasting = BerekenTarief(x.a->Berekening.Parameters, 2, 200000, 0, d);
+      EXPECT_EQ(d.BedragEersteSchijf, x.jaar == 2010 ? 118000 : 128751);
+      EXPECT_EQ(belasting, x.jaar == 2010 ? 35400 + 32800 : 38625 + 28499);
+    }
+  }
+  aangiften[1].a->AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+  BerekenAangifte(*aangiften[1].a);
+  EXPECT_EQ(aangiften[1].a->Berekening.Parameters.Jaar, 2021);
+  EXPECT_EQ(aangiften[0].a->Berekening.Parameters.Jaar, 2010);
+  EXPECT_EQ(aangiften[0].a->Berekening.Parameters.Schijfgrens, 118000);
 }
 
 }  // namespace

@@ -204,12 +204,12 @@ TEST_F(Berekening, GiftDateIsMovedIntoTheTaxYear) {
     BerekenAangifte(a);
     EXPECT_EQ(a.AangifteTeksten.Tekst(4).Waarde(), uitkomst) << invoer;
     EXPECT_EQ(Bd(56), DagNummer(uitkomst)) << invoer;
-    EXPECT_EQ(JaarParameters.Jaar, 2021);
+    EXPECT_EQ(a.Berekening.Parameters.Jaar, 2021);
   }
 }
 
 TEST_F(Berekening, ScanOfEarlierGifts) {
-  ZetJaarParameters(2021);
+  a.Berekening.Parameters = JaarParametersVan(2021);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .aangifteDatum = "15032021",
                  .onroerend = 5000, .overdracht = 100});
   ZetEerdere(2, {.datum = "01032021", .waarde = 10000, .soort = "e", .voorRekening = "s", .vrijstelling = 26881});

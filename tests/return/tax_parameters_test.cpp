@@ -27,7 +27,7 @@ constexpr auto NaEenmalig = &TJaarParameters::VrijstellingWoningNaEenmalig;
 constexpr auto Woning = &TJaarParameters::VrijstellingWoning;
 constexpr auto Bor = &TJaarParameters::BorDrempel;
 
-TEST(ZetJaarParameters, EachYearHasItsOwnAmounts) {
+TEST(JaarParametersVan, EachYearHasItsOwnAmounts) {
   const Bedrag bedragen[] = {
       {2021, Schijf, 128751}, {2021, Kind, 6604},      {2021, Woning, 105302},   {2021, Aanvullend, 0},
       {2021, Bor, 1119845},   {2020, Schijf, 126723},  {2020, NaEenmalig, 28657}, {2019, Eenmalig, 26040},
@@ -37,48 +37,43 @@ TEST(ZetJaarParameters, EachYearHasItsOwnAmounts) {
   };
   for (const Bedrag& b : bedragen) {
     SCOPED_TRACE(b.jaar);
-    ZetJaarParameters(b.jaar);
-    EXPECT_EQ(JaarParameters.*b.veld, b.waarde);
-    EXPECT_EQ(JaarParameters.Jaar, b.jaar);
-    EXPECT_EQ(JaarParameters.JaarTekst, std::to_string(b.jaar));
-    EXPECT_EQ(JaarParameters.BorFactor, 0.83L);
+    const TJaarParameters p = JaarParametersVan(b.jaar);
+    EXPECT_EQ(p.*b.veld, b.waarde);
+    EXPECT_EQ(p.Jaar, b.jaar);
+    EXPECT_EQ(p.JaarTekst, std::to_string(b.jaar));
+    EXPECT_EQ(p.BorFactor, 0.83L);
   }
 }
 
-TEST(ZetJaarParameters, OlderYearsKeepTheOwnHomeAmountAfterAOneTimeGift) {
-  // 2010 to 2016 have no amount of their own; the previous one stays.
+TEST(JaarParametersVan, OlderYearsKeepTheOwnHomeAmountAfterAOneTimeGift) {
+  // 2010 to 2016 have no amount of their own; that of the year before stays.
   for (int32_t vorig : {2018, 2021}) {
     for (int32_t jaar = 2010; jaar <= 2016; ++jaar) {
       SCOPED_TRACE(testing::Message() << vorig << " then " << jaar);
-      ZetJaarParameters(vorig);
-      const int32_t behouden = JaarParameters.VrijstellingWoningNaEenmalig;
-      ZetJaarParameters(jaar);
-      EXPECT_EQ(JaarParameters.VrijstellingWoningNaEenmalig, behouden);
-      EXPECT_EQ(JaarParameters.JaarTekst, std::to_string(jaar));
+      const TJaarParameters eerder = JaarParametersVan(vorig);
+      const TJaarParameters p = JaarParametersVan(jaar, eerder);
+      EXPECT_EQ(p.VrijstellingWoningNaEenmalig, eerder.VrijstellingWoningNaEenmalig);
+      EXPECT_EQ(p.JaarTekst, std::to_string(jaar));
     }
   }
 }
 
-TEST(ZetJaarParameters, YearsOutsideTheTableTakeThe2021Row) {
-  ZetJaarParameters(2021);
-  const TJaarParameters k2021 = JaarParameters;
-  auto ExpectRij = [](const TJaarParameters& r) {
+TEST(JaarParametersVan, YearsOutsideTheTableTakeThe2021Row) {
+  const TJaarParameters k2021 = JaarParametersVan(2021);
+  auto ExpectRij = [](const TJaarParameters& p, const TJaarParameters& r) {
     for (TVeld v : {Schijf, Kind, Eenmalig, &TJaarParameters::VrijstellingStudie, Aanvullend, NaEenmalig,
                     &TJaarParameters::VrijstellingAlgemeen, Woning, Bor})
-      EXPECT_EQ(JaarParameters.*v, r.*v);
+      EXPECT_EQ(p.*v, r.*v);
   };
-  ZetJaarParameters(2012);
-  ZetJaarParameters(2009);
-  ExpectRij(k2021);
-  EXPECT_EQ(JaarParameters.Jaar, 2021);
-  EXPECT_EQ(JaarParameters.JaarTekst, "2021");
+  TJaarParameters p = JaarParametersVan(2009, JaarParametersVan(2012));
+  ExpectRij(p, k2021);
+  EXPECT_EQ(p.Jaar, 2021);
+  EXPECT_EQ(p.JaarTekst, "2021");
 
-  ZetJaarParameters(2012);
-  ZetJaarParameters(2030);
-  ExpectRij(k2021);
-  EXPECT_EQ(JaarParameters.Jaar, 2030);  // a later year is kept as asked
-  EXPECT_EQ(JaarParameters.JaarTekst, "2030");
-  ZetJaarParameters(2021);
+  p = JaarParametersVan(2030, JaarParametersVan(2012));
+  ExpectRij(p, k2021);
+  EXPECT_EQ(p.Jaar, 2030);  // a later year is kept as asked
+  EXPECT_EQ(p.JaarTekst, "2030");
 }
 
 TEST(EigenWoningVrijstelling, OnlyTheYearsWithAnOwnHomeExemption) {
@@ -93,7 +88,6 @@ struct TariefGeval {
 };
 
 TEST(BerekenTarief, BracketsSurchargeAndDetails) {
-  ZetJaarParameters(2021);
   const TariefGeval gevallen[] = {
       {2, 200000, 0, 67124, {38625, 28499, 0, 128751, 71249, 30, 40}},
       {2, 200000, 80, 120823, {38625, 28499, 53699, 128751, 71249, 30, 40}},
@@ -110,7 +104,7 @@ TEST(BerekenTarief, BracketsSurchargeAndDetails) {
   for (const TariefGeval& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.groep << " " << g.belastbaar << " " << g.toeslag);
     TTariefDetails d{1, 1, 1, 1, 1, 1, 1};
-    EXPECT_EQ(BerekenTarief(g.groep, g.belastbaar, g.toeslag, d), g.totaal);
+    EXPECT_EQ(BerekenTarief(JaarParametersVan(2021), g.groep, g.belastbaar, g.toeslag, d), g.totaal);
     EXPECT_EQ(d.BelastingEersteSchijf, g.details.BelastingEersteSchijf);
     EXPECT_EQ(d.BelastingBovenSchijf, g.details.BelastingBovenSchijf);
     EXPECT_EQ(d.Toeslag, g.details.Toeslag);
@@ -122,10 +116,9 @@ TEST(BerekenTarief, BracketsSurchargeAndDetails) {
 }
 
 TEST(BerekenTarief, DetailsGoIntoAmounts328To352) {
-  ZetJaarParameters(2021);
   TAangifteBedragen bedragen;
   TTariefDetails d;
-  ASSERT_EQ(BerekenTarief(2, 200000, 80, d), 120823);
+  ASSERT_EQ(BerekenTarief(JaarParametersVan(2021), 2, 200000, 80, d), 120823);
   BewaarTariefDetails(d, bedragen);
   const int32_t verwacht[] = {38625, 28499, 53699, 128751, 71249, 30, 40};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(bedragen.Bedrag(328 + 4 * i), verwacht[i]) << 328 + 4 * i;
@@ -134,9 +127,8 @@ TEST(BerekenTarief, DetailsGoIntoAmounts328To352) {
 }
 
 TEST(BerekenTarief, ATotalBeyondTheIntegerRangeIsAnOverflow) {
-  ZetJaarParameters(2021);
   TTariefDetails d;
-  EXPECT_THROW(BerekenTarief(2, INT32_MAX, 200, d), EIntOverflow);
+  EXPECT_THROW(BerekenTarief(JaarParametersVan(2021), 2, INT32_MAX, 200, d), EIntOverflow);
 }
 
 TEST(LeeftijdOpDatum, WholeYearsTheBirthdayNotYetCounted) {

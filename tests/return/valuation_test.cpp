@@ -133,15 +133,13 @@ TEST(BerekenVerhuurdeWoning, PercentageByRentPerMilleAndYear) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.jaar << " " << g.huur << " " << g.waarde);
-    ZetJaarParameters(g.jaar);
     long double ratio = -1;
     int32_t percentage = -1;
-    EXPECT_EQ(BerekenVerhuurdeWoning(g.huur, g.waarde, ratio, percentage), g.uitkomst);
+    EXPECT_EQ(BerekenVerhuurdeWoning(g.jaar, g.huur, g.waarde, ratio, percentage), g.uitkomst);
     EXPECT_NEAR(static_cast<double>(ratio), static_cast<double>(g.ratio), 1e-7);
     EXPECT_EQ(percentage, g.percentage);
-    EXPECT_EQ(LeegwaardeRatio(g.huur, g.waarde), g.percentage);
+    EXPECT_EQ(LeegwaardeRatio(g.jaar, g.huur, g.waarde), g.percentage);
   }
-  ZetJaarParameters(2021);
 }
 
 TEST(Verhouding, FractionBetweenZeroAndOne) {

@@ -114,7 +114,6 @@ TEST(VerhuurdeWoningRekenhulp, WorkedCases) {
       // A percentage above 100 counts as 100.
       {"boven 100", 2021, 300000, 0, "n", 120, 1000, 300000, 4, 62, 186000, 186000, 100},
   };
-  const int32_t jaar = JaarParameters.Jaar;
   for (const Geval& g : gevallen) {
     TVerhuurdeWoningRekenhulp w;
     w.Jaar = g.jaar;
@@ -124,7 +123,6 @@ TEST(VerhuurdeWoningRekenhulp, WorkedCases) {
     w.PercentageVerhuurd = g.pct;
     w.HuurprijsMaand = g.huur;
     RekenVerhuurdeWoning(w);
-    EXPECT_EQ(JaarParameters.Jaar, g.jaar) << g.naam;
     EXPECT_EQ(w.WOZnaErfpachtCorr, g.gecorrigeerd) << g.naam;
     EXPECT_NEAR(static_cast<double>(w.JaarhuurTovWoz), static_cast<double>(g.jaarhuurTovWoz), 1e-9) << g.naam;
     EXPECT_EQ(w.LeegwaardeRatio, g.ratio) << g.naam;
@@ -132,7 +130,6 @@ TEST(VerhuurdeWoningRekenhulp, WorkedCases) {
     EXPECT_EQ(w.WaardeWoning100prc, g.geheel) << g.naam;
     EXPECT_EQ(w.PercentageVerhuurd, g.pctNa) << g.naam;
   }
-  JaarParameters.Jaar = jaar;
 }
 
 TEST(LatentieRekenhulp, WorkedCases) {
@@ -244,7 +241,7 @@ class RekenhulpTest : public ::testing::Test {
   }
   static std::string Tekst(const TCustomCalcLabel* l) { return Trim(l->Caption()); }
   template <class D>
-  void Open(int (*toon)(QWidget*), std::function<void(D&)> doe, QWidget* opener = nullptr) {
+  void Open(const std::function<int(QWidget*)>& toon, std::function<void(D&)> doe, QWidget* opener = nullptr) {
     test::ScopedModaal modaal([&](QDialog& d) {
       Verwerk();
       doe(dynamic_cast<D&>(d));
@@ -362,9 +359,11 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
   });
 }
 
-TEST_F(RekenhulpTest, RentedDwellingByKeysAndTheWorkingYearComesBack) {
-  JaarParameters.Jaar = 2021;
-  Open<TfWaardeVerhuurdeWoning>(&ToonVerhuurdeWoningRekenhulp, [&](TfWaardeVerhuurdeWoning& d) {
+// The calculator starts with the year it is given (the open return's) and
+// computes with the table of the year typed.
+TEST_F(RekenhulpTest, RentedDwellingByKeysInTheYearTyped) {
+  const auto toon = [](QWidget* opener) { return ToonVerhuurdeWoningRekenhulp(opener, 2021); };
+  Open<TfWaardeVerhuurdeWoning>(toon, [&](TfWaardeVerhuurdeWoning& d) {
     EXPECT_EQ(Trim(d.kgJaar->HaalCelTekst(0, 0)), "2021");
     Typ({"", "300000", "", "n", "100", "1000"});
     EXPECT_EQ(Tekst(d.clJaarhuurTovWoz), "4,000");
@@ -377,20 +376,18 @@ TEST_F(RekenhulpTest, RentedDwellingByKeysAndTheWorkingYearComesBack) {
     Typ("2013");
     EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "69");
     EXPECT_EQ(Tekst(d.clWaardeWoning100prc), "207.000");
-    EXPECT_EQ(JaarParameters.Jaar, 2013);
     // The close box.
     d.close();
     Verwerk();
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(JaarParameters.Jaar, 2021);
   });
-  EXPECT_EQ(JaarParameters.Jaar, 2021);
 }
 
-TEST_F(RekenhulpTest, RentedDwellingNothingLetAndEscRestoresTheYear) {
-  JaarParameters.Jaar = 2021;
-  Open<TfWaardeVerhuurdeWoning>(&ToonVerhuurdeWoningRekenhulp, [&](TfWaardeVerhuurdeWoning& d) {
-    Typ({"2013", "300000", "", "j"});
+TEST_F(RekenhulpTest, RentedDwellingNothingLetAndEsc) {
+  const auto toon = [](QWidget* opener) { return ToonVerhuurdeWoningRekenhulp(opener, 2013); };
+  Open<TfWaardeVerhuurdeWoning>(toon, [&](TfWaardeVerhuurdeWoning& d) {
+    EXPECT_EQ(Trim(d.kgJaar->HaalCelTekst(0, 0)), "2013");
+    Typ({"", "300000", "", "j"});
     EXPECT_EQ(Tekst(d.clWOZnaErfpachtCorr), "280.000");
     Typ("0");
     Typ("1000");
@@ -398,9 +395,8 @@ TEST_F(RekenhulpTest, RentedDwellingNothingLetAndEscRestoresTheYear) {
     EXPECT_EQ(Tekst(d.clWaardeWoning100prc), "280.000");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     Verwerk();
-    EXPECT_EQ(JaarParameters.Jaar, 2021);
+    EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_EQ(JaarParameters.Jaar, 2021);
 }
 
 TEST_F(RekenhulpTest, LatentTaxByKeys) {
