@@ -1,5 +1,7 @@
 #include "app/checks/checks.h"
 
+#include <algorithm>
+
 #include "app/checks/check_context.h"
 #include "app/return/reference_tables.h"
 #include "app/return/return_helpers.h"
@@ -9,10 +11,6 @@
 #include "tools/text/strings.h"
 
 namespace vyn {
-
-bool LetOpAfbreken = false;
-bool LetOpMagVerzenden = false;
-bool LetOpFoutGevonden = false;
 
 namespace letop {
 
@@ -32,21 +30,21 @@ bool TControle::LandCodeOkOp(int landcode, bool nldToegestaan, bool leegToegesta
 }  // namespace letop
 
 std::vector<TLetOpMelding> ControleerAangifte(TAangifte& aangifte, int modus, const std::string& vandaag) {
-  LetOpFoutGevonden = false;
   letop::TControle c(aangifte, modus, vandaag);
   letop::RegelsPersonen(c);
   letop::RegelsVermogen(c);
-  LetOpFoutGevonden = c.FoutGevonden();
-  if (!LetOpFoutGevonden) {
+  if (!c.FoutGevonden()) {
     const int32_t belasting = c.Bedrag(Bedragen::Belasting), naVerrekening = c.Bedrag(Bedragen::NaVerrekening);
     if (naVerrekening != belasting)
       c.Voeg(0, ErnstInfo, "Totaal te betalen schenkbelasting na verrekening: " + IntMetPunten(naVerrekening, 15));
     else
       c.Voeg(0, ErnstInfo, "Totaal te betalen schenkbelasting: " + IntMetPunten(belasting, 15));
-  } else if (modus == LetOpVerzenden) {
-    LetOpMagVerzenden = false;
   }
   return std::move(c.Meldingen());
+}
+
+bool HeeftFout(const std::vector<TLetOpMelding>& meldingen) {
+  return std::any_of(meldingen.begin(), meldingen.end(), [](const TLetOpMelding& m) { return m.Ernst == ErnstFout; });
 }
 
 std::string LeesDatumMetMaandnaam(const std::string& tekst) {

@@ -32,18 +32,21 @@ struct TLetOpMelding {
   friend bool operator==(const TLetOpMelding&, const TLetOpMelding&) = default;
 };
 
-// Program-wide outcome of the checks dialog, read by the print dialog and the send command.
-// LetOpAfbreken: the caller stops. LetOpMagVerzenden: set by the send command before the
-// checks; cleared by the checks in mode 2 when an error is found.
-// LetOpFoutGevonden: the last run of the checks found a message of severity 9.
-extern bool LetOpAfbreken;
-extern bool LetOpMagVerzenden;
-extern bool LetOpFoutGevonden;
+// What a run of the checks and their dialog come to, for the print or send that asked.
+struct TLetOpUitkomst {
+  // The print or send stops; so it does when the checks could not run.
+  bool Afbreken = true;
+  // No error stands in the way of sending (cleared by an error found in mode 2).
+  bool MagVerzenden = true;
+  // The checks found a message of severity 9.
+  bool FoutGevonden = false;
+};
 
 // Runs every rule over the return in order for the mode, today being "ddmmyyyy", and closes
-// with the total line unless an error was found. Sets LetOpFoutGevonden; in mode 2 an error
-// clears LetOpMagVerzenden.
+// with the total line unless an error was found.
 std::vector<TLetOpMelding> ControleerAangifte(TAangifte& aangifte, int modus, const std::string& vandaag);
+// Whether the messages hold an error (severity 9).
+bool HeeftFout(const std::vector<TLetOpMelding>& meldingen);
 
 // A date in words ("6 mei 2021") as "ddmmyyyy"; empty when the text is no such date. The
 // month name must be written in lower case.

@@ -23,20 +23,24 @@ std::string LetOpHint(int ernst) {
   }
 }
 
-void TLetOpDialoogKern::Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte) {
+void TLetOpDialoogKern::Initialiseer(TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte) {
   if (!parameter) throw std::logic_error("Geen parameter meegegeven");
   if (!parameter->Aangifte) throw std::logic_error("Geen aangifte meegegeven");
   Initialiseer(*parameter->Aangifte, parameter, vandaag, lijstBreedte);
 }
 
-void TLetOpDialoogKern::Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,
+void TLetOpDialoogKern::Initialiseer(TAangifte& aangifte, TLetOpParameter* parameter, const std::string& vandaag,
                                      int lijstBreedte) {
   if (!parameter) throw std::logic_error("Geen parameter meegegeven");
+  uitkomst_ = &parameter->Uitkomst;
+  uitkomst_->Afbreken = true;
   modus_ = parameter->Modus;
   if (modus_ == LetOpVerzenden) ok_.Opschrift = "Verzenden";
   meldingen_ = ControleerAangifte(aangifte, modus_, vandaag);
+  uitkomst_->FoutGevonden = HeeftFout(meldingen_);
+  if (uitkomst_->FoutGevonden && modus_ == LetOpVerzenden) uitkomst_->MagVerzenden = false;
   if (modus_ == LetOpVerzenden) {
-    ok_.Aan = !LetOpFoutGevonden;
+    ok_.Aan = !uitkomst_->FoutGevonden;
   } else {
     ok_.Zichtbaar = false;
     annuleren_.Zichtbaar = false;
@@ -49,13 +53,20 @@ void TLetOpDialoogKern::Initialiseer(TAangifte& aangifte, const TLetOpParameter*
       afdrukken_.Links = 10;
     }
   }
-  LetOpAfbreken = true;
 }
 
-void TLetOpDialoogKern::OkGeklikt() { LetOpAfbreken = false; }
-void TLetOpDialoogKern::AnnulerenGeklikt() { LetOpAfbreken = true; }
+void TLetOpDialoogKern::ZetAfbreken(bool afbreken) {
+  if (uitkomst_) uitkomst_->Afbreken = afbreken;
+}
+
+void TLetOpDialoogKern::OkGeklikt() { ZetAfbreken(false); }
+void TLetOpDialoogKern::AnnulerenGeklikt() { ZetAfbreken(true); }
 void TLetOpDialoogKern::TerugGeklikt() {
-  LetOpAfbreken = !(modus_ == LetOpAfdrukken && terug_.Opschrift == LetOpVerderAfdrukken);
+  ZetAfbreken(!(modus_ == LetOpAfdrukken && terug_.Opschrift == LetOpVerderAfdrukken));
+}
+
+void TLetOpDialoogKern::FoutGemeld() {
+  if (uitkomst_) uitkomst_->FoutGevonden = true;
 }
 
 std::string TLetOpDialoogKern::LinkGeklikt(int index) const {

@@ -11,10 +11,12 @@
 namespace vyn {
 
 // The start parameter of the checks dialog; the dialog cannot run without one.
+// The dialog writes its outcome into it, for the opener to read when it is closed.
 struct TLetOpParameter {
   int Modus = LetOpTonen;
   // The return the checks run over: the opener's.
   TAangifte* Aangifte = nullptr;
+  TLetOpUitkomst Uitkomst;
 };
 
 struct TLetOpKnop {
@@ -41,12 +43,12 @@ class TLetOpDialoogKern {
 
   // The first show: requires the parameter (a missing one is a programming error:
   // std::logic_error "Geen parameter meegegeven", and nothing runs); runs the checks over the
-  // return, sets the buttons for the mode and LetOpAfbreken. lijstBreedte places bbTerug in mode 1.
-  void Initialiseer(TAangifte& aangifte, const TLetOpParameter* parameter, const std::string& vandaag,
-                    int lijstBreedte);
+  // return, sets the buttons for the mode and the outcome in the parameter (stop, unless a
+  // button says otherwise). lijstBreedte places bbTerug in mode 1.
+  void Initialiseer(TAangifte& aangifte, TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte);
   // The same over the parameter's return; a parameter without one is a programming error
   // as well: std::logic_error "Geen aangifte meegegeven".
-  void Initialiseer(const TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte);
+  void Initialiseer(TLetOpParameter* parameter, const std::string& vandaag, int lijstBreedte);
 
   int Modus() const { return modus_; }
   const std::vector<TLetOpMelding>& Meldingen() const { return meldingen_; }
@@ -55,14 +57,18 @@ class TLetOpDialoogKern {
   const TLetOpKnop& Afdrukken() const { return afdrukken_; }
   const TLetOpKnop& Terug() const { return terug_; }
 
-  // Button outcomes; the buttons' modal results then close the dialog. Esc clicks bbTerug;
-  // closing by the title bar clicks nothing.
+  // Button outcomes, written into the parameter; the buttons' modal results then close
+  // the dialog. Esc clicks bbTerug; closing by the title bar clicks nothing.
   void OkGeklikt();
   void AnnulerenGeklikt();
   void TerugGeklikt();
   // A message's link was clicked: the page path to go to (GaNaarTocTekst); the dialog then
-  // closes with Cancel and LetOpAfbreken stays set, so a print or send stops.
+  // closes with Cancel and the outcome stays "stop", so a print or send stops.
   std::string LinkGeklikt(int index) const;
+  // A message of severity 9 was added to the list.
+  void FoutGemeld();
+  // The outcome so far (as the opener will read it).
+  const TLetOpUitkomst& Uitkomst() const { return uitkomst_ ? *uitkomst_ : geenUitkomst_; }
 
   // The lines to print from the list's text lines (TVynCheckList.AlsTekst): an empty line and
   // "Datum afdruk: dd-mm-yyyy" first; nothing when the list gave nothing.
@@ -71,8 +77,11 @@ class TLetOpDialoogKern {
   static int PassendeHoogte(int lijstNodig, int buitenLijst, int schermHoogte);
 
  private:
+  void ZetAfbreken(bool afbreken);
   int modus_ = LetOpTonen;
   std::vector<TLetOpMelding> meldingen_;
+  TLetOpUitkomst* uitkomst_ = nullptr;  // in the opener's parameter
+  TLetOpUitkomst geenUitkomst_;
   TLetOpKnop ok_{true, true, "OK", 13};
   TLetOpKnop annuleren_{true, true, "Annuleren", 115};
   TLetOpKnop afdrukken_{true, true, "Afdrukken", 215};

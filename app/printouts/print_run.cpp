@@ -154,16 +154,13 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
   try {
     if (cbAangifte->isChecked()) {
       // A checks dialog that could not start stops the print as well.
-      LetOpAfbreken = true;
       if (MaakLetOpDialoog) {
         TLetOpParameter parameter{LetOpAfdrukken, &aangifte_};
         DoeModaleDialoogMetParameter(
             {[this]() -> TVynDlgForm* { return letOp_.data(); }, [this](TVynDlgForm* d) { letOp_ = d; }},
             MaakLetOpDialoog, &parameter);
-      } else {
-        LetOpAfbreken = false;
+        if (parameter.Uitkomst.Afbreken) return;
       }
-      if (LetOpAfbreken) return;
       ProduceerOnderdeel(
           naarPdf, [this](TAfdrukTaak& taak) { DrukAangifte(aangifte_, taak); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
     }

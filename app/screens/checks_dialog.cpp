@@ -159,13 +159,8 @@ TdlgSchLetOp::TdlgSchLetOp(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 
 void TdlgSchLetOp::initialiseer(void* parameter) {
   const int lijstBreedte = VynCheckList1->width() > 0 ? VynCheckList1->width() : width();
-  try {
-    kern_.Initialiseer(static_cast<const TLetOpParameter*>(parameter), Vandaag(), lijstBreedte);
-  } catch (...) {
-    // Whoever opened the dialog without a mode stops.
-    LetOpAfbreken = true;
-    throw;
-  }
+  // A parameter's outcome says "stop" until a button says otherwise, also when the checks fail.
+  kern_.Initialiseer(static_cast<TLetOpParameter*>(parameter), Vandaag(), lijstBreedte);
   setWindowTitle(TLetOpDialoogKern::Titel);
   for (const TLetOpMelding& m : kern_.Meldingen()) VoegMeldingToe(m.Ernst, m.Tekst, m.Link);
   ZetKnop(bbOk, kern_.Ok());
@@ -185,7 +180,7 @@ void TdlgSchLetOp::ZetKnop(QWidget* knop, const TLetOpKnop& k) {
 
 void TdlgSchLetOp::VoegMeldingToe(int ernst, const std::string& tekst, const std::string& link) {
   VynCheckList1->VoegToe(tekst, link, "", false, static_cast<std::uint16_t>(ernst));
-  if (ernst == ErnstFout) LetOpFoutGevonden = true;
+  if (ernst == ErnstFout) kern_.FoutGemeld();
 }
 
 void TdlgSchLetOp::bbOkClick() {
@@ -221,7 +216,7 @@ void TdlgSchLetOp::VynCheckList1HyperLinkCall(int index, const std::string& link
   } else if (ActieveNavigatie) {
     ActieveNavigatie->GaNaarTocTekst(doel);
   }
-  // LetOpAfbreken stays set: the print or send that opened the dialog stops.
+  // The outcome stays "stop": the print or send that opened the dialog stops.
   reject();
 }
 

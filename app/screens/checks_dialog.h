@@ -2,11 +2,11 @@
 // The "Waarschuwingen" dialog: runs the checks over the open return on its
 // first show and lists their messages with an icon per severity and, where a
 // rule gives one, a link to the page where the fault can be mended. Its
-// outcome goes to the program-wide flags LetOpAfbreken and LetOpMagVerzenden.
+// outcome comes back in the parameter it was opened with.
 //
-//   TLetOpParameter p{LetOpAfdrukken};
+//   TLetOpParameter p{LetOpAfdrukken, &aangifte};
 //   QPointer<TdlgSchLetOp> dlg;
-//   hoofd->DoeModaleDialoogMetParameter(dlg, &p);   // then read LetOpAfbreken
+//   hoofd->DoeModaleDialoogMetParameter(dlg, &p);   // then read p.Uitkomst
 #include <string>
 
 #include "app/checks/checks_dialog.h"

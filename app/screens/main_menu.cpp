@@ -540,11 +540,10 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
                   TMsgDlgType::mtWarning, mbOK);
       return;
     }
-    LetOpMagVerzenden = true;
     TLetOpParameter parameter{LetOpVerzenden, &Aangifte()};
     QPointer<TdlgSchLetOp> letOp;
     Dialogen().DoeModaleDialoogMetParameter(letOp, &parameter);
-    if (LetOpAfbreken || !LetOpMagVerzenden) return;
+    if (parameter.Uitkomst.Afbreken || !parameter.Uitkomst.MagVerzenden) return;
     if (!Opslaan()) return;
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;

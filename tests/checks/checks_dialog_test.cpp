@@ -12,9 +12,11 @@ namespace {
 class ChecksDialog : public ChecksTest {
  protected:
   TLetOpDialoogKern kern;
+  // The opener's parameter, into which the dialog writes its outcome.
+  TLetOpParameter p;
 
   void Start(int modus) {
-    TLetOpParameter p{modus};
+    p = TLetOpParameter{modus};
     kern.Initialiseer(Aangifte(), &p, Vandaag, 506);
   }
   static void MetRegel51() {
@@ -27,31 +29,29 @@ class ChecksDialog : public ChecksTest {
 
 TEST_F(ChecksDialog, SendingWithAnErrorIsBlocked) {
   MetRegel51();
-  LetOpMagVerzenden = true;
   Start(LetOpVerzenden);
   EXPECT_EQ(kern.Ok().Opschrift, "Verzenden");
   EXPECT_TRUE(kern.Ok().Zichtbaar);
   EXPECT_FALSE(kern.Ok().Aan);
   EXPECT_TRUE(kern.Annuleren().Zichtbaar);
   EXPECT_EQ(kern.Terug().Opschrift, "Sluiten");
-  EXPECT_FALSE(LetOpMagVerzenden);
-  EXPECT_TRUE(LetOpAfbreken) << "closing by the title bar";
+  EXPECT_FALSE(p.Uitkomst.MagVerzenden);
+  EXPECT_TRUE(p.Uitkomst.Afbreken) << "closing by the title bar";
   kern.TerugGeklikt();  // Esc
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(p.Uitkomst.Afbreken);
   kern.AnnulerenGeklikt();
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(p.Uitkomst.Afbreken);
 }
 
 TEST_F(ChecksDialog, SendingACleanReturn) {
   SchoneAangifte();
   BerekenAangifte(Aangifte());
-  LetOpMagVerzenden = true;
   Start(LetOpVerzenden);
   EXPECT_TRUE(kern.Ok().Aan);
-  EXPECT_TRUE(LetOpMagVerzenden);
+  EXPECT_TRUE(p.Uitkomst.MagVerzenden);
   ASSERT_EQ(kern.Meldingen().size(), 1u);
   kern.OkGeklikt();
-  EXPECT_FALSE(LetOpAfbreken);
+  EXPECT_FALSE(p.Uitkomst.Afbreken);
 }
 
 TEST_F(ChecksDialog, ButtonsOfTheOtherModes) {
@@ -64,19 +64,20 @@ TEST_F(ChecksDialog, ButtonsOfTheOtherModes) {
   EXPECT_EQ(kern.Terug().Links, 296);
   EXPECT_EQ(kern.Afdrukken().Opschrift, "Waarschuwingen afdrukken");
   EXPECT_EQ(kern.Afdrukken().Links, 10);
-  EXPECT_TRUE(LetOpAfbreken) << "the title bar stops printing";
+  EXPECT_TRUE(p.Uitkomst.Afbreken) << "the title bar stops printing";
   kern.TerugGeklikt();  // Esc goes on printing
-  EXPECT_FALSE(LetOpAfbreken);
+  EXPECT_FALSE(p.Uitkomst.Afbreken);
 
   TLetOpDialoogKern f7;
-  TLetOpParameter p{LetOpTonen};
-  f7.Initialiseer(Aangifte(), &p, Vandaag, 506);
+  TLetOpParameter f7p{LetOpTonen};
+  f7.Initialiseer(Aangifte(), &f7p, Vandaag, 506);
   EXPECT_FALSE(f7.Ok().Zichtbaar);
   EXPECT_EQ(f7.Terug().Opschrift, "Sluiten");
   EXPECT_EQ(f7.Terug().Links, 400);
   EXPECT_EQ(f7.Afdrukken().Opschrift, "Afdrukken");
   f7.TerugGeklikt();
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(f7p.Uitkomst.Afbreken);
+  EXPECT_FALSE(p.Uitkomst.Afbreken) << "each opener reads its own outcome";
 }
 
 TEST_F(ChecksDialog, LinkGoesToThePageAndStops) {
@@ -87,13 +88,11 @@ TEST_F(ChecksDialog, LinkGoesToThePageAndStops) {
   Start(LetOpAfdrukken);
   ASSERT_EQ(kern.Meldingen().front().Regel, 3);
   EXPECT_EQ(kern.LinkGeklikt(0), "Personalia\\Ontvanger");
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(p.Uitkomst.Afbreken);
   EXPECT_EQ(kern.LinkGeklikt(99), "");
 }
 
 TEST_F(ChecksDialog, WithoutParameterNothingRuns) {
-  LetOpAfbreken = false;
-  LetOpFoutGevonden = true;
   try {
     kern.Initialiseer(Aangifte(), nullptr, Vandaag, 506);
     FAIL() << "no error";
@@ -101,8 +100,8 @@ TEST_F(ChecksDialog, WithoutParameterNothingRuns) {
     EXPECT_STREQ(e.what(), "Geen parameter meegegeven");
   }
   EXPECT_TRUE(kern.Meldingen().empty());
-  EXPECT_TRUE(LetOpFoutGevonden);
-  EXPECT_FALSE(LetOpAfbreken);
+  // Whoever opened it reads the outcome it started with: stop.
+  EXPECT_TRUE(TLetOpParameter{}.Uitkomst.Afbreken);
 }
 
 TEST(ChecksDialogParts, Hints) {

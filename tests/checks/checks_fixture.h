@@ -75,7 +75,6 @@ class ChecksTest : public ::testing::Test {
     HuidigeAangifte = &aangifte_;
     Aangifte().Wis();
     Aangifte().Berekening.Parameters = JaarParametersVan(2021);
-    LetOpMagVerzenden = true;
     Aangifte().Berekening.BorRentedragend = false;
   }
   void TearDown() override { HuidigeAangifte = nullptr; }

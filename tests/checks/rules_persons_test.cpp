@@ -17,7 +17,7 @@ TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0], (TLetOpMelding{0, ErnstInfo, "Totaal te betalen schenkbelasting:           4.339", ""}));
-  EXPECT_FALSE(LetOpFoutGevonden);
+  EXPECT_FALSE(HeeftFout(m));
 
   // Transfer tax credited: the line names the tax after credits.
   Bedrag(228, 1000);
@@ -30,7 +30,7 @@ TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   // Sending a clean return leaves it sendable.
   m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(m.size(), 1u);
-  EXPECT_TRUE(LetOpMagVerzenden);
+  EXPECT_FALSE(HeeftFout(m));
 }
 
 TEST_F(ChecksTest, EmptyReturn) {
@@ -38,7 +38,7 @@ TEST_F(ChecksTest, EmptyReturn) {
   const auto r = RegelSet(m, 1, 57);
   for (int regel : {2, 3, 6, 13, 14, 22, 25, 28}) EXPECT_TRUE(r.count(regel)) << regel;
   EXPECT_FALSE(r.count(27));
-  EXPECT_TRUE(LetOpFoutGevonden);
+  EXPECT_TRUE(HeeftFout(m));
   EXPECT_TRUE(RegelSet(m, 0, 0).empty()) << "no total line after an error";
   // The list is in the order of the rules.
   EXPECT_TRUE(std::is_sorted(m.begin(), m.end(), [](auto& a, auto& b) { return a.Regel < b.Regel; }));
@@ -75,18 +75,17 @@ TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
   EXPECT_EQ(RegelSet(m), (std::set<int>{51}));
   EXPECT_EQ(*Regel(m, 51), (TLetOpMelding{51, ErnstWaarschuwing, tekst, "Schenking\\Overzicht"}));
   EXPECT_TRUE(Regel(m, 0).has_value());
-  EXPECT_TRUE(LetOpMagVerzenden);
+  EXPECT_FALSE(HeeftFout(m));
 
   m = ControleerAangifte(Aangifte(), LetOpVerzenden, Vandaag);
   EXPECT_EQ(Regel(m, 51)->Ernst, ErnstFout);
   EXPECT_FALSE(Regel(m, 0).has_value());
-  EXPECT_TRUE(LetOpFoutGevonden);
-  EXPECT_FALSE(LetOpMagVerzenden);
+  EXPECT_TRUE(HeeftFout(m));
 
-  // Printing with the same return only warns; the flags follow the last run.
+  // Printing with the same return only warns.
   m = ControleerAangifte(Aangifte(), LetOpAfdrukken, Vandaag);
   EXPECT_EQ(Regel(m, 51)->Ernst, ErnstWaarschuwing);
-  EXPECT_FALSE(LetOpFoutGevonden);
+  EXPECT_FALSE(HeeftFout(m));
 }
 
 TEST_F(ChecksTest, AnbiExemptionTakesOverigInAnyCase) {

@@ -521,7 +521,6 @@ TEST_F(HoofdMenu, SendStopsQuietlyWhenNotSavedAndNamesAMissingOutbox) {
     EXPECT_EQ(letOp.Aantal("vyn::TdlgSchLetOp"), 1);
   }
   EXPECT_EQ(modus, LetOpVerzenden);
-  EXPECT_TRUE(LetOpAfbreken);
   EXPECT_EQ(h.opslaan, 1);
   EXPECT_TRUE(meldingen->getoond.empty());
   EXPECT_EQ(zendaal->getoond, 0);

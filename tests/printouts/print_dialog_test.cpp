@@ -49,9 +49,10 @@ class NepLetOp : public TVynDlgForm {
  protected:
   void initialiseer(void* p) override {
     ++geopend;
-    modus = static_cast<TLetOpParameter*>(p)->Modus;
+    auto* parameter = static_cast<TLetOpParameter*>(p);
+    modus = parameter->Modus;
     if (tijdens) tijdens();
-    LetOpAfbreken = stoppen;
+    parameter->Uitkomst.Afbreken = stoppen;
   }
 };
 

@@ -57,15 +57,18 @@ class ChecksDialoogTest : public ChecksTest {
     hoofd.reset();
     ChecksTest::TearDown();
   }
-  // Opens the dialog in the mode (none: without a parameter) and lets `doe` act on it.
+  // Opens the dialog in the mode (none: without a parameter) and lets `doe` act on it;
+  // its outcome is in `uitkomst` afterwards.
   int Open(int modus, const std::function<void(TdlgSchLetOp&)>& doe, bool metParameter = true) {
     ScopedModaal modaal([&](QDialog& d) { doe(dynamic_cast<TdlgSchLetOp&>(d)); });
     TLetOpParameter p{modus, &Aangifte()};
     QPointer<TdlgSchLetOp> dlg;
     const int uitslag = hoofd->DoeModaleDialoogMetParameter(dlg, metParameter ? &p : nullptr);
     EXPECT_TRUE(dlg.isNull());
+    uitkomst = p.Uitkomst;
     return uitslag;
   }
+  TLetOpUitkomst uitkomst;
   static void MetRegel51() {
     SchoneAangifte();
     Antw(16, "w");
@@ -101,8 +104,6 @@ TEST_F(ChecksDialoogTest, SendingWithAnErrorIsBlockedHoweverTheDialogCloses) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    LetOpMagVerzenden = true;
-    LetOpAfbreken = false;
     bool gesloten = false;
     Open(LetOpVerzenden, [&](TdlgSchLetOp& d) {
       EXPECT_EQ(d.windowTitle(), "Waarschuwingen");
@@ -118,9 +119,9 @@ TEST_F(ChecksDialoogTest, SendingWithAnErrorIsBlockedHoweverTheDialogCloses) {
       gesloten = !d.isVisible();
     });
     EXPECT_TRUE(gesloten);
-    EXPECT_TRUE(LetOpAfbreken);
-    EXPECT_FALSE(LetOpMagVerzenden);
-    EXPECT_TRUE(LetOpFoutGevonden);
+    EXPECT_TRUE(uitkomst.Afbreken);
+    EXPECT_FALSE(uitkomst.MagVerzenden);
+    EXPECT_TRUE(uitkomst.FoutGevonden);
   }
 }
 
@@ -170,8 +171,8 @@ TEST_F(ChecksDialoogTest, SendingACleanReturnWithOk) {
     d.bbOk->click();
   });
   EXPECT_EQ(uitslag, QDialog::Accepted);
-  EXPECT_FALSE(LetOpAfbreken);
-  EXPECT_TRUE(LetOpMagVerzenden);
+  EXPECT_FALSE(uitkomst.Afbreken);
+  EXPECT_TRUE(uitkomst.MagVerzenden);
 }
 
 TEST_F(ChecksDialoogTest, BeforePrintingEscGoesOnAndTheTitleBarStops) {
@@ -191,17 +192,17 @@ TEST_F(ChecksDialoogTest, BeforePrintingEscGoesOnAndTheTitleBarStops) {
     Bewaar(d, "waarschuwingen_afdrukken.png");
     Esc();
   });
-  EXPECT_FALSE(LetOpAfbreken);
+  EXPECT_FALSE(uitkomst.Afbreken);
 
   Open(LetOpAfdrukken, [&](TdlgSchLetOp& d) { d.close(); });
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(uitkomst.Afbreken);
 
   Open(LetOpTonen, [&](TdlgSchLetOp& d) {
     EXPECT_FALSE(d.bbOk->isVisible());
     EXPECT_EQ(d.bbTerug->text(), "Sluiten");
     Esc();
   });
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(uitkomst.Afbreken);
 }
 
 TEST_F(ChecksDialoogTest, ALinkGoesToItsPageAndStopsThePrint) {
@@ -220,12 +221,11 @@ TEST_F(ChecksDialoogTest, ALinkGoesToItsPageAndStopsThePrint) {
   EXPECT_TRUE(gesloten);
   EXPECT_EQ(uitslag, QDialog::Rejected);
   EXPECT_EQ(navigatie.gevraagd, std::vector<std::string>{"Personalia\\Ontvanger"});
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(uitkomst.Afbreken);
 }
 
 TEST_F(ChecksDialoogTest, WithoutAParameterNothingRunsAndTheCallerStops) {
   MetRegel51();
-  LetOpAfbreken = false;
   Open(
       LetOpTonen,
       [&](TdlgSchLetOp& d) {
@@ -233,7 +233,7 @@ TEST_F(ChecksDialoogTest, WithoutAParameterNothingRunsAndTheCallerStops) {
         d.bbTerug->click();
       },
       false);
-  EXPECT_TRUE(LetOpAfbreken);
+  EXPECT_TRUE(uitkomst.Afbreken);
   EXPECT_FALSE(meldingen->getoond.empty());
 }
 
