@@ -147,9 +147,7 @@ int main(int argc, char** argv) {
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
   vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
   vyn::ZetStandaardProgramma(std::make_shared<vyn::TBureaubladOpener>());
-  vyn::KoppelEditorAanAfdrukken();  // printing to the editor opens the editor window
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
-  vyn::InstalleerZendaalDialogen();  // before the menus are built: they switch their items on
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,
                       vyn::FiscTweeJaarTerugTekst);
   // The window makes the return it shows and hands it to its screens.

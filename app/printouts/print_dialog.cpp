@@ -48,7 +48,8 @@ TVynSpeedButton* Knop(QWidget* ouder, const char* tekst, const char* hint, const
 
 }  // namespace
 
-TAfdrukDlg::TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte) : TVynDlgForm(eigenaar), aangifte_(aangifte) {
+TAfdrukDlg::TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte, TAfdrukHulp hulp)
+    : TVynDlgForm(eigenaar), aangifte_(aangifte), hulp_(std::move(hulp)) {
   setObjectName("AfdrukDlg");
   setWindowTitle("Markeer af te drukken onderdelen");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -151,9 +152,9 @@ TAfdrukDlg::~TAfdrukDlg() = default;
 
 void TAfdrukDlg::Create() {
   TVynDlgForm::Create();
-  if (!rtfVenster_ && MaakEditor) {
+  if (!rtfVenster_ && hulp_.MaakEditor) {
     TVynDialoogHoofd* h = HoofdForm();
-    rtfVenster_ = MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
+    rtfVenster_ = hulp_.MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
   }
   printBezig_ = false;
   ToonLeesFout(WinPrinterLees());
@@ -187,12 +188,12 @@ void TAfdrukDlg::hideEvent(QHideEvent* e) {
 }
 
 std::string TAfdrukDlg::HaalTekstMap() const {
-  if (TekstMap) return TekstMap();
+  if (hulp_.TekstMap) return hulp_.TekstMap();
   return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);
 }
 
 std::string TAfdrukDlg::HaalNaam() const {
-  if (KaleBestandsnaam) return KaleBestandsnaam();
+  if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
   if (HuidigBestand.empty()) return {};
   return Trim(std::filesystem::path(HuidigBestand).filename().string());
 }
@@ -212,10 +213,10 @@ void TAfdrukDlg::sbOpMaakClick() {
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
   TPrInsParameter parameter{InstellingenFormulier};
-  if (MaakInstellingenDialoog)
+  if (hulp_.MaakInstellingenDialoog)
     DoeModaleDialoogMetParameter(
         {[this]() -> TVynDlgForm* { return instellingen_.data(); }, [this](TVynDlgForm* d) { instellingen_ = d; }},
-        MaakInstellingenDialoog, &parameter);
+        hulp_.MaakInstellingenDialoog, &parameter);
 }
 
 void TAfdrukDlg::sbHelpClick() {

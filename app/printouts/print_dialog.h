@@ -55,24 +55,26 @@ class IAfdrukEditor {
 // The form on which the print settings' shading and question headings appear.
 inline const std::string InstellingenFormulier = "aangiftebiljet";
 
+// What the window that opens the print dialog gives it.
+struct TAfdrukHulp {
+  // The editor window (owned by the dialog); none: the editor routes only keep the documents.
+  std::function<std::unique_ptr<IAfdrukEditor>(QWidget* eigenaar)> MaakEditor;
+  // The checks dialog, opened in mode 1 with a TLetOpParameter before the return form; none: no checks.
+  TVynDialoogHoofd::TMaakDialoog MaakLetOpDialoog;
+  // The print-settings dialog; none: the button does nothing.
+  TVynDialoogHoofd::TMaakDialoog MaakInstellingenDialoog;
+  // The texts folder (with a trailing '/') and the return's bare name; none:
+  // the folder in use and the open document's name.
+  std::function<std::string()> TekstMap;
+  std::function<std::string()> KaleBestandsnaam;
+};
+
 class TAfdrukDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  // The parts are printed from `aangifte`.
-  explicit TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte);
+  // The parts are printed from `aangifte`, with what `hulp` gives.
+  TAfdrukDlg(QWidget* eigenaar, TAangifte& aangifte, TAfdrukHulp hulp = {});
   ~TAfdrukDlg() override;
-
-  // --- Hooks the program fills ---
-  // The editor window (owned by the dialog); none: the editor routes only keep the documents.
-  static inline std::function<std::unique_ptr<IAfdrukEditor>(QWidget* eigenaar)> MaakEditor;
-  // The checks dialog, opened in mode 1 with a TLetOpParameter before the return form.
-  static inline TVynDialoogHoofd::TMaakDialoog MaakLetOpDialoog;
-  // The print-settings dialog.
-  static inline TVynDialoogHoofd::TMaakDialoog MaakInstellingenDialoog;
-  // The texts folder (with a trailing '/') and the return's bare name; by default
-  // the folder in use and the open document's name.
-  static inline std::function<std::string()> TekstMap;
-  static inline std::function<std::string()> KaleBestandsnaam;
 
   TVynSpeedButton* sbPrinterInst = nullptr;
   TVynSpeedButton* sbPrinter = nullptr;
@@ -122,6 +124,7 @@ class TAfdrukDlg : public TVynDlgForm {
   std::string HaalNaam() const;
 
   TAangifte& aangifte_;
+  const TAfdrukHulp hulp_;
   bool bewaardGewijzigd_ = false;
   bool printBezig_ = false;
   // The output of the run's parts: RTF into a temporary file, or PDF beside the return.

@@ -154,11 +154,11 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
   try {
     if (cbAangifte->isChecked()) {
       // A checks dialog that could not start stops the print as well.
-      if (MaakLetOpDialoog) {
-        TLetOpParameter parameter{LetOpAfdrukken, &aangifte_};
+      if (hulp_.MaakLetOpDialoog) {
+        TLetOpParameter parameter{LetOpAfdrukken, &aangifte_, {}};
         DoeModaleDialoogMetParameter(
             {[this]() -> TVynDlgForm* { return letOp_.data(); }, [this](TVynDlgForm* d) { letOp_ = d; }},
-            MaakLetOpDialoog, &parameter);
+            hulp_.MaakLetOpDialoog, &parameter);
         if (parameter.Uitkomst.Afbreken) return;
       }
       ProduceerOnderdeel(

@@ -1209,6 +1209,5 @@ std::unique_ptr<IAfdrukEditor> MaakAfdrukEditor(QWidget* eigenaar) {
   return std::make_unique<TAfdrukEditorVenster>(eigenaar);
 }
 
-void KoppelEditorAanAfdrukken() { TAfdrukDlg::MaakEditor = &MaakAfdrukEditor; }
 
 }  // namespace vyn

@@ -224,7 +224,5 @@ class TRTFEdit : public QDialog {
 // TRTFEdit (owner: the given window), which lives as long as the returned object.
 class IAfdrukEditor;
 std::unique_ptr<IAfdrukEditor> MaakAfdrukEditor(QWidget* eigenaar);
-// Makes the print dialog open this editor window.
-void KoppelEditorAanAfdrukken();
 
 }  // namespace vyn

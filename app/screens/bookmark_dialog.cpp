@@ -42,8 +42,6 @@ QIcon Icoon(bool map) {
   return icoon;
 }
 
-QPointer<TfBookmarkDlg> fBookmarkDlg;
-
 }  // namespace
 
 // --- TBladwijzerView ---
@@ -346,11 +344,7 @@ void TfBookmarkDlg::Herbouw(TBladwijzerKnoop* selectie) {
 bool TfBookmarkDlg::OpToevoegPagina() const { return Notebook->currentIndex() == 1; }
 
 void TfBookmarkDlg::GaNaar(const std::string& pad) {
-  if (OpGaNaarPagina) {
-    OpGaNaarPagina(pad);
-  } else if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) {
-    TfSchMain::GaNaarPagina(*hoofd, pad);
-  }
+  if (OpGaNaarPagina) OpGaNaarPagina(pad);
 }
 
 // --- Handlers ---
@@ -559,15 +553,16 @@ void TfBookmarkDlg::BladwijzerMenuClick(int tag) {
 
 // --- For the main window ---
 
-TfBookmarkDlg* BladwijzerDialoog(QWidget* hoofd) {
-  if (!fBookmarkDlg) {
-    fBookmarkDlg = new TfBookmarkDlg(hoofd);
-    fBookmarkDlg->Create();
+TfBookmarkDlg* BladwijzerDialoog(TfSchMain& hoofd) {
+  if (!hoofd.Bladwijzers) {
+    hoofd.Bladwijzers = new TfBookmarkDlg(&hoofd);
+    hoofd.Bladwijzers->OpGaNaarPagina = [&hoofd](const std::string& pad) { TfSchMain::GaNaarPagina(hoofd, pad); };
+    hoofd.Bladwijzers->Create();
   }
-  return fBookmarkDlg;
+  return hoofd.Bladwijzers;
 }
 
-void BladwijzerMenuOpenen(QWidget* hoofd, QMenu* menu) {
+void BladwijzerMenuOpenen(TfSchMain& hoofd, QMenu* menu) {
   VangAf([&] {
     BladwijzerDialoog(hoofd)->BouwBladwijzerMenu(menu, 3);
     QCoreApplication::processEvents();
@@ -576,15 +571,9 @@ void BladwijzerMenuOpenen(QWidget* hoofd, QMenu* menu) {
 
 namespace {
 
-void ToonModeless(QWidget* hoofd) {
-  TfBookmarkDlg* d = BladwijzerDialoog(hoofd);
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
-    h->Activeerdialoog(fBookmarkDlg, false);
-  } else {
-    d->show();
-    d->raise();
-    d->activateWindow();
-  }
+void ToonModeless(TfSchMain& hoofd) {
+  BladwijzerDialoog(hoofd);
+  hoofd.Dialogen().Activeerdialoog(hoofd.Bladwijzers, false);
 }
 
 }  // namespace
@@ -593,14 +582,14 @@ void BladwijzerToevoegen(TfSchMain& hoofd) {
   VangAf([&] {
     TVynTreeNode* knoop = hoofd.TreeView ? hoofd.TreeView->Selected : nullptr;
     if (!knoop) return;
-    TfBookmarkDlg* d = BladwijzerDialoog(&hoofd);
+    TfBookmarkDlg* d = BladwijzerDialoog(hoofd);
     d->ZetNieuweBladwijzer(knoop->Name, knoop->Text2);
     d->ZetModus(true);
-    ToonModeless(&hoofd);
+    ToonModeless(hoofd);
   });
 }
 
-void BladwijzersOrganiseren(QWidget* hoofd) {
+void BladwijzersOrganiseren(TfSchMain& hoofd) {
   VangAf([&] {
     BladwijzerDialoog(hoofd)->ZetModus(false);
     ToonModeless(hoofd);

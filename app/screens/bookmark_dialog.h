@@ -72,7 +72,7 @@ class TfBookmarkDlg : public TVynDlgForm {
   std::string Pad;            // the page path of the bookmark being added
   bool Geladen = false;       // both files were read
   bool Programmatisch = false;  // the program itself sets Edit1's text
-  // Goes to a page; by default the main window's GaNaarPagina.
+  // Goes to a page (the main window's GaNaarPagina); none: nowhere.
   std::function<void(const std::string& pad)> OpGaNaarPagina;
 
   // --- Interface ---
@@ -123,14 +123,14 @@ class TfBookmarkDlg : public TVynDlgForm {
 // --- For the main window ---
 
 // The kept dialog, made on first use with the main window as owner.
-TfBookmarkDlg* BladwijzerDialoog(QWidget* hoofd);
+TfBookmarkDlg* BladwijzerDialoog(TfSchMain& hoofd);
 // The menu "B&ladwijzer" opens: its bookmark items rebuilt below the three
 // fixed items, then pending events run.
-void BladwijzerMenuOpenen(QWidget* hoofd, QMenu* menu);
+void BladwijzerMenuOpenen(TfSchMain& hoofd, QMenu* menu);
 // "&Toevoegen bladwijzer": with a selected tree node, the dialog gets its text
 // and page path, goes to add mode and is shown modeless.
 void BladwijzerToevoegen(TfSchMain& hoofd);
 // "&Organiseren bladwijzers": the dialog in organise mode, modeless.
-void BladwijzersOrganiseren(QWidget* hoofd);
+void BladwijzersOrganiseren(TfSchMain& hoofd);
 
 }  // namespace vyn

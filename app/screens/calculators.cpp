@@ -115,13 +115,14 @@ class TRooster {
   int rij_ = 0;
 };
 
-QWidget* HoofdVensterWidget() {
+// The main window of the dialog `w` and its scheme letter.
+QWidget* HoofdVensterWidget(const QWidget* w) {
   if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) return h->HoofdVenster();
-  return dynamic_cast<QWidget*>(ActiefHoofdForm);
+  return dynamic_cast<QWidget*>(HoofdFormVan(w));
 }
 
-char HoofdKleurLetter() {
-  if (ActiefHoofdForm) return ActiefHoofdForm->KleurLetter;
+char HoofdKleurLetter(const QWidget* w) {
+  if (TVynHoofdForm* hoofd = HoofdFormVan(w)) return hoofd->KleurLetter;
   if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) return h->KleurLetter();
   return ' ';
 }
@@ -188,11 +189,11 @@ void TRekenhulpDlg::MaakKnopPaneel(QVBoxLayout* laag) {
 void TRekenhulpDlg::spbTerugClick() { close(); }
 
 char TRekenhulpDlg::SchemaLetter() const {
-  QWidget* hoofd = HoofdVensterWidget();
+  QWidget* hoofd = HoofdVensterWidget(this);
   QWidget* eigenaar = parentWidget();
   if (!hoofd || !eigenaar) return ' ';
-  if (eigenaar == hoofd) return HoofdKleurLetter();
-  if (qobject_cast<TVynDlgForm*>(eigenaar) && eigenaar->parentWidget() == hoofd) return HoofdKleurLetter();
+  if (eigenaar == hoofd) return HoofdKleurLetter(this);
+  if (qobject_cast<TVynDlgForm*>(eigenaar) && eigenaar->parentWidget() == hoofd) return HoofdKleurLetter(this);
   return ' ';
 }
 

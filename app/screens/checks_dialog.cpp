@@ -10,7 +10,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/printouts/print_dialog.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_list.h"
 #include "tools/controls/print_strings.h"
@@ -70,10 +69,6 @@ QPixmap LetOpIcoon(int ernst, int grootte) {
   if (driehoek) tekstVlak.adjust(0, grootte / 6.0, 0, 0);
   g.drawText(tekstVlak, Qt::AlignCenter, teken);
   return p;
-}
-
-void KoppelLetOpAanAfdrukken() {
-  TAfdrukDlg::MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
 }
 
 namespace {
@@ -211,8 +206,8 @@ void TdlgSchLetOp::sbPrintClick() {
 
 void TdlgSchLetOp::VynCheckList1HyperLinkCall(int index, const std::string& link) {
   const std::string doel = link.empty() ? kern_.LinkGeklikt(index) : link;
-  if (ActiefHoofdForm) {
-    ActiefHoofdForm->GaNaarTocTekst(doel);
+  if (TVynHoofdForm* hoofd = HoofdFormVan(this)) {
+    hoofd->GaNaarTocTekst(doel);
   } else if (ActieveNavigatie) {
     ActieveNavigatie->GaNaarTocTekst(doel);
   }

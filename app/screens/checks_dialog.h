@@ -57,10 +57,6 @@ class TdlgSchLetOp : public TVynDlgForm {
   bool hoogteBezig_ = false;
 };
 
-// Lets the print dialog open this dialog before the return form (the main
-// window calls it once at start-up).
-void KoppelLetOpAanAfdrukken();
-
 // The icon of a severity (2, 7, 8, 9), drawn by the program.
 QPixmap LetOpIcoon(int ernst, int grootte);
 

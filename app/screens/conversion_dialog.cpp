@@ -10,7 +10,7 @@
 
 #include "app/return/aangifte.h"
 #include "app/return/return_file.h"
-#include "app/screens/program_window.h"
+#include "app/screens/program_context.h"
 #include "app/screens/dialog_start.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
@@ -65,7 +65,8 @@ QLabel* Paneel(QWidget* ouder, const char* naam) {
 
 }  // namespace
 
-TConvertDlg::TConvertDlg(TAangifte& aangifte, QWidget* eigenaar) : TVynDlgForm(eigenaar), aangifte_(aangifte) {
+TConvertDlg::TConvertDlg(TAangifte& aangifte, IProgrammaVenster& venster, QWidget* eigenaar)
+    : TVynDlgForm(eigenaar), aangifte_(aangifte), venster_(venster) {
   setObjectName("ConvertDlg");
   setWindowTitle(Q(std::string("Converteren van ") + kVorigJaarTitel + " naar " + kDitJaarTitel));
   auto* laag = new QVBoxLayout(this);
@@ -180,7 +181,7 @@ void TConvertDlg::btnSourceDirClick() {
 
 void TConvertDlg::btnTargetDirClick() {
   std::string map = DoelMap();
-  if (VraagDir(std::string("Selecteer ") + kDitJaarTitel + " opslaggebied", map, DoelMap())) ZetDoelMap(map);
+  if (VraagDir(this, std::string("Selecteer ") + kDitJaarTitel + " opslaggebied", map, DoelMap())) ZetDoelMap(map);
 }
 
 void TConvertDlg::StartStatusModified() {
@@ -203,7 +204,7 @@ void TConvertDlg::bStartClick() {
       ToonMelding("Doel bestand " + doel + " bestaat al. Overschrijven?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
           mrYes)
     return;
-  if (ActiefHoofdForm) ActiefHoofdForm->ResetAlles();
+  venster_.WisVoorAndereAangifte();
   aangifte_.OvernemenVorigeSchenking = !ecbHistorie->isChecked();
   int code = 0;
   if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code)) {
@@ -213,21 +214,17 @@ void TConvertDlg::bStartClick() {
     }
     done(QDialog::Accepted);
     // Opened once this dialog is gone: the main window closes dialogs on the way.
-    auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm);
-    if (hoofd) {
-      QMetaObject::invokeMethod(
-          hoofd,
-          [hoofd, doel] {
-            try {
-              hoofd->OpenNaConversie(doel);
-            } catch (const std::exception& e) {
-              ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
-            }
-          },
-          Qt::QueuedConnection);
-    } else if (ActiefHoofdForm) {
-      ActiefHoofdForm->OpenBestand(doel);
-    }
+    IProgrammaVenster* venster = &venster_;
+    QMetaObject::invokeMethod(
+        venster_.Venster(),
+        [venster, doel] {
+          try {
+            venster->OpenNaConversie(doel);
+          } catch (const std::exception& e) {
+            ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
+          }
+        },
+        Qt::QueuedConnection);
     return;
   }
   const std::string reden =
@@ -251,9 +248,9 @@ bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, i
 
 void TConvertDlg::Button3Click() { ToonHtmlHelp("Menu_items"); }
 
-void Converteren(TAangifte& aangifte) {
-  if (ActiefHoofdForm && !ActiefHoofdForm->VraagOpslaan()) return;
-  StartModaleDialoog<TConvertDlg>(aangifte);
+void Converteren(TAangifte& aangifte, IProgrammaVenster& venster) {
+  if (!venster.MagAndereAangifte()) return;
+  StartModaleDialoog<TConvertDlg>(venster.Venster(), aangifte, venster);
 }
 
 }  // namespace vyn

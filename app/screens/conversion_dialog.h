@@ -31,12 +31,14 @@ class TVensterControl : public W, public IDataControl {
 };
 
 class TAangifte;
+class IProgrammaVenster;
 
 class TConvertDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  // Converts into `aangifte`, which is emptied first.
-  TConvertDlg(TAangifte& aangifte, QWidget* eigenaar);
+  // Converts into `aangifte`, which is emptied first, for the main window
+  // `venster`, which opens the converted return.
+  TConvertDlg(TAangifte& aangifte, IProgrammaVenster& venster, QWidget* eigenaar);
 
   QGroupBox* gbVoorJaar = nullptr;
   QLabel* pSource = nullptr;
@@ -76,11 +78,12 @@ class TConvertDlg : public TVynDlgForm {
 
  private:
   TAangifte& aangifte_;
+  IProgrammaVenster& venster_;
   bool getoond_ = false;
 };
 
 // The main window's command "&Converteren...": asks to save the open return,
 // then the dialog, modal.
-void Converteren(TAangifte& aangifte);
+void Converteren(TAangifte& aangifte, IProgrammaVenster& venster);
 
 }  // namespace vyn

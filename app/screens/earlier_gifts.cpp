@@ -110,8 +110,8 @@ void THistorieLijst::keyReleaseEvent(QKeyEvent* e) {
 
 // --- The screen ---
 
-TfHistorie::TfHistorie(TAangifte& aangifte, QWidget* ouder)
-    : TVynSubFormVenster("Historie", ouder), aangifte_(aangifte) {
+TfHistorie::TfHistorie(TAangifte& aangifte, QWidget* ouder, IProgrammaVenster* venster)
+    : TVynSubFormVenster("Historie", ouder, venster ? venster->Venster() : nullptr), aangifte_(aangifte), venster_(venster) {
   auto* laag = new QVBoxLayout(this);
   const QFont vast = VastePitch(font());
   Kop = new QLabel(Q(Kopregel()), this);
@@ -187,11 +187,7 @@ void TfHistorie::NaBijwerken() {
 void TfHistorie::BepaalNaslagOnderwerp() { NaslagOnderwerp = "Eerdere schenkingen"; }
 
 void TfHistorie::NaPaginaBijwerken() {
-  if (ZetHoofdFormKnoppen) {
-    ZetHoofdFormKnoppen();
-  } else if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) {
-    TfSchMain::ZetHoofdFormKnoppen(*hoofd);
-  }
+  if (venster_) venster_->WerkKnoppenBij();
 }
 
 void TfHistorie::VulHistorieLijst() {

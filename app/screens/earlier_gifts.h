@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/screens/change_announcement.h"
+#include "app/screens/program_context.h"
 #include "tools/controls/form_shell.h"
 #include "tools/controls/list_box.h"
 #include "tools/forms/dialog_form.h"
@@ -68,7 +69,8 @@ class TfHistorie : public TVynSubFormVenster {
   Q_OBJECT
  public:
   // The screen shows and edits the earlier gifts of `aangifte`.
-  explicit TfHistorie(TAangifte& aangifte, QWidget* ouder = nullptr);
+  // `venster`: the main window it works for; none (tests): it asks nothing of one.
+  explicit TfHistorie(TAangifte& aangifte, QWidget* ouder = nullptr, IProgrammaVenster* venster = nullptr);
   ~TfHistorie() override;
 
   THistorieLijst* BoxHistorie = nullptr;
@@ -92,13 +94,11 @@ class TfHistorie : public TVynSubFormVenster {
   // Button, double click and Enter: the selected record in the dialog.
   void BtBewerkenClick();
 
-  // The main window's hook for its buttons (ZetHoofdFormKnoppen).
-  static inline std::function<void()> ZetHoofdFormKnoppen;
-
   void VerzamelPaginas() override;
 
  private:
   TAangifte& aangifte_;
+  IProgrammaVenster* const venster_;
 };
 
 class THistorieDlg : public TVynDlgForm {

@@ -1,17 +1,11 @@
-#include "app/screens/gift_form.h"
+#include "app/screens/gift_screen.h"
 
 #include "app/printouts/print_dialog.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_fields.h"
-#include "app/screens/gift_screen.h"
 #include "tools/forms/page_navigation.h"
 
 namespace vyn {
-
-TSchenkingHoofdVenster& SchenkingHoofdVenster() {
-  static TSchenkingHoofdVenster venster;
-  return venster;
-}
 
 // The form's part of the gift screen: the update-cycle steps, leaving a page, the
 // almanac topic, the table of contents and the commands of its labels and buttons.
@@ -50,7 +44,7 @@ void TfSchenking::BouwSubToc() {
 bool TfSchenking::MagPaginaVerlaten() { return SchenkingPaginaMagVerlaten(aangifte_, HuidigePagina); }
 
 void TfSchenking::NaPaginaBijwerken() {
-  if (SchenkingHoofdVenster().ZetHoofdFormKnoppen) SchenkingHoofdVenster().ZetHoofdFormKnoppen();
+  if (venster_) venster_->WerkKnoppenBij();
 }
 
 void TfSchenking::KiesCategorie(int label) {
@@ -66,12 +60,12 @@ void TfSchenking::Toelichting(bool rekenhulpen) {
   struct Herstel {
     ~Herstel() { DirectBerekening = DirectRekenhulpen = false; }
   } herstel;
-  if (SchenkingHoofdVenster().ToonAfdrukDialoog) SchenkingHoofdVenster().ToonAfdrukDialoog();
+  if (venster_) venster_->ToonAfdrukken();
 }
 
 void TfSchenking::GaNaarPagina(const std::string& pad) {
-  if (SchenkingHoofdVenster().GaNaarPagina) {
-    SchenkingHoofdVenster().GaNaarPagina(pad);
+  if (venster_) {
+    venster_->NaarPagina(pad);
   } else if (TPaginaNavigatie* nav = HoofdForm()) {
     nav->GaNaarTocNaam(pad);
   }

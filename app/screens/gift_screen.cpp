@@ -226,8 +226,8 @@ struct TfSchenking::Bouwer {
   }
 };
 
-TfSchenking::TfSchenking(TAangifte& aangifte, QWidget* parent)
-    : TVynSubFormVenster("Schenking", parent), aangifte_(aangifte) {
+TfSchenking::TfSchenking(TAangifte& aangifte, QWidget* parent, IProgrammaVenster* venster)
+    : TVynSubFormVenster("Schenking", parent, venster ? venster->Venster() : nullptr), aangifte_(aangifte), venster_(venster) {
   setObjectName(QStringLiteral("Schenking"));
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/screens/change_announcement.h"
+#include "app/screens/program_context.h"
 #include "app/screens/gift_steps.h"
 #include "tools/forms/page_form.h"
 
@@ -30,7 +31,8 @@ class TfSchenking : public TVynSubFormVenster {
   Q_OBJECT
  public:
   // The screen shows and edits `aangifte`.
-  explicit TfSchenking(TAangifte& aangifte, QWidget* parent = nullptr);
+  // `venster`: the main window it works for; none (tests): it asks nothing of one.
+  explicit TfSchenking(TAangifte& aangifte, QWidget* parent = nullptr, IProgrammaVenster* venster = nullptr);
   ~TfSchenking() override;
 
   // The outcome of the last cycle for the labels of the shown page.
@@ -104,6 +106,7 @@ class TfSchenking : public TVynSubFormVenster {
   void ZetTekst(const std::string& naam, const std::string& tekst);
 
   TAangifte& aangifte_;
+  IProgrammaVenster* const venster_;
   TVynNb* nb_ = nullptr;
   std::vector<QWidget*> paginas_;
   std::array<std::vector<std::function<void(TVarList&)>>, AantalSchenkingPaginas> rekenLabels_;

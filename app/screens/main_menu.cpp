@@ -32,6 +32,7 @@
 #include "app/screens/program_start.h"
 #include "app/screens/program_window.h"
 #include "app/screens/sending_module_service.h"
+#include "app/screens/zendaal_areas_core.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
@@ -226,8 +227,8 @@ void TfSchMain::BouwHoofdMenu() {
   item(opslag, "mOpslagKantoor", "Kantoorgegevens", {}, &TfSchMain::mOpslagKantoorClick);
   QAction* zendaalOpslag = item(instellingen, "mInstOpslaggebiedenZendaal", "Opslaggebieden Zendaal wijzigen", {},
                                 &TfSchMain::mInstOpslaggebiedenZendaalClick);
-  zendaalOpslag->setEnabled(static_cast<bool>(ZendaalOpslagDialoog));
-  DownloadenZendaal1->setEnabled(static_cast<bool>(ZendaalDownloadDialoog));
+  zendaalOpslag->setEnabled(static_cast<bool>(Onderdelen.ZendaalOpslag));
+  DownloadenZendaal1->setEnabled(static_cast<bool>(Onderdelen.ZendaalDownload));
   instellingen->addSeparator();
   QMenu* kleur = instellingen->addMenu("&Kleur");
   kleur->setObjectName("mKleur");
@@ -284,7 +285,7 @@ void TfSchMain::BouwHoofdMenu() {
   // --- Bladwijzer: three fixed items, the bookmarks below them when the menu opens ---
   QMenu* bladwijzer = balk->addMenu("B&ladwijzer");
   bladwijzer->setObjectName("Bookmark1");
-  connect(bladwijzer, &QMenu::aboutToShow, this, [this, bladwijzer] { BladwijzerMenuOpenen(this, bladwijzer); });
+  connect(bladwijzer, &QMenu::aboutToShow, this, [this, bladwijzer] { BladwijzerMenuOpenen(*this, bladwijzer); });
   item(bladwijzer, "Addbookmark1", "&Toevoegen bladwijzer", {}, &TfSchMain::Addbookmark1Click);
   item(bladwijzer, "Editbookmark1", "&Organiseren bladwijzers", {}, &TfSchMain::Editbookmark1Click);
   bladwijzer->addSeparator();
@@ -384,18 +385,8 @@ void TfSchMain::StartCommandos() {
   if (sbAlmanak) sbAlmanak->setVisible(true);
   // The sending module's own dialogs, once they are there.
   if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
-    a->setEnabled(static_cast<bool>(ZendaalOpslagDialoog));
-  DownloadenZendaal1->setEnabled(static_cast<bool>(ZendaalDownloadDialoog));
-  // The print dialog's hooks into this window, and the checks before the return form.
-  QPointer<TfSchMain> zelf(this);
-  TAfdrukDlg::MaakInstellingenDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar); };
-  TAfdrukDlg::TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
-  TAfdrukDlg::KaleBestandsnaam = [zelf] {
-    std::string naam;
-    if (zelf) zelf->HaalKaleBestandsnaam(naam);
-    return naam;
-  };
-  KoppelLetOpAanAfdrukken();
+    a->setEnabled(static_cast<bool>(Onderdelen.ZendaalOpslag));
+  DownloadenZendaal1->setEnabled(static_cast<bool>(Onderdelen.ZendaalDownload));
   // The print settings live beside the office data unless the user chose otherwise.
   PrinterInstellingenBestand = PrintInstellingenBestand;
   PrinterInstellingenMap = PrintInstellingenMap;
@@ -430,7 +421,7 @@ void TfSchMain::mOpslaanAlsClick() {
 
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first.
-  Converteren(Aangifte());
+  Converteren(Aangifte(), *this);
 }
 
 void TfSchMain::mPrinterinstellingenClick() {
@@ -450,15 +441,14 @@ void TfSchMain::mAfdrukinstellingenClick() {
   SchrijfVlaggen[12] = false;
   SchrijfVlaggen[6] = false;
   TPrInsParameter parameter{InstellingenFormulier};
-  Dialogen().DoeModaleDialoogMetParameter(frmPrIns, &parameter);
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(afdrukInstellingen_),
+      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, this); }, &parameter);
 }
 
 void TfSchMain::mPrintenClick() {
   if (!InvoerAfgerond(*this) || !VraagOpslaan()) return;
-  QPointer<TAfdrukDlg> dlg;
-  Dialogen().DoeModaleDialoogMetParameter(
-      dlgdetail::Variabele(dlg),
-      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
+  ToonAfdrukken();
 }
 
 void TfSchMain::mPrintScreenClick() { AfdrukScherm(); }
@@ -512,7 +502,7 @@ void TfSchMain::WelkeTabSet(const std::string& scherm) { GaNaarSubForm(scherm, "
 // ---------------------------------------------------------------- Verzenden
 
 void TfSchMain::DownloadenZendaal1Click() {
-  if (ZendaalDownloadDialoog) ZendaalDownloadDialoog(this);
+  if (Onderdelen.ZendaalDownload) Onderdelen.ZendaalDownload(this);
 }
 
 void TfSchMain::Verzendbestandaanmaken1Click() {
@@ -540,7 +530,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
                   TMsgDlgType::mtWarning, mbOK);
       return;
     }
-    TLetOpParameter parameter{LetOpVerzenden, &Aangifte()};
+    TLetOpParameter parameter{LetOpVerzenden, &Aangifte(), {}};
     QPointer<TdlgSchLetOp> letOp;
     Dialogen().DoeModaleDialoogMetParameter(letOp, &parameter);
     if (parameter.Uitkomst.Afbreken || !parameter.Uitkomst.MagVerzenden) return;
@@ -576,9 +566,9 @@ void TfSchMain::mStartZendaalClick() {
     ToonZendaal();
     return;
   }
-  ToonMelding("Om Zendaalmodule te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Zendaal "
-              "wijzigen' \r\nte gaan en dan een vinkje te plaatsen bij  '" +
-                  ZendaalStartBoxTekst + "' ",
+  ToonMelding(std::string("Om Zendaalmodule te kunnen starten dient u naar\r\nhet menu 'Instellingen/Opslaggebieden Zendaal "
+                          "wijzigen' \r\nte gaan en dan een vinkje te plaatsen bij  '") +
+                  kZendaalOpstartenTekst + "' ",
               TMsgDlgType::mtInformation, mbOK);
 }
 
@@ -602,8 +592,8 @@ void TfSchMain::mOpslagTekstenClick() { KiesMap(TekstenMap, "Dir_Teksten", "Opsl
 void TfSchMain::mOpslagKantoorClick() { KiesMap(KantoorMap, "Dir_Kantoor", "Opslaggebied kantoorgegevens"); }
 
 void TfSchMain::mInstOpslaggebiedenZendaalClick() {
-  if (!ZendaalOpslagDialoog) return;
-  const std::optional<bool> opstarten = ZendaalOpslagDialoog(this, ZendaalGeactiveerd);
+  if (!Onderdelen.ZendaalOpslag) return;
+  const std::optional<bool> opstarten = Onderdelen.ZendaalOpslag(this, ZendaalGeactiveerd);
   if (!opstarten) return;
   ZetWachtCursor(true);
   TNaAfloop cursor{[this] { ZetWachtCursor(false); }};
@@ -655,7 +645,7 @@ void TfSchMain::sbFind1Click() { TekstZoeken(this); }
 
 void TfSchMain::Addbookmark1Click() { BladwijzerToevoegen(*this); }
 
-void TfSchMain::Editbookmark1Click() { BladwijzersOrganiseren(this); }
+void TfSchMain::Editbookmark1Click() { BladwijzersOrganiseren(*this); }
 
 void TfSchMain::sbRekenMachineClick() { Rekenmachine(); }
 
@@ -710,7 +700,7 @@ void TfSchMain::sbWaarschuwingenClick() {
   if (!InvoerAfgerond(*this)) return;
   BerekenAangifte(Aangifte());
   if (!VraagOpslaan()) return;
-  TLetOpParameter parameter{LetOpTonen, &Aangifte()};
+  TLetOpParameter parameter{LetOpTonen, &Aangifte(), {}};
   QPointer<TdlgSchLetOp> dlg;
   Dialogen().DoeModaleDialoogMetParameter(dlg, &parameter);
 }

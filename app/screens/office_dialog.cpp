@@ -299,14 +299,14 @@ void TdlgKantoor::hideEvent(QHideEvent* e) {
 
 void TdlgKantoor::sbDir_kantoorClick() {
   std::string map = KantoorMap;
-  if (!VraagDir("Opslaggebied kantoorgegevens", map, "")) return;
+  if (!VraagDir(this, "Opslaggebied kantoorgegevens", map, "")) return;
   if (!kern_.WisselMap(map)) return;
   // The file found there was read: its values on screen.
   NummerControles();
   Bindingen().ToonAlleWaarden();
   VerwerkUpdateStatus();
-  if (ActiefHoofdForm)
-    if (const TUitkomst u = ActiefHoofdForm->Inibestand()->WriteDirectory(ActiefHoofdForm->Toepassing, "Dir_Kantoor", KantoorMap); !u)
+  if (TVynHoofdForm* hoofd = HoofdFormVan(this))
+    if (const TUitkomst u = hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Dir_Kantoor", KantoorMap); !u)
       ToonFout(u.Reden());
   lbldir_Kantoor->setText(cp::naarQString(DisplayPath(KantoorMap)));
 }

@@ -173,8 +173,8 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina) {
   }
 }
 
-TfPersonalia::TfPersonalia(TAangifte& aangifte, QWidget* ouder)
-    : TVynSubFormVenster("Personalia", ouder), aangifte_(aangifte) {
+TfPersonalia::TfPersonalia(TAangifte& aangifte, QWidget* ouder, IProgrammaVenster* venster)
+    : TVynSubFormVenster("Personalia", ouder, venster ? venster->Venster() : nullptr), aangifte_(aangifte), venster_(venster) {
   setObjectName("fPersonalia");
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(8, 8, 8, 8);
@@ -322,7 +322,7 @@ void TfPersonalia::BouwPagina(int index) {
   // What the screen's controls got before this page was filled: the year
   // codes in its captions, the scheme and font, a lock.
   vyn::VervangCodesInControls(pagina);
-  if (ActiefHoofdForm) ActiefHoofdForm->NieuwePagina(*pagina);
+  if (venster_) venster_->OpmaakVoorPagina(*pagina);
   if (AlleenLezen) vyn::ZetAlleenLezen(pagina, true);
 }
 
@@ -473,7 +473,7 @@ bool TfPersonalia::MagPaginaVerlaten() {
 }
 
 void TfPersonalia::NaPaginaBijwerken() {
-  if (auto* hoofd = dynamic_cast<TfSchMain*>(ActiefHoofdForm)) TfSchMain::ZetHoofdFormKnoppen(*hoofd);
+  if (venster_) venster_->WerkKnoppenBij();
 }
 
 void TfPersonalia::LeesData() {

@@ -12,6 +12,7 @@
 
 #include "app/return/return_fields.h"
 #include "app/screens/change_announcement.h"
+#include "app/screens/program_context.h"
 #include "app/screens/personalia_steps.h"
 #include "tools/core/value_kind.h"
 #include "tools/forms/page_form.h"
@@ -63,7 +64,8 @@ const std::vector<TPersonaliaVeld>& PersonaliaVelden(int pagina);
 class TfPersonalia : public TVynSubFormVenster {
   Q_OBJECT
  public:
-  explicit TfPersonalia(TAangifte& aangifte, QWidget* ouder = nullptr);
+  // `venster`: the main window it works for; none (tests): it asks nothing of one.
+  explicit TfPersonalia(TAangifte& aangifte, QWidget* ouder = nullptr, IProgrammaVenster* venster = nullptr);
   ~TfPersonalia() override;
 
   TVynNb* NbSfPersonalia = nullptr;
@@ -113,6 +115,7 @@ class TfPersonalia : public TVynSubFormVenster {
 
  private:
   TAangifte& aangifte_;
+  IProgrammaVenster* const venster_;
   // Fills a page; the pages wait for their first showing (or another first
   // need: a binding, the search, a control asked by name), which keeps the
   // screen's start short.

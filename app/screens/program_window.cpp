@@ -12,11 +12,14 @@
 #include <system_error>
 
 #include "app/printouts/print_dialog.h"
+#include "app/printouts/rtf_editor.h"
 #include "app/return/office_file.h"
 #include "app/return/return_helpers.h"
-#include "app/screens/gift_form.h"
+#include "app/screens/checks_dialog.h"
 #include "app/screens/program_start.h"
 #include "app/screens/sending_module_service.h"
+#include "app/screens/zendaal_areas_dialog.h"
+#include "app/screens/zendaal_download.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
@@ -24,6 +27,7 @@
 #include "tools/forms/form_theming.h"
 #include "tools/forms/screen_metrics.h"
 #include "tools/forms/small_windows.h"
+#include "tools/print/gui/print_settings_dialog.h"
 #include "tools/sending/deferment.h"
 #include "tools/services/almanac.h"
 #include "tools/services/rss_dialog.h"
@@ -133,7 +137,7 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
       // active dialog or the shown page (VerwerkWijziging).
       wijzigingen_(std::make_unique<TAangifteLuistering>(
           *aangifte_, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(*this, w.Koppeling); })),
-      schermen_(schermen ? schermen(*aangifte_) : std::vector<TSchermRegistratie>{}) {
+      schermen_(schermen ? schermen(*aangifte_, *this) : std::vector<TSchermRegistratie>{}) {
   setObjectName("fSchMain");
 
   // The screen buttons; one of them is down.
@@ -294,16 +298,37 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
   VynAlmanak1->OfferVantor = true;
   VynAlmanak1->CanShowAll = true;
   VynAlmanak1->MaxLength = 0;
-  // What the gift screen asks of the main window.
-  SchenkingHoofdVenster().GaNaarPagina = [this](const std::string& pad) { GaNaarPagina(*this, pad); };
-  SchenkingHoofdVenster().ZetHoofdFormKnoppen = [this] { ZetHoofdFormKnoppen(*this); };
   BouwHoofdMenu();
-  SchenkingHoofdVenster().ToonAfdrukDialoog = [this] {
-    QPointer<TAfdrukDlg> dialoog;
-    Dialogen().DoeModaleDialoogMetParameter(
-        dlgdetail::Variabele(dialoog),
-        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); }, nullptr);
+}
+
+TProgrammaOnderdelen ProgrammaOnderdelen() {
+  TProgrammaOnderdelen o;
+  o.ZendaalOpslag = &ToonOpslaggebiedenZendaal;
+  o.ZendaalDownload = &DownloadenZendaal;
+  o.AfdrukEditor = &MaakAfdrukEditor;
+  return o;
+}
+
+TAfdrukHulp TfSchMain::AfdrukHulp() {
+  TAfdrukHulp h;
+  h.MaakEditor = Onderdelen.AfdrukEditor;
+  h.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
+  QPointer<TfSchMain> zelf(this);
+  h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, zelf.data()); };
+  h.TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
+  h.KaleBestandsnaam = [zelf] {
+    std::string naam;
+    if (zelf) zelf->HaalKaleBestandsnaam(naam);
+    return naam;
   };
+  return h;
+}
+
+void TfSchMain::ToonAfdrukken() {
+  QPointer<TAfdrukDlg> dialoog;
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dialoog),
+      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte(), AfdrukHulp()); }, nullptr);
 }
 
 TfSchMain::~TfSchMain() {
@@ -311,7 +336,6 @@ TfSchMain::~TfSchMain() {
   if (ZendaalGeactiveerd) SluitZendaal();
   ZendaalHost() = TZendaalHost{};
   VerwerkHost() = TVerwerkHost{};
-  SchenkingHoofdVenster() = TSchenkingHoofdVenster{};
   // The page forms go before the widgets that hold them.
   Navigatie.reset();
 }

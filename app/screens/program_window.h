@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
+#include "app/printouts/print_dialog.h"
 #include "app/return/aangifte.h"
 #include "app/screens/change_announcement.h"
+#include "app/screens/program_context.h"
 #include "app/screens/page_history.h"
 #include "app/screens/screen_registration.h"
 #include "tools/forms/dialog_form.h"
@@ -26,16 +30,30 @@ class QToolButton;
 namespace vyn {
 
 class TInfoBar;
+class TfBookmarkDlg;
+class TfrmPrIns;
 class TSpecBtn;
 class TVynTreeNode;
 class TVynUpdate;
 class TVynAlmanak;
 
-class TfSchMain : public TVynHoofdVenster {
+// The parts the program plugs into its main window: the sending module's own
+// dialogs and the print dialog's editor window. None: not available.
+struct TProgrammaOnderdelen {
+  // The storage-area dialog: OK gives the start box's state; none: cancelled.
+  std::function<std::optional<bool>(QWidget* eigenaar, bool opstarten)> ZendaalOpslag;
+  std::function<void(QWidget* eigenaar)> ZendaalDownload;
+  std::function<std::unique_ptr<IAfdrukEditor>(QWidget* eigenaar)> AfdrukEditor;
+};
+// The program's own parts.
+TProgrammaOnderdelen ProgrammaOnderdelen();
+
+class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   Q_OBJECT
  public:
-  // Makes the page forms that work on the window's return (the program's own: ProgrammaSchermen).
-  using TSchermenMaker = std::function<std::vector<TSchermRegistratie>(TAangifte& aangifte)>;
+  // Makes the page forms that work on the window's return for the window (the
+  // program's own: ProgrammaSchermen).
+  using TSchermenMaker = std::function<std::vector<TSchermRegistratie>(TAangifte& aangifte, IProgrammaVenster& venster)>;
 
   // The window owns `aangifte` (none: a new, empty one): its screens and dialogs
   // work on it, and a change to it marks the document changed and runs the update cycle.
@@ -82,7 +100,17 @@ class TfSchMain : public TVynHoofdVenster {
                        const std::string& submap);
   void HaalKaleBestandsnaam(std::string& naam) const;
   static void GaNaarPagina(TfSchMain& hoofd, const std::string& pad = {});
-  void OpenNaConversie(const std::string& bestand);
+  // The window's part for its screens and dialogs.
+  QWidget* Venster() override { return this; }
+  void NaarPagina(const std::string& pad) override { GaNaarPagina(*this, pad); }
+  void WerkKnoppenBij() override { ZetHoofdFormKnoppen(*this); }
+  void ToonAfdrukken() override;
+  void OpmaakVoorPagina(QWidget& pagina) override { NieuwePagina(pagina); }
+  bool MagAndereAangifte() override { return VraagOpslaan(); }
+  void WisVoorAndereAangifte() override { ResetAlles(); }
+  void OpenNaConversie(const std::string& bestand) override;
+  // What the print dialog gets from this window.
+  TAfdrukHulp AfdrukHulp();
   bool ActiveerZendaal();
   void SluitZendaal();
   void ToonZendaal();
@@ -112,10 +140,10 @@ class TfSchMain : public TVynHoofdVenster {
   QToolButton* sbFind1 = nullptr;
   QToolButton* bUndoForward1 = nullptr;   // "Verder"
   TPaginaHistorie Historie;
-  // The module's storage-area dialog: OK → the start box's state; none → not available.
-  static inline std::function<std::optional<bool>(QWidget* eigenaar, bool opstarten)> ZendaalOpslagDialoog;
-  static inline std::function<void(QWidget* eigenaar)> ZendaalDownloadDialoog;
-  static inline std::string ZendaalStartBoxTekst = "Zendaalmodule kan worden gestart vanuit het huidige programma ";
+  // The parts plugged in; set before Create to replace the program's own.
+  TProgrammaOnderdelen Onderdelen = ProgrammaOnderdelen();
+  // The bookmarks dialog, made once and kept while the window lives.
+  QPointer<TfBookmarkDlg> Bladwijzers;
 
   void BouwHoofdMenu();
   void StartCommandos();
@@ -202,6 +230,8 @@ class TfSchMain : public TVynHoofdVenster {
   std::unique_ptr<TTabSetAdapter> tabAdapter_;
   std::unique_ptr<TBoomAdapter> boomAdapter_;
   std::unique_ptr<TVynDialoogHoofd> dialogen_;
+  // The print settings dialog, kept for the next time.
+  QPointer<TfrmPrIns> afdrukInstellingen_;
 };
 
 }  // namespace vyn

@@ -7,14 +7,14 @@
 
 namespace vyn {
 
-std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte) {
+std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte, IProgrammaVenster& venster) {
   std::vector<TSchermRegistratie> lijst;
   // Each screen adds one line here, in this order:
-  lijst.push_back({"Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }});
+  lijst.push_back({"Personalia", [&] { return std::make_unique<TfPersonalia>(aangifte, nullptr, &venster); }});
 
-  lijst.push_back({"Schenking", [&aangifte] { return std::make_unique<TfSchenking>(aangifte); }});
+  lijst.push_back({"Schenking", [&] { return std::make_unique<TfSchenking>(aangifte, nullptr, &venster); }});
 
-  lijst.push_back({"Historie", [&aangifte] { return std::make_unique<TfHistorie>(aangifte); }});
+  lijst.push_back({"Historie", [&] { return std::make_unique<TfHistorie>(aangifte, nullptr, &venster); }});
 
   return lijst;
 }

@@ -7,8 +7,10 @@
 namespace vyn {
 
 class TAangifte;
+class IProgrammaVenster;
 
-// "Personalia", "Schenking", "Historie": those that exist, working on `aangifte`.
-std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte);
+// "Personalia", "Schenking", "Historie": those that exist, working on `aangifte`
+// for the main window `venster`.
+std::vector<TSchermRegistratie> ProgrammaSchermen(TAangifte& aangifte, IProgrammaVenster& venster);
 
 }  // namespace vyn

@@ -48,13 +48,13 @@ bool zelfdeBestand(const std::string& a, const std::string& b) {
                                                std::filesystem::path(cp::naarUtf8(b)), fout);
 }
 
-void ControleerKorvalisNetWerkINI(const std::string& bestand, bool& bestaatOok, bool& schrijfbaar) {
+void ControleerKorvalisNetWerkINI(const std::string& bestand, const TVynHoofdForm* hoofd, bool& bestaatOok,
+                                  bool& schrijfbaar) {
   bestaatOok = schrijfbaar = false;
   try {
     bestaatOok = bestaat(bestand);
     // The main window's network file has its known state: a write test cannot tell that a
     // file kept by the database (ProviderType with dbAuthentication 3 or 4) is not ours to write.
-    const TVynHoofdForm* hoofd = ActiefHoofdForm;
     if (bestaatOok && hoofd && hoofd->NetwerkIni() && zelfdeBestand(hoofd->NetwerkIni()->FileName(), bestand)) {
       schrijfbaar = hoofd->NetwerkIniSchrijfbaar;
       return;
@@ -164,7 +164,7 @@ void TZendaalGebiedenKern::Toon() {
     const TZendaalStaat& z = Zendaal();
     NetIniBestaat = NetIniSchrijfbaar = false;
     const std::string netMap = HaalNetwerkIniMap();
-    if (!netMap.empty()) ControleerKorvalisNetWerkINI(MaakMapPad(netMap) + "KorvalisNetwerk.ini", NetIniBestaat, NetIniSchrijfbaar);
+    if (!netMap.empty()) ControleerKorvalisNetWerkINI(MaakMapPad(netMap) + "KorvalisNetwerk.ini", Hoofd, NetIniBestaat, NetIniSchrijfbaar);
     UitDir = HeeftUitDir();
     WebDir = HeeftWebDir();
     ECMlocal = z.LocalSettingsZoruDir;

@@ -7,8 +7,6 @@
 #include <QShowEvent>
 #include <vector>
 
-#include "app/screens/program_window.h"
-#include "app/screens/zendaal_download.h"
 #include "platform/codepage.h"
 #include "tools/controls/base_form.h"
 #include "tools/controls/buttons.h"
@@ -16,6 +14,7 @@
 #include "tools/controls/labels.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/folder_scan_window.h"
+#include "tools/forms/main_form.h"
 #include "tools/forms/small_windows.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/settings/error_report.h"
@@ -87,9 +86,10 @@ TfrmZoruOpslaggebieden::TfrmZoruOpslaggebieden(QWidget* ouder) : QDialog(ouder) 
   QFont f("Liberation Sans");
   f.setPixelSize(13);
   setFont(f);
-  Kern.KiesMap = [](const std::string& titel, std::string& map, const std::string& standaard) {
-    return VraagDir(titel, map, standaard);
+  Kern.KiesMap = [this](const std::string& titel, std::string& map, const std::string& standaard) {
+    return VraagDir(this, titel, map, standaard);
   };
+  Kern.Hoofd = HoofdFormVan(ouder);
 
   auto* laag = new QVBoxLayout(this);
   laag->setContentsMargins(10, 8, 10, 0);
@@ -393,12 +393,6 @@ std::optional<bool> ToonOpslaggebiedenZendaal(QWidget* eigenaar, bool opstarten)
   dlg.SetOpstarten(opstarten);
   if (ToonModaal(dlg) != QDialog::Accepted) return std::nullopt;
   return dlg.GetOpstarten();
-}
-
-void InstalleerZendaalDialogen() {
-  TfSchMain::ZendaalOpslagDialoog = &ToonOpslaggebiedenZendaal;
-  TfSchMain::ZendaalDownloadDialoog = [](QWidget*) { DownloadenZendaal(); };
-  TfSchMain::ZendaalStartBoxTekst = kZendaalOpstartenTekst;
 }
 
 }  // namespace vyn

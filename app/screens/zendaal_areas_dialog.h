@@ -81,8 +81,4 @@ class TfrmZoruOpslaggebieden : public QDialog {
 // modally with the start box set; OK gives the box's state, Cancel nothing.
 std::optional<bool> ToonOpslaggebiedenZendaal(QWidget* eigenaar, bool opstarten);
 
-// Gives the main window the sending module's two dialogs (storage areas and
-// download); called once before the main window is made.
-void InstalleerZendaalDialogen();
-
 }  // namespace vyn

@@ -127,9 +127,9 @@ void TfZendaaldownloaden::FormShow() {
   if (TVynDialoogHoofd* hoofd = HoofdForm()) {
     hoofdVenster = hoofd->HoofdVenster();
     letter = hoofd->KleurLetter();
-  } else if (ActiefHoofdForm) {
-    hoofdVenster = dynamic_cast<QWidget*>(ActiefHoofdForm);
-    letter = ActiefHoofdForm->KleurLetter;
+  } else if (TVynHoofdForm* hf = HoofdFormVan(this)) {
+    hoofdVenster = dynamic_cast<QWidget*>(hf);
+    letter = hf->KleurLetter;
   }
   QWidget* eigenaar = parentWidget();
   bool vanHoofd = false;
@@ -176,8 +176,8 @@ bool TfZendaaldownloaden::eventFilter(QObject* doel, QEvent* e) {
   return TVynDlgForm::eventFilter(doel, e);
 }
 
-void DownloadenZendaal() {
-  StartModaleDialoog<TfZendaaldownloaden>();
+void DownloadenZendaal(QWidget* eigenaar) {
+  StartModaleDialoog<TfZendaaldownloaden>(eigenaar);
 }
 
 }  // namespace vyn

@@ -57,8 +57,8 @@ class TfZendaaldownloaden : public TVynDlgForm {
   bool getoond_ = false;
 };
 
-// The main window's command "Downloaden Zendaal": the dialog, modal, made for
-// this one showing and destroyed afterwards.
-void DownloadenZendaal();
+// The main window's command "Downloaden Zendaal": the dialog, modal, owned by
+// `eigenaar` (the main window), made for this one showing and destroyed afterwards.
+void DownloadenZendaal(QWidget* eigenaar);
 
 }  // namespace vyn

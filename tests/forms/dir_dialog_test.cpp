@@ -50,7 +50,7 @@ TEST(MapKiezer, OntbrekendeMapAanmaken) {
     ++pogingen;
   });
   std::string map = t.path().string();
-  EXPECT_TRUE(VraagDir("Kies", map, ""));
+  EXPECT_TRUE(VraagDir(nullptr, "Kies", map, ""));
   EXPECT_TRUE(bleefOpen);
   EXPECT_EQ(pogingen, 2);
   ASSERT_EQ(melding->getoond.size(), 2u);
@@ -71,7 +71,7 @@ TEST(MapKiezer, LeegIsGeenKeuzeEnAnnulerenLaatMapStaan) {
     dd.reject();
   });
   std::string map = "/bestaat/niet/hier";
-  EXPECT_FALSE(VraagDir("Kies", map, ""));
+  EXPECT_FALSE(VraagDir(nullptr, "Kies", map, ""));
   EXPECT_EQ(map, "/bestaat/niet/hier");
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "Geen geldig opslaggebied gekozen");

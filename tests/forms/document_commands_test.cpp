@@ -36,6 +36,7 @@ class DocScherm : public TVynSubForm {
   DocScherm() : TVynSubForm("Gegevens") {}
   int updates = 0;
   bool timerBijSchrijven = true;
+  const TVynHoofdForm* hoofd = nullptr;  // the main form it works for
   void LeesData() override {
     std::string bytes;
     try {
@@ -46,7 +47,7 @@ class DocScherm : public TVynSubForm {
     DocWaarde = bytes.substr(4);
   }
   bool SchrijfData() override {
-    timerBijSchrijven = ActiefHoofdForm && ActiefHoofdForm->OpslaanTimerAan;
+    timerBijSchrijven = hoofd && hoofd->OpslaanTimerAan;
     return SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, SchrijfFout);
   }
   void ResetGegevens() override { DocWaarde.clear(); }
@@ -70,7 +71,14 @@ class DocHoofdForm : public TVynHoofdForm {
     ini.pc_Versienummer = "1.6.1";
   }
   void RegistreerSubForms() override {
-    Navigatie->RegistreerSubForm("Gegevens", [] { return std::make_unique<DocScherm>(); }, &host_);
+    Navigatie->RegistreerSubForm(
+        "Gegevens",
+        [this] {
+          auto scherm = std::make_unique<DocScherm>();
+          scherm->hoofd = this;
+          return scherm;
+        },
+        &host_);
   }
   void WijzigBestandsMenu() override { ++menu; }
   void BestandVerlaten(const std::string& b) override { verlaten.push_back(b); }

@@ -145,7 +145,6 @@ TEST_F(HoofdFormTest, StartLogMetTijden) {
   EXPECT_FALSE(form_->LogTijdAan);
   EXPECT_TRUE(form_->OpstartKlaar);
   EXPECT_TRUE(form_->OpslaanTimerAan);
-  EXPECT_EQ(ActiefHoofdForm, form_.get());
   EXPECT_EQ(HaalInibestand(), form_->Inibestand());
   EXPECT_EQ(HuidigForm, form_.get());
 }

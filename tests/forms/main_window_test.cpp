@@ -159,12 +159,11 @@ TEST(HoofdVenster, SchermenMetenInHetLettertypeVanHetVenster) {
   EXPECT_EQ(v.font(), QFont(cp::naarQString(SchermMaten().StandaardFont), SchermMaten().StandaardLetterGrootte));
   auto* gebied = new QStackedWidget(&v);
   v.setCentralWidget(gebied);
-  ActiefHoofdForm = &v;
   {
     struct Pagina : TVynSubFormVenster {
       using TVynSubFormVenster::TVynSubFormVenster;
       using TVynSubFormVenster::ZetGrenzen;  // as InitInHost places it
-    } scherm("Scherm");
+    } scherm("Scherm", nullptr, &v);
     auto* label = new QLabel("Schenking", &scherm);
     EXPECT_EQ(label->font(), v.font());
     scherm.ZetGrenzen(gebied, 660, 426);
@@ -175,5 +174,4 @@ TEST(HoofdVenster, SchermenMetenInHetLettertypeVanHetVenster) {
     v.setFont(groter);
     EXPECT_EQ(label->font().pointSize(), 14);
   }
-  ActiefHoofdForm = nullptr;
 }

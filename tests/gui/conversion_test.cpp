@@ -62,7 +62,7 @@ class Conversie : public test::GuiTest {
   ~Conversie() override { HuidigBestand.clear(); }
   ConversieHoofd& MaakHoofd() {
     // A window of its own each time, with a return of its own.
-    auto h = std::make_unique<ConversieHoofd>(nullptr, [](TAangifte&) {
+    auto h = std::make_unique<ConversieHoofd>(nullptr, [](TAangifte&, IProgrammaVenster&) {
       return std::vector<TSchermRegistratie>{{"Personalia", [] {
         return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger", "Schenker"});
       }}};
@@ -96,7 +96,7 @@ class Conversie : public test::GuiTest {
       getoond = true;
       doe(*dlg);
     });
-    Converteren(hoofd->Aangifte());
+    Converteren(hoofd->Aangifte(), *hoofd);
     test::Verwerk();
     EXPECT_TRUE(getoond);
   }
@@ -266,7 +266,7 @@ TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
   h.opslaanAntwoord = false;
   bool getoond = false;
   test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
-  Converteren(h.Aangifte());
+  Converteren(h.Aangifte(), h);
   EXPECT_FALSE(getoond);
   EXPECT_EQ(h.gevraagd, 1);
 }

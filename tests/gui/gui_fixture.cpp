@@ -81,9 +81,7 @@ GuiTest::GuiTest() : oudeSchermKlasse_(SchermKlasse) {
   QApplication::setApplicationName("Donavo2021");
   QApplication::setApplicationDisplayName("Donavo2021");
   BepaalSchermKlasse();
-  KoppelEditorAanAfdrukken();
   LandenLijstLader() = &LaadLandenLijst;
-  InstalleerZendaalDialogen();
   ZetJaarTeksten(FiscVorigJaarTekst, FiscJaarTekst, FiscVolgendJaarTekst, FiscTweeJaarTerugTekst);
   std::remove(HaalLokaleIniNaam().c_str());
   { TKorvalisINI ini; }  // makes the settings folder
@@ -104,9 +102,6 @@ GuiTest::~GuiTest() {
     hoofd.reset();
   }
   ZendaalModuleDienst().Zet(oudeZendaal_);
-  TfSchMain::ZendaalOpslagDialoog = nullptr;
-  TfSchMain::ZendaalDownloadDialoog = nullptr;
-  TAfdrukDlg::MaakEditor = nullptr;
   LandenLijstLader() = nullptr;
   SchermKlasse = oudeSchermKlasse_;
   HuidigBestand.clear();
@@ -129,7 +124,7 @@ TfSchMain& GuiTest::Maak() { return Maak(std::make_unique<TfSchMain>(nullptr, Pr
 
 TfSchMain& GuiTest::Maak(std::vector<TSchermRegistratie> schermen) {
   return Maak(std::make_unique<TfSchMain>(
-      nullptr, [&schermen](TAangifte&) { return std::move(schermen); }, AangifteVoorVenster()));
+      nullptr, [&schermen](TAangifte&, IProgrammaVenster&) { return std::move(schermen); }, AangifteVoorVenster()));
 }
 
 TfSchMain& GuiTest::Maak(std::unique_ptr<TfSchMain> venster) {

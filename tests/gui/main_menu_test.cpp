@@ -144,7 +144,7 @@ class HoofdMenu : public test::GuiTest {
   }
   MenuHoofd& MaakMenu(std::vector<TSchermRegistratie> schermen = DrieSchermen()) {
     auto* h = new MenuHoofd(
-        nullptr, [&schermen](TAangifte&) { return std::move(schermen); }, AangifteVoorVenster());
+        nullptr, [&schermen](TAangifte&, IProgrammaVenster&) { return std::move(schermen); }, AangifteVoorVenster());
     hoofd.reset(h);
     h->Create();
     h->show();
@@ -538,16 +538,13 @@ TEST_F(HoofdMenu, StartingTheModuleWithoutActivationExplainsWhereToSwitchItOn) {
 }
 
 TEST_F(HoofdMenu, TheModuleStorageAreasActivateAndStoreTheStartSetting) {
-  struct Herstel {
-    ~Herstel() { TfSchMain::ZendaalOpslagDialoog = {}; }
-  } herstel;
   std::optional<bool> antwoord;
   bool getoondMet = true;
-  TfSchMain::ZendaalOpslagDialoog = [&](QWidget*, bool opstarten) {
+  MenuHoofd& h = MaakMenu();
+  h.Onderdelen.ZendaalOpslag = [&](QWidget*, bool opstarten) {
     getoondMet = opstarten;
     return antwoord;
   };
-  MenuHoofd& h = MaakMenu();
   std::filesystem::create_directories(map.file("uit"));
   zendaal->verzendMap = map.file("uit") + "/";
   struct Geval {
@@ -660,14 +657,14 @@ TEST_F(HoofdMenu, BookmarkItemsOpenTheKeptDialog) {
   MenuHoofd& h = MaakMenu();
   Item("Addbookmark1")->trigger();
   Verwerk();
-  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  TfBookmarkDlg* d = BladwijzerDialoog(h);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->Pad, "\\Personalia\\Ontvanger");
   d->close();
   Verwerk();
   Item("Editbookmark1")->trigger();
   Verwerk();
-  EXPECT_EQ(BladwijzerDialoog(&h), d);
+  EXPECT_EQ(BladwijzerDialoog(h), d);
   EXPECT_TRUE(d->isVisible());
   d->close();
 }

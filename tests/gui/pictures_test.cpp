@@ -389,9 +389,20 @@ TEST_P(SchermPlaatjes, EveryPageAtBothSizes) {
 }
 
 std::vector<std::string> SchermNamen() {
+  // Only the names are asked for: no screen is made, nothing asks the window.
+  struct GeenVenster : IProgrammaVenster {
+    QWidget* Venster() override { return nullptr; }
+    void NaarPagina(const std::string&) override {}
+    void WerkKnoppenBij() override {}
+    void ToonAfdrukken() override {}
+    void OpmaakVoorPagina(QWidget&) override {}
+    bool MagAndereAangifte() override { return false; }
+    void WisVoorAndereAangifte() override {}
+    void OpenNaConversie(const std::string&) override {}
+  } venster;
   std::vector<std::string> namen;
-  TAangifte aangifte;  // only the names are asked for
-  for (const TSchermRegistratie& s : ProgrammaSchermen(aangifte)) namen.push_back(s.Naam);
+  TAangifte aangifte;
+  for (const TSchermRegistratie& s : ProgrammaSchermen(aangifte, venster)) namen.push_back(s.Naam);
   return namen;
 }
 

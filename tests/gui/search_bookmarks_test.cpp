@@ -181,7 +181,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   Verwerk();
   ASSERT_TRUE(h.TreeView->Selected);
   BladwijzerToevoegen(h);
-  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  TfBookmarkDlg* d = BladwijzerDialoog(h);
   Verwerk();
   ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(d->windowTitle(), "Toevoegen bladwijzer");
@@ -198,7 +198,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   QMenu menu;
   for (const char* t : {"&Toevoegen bladwijzer", "&Organiseren bladwijzers", "-"}) menu.addAction(t);
   menu.addAction("oud");
-  BladwijzerMenuOpenen(&h, &menu);
+  BladwijzerMenuOpenen(h, &menu);
   ASSERT_EQ(menu.actions().size(), 4);
   QAction* item = menu.actions()[3];
   EXPECT_EQ(item->text(), "Schenker");
@@ -209,7 +209,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   EXPECT_EQ(h.HuidigKnoopPad, "\\Personalia\\Schenker");
 
   // Organising: a new folder, the name typed, the root untouched.
-  BladwijzersOrganiseren(&h);
+  BladwijzersOrganiseren(h);
   Verwerk();
   EXPECT_EQ(d->windowTitle(), "Organiseren bladwijzer");
   EXPECT_EQ(d->focusWidget(), d->TreeView1);
@@ -231,7 +231,7 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
   d->bSluiten->click();
   Verwerk();
   EXPECT_EQ(test::ReadFileBytes(BladwijzerBestand(1)), "Bladwijzers\r\n\tA B\r\n\tSchenker\r\n");
-  BladwijzerMenuOpenen(&h, &menu);
+  BladwijzerMenuOpenen(h, &menu);
   ASSERT_EQ(menu.actions().size(), 5);
   QMenu* leeg = menu.actions()[3]->menu();
   ASSERT_TRUE(leeg);
@@ -244,8 +244,8 @@ TEST_F(ZoekenEnBladwijzers, ABookmarkOfThePageShownAndTheMenu) {
 // keyboard is no choice, so there is nothing to delete or go to; a click chooses.
 TEST_F(ZoekenEnBladwijzers, OrganisingStartsWithNothingChosen) {
   TfSchMain& h = Maak(Schermen());
-  BladwijzersOrganiseren(&h);
-  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  BladwijzersOrganiseren(h);
+  TfBookmarkDlg* d = BladwijzerDialoog(h);
   Verwerk();
   ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(d->focusWidget(), d->TreeView1);
@@ -340,11 +340,11 @@ TEST_F(ZoekenEnBladwijzers, InconsistentFilesGiveOnlyTheRootAndTheNextHideRewrit
   test::WriteFileBytes(BladwijzerBestand(2), "F\r\nB\\Personalia\\Ontvanger\r\nB\\Extra\r\n");
   QMenu menu;
   for (const char* t : {"a", "b", "-"}) menu.addAction(t);
-  BladwijzerMenuOpenen(&h, &menu);
+  BladwijzerMenuOpenen(h, &menu);
   EXPECT_EQ(menu.actions().size(), 3);
-  BladwijzersOrganiseren(&h);
+  BladwijzersOrganiseren(h);
   Verwerk();
-  TfBookmarkDlg* d = BladwijzerDialoog(&h);
+  TfBookmarkDlg* d = BladwijzerDialoog(h);
   EXPECT_EQ(d->TreeView1->topLevelItemCount(), 1);
   QTest::keyClick(d->TreeView1, Qt::Key_Escape);
   Verwerk();

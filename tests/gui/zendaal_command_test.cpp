@@ -26,11 +26,6 @@ namespace {
 
 class ZendaalCommando : public test::GuiTest {
  protected:
-  ZendaalCommando() { InstalleerZendaalDialogen(); }
-  ~ZendaalCommando() override {
-    TfSchMain::ZendaalOpslagDialoog = {};
-    TfSchMain::ZendaalDownloadDialoog = {};
-  }
   TfSchMain& MaakHoofd() {
     return Maak({{"Personalia",
                   [] { return std::make_unique<test::VeldenScherm>(std::vector<std::string>{"Ontvanger"}); }}});

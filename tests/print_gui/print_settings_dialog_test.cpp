@@ -142,7 +142,9 @@ class PrInsTest : public ::testing::Test {
     });
     DialoogDienst().Zet(dienst);
     ToonLeesFout(WinPrinterLees());
-    return venster.DoeModaleDialoogMetParameter(frmPrIns, parameter);
+    return venster.DoeModaleDialoogMetParameter(
+        dlgdetail::Variabele(dialoog),
+        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, hoofdForm); }, parameter);
   }
   std::string Bestand() const { return map.file("Donavo2021.prs"); }
   void Schrijf(const std::string& bytes) const { test::WriteFileBytes(Bestand(), bytes); }
@@ -155,6 +157,10 @@ class PrInsTest : public ::testing::Test {
   std::shared_ptr<IPrinterMeting> oudeMeting;
   std::function<void(QDialog&)> binnen;  // dialogs opened from the settings dialog
   Venster venster;
+  // The dialog while it is open, kept as the main window keeps it.
+  QPointer<TfrmPrIns> dialoog;
+  // The main form the dialog works for; none: it changes nothing of one.
+  TVynHoofdForm* hoofdForm = nullptr;
 };
 
 TEST(PrInsTeksten, SamplesStorageLineAndCurrencyQuestions) {
@@ -264,7 +270,7 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Toets(Qt::Key_Return);
     EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
   });
-  EXPECT_FALSE(frmPrIns);
+  EXPECT_FALSE(dialoog);
   const std::string bytes = Lees();
   for (const char* regel : {"LinkerM=12\r\n", "BovenM=3\r\n", "RasterZ=3\r\n", "SubKopKapitaal=1\r\n",
                             "RKopVB=Eigen kop\r\n", "HetFont=Arial\r\n"})
@@ -363,6 +369,7 @@ class PrInsHoofdTest : public PrInsTest {
     { TKorvalisINI ini; }
     hoofd = std::make_unique<HoofdForm>();
     hoofd->Create();
+    hoofdForm = hoofd.get();
   }
   void TearDown() override {
     hoofd->Destroy();

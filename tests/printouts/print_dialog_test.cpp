@@ -82,17 +82,18 @@ struct BeeldPrinter : IPrinterDienst {
 class PrintDialoogTest : public ::testing::Test {
  protected:
   TAangifte aangifte;  // the return the dialog prints
+  TAfdrukHulp hulp;    // what the window that opens it gives
   void SetUp() override {
     oudePrinter_ = ZetPrinterDienst(std::make_shared<BeeldPrinter>("Testprinter"));
     test::ZetBeginStaat();
     hoofd = std::make_unique<test::TestHoofd>();
     hoofd->show();
     tekstMap = MaakMapPad(teksten.path().string());
-    TAfdrukDlg::TekstMap = [this] { return tekstMap; };
+    hulp.TekstMap = [this] { return tekstMap; };
     HuidigBestand = teksten.file("Jansen");
     KantoorMap = MaakMapPad(kantoor.path().string());
-    TAfdrukDlg::MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
-    TAfdrukDlg::MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
+    hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
+    hulp.MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
     NepLetOp::stoppen = false;
     NepLetOp::geopend = 0;
     NepLetOp::tijdens = nullptr;
@@ -101,9 +102,6 @@ class PrintDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("TMPDIR", oudTmp);
-    TAfdrukDlg::TekstMap = nullptr;
-    TAfdrukDlg::MaakLetOpDialoog = nullptr;
-    TAfdrukDlg::MaakEditor = nullptr;
     HuidigBestand.clear();
     KantoorMap.clear();
     hoofd.reset();
@@ -118,7 +116,7 @@ class PrintDialoogTest : public ::testing::Test {
     QPointer<TAfdrukDlg> dlg;
     hoofd->DoeModaleDialoogMetParameter(
         dlgdetail::Variabele(dlg),
-        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, aangifte); }, nullptr);
+        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, aangifte, hulp); }, nullptr);
     EXPECT_TRUE(dlg.isNull());
   }
   static void Vink(TAfdrukDlg& d, bool aangifte, bool berekening, bool historie, bool aids = false) {
@@ -277,7 +275,7 @@ struct PdfPrinter : IPrinterDienst {
 };
 
 TEST_F(PrintDialoogTest, WithoutAnEditorWindowTheProgramPrintsOrOpensTheDocuments) {
-  TAfdrukDlg::MaakEditor = nullptr;
+  hulp.MaakEditor = nullptr;
   test::TempDir uit;
   auto printer = std::make_shared<PdfPrinter>(uit.file("papier.pdf"));
   auto oudePrinter = ZetPrinterDienst(printer);

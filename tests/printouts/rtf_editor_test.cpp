@@ -264,12 +264,8 @@ TEST_F(EditorTest, TheSizeBoxFollowsTheCursor) {
 }
 
 TEST_F(EditorTest, ThePrintDialogsEditorIsThisWindow) {
-  TAfdrukDlg::MaakEditor = nullptr;
-  KoppelEditorAanAfdrukken();
-  ASSERT_TRUE(TAfdrukDlg::MaakEditor);
   QWidget eigenaar;
-  std::unique_ptr<IAfdrukEditor> venster = TAfdrukDlg::MaakEditor(&eigenaar);
-  TAfdrukDlg::MaakEditor = nullptr;
+  std::unique_ptr<IAfdrukEditor> venster = MaakAfdrukEditor(&eigenaar);
   TAfdrukDocument a;
   a.DocumentTitel = "Aangiftebiljet";
   a.DocumentBestand = map.file("Jansen Aangiftebiljet.rtf");

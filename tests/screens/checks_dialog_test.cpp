@@ -61,7 +61,7 @@ class ChecksDialoogTest : public ChecksTest {
   // its outcome is in `uitkomst` afterwards.
   int Open(int modus, const std::function<void(TdlgSchLetOp&)>& doe, bool metParameter = true) {
     ScopedModaal modaal([&](QDialog& d) { doe(dynamic_cast<TdlgSchLetOp&>(d)); });
-    TLetOpParameter p{modus, &Aangifte()};
+    TLetOpParameter p{modus, &Aangifte(), {}};
     QPointer<TdlgSchLetOp> dlg;
     const int uitslag = hoofd->DoeModaleDialoogMetParameter(dlg, metParameter ? &p : nullptr);
     EXPECT_TRUE(dlg.isNull());
@@ -277,8 +277,9 @@ namespace {
 TEST_F(ChecksDialoogTest, ThePrintDialogAsksTheChecksFirst) {
   MetRegel51();
   TempDir teksten;
-  KoppelLetOpAanAfdrukken();
-  TAfdrukDlg::TekstMap = [&] { return MaakMapPad(teksten.path().string()); };
+  TAfdrukHulp hulp;
+  hulp.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
+  hulp.TekstMap = [&] { return MaakMapPad(teksten.path().string()); };
   HuidigBestand = teksten.file("Jansen");
   int letOp = 0;
   ScopedModaal modaal([&](QDialog& d) {
@@ -293,10 +294,8 @@ TEST_F(ChecksDialoogTest, ThePrintDialogAsksTheChecksFirst) {
   });
   QPointer<TAfdrukDlg> dlg;
   hoofd->DoeModaleDialoogMetParameter(
-      dlgdetail::Variabele(dlg), [](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte()); },
-      nullptr);
-  TAfdrukDlg::TekstMap = nullptr;
-  TAfdrukDlg::MaakLetOpDialoog = nullptr;
+      dlgdetail::Variabele(dlg),
+      [&hulp](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte(), hulp); }, nullptr);
   HuidigBestand.clear();
   EXPECT_EQ(letOp, 1);
   EXPECT_TRUE(std::filesystem::exists(teksten.file("Jansen Aangiftebiljet.pdf")));

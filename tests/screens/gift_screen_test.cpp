@@ -13,7 +13,6 @@
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
-#include "app/screens/gift_form.h"
 #include "app/return/return_fields.h"
 #include "app/screens/gift_screen.h"
 #include "support/fake_presenter.h"
@@ -48,6 +47,27 @@ class Navigatie : public TPaginaNavigatie {
   TVynForm* HoofdFormKern() override { return &kern; }
 };
 
+// The main window as far as the screen asks it: pages through the navigation,
+// the print dialog as the test says.
+class NepVenster : public IProgrammaVenster {
+ public:
+  explicit NepVenster(Navigatie& nav) : nav_(nav) {}
+  std::function<void()> afdrukken;
+  QWidget* Venster() override { return nullptr; }
+  void NaarPagina(const std::string& pad) override { nav_.GaNaarTocNaam(pad); }
+  void WerkKnoppenBij() override {}
+  void ToonAfdrukken() override {
+    if (afdrukken) afdrukken();
+  }
+  void OpmaakVoorPagina(QWidget&) override {}
+  bool MagAndereAangifte() override { return true; }
+  void WisVoorAndereAangifte() override {}
+  void OpenNaConversie(const std::string&) override {}
+
+ private:
+  Navigatie& nav_;
+};
+
 class GiftScreen : public ::testing::Test {
  protected:
   TAangifte aangifte;
@@ -59,7 +79,8 @@ class GiftScreen : public ::testing::Test {
     OVGekozen = ABGekozen = false;
     aangifte.AangifteTeksten.Tekst(4) = "01062021";
     ActieveNavigatie = &nav;
-    nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }, nullptr);
+    nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte, nullptr, &venster); },
+                          nullptr);
     ASSERT_TRUE(nav.GaNaarSubForm("Schenking", {}, 0));
     sf = dynamic_cast<TfSchenking*>(nav.GeefSubForm("Schenking"));
     ASSERT_NE(sf, nullptr);
@@ -111,6 +132,7 @@ class GiftScreen : public ::testing::Test {
 
   test::ScopedFakePresenter meldingen;
   Navigatie nav;
+  NepVenster venster{nav};
   TfSchenking* sf = nullptr;
 };
 
@@ -291,7 +313,7 @@ TEST_F(GiftScreen, LinkLabelsGoToTheirPage) {
 TEST_F(GiftScreen, ToelichtingRaisesTheDirectFlagsOnlyWhileThePrintDialogRuns) {
   bool berekening = false;
   bool rekenhulpen = false;
-  SchenkingHoofdVenster().ToonAfdrukDialoog = [&] {
+  venster.afdrukken = [&] {
     berekening = DirectBerekening;
     rekenhulpen = DirectRekenhulpen;
     throw std::runtime_error("printer weg");
@@ -307,7 +329,6 @@ TEST_F(GiftScreen, ToelichtingRaisesTheDirectFlagsOnlyWhileThePrintDialogRuns) {
   EXPECT_TRUE(berekening);
   EXPECT_FALSE(rekenhulpen);
   EXPECT_FALSE(DirectBerekening);
-  SchenkingHoofdVenster().ToonAfdrukDialoog = nullptr;
 }
 
 }  // namespace

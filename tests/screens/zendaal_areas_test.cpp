@@ -212,18 +212,14 @@ TEST_F(ZendaalGebieden, TheMainWindowsNetworkFileStateStands) {
   schrijf(netNaam, inhoud);
   SetKorvalisNetwerkIniNaam(netNaam);
   MetData(T("zoru"));
-  struct Actief {
-    explicit Actief(TVynHoofdForm* h) { ActiefHoofdForm = h; }
-    ~Actief() {
-      ActiefHoofdForm = nullptr;
-      SetKorvalisNetwerkIniNaam("");
-    }
-  };
+  struct Herstel {
+    ~Herstel() { SetKorvalisNetwerkIniNaam(""); }
+  } herstel;
   TVynHoofdForm hoofd;
   hoofd.OpenNetwerkIni(netNaam);
   ASSERT_NE(hoofd.NetwerkIni(), nullptr);
   ASSERT_FALSE(hoofd.NetwerkIniSchrijfbaar);
-  Actief actief(&hoofd);
+  kern.Hoofd = &hoofd;  // the dialog's main form
   ZetHoofdFormInstellingen(this);  // the form above took its own place
 
   kern.Toon();

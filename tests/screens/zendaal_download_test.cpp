@@ -76,7 +76,7 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
       test::Verwerk();
       EXPECT_FALSE(dlg->isVisible());
     });
-    DownloadenZendaal();
+    DownloadenZendaal(nullptr);
   }
   EXPECT_TRUE(bekeken);
   ASSERT_EQ(opener->geopend.size(), 2u);

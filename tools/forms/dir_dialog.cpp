@@ -38,10 +38,12 @@ bool Bestaat(const std::string& m) {
   std::error_code ec;
   return !m.empty() && std::filesystem::is_directory(cp::naarUtf8(m), ec);
 }
-TIniFile* Instellingen() {
-  if (!ActiefHoofdForm) return nullptr;
+// The settings of the main form the dialog works for.
+TIniFile* Instellingen(const QWidget* dialoog) {
+  TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
+  if (!hoofd) return nullptr;
   try {
-    return ActiefHoofdForm->Inibestand();
+    return hoofd->Inibestand();
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -163,13 +165,13 @@ void TDirDlg::UpdateHistory(const std::string& map) {
 }
 
 void TDirDlg::HaalPrevDirs() {
-  if (TIniFile* ini = Instellingen()) vorige_.Lees(*ini);
+  if (TIniFile* ini = Instellingen(this)) vorige_.Lees(*ini);
   lbHist->clear();
   for (const std::string& m : vorige_.Mappen()) lbHist->addItem(Q(DisplayPath(m)));
 }
 
 void TDirDlg::SavePrevDirs() {
-  if (TIniFile* ini = Instellingen()) {
+  if (TIniFile* ini = Instellingen(this)) {
     try {
       vorige_.Bewaar(*ini);
     } catch (const std::exception&) {
@@ -179,7 +181,7 @@ void TDirDlg::SavePrevDirs() {
 }
 
 void TDirDlg::showEvent(QShowEvent* e) {
-  if (TIniFile* ini = Instellingen()) HerstelVensterPositie(*this, *ini, "DirDlg");
+  if (TIniFile* ini = Instellingen(this)) HerstelVensterPositie(*this, *ini, "DirDlg");
   HaalPrevDirs();
   Timer1->start();
   QDialog::showEvent(e);
@@ -187,7 +189,7 @@ void TDirDlg::showEvent(QShowEvent* e) {
 
 void TDirDlg::hideEvent(QHideEvent* e) {
   Timer1->stop();
-  if (TIniFile* ini = Instellingen()) BewaarVensterPositie(*this, *ini, "DirDlg");
+  if (TIniFile* ini = Instellingen(this)) BewaarVensterPositie(*this, *ini, "DirDlg");
   QDialog::hideEvent(e);
 }
 
@@ -225,11 +227,11 @@ void TDirDlg::accept() {
   QDialog::accept();
 }
 
-bool VraagDir(const std::string& titel, std::string& map, const std::string& standaard) {
+bool VraagDir(QWidget* eigenaar, const std::string& titel, std::string& map, const std::string& standaard) {
   SchrijfTraceRegel("DirDialg.VraagDir(" + titel + ", " + map + ", " + standaard + ")");
   bool uit = false;
   try {
-    TDirDlg dlg(qobject_cast<QWidget*>(ActiefHoofdForm ? dynamic_cast<QObject*>(ActiefHoofdForm) : nullptr));
+    TDirDlg dlg(eigenaar);
     dlg.setWindowTitle(Q(titel));
     const std::string std_ = Bruikbaar(standaard) ? standaard : std::string();
     dlg.ZetStandaardMap(std_);
@@ -250,7 +252,7 @@ bool VraagDir(const std::string& titel, std::string& map, const std::string& sta
 
 // The main form asks for a folder with this dialog.
 bool TVynHoofdForm::VraagMap(const std::string& titel, std::string& map, const std::string& standaard) {
-  return VraagDir(titel, map, standaard);
+  return VraagDir(dynamic_cast<QWidget*>(this), titel, map, standaard);
 }
 
 }  // namespace vyn

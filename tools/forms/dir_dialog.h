@@ -70,7 +70,9 @@ class TDirDlg : public QDialog {
   TMapGeschiedenis vorige_;
 };
 
-// True when the user confirmed a folder; `map` then holds it.
-bool VraagDir(const std::string& titel, std::string& map, const std::string& standaard);
+// True when the user confirmed a folder; `map` then holds it. The dialog is
+// owned by `eigenaar` and keeps its history in the settings of the main form
+// that window works for.
+bool VraagDir(QWidget* eigenaar, const std::string& titel, std::string& map, const std::string& standaard);
 
 }  // namespace vyn

@@ -7,7 +7,7 @@
 namespace vyn {
 
 void PasOpmaakToe(QWidget* ouder, int grootte, const std::string& fontNaam) {
-  PasOpmaakToe(ouder, grootte, fontNaam, ActiefHoofdForm);
+  PasOpmaakToe(ouder, grootte, fontNaam, HoofdFormVan(ouder));
 }
 
 void PasOpmaakToe(QWidget* ouder, int grootte, const std::string& fontNaam, TVynHoofdForm* hf) {

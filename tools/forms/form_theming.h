@@ -9,7 +9,7 @@ namespace vyn {
 
 class TVynHoofdForm;
 
-// With the scheme of `hoofdForm`, by default the active main form.
+// With the scheme of `hoofdForm`, by default the main form the widget works for.
 void PasOpmaakToe(QWidget* ouder, int grootte, const std::string& fontNaam, TVynHoofdForm* hoofdForm);
 void PasOpmaakToe(QWidget* ouder, int grootte, const std::string& fontNaam);
 

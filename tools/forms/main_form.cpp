@@ -33,7 +33,14 @@ using namespace vyn::literals;
 // Ends the start's hold on the settings: they go to disk now.
 void TVynHoofdForm::BewaarStartInstellingen() { startUitstel_.reset(); }
 
-TVynHoofdForm* ActiefHoofdForm = nullptr;
+TVynHoofdForm* HoofdFormVan(const QWidget* w) {
+  for (const QWidget* venster = w ? w->window() : nullptr; venster;
+       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+    if (auto* hoofd = dynamic_cast<TVynHoofdForm*>(const_cast<QWidget*>(venster))) return hoofd;
+  }
+  return nullptr;
+}
+
 std::string HuidigBestand;
 std::string HuidigeMap;
 std::string VorigJaarMap;
@@ -94,7 +101,6 @@ TVynHoofdForm::TVynHoofdForm() {
 
 TVynHoofdForm::~TVynHoofdForm() {
   BewaarStartInstellingen();
-  if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
   RSSLezer.reset();
   ZetHoofdFormInstellingen(nullptr);
@@ -110,7 +116,6 @@ void TVynHoofdForm::Create() {
 
 void TVynHoofdForm::Destroy() {
   BewaarStartInstellingen();
-  if (ActiefHoofdForm == this) ActiefHoofdForm = nullptr;
   RSSStop = true;
   // Waits for a running news fetch; its result is dropped.
   RSSLezer.reset();
@@ -144,7 +149,6 @@ void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(OpstartLog, "Opstartresult
 
 void TVynHoofdForm::BouwVyn() {
   LogTijd("TVynHoofdForm.BouwVyn");
-  ActiefHoofdForm = this;
   if (DraaitVanafBureaublad()) ToonMelding(cp::vanUtf8(kOpBureaublad), TMsgDlgType::mtWarning, mbOK);
   LaadWachtCursor();
   {

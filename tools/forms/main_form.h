@@ -28,8 +28,10 @@ class TVynHoofdForm;
 class TPaginaNavigatie;
 class TIniUitstel;
 
-// The one main form; null before its start-up and after its destruction.
-extern TVynHoofdForm* ActiefHoofdForm;
+// The main form a widget works for: the main window it stands in, or the one
+// that owns the dialog it stands in (through the dialogs' owners); nullptr
+// when it stands in none.
+TVynHoofdForm* HoofdFormVan(const QWidget* w);
 // The open document's path without extension ('' = none), the data folder in
 // use and last year's data folder.
 extern std::string HuidigBestand;

@@ -52,16 +52,15 @@ QStackedWidget* PaginaGebiedVan(void* host) {
 
 // ---------------------------------------------------------------- page widget
 
-TVynSubFormVenster::TVynSubFormVenster(const std::string& formNaam, QWidget* ouder)
+TVynSubFormVenster::TVynSubFormVenster(const std::string& formNaam, QWidget* ouder, const QWidget* lettertypeVan)
     : TVynFormQt<QWidget, TVynSubForm>(ouder) {
   FormNaam = formNaam;
   // Built before it stands in the main window: its texts are measured in the
   // window's font, which it takes until ZetGrenzen places it there.
-  if (!ouder)
-    if (auto* hoofd = dynamic_cast<QWidget*>(ActiefHoofdForm)) {
-      setFont(hoofd->font());
-      leentLettertype_ = true;
-    }
+  if (!ouder && lettertypeVan) {
+    setFont(lettertypeVan->font());
+    leentLettertype_ = true;
+  }
   setProperty(EigenschapIsForm, true);
   // Borderless and hidden until the navigation starts it.
   setVisible(false);
@@ -196,7 +195,7 @@ void TVynSubFormVenster::DoApplicationActivate() {
   };
   try {
     QWidget* hoofd = window() != this ? window() : nullptr;
-    TVynHoofdForm* hf = ActiefHoofdForm;
+    TVynHoofdForm* hf = HoofdFormVan(this);
     stap("show form", [&] {
       if ((hoofd && !hoofd->isVisible()) || !isVisible()) {
         if (hoofd) hoofd->show();

@@ -54,7 +54,10 @@ inline constexpr std::uint32_t VM_CALCLABELTERUGROEP = WM_USER + 419;  // 1443
 class TVynSubFormVenster : public TVynFormQt<QWidget, TVynSubForm> {
   Q_OBJECT
  public:
-  explicit TVynSubFormVenster(const std::string& formNaam = {}, QWidget* ouder = nullptr);
+  // Made without `ouder`, it measures its texts in the font of `lettertypeVan`
+  // (the main window it will stand in) until it is placed there.
+  explicit TVynSubFormVenster(const std::string& formNaam = {}, QWidget* ouder = nullptr,
+                              const QWidget* lettertypeVan = nullptr);
   ~TVynSubFormVenster() override;
 
   void Bericht(TBericht& bericht) override;

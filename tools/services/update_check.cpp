@@ -104,15 +104,17 @@ void TVynUpdate::ZetModuleName(const std::string& naam) { moduleName_ = Trim(naa
 
 std::string TVynUpdate::GetVersie() const {
   std::string versie;
-  if (!Versie.empty() || !ActiefHoofdForm) versie = VersieNormaal(Versie);
-  else versie = VersieNormaal(Trim(ActiefHoofdForm->Inibestand()->pc_Versienummer));
+  TVynHoofdForm* hoofd = HoofdFormVan(eigenaar_.data());
+  if (!Versie.empty() || !hoofd) versie = VersieNormaal(Versie);
+  else versie = VersieNormaal(Trim(hoofd->Inibestand()->pc_Versienummer));
   if (versie.empty()) throw EVynFouten("VynUpdate.Versie heeft geen waarde!");
   return versie;
 }
 
 std::string TVynUpdate::GetProductNaam() const {
   std::string naam = ProductNaam;
-  if (naam.empty() && ActiefHoofdForm) naam = ActiefHoofdForm->Inibestand()->LangeTitel;
+  TVynHoofdForm* hoofd = HoofdFormVan(eigenaar_.data());
+  if (naam.empty() && hoofd) naam = hoofd->Inibestand()->LangeTitel;
   if (naam.empty()) throw EVynFouten("VynUpdate.Productnaam heeft geen waarde!");
   return naam;
 }

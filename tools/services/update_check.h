@@ -47,6 +47,8 @@ class TDlgUpdate : public QDialog {
 
 class TVynUpdate {
  public:
+  // `eigenaar`: the main window it works for, whose version and title it sends
+  // unless Versie and ProductNaam are set.
   explicit TVynUpdate(QWidget* eigenaar = nullptr);
   ~TVynUpdate();
 

@@ -33,7 +33,6 @@
 
 namespace vyn {
 
-QPointer<TfrmPrIns> frmPrIns;
 
 namespace {
 
@@ -49,12 +48,6 @@ std::string BestandVan(const std::string& map, const std::string& naam) { return
 
 bool Bestaat(const std::string& pad) { return QFileInfo(cp::naarQString(pad)).isFile(); }
 
-// The network settings file fixes the folder of the print settings for every user.
-bool NetwerkBepaaltMap() {
-  TVynHoofdForm* hoofd = ActiefHoofdForm;
-  if (!hoofd || !hoofd->NetwerkIni()) return false;
-  return hoofd->NetwerkIni()->ValueExists(hoofd->Toepassing, "Afdrukinstellingen");
-}
 
 TKolomGrid* MaakGetalGrid(QWidget* ouder, int min, int max) {
   auto* g = new TKolomGrid(ouder);
@@ -160,7 +153,13 @@ void ToonOpslagFout(const TUitkomst& uitkomst) {
   if (!uitkomst) ToonFout(uitkomst.Reden());
 }
 
-TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+// The network settings file fixes the folder of the print settings for every user.
+bool TfrmPrIns::NetwerkBepaaltMap() const {
+  if (!hoofd_ || !hoofd_->NetwerkIni()) return false;
+  return hoofd_->NetwerkIni()->ValueExists(hoofd_->Toepassing, "Afdrukinstellingen");
+}
+
+TfrmPrIns::TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd) : TVynDlgForm(eigenaar), hoofd_(hoofd) {
   // The font list comes from the printer as Qt measures it.
   InstalleerApparaatUitvoer();
   setWindowTitle("Afdrukinstellingen");
@@ -418,11 +417,11 @@ void TfrmPrIns::NaBijwerken() {
 void TfrmPrIns::BepaalHelpKeyword() { HelpOnderwerp = "Opmaak_lettertypen"; }
 
 void TfrmPrIns::ergValutaClick() {
-  if (initialiseren_ || !ActiefHoofdForm) return;
+  if (initialiseren_ || !hoofd_) return;
   bool uit = false;
-  const std::string vraag = PrInsValutaVraag(ergValuta->ItemIndex(), !ActiefHoofdForm->EenvoudigValutaSymbool, uit);
+  const std::string vraag = PrInsValutaVraag(ergValuta->ItemIndex(), !hoofd_->EenvoudigValutaSymbool, uit);
   if (vraag.empty()) return;
-  if (ToonMelding(vraag, TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) ActiefHoofdForm->ZetEenvoudigValutaSymbool(uit);
+  if (ToonMelding(vraag, TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) hoofd_->ZetEenvoudigValutaSymbool(uit);
 }
 
 void TfrmPrIns::bbOpenClick() {
@@ -447,7 +446,7 @@ void TfrmPrIns::bbOpenClick() {
 void TfrmPrIns::bbWijzigAanmaakdirClick() {
   if (!RondInvoerAf()) return;
   ToonOpslagFout(BewaarPrinterInstellingen());
-  TVynHoofdForm* hoofd = ActiefHoofdForm;
+  TVynHoofdForm* hoofd = hoofd_;
   const std::string oud = PrinterInstellingenMap;
   std::string map = oud;
   if (!hoofd || !hoofd->KiesMap(map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) {

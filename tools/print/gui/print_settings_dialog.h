@@ -6,7 +6,9 @@
 //
 //   WinPrinterLees();
 //   TPrInsParameter parameter{"formulier"};
-//   hoofd->DoeModaleDialoogMetParameter(frmPrIns, &parameter);
+//   QPointer<TfrmPrIns> dlg;   // kept by the window that opens it
+//   hoofd->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dlg),
+//       [&](QWidget* e) -> TVynDlgForm* { return new TfrmPrIns(e, hoofd); }, &parameter);
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "tools/forms/dialog_form.h"
 
 namespace vyn {
+
+class TVynHoofdForm;
 
 class TKolomGrid;
 class TNewLabel;
@@ -58,7 +62,9 @@ struct TPrInsParameter {
 class TfrmPrIns : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit TfrmPrIns(QWidget* eigenaar);
+  // `hoofd`: the main form whose settings (network file, currency symbol,
+  // storage folder) the dialog shows and changes; none: those stay as they are.
+  TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd);
 
   // The controls of one heading kind.
   struct TKopRij {
@@ -130,10 +136,10 @@ class TfrmPrIns : public TVynDlgForm {
   void ToonGroepen();
   void ZetVoorbeelden();
 
+  bool NetwerkBepaaltMap() const;
+
+  TVynHoofdForm* hoofd_;
   bool initialiseren_ = true;
 };
-
-// The one instance, while it is open.
-extern QPointer<TfrmPrIns> frmPrIns;
 
 }  // namespace vyn
