@@ -301,8 +301,8 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
   void VoorlopigeAanslagen() {
     int32_t groep = 2, vrijstelling = 0, wettelijk = 0, toeslag = 0;
     BepaalVrijstelling(werk, groep, vrijstelling, wettelijk, toeslag);
-    const int delen = (N(Bedragen::Geld) > 0) + (VGW(1) > 0) + (N(Bedragen::EffectenEnAandelen) > 0) +
-                      (N(Bedragen::OverigeDelen) > 0) + (VGW(4) > 0);
+    const int delen = (N(Bedragen::Geld) > 0) + (VGW(Groepen::Onroerend) > 0) + (N(Bedragen::EffectenEnAandelen) > 0) +
+                      (N(Bedragen::OverigeDelen) > 0) + (VGW(Groepen::Apv) > 0);
     if (delen > 1 && groep != 0) {
       taak.PrintWitregel();
       taak.PrintRegel(
@@ -326,7 +326,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
           int64_t bedrag;
         } delenLijst[] = {
             {"Verwachte VA bij schenking geld van", N(Bedragen::Geld)},
-            {"Verwachte VA bij schenking onroerende zaken", VGW(1)},
+            {"Verwachte VA bij schenking onroerende zaken", VGW(Groepen::Onroerend)},
             {"Verwachte VA bij schenking effecten twv", N(Bedragen::EffectenEnAandelen)},
             {"Verwachte VA bij schenking kwijtschelding schuld twv", N(Bedragen::KwijtscheldingSchuld)},
             {"Verwachte VA bij schenking op papier van", N(Bedragen::SchenkingOpPapier)},
@@ -334,7 +334,7 @@ struct TBerekeningAfdruk : TAfdrukOnderdeel {
             {"Verwachte VA bij schenking vruchtgebruik twv", N(Bedragen::Vruchtgebruik1)},
             {"Verwachte VA bij schenking roerende zaak twv", N(Bedragen::RoerendeZaak)},
             {"Verwachte VA bij schenking van andere zaken twv", overig},
-            {"Verwachte VA bij schenking APV twv", VGW(4)},
+            {"Verwachte VA bij schenking APV twv", VGW(Groepen::Apv)},
         };
         int64_t som = 0;
         for (const auto& d : delenLijst) {

@@ -34,7 +34,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   int N(int o) { return aangifte.AangifteBedragen.Bedrag(o); }
   std::string A(int k) { return aangifte.AangifteAntwoorden.Antwoord(k); }
   bool Ja(int k) { return A(k) == "j"; }
-  std::string VG(int g, int s) { return aangifte.VermogensGroepen.Regel(g, s); }
+  std::string VG(Groepen::TRegel r) { return aangifte.VermogensGroepen.Regel(r.Groep, r.Regel); }
   int VGW(int g) { return aangifte.VermogensGroepen.Waarde(g); }
   int BOR(int o) { return aangifte.BedrijfsopvolgingData.Bedrag(o); }
   int WERK(int o) { return aangifte.BedrijfsopvolgingWerk.Bedrag(o); }
@@ -110,14 +110,14 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       taak.PrintRegel("2f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatSchenker), 14));
     }
     taak.PrintWitregel();
-    const std::string apv = VG(4, 9);
+    const std::string apv = VG(Groepen::ApvNaam);
     taak.PrintRegel("2g_Komt schenking uit APV                  _" + taak.JaNeeVeld(!apv.empty()));
     if (!apv.empty()) {
       const int w = std::min(59, std::max(40, static_cast<int>(apv.size())));
       taak.PrintRegel("2h_Naam APV              _" + TekstVeld(apv, w));
-      taak.PrintRegel("2i_RSIN/fiscaal nummer   _" + TekstVeld(VG(4, 10), 9));
-      taak.PrintRegel("2j_Rechtsvorm            _" + TekstVeld(VG(4, 7), 9));
-      taak.PrintRegel("2k_Landcode              _" + TekstVeld(VG(4, 8), 3));
+      taak.PrintRegel("2i_RSIN/fiscaal nummer   _" + TekstVeld(VG(Groepen::ApvRsin), 9));
+      taak.PrintRegel("2j_Rechtsvorm            _" + TekstVeld(VG(Groepen::ApvRechtsvorm), 9));
+      taak.PrintRegel("2k_Landcode              _" + TekstVeld(VG(Groepen::ApvLandcode), 3));
     }
     taak.LeegBuffer();
   }
@@ -131,10 +131,10 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
       bool c;
     } soorten[] = {
         {"  _- geld                                         _", N(Bedragen::Geld) != 0},
-        {"  _- woning of andere onroerende zaak             _", VGW(1) != 0 && A(Antwoorden::OnrZaakSoort) != "l"},
+        {"  _- woning of andere onroerende zaak             _", VGW(Groepen::Onroerend) != 0 && A(Antwoorden::OnrZaakSoort) != "l"},
         {"  _- landgoed onder de NSW                        _", N(Bedragen::NswWevSom) != 0},
         {"  _- kwijtschelding van een schuld of lening      _", N(Bedragen::KwijtscheldingSchuld) != 0},
-        {"  _- aandelen en andere effecten                  _", int64_t{VGW(2)} + VGW(5) != 0},
+        {"  _- aandelen en andere effecten                  _", int64_t{VGW(Groepen::Effecten)} + VGW(Groepen::Aandelen) != 0},
         {"  _- ondernemingsvermogen                         _",
          Ja(Antwoorden::OndernemingsVermogen) || Ja(Antwoorden::AanmerkelijkBelang) ||
              int64_t{BOR(BorData::VoorwaardelijkeVrijstelling)} + BOR(BorData::ConsInSchenking) > 0},
@@ -142,7 +142,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
         {"  _- vruchtgebruik (bijv. van een woning)         _", N(Bedragen::Vruchtgebruik1) != 0},
         {"  _- een periodieke uitkering                     _", N(Bedragen::PeriodiekPerJaar) != 0},
         {"  _- roerende zaken zoals een auto of kunst       _", N(Bedragen::RoerendeZaak) != 0},
-        {"  _- een andere schenking                         _", VGW(3) != 0},
+        {"  _- een andere schenking                         _", VGW(Groepen::AndereZaken) != 0},
     };
     for (const auto& s : soorten) taak.PrintRegel(s.label + taak.JaOfLeegVeld(s.c));
     taak.LeegBuffer();
@@ -156,20 +156,20 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   }
 
   void Deel3e() {
-    if (VGW(1) == 0) return;
+    if (VGW(Groepen::Onroerend) == 0) return;
     PrintRubriek("3e", "Woning of onroerende zaak");
     taak.PrintRegel("e1_Adres van de woning of onroerende zaak");
-    const std::string straat = AdresRegel(VG(1, 1), VG(1, 2), VG(1, 3));
-    if (IsNederlandCode(VG(1, 8))) {
-      PrintAdresNederland(straat, PostcodePlaats(VG(1, 4), VG(1, 5)), kPlaats);
+    const std::string straat = AdresRegel(VG(Groepen::OnrStraat), VG(Groepen::OnrHuisnr), VG(Groepen::OnrToevoeging));
+    if (IsNederlandCode(VG(Groepen::OnrLandcode))) {
+      PrintAdresNederland(straat, PostcodePlaats(VG(Groepen::OnrPostcode), VG(Groepen::OnrPlaats)), kPlaats);
       taak.PrintKleineWitregel();
       PrintAdresBuitenlandLeeg(kPlaats);
     } else {
       PrintAdresNederlandLeeg(kPlaats);
       taak.PrintKleineWitregel();
-      PrintAdresBuitenland(straat, VG(1, 4) + " " + VG(1, 5), VG(1, 8), VG(1, 6), kPlaats);
+      PrintAdresBuitenland(straat, VG(Groepen::OnrPostcode) + " " + VG(Groepen::OnrPlaats), VG(Groepen::OnrLandcode), VG(Groepen::OnrLand), kPlaats);
     }
-    KadastraalAlsGevuld(VG(1, 7));
+    KadastraalAlsGevuld(VG(Groepen::OnrKadastraal));
     taak.LeegBuffer();
 
     const bool woning = A(Antwoorden::OnrZaakSoort) == "w";
@@ -268,13 +268,13 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
   }
 
   void Deel3h() {
-    if (int64_t{VGW(2)} + VGW(5) == 0) return;
+    if (int64_t{VGW(Groepen::Effecten)} + VGW(Groepen::Aandelen) == 0) return;
     PrintRubriek("3h", "Effecten");
     bool eerder = false;
-    for (int g : {2, 5}) {
+    for (int g : {Groepen::Effecten, Groepen::Aandelen}) {
       if (VGW(g) == 0) continue;
       if (eerder) taak.PrintKleineWitregel();
-      taak.PrintLabelTekst("h1_Typering van de effecten (soort)", TekstVeld(VG(g, 6), 6), K);
+      taak.PrintLabelTekst("h1_Typering van de effecten (soort)", TekstVeld(VG(Groepen::SoortCode(g)), 6), K);
       BedragRegel("h2_Waarde van de effecten", VGW(g));
       eerder = true;
     }
@@ -428,14 +428,17 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
 
   void Deel3m3n() {
     PrintBedragRubriek("3m", "Roerende zaken", "Marktwaarde roerende zaak", N(Bedragen::RoerendeZaak));
-    if (N(Bedragen::RoerendeZaak) > 0) taak.PrintLabelTekst("  _Soort roerende zaak", VG(3, 10), K);
+    if (N(Bedragen::RoerendeZaak) > 0) taak.PrintLabelTekst("  _Soort roerende zaak", VG(Groepen::ZaakSoort), K);
     taak.LeegBuffer();
-    if (VGW(3) == 0) return;
+    if (VGW(Groepen::AndereZaken) == 0) return;
     PrintRubriek("3n", "Andere schenking");
     taak.PrintRegel("3n_Omschrijving schenking");
-    for (int s = 1; s <= 6; ++s)
-      if (!VG(3, s).empty()) taak.PrintRegel("  _" + TekstVeld(VG(3, s), 60));
-    BedragRegel("  _Waarde schenking", VGW(3));
+    // The description lines, and a sixth one a file may still hold.
+    for (int s = 1; s <= Groepen::OmschrijvingRegels + 1; ++s) {
+      const std::string regel = VG(Groepen::Omschrijving(Groepen::AndereZaken, s));
+      if (!regel.empty()) taak.PrintRegel("  _" + TekstVeld(regel, 60));
+    }
+    BedragRegel("  _Waarde schenking", VGW(Groepen::AndereZaken));
     taak.LeegBuffer();
   }
 

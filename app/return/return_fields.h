@@ -482,6 +482,11 @@ inline constexpr TRegel ApvLandcode = R(Apv, 8);
 inline constexpr TRegel ApvNaam = R(Apv, 9);
 inline constexpr TRegel ApvRsin = R(Apv, 10);
 inline constexpr TRegel AandelenSoort = R(Aandelen, 6);    // kind code, as for securities
+// Lines 1 to 5 of a group describe it (the screens show those five); the
+// securities and shares groups hold their kind code on line 6.
+inline constexpr int OmschrijvingRegels = 5;
+constexpr TRegel Omschrijving(int groep, int regel) { return {groep, regel}; }
+constexpr TRegel SoortCode(int groep) { return groep == Aandelen ? AandelenSoort : EffSoort; }
 }  // namespace Groepen
 
 }  // namespace vyn

@@ -69,7 +69,7 @@ struct TfSchenking::Bouwer {
   TInt32Ref Bw(int offset) { return a.BedrijfsopvolgingWerk.Bedrag(offset); }
   TShortStringRef Tk(int k) { return a.AangifteTeksten.Tekst(k); }
   TShortStringRef An(int k) { return a.AangifteAntwoorden.Antwoord(k); }
-  TShortStringRef Vg(int g, int r) { return a.VermogensGroepen.Regel(g, r); }
+  TShortStringRef Vg(Groepen::TRegel r) { return a.VermogensGroepen.Regel(r.Groep, r.Regel); }
 
   TNewLabel* Label(const std::string& tekst, const std::string& naam = {}) {
     auto* l = new TNewLabel(tekst, page);
@@ -518,25 +518,25 @@ void TfSchenking::BouwOV3() {
 void TfSchenking::BouwOZ() {
   Bouwer b(*this, spOZ);
   TKolomGrid* straat = b.Grid("kgOZ_Straat", valTekst, 24);
-  b.Cel(straat, 0, 0, b.Vg(1, 1));
+  b.Cel(straat, 0, 0, b.Vg(Groepen::OnrStraat));
   TKolomGrid* nr = b.Grid("kgOZ_Huisnr", valTekst, 5, "0123456789");
-  b.Cel(nr, 0, 0, b.Vg(1, 2));
+  b.Cel(nr, 0, 0, b.Vg(Groepen::OnrHuisnr));
   TKolomGrid* toev = b.Grid("kgOZ_Toevoeging", valTekst, 4);
-  b.Cel(toev, 0, 0, b.Vg(1, 3));
+  b.Cel(toev, 0, 0, b.Vg(Groepen::OnrToevoeging));
   b.Regel(b.Label("Straat / huisnr / toev."), {straat, nr, toev});
   TKolomGrid* pc = b.Grid("kgOZ_Postcode", valTekst, 20);
-  b.Cel(pc, 0, 0, b.Vg(1, 4));
+  b.Cel(pc, 0, 0, b.Vg(Groepen::OnrPostcode));
   TKolomGrid* plaats = b.Grid("kgOZ_Plaats", valTekst, 40);
-  b.Cel(plaats, 0, 0, b.Vg(1, 5));
+  b.Cel(plaats, 0, 0, b.Vg(Groepen::OnrPlaats));
   // Side by side they are wider than a page: the place goes on the line below.
   b.Regel(b.Label("Post- Zipcode / plaats"), {pc});
   b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgOZ_Landcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  b.Cel(lc, 0, 0, b.Vg(1, 8));
+  b.Cel(lc, 0, 0, b.Vg(Groepen::OnrLandcode));
   TKolomGrid* land = b.Grid("kgOZ_Land", valTekst, 24);
-  b.Cel(land, 0, 0, b.Vg(1, 6));
+  b.Cel(land, 0, 0, b.Vg(Groepen::OnrLand));
   b.Regel(b.Label("Land (code en voluit)"), {lc, land});
-  b.TekstCel("Kadastraal", "kgOZ_Kadaster", b.Vg(1, 7), valTekst, 40);
+  b.TekstCel("Kadastraal", "kgOZ_Kadaster", b.Vg(Groepen::OnrKadastraal), valTekst, 40);
   b.Vraag("Schenking betreft", "ergOnrZType_wlo", {"&Woning", "&Landgoed NSW", "&Overige onroerende zaak"},
           b.An(Antwoorden::OnrZaakSoort))
       ->SetArrangement(TArrangement::baVertical);
@@ -617,13 +617,13 @@ void TfSchenking::BouwNSW() {
     return c;
   };
   b.Regel(label("Straat / huisnr / toev."),
-          {tekstLabel("clNSWstraat", b.Vg(1, 1), 180), tekstLabel("clNSWHuisNr", b.Vg(1, 2), 50),
-           tekstLabel("clNSWHuisnrToev", b.Vg(1, 3), 40)});
-  b.Regel(label("Post- zipcode"), {tekstLabel("clNSWPostZipcode", b.Vg(1, 4), 120)});
-  b.Regel(label("Plaats"), {tekstLabel("clNSWPlaats", b.Vg(1, 5), 240)});
+          {tekstLabel("clNSWstraat", b.Vg(Groepen::OnrStraat), 180), tekstLabel("clNSWHuisNr", b.Vg(Groepen::OnrHuisnr), 50),
+           tekstLabel("clNSWHuisnrToev", b.Vg(Groepen::OnrToevoeging), 40)});
+  b.Regel(label("Post- zipcode"), {tekstLabel("clNSWPostZipcode", b.Vg(Groepen::OnrPostcode), 120)});
+  b.Regel(label("Plaats"), {tekstLabel("clNSWPlaats", b.Vg(Groepen::OnrPlaats), 240)});
   b.Regel(label("Land (code en voluit)"),
-          {tekstLabel("clNSWlandcode", b.Vg(1, 8), 40), tekstLabel("clNSWland", b.Vg(1, 6), 180)});
-  b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", b.Vg(1, 7), 240)});
+          {tekstLabel("clNSWlandcode", b.Vg(Groepen::OnrLandcode), 40), tekstLabel("clNSWland", b.Vg(Groepen::OnrLand), 180)});
+  b.Regel(label("Kadastrale aanduiding"), {tekstLabel("clNSWkadastraal", b.Vg(Groepen::OnrKadastraal), 240)});
   cel("Waarde schenking", "kgNSW_WaardeSchenking", valPosInt, b.BedragVan(Bedragen::NswWaardeSchenking));
   cel("Marktwaarde opstallen", "kgNSW_WEVopstallen", valPosInt, b.BedragVan(Bedragen::NswWevOpstallen));
   cel("Marktwaarde landerijen", "kgNSW_WEVlanderijen", valPosInt, b.BedragVan(Bedragen::NswWevLanderijen));
@@ -639,18 +639,18 @@ void TfSchenking::BouwEffecten() {
   Bouwer b(*this, spEffecten);
   auto groep = [&](int g, const char* omschrijving, const char* waardeNaam, const char* waardeTekst,
                    const char* soortNaam) {
-    TKolomGrid* regels = b.Grid(omschrijving, valTekst, 59, {}, false, 5);
-    for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(g, r + 1));
+    TKolomGrid* regels = b.Grid(omschrijving, valTekst, 59, {}, false, Groepen::OmschrijvingRegels);
+    for (int r = 0; r < Groepen::OmschrijvingRegels; ++r) b.Cel(regels, 0, r, b.Vg(Groepen::Omschrijving(g, r + 1)));
     b.Los(regels);
     TKolomGrid* w = b.Grid(waardeNaam, valInt);
     b.Cel(w, 0, 0, b.a.VermogensGroepen.Waarde(g));
     b.Regel(b.Label(waardeTekst), {w});
     TKolomGrid* s = b.Grid(soortNaam, valTekst, 3, "obl abg anb ovg");
-    b.Cel(s, 0, 0, b.Vg(g, 6));
+    b.Cel(s, 0, 0, b.Vg(Groepen::SoortCode(g)));
     b.Regel(b.Label("Typering van de effecten (soort) *"), {s});
   };
-  groep(2, "kgEffecten", "kgWaardeEff", "Waarde effecten", "kgEffSoort");
-  groep(5, "kgIncAandelen", "kgWaardeIncAandelen", "Waarde (incourante) aandelen", "kgAandelenSoort");
+  groep(Groepen::Effecten, "kgEffecten", "kgWaardeEff", "Waarde effecten", "kgEffSoort");
+  groep(Groepen::Aandelen, "kgIncAandelen", "kgWaardeIncAandelen", "Waarde (incourante) aandelen", "kgAandelenSoort");
 }
 
 void TfSchenking::BouwPU() {
@@ -719,9 +719,10 @@ void TfSchenking::BouwAnders() {
   b.Rijen({b.Label("Waarde vruchtgebruik (bijv. van een woning) (3k)"), b.Label("Stamkapitaal: waarde en omschrijving")},
           vg, {stam});
   b.IntCel("Waarde roerende zaak (3m)", "kgRZwaarde", b.BedragVan(Bedragen::RoerendeZaak));
-  b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", b.Vg(3, 10), valTekst, 30);
-  TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, 5);
-  for (int r = 0; r < 5; ++r) b.Cel(regels, 0, r, b.Vg(3, r + 1));
+  b.TekstCel("Soort roerende zaak", "kgSoortOnrZaak", b.Vg(Groepen::ZaakSoort), valTekst, 30);
+  TKolomGrid* regels = b.Grid("kgOvZaken", valTekst, 59, {}, false, Groepen::OmschrijvingRegels);
+  for (int r = 0; r < Groepen::OmschrijvingRegels; ++r)
+    b.Cel(regels, 0, r, b.Vg(Groepen::Omschrijving(Groepen::AndereZaken, r + 1)));
   b.Los(regels);
   b.IntCel("Waarde", "kgWaardeOvZ", b.a.VermogensGroepen.Waarde(Groepen::AndereZaken));
 }

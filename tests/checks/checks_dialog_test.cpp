@@ -1,3 +1,4 @@
+#include "app/return/return_fields.h"
 #include "app/checks/checks_dialog.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ class ChecksDialog : public ChecksTest {
   }
   static void MetRegel51() {
     SchoneAangifte();
-    Antw(16, "w");
-    Bedrag(408, 60000);
+    Antw(Antwoorden::WoningStudie, "w");
+    Bedrag(Bedragen::VrijstellingGrens1, 60000);
     BerekenAangifte(Aangifte());
   }
 };
@@ -82,8 +83,8 @@ TEST_F(ChecksDialog, ButtonsOfTheOtherModes) {
 
 TEST_F(ChecksDialog, LinkGoesToThePageAndStops) {
   SchoneAangifte();
-  Tekst(63, "");
-  Tekst(65, "");
+  Tekst(Teksten::OntvVoorletters, "");
+  Tekst(Teksten::OntvAchternaam, "");
   BerekenAangifte(Aangifte());
   Start(LetOpAfdrukken);
   ASSERT_EQ(kern.Meldingen().front().Regel, 3);

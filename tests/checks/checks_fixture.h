@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/return/return_fields.h"
 #include "app/checks/checks.h"
 #include "app/return/aangifte.h"
 #include "app/return/computation.h"
@@ -34,6 +35,7 @@ inline void Antw(int k, const char* v) { Aangifte().AangifteAntwoorden.Antwoord(
 inline void Bedrag(int offset, int32_t v) { Aangifte().AangifteBedragen.Bedrag(offset) = v; }
 inline void Bor(int offset, int32_t v) { Aangifte().BedrijfsopvolgingData.Bedrag(offset) = v; }
 inline void Groep(int g, int j, const std::string& v) { Aangifte().VermogensGroepen.Regel(g, j) = v; }
+inline void Groep(Groepen::TRegel r, const std::string& v) { Groep(r.Groep, r.Regel, v); }
 
 inline std::set<int> RegelSet(const std::vector<TLetOpMelding>& m, int van = 1, int tot = 130) {
   std::set<int> r;
@@ -81,28 +83,28 @@ class ChecksTest : public ::testing::Test {
 
   // A complete return of a gift of money from father to son, assessment to the recipient.
   static void SchoneAangifte() {
-    Tekst(4, "01062021");
-    Bedrag(40, 50000);
-    Antw(12, "a");
-    Tekst(63, "J.");
-    Tekst(65, "Jansen");
-    Tekst(22, "111222333");
-    Tekst(23, "15081990");
-    Tekst(30, "KIND");
-    Tekst(66, "Dorpsstraat");
-    Tekst(67, "1");
-    Tekst(69, "1234AB");
-    Tekst(70, "Ons Dorp");
-    Tekst(71, "P.");
-    Tekst(73, "Jansen");
-    Tekst(2, "123456782");
-    Tekst(3, "10031960");
-    Tekst(74, "Dorpsstraat");
-    Tekst(75, "1");
-    Tekst(77, "1234AB");
-    Tekst(78, "Ons Dorp");
-    Antw(1, "j");
-    Tekst(59, "0201234567");
+    Tekst(Teksten::DatumSchenking, "01062021");
+    Bedrag(Bedragen::Geld, 50000);
+    Antw(Antwoorden::Vrijstellingscode, "a");
+    Tekst(Teksten::OntvVoorletters, "J.");
+    Tekst(Teksten::OntvAchternaam, "Jansen");
+    Tekst(Teksten::SofiOntvanger, "111222333");
+    Tekst(Teksten::GebDatOntvanger, "15081990");
+    Tekst(Teksten::Verwantschap, "KIND");
+    Tekst(Teksten::OntvStraat, "Dorpsstraat");
+    Tekst(Teksten::OntvHuisnr, "1");
+    Tekst(Teksten::OntvPostcode, "1234AB");
+    Tekst(Teksten::OntvPlaats, "Ons Dorp");
+    Tekst(Teksten::SchVoorletters, "P.");
+    Tekst(Teksten::SchAchternaam, "Jansen");
+    Tekst(Teksten::SofiSchenker, "123456782");
+    Tekst(Teksten::GebDatSchenker, "10031960");
+    Tekst(Teksten::SchStraat, "Dorpsstraat");
+    Tekst(Teksten::SchHuisnr, "1");
+    Tekst(Teksten::SchPostcode, "1234AB");
+    Tekst(Teksten::SchPlaats, "Ons Dorp");
+    Antw(Antwoorden::AanslagNaarOntvanger, "j");
+    Tekst(Teksten::CorrTelefoon, "0201234567");
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/return/return_fields.h"
 #include "checks_fixture.h"
 
 namespace vyn::test {
@@ -17,47 +18,47 @@ void Factor(int offset, long double v) { Aangifte().AangifteFactoren.Factor(offs
 void NlHuis() {
   Aangifte().VermogensGroepen.Waarde(1) = 100000;
   Factor(0, 100);
-  Groep(1, 1, "Kerkstraat");
-  Groep(1, 2, "1");
-  Groep(1, 4, "1234AB");
-  Groep(1, 5, "Ons Dorp");
-  Bedrag(288, 100000);
+  Groep(Groepen::OnrStraat, "Kerkstraat");
+  Groep(Groepen::OnrHuisnr, "1");
+  Groep(Groepen::OnrPostcode, "1234AB");
+  Groep(Groepen::OnrPlaats, "Ons Dorp");
+  Bedrag(Bedragen::OnroerendWev, 100000);
 }
 
 // An estate: its value is given on the estate page, the real estate has only cadastral data.
 void Landgoed() {
-  Antw(21, "l");
-  Bedrag(444, 5000);
-  Bedrag(288, 100000);
+  Antw(Antwoorden::OnrZaakSoort, "l");
+  Bedrag(Bedragen::NswWaardeSchenking, 5000);
+  Bedrag(Bedragen::OnroerendWev, 100000);
   Factor(0, 100);
-  Groep(1, 7, "Sectie A 12");
+  Groep(Groepen::OnrKadastraal, "Sectie A 12");
 }
 
 void Periodiek() {
-  Bedrag(308, 1200);
-  Tekst(80, "01012030");
+  Bedrag(Bedragen::PeriodiekPerJaar, 1200);
+  Tekst(Teksten::PeriodiekEinde, "01012030");
 }
 
 void Bedrijf() {
-  Antw(17, "j");
-  Tekst(60, "Bakkerij");
-  Tekst(61, "123456782");
-  Tekst(62, "BV");
+  Antw(Antwoorden::OndernemingsVermogen, "j");
+  Tekst(Teksten::OndNaam, "Bakkerij");
+  Tekst(Teksten::OndBsnRsin, "123456782");
+  Tekst(Teksten::OndRechtsvorm, "BV");
 }
 
 void Faciliteit() {
   Bedrijf();
   Aangifte().Berekening.BorRentedragend = true;
-  Antw(33, "n");
-  Antw(19, "n");
+  Antw(Antwoorden::Vooroverleg, "n");
+  Antw(Antwoorden::UitstelBetaling, "n");
 }
 
 void OpPapier() {
-  Bedrag(296, 1000);
+  Bedrag(Bedragen::SchenkingOpPapier, 1000);
   Factor(10, 4);
-  Antw(30, "e");
-  Tekst(121, "01062021");
-  Tekst(122, "01062030");
+  Antw(Antwoorden::SopRente, "e");
+  Tekst(Teksten::SopDatumAkte, "01062021");
+  Tekst(Teksten::SopDatumOpeisbaar, "01062030");
 }
 
 struct Geval {
@@ -77,81 +78,81 @@ const char* const kAnd = "Schenking\\And";
 const std::vector<Geval>& Gevallen() {
   static const std::vector<Geval> g = {
       {58, 9, kOnr, {58, 68, 69}, [] { Aangifte().VermogensGroepen.Waarde(1) = 100000; }},
-      {59, 8, kOnr, {59, 67}, [] { NlHuis(); Groep(1, 4, ""); }},
-      {59, 9, kOnr, {59, 67}, [] { NlHuis(); Groep(1, 4, ""); }, LetOpVerzenden},
-      {60, 9, kOnr, {60, 63}, [] { NlHuis(); Groep(1, 8, "xyz"); }},
-      {61, 8, kOnr, {61}, [] { NlHuis(); Groep(1, 8, "DEU"); Groep(1, 5, ""); }},
-      {62, 9, kOnr, {60, 62}, [] { NlHuis(); Groep(1, 8, "NL"); }},
-      {63, 9, kOnr, {60, 63}, [] { NlHuis(); Groep(1, 8, "QQQ"); }},
-      {64, 9, kOnr, {64}, [] { NlHuis(); Groep(1, 8, "DEU"); Groep(1, 7, "Flur 3"); }},
-      {65, 9, kOnr, {65}, [] { NlHuis(); Groep(1, 8, "DEU"); Bedrag(228, 1000); }},
-      {66, 9, kOnr, {66}, [] { NlHuis(); Groep(1, 8, "DEU"); Bedrag(284, 250000); }},
-      {67, 9, kOnr, {67}, [] { NlHuis(); Groep(1, 4, "1234 AB"); }},
+      {59, 8, kOnr, {59, 67}, [] { NlHuis(); Groep(Groepen::OnrPostcode, ""); }},
+      {59, 9, kOnr, {59, 67}, [] { NlHuis(); Groep(Groepen::OnrPostcode, ""); }, LetOpVerzenden},
+      {60, 9, kOnr, {60, 63}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "xyz"); }},
+      {61, 8, kOnr, {61}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "DEU"); Groep(Groepen::OnrPlaats, ""); }},
+      {62, 9, kOnr, {60, 62}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "NL"); }},
+      {63, 9, kOnr, {60, 63}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "QQQ"); }},
+      {64, 9, kOnr, {64}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "DEU"); Groep(Groepen::OnrKadastraal, "Flur 3"); }},
+      {65, 9, kOnr, {65}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "DEU"); Bedrag(Bedragen::OvbBetaald, 1000); }},
+      {66, 9, kOnr, {66}, [] { NlHuis(); Groep(Groepen::OnrLandcode, "DEU"); Bedrag(Bedragen::OnroerendWoz, 250000); }},
+      {67, 9, kOnr, {67}, [] { NlHuis(); Groep(Groepen::OnrPostcode, "1234 AB"); }},
       // Blanks around NLD: foreign for the address rules, trimmed to NLD for the postcode rule.
-      {67, 9, kOnr, {60, 67}, [] { NlHuis(); Groep(1, 8, " NLD "); Groep(1, 4, "0123AB"); }},
-      {68, 9, kOnr, {68}, [] { NlHuis(); Bedrag(288, 0); }},
-      {69, 9, kOnr, {69}, [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); }},
-      {70, 7, kOnr, {70}, [] { NlHuis(); Antw(5, "j"); }},
-      {71, 9, kOnr, {71}, [] { NlHuis(); Antw(5, "j"); Bedrag(364, 1000); }},
-      {72, 8, kOnr, {72}, [] { NlHuis(); Antw(5, "j"); Bedrag(364, 1000); Bedrag(404, 100); }},
-      {73, 7, kOnr, {73}, [] { NlHuis(); Antw(6, "j"); }},
-      {74, 7, kOnr, {74}, [] { NlHuis(); Antw(8, "j"); }},
-      {75, 9, kOnr, {75}, [] { NlHuis(); Bedrag(316, 100); Bedrag(320, 200); }},
-      {76, 9, kOnr, {76}, [] { Bedrag(444, 5000); }},
-      {77, 9, "Schenking\\Natuur", {77}, [] { Antw(21, "l"); }},
+      {67, 9, kOnr, {60, 67}, [] { NlHuis(); Groep(Groepen::OnrLandcode, " NLD "); Groep(Groepen::OnrPostcode, "0123AB"); }},
+      {68, 9, kOnr, {68}, [] { NlHuis(); Bedrag(Bedragen::OnroerendWev, 0); }},
+      {69, 9, kOnr, {69}, [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(Bedragen::OnroerendWoz, 1); }},
+      {70, 7, kOnr, {70}, [] { NlHuis(); Antw(Antwoorden::OnrZaakVerhuurd, "j"); }},
+      {71, 9, kOnr, {71}, [] { NlHuis(); Antw(Antwoorden::OnrZaakVerhuurd, "j"); Bedrag(Bedragen::OnrZaakJaarhuur, 1000); }},
+      {72, 8, kOnr, {72}, [] { NlHuis(); Antw(Antwoorden::OnrZaakVerhuurd, "j"); Bedrag(Bedragen::OnrZaakJaarhuur, 1000); Bedrag(Bedragen::OnrZaakM2Totaal, 100); }},
+      {73, 7, kOnr, {73}, [] { NlHuis(); Antw(Antwoorden::OnrZaakErfpacht, "j"); }},
+      {74, 7, kOnr, {74}, [] { NlHuis(); Antw(Antwoorden::OnrZaakVruchtgebruik, "j"); }},
+      {75, 9, kOnr, {75}, [] { NlHuis(); Bedrag(Bedragen::OnrZaakKoopsom, 100); Bedrag(Bedragen::OnrZaakKoopsomKwijt, 200); }},
+      {76, 9, kOnr, {76}, [] { Bedrag(Bedragen::NswWaardeSchenking, 5000); }},
+      {77, 9, "Schenking\\Natuur", {77}, [] { Antw(Antwoorden::OnrZaakSoort, "l"); }},
       {78, 9, kOnr, {78}, [] { Landgoed(); NlHuis(); }},
-      {79, 7, "Schenking\\Natuur", {79}, [] { Landgoed(); Tekst(119, "01012020"); }},
-      {80, 7, "Schenking\\Natuur", {80}, [] { Landgoed(); Bedrag(436, 100000); Bedrag(440, 95000); }},
-      {81, 7, "Schenking\\Natuur", {81}, [] { Landgoed(); Bedrag(436, 100000); Bedrag(440, 50000); }},
-      {82, 9, kOnr, {82}, [] { Bedrag(68, 1); }},
-      {82, 9, kOnr, {82}, [] { Bedrag(72, 3); }},
-      {83, 9, "Schenking\\Eff", {83}, [] { Aangifte().VermogensGroepen.Waarde(2) = 1000; Groep(2, 6, "aandelen"); }},
+      {79, 7, "Schenking\\Natuur", {79}, [] { Landgoed(); Tekst(Teksten::NswDatumAanvraag, "01012020"); }},
+      {80, 7, "Schenking\\Natuur", {80}, [] { Landgoed(); Bedrag(Bedragen::NswWevSom, 100000); Bedrag(Bedragen::NswBwSom, 95000); }},
+      {81, 7, "Schenking\\Natuur", {81}, [] { Landgoed(); Bedrag(Bedragen::NswWevSom, 100000); Bedrag(Bedragen::NswBwSom, 50000); }},
+      {82, 9, kOnr, {82}, [] { Bedrag(Bedragen::OnrZaakEigendomTeller, 1); }},
+      {82, 9, kOnr, {82}, [] { Bedrag(Bedragen::OnrZaakEigendomNoemer, 3); }},
+      {83, 9, "Schenking\\Eff", {83}, [] { Aangifte().VermogensGroepen.Waarde(2) = 1000; Groep(Groepen::EffSoort, "aandelen"); }},
       {84, 9, "Schenking\\Eff", {84}, [] { Aangifte().VermogensGroepen.Waarde(5) = 1000; }},
-      {85, 9, kPer, {85}, [] { Bedrag(312, 1200); }},
-      {86, 9, kPer, {86}, [] { Periodiek(); Tekst(4, "01062021"); Tekst(79, "01052021"); }},
-      {87, 9, kPer, {87}, [] { Periodiek(); Tekst(79, "01062021"); Tekst(80, "01012021"); }},
-      {88, 9, kPer, {88}, [] { Periodiek(); Tekst(100, "123"); }},
-      {89, 8, kPer, {89}, [] { Periodiek(); Tekst(100, "111222333"); }},
-      {89, 9, kPer, {89}, [] { Periodiek(); Tekst(100, "111222333"); }, LetOpVerzenden},
-      {90, 9, kPer, {90}, [] { Periodiek(); Tekst(102, "123"); }},
-      {91, 8, kPer, {91}, [] { Periodiek(); Tekst(102, "111222333"); }},
-      {92, 9, kPer, {92}, [] { Periodiek(); Tekst(4, "01062021"); Tekst(100, "111222333"); Tekst(101, "02062021"); }},
-      {93, 9, kPer, {93}, [] { Periodiek(); Tekst(4, "01062021"); Tekst(102, "111222333"); Tekst(103, "02062021"); }},
-      {94, 8, "Personalia\\APV", {94}, [] { Groep(4, 7, "BV"); }},
-      {95, 9, kOnd, {95}, [] { Bor(0, 10000); }},
-      {96, 9, kOnd, {96, 97, 98, 99}, [] { Bor(152, 500); }},
-      {97, 8, kOnd, {97}, [] { Bedrijf(); Tekst(62, "GmbH"); }},
-      {98, 8, kOnd, {98}, [] { Bedrijf(); Tekst(61, ""); }},
-      {99, 9, kOnd, {99}, [] { Bedrijf(); Tekst(60, ""); }},
-      {100, 8, kOnd, {100}, [] { Bedrijf(); Antw(19, "j"); }},
-      {101, 8, "Schenking\\Ondernemingsvermogen - 2", {101}, [] { Faciliteit(); Antw(33, ""); }},
-      {102, 8, kOnd, {102}, [] { Faciliteit(); Antw(19, ""); }},
-      {103, 8, "Schenking\\Ondernemingsvermogen - 3", {103}, [] { Faciliteit(); Bor(32, 1000); Bor(36, 3); Bor(40, 2); }},
-      {103, 8, "Schenking\\Ondernemingsvermogen - 3", {103}, [] { Faciliteit(); Bor(32, 1000); Bor(40, 2); }},
-      {104, 8, kOnd, {104}, [] { Faciliteit(); Bor(88, 100); Bor(96, 200); }},
-      {105, 8, kOnd, {105}, [] { Faciliteit(); Bor(44, 100); }},
-      {106, 7, kOnd, {106}, [] { Faciliteit(); Antw(20, "j"); Bor(44, 100000); Bor(4, 1250000); }},
-      {107, 7, kOnd, {107}, [] { Faciliteit(); Antw(20, "j"); Bor(44, 100000); Bor(68, 5000); Bor(72, 10000); Bor(104, 300000); }},
+      {85, 9, kPer, {85}, [] { Bedrag(Bedragen::PeriodiekWaarde, 1200); }},
+      {86, 9, kPer, {86}, [] { Periodiek(); Tekst(Teksten::DatumSchenking, "01062021"); Tekst(Teksten::PeriodiekBegin, "01052021"); }},
+      {87, 9, kPer, {87}, [] { Periodiek(); Tekst(Teksten::PeriodiekBegin, "01062021"); Tekst(Teksten::PeriodiekEinde, "01012021"); }},
+      {88, 9, kPer, {88}, [] { Periodiek(); Tekst(Teksten::PeriodiekBsn1, "123"); }},
+      {89, 8, kPer, {89}, [] { Periodiek(); Tekst(Teksten::PeriodiekBsn1, "111222333"); }},
+      {89, 9, kPer, {89}, [] { Periodiek(); Tekst(Teksten::PeriodiekBsn1, "111222333"); }, LetOpVerzenden},
+      {90, 9, kPer, {90}, [] { Periodiek(); Tekst(Teksten::PeriodiekBsn2, "123"); }},
+      {91, 8, kPer, {91}, [] { Periodiek(); Tekst(Teksten::PeriodiekBsn2, "111222333"); }},
+      {92, 9, kPer, {92}, [] { Periodiek(); Tekst(Teksten::DatumSchenking, "01062021"); Tekst(Teksten::PeriodiekBsn1, "111222333"); Tekst(Teksten::PeriodiekGebDat1, "02062021"); }},
+      {93, 9, kPer, {93}, [] { Periodiek(); Tekst(Teksten::DatumSchenking, "01062021"); Tekst(Teksten::PeriodiekBsn2, "111222333"); Tekst(Teksten::PeriodiekGebDat2, "02062021"); }},
+      {94, 8, "Personalia\\APV", {94}, [] { Groep(Groepen::ApvRechtsvorm, "BV"); }},
+      {95, 9, kOnd, {95}, [] { Bor(BorData::WaardeVerkregenDeel, 10000); }},
+      {96, 9, kOnd, {96, 97, 98, 99}, [] { Bor(BorData::ConsInSchenking, 500); }},
+      {97, 8, kOnd, {97}, [] { Bedrijf(); Tekst(Teksten::OndRechtsvorm, "GmbH"); }},
+      {98, 8, kOnd, {98}, [] { Bedrijf(); Tekst(Teksten::OndBsnRsin, ""); }},
+      {99, 9, kOnd, {99}, [] { Bedrijf(); Tekst(Teksten::OndNaam, ""); }},
+      {100, 8, kOnd, {100}, [] { Bedrijf(); Antw(Antwoorden::UitstelBetaling, "j"); }},
+      {101, 8, "Schenking\\Ondernemingsvermogen - 2", {101}, [] { Faciliteit(); Antw(Antwoorden::Vooroverleg, ""); }},
+      {102, 8, kOnd, {102}, [] { Faciliteit(); Antw(Antwoorden::UitstelBetaling, ""); }},
+      {103, 8, "Schenking\\Ondernemingsvermogen - 3", {103}, [] { Faciliteit(); Bor(BorData::TbsWaarde, 1000); Bor(BorData::TbsTeller, 3); Bor(BorData::TbsNoemer, 2); }},
+      {103, 8, "Schenking\\Ondernemingsvermogen - 3", {103}, [] { Faciliteit(); Bor(BorData::TbsWaarde, 1000); Bor(BorData::TbsNoemer, 2); }},
+      {104, 8, kOnd, {104}, [] { Faciliteit(); Bor(BorData::HeleLiquidatiewaarde, 100); Bor(BorData::Beleggingsvermogen, 200); }},
+      {105, 8, kOnd, {105}, [] { Faciliteit(); Bor(BorData::Verkrijgingsprijs, 100); }},
+      {106, 7, kOnd, {106}, [] { Faciliteit(); Antw(Antwoorden::AanmerkelijkBelang, "j"); Bor(BorData::Verkrijgingsprijs, 100000); Bor(BorData::KoopsomVerkregenDeel, 1250000); }},
+      {107, 7, kOnd, {107}, [] { Faciliteit(); Antw(Antwoorden::AanmerkelijkBelang, "j"); Bor(BorData::Verkrijgingsprijs, 100000); Bor(BorData::DeelTeller, 5000); Bor(BorData::DeelNoemer, 10000); Bor(BorData::BeleggingenNietBOR, 300000); }},
       {108, 9, "Schenking\\Ondernemingsvermogen - 3", {108},
-       [] { Faciliteit(); Bor(32, 1000); Bor(36, 1); Bor(40, 2); Tekst(131, "Molenweg"); Tekst(134, "1234AB"); }},
-      {109, 8, kAnd, {109}, [] { OpPapier(); Factor(10, 0); Antw(30, ""); }},
-      {110, 8, kAnd, {110}, [] { OpPapier(); Antw(30, ""); }},
-      {111, 9, kAnd, {111}, [] { OpPapier(); Tekst(122, ""); }},
-      {112, 9, kAnd, {112}, [] { OpPapier(); Tekst(121, ""); }},
-      {113, 9, kAnd, {113}, [] { OpPapier(); Tekst(122, "01012021"); }},
-      {114, 7, kAnd, {114}, [] { OpPapier(); Tekst(121, "01062020"); }},
-      {115, 9, kAnd, {115}, [] { Bedrag(392, 1000); Groep(3, 10, "auto"); }},
+       [] { Faciliteit(); Bor(BorData::TbsWaarde, 1000); Bor(BorData::TbsTeller, 1); Bor(BorData::TbsNoemer, 2); Tekst(Teksten::TbsStraat, "Molenweg"); Tekst(Teksten::TbsPostcode, "1234AB"); }},
+      {109, 8, kAnd, {109}, [] { OpPapier(); Factor(10, 0); Antw(Antwoorden::SopRente, ""); }},
+      {110, 8, kAnd, {110}, [] { OpPapier(); Antw(Antwoorden::SopRente, ""); }},
+      {111, 9, kAnd, {111}, [] { OpPapier(); Tekst(Teksten::SopDatumOpeisbaar, ""); }},
+      {112, 9, kAnd, {112}, [] { OpPapier(); Tekst(Teksten::SopDatumAkte, ""); }},
+      {113, 9, kAnd, {113}, [] { OpPapier(); Tekst(Teksten::SopDatumOpeisbaar, "01012021"); }},
+      {114, 7, kAnd, {114}, [] { OpPapier(); Tekst(Teksten::SopDatumAkte, "01062020"); }},
+      {115, 9, kAnd, {115}, [] { Bedrag(Bedragen::RoerendeZaak, 1000); Groep(Groepen::ZaakSoort, "auto"); }},
       {116, 9, kAnd, {116}, [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; }, LetOpVerzenden},
-      {117, 9, "Schenking\\Belast", {117}, [] { Bedrag(184, 100); Tekst(140, "xx"); }},
-      {118, 9, "Schenking\\Overzicht", {118}, [] { Antw(12, "c"); Antw(16, "w"); }},
-      {119, 9, "Historie", {119}, [] { Tekst(4, "01062021"); Aangifte().EerdereSchenkingen.Record(7).SchenkDatum() = "01062021"; }},
-      {120, 9, "Personalia\\Schenker", {120}, [] { Antw(12, "i"); Antw(4, "j"); }},
-      {121, 8, "Schenking\\Overzicht", {121}, [] { Bedrag(268, 100); Bedrag(0, 50); }},
-      {122, 9, "Personalia\\Schenker", {122}, [] { Antw(12, "d"); Tekst(4, "01012017"); }},
-      {123, 8, "", {123}, [] { Tekst(59, "123456789"); }, LetOpVerzenden},
-      {124, 8, "", {124}, [] { Tekst(59, "123456789"); }},
-      {125, 8, "", {125}, [] { Tekst(1, "a@b"); }, LetOpVerzenden},
-      {126, 9, "", {126}, [] { Tekst(1, "a@b"); }},
+      {117, 9, "Schenking\\Belast", {117}, [] { Bedrag(Bedragen::BuitenlandGeheven, 100); Tekst(Teksten::EldersLandcode, "xx"); }},
+      {118, 9, "Schenking\\Overzicht", {118}, [] { Antw(Antwoorden::Vrijstellingscode, "c"); Antw(Antwoorden::WoningStudie, "w"); }},
+      {119, 9, "Historie", {119}, [] { Tekst(Teksten::DatumSchenking, "01062021"); Aangifte().EerdereSchenkingen.Record(7).SchenkDatum() = "01062021"; }},
+      {120, 9, "Personalia\\Schenker", {120}, [] { Antw(Antwoorden::Vrijstellingscode, "i"); Antw(Antwoorden::Herroepbaar, "j"); }},
+      {121, 8, "Schenking\\Overzicht", {121}, [] { Bedrag(Bedragen::VrijstellingGrens2, 100); Bedrag(Bedragen::WaardeSchenking, 50); }},
+      {122, 9, "Personalia\\Schenker", {122}, [] { Antw(Antwoorden::Vrijstellingscode, "d"); Tekst(Teksten::DatumSchenking, "01012017"); }},
+      {123, 8, "", {123}, [] { Tekst(Teksten::CorrTelefoon, "123456789"); }, LetOpVerzenden},
+      {124, 8, "", {124}, [] { Tekst(Teksten::CorrTelefoon, "123456789"); }},
+      {125, 8, "", {125}, [] { Tekst(Teksten::CorrEmail, "a@b"); }, LetOpVerzenden},
+      {126, 9, "", {126}, [] { Tekst(Teksten::CorrEmail, "a@b"); }},
   };
   return g;
 }
@@ -160,31 +161,31 @@ const std::vector<Geval>& Gevallen() {
 const std::vector<std::pair<const char*, std::function<void()>>>& Onschuldig() {
   static const std::vector<std::pair<const char*, std::function<void()>>> g = {
       {"Dutch house", NlHuis},
-      {"nld is Dutch, but not NLD", [] { NlHuis(); Groep(1, 8, "nld"); Groep(1, 4, "12"); }},
-      {"no address, cadastral data", [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(284, 1); Groep(1, 7, "A 12"); }},
+      {"nld is Dutch, but not NLD", [] { NlHuis(); Groep(Groepen::OnrLandcode, "nld"); Groep(Groepen::OnrPostcode, "12"); }},
+      {"no address, cadastral data", [] { Aangifte().VermogensGroepen.Waarde(1) = 1; Factor(0, 1); Bedrag(Bedragen::OnroerendWoz, 1); Groep(Groepen::OnrKadastraal, "A 12"); }},
       {"tiny share", [] { NlHuis(); Factor(0, -0.5L); }},
-      {"ownership share 1/2", [] { Bedrag(68, 1); Bedrag(72, 2); }},
-      {"estate at 75%", [] { Landgoed(); Bedrag(436, 100000); Bedrag(440, 75000); }},
+      {"ownership share 1/2", [] { Bedrag(Bedragen::OnrZaakEigendomTeller, 1); Bedrag(Bedragen::OnrZaakEigendomNoemer, 2); }},
+      {"estate at 75%", [] { Landgoed(); Bedrag(Bedragen::NswWevSom, 100000); Bedrag(Bedragen::NswBwSom, 75000); }},
       {"periodic benefit with an end", Periodiek},
-      {"periodic dates in order", [] { Periodiek(); Tekst(4, "01062021"); Tekst(79, "01062021"); }},
-      {"securities kind obl", [] { Aangifte().VermogensGroepen.Waarde(2) = 1; Groep(2, 6, "obl"); }},
-      {"APV named", [] { Groep(4, 7, "BV"); Groep(4, 9, "Holding"); }},
+      {"periodic dates in order", [] { Periodiek(); Tekst(Teksten::DatumSchenking, "01062021"); Tekst(Teksten::PeriodiekBegin, "01062021"); }},
+      {"securities kind obl", [] { Aangifte().VermogensGroepen.Waarde(2) = 1; Groep(Groepen::EffSoort, "obl"); }},
+      {"APV named", [] { Groep(Groepen::ApvRechtsvorm, "BV"); Groep(Groepen::ApvNaam, "Holding"); }},
       {"business", Bedrijf},
-      {"business with the holding requirement", [] { Bedrijf(); Antw(18, "j"); Antw(32, "j"); }},
+      {"business with the holding requirement", [] { Bedrijf(); Antw(Antwoorden::Kwijtschelding, "j"); Antw(Antwoorden::Bezitseis, "j"); }},
       {"relief block", Faciliteit},
       {"relief flag without business", [] { Aangifte().Berekening.BorRentedragend = true; }},
-      {"relief fraction 1/2", [] { Faciliteit(); Bor(32, 1000); Bor(36, 1); Bor(40, 2); }},
-      {"building abroad", [] { Faciliteit(); Bor(32, 1); Bor(36, 1); Bor(40, 1); Tekst(131, "x"); Tekst(136, "BEL"); }},
+      {"relief fraction 1/2", [] { Faciliteit(); Bor(BorData::TbsWaarde, 1000); Bor(BorData::TbsTeller, 1); Bor(BorData::TbsNoemer, 2); }},
+      {"building abroad", [] { Faciliteit(); Bor(BorData::TbsWaarde, 1); Bor(BorData::TbsTeller, 1); Bor(BorData::TbsNoemer, 1); Tekst(Teksten::TbsStraat, "x"); Tekst(Teksten::TbsLandcode, "BEL"); }},
       {"gift on paper", OpPapier},
-      {"other assets, kind typed in part", [] { Bedrag(392, 1); Groep(3, 10, "inboedel"); }},
-      {"other assets of a known kind", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(3, 10, "OVERIG"); }},
-      {"other assets specified", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(3, 1, "Schilderij"); }},
-      {"foreign tax in Germany", [] { Bedrag(184, 100); Tekst(140, "deu"); }},
-      {"study exemption", [] { Antw(12, "c"); Antw(16, "s"); }},
-      {"study exemption, S", [] { Antw(12, "c"); Antw(16, "S"); }},
-      {"earlier gift before", [] { Tekst(4, "01062021"); Aangifte().EerdereSchenkingen.Record(1).SchenkDatum() = "31052021"; }},
-      {"supplementary exemption in 2016", [] { Antw(12, "d"); Tekst(4, "31122016"); }},
-      {"ten digits and a hyphen", [] { Tekst(59, "020-1234567"); }},
+      {"other assets, kind typed in part", [] { Bedrag(Bedragen::RoerendeZaak, 1); Groep(Groepen::ZaakSoort, "inboedel"); }},
+      {"other assets of a known kind", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(Groepen::ZaakSoort, "OVERIG"); }},
+      {"other assets specified", [] { Aangifte().VermogensGroepen.Waarde(3) = 1000; Groep(Groepen::ZaakOmschrijving1, "Schilderij"); }},
+      {"foreign tax in Germany", [] { Bedrag(Bedragen::BuitenlandGeheven, 100); Tekst(Teksten::EldersLandcode, "deu"); }},
+      {"study exemption", [] { Antw(Antwoorden::Vrijstellingscode, "c"); Antw(Antwoorden::WoningStudie, "s"); }},
+      {"study exemption, S", [] { Antw(Antwoorden::Vrijstellingscode, "c"); Antw(Antwoorden::WoningStudie, "S"); }},
+      {"earlier gift before", [] { Tekst(Teksten::DatumSchenking, "01062021"); Aangifte().EerdereSchenkingen.Record(1).SchenkDatum() = "31052021"; }},
+      {"supplementary exemption in 2016", [] { Antw(Antwoorden::Vrijstellingscode, "d"); Tekst(Teksten::DatumSchenking, "31122016"); }},
+      {"ten digits and a hyphen", [] { Tekst(Teksten::CorrTelefoon, "020-1234567"); }},
   };
   return g;
 }
@@ -245,12 +246,12 @@ TEST_F(ChecksTest, AssetRuleTextsAreWindows1252) {
 
 TEST_F(ChecksTest, ForeignRealEstate) {
   Aangifte().VermogensGroepen.Waarde(1) = 300000;
-  Groep(1, 1, "Hauptstrasse");
-  Groep(1, 2, "5");
-  Groep(1, 5, "Berlin");
-  Groep(1, 7, "Flur 3");
-  Groep(1, 8, "DEU");
-  Bedrag(284, 250000);
+  Groep(Groepen::OnrStraat, "Hauptstrasse");
+  Groep(Groepen::OnrHuisnr, "5");
+  Groep(Groepen::OnrPlaats, "Berlin");
+  Groep(Groepen::OnrKadastraal, "Flur 3");
+  Groep(Groepen::OnrLandcode, "DEU");
+  Bedrag(Bedragen::OnroerendWoz, 250000);
   Factor(0, 100);
   auto m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{64, 66}));
@@ -263,13 +264,13 @@ TEST_F(ChecksTest, ForeignRealEstate) {
                            kOnr}));
 
   // A lower-case nld is Dutch for the address rules but not "NLD" for the foreign ones.
-  Groep(1, 1, "Kerkstraat");
-  Groep(1, 2, "1");
-  Groep(1, 4, "1234AB");
-  Groep(1, 5, "Ons Dorp");
-  Groep(1, 7, "A 12");
-  Groep(1, 8, "nld");
-  Bedrag(284, 200000);
+  Groep(Groepen::OnrStraat, "Kerkstraat");
+  Groep(Groepen::OnrHuisnr, "1");
+  Groep(Groepen::OnrPostcode, "1234AB");
+  Groep(Groepen::OnrPlaats, "Ons Dorp");
+  Groep(Groepen::OnrKadastraal, "A 12");
+  Groep(Groepen::OnrLandcode, "nld");
+  Bedrag(Bedragen::OnroerendWoz, 200000);
   m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{64, 66}));
   EXPECT_EQ(Regel(m, 64)->Tekst,
@@ -281,9 +282,9 @@ TEST_F(ChecksTest, ForeignRealEstate) {
 
 TEST_F(ChecksTest, RealEstateCountryCodeIsTestedOnACopy) {
   Aangifte().VermogensGroepen.Waarde(1) = 100000;
-  Bedrag(288, 100000);
+  Bedrag(Bedragen::OnroerendWev, 100000);
   Factor(0, 100);
-  Groep(1, 8, "xyz");
+  Groep(Groepen::OnrLandcode, "xyz");
   const auto m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{60, 61, 63}));
   EXPECT_EQ(*Regel(m, 60), (TLetOpMelding{60, 9, "Landcode onroerende zaak (xyz) onjuist", kOnr}));
@@ -292,7 +293,7 @@ TEST_F(ChecksTest, RealEstateCountryCodeIsTestedOnACopy) {
   EXPECT_EQ(Aangifte().VermogensGroepen.Regel(1, 8).Waarde(), "xyz");
 
   // The code is trimmed for the length test and the message.
-  Groep(1, 8, " DE ");
+  Groep(Groepen::OnrLandcode, " DE ");
   EXPECT_EQ(Regel(Controleer(), 62)->Tekst,
             "Onr. Zaken: Landcode onroerende zaak (DE): indien ingevuld -> exact 3 lang!");
 }
@@ -303,29 +304,29 @@ TEST_F(ChecksTest, OwnershipShareNeedsBothParts) {
     bool regel82;
   } gevallen[] = {{1, 0, true}, {0, 1, true}, {0, 0, false}, {1, 2, false}};
   for (const auto& g : gevallen) {
-    Bedrag(68, g.teller);
-    Bedrag(72, g.noemer);
+    Bedrag(Bedragen::OnrZaakEigendomTeller, g.teller);
+    Bedrag(Bedragen::OnrZaakEigendomNoemer, g.noemer);
     const auto m = Controleer();
     EXPECT_EQ(Regel(m, 82).has_value(), g.regel82) << g.teller << "/" << g.noemer;
   }
-  Bedrag(68, 1);
-  Bedrag(72, 0);
+  Bedrag(Bedragen::OnrZaakEigendomTeller, 1);
+  Bedrag(Bedragen::OnrZaakEigendomNoemer, 0);
   EXPECT_EQ(*Regel(Controleer(), 82),
             (TLetOpMelding{82, 9, "Onr. zaken: Vul teller en noemer van \"Deel in eigendom overgedragen\" in!", kOnr}));
 }
 
 TEST_F(ChecksTest, CorrespondentTelephoneAndEmail) {
-  Tekst(59, "020-1234567");
+  Tekst(Teksten::CorrTelefoon, "020-1234567");
   for (int modus : {LetOpTonen, LetOpVerzenden}) EXPECT_EQ(RegelSet(Controleer(modus), 58, 130), (std::set<int>{}));
-  Tekst(59, "1234567");
+  Tekst(Teksten::CorrTelefoon, "1234567");
   EXPECT_EQ(*Regel(Controleer(LetOpTonen), 124),
             (TLetOpMelding{124, 8, "Tel.nummer correspondent (1234567) niet 10 lang, mogelijk onjuist?", ""}));
   EXPECT_EQ(*Regel(Controleer(LetOpVerzenden), 123),
             (TLetOpMelding{123, 8,
                            "Tel.nummer correspondent (1234567) niet 10 lang (dus onjuist?) - wordt nu NIET verstuurd",
                            ""}));
-  Tekst(59, "");
-  Tekst(1, "jan@");
+  Tekst(Teksten::CorrTelefoon, "");
+  Tekst(Teksten::CorrEmail, "jan@");
   EXPECT_EQ(*Regel(Controleer(LetOpAfdrukken), 126),
             (TLetOpMelding{126, 9, "Emailadres correspondent (jan@) onjuist !", ""}));
   EXPECT_EQ(*Regel(Controleer(LetOpVerzenden), 125),
@@ -333,7 +334,7 @@ TEST_F(ChecksTest, CorrespondentTelephoneAndEmail) {
 }
 
 TEST_F(ChecksTest, EarlierGiftsNotBeforeThisOne) {
-  Tekst(4, "01062021");
+  Tekst(Teksten::DatumSchenking, "01062021");
   Aangifte().EerdereSchenkingen.Record(1).SchenkDatum() = "01062021";
   Aangifte().EerdereSchenkingen.Record(2).SchenkDatum() = "15052021";
   Aangifte().EerdereSchenkingen.Record(3).SchenkDatum() = "02062021";
@@ -353,10 +354,10 @@ TEST_F(ChecksTest, EarlierGiftsNotBeforeThisOne) {
 
 TEST_F(ChecksTest, BusinessSuccession) {
   // No kind of business chosen: rule 95 stops rule 96, and the further amount opens the block.
-  Antw(17, "n");
-  Antw(20, "n");
-  Bor(0, 10000);
-  Bor(152, 500);
+  Antw(Antwoorden::OndernemingsVermogen, "n");
+  Antw(Antwoorden::AanmerkelijkBelang, "n");
+  Bor(BorData::WaardeVerkregenDeel, 10000);
+  Bor(BorData::ConsInSchenking, 500);
   auto m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{95, 97, 98, 99}));
   EXPECT_EQ(*Regel(m, 97), (TLetOpMelding{97, 8, "Onjuiste rechtsvorm onderneming () ingevuld", kOnd}));
@@ -365,28 +366,28 @@ TEST_F(ChecksTest, BusinessSuccession) {
 
   Aangifte().Wis();
   Faciliteit();
-  Antw(20, "j");
-  Bor(44, 100000);
-  Bor(4, 1250000);
+  Antw(Antwoorden::AanmerkelijkBelang, "j");
+  Bor(BorData::Verkrijgingsprijs, 100000);
+  Bor(BorData::KoopsomVerkregenDeel, 1250000);
   m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{106}));
   EXPECT_EQ(*Regel(m, 106),
             (TLetOpMelding{106, 7, "Verkrijgingsprijs (100.000) is lager dan koopsom overgedragen deel (1.250.000) ?",
                            kOnd}));
 
-  Bor(4, 0);
-  Bor(68, 5000);
-  Bor(72, 10000);
-  Bor(104, 300000);
+  Bor(BorData::KoopsomVerkregenDeel, 0);
+  Bor(BorData::DeelTeller, 5000);
+  Bor(BorData::DeelNoemer, 10000);
+  Bor(BorData::BeleggingenNietBOR, 300000);
   m = Controleer();
   EXPECT_EQ(RegelSet(m, 58, 130), (std::set<int>{107}));
   EXPECT_EQ(Regel(m, 107)->Tekst,
             "Verkrijgingsprijs (100.000) is lager dan overgedragen niet-onder-BOR-vallend-beleggingsvermogen (150.000) ?");
 
   // Amounts whose product leaves 32 bits.
-  Bor(68, 2000000000);
-  Bor(72, 1);
-  Bor(104, 3);
+  Bor(BorData::DeelTeller, 2000000000);
+  Bor(BorData::DeelNoemer, 1);
+  Bor(BorData::BeleggingenNietBOR, 3);
   EXPECT_EQ(Regel(Controleer(), 107)->Tekst,
             "Verkrijgingsprijs (100.000) is lager dan overgedragen niet-onder-BOR-vallend-beleggingsvermogen "
             "(6.000.000.000) ?");
@@ -395,32 +396,32 @@ TEST_F(ChecksTest, BusinessSuccession) {
   Aangifte().Berekening.BorRentedragend = false;
   EXPECT_EQ(RegelSet(Controleer(), 58, 130), (std::set<int>{}));
   EXPECT_EQ(Regel(Controleer(), 103), std::nullopt);
-  Bor(32, 1000);
-  Bor(36, 3);
-  Bor(40, 2);
+  Bor(BorData::TbsWaarde, 1000);
+  Bor(BorData::TbsTeller, 3);
+  Bor(BorData::TbsNoemer, 2);
   Aangifte().Berekening.BorRentedragend = true;
   EXPECT_EQ(Regel(Controleer(), 103)->Tekst, " BOR - TBS-pand: breuk (3/2) nog niet juist ingevuld ");
 }
 
 TEST_F(ChecksTest, MultiLineAndQuotedTexts) {
-  Antw(12, "c");
-  Antw(16, "w");
+  Antw(Antwoorden::Vrijstellingscode, "c");
+  Antw(Antwoorden::WoningStudie, "w");
   EXPECT_EQ(Regel(Controleer(), 118)->Tekst,
             "Bij kiezen voor vrijstelling ivm dure studie (c), kies S bij \"Tbv woning of studie\"\r\n"
             "Kies anders vrijstelling h voor de eigenwoningvrijstelling");
-  Antw(12, "d");
-  Tekst(4, "01062021");
+  Antw(Antwoorden::Vrijstellingscode, "d");
+  Tekst(Teksten::DatumSchenking, "01062021");
   EXPECT_EQ(Regel(Controleer(), 122)->Tekst,
             "Aanvullende verhoogde vrijstelling is vanaf 2017 niet meer toepasbaar!\r\n"
             "Kies h, i of j voor de eigen woning vrijstelling");
-  Bedrag(184, 100);
-  Tekst(140, "xx");
+  Bedrag(Bedragen::BuitenlandGeheven, 100);
+  Tekst(Teksten::EldersLandcode, "xx");
   EXPECT_EQ(Regel(Controleer(), 117)->Tekst, "Landcode elders belast  (XX) niet OK");
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "XX");
-  Bedrag(184, 0);
-  Tekst(140, "yy");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::EldersLandcode).Waarde(), "XX");
+  Bedrag(Bedragen::BuitenlandGeheven, 0);
+  Tekst(Teksten::EldersLandcode, "yy");
   Controleer();
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "yy") << "no foreign tax, no test";
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::EldersLandcode).Waarde(), "yy") << "no foreign tax, no test";
 }
 
 TEST_F(ChecksTest, SigningDate) {
@@ -466,14 +467,14 @@ TEST_F(ChecksTest, SigningDate) {
 
 TEST_F(ChecksTest, AssetRulesComeAfterRule57AndBeforeTheTotal) {
   SchoneAangifte();
-  Tekst(4, "02062021");
-  Tekst(59, "1234567");
+  Tekst(Teksten::DatumSchenking, "02062021");
+  Tekst(Teksten::CorrTelefoon, "1234567");
   BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].Regel, 57);
   EXPECT_EQ(m[1].Regel, 124);
-  Tekst(4, "01062021");
+  Tekst(Teksten::DatumSchenking, "01062021");
   const auto m2 = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m2.size(), 2u);
   EXPECT_EQ(m2[0].Regel, 124);

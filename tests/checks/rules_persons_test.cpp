@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/return/return_fields.h"
 #include "checks_fixture.h"
 #include "platform/codepage.h"
 
@@ -20,8 +21,8 @@ TEST_F(ChecksTest, CleanReturnShowsOnlyTheTotalLine) {
   EXPECT_FALSE(HeeftFout(m));
 
   // Transfer tax credited: the line names the tax after credits.
-  Bedrag(228, 1000);
-  Bedrag(264, 50000);
+  Bedrag(Bedragen::OvbBetaald, 1000);
+  Bedrag(Bedragen::OvbGrondslagGrens, 50000);
   BerekenAangifte(Aangifte());
   m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   ASSERT_EQ(m.size(), 1u);
@@ -46,27 +47,27 @@ TEST_F(ChecksTest, EmptyReturn) {
 
 TEST_F(ChecksTest, SameBsnWrittenDifferently) {
   SchoneAangifte();
-  Tekst(2, "123456782");
-  Tekst(22, "123 456 782");
-  Tekst(28, "123456782");
+  Tekst(Teksten::SofiSchenker, "123456782");
+  Tekst(Teksten::SofiOntvanger, "123 456 782");
+  Tekst(Teksten::SofiPartnerOntvanger, "123456782");
   BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m), (std::set<int>{27}));
   EXPECT_EQ(*Regel(m, 27), (TLetOpMelding{27, ErnstFout, "Schenker heeft dezelfde BSN/RSIN (123456782) als ontvanger?",
                                           "Personalia\\Schenker"}));
   // A missing leading zero is the same number too.
-  Tekst(2, "012345672");
-  Tekst(22, "12345672");
-  Tekst(28, "");
+  Tekst(Teksten::SofiSchenker, "012345672");
+  Tekst(Teksten::SofiOntvanger, "12345672");
+  Tekst(Teksten::SofiPartnerOntvanger, "");
   EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)), (std::set<int>{27}));
 }
 
 TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
   SchoneAangifte();
-  Antw(16, "w");
-  Bedrag(408, 60000);
+  Antw(Antwoorden::WoningStudie, "w");
+  Bedrag(Bedragen::VrijstellingGrens1, 60000);
   BerekenAangifte(Aangifte());
-  ASSERT_EQ(Aangifte().AangifteBedragen.Bedrag(412), 60000);
+  ASSERT_EQ(Aangifte().AangifteBedragen.Bedrag(Bedragen::VrijstellingGrens), 60000);
   const std::string tekst =
       "Bij eenmalige vrijstelling tbv woning / dure studie kan het reeds besteed / nog te besteden bedrag (60000) "
       "niet hoger te zijn dan de huidige schenking (50000)";
@@ -90,15 +91,15 @@ TEST_F(ChecksTest, OneTimeExemptionAmountAboveTheGiftIsAnErrorWhenSending) {
 
 TEST_F(ChecksTest, AnbiExemptionTakesOverigInAnyCase) {
   SchoneAangifte();
-  Antw(12, "f");
-  Tekst(3, "");  // an institution as donor: no rule 56
-  Tekst(71, "");
+  Antw(Antwoorden::Vrijstellingscode, "f");
+  Tekst(Teksten::GebDatSchenker, "");  // an institution as donor: no rule 56
+  Tekst(Teksten::SchVoorletters, "");
   for (const char* relatie : {"OVERIG", "Overig", "overig"}) {
-    Tekst(30, relatie);
+    Tekst(Teksten::Verwantschap, relatie);
     BerekenAangifte(Aangifte());
     EXPECT_FALSE(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag)).count(55)) << relatie;
   }
-  Tekst(30, "KIND");
+  Tekst(Teksten::Verwantschap, "KIND");
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(*Regel(m, 55),
             (TLetOpMelding{55, ErnstWaarschuwing,
@@ -112,21 +113,21 @@ TEST_F(ChecksTest, ReadAndChangeOnlyTheReturnTheyAreGiven) {
   TAangifte eigen;
   eigen.Wis();
   auto& t = eigen.AangifteTeksten;
-  t.Tekst(63) = "J.";
-  t.Tekst(65) = "Jansen";
-  t.Tekst(71) = "P.";
-  t.Tekst(73) = "de Vries";
-  t.Tekst(21) = "xx";
-  t.Tekst(140) = "yy";
-  eigen.AangifteBedragen.Bedrag(0) = 1000;
-  eigen.AangifteBedragen.Bedrag(184) = 10;
-  eigen.AangifteAntwoorden.Antwoord(12) = "f";
-  t.Tekst(23) = "15081990";
-  t.Tekst(3) = "10031960";
+  t.Tekst(Teksten::OntvVoorletters) = "J.";
+  t.Tekst(Teksten::OntvAchternaam) = "Jansen";
+  t.Tekst(Teksten::SchVoorletters) = "P.";
+  t.Tekst(Teksten::SchAchternaam) = "de Vries";
+  t.Tekst(Teksten::LandcodeOntvanger) = "xx";
+  t.Tekst(Teksten::EldersLandcode) = "yy";
+  eigen.AangifteBedragen.Bedrag(Bedragen::WaardeSchenking) = 1000;
+  eigen.AangifteBedragen.Bedrag(Bedragen::BuitenlandGeheven) = 10;
+  eigen.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "f";
+  t.Tekst(Teksten::GebDatOntvanger) = "15081990";
+  t.Tekst(Teksten::GebDatSchenker) = "10031960";
   // The program's return holds the opposite.
-  Tekst(21, "bel");
-  Tekst(140, "deu");
-  Antw(12, "a");
+  Tekst(Teksten::LandcodeOntvanger, "bel");
+  Tekst(Teksten::EldersLandcode, "deu");
+  Antw(Antwoorden::Vrijstellingscode, "a");
 
   const auto m = ControleerAangifte(eigen, LetOpTonen, Vandaag);
   const auto r = RegelSet(m);
@@ -134,19 +135,19 @@ TEST_F(ChecksTest, ReadAndChangeOnlyTheReturnTheyAreGiven) {
   for (int regel : {19, 56, 117}) EXPECT_TRUE(r.count(regel)) << "rule " << regel << " did not read this return";
   EXPECT_EQ(Regel(m, 19)->Tekst, "Landcode ontvanger (XX) niet OK");
   EXPECT_EQ(Regel(m, 117)->Tekst, "Landcode elders belast  (YY) niet OK");
-  EXPECT_EQ(t.Tekst(21).Waarde(), "XX");
-  EXPECT_EQ(t.Tekst(140).Waarde(), "YY");
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "bel");
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(140).Waarde(), "deu");
+  EXPECT_EQ(t.Tekst(Teksten::LandcodeOntvanger).Waarde(), "XX");
+  EXPECT_EQ(t.Tekst(Teksten::EldersLandcode).Waarde(), "YY");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::LandcodeOntvanger).Waarde(), "bel");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::EldersLandcode).Waarde(), "deu");
 }
 
 TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
   SchoneAangifte();
-  Tekst(21, "xx");
+  Tekst(Teksten::LandcodeOntvanger, "xx");
   for (int k = 66; k <= 70; ++k) Tekst(k, "");
   BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(21).Waarde(), "XX");
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::LandcodeOntvanger).Waarde(), "XX");
   EXPECT_EQ(RegelSet(m), (std::set<int>{4, 17, 19}));
   EXPECT_EQ(Regel(m, 4)->Tekst, "Buitenlands adres ontvanger: Géén huisnummer (toevoeging)?"_w);
   EXPECT_EQ(Regel(m, 4)->Ernst, ErnstOngewoon);
@@ -157,7 +158,7 @@ TEST_F(ChecksTest, RecipientCountryCodeIsUpperCasedInPlace) {
 
 TEST_F(ChecksTest, GiftAfterTodayInEveryMode) {
   SchoneAangifte();
-  Tekst(4, "02062021");
+  Tekst(Teksten::DatumSchenking, "02062021");
   BerekenAangifte(Aangifte());
   for (int modus : {LetOpTonen, LetOpAfdrukken, LetOpVerzenden}) {
     const auto m = ControleerAangifte(Aangifte(), modus, Vandaag);
@@ -169,18 +170,18 @@ TEST_F(ChecksTest, GiftAfterTodayInEveryMode) {
 
 TEST_F(ChecksTest, RulesChangeNothingButTheCountryCodes) {
   SchoneAangifte();
-  Antw(1, "n");
-  Tekst(5, "deu");
-  Tekst(11, "bel");
-  Tekst(21, "fra");
-  Tekst(140, "esp");
+  Antw(Antwoorden::AanslagNaarOntvanger, "n");
+  Tekst(Teksten::CorrLandcode, "deu");
+  Tekst(Teksten::LandcodeSchenker, "bel");
+  Tekst(Teksten::LandcodeOntvanger, "fra");
+  Tekst(Teksten::EldersLandcode, "esp");
   BerekenAangifte(Aangifte());
   const auto voor = std::string(reinterpret_cast<const char*>(Aangifte().AangifteTeksten.Data()), TAangifteTeksten::Grootte);
   ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
-  Tekst(5, "deu");
-  Tekst(11, "bel");
-  Tekst(21, "fra");
-  Tekst(140, "esp");
+  Tekst(Teksten::CorrLandcode, "deu");
+  Tekst(Teksten::LandcodeSchenker, "bel");
+  Tekst(Teksten::LandcodeOntvanger, "fra");
+  Tekst(Teksten::EldersLandcode, "esp");
   const auto na = std::string(reinterpret_cast<const char*>(Aangifte().AangifteTeksten.Data()), TAangifteTeksten::Grootte);
   EXPECT_EQ(voor, na);
 }
@@ -197,19 +198,19 @@ struct RegelGeval {
 };
 
 void ContactNaarAnder() {
-  Antw(1, "n");
-  Tekst(50, "K.");
-  Tekst(52, "Klaas");
-  Tekst(54, "Kerkstraat");
-  Tekst(55, "2");
-  Tekst(57, "1234AB");
-  Tekst(58, "Ons Dorp");
+  Antw(Antwoorden::AanslagNaarOntvanger, "n");
+  Tekst(Teksten::CorrVoorletters, "K.");
+  Tekst(Teksten::CorrAchternaam, "Klaas");
+  Tekst(Teksten::CorrStraat, "Kerkstraat");
+  Tekst(Teksten::CorrHuisnr, "2");
+  Tekst(Teksten::CorrPostcode, "1234AB");
+  Tekst(Teksten::CorrPlaats, "Ons Dorp");
 }
 
 void MetAkte() {
-  Antw(15, "j");
-  Tekst(45, "01062021");
-  Tekst(90, "12345");
+  Antw(Antwoorden::AkteOpgemaakt, "j");
+  Tekst(Teksten::DatumAkte, "01062021");
+  Tekst(Teksten::Notarisnummer, "12345");
 }
 
 const char* const kOntv = "Personalia\\Ontvanger";
@@ -220,64 +221,64 @@ const char* const kNotaris = "Personalia\\Notar";
 
 const std::vector<RegelGeval>& RegelGevallen() {
   static const std::vector<RegelGeval> gevallen = {
-      {2, 8, "", {2}, [] { Bedrag(40, 0); }},
-      {2, 9, "", {2}, [] { Bedrag(40, 0); }, LetOpVerzenden},
-      {3, 9, kOntv, {3}, [] { Tekst(63, ""); Tekst(65, ""); }},
-      {4, 7, kOntv, {4, 17}, [] { Tekst(21, "DEU"); Tekst(67, ""); }},
-      {5, 7, kOntv, {5, 16}, [] { Tekst(67, ""); Tekst(68, "a"); }},
-      {6, 9, kOntv, {6}, [] { Tekst(22, ""); }},
-      {7, 9, kOntv, {7}, [] { Tekst(22, "111222334"); }},
-      {8, 8, kOntv, {8}, [] { Tekst(30, ""); }},
-      {9, 9, kOntv, {9}, [] { Tekst(30, "NEEF"); }},
-      {10, 9, kOntv, {10}, [] { Tekst(28, "111222333"); }},
-      {11, 9, kOntv, {11}, [] { Tekst(28, "123"); }},
-      {12, 9, kOntv, {12}, [] { Tekst(63, ""); }},
-      {13, 2, kOntv, {13, 15}, [] { Tekst(23, ""); }},
-      {14, 9, kOntv, {3, 13, 14}, [] { Tekst(23, ""); Tekst(63, ""); Tekst(65, ""); }},
-      {15, 8, kOntv, {13, 15}, [] { Tekst(23, ""); }},
-      {16, 7, kOntv, {16}, [] { Tekst(67, ""); }},
-      {17, 7, kOntv, {17}, [] { Tekst(21, "BEL"); Tekst(70, ""); }},
-      {18, 7, kOntv, {18}, [] { Tekst(69, "1234"); }},
-      {19, 7, kOntv, {19}, [] { Tekst(21, "xx"); }},
-      {20, 8, kOntv, {20}, [] { Antw(12, "b"); Tekst(23, "15081970"); }},
-      {20, 9, kOntv, {20}, [] { Antw(12, "c"); Tekst(23, "15081970"); Antw(16, "w"); Bedrag(408, 1000); }, LetOpVerzenden},
-      {21, 8, kOntv, {21}, [] { Antw(12, "h"); Tekst(23, "15081970"); }},
-      {22, 9, kSchenk, {22}, [] { Tekst(71, ""); Tekst(73, ""); }},
-      {23, 7, kSchenk, {23, 33}, [] { Tekst(11, "DEU"); Tekst(75, ""); }},
-      {24, 7, kSchenk, {24, 31}, [] { Tekst(75, ""); Tekst(76, "a"); }},
-      {25, 9, kSchenk, {25}, [] { Tekst(2, ""); }},
-      {26, 9, kSchenk, {26}, [] { Tekst(2, "123456789"); }},
-      {27, 9, kSchenk, {27}, [] { Tekst(2, "111222333"); }},
-      {28, 2, kSchenk, {28, 29}, [] { Tekst(3, ""); }},
-      {29, 8, kSchenk, {28, 29}, [] { Tekst(3, ""); }},
-      {30, 8, kSchenk, {30}, [] { Tekst(71, ""); }},
-      {31, 7, kSchenk, {31}, [] { Tekst(78, ""); }},
-      {32, 7, kSchenk, {32}, [] { Tekst(77, "12AB"); }},
-      {33, 7, kSchenk, {33}, [] { Tekst(11, "BEL"); Tekst(78, ""); }},
-      {34, 7, kSchenk, {34}, [] { Tekst(11, "qq"); }},
-      {35, 9, kCp, {35}, [] { ContactNaarAnder(); Tekst(53, "1234"); }},
-      {36, 9, kCp, {36}, [] { ContactNaarAnder(); Tekst(53, "123457"); }},
-      {37, 9, kCp, {37}, [] { ContactNaarAnder(); Tekst(53, "111222334"); }},
-      {38, 9, kCp, {38, 43}, [] { ContactNaarAnder(); Tekst(53, "111222333"); Tekst(59, ""); }},
-      {39, 9, kCp, {39}, [] { ContactNaarAnder(); Tekst(50, ""); }},
-      {40, 9, kContact, {40}, [] { ContactNaarAnder(); Tekst(57, ""); }},
-      {41, 9, kContact, {41}, [] { ContactNaarAnder(); Tekst(5, "xx"); }},
-      {42, 9, kContact, {42}, [] { ContactNaarAnder(); Tekst(5, "DEU"); Tekst(58, ""); }},
-      {43, 9, kCp, {43}, [] { Tekst(59, ""); }},
-      {44, 9, kNotaris, {44}, [] { MetAkte(); Tekst(45, ""); }},
-      {45, 9, kNotaris, {45}, [] { MetAkte(); Tekst(45, "02062021"); }},
-      {46, 9, kNotaris, {46}, [] { MetAkte(); Tekst(90, ""); }},
-      {47, 9, kNotaris, {47}, [] { MetAkte(); Tekst(90, "123"); }},
-      {48, 9, kNotaris, {48}, [] { MetAkte(); Tekst(46, "123"); }},
-      {49, 9, kNotaris, {49}, [] { Tekst(82, "A."); }},
-      {50, 8, "Schenking\\Overzicht", {50}, [] { Antw(16, "w"); }},
-      {51, 8, "Schenking\\Overzicht", {51}, [] { Antw(16, "s"); Bedrag(408, 60000); }},
-      {52, 9, "Schenking\\Vrijstelling", {52}, [] { Antw(12, "b"); Tekst(30, "KLEINKIND"); }},
-      {53, 9, "Schenking\\Vrijstelling", {53}, [] { Antw(12, "c"); Tekst(30, "PARTNER"); Antw(16, "w"); Bedrag(408, 1000); }},
-      {54, 9, kNotaris, {54}, [] { Antw(12, "c"); Antw(16, "s"); Bedrag(408, 1000); }},
-      {55, 8, kOntv, {55, 56}, [] { Antw(12, "f"); }},
-      {56, 8, kOntv, {56}, [] { Antw(12, "f"); Tekst(30, "OVERIG"); }},
-      {57, 9, kOntv, {57}, [] { Tekst(4, "02062021"); }},
+      {2, 8, "", {2}, [] { Bedrag(Bedragen::Geld, 0); }},
+      {2, 9, "", {2}, [] { Bedrag(Bedragen::Geld, 0); }, LetOpVerzenden},
+      {3, 9, kOntv, {3}, [] { Tekst(Teksten::OntvVoorletters, ""); Tekst(Teksten::OntvAchternaam, ""); }},
+      {4, 7, kOntv, {4, 17}, [] { Tekst(Teksten::LandcodeOntvanger, "DEU"); Tekst(Teksten::OntvHuisnr, ""); }},
+      {5, 7, kOntv, {5, 16}, [] { Tekst(Teksten::OntvHuisnr, ""); Tekst(Teksten::OntvToevoeging, "a"); }},
+      {6, 9, kOntv, {6}, [] { Tekst(Teksten::SofiOntvanger, ""); }},
+      {7, 9, kOntv, {7}, [] { Tekst(Teksten::SofiOntvanger, "111222334"); }},
+      {8, 8, kOntv, {8}, [] { Tekst(Teksten::Verwantschap, ""); }},
+      {9, 9, kOntv, {9}, [] { Tekst(Teksten::Verwantschap, "NEEF"); }},
+      {10, 9, kOntv, {10}, [] { Tekst(Teksten::SofiPartnerOntvanger, "111222333"); }},
+      {11, 9, kOntv, {11}, [] { Tekst(Teksten::SofiPartnerOntvanger, "123"); }},
+      {12, 9, kOntv, {12}, [] { Tekst(Teksten::OntvVoorletters, ""); }},
+      {13, 2, kOntv, {13, 15}, [] { Tekst(Teksten::GebDatOntvanger, ""); }},
+      {14, 9, kOntv, {3, 13, 14}, [] { Tekst(Teksten::GebDatOntvanger, ""); Tekst(Teksten::OntvVoorletters, ""); Tekst(Teksten::OntvAchternaam, ""); }},
+      {15, 8, kOntv, {13, 15}, [] { Tekst(Teksten::GebDatOntvanger, ""); }},
+      {16, 7, kOntv, {16}, [] { Tekst(Teksten::OntvHuisnr, ""); }},
+      {17, 7, kOntv, {17}, [] { Tekst(Teksten::LandcodeOntvanger, "BEL"); Tekst(Teksten::OntvPlaats, ""); }},
+      {18, 7, kOntv, {18}, [] { Tekst(Teksten::OntvPostcode, "1234"); }},
+      {19, 7, kOntv, {19}, [] { Tekst(Teksten::LandcodeOntvanger, "xx"); }},
+      {20, 8, kOntv, {20}, [] { Antw(Antwoorden::Vrijstellingscode, "b"); Tekst(Teksten::GebDatOntvanger, "15081970"); }},
+      {20, 9, kOntv, {20}, [] { Antw(Antwoorden::Vrijstellingscode, "c"); Tekst(Teksten::GebDatOntvanger, "15081970"); Antw(Antwoorden::WoningStudie, "w"); Bedrag(Bedragen::VrijstellingGrens1, 1000); }, LetOpVerzenden},
+      {21, 8, kOntv, {21}, [] { Antw(Antwoorden::Vrijstellingscode, "h"); Tekst(Teksten::GebDatOntvanger, "15081970"); }},
+      {22, 9, kSchenk, {22}, [] { Tekst(Teksten::SchVoorletters, ""); Tekst(Teksten::SchAchternaam, ""); }},
+      {23, 7, kSchenk, {23, 33}, [] { Tekst(Teksten::LandcodeSchenker, "DEU"); Tekst(Teksten::SchHuisnr, ""); }},
+      {24, 7, kSchenk, {24, 31}, [] { Tekst(Teksten::SchHuisnr, ""); Tekst(Teksten::SchToevoeging, "a"); }},
+      {25, 9, kSchenk, {25}, [] { Tekst(Teksten::SofiSchenker, ""); }},
+      {26, 9, kSchenk, {26}, [] { Tekst(Teksten::SofiSchenker, "123456789"); }},
+      {27, 9, kSchenk, {27}, [] { Tekst(Teksten::SofiSchenker, "111222333"); }},
+      {28, 2, kSchenk, {28, 29}, [] { Tekst(Teksten::GebDatSchenker, ""); }},
+      {29, 8, kSchenk, {28, 29}, [] { Tekst(Teksten::GebDatSchenker, ""); }},
+      {30, 8, kSchenk, {30}, [] { Tekst(Teksten::SchVoorletters, ""); }},
+      {31, 7, kSchenk, {31}, [] { Tekst(Teksten::SchPlaats, ""); }},
+      {32, 7, kSchenk, {32}, [] { Tekst(Teksten::SchPostcode, "12AB"); }},
+      {33, 7, kSchenk, {33}, [] { Tekst(Teksten::LandcodeSchenker, "BEL"); Tekst(Teksten::SchPlaats, ""); }},
+      {34, 7, kSchenk, {34}, [] { Tekst(Teksten::LandcodeSchenker, "qq"); }},
+      {35, 9, kCp, {35}, [] { ContactNaarAnder(); Tekst(Teksten::CorrBecon, "1234"); }},
+      {36, 9, kCp, {36}, [] { ContactNaarAnder(); Tekst(Teksten::CorrBecon, "123457"); }},
+      {37, 9, kCp, {37}, [] { ContactNaarAnder(); Tekst(Teksten::CorrBecon, "111222334"); }},
+      {38, 9, kCp, {38, 43}, [] { ContactNaarAnder(); Tekst(Teksten::CorrBecon, "111222333"); Tekst(Teksten::CorrTelefoon, ""); }},
+      {39, 9, kCp, {39}, [] { ContactNaarAnder(); Tekst(Teksten::CorrVoorletters, ""); }},
+      {40, 9, kContact, {40}, [] { ContactNaarAnder(); Tekst(Teksten::CorrPostcode, ""); }},
+      {41, 9, kContact, {41}, [] { ContactNaarAnder(); Tekst(Teksten::CorrLandcode, "xx"); }},
+      {42, 9, kContact, {42}, [] { ContactNaarAnder(); Tekst(Teksten::CorrLandcode, "DEU"); Tekst(Teksten::CorrPlaats, ""); }},
+      {43, 9, kCp, {43}, [] { Tekst(Teksten::CorrTelefoon, ""); }},
+      {44, 9, kNotaris, {44}, [] { MetAkte(); Tekst(Teksten::DatumAkte, ""); }},
+      {45, 9, kNotaris, {45}, [] { MetAkte(); Tekst(Teksten::DatumAkte, "02062021"); }},
+      {46, 9, kNotaris, {46}, [] { MetAkte(); Tekst(Teksten::Notarisnummer, ""); }},
+      {47, 9, kNotaris, {47}, [] { MetAkte(); Tekst(Teksten::Notarisnummer, "123"); }},
+      {48, 9, kNotaris, {48}, [] { MetAkte(); Tekst(Teksten::CdrNummer, "123"); }},
+      {49, 9, kNotaris, {49}, [] { Tekst(Teksten::NotVoorletters, "A."); }},
+      {50, 8, "Schenking\\Overzicht", {50}, [] { Antw(Antwoorden::WoningStudie, "w"); }},
+      {51, 8, "Schenking\\Overzicht", {51}, [] { Antw(Antwoorden::WoningStudie, "s"); Bedrag(Bedragen::VrijstellingGrens1, 60000); }},
+      {52, 9, "Schenking\\Vrijstelling", {52}, [] { Antw(Antwoorden::Vrijstellingscode, "b"); Tekst(Teksten::Verwantschap, "KLEINKIND"); }},
+      {53, 9, "Schenking\\Vrijstelling", {53}, [] { Antw(Antwoorden::Vrijstellingscode, "c"); Tekst(Teksten::Verwantschap, "PARTNER"); Antw(Antwoorden::WoningStudie, "w"); Bedrag(Bedragen::VrijstellingGrens1, 1000); }},
+      {54, 9, kNotaris, {54}, [] { Antw(Antwoorden::Vrijstellingscode, "c"); Antw(Antwoorden::WoningStudie, "s"); Bedrag(Bedragen::VrijstellingGrens1, 1000); }},
+      {55, 8, kOntv, {55, 56}, [] { Antw(Antwoorden::Vrijstellingscode, "f"); }},
+      {56, 8, kOntv, {56}, [] { Antw(Antwoorden::Vrijstellingscode, "f"); Tekst(Teksten::Verwantschap, "OVERIG"); }},
+      {57, 9, kOntv, {57}, [] { Tekst(Teksten::DatumSchenking, "02062021"); }},
   };
   return gevallen;
 }
@@ -336,26 +337,26 @@ TEST_F(ChecksTest, SkippedRules) {
   // The contact block is skipped as a whole when the assessment goes to the recipient,
   // whatever it holds; rule 43 is not part of it.
   SchoneAangifte();
-  Tekst(53, "1234");
-  Tekst(5, "xx");
-  Tekst(59, "");
+  Tekst(Teksten::CorrBecon, "1234");
+  Tekst(Teksten::CorrLandcode, "xx");
+  Tekst(Teksten::CorrTelefoon, "");
   BerekenAangifte(Aangifte());
   auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m, 1, 57), (std::set<int>{43}));
-  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(5).Waarde(), "xx") << "rule 41 did not run";
+  EXPECT_EQ(Aangifte().AangifteTeksten.Tekst(Teksten::CorrLandcode).Waarde(), "xx") << "rule 41 did not run";
 
   // Without a deed rules 44 to 48 say nothing about its fields.
   Aangifte().Wis();
   SchoneAangifte();
-  Antw(15, "n");
-  Tekst(90, "1");
-  Tekst(46, "2");
+  Antw(Antwoorden::AkteOpgemaakt, "n");
+  Tekst(Teksten::Notarisnummer, "1");
+  Tekst(Teksten::CdrNummer, "2");
   BerekenAangifte(Aangifte());
   EXPECT_EQ(RegelSet(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag), 1, 57), (std::set<int>{}));
 
   // An invalid donor number stops the comparison with the recipient's.
-  Tekst(2, "111222334");
-  Tekst(22, "111222334");
+  Tekst(Teksten::SofiSchenker, "111222334");
+  Tekst(Teksten::SofiOntvanger, "111222334");
   m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(RegelSet(m, 1, 57), (std::set<int>{7, 26}));
 }
@@ -364,12 +365,12 @@ TEST_F(ChecksTest, MessagesInsertFieldsAsStored) {
   SchoneAangifte();
   ContactNaarAnder();
   MetAkte();
-  Tekst(53, "12 34");
-  Tekst(45, "15062021");
-  Tekst(90, "0123");
-  Tekst(46, "12345");
-  Tekst(69, "12ab");
-  Tekst(77, "9999 zz");
+  Tekst(Teksten::CorrBecon, "12 34");
+  Tekst(Teksten::DatumAkte, "15062021");
+  Tekst(Teksten::Notarisnummer, "0123");
+  Tekst(Teksten::CdrNummer, "12345");
+  Tekst(Teksten::OntvPostcode, "12ab");
+  Tekst(Teksten::SchPostcode, "9999 zz");
   BerekenAangifte(Aangifte());
   const auto m = ControleerAangifte(Aangifte(), LetOpTonen, Vandaag);
   EXPECT_EQ(Regel(m, 35)->Tekst,
@@ -381,7 +382,7 @@ TEST_F(ChecksTest, MessagesInsertFieldsAsStored) {
   EXPECT_EQ(Regel(m, 18)->Tekst, "Postcode ontvanger (12ab) niet OK");
   EXPECT_EQ(Regel(m, 32)->Tekst, "Postcode schenker (9999 zz) niet OK");
   // A digit string of six that fails the BECON test is shown as digits.
-  Tekst(53, "123-457");
+  Tekst(Teksten::CorrBecon, "123-457");
   EXPECT_EQ(Regel(ControleerAangifte(Aangifte(), LetOpTonen, Vandaag), 36)->Tekst,
             "Bij contactpersoon ingevuld beconnummer (123457) geen juist beconnummer");
 }

@@ -130,7 +130,7 @@ TEST_F(BasisFormTest, ARegisteringFormBuildsItselfAndAChangeRunsOneCycle) {
   EXPECT_EQ(log, (Logboek{"NaCreate", "Koppelen", "NaKoppelen", "VoorBijwerken", "BepaalHelpKeyword",
                           "BepaalNaslagOnderwerp", "WerkWaarschuwingenBij", "WerkPaginaBij", "box.SetWaarde",
                           "NaUpdateControls", "NaBijwerken"}));
-  EXPECT_EQ(form->UpdateStatus(), 0);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_EQ(HuidigForm, form.get());
   EXPECT_EQ(venster.gepost, (std::vector<std::uint32_t>{VM_ZETFOCUS, VM_CYCLUSKLAAR}));
 
@@ -149,7 +149,7 @@ TEST_F(BasisFormTest, ARegisteringFormBuildsItselfAndAChangeRunsOneCycle) {
   EXPECT_EQ(log.front(), "box.GetWaarde");
   EXPECT_NE(std::find(log.begin(), log.end(), "NaBijwerken"), log.end());
   EXPECT_EQ(venster.gepost, (std::vector<std::uint32_t>{VM_CYCLUSKLAAR}));
-  EXPECT_EQ(form->UpdateStatus(), 0);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
   form->Destroy();
 }
 
@@ -157,16 +157,17 @@ TEST_F(BasisFormTest, StatusDecidesWhatAChangeDoes) {
   auto form = MaakForm<LogForm>(log, venster);
   venster.Verwerk(*form);
 
+  using S = TUpdateStatus;
   struct Geval {
-    std::uint8_t status;
+    S status;
     Logboek hooks;
-    std::uint8_t daarna;
+    S daarna;
   };
   const Geval gevallen[] = {
-      {1, {"VoorBijwerken"}, 1},
-      {7, {}, 7},
-      {4, {}, 0},
-      {3, {}, 0},
+      {S::Afronden, {"VoorBijwerken"}, S::Afronden},  // recompute only, the commit goes on
+      {S::Nieuw, {}, S::Nieuw},                       // not built: nothing
+      {S::Opbouwen, {}, S::Klaar},                    // a cycle under way: it ends the change
+      {S::Verversen, {}, S::Klaar},
   };
   for (const auto& g : gevallen) {
     form->ZetUpdateStatus(g.status);
@@ -174,19 +175,19 @@ TEST_F(BasisFormTest, StatusDecidesWhatAChangeDoes) {
     venster.gepost.clear();
     TBericht b{VM_WAARDEGEWIJZIGD, 0, 0, 0};
     form->Bericht(b);
-    EXPECT_EQ(log, g.hooks) << int(g.status);
-    EXPECT_EQ(form->UpdateStatus(), g.daarna) << int(g.status);
-    EXPECT_TRUE(venster.gepost.empty()) << int(g.status);
+    EXPECT_EQ(log, g.hooks) << static_cast<int>(g.status);
+    EXPECT_EQ(form->UpdateStatus(), g.daarna) << static_cast<int>(g.status);
+    EXPECT_TRUE(venster.gepost.empty()) << static_cast<int>(g.status);
   }
 
   // Suspended: no hook, status 0, nothing posted.
   form->ZetOpgeschort(true);
-  form->ZetUpdateStatus(0);
+  form->ZetUpdateStatus(TUpdateStatus::Klaar);
   log.clear();
   TBericht b{VM_WAARDEGEWIJZIGD, 0, 0, 0};
   form->Bericht(b);
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(form->UpdateStatus(), 0);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_TRUE(venster.gepost.empty());
 }
 
@@ -212,7 +213,7 @@ TEST_F(BasisFormTest, CommittingThePendingEdit) {
   };
   log.clear();
   EXPECT_TRUE(form->RondInvoerAf());
-  EXPECT_EQ(form->UpdateStatus(), 2);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::MagVerlaten);
   EXPECT_EQ(bedrag, 7);
   EXPECT_NE(std::find(log.begin(), log.end(), "VoorBijwerken"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "NaBijwerken"), log.end());
@@ -220,7 +221,7 @@ TEST_F(BasisFormTest, CommittingThePendingEdit) {
   // Refused: the grid sends the user back to the cell.
   actief.bijAfronden = [&] { GaNaarKoppeling(actief, TBericht{VM_GANAARCEL, 0, CelLParam(0, 0, 1), 0}); };
   EXPECT_FALSE(form->RondInvoerAf());
-  EXPECT_EQ(form->UpdateStatus(), 0);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
 }
 
 TEST_F(BasisFormTest, ChangesArrivingDuringTheCycleWaitTheirTurn) {
@@ -399,7 +400,7 @@ TEST_F(BasisFormTest, AChangeRunsTheCycleOfTheFormItWasMadeInOnly) {
     FakeVenster& vreemd = form == eerste.get() ? anderVenster : venster;
     EXPECT_EQ(eigen.gepost, (std::vector<std::uint32_t>{VM_CYCLUSKLAAR}));
     EXPECT_TRUE(vreemd.gepost.empty());
-    EXPECT_EQ(ander->UpdateStatus(), 0);
+    EXPECT_EQ(ander->UpdateStatus(), TUpdateStatus::Klaar);
   }
   EXPECT_EQ(x, 1);
   EXPECT_EQ(y, 1);
@@ -446,7 +447,7 @@ TEST_F(BasisFormTest, ErrorsInTheCycleReachTheCaller) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), TypeFoutLabelTekst);
   }
-  EXPECT_EQ(form->UpdateStatus(), 0);
+  EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_TRUE(venster.gepost.empty());
 
   // Koppelen throwing: the cycle still runs, then the error goes on.

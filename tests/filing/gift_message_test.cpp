@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/return/return_fields.h"
 #include "app/filing/gift_writer.h"
 #include "app/return/aangifte.h"
 #include "message_check.h"
@@ -126,7 +127,7 @@ TEST_F(GiftMessage, ADateOfOddCharactersLeavesTheMessageWellFormed) {
       {"15\xe9\xe9" "1960", ">1960--15</bd-i-ext1:DonorDateOfBirth>"},
   };
   for (const auto& g : gevallen) {
-    aangifte.AangifteTeksten.Tekst(3) = g.datum;
+    aangifte.AangifteTeksten.Tekst(Teksten::GebDatSchenker) = g.datum;
     std::string tekst;
     ASSERT_TRUE(BouwSchenkenBericht(aangifte, tekst, meldingen));
     EXPECT_EQ(test::XmlLint(tekst), "");
@@ -153,16 +154,16 @@ TEST_F(GiftMessage, RealEstateIsASecondTuple) {
 
 TEST_F(GiftMessage, CorrespondenceAddressAndContact) {
   auto& t = aangifte.AangifteTeksten;
-  aangifte.AangifteAntwoorden.Antwoord(1) = "n";
-  t.Tekst(54) = "p/a Dorpsstraat";
-  t.Tekst(55) = "12";
-  t.Tekst(56) = "a";
-  t.Tekst(57) = "1234 ab";
-  t.Tekst(58) = "Utrecht";
-  t.Tekst(50) = "A.";
-  t.Tekst(51) = "van";
-  t.Tekst(52) = "Dam";
-  t.Tekst(53) = "12345";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger) = "n";
+  t.Tekst(Teksten::CorrStraat) = "p/a Dorpsstraat";
+  t.Tekst(Teksten::CorrHuisnr) = "12";
+  t.Tekst(Teksten::CorrToevoeging) = "a";
+  t.Tekst(Teksten::CorrPostcode) = "1234 ab";
+  t.Tekst(Teksten::CorrPlaats) = "Utrecht";
+  t.Tekst(Teksten::CorrVoorletters) = "A.";
+  t.Tekst(Teksten::CorrVoorvoegsel) = "van";
+  t.Tekst(Teksten::CorrAchternaam) = "Dam";
+  t.Tekst(Teksten::CorrBecon) = "12345";
   std::string m = Bouw();
   EXPECT_EQ(kinderen(m, "bd-t:AddressPresentation"),
             (std::vector<std::string>{"HouseNumberAddition", "HouseNumberNL", "PlaceOfResidenceNL", "PostalCodeNL",
@@ -175,20 +176,20 @@ TEST_F(GiftMessage, CorrespondenceAddressAndContact) {
   EXPECT_TRUE(bevat(m, ">Dam</bd-i:ContactSurname>"));
   EXPECT_TRUE(bevat(m, ">012345</bd-i-ext1:ContactNotaryNumber>"));
 
-  t.Tekst(5) = "BEL";
+  t.Tekst(Teksten::CorrLandcode) = "BEL";
   m = Bouw();
   EXPECT_FALSE(bevat(m, "bd-t:AddressPresentation"));
   EXPECT_TRUE(bevat(m, ">BEL</nl-cd:CountryCodeISO>"));
   EXPECT_TRUE(bevat(m, ">12a</bd-i:HouseNumberAbroad>"));
   EXPECT_TRUE(bevat(m, ">1234 ab</bd-i:PostalCodeAbroad>"));
 
-  t.Tekst(53) = "1234567";  // neither a notary, a tax consultant nor a BSN
+  t.Tekst(Teksten::CorrBecon) = "1234567";  // neither a notary, a tax consultant nor a BSN
   m = Bouw();
   EXPECT_FALSE(bevat(m, "ContactNotaryNumber"));
   EXPECT_FALSE(bevat(m, "ContactTaxConsultantNumber"));
   EXPECT_FALSE(bevat(m, "ContactIdentificationNumber"));
 
-  aangifte.AangifteAntwoorden.Antwoord(1) = "j";  // the assessment goes to the recipient
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger) = "j";  // the assessment goes to the recipient
   m = Bouw();
   EXPECT_FALSE(bevat(m, "CorrespondenceAddressPresentation"));
   EXPECT_FALSE(bevat(m, "ContactSurname"));
@@ -200,14 +201,14 @@ TEST_F(GiftMessage, BuiltFromTheReturnItIsGiven) {
   auto anderePtr = std::make_unique<TAangifte>();
   TAangifte& ander = *anderePtr;
   test::VulVolledig(ander);
-  ander.AangifteTeksten.Tekst(22) = "111111110";
-  ander.AangifteTeksten.Tekst(65) = "Pietersen";
-  ander.AangifteTeksten.Tekst(90) = "7";
-  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
-  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
-  aangifte.AangifteTeksten.Tekst(90) = "12";
-  aangifte.AangifteTeksten.Tekst(30) = "ex-partner";
-  aangifte.AangifteAntwoorden.Antwoord(3) = "j";
+  ander.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111111110";
+  ander.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Pietersen";
+  ander.AangifteTeksten.Tekst(Teksten::Notarisnummer) = "7";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) = "j";
+  aangifte.AangifteTeksten.Tekst(Teksten::Notarisnummer) = "12";
+  aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "ex-partner";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::RegelingExPartner) = "j";
 
   const std::string t = Bouw();
   EXPECT_TRUE(bevat(t, ">123456782</")) << "the recipient's number of this return";
@@ -217,31 +218,31 @@ TEST_F(GiftMessage, BuiltFromTheReturnItIsGiven) {
   EXPECT_FALSE(bevat(t, "ImmovableProperty")) << "the other return's real estate";
   EXPECT_TRUE(bevat(t, ">000012</bd-i-ext1:NotaryNumber>"));
   EXPECT_TRUE(bevat(t, ">true</bd-i-ext1:GiftExtensionPartnerConceptIndication>")) << "this return's relationship";
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(90), "00012");
-  EXPECT_EQ(ander.AangifteTeksten.Tekst(90), "7");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::Notarisnummer), "00012");
+  EXPECT_EQ(ander.AangifteTeksten.Tekst(Teksten::Notarisnummer), "7");
 }
 
 TEST_F(GiftMessage, StudyExemptionWithADeedPadsTheNotaryNumber) {
-  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
-  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
-  aangifte.AangifteBedragen.Bedrag(268) = 20000;
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) = "j";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::VrijstellingGrens2) = 20000;
   const std::string t = Bouw();
   EXPECT_TRUE(bevat(t, ">000000</bd-i-ext1:NotaryNumber>"));
   EXPECT_TRUE(bevat(t, ">0</bd-i-ext1:ExpensiveStudyAlreadyInvestedAmount>"));
   EXPECT_TRUE(bevat(t, ">20000</bd-i-ext1:ExpensiveStudyToBeInvestedAmount>"));
   EXPECT_TRUE(bevat(t, ">true</bd-i-ext1:GiftExemptionExpensiveStudyIncreased>"));
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(90), "00000");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::Notarisnummer), "00000");
 }
 
 TEST_F(GiftMessage, OtherExemptionAndPersonsOfAPeriodicBenefit) {
-  aangifte.AangifteAntwoorden.Antwoord(12) = "r";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "r";
   aangifte.AangifteRegels.Regel(1) = "Zie bijlage";
-  aangifte.AangifteBedragen.Bedrag(20) = 5000;
-  aangifte.AangifteBedragen.Bedrag(312) = 1;
-  aangifte.AangifteBedragen.Bedrag(308) = 1200;
-  aangifte.AangifteTeksten.Tekst(100) = "111111110";
-  aangifte.AangifteTeksten.Tekst(101) = "01011950";
-  aangifte.AangifteTeksten.Tekst(102) = "222222220";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Vrijstelling) = 5000;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::PeriodiekWaarde) = 1;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::PeriodiekPerJaar) = 1200;
+  aangifte.AangifteTeksten.Tekst(Teksten::PeriodiekBsn1) = "111111110";
+  aangifte.AangifteTeksten.Tekst(Teksten::PeriodiekGebDat1) = "01011950";
+  aangifte.AangifteTeksten.Tekst(Teksten::PeriodiekBsn2) = "222222220";
   const std::string t = Bouw();
   EXPECT_TRUE(bevat(t, ">Zie bijlageGevraagde vrijstelling: EUR 5.000</bd-i-ext1:GiftExemptionOther>"));
   EXPECT_EQ(aantal(t, "<bd-t-ext1:PersonLifeDependentSpecification>"), 2);
@@ -264,14 +265,14 @@ TEST_F(GiftMessage, FullReturnPassesTheChecks) {
 }
 
 TEST_F(GiftMessage, BadAnswersStopTheBuild) {
-  aangifte.AangifteAntwoorden.Antwoord(4) = "x";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Herroepbaar) = "x";
   std::string tekst;
   std::vector<std::string> m;
   EXPECT_FALSE(BouwSchenkenBericht(aangifte, tekst, m));
   EXPECT_EQ(m, std::vector<std::string>{"TXbrlBase.WriteJN met waarde = [x]"});
 
-  aangifte.AangifteAntwoorden.Antwoord(4) = "n";
-  aangifte.AangifteTeksten.Tekst(4) = "0106202";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Herroepbaar) = "n";
+  aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "0106202";
   try {
     BouwSchenkenBericht(aangifte, tekst, m);
     FAIL();

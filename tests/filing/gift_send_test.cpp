@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/return/return_fields.h"
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "sending/sending_fixture.h"
@@ -78,13 +79,13 @@ TEST_F(GiftSend, HandsTheMessageOverWithItsRecord) {
 }
 
 TEST_F(GiftSend, NothingGoesOutForAnEmptyOrBrokenMessage) {
-  aangifte.AangifteAntwoorden.Antwoord(4) = "x";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Herroepbaar) = "x";
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_EQ(meldingen, std::vector<std::string>{"TXbrlBase.WriteJN met waarde = [x]"});
-  aangifte.AangifteAntwoorden.Antwoord(4) = "n";
-  aangifte.AangifteTeksten.Tekst(4) = "0106202";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Herroepbaar) = "n";
+  aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "0106202";
   meldingen.clear();
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, &meldingen));
   EXPECT_EQ(meldingen, std::vector<std::string>{"MakeXBRLDate: Fout VynDatum format niet ddmmyyyy maar 0106202"});
@@ -103,8 +104,8 @@ TEST_F(GiftSend, CountsAndNamesTheReturnItIsGiven) {
   auto anderePtr = std::make_unique<TAangifte>();
   TAangifte& ander = *anderePtr;
   test::VulR1(ander);
-  ander.AangifteTeksten.Tekst(22) = "111111110";
-  ander.AangifteTeksten.Tekst(65) = "Pietersen";
+  ander.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111111110";
+  ander.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Pietersen";
   ander.AangifteBedragen.Bedrag(VerzendtellerOffset) = 40;
   TXbrl_Schenking s;
   ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
@@ -162,10 +163,10 @@ TEST_F(GiftSend, ForeignIdsInTheListDeleteNothingOutside) {
 }
 
 TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
-  aangifte.AangifteTeksten.Tekst(30) = "1a0";  // no relation name: code 199, fine
-  aangifte.AangifteAntwoorden.Antwoord(12) = "c";
-  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
-  aangifte.AangifteTeksten.Tekst(90) = "1234567";
+  aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "1a0";  // no relation name: code 199, fine
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "c";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) = "j";
+  aangifte.AangifteTeksten.Tekst(Teksten::Notarisnummer) = "1234567";
   TXbrl_Schenking s;
   std::vector<std::string> meldingen;
   ASSERT_TRUE(s.MaakVerzendbestand(aangifte, &meldingen));
@@ -179,8 +180,8 @@ TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
 // amount asked it can outgrow the element's 200 characters. Such a message is refused by the
 // receiving side, so nothing is handed over and the message names the field to shorten.
 TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
-  aangifte.AangifteAntwoorden.Antwoord(12) = "r";
-  aangifte.AangifteBedragen.Bedrag(20) = 5000;
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "r";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Vrijstelling) = 5000;
   aangifte.AangifteRegels.Regel(1) = std::string(65, 'A');
   aangifte.AangifteRegels.Regel(2) = std::string(65, 'B');
   aangifte.AangifteRegels.Regel(3) = std::string(65, 'C');
@@ -234,7 +235,7 @@ TEST_F(GiftSend, AFailedHandOverKeepsTheEarlierMessageOfItsId) {
   const std::string bestand = verzend + "SchBel2021_12345678207.xbrl";
   const std::string oud = test::ReadFileBytes(bestand);
   aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
-  aangifte.AangifteBedragen.Bedrag(40) = 30000;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Geld) = 30000;
   std::filesystem::remove(wachtlijst);
   std::filesystem::create_directories(wachtlijst);
   test::WriteFileBytes(wachtlijst + "/blok", "x");

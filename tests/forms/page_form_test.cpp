@@ -157,7 +157,7 @@ TEST_F(PaginaVenster, NotebookTabSetAndTreeFollowThePage) {
   EXPECT_EQ(tabset->TabIndex(), 0);
   EXPECT_EQ(boomView->Selected->Text2, "\\Mijn scherm\\Details");
   EXPECT_TRUE(TVynTreeViewBasis::DataVan(boomView->Selected).AlwaysShown);
-  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_EQ(sf->UpdateStatus(), TUpdateStatus::Klaar);
 
   QDir().mkpath("screens");
   venster.grab().save("screens/page_form_window.png");
@@ -181,7 +181,7 @@ TEST_F(PaginaVenster, PageKeysThroughTheKeyPreview) {
   Focus(b->Velden[0].first);
   Herhaald(Qt::Key_PageDown);
   EXPECT_EQ(b->HuidigePagina, 0);
-  EXPECT_EQ(b->UpdateStatus(), 0);
+  EXPECT_EQ(b->UpdateStatus(), TUpdateStatus::Klaar);
   QTest::keyClick(b->Velden[0].first, Qt::Key_A);
   Herhaald(Qt::Key_A, Qt::NoModifier, "a");
   EXPECT_EQ(b->Velden[0].first->text(), "aa");
@@ -232,14 +232,14 @@ TEST_F(PaginaVenster, ATabChosenByTheUserAsksThePage) {
   tabset->ClickedByUser = true;
   tabset->SetTabIndex(2);
   EXPECT_EQ(sf->HuidigePagina, 2);
-  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_EQ(sf->UpdateStatus(), TUpdateStatus::Klaar);
 
   sf->magVerlaten = false;
   tabset->ClickedByUser = true;
   tabset->SetTabIndex(0);
   EXPECT_EQ(tabset->TabIndex(), 2);
   EXPECT_EQ(sf->HuidigePagina, 2);
-  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_EQ(sf->UpdateStatus(), TUpdateStatus::Klaar);
 }
 
 TEST_F(PaginaVenster, EscapeGoesUpOneLevel) {

@@ -139,7 +139,7 @@ TEST_F(Navigatie, PagesTabsAndRecordsOfAScreen) {
   ASSERT_TRUE(nav.GaNaarSubForm("Mijn scherm", "", 0));
   EXPECT_EQ(tabs.tabs, std::vector<std::string>{"Details"});
   EXPECT_FALSE(tabs.zichtbaar);
-  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_EQ(sf->UpdateStatus(), TUpdateStatus::Klaar);
   sf->VolgendePagina();
   EXPECT_EQ(sf->HuidigePagina, 1);
   EXPECT_EQ(sf->nb_.index, 1);
@@ -168,10 +168,10 @@ TEST_F(Navigatie, ScreenOrderWrapsAndPagingCrossesScreens) {
   // PgDn and Alt+PgDn on the last screen: nothing moves, nothing stays pending.
   c->ToetsNeer(Qt::Key_PageDown, Qt::NoModifier, false);
   EXPECT_EQ(nav.HuidigeSubForm, c);
-  EXPECT_EQ(c->UpdateStatus(), 0);
+  EXPECT_EQ(c->UpdateStatus(), TUpdateStatus::Klaar);
   c->ToetsNeer(Qt::Key_PageDown, Qt::AltModifier, false);
   EXPECT_EQ(nav.HuidigeSubForm, c);
-  EXPECT_EQ(c->UpdateStatus(), 0);
+  EXPECT_EQ(c->UpdateStatus(), TUpdateStatus::Klaar);
   // PgUp on the first page of B goes to A's last page.
   ASSERT_TRUE(nav.GaNaarSubForm("B", "", 0));
   b->ToetsNeer(Qt::Key_PageUp, Qt::NoModifier, false);
@@ -180,7 +180,7 @@ TEST_F(Navigatie, ScreenOrderWrapsAndPagingCrossesScreens) {
   // An auto-repeated key does nothing at all.
   a->ToetsNeer(Qt::Key_PageDown, Qt::NoModifier, true);
   EXPECT_EQ(nav.HuidigeSubForm, a);
-  EXPECT_EQ(a->UpdateStatus(), 0);
+  EXPECT_EQ(a->UpdateStatus(), TUpdateStatus::Klaar);
 }
 
 TEST_F(Navigatie, HistoryKeepsTheNewestAndReturns) {
@@ -237,7 +237,7 @@ TEST_F(Navigatie, GoingToScreensAndPathsByName) {
   EXPECT_EQ(nav.HuidigeSubForm, a);
   EXPECT_EQ(a->HuidigePagina, 0);
   EXPECT_FALSE(nav.GaNaarTocNaam("\\Nergens"));
-  EXPECT_EQ(a->UpdateStatus(), 0);
+  EXPECT_EQ(a->UpdateStatus(), TUpdateStatus::Klaar);
   // A hidden page: the screen opens at its first valid page, but that is not the record asked for.
   EXPECT_FALSE(nav.GaNaarTocNaam("\\B\\Eerste"));
   EXPECT_EQ(nav.HuidigeSubForm, b);
@@ -264,15 +264,15 @@ TEST_F(Navigatie, APageThatMayNotBeLeftBlocksEverything) {
   b->ToetsNeer(Qt::Key_PageDown, Qt::NoModifier, false);
   EXPECT_EQ(b->HuidigePagina, 0);
   EXPECT_EQ(b->cycli, voor + 1);
-  EXPECT_EQ(b->UpdateStatus(), 0);
+  EXPECT_EQ(b->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_FALSE(MagTabWisselen(b));
-  EXPECT_EQ(b->UpdateStatus(), 0);
+  EXPECT_EQ(b->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_FALSE(nav.GaNaarSubForm("A", "", 0));
   EXPECT_FALSE(nav.GaNaarTocNaam("\\A\\Een"));
   EXPECT_EQ(nav.HuidigeSubForm, b);
   b->magVerlaten = true;
   EXPECT_TRUE(MagTabWisselen(b));
-  EXPECT_EQ(b->UpdateStatus(), 2);
+  EXPECT_EQ(b->UpdateStatus(), TUpdateStatus::MagVerlaten);
 }
 
 TEST_F(Navigatie, BadPagesRaiseTheirTexts) {
@@ -317,7 +317,7 @@ TEST_F(Navigatie, EscapeGoesUpOneLevel) {
   d->ToetsNeer(Qt::Key_Escape, Qt::NoModifier, false);
   EXPECT_EQ(d->HuidigePagina, 0);
   EXPECT_EQ(d->escHoogste, 1);
-  EXPECT_EQ(d->UpdateStatus(), 0);
+  EXPECT_EQ(d->UpdateStatus(), TUpdateStatus::Klaar);
 }
 
 TEST_F(Navigatie, WarningsReachTheirRecords) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/return/return_fields.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
@@ -44,7 +45,7 @@ class RekenToets : public test::GuiTest {
   // its digits without the thousands points).
   void Eens(const std::string& stap) {
     Verwerk();
-    const int32_t geld = aangifte.AangifteBedragen.Bedrag(40);
+    const int32_t geld = aangifte.AangifteBedragen.Bedrag(Bedragen::Geld);
     const auto cijfers = [](std::string t) {
       t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
       return t;
@@ -52,7 +53,7 @@ class RekenToets : public test::GuiTest {
     const std::string tekst = geld == 0 ? std::string() : std::to_string(geld);
     EXPECT_EQ(cijfers(Toont("kgSchenkingGeld")), tekst) << stap;
     EXPECT_EQ(cijfers(Toont("clTotaal")), tekst.empty() ? cijfers(Toont("clTotaal")) : tekst) << stap;
-    EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(8), geld) << stap;
+    EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Totaal), geld) << stap;
   }
   // What the money cell's editor holds.
   std::string Editor() const {
@@ -86,7 +87,7 @@ TEST_F(RekenToets, TypedKeyStartsWithTheCellsTextAndTotalsFollow) {
   EXPECT_EQ(Editor(), "12");
   Toets("Escape");
   Eens("Esc");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), 12);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 12);
   Toets("Return");
   Eens("Enter");
   EXPECT_EQ(Toont("kgSchenkingGeld"), "12");
@@ -102,7 +103,7 @@ TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
   EXPECT_EQ(Editor(), "250");
   Toets("Return");
   Eens("calculator cancelled, then Enter");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), 250);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 250);
 
   auto* geld = qobject_cast<TKolomGrid*>(Zichtbaar("kgSchenkingGeld"));
   ASSERT_NE(geld, nullptr);
@@ -115,12 +116,12 @@ TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
             }),
             "7");
   Eens("Plak");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), 21);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 21);
   Toets("Escape");
   Eens("Esc after Plak");
   Toets("Return");
   Eens("Enter after Plak");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(40), 21);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 21);
 }
 
 // The page keys after the calculator, on the gift screen's first page and on

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/return/return_fields.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
@@ -161,7 +162,7 @@ TEST_F(Conversie, SourceFolderFallsBackToLastYearsProgramAndChosenFileNamesTheTa
 TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   ConversieHoofd& h = MaakHoofd();
   VorigJaarBestand("2020/piet.S20S");
-  h.Aangifte().AangifteTeksten.Tekst(65) = "Open aangifte";
+  h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Open aangifte";
   ASSERT_TRUE(SchrijfAangifte(h.Aangifte(), M("2021/piet"), "").Gelukt());
   const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
   HuidigBestand = M("2021/Jansen");
@@ -191,7 +192,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtInformation);
   EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
   EXPECT_EQ(h.gereset, 0);
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(65), "Open aangifte");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Open aangifte");
   EXPECT_EQ(HuidigBestand, M("2021/Jansen"));
   EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
   EXPECT_TRUE(h.geopend.empty());

@@ -14,6 +14,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "app/return/return_fields.h"
 #include "app/checks/checks_dialog.h"
 #include "app/printouts/print_dialog.h"
 #include "app/return/return_data.h"
@@ -245,7 +246,7 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
     if (!voor.count(b)) nieuw.push_back(b);
   ASSERT_EQ(nieuw.size(), 1u) << verzendMap << " / " << verzondenMap;
   const fs::path bestand = nieuw[0];
-  const std::string bsn = h.Aangifte().AangifteTeksten.Tekst(22).Waarde();
+  const std::string bsn = h.Aangifte().AangifteTeksten.Tekst(Teksten::SofiOntvanger).Waarde();
   EXPECT_TRUE(std::regex_match(bestand.filename().string(), std::regex("SchBel2021_" + bsn + "[0-9]{2}\\.xbrl")))
       << bestand;
   const std::string id = bestand.stem().string();

@@ -3,6 +3,7 @@
 // stand-in sending module.
 #include <filesystem>
 
+#include "app/return/return_fields.h"
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
@@ -36,9 +37,9 @@ class HoofdWegUitvoer : public test::GuiTest {
   // gifts of other years (slot 3 before slot 1 in date, to show slot order).
   std::string SchrijfJansen() {
     test::VulR1(aangifte);
-    aangifte.AangifteBedragen.Bedrag(40) = 100000;
-    aangifte.AangifteTeksten.Tekst(59) = "030-1234567";  // a contact to send with
-    aangifte.AangifteTeksten.Tekst(65) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
+    aangifte.AangifteBedragen.Bedrag(Bedragen::Geld) = 100000;
+    aangifte.AangifteTeksten.Tekst(Teksten::CorrTelefoon) = "030-1234567";  // a contact to send with
+    aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen-Bront\xeb";  // a name beyond ASCII, in the printouts and the message
     const auto eerder = [this](int slot, const char* oms, const char* datum, int32_t waarde, int32_t belast) {
       TEerdereSchenkingRef r = aangifte.EerdereSchenkingen.Record(slot);
       r.Omschrijving1() = oms;
@@ -75,7 +76,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   QTest::keyClick(&h, Qt::Key_O, Qt::ControlModifier);
   test::Verwerk();
   ASSERT_EQ(HuidigBestand, naam);
-  ASSERT_EQ(aangifte.AangifteBedragen.Bedrag(40), 100000);
+  ASSERT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 100000);
   EXPECT_TRUE(meldingen->getoond.empty());
 
   test::TUitvoerVerwachting v;

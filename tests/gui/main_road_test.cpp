@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/return/return_fields.h"
 #include "app/return/return_data.h"
 #include "app/screens/checks_dialog.h"
 #include "app/screens/earlier_gifts.h"
@@ -80,11 +81,11 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   Typ("123456782");
   ASSERT_EQ(FocusNaam(), "kgGebDatVerk");
   Typ("15081990");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(4).Waarde(), "01062021");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(63).Waarde(), "P.");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(22).Waarde(), "123456782");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(23).Waarde(), "15081990");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking).Waarde(), "01062021");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvVoorletters).Waarde(), "P.");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::SofiOntvanger).Waarde(), "123456782");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::GebDatOntvanger).Waarde(), "15081990");
   EXPECT_EQ(personalia->lbLeeftijd3->Caption(), "Leeftijd = 30");
   EXPECT_TRUE(personalia->lbLeeftijd3->isVisible());
   EXPECT_FALSE(personalia->lbFoutSofi3->isVisible());
@@ -106,8 +107,8 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   Typ("K.");
   Toets(Qt::Key_Return);
   Typ("de Vries");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(71).Waarde(), "K.");
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(73).Waarde(), "de Vries");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::SchVoorletters).Waarde(), "K.");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::SchAchternaam).Waarde(), "de Vries");
   Foto(&h, "hoofdweg_schenker");
 
   // To the gift screen: its overview, with the tab set, tree and buttons along.
@@ -133,7 +134,7 @@ TEST_F(HoofdWeg, ARecipientDonorAndGiftTypedByKeyboardShowTheTaxAtOnce) {
   };
   EXPECT_EQ(tekst("clTotaal"), "50.000");
   Typ("a");
-  EXPECT_EQ(h.Aangifte().AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(h.Aangifte().AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
   EXPECT_EQ(Trim(schenking->Control<TKolomGrid>("kgTariefCat")->HaalCelTekst(0, 0)), "A");
   EXPECT_EQ(tekst("clOvzVrijstelling"), "6.604");
   EXPECT_EQ(tekst("clOvzBelBedrag"), "43.396");

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "app/return/return_fields.h"
 #include "app/return/office_file.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
@@ -99,9 +100,9 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   TfSchMain& h = Maak();
   // The personal-data screen clears the return at start-up: the donor comes after it.
-  aangifte.AangifteTeksten.Tekst(71) = "J.";
-  aangifte.AangifteTeksten.Tekst(72) = "de";
-  aangifte.AangifteTeksten.Tekst(73) = "Vries";
+  aangifte.AangifteTeksten.Tekst(Teksten::SchVoorletters) = "J.";
+  aangifte.AangifteTeksten.Tekst(Teksten::SchVoorvoegsel) = "de";
+  aangifte.AangifteTeksten.Tekst(Teksten::SchAchternaam) = "Vries";
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
@@ -180,16 +181,16 @@ TEST_F(HoofdVenster, AReturnTypedInOneWindowIsNotSeenElsewhere) {
   TfSchMain& h = Maak();
   Verwerk();
   Typ("01062021");  // the gift date, the first field
-  ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(4), "01062021");
+  ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking), "01062021");
   const auto los = std::make_unique<TAangifte>();
-  EXPECT_EQ(los->AangifteTeksten.Tekst(4), "");
+  EXPECT_EQ(los->AangifteTeksten.Tekst(Teksten::DatumSchenking), "");
   {
     TfSchMain ander(nullptr, ProgrammaSchermen);
     EXPECT_NE(&ander.Aangifte(), &h.Aangifte());
-    EXPECT_EQ(ander.Aangifte().AangifteTeksten.Tekst(4), "");
-    ander.Aangifte().AangifteTeksten.Tekst(4) = "02062021";
+    EXPECT_EQ(ander.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking), "");
+    ander.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking) = "02062021";
   }
-  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(4), "01062021");
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking), "01062021");
 }
 
 // Torn down without closing (a failed start, a test): the module's library is

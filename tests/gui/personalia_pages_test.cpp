@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/return/return_fields.h"
 #include "app/return/aangifte.h"
 #include "app/screens/personalia.h"
 #include "app/screens/program_start.h"
@@ -98,8 +99,8 @@ class LatePaginas : public test::GuiTest {
 // last to the first and back, never onto another page.
 TEST_F(LatePaginas, EachPageShowsTheReturnAndTakesTheTabKeysInOrder) {
   TfPersonalia& sf = StartMetAangifte([](TAangifte& a) {
-    a.AangifteTeksten.Tekst(23) = "15081990";
-    a.AangifteTeksten.Tekst(30) = "OVERIG";
+    a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "15081990";
+    a.AangifteTeksten.Tekst(Teksten::Verwantschap) = "OVERIG";
   });
   for (int p = pgSchenker; p < AantalPersonaliaPaginas; ++p) EXPECT_TRUE(Leeg(sf, p)) << p;
 
@@ -148,8 +149,8 @@ TEST_F(LatePaginas, ACheckLeadsToAPageNeverShown) {
   TfPersonalia& sf = StartMetAangifte([](TAangifte& a) {
     a.VermogensGroepen.Regel(4, 9) = "";
     a.VermogensGroepen.Regel(4, 7) = "BV";  // a legal form without the rest of the entity
-    a.AangifteAntwoorden.Antwoord(12) = "i";
-    a.AangifteAntwoorden.Antwoord(4) = "j";  // revocable
+    a.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "i";
+    a.AangifteAntwoorden.Antwoord(Antwoorden::Herroepbaar) = "j";  // revocable
   });
   const struct {
     int regel;

@@ -36,6 +36,7 @@
 #include <map>
 #include <set>
 
+#include "app/return/return_fields.h"
 #include "app/return/reference_tables.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
@@ -313,8 +314,8 @@ class Plaatjes : public test::GuiTest {
     Toets(Qt::Key_Return);
     Typ("100000");
     Typ("a");
-    EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-    EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+    EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
+    EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
     GegevensGewijzigd = false;

@@ -82,15 +82,15 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
 
   ASSERT_TRUE(h.Nieuw());
   Verwerk();
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "");
   EXPECT_EQ(HuidigBestand, "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
 
   ASSERT_TRUE(h.OpenBestand(naam));
   Verwerk();
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(70).Waarde(), "Utrecht");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvPlaats).Waarde(), "Utrecht");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "Jansen");
   EXPECT_EQ(sf->Grid("kgOntvPlaats")->HaalCelTekst(0, 0), "Utrecht");
   EXPECT_EQ(HuidigBestand, naam);
@@ -105,7 +105,7 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
   {
     auto opgeslagen = std::make_unique<TAangifte>();
     opgeslagen->Wis();
-    opgeslagen->AangifteTeksten.Tekst(65) = "Jansen";
+    opgeslagen->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
     ASSERT_TRUE(SchrijfAangifte(*opgeslagen, naam, "").Gelukt());
   }
   const std::string pad = map.file("kort.D21I");
@@ -125,7 +125,7 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
       << tekst;
   EXPECT_TRUE(tekst.ends_with(".\n\rLet op: Gegevens kunnen onjuist zijn.")) << tekst;
   EXPECT_EQ(HuidigBestand, "");
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
   // An autosave later cannot write the empty return over it.
   h.ZetAutomatischeOpslag(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/return/return_fields.h"
 #include "app/printouts/printouts.h"
 #include "app/return/aangifte.h"
 #include "tools/print/gui/canvas_output.h"
@@ -26,13 +27,13 @@ class CalculationTest : public ::testing::Test {
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
     auto& t = aangifte.AangifteTeksten;
-    t.Tekst(63) = "J.";
-    t.Tekst(65) = "Jansen";
-    t.Tekst(71) = "P.";
-    t.Tekst(73) = "de Vries";
-    t.Tekst(4) = "01062021";
-    aangifte.AangifteAntwoorden.Antwoord(12) = "-";
-    aangifte.AangifteAntwoorden.Antwoord(13) = "o";
+    t.Tekst(Teksten::OntvVoorletters) = "J.";
+    t.Tekst(Teksten::OntvAchternaam) = "Jansen";
+    t.Tekst(Teksten::SchVoorletters) = "P.";
+    t.Tekst(Teksten::SchAchternaam) = "de Vries";
+    t.Tekst(Teksten::DatumSchenking) = "01062021";
+    aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "-";
+    aangifte.AangifteAntwoorden.Antwoord(Antwoorden::VoorRekeningVan) = "o";
     auto& b = aangifte.AangifteBedragen;
     b.Bedrag(0) = b.Bedrag(8) = b.Bedrag(40) = 100000;
     b.Bedrag(20) = 3244;
@@ -104,8 +105,8 @@ TEST_F(CalculationTest, APlainGiftGoesFromValueThroughExemptionToTheTax) {
 }
 
 TEST_F(CalculationTest, TheDonorBearingTheTaxGrossesUp) {
-  aangifte.AangifteAntwoorden.Antwoord(13) = "s";
-  aangifte.AangifteBedragen.Bedrag(104) = aangifte.AangifteBedragen.Bedrag(248) = 11000;
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::VoorRekeningVan) = "s";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Opslag) = aangifte.AangifteBedragen.Bedrag(Bedragen::OpslagUitkomst) = 11000;
   const auto r = Regels();
   ASSERT_GE(r.size(), 16u);
   EXPECT_EQ(r[1], "Inzake een schenking 'vrij van recht/schenkbelasting' door");
@@ -121,8 +122,8 @@ TEST_F(CalculationTest, TheDonorBearingTheTaxGrossesUp) {
 }
 
 TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
-  aangifte.AangifteBedragen.Bedrag(40) = 50000;
-  aangifte.AangifteBedragen.Bedrag(300) = 50000;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Geld) = 50000;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::EffectenEnAandelen) = 50000;
   const auto r = Regels();
   auto zoek = [&](const std::string& begin) {
     for (const auto& s : r)
@@ -134,17 +135,17 @@ TEST_F(CalculationTest, SeveralComponentsEachGetAnEstimatedAssessment) {
             "Verwachte VA bij schenking effecten twv \x80 50.000 \x80 14.026");
   EXPECT_EQ(zoek("Som VAs"), "Som VAs bij schenking van \x80 100.000 \x80 28.052");
   EXPECT_EQ(zoek("Bij de DA's"), "Bij de DA's zal bij elkaar moeten worden bijbetaald \x80 974");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(372), 14026);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::AfdrukKladblok), 14026);
 }
 
 // A return read from a file may hold any 32-bit amounts: their sums are shown whole.
 TEST_F(CalculationTest, SumsOfAmountsAtTheLimitAreShownWhole) {
   auto& b = aangifte.AangifteBedragen;
-  aangifte.AangifteAntwoorden.Antwoord(13) = "s";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::VoorRekeningVan) = "s";
   b.Bedrag(104) = b.Bedrag(248) = b.Bedrag(8) = INT32_MAX;
   b.Bedrag(0) = b.Bedrag(468) = INT32_MAX;
   b.Bedrag(40) = b.Bedrag(300) = b.Bedrag(304) = INT32_MAX;  // three components, each at the limit
-  aangifte.BedrijfsopvolgingData.Bedrag(164) = aangifte.BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  aangifte.BedrijfsopvolgingData.Bedrag(BorData::VoorwaardelijkeVrijstelling) = aangifte.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking) = INT32_MAX;
   const auto r = Regels();
   auto zoek = [&](const std::string& begin) {
     for (const auto& s : r)
@@ -182,8 +183,8 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
   } gevallen[] = {{"j", 5000, {"A", "B", "E", "F", "G"}}, {"n", 0, {"C", "E", "F", "G"}}, {"n", 5000, {"C", "D", "E", "F", "G"}}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.aandelen + std::to_string(g.liquidatie));
-    aangifte.AangifteAntwoorden.Antwoord(20) = g.aandelen;
-    aangifte.BedrijfsopvolgingData.Bedrag(88) = g.liquidatie;
+    aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanmerkelijkBelang) = g.aandelen;
+    aangifte.BedrijfsopvolgingData.Bedrag(BorData::HeleLiquidatiewaarde) = g.liquidatie;
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);
     DrukBerekening(aangifte, taak, true);
@@ -201,13 +202,13 @@ TEST_F(CalculationTest, TheAidsFollowOnANewPageByTheFormOfTheBusiness) {
 }
 
 TEST_F(CalculationTest, AOneTimeExemptionWarnsWhenNeitherMeetsTheAge) {
-  aangifte.AangifteAntwoorden.Antwoord(12) = "b";
-  aangifte.AangifteTeksten.Tekst(23) = "01011960";
-  aangifte.AangifteTeksten.Tekst(29) = "01011961";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "b";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "01011960";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatPartnerOntvanger) = "01011961";
   bool nb = false;
   for (const auto& s : Regels()) nb |= s == "N.B. Er wordt niet voldaan aan leeftijdseis tbv eenmalige schenking aan kind!";
   EXPECT_TRUE(nb);
-  aangifte.AangifteTeksten.Tekst(23) = "01011995";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "01011995";
   for (const auto& s : Regels()) EXPECT_EQ(s.rfind("N.B.", 0), std::string::npos);
 }
 

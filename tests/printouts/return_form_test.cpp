@@ -6,6 +6,7 @@
 #include <memory>
 #include <regex>
 
+#include "app/return/return_fields.h"
 #include "app/printouts/printout_layout.h"
 #include "app/printouts/printouts.h"
 #include "app/return/aangifte.h"
@@ -33,7 +34,7 @@ class ReturnFormTest : public ::testing::Test {
     ZetUitvoerRoute(SoortPdf, route);
     BSNVerminktPrinten = false;
     test::VulR1(aangifte);
-    aangifte.AangifteTeksten.Tekst(30) = "";
+    aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "";
   }
   void TearDown() override {
     BSNVerminktPrinten = false;
@@ -147,14 +148,14 @@ TEST_F(ReturnFormTest, TheHeadingNamesTheGiftFromPageTwoUnlessItHasANumber) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(paginas[1][i].tekst, "") << i;
   EXPECT_EQ(paginas[1][4].tekst, kop);
 
-  aangifte.AangifteTeksten.Tekst(49) = "S-2021-17";
+  aangifte.AangifteTeksten.Tekst(Teksten::SchenkingNummer) = "S-2021-17";
   for (const auto& p : Druk())
     for (const auto& r : p) EXPECT_EQ(r.tekst.find("Schenking door"), std::string::npos);
 }
 
 TEST_F(ReturnFormTest, SigningTodayPrintsTheDateOfTheClock) {
   test::ScopedFakeKlok klok(EncodeDate(2022, 3, 15));
-  aangifte.AangifteTeksten.Tekst(114) = "Vandaag";
+  aangifte.AangifteTeksten.Tekst(Teksten::AangDatum) = "Vandaag";
   const auto regels = Regels();
   const TRegel* datum = Zoek(regels, "Datum");
   ASSERT_NE(datum, nullptr);
@@ -179,8 +180,8 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
   const std::vector<TGeval> gevallen = {
       {"instelling en APV",
        [](TAangifte& aangifte) {
-         aangifte.AangifteTeksten.Tekst(23) = "";
-         aangifte.AangifteTeksten.Tekst(65) = "Stichting Fonds";
+         aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "";
+         aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Stichting Fonds";
          aangifte.VermogensGroepen.Regel(4, 9) = "Familiefonds";
          aangifte.VermogensGroepen.Regel(4, 10) = "123456782";
          aangifte.VermogensGroepen.Regel(4, 7) = "stg";
@@ -190,12 +191,12 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
         "1c RSIN/fiscaal nummer 1234 56 782", "2g Komt schenking uit APV Ja", "2h Naam APV Familiefonds",
         "2i RSIN/fiscaal nummer 123456782", "2j Rechtsvorm stg", "2k Landcode NLD"},
        {"1d", "1e", "1g"}},
-      {"kleinkind zonder relatie", [](TAangifte& aangifte) { aangifte.AangifteAntwoorden.Antwoord(12) = "e"; },
+      {"kleinkind zonder relatie", [](TAangifte& aangifte) { aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "e"; },
        {"1g Relatie met de schenker (achter)kleinkind"}, {"1h"}},
       {"overig zonder relatie, andere vrijstelling",
        [](TAangifte& aangifte) {
-         aangifte.AangifteAntwoorden.Antwoord(12) = "r";
-         aangifte.AangifteBedragen.Bedrag(460) = 12345;
+         aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "r";
+         aangifte.AangifteBedragen.Bedrag(Bedragen::AndereVrijstelling) = 12345;
          aangifte.AangifteRegels.Regel(1) = "Zie bijlage";
        },
        {"1g Relatie met de schenker overig", "1h Bent u binnen een half jaar na datum",
@@ -206,17 +207,17 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
        [](TAangifte& aangifte) {
          test::VulOnroerend(aangifte);
          aangifte.VermogensGroepen.Waarde(1) = 300000;
-         aangifte.AangifteAntwoorden.Antwoord(5) = "j";
-         aangifte.AangifteAntwoorden.Antwoord(35) = "j";
-         aangifte.AangifteBedragen.Bedrag(364) = 12000;
-         aangifte.AangifteBedragen.Bedrag(400) = 80;
-         aangifte.AangifteBedragen.Bedrag(404) = 120;
-         aangifte.AangifteAntwoorden.Antwoord(6) = "j";
-         aangifte.AangifteBedragen.Bedrag(360) = 500;
-         aangifte.AangifteTeksten.Tekst(141) = "31122050";
+         aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OnrZaakVerhuurd) = "j";
+         aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OntvangerIsHuurder) = "j";
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakJaarhuur) = 12000;
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakM2Verhuurd) = 80;
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakM2Totaal) = 120;
+         aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OnrZaakErfpacht) = "j";
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakJaarerfpacht) = 500;
+         aangifte.AangifteTeksten.Tekst(Teksten::OnrZaakErfpachtEinde) = "31122050";
          aangifte.AangifteFactoren.Factor(0) = 50.0L;
-         aangifte.AangifteBedragen.Bedrag(68) = 1;
-         aangifte.AangifteBedragen.Bedrag(72) = 2;
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakEigendomTeller) = 1;
+         aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakEigendomNoemer) = 2;
        },
        {"3e Woning of onroerende zaak", "Straat, huisnummer en evt. toevoeging Kerkstraat 5",
         "Postcode en plaats 3511 AB Utrecht", "Kadastrale gegevens Utrecht K 1234",
@@ -230,11 +231,11 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
       {"bedrijfsopvolging met vrijstelling en buitenlands TBS-pand",
        [](TAangifte& aangifte) {
          test::VulVolledig(aangifte);
-         aangifte.AangifteTeksten.Tekst(30) = "";
-         aangifte.AangifteTeksten.Tekst(136) = "BEL";
-         aangifte.AangifteTeksten.Tekst(137) = "Belgi\xEB";
-         aangifte.AangifteTeksten.Tekst(134) = "1000";
-         aangifte.AangifteTeksten.Tekst(135) = "Brussel";
+         aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "";
+         aangifte.AangifteTeksten.Tekst(Teksten::TbsLandcode) = "BEL";
+         aangifte.AangifteTeksten.Tekst(Teksten::TbsLand) = "Belgi\xEB";
+         aangifte.AangifteTeksten.Tekst(Teksten::TbsPostcode) = "1000";
+         aangifte.AangifteTeksten.Tekst(Teksten::TbsPlaats) = "Brussel";
        },
        {"3i Onderneming", "i1 Naam onderneming Jansen Holding", "i4 Waarde overgedragen aandeel (excl. TBS-panden) "
                                                                 "\x80 500.000",
@@ -247,7 +248,7 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     test::VulR1(aangifte);
-    aangifte.AangifteTeksten.Tekst(30) = "";
+    aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "";
     g.vul(aangifte);
     std::vector<std::string> woorden;
     for (const auto& r : Regels()) woorden.push_back(Woorden(r.tekst));
@@ -259,7 +260,7 @@ TEST_F(ReturnFormTest, EachKindOfReturnPrintsItsOwnRows) {
 }
 
 TEST_F(ReturnFormTest, TextsPrintAsStored) {
-  aangifte.AangifteTeksten.Tekst(65) = "Jansen {\\b}";
+  aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen {\\b}";
   const auto regels = Regels();
   EXPECT_NE(Zoek(regels, "1d Voorletters")->tekst.find("Jansen {\\b}"), std::string::npos);
 }
@@ -332,7 +333,7 @@ TEST(PrintoutsPdf, TheFullReturnBecomesReadablePdfs) {
 // count as given, and their parts of the form are printed.
 TEST_F(ReturnFormTest, AmountsAtTheLimitStillCountAsGiven) {
   aangifte.VermogensGroepen.Waarde(2) = aangifte.VermogensGroepen.Waarde(5) = INT32_MAX;
-  aangifte.BedrijfsopvolgingData.Bedrag(164) = aangifte.BedrijfsopvolgingData.Bedrag(152) = INT32_MAX;
+  aangifte.BedrijfsopvolgingData.Bedrag(BorData::VoorwaardelijkeVrijstelling) = aangifte.BedrijfsopvolgingData.Bedrag(BorData::ConsInSchenking) = INT32_MAX;
   bool effecten = false, onderneming = false;
   for (const auto& r : test::AlleRegels(Druk())) {
     const std::string w = Woorden(r.tekst);

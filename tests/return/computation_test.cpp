@@ -1,3 +1,4 @@
+#include "app/return/return_fields.h"
 #include "app/return/computation.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 namespace vyn {
 namespace {
 
-using Bedragen = std::map<int, int32_t>;
+using TBedragen = std::map<int, int32_t>;
 
 struct EerdereGift {
   const char* datum;
@@ -36,7 +37,7 @@ class Berekening : public ::testing::Test {
  protected:
   void SetUp() override {
     a.Wis();
-    a.AangifteTeksten.Tekst(4) = "01062021";
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
   }
 
   int32_t Bd(int offset) const { return a.AangifteBedragen.Bedrag(offset); }
@@ -58,7 +59,7 @@ class Berekening : public ::testing::Test {
   std::unique_ptr<TAangifte> aangifte_ = std::make_unique<TAangifte>();
   TAangifte& a = *aangifte_;
 
-  void Verwacht(const Bedragen& bedragen) {
+  void Verwacht(const TBedragen& bedragen) {
     for (auto [offset, waarde] : bedragen) EXPECT_EQ(Bd(offset), waarde) << "amount " << offset;
   }
 };
@@ -71,13 +72,13 @@ TEST_F(Berekening, WorkedExamples) {
   Verwacht({{0, 100000}, {8, 100000}, {20, 3244}, {24, 96756}, {28, 29026}, {32, 29026}, {100, 2}, {468, 29026}});
 
   // Answer 3 turns group II into group I.
-  Antwoord(3, "j");
+  Antwoord(Antwoorden::RegelingExPartner, "j");
   BerekenAangifte(a);
   Verwacht({{100, 1}, {24, 96756}, {28, 9675}});
 }
 
 TEST_F(Berekening, GrandchildSurcharge) {
-  Antwoord(12, "e");
+  Antwoord(Antwoorden::Vrijstellingscode, "e");
   ZetBd(40, 50000);
   BerekenAangifte(a);
   // 10% of 46756 is 4675.6, cut to 4675; 4675 x 1.8 = 8415.
@@ -85,17 +86,17 @@ TEST_F(Berekening, GrandchildSurcharge) {
 }
 
 TEST_F(Berekening, DonorBearsTheTax) {
-  Antwoord(12, "a");
-  Antwoord(13, "s");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
+  Antwoord(Antwoorden::VoorRekeningVan, "s");
   ZetBd(40, 100000);
   BerekenAangifte(a);
   // 9339 -> 10273 -> 10366 -> 10376 -> 10377 -> 10377.
   Verwacht({{248, 10377}, {280, 10377}, {104, 10377}, {24, 103773}, {28, 10377}, {32, 10377}, {468, 10377}});
-  EXPECT_EQ(Bd(8), 100000);  // the gross-up is not part of the total
+  EXPECT_EQ(Bd(Bedragen::Totaal), 100000);  // the gross-up is not part of the total
 }
 
 TEST_F(Berekening, TransferTaxCredit) {
-  Antwoord(12, "a");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
   a.VermogensGroepen.Waarde(1) = 300000;
   ZetBd(228, 6000);
   ZetBd(264, 300000);
@@ -107,12 +108,12 @@ TEST_F(Berekening, TransferTaxCredit) {
   // The cap of 8% of the base counts when it is the smaller.
   ZetBd(264, 50000);
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(148), 3912);  // 4000 x 0.97799 + 0.5
-  EXPECT_EQ(Bd(44), 3912);
+  EXPECT_EQ(Bd(Bedragen::OvbVerrekenGrens), 3912);  // 4000 x 0.97799 + 0.5
+  EXPECT_EQ(Bd(Bedragen::OvbTeVerrekenen), 3912);
 }
 
 TEST_F(Berekening, EarlierGiftOfTheSameYear) {
-  Antwoord(12, "a");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .aangifteDatum = "15032021"});
   BerekenAangifte(a);
@@ -121,7 +122,7 @@ TEST_F(Berekening, EarlierGiftOfTheSameYear) {
 }
 
 TEST_F(Berekening, OwnHomeWithGrandchildSurcharge) {
-  Antwoord(12, "i");
+  Antwoord(Antwoorden::Vrijstellingscode, "i");
   ZetBd(40, 150000);
   ZetBd(408, 150000);
   BerekenAangifte(a);
@@ -164,23 +165,23 @@ TEST_F(Berekening, ExemptionCodes) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string("code '") + g.code + "'");
-    Antwoord(12, g.code);
+    Antwoord(Antwoorden::Vrijstellingscode, g.code);
     for (const char* antwoord3 : {"n", "j"}) {
-      Antwoord(3, antwoord3);
+      Antwoord(Antwoorden::RegelingExPartner, antwoord3);
       BerekenAangifte(a);
       const int32_t groep = g.groep == 2 && antwoord3[0] == 'j' ? 1 : g.groep;
-      EXPECT_EQ(Bd(100), groep) << antwoord3;
-      EXPECT_EQ(Bd(20), g.vrijstelling);
-      EXPECT_EQ(Bd(272), g.wettelijk);
-      EXPECT_EQ(Bd(200), g.toeslag);
-      EXPECT_EQ(Bd(24), 100000 - g.vrijstelling);
+      EXPECT_EQ(Bd(Bedragen::Tariefgroep), groep) << antwoord3;
+      EXPECT_EQ(Bd(Bedragen::Vrijstelling), g.vrijstelling);
+      EXPECT_EQ(Bd(Bedragen::WettelijkeVrijstelling), g.wettelijk);
+      EXPECT_EQ(Bd(Bedragen::Toeslagpercentage), g.toeslag);
+      EXPECT_EQ(Bd(Bedragen::BelastbaarBedrag), 100000 - g.vrijstelling);
       if (groep == 0) {
-        EXPECT_EQ(Bd(28), 0);
-        EXPECT_EQ(Bd(52), 0);
-        EXPECT_EQ(Bd(108), 0);
+        EXPECT_EQ(Bd(Bedragen::Belasting), 0);
+        EXPECT_EQ(Bd(Bedragen::BelastingZonderBOR), 0);
+        EXPECT_EQ(Bd(Bedragen::TariefBelasting), 0);
       } else {
-        EXPECT_GT(Bd(28), 0);
-        EXPECT_EQ(Bd(108), Bd(28));
+        EXPECT_GT(Bd(Bedragen::Belasting), 0);
+        EXPECT_EQ(Bd(Bedragen::TariefBelasting), Bd(Bedragen::Belasting));
       }
       int32_t gr = -1, vr = -1, wt = -1, ts = -1;
       BepaalVrijstelling(a, gr, vr, wt, ts);
@@ -200,10 +201,10 @@ TEST_F(Berekening, GiftDateIsMovedIntoTheTaxYear) {
       {"01012021", "01012021"}, {"31122021", "31122021"}, {"", ""},
   };
   for (auto [invoer, uitkomst] : gevallen) {
-    a.AangifteTeksten.Tekst(4) = invoer;
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = invoer;
     BerekenAangifte(a);
-    EXPECT_EQ(a.AangifteTeksten.Tekst(4).Waarde(), uitkomst) << invoer;
-    EXPECT_EQ(Bd(56), DagNummer(uitkomst)) << invoer;
+    EXPECT_EQ(a.AangifteTeksten.Tekst(Teksten::DatumSchenking).Waarde(), uitkomst) << invoer;
+    EXPECT_EQ(Bd(Bedragen::DagSchenking), DagNummer(uitkomst)) << invoer;
     EXPECT_EQ(a.Berekening.Parameters.Jaar, 2021);
   }
 }
@@ -231,14 +232,14 @@ TEST_F(Berekening, ScanOfEarlierGifts) {
   EXPECT_EQ(a.Berekening.WoningTweede, 4);
   EXPECT_FALSE(GeenEerdereWoningSchenking(a));
   Verwacht({{4, 30000}, {12, 1339}, {64, 10000}, {84, 5000}, {88, 100}, {240, 10000}, {244, 20000}});
-  EXPECT_EQ(a.AangifteTeksten.Tekst(19).Waarde(), "01012021");
+  EXPECT_EQ(a.AangifteTeksten.Tekst(Teksten::BeginBelastingjaar).Waarde(), "01012021");
   EXPECT_EQ(a.EerdereSchenkingen.Record(1).DagNummer().Waarde(), DagNummer("01022021"));
   EXPECT_EQ(a.EerdereSchenkingen.Record(3).DagNummer().Waarde(), DagNummer("01072021"));
   EXPECT_EQ(a.EerdereSchenkingen.Record(6).DagNummer().Waarde(), 0);
 
   // Own-home gifts of equal years keep the order in which they were found.
   a.Wis();
-  a.AangifteTeksten.Tekst(4) = "01062021";
+  a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
   ZetEerdere(3, {.datum = "01092020", .waarde = 1, .soort = "w"});
   ZetEerdere(6, {.datum = "01032020", .waarde = 1, .soort = "w"});
   ScanEerdereSchenkingen(a);
@@ -253,51 +254,51 @@ TEST_F(Berekening, WithoutGiftDateNoSameYearSumsLinger) {
   BerekenAangifte(a);
   Verwacht({{4, 20000}, {12, 1339}, {64, 20000}, {84, 500}, {88, 50}});
 
-  a.AangifteTeksten.Tekst(4) = "";
+  a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "";
   BerekenAangifte(a);
   Verwacht({{4, 0}, {12, 0}, {64, 0}, {84, 0}, {88, 0}, {8, 10000}, {144, 0}, {240, 0}, {244, 0}});
   EXPECT_EQ(a.Berekening.AantalMetDatum, 0);
 }
 
 TEST_F(Berekening, OneTimeExemptionSplitByAgeWindow) {
-  Antwoord(12, "b");
-  a.AangifteTeksten.Tekst(23) = "10031981";
+  Antwoord(Antwoorden::Vrijstellingscode, "b");
+  a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "10031981";
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 10000, .soort = "e"});  // recipient 39
 
   // This gift after the 40th birthday: only the earlier value lies inside the window.
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(120), 40);
+  EXPECT_EQ(Bd(Bedragen::LeeftijdOntvanger), 40);
   Verwacht({{8, 40000}, {20, 10000}, {24, 30000}});
 
   // Both inside: the whole one-time exemption.
-  a.AangifteTeksten.Tekst(4) = "01032021";
+  a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01032021";
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(120), 39);
+  EXPECT_EQ(Bd(Bedragen::LeeftijdOntvanger), 39);
   Verwacht({{20, 26881}, {24, 13119}});
 
   // The earlier gift of another year is no part of the split.
   a.EerdereSchenkingen.Record(1).SchenkDatum() = "01022020";
-  a.AangifteTeksten.Tekst(4) = "01062021";
+  a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
   BerekenAangifte(a);
   Verwacht({{8, 30000}, {20, 26881}});
 
   // Asked again afterwards (as the printouts do), the code leaves the computed exemption
   // alone when there is nothing to split; here it also holds the nature-conservation relief.
   ZetBd(420, 10000);
-  Antwoord(28, "j");
-  Antwoord(29, "j");
+  Antwoord(Antwoorden::NswArtikel7, "j");
+  Antwoord(Antwoorden::NswOpengesteld, "j");
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(20), 36881);
+  EXPECT_EQ(Bd(Bedragen::Vrijstelling), 36881);
   int32_t groep = 0, vrijstelling = 0, wettelijk = -1, toeslag = -1;
   BepaalVrijstelling(a, groep, vrijstelling, wettelijk, toeslag);
   EXPECT_EQ(vrijstelling, 26881);
-  EXPECT_EQ(Bd(20), 36881);
+  EXPECT_EQ(Bd(Bedragen::Vrijstelling), 36881);
 
   // With a split the exemption is the split one.
   a.EerdereSchenkingen.Record(1).SchenkDatum() = "01022021";
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(20), 10000 + 10000);
+  EXPECT_EQ(Bd(Bedragen::Vrijstelling), 10000 + 10000);
   BepaalVrijstelling(a, groep, vrijstelling, wettelijk, toeslag);
   EXPECT_EQ(vrijstelling, 10000);
 }
@@ -329,15 +330,15 @@ TEST_F(Berekening, RemainingOwnHomeExemption) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.naam);
     a.Wis();
-    a.AangifteTeksten.Tekst(4) = "01062021";
-    Antwoord(12, g.code);
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+    Antwoord(Antwoorden::Vrijstellingscode, g.code);
     ZetBd(40, 100000);
     ZetBd(408, g.plafond);
     for (int r = 0; r < 2; ++r)
       if (g.eerder[r].datum[0] != 0) ZetEerdere(r + 1, g.eerder[r]);
     BerekenAangifte(a);
     Verwacht({{276, g.rest}, {356, g.aanvullend}, {20, g.vrijstelling}});
-    EXPECT_EQ(Bd(204), Bd(8) - g.vrijstelling - g.aanvullend);
+    EXPECT_EQ(Bd(Bedragen::GrondslagNaVrijstellingen), Bd(Bedragen::Totaal) - g.vrijstelling - g.aanvullend);
   }
 }
 
@@ -357,11 +358,11 @@ TEST_F(Berekening, ForeignTaxCredit) {
     ZetBd(176, g.totaal);
     ZetBd(184, g.betaald);
     BerekenAangifte(a);
-    EXPECT_EQ(Bd(180), g.verrekening) << g.buitenland;
-    EXPECT_EQ(Bd(168), g.buitenlandNa);
-    EXPECT_EQ(Bd(464), g.verrekening);
-    EXPECT_EQ(Bd(468), 29026 - g.verrekening);
-    EXPECT_EQ(Bd(32), 29026);
+    EXPECT_EQ(Bd(Bedragen::BuitenlandAftrek), g.verrekening) << g.buitenland;
+    EXPECT_EQ(Bd(Bedragen::BuitenlandBelasteWaarde), g.buitenlandNa);
+    EXPECT_EQ(Bd(Bedragen::VerrekeningTotaal), g.verrekening);
+    EXPECT_EQ(Bd(Bedragen::NaAlleVerrekeningen), 29026 - g.verrekening);
+    EXPECT_EQ(Bd(Bedragen::NaVerrekening), 29026);
   }
 }
 
@@ -381,8 +382,8 @@ TEST_F(Berekening, NatureConservationRelief) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string(g.art7) + g.open);
-    Antwoord(28, g.art7);
-    Antwoord(29, g.open);
+    Antwoord(Antwoorden::NswArtikel7, g.art7);
+    Antwoord(Antwoorden::NswOpengesteld, g.open);
     BerekenAangifte(a);
     Verwacht({{436, 150000}, {440, 60000}, {448, g.a448}, {452, g.a452}, {0, 150000}, {20, g.a20}, {24, g.a24},
               {28, g.a28}});
@@ -402,19 +403,19 @@ TEST_F(Berekening, PartsOfTheGift) {
   ZetBd(392, 20000);
   ZetBd(312, 300000);
   ZetBd(444, 3000000);
-  a.AangifteTeksten.Tekst(3) = "10031960";
-  a.AangifteTeksten.Tekst(23) = "10031990";
-  a.AangifteTeksten.Tekst(29) = "01061990";
+  a.AangifteTeksten.Tekst(Teksten::GebDatSchenker) = "10031960";
+  a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "10031990";
+  a.AangifteTeksten.Tekst(Teksten::GebDatPartnerOntvanger) = "01061990";
   BerekenAangifte(a);
   Verwacht({{300, 10100}, {304, 323220}, {0, 3333331}, {324, 61}, {120, 31}, {124, 30}, {112, -1}});
 }
 
 TEST_F(Berekening, BusinessGiftWithForgiveness) {
-  Antwoord(12, "a");
-  a.BedrijfsopvolgingData.Bedrag(0) = 500000;
-  a.BedrijfsopvolgingData.Bedrag(92) = 500000;
-  Antwoord(18, "j");
-  Antwoord(32, "j");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
+  a.BedrijfsopvolgingData.Bedrag(BorData::WaardeVerkregenDeel) = 500000;
+  a.BedrijfsopvolgingData.Bedrag(BorData::HeleGoingConcern) = 500000;
+  Antwoord(Antwoorden::Kwijtschelding, "j");
+  Antwoord(Antwoorden::Bezitseis, "j");
   BerekenAangifte(a);
   // The whole business lies below the threshold and is exempt; the tax forgiven is what the
   // gift would cost without the exemption: 12875 + 20% of 364645.
@@ -422,7 +423,7 @@ TEST_F(Berekening, BusinessGiftWithForgiveness) {
 }
 
 TEST_F(Berekening, GrossUpOfEarlierGiftBorneByDonor) {
-  Antwoord(12, "a");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
   ZetBd(40, 30000);
   ZetEerdere(1, {.datum = "01022021", .waarde = 20000, .belasting = 1339, .voorRekening = "s",
                  .aangifteDatum = "15032021"});
@@ -433,8 +434,8 @@ TEST_F(Berekening, GrossUpOfEarlierGiftBorneByDonor) {
 }
 
 TEST_F(Berekening, CreditsFollowTheFinalGrossUp) {
-  Antwoord(12, "a");
-  Antwoord(13, "s");
+  Antwoord(Antwoorden::Vrijstellingscode, "a");
+  Antwoord(Antwoorden::VoorRekeningVan, "s");
   a.VermogensGroepen.Waarde(1) = 300000;
   ZetBd(228, 6000);
   ZetBd(264, 300000);
@@ -452,8 +453,8 @@ TEST_F(Berekening, CreditsFollowTheFinalGrossUp) {
 }
 
 TEST_F(Berekening, RepeatedComputationGivesTheSameReturn) {
-  Antwoord(12, "h");
-  Antwoord(13, "s");
+  Antwoord(Antwoorden::Vrijstellingscode, "h");
+  Antwoord(Antwoorden::VoorRekeningVan, "s");
   ZetBd(40, 250000);
   a.VermogensGroepen.Waarde(1) = 200000;
   ZetBd(228, 4000);
@@ -469,8 +470,8 @@ TEST_F(Berekening, RepeatedComputationGivesTheSameReturn) {
   std::memcpy(eerste.data(), a.AangifteBedragen.Data(), eerste.size());
   BerekenAangifte(a);
   EXPECT_EQ(std::memcmp(eerste.data(), a.AangifteBedragen.Data(), eerste.size()), 0);
-  EXPECT_EQ(Bd(32), Bd(28) - Bd(144));
-  EXPECT_EQ(Bd(468), Bd(28) - Bd(464));
+  EXPECT_EQ(Bd(Bedragen::NaVerrekening), Bd(Bedragen::Belasting) - Bd(Bedragen::Verrekening));
+  EXPECT_EQ(Bd(Bedragen::NaAlleVerrekeningen), Bd(Bedragen::Belasting) - Bd(Bedragen::VerrekeningTotaal));
 }
 
 // Returns computed side by side each get their own tax: the computation keeps nothing
@@ -479,19 +480,19 @@ TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
   struct Geval {
     const char* naam;
     void (*vul)(TAangifte&);
-    Bedragen verwacht;
+    TBedragen verwacht;
     // What the scan of the earlier gifts found.
     int32_t metDatum = 0;
     int32_t laatsteEenmalig = 0;
   };
   const Geval gevallen[] = {
       {"money to a child", [](TAangifte&) {}, {{8, 100000}, {20, 3244}, {28, 29026}}},
-      {"group I", [](TAangifte& a) { a.AangifteAntwoorden.Antwoord(3) = "j"; }, {{100, 1}, {28, 9675}}},
+      {"group I", [](TAangifte& a) { a.AangifteAntwoorden.Antwoord(Antwoorden::RegelingExPartner) = "j"; }, {{100, 1}, {28, 9675}}},
       {"one-time exemption split by age",
        [](TAangifte& a) {
-         a.AangifteAntwoorden.Antwoord(12) = "b";
-         a.AangifteTeksten.Tekst(23) = "10031981";
-         a.AangifteBedragen.Bedrag(40) = 30000;
+         a.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode) = "b";
+         a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "10031981";
+         a.AangifteBedragen.Bedrag(Bedragen::Geld) = 30000;
          auto rec = a.EerdereSchenkingen.Record(1);
          rec.SchenkDatum() = "01022021";
          rec.Waarde() = 10000;
@@ -504,8 +505,8 @@ TEST(BerekeningLosseAangiften, EachReturnGetsItsOwnTax) {
   constexpr int n = std::size(gevallen);
   auto vul = [&](TAangifte& a, int i) {
     a.Wis();
-    a.AangifteTeksten.Tekst(4) = "01062021";
-    a.AangifteBedragen.Bedrag(40) = 100000;
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+    a.AangifteBedragen.Bedrag(Bedragen::Geld) = 100000;
     gevallen[i].vul(a);
   };
   std::array<std::unique_ptr<TAangifte>, n> naast;
@@ -540,13 +541,13 @@ TEST_F(Berekening, LargeAmountsUse64BitProducts) {
   ZetBd(176, 2000000000);
   ZetBd(184, 2000000000);
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(28), 38625 + 799947202);
-  EXPECT_EQ(Bd(180), Bd(28));
+  EXPECT_EQ(Bd(Bedragen::Belasting), 38625 + 799947202);
+  EXPECT_EQ(Bd(Bedragen::BuitenlandAftrek), Bd(Bedragen::Belasting));
 
-  Antwoord(12, "e");  // the surcharge: total x 180
+  Antwoord(Antwoorden::Vrijstellingscode, "e");  // the surcharge: total x 180
   ZetBd(40, 1000000000);
   BerekenAangifte(a);
-  EXPECT_EQ(Bd(28), (12875 + 199973601) * 180LL / 100);
+  EXPECT_EQ(Bd(Bedragen::Belasting), (12875 + 199973601) * 180LL / 100);
 }
 
 TEST_F(Berekening, AmountsBeyond32BitsAreAnOverflow) {
@@ -556,8 +557,8 @@ TEST_F(Berekening, AmountsBeyond32BitsAreAnOverflow) {
 
   // The gross-up would carry the total beyond the range.
   a.Wis();
-  a.AangifteTeksten.Tekst(4) = "01062021";
-  Antwoord(13, "s");
+  a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+  Antwoord(Antwoorden::VoorRekeningVan, "s");
   ZetBd(40, 2000000000);
   EXPECT_THROW(BerekenAangifte(a), EIntOverflow);
 }

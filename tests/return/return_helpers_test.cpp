@@ -1,3 +1,4 @@
+#include "app/return/return_fields.h"
 #include "app/return/return_helpers.h"
 
 #include <gtest/gtest.h>
@@ -87,27 +88,27 @@ TEST(ReturnLines, AddressLine) {
 }
 
 TEST_F(ReturnHelpers, ContactPersonAddress) {
-  t.Tekst(54) = "Kerkweg";
-  t.Tekst(55) = "3";
-  t.Tekst(56) = "bis";
-  t.Tekst(57) = "1234 AB";
-  t.Tekst(58) = "Utrecht";
+  t.Tekst(Teksten::CorrStraat) = "Kerkweg";
+  t.Tekst(Teksten::CorrHuisnr) = "3";
+  t.Tekst(Teksten::CorrToevoeging) = "bis";
+  t.Tekst(Teksten::CorrPostcode) = "1234 AB";
+  t.Tekst(Teksten::CorrPlaats) = "Utrecht";
   EXPECT_EQ(AdresContactpersoon(t), "Kerkweg 3 bis");
   EXPECT_EQ(PostcodePlaatsContactpersoon(t), "1234 AB  Utrecht");
 
-  t.Tekst(57) = std::string(40, 'p');
-  t.Tekst(58) = std::string(40, 'q');
+  t.Tekst(Teksten::CorrPostcode) = std::string(40, 'p');
+  t.Tekst(Teksten::CorrPlaats) = std::string(40, 'q');
   EXPECT_EQ(PostcodePlaatsContactpersoon(t), std::string(40, 'p') + "  " + std::string(40, 'q'));
 }
 
 TEST_F(ReturnHelpers, RecipientIsOther) {
-  t.Tekst(30) = "overig";
+  t.Tekst(Teksten::Verwantschap) = "overig";
   EXPECT_FALSE(OntvangerIsOverig(t));  // no birth date yet
-  t.Tekst(23) = "01011990";
+  t.Tekst(Teksten::GebDatOntvanger) = "01011990";
   EXPECT_TRUE(OntvangerIsOverig(t));
-  t.Tekst(30) = "Ex-partner";
+  t.Tekst(Teksten::Verwantschap) = "Ex-partner";
   EXPECT_TRUE(OntvangerIsOverig(t));
-  t.Tekst(30) = "kind";
+  t.Tekst(Teksten::Verwantschap) = "kind";
   EXPECT_FALSE(OntvangerIsOverig(t));
 }
 
@@ -130,6 +131,6 @@ TEST_F(ReturnHelpers, NamesOfThePersons) {
   }
   // Only the named slots count.
   t.Wis();
-  t.Tekst(66) = "Dorpsstraat";
+  t.Tekst(Teksten::OntvStraat) = "Dorpsstraat";
   EXPECT_EQ(NaamOntvanger(t), "");
 }

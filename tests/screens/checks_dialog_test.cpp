@@ -1,5 +1,6 @@
 // The "Waarschuwingen" dialog on the offscreen platform: buttons per mode,
 // Esc, the title-bar close, a link, printing and the height.
+#include "app/return/return_fields.h"
 #include "app/screens/checks_dialog.h"
 
 #include <filesystem>
@@ -71,8 +72,8 @@ class ChecksDialoogTest : public ChecksTest {
   TLetOpUitkomst uitkomst;
   static void MetRegel51() {
     SchoneAangifte();
-    Antw(16, "w");
-    Bedrag(408, 60000);
+    Antw(Antwoorden::WoningStudie, "w");
+    Bedrag(Bedragen::VrijstellingGrens1, 60000);
     BerekenAangifte(Aangifte());
   }
   static void Esc() {
@@ -207,8 +208,8 @@ TEST_F(ChecksDialoogTest, BeforePrintingEscGoesOnAndTheTitleBarStops) {
 
 TEST_F(ChecksDialoogTest, ALinkGoesToItsPageAndStopsThePrint) {
   SchoneAangifte();
-  Tekst(63, "");
-  Tekst(65, "");
+  Tekst(Teksten::OntvVoorletters, "");
+  Tekst(Teksten::OntvAchternaam, "");
   BerekenAangifte(Aangifte());
   bool gesloten = false;
   const int uitslag = Open(LetOpAfdrukken, [&](TdlgSchLetOp& d) {

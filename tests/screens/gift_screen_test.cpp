@@ -77,7 +77,7 @@ class GiftScreen : public ::testing::Test {
     BepaalSchermKlasse();
     aangifte.Wis();
     OVGekozen = ABGekozen = false;
-    aangifte.AangifteTeksten.Tekst(4) = "01062021";
+    aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
     ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte, nullptr, &venster); },
                           nullptr);
@@ -139,7 +139,7 @@ class GiftScreen : public ::testing::Test {
 TEST_F(GiftScreen, AGiftTypedOnTheOverviewShowsItsTaxAtOnce) {
   Typ("kgSchenkingGeld", 0, "50000");
   Typ("kgTariefCat", 0, "a");
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
   EXPECT_EQ(sf->Control<TKolomGrid>("kgTariefCat")->HaalCelTekst(0, 0), "A");
   EXPECT_EQ(Tekst("clOvzVrijstelling"), "6.604");
   EXPECT_EQ(Tekst("clOvzBelBedrag"), "43.396");
@@ -162,12 +162,12 @@ TEST_F(GiftScreen, TheBusinessAndSharesQuestionsExcludeEachOther) {
   NaarPagina(spOV);
   Kies("RgSchOndVermogen_JN", 1);
   Kies("RgSchAandelenAB_JN", 1);
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(17).Waarde(), "n");
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(20).Waarde(), "j");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OndernemingsVermogen).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanmerkelijkBelang).Waarde(), "j");
   EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchOndVermogen_JN")->SelectedCh(), "n");
   Kies("RgSchOndVermogen_JN", 1);
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(17).Waarde(), "j");
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(20).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OndernemingsVermogen).Waarde(), "j");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
   EXPECT_EQ(sf->Control<TVynRadioGroup>("RgSchAandelenAB_JN")->SelectedCh(), "n");
 }
 
@@ -197,7 +197,7 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   NaarPagina(spOZ);
   Typ("kgOnrZ_EigendomTeller", 0, "3");
   Typ("kgOnrZ_EigendomNoemer", 0, "2");
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(72), 3);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::OnrZaakEigendomNoemer), 3);
   EXPECT_EQ(Trim(sf->Control<TKolomGrid>("kgOnrZ_EigendomNoemer")->HaalCelTekst(0, 0)), "3");
   EXPECT_NEAR(static_cast<double>(aangifte.AangifteFactoren.Factor(0)), 100.0, 1e-9);
   // The dwelling questions follow the kind of real estate.
@@ -208,16 +208,16 @@ TEST_F(GiftScreen, OwnershipFractionIsShownAsAPercentage) {
   ASSERT_NE(huur, nullptr);
   EXPECT_FALSE(huur->isEnabled());
   Kies("ergOnrZType_wlo", 0);
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(21).Waarde(), "w");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::OnrZaakSoort).Waarde(), "w");
   EXPECT_TRUE(huur->isEnabled());
 }
 
 TEST_F(GiftScreen, ExemptionMessagesOnTheOverview) {
-  aangifte.AangifteTeksten.Tekst(23) = "15081990";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "15081990";
   Typ("kgTariefCat", 0, "c");
   EXPECT_EQ(Tekst("lblEenmaligWoningStudie"), "Vul in: woning of studie !");
   Kies("RgWoningStudie", 0);
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(16).Waarde(), "w");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::WoningStudie).Waarde(), "w");
   EXPECT_EQ(Tekst("lblEenmaligOK"), "Kies S(tudie)  OF  kies voor categorie h !");
   EXPECT_EQ(Tekst("NewLabel122"), "Reeds besteed aan eigen woning");
 }
@@ -271,7 +271,7 @@ TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   NaarPagina(spVrij);
   sf->CategorieLabelWidget(1)->Click();
   Verwerk();
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "a");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
   EXPECT_FALSE(sf->CategorieLabelWidget(1)->Transparent());
   EXPECT_EQ(sf->CategorieLabelWidget(1)->Color(), static_cast<TColor>(KleurHuidigeCategorie));
   EXPECT_TRUE(sf->CategorieLabelWidget(0)->Transparent());
@@ -279,15 +279,15 @@ TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   GegevensGewijzigd = false;
   QTest::mouseClick(sf->CategorieLabelWidget(0), Qt::LeftButton);
   Verwerk();
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(12).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "");
   EXPECT_FALSE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_TRUE(sf->CategorieLabelWidget(1)->Transparent());
   EXPECT_TRUE(GegevensGewijzigd);
 }
 
 TEST_F(GiftScreen, PeriodicBenefitValuesOnPagePu) {
-  aangifte.AangifteTeksten.Tekst(23) = "15081990";
-  aangifte.AangifteTeksten.Tekst(3) = "10031960";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "15081990";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatSchenker) = "10031960";
   NaarPagina(spPU);
   Typ("kgPerUitkbedrag", 0, "1000");
   Typ("kgPerUitkBegindatum", 0, "01012021");

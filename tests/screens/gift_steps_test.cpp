@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/return/return_fields.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/return/valuation.h"
@@ -20,7 +21,7 @@ class GiftSteps : public ::testing::Test {
   void SetUp() override {
     aangifte.Wis();
     OVGekozen = ABGekozen = false;
-    Tekst(4) = "01062021";
+    Tekst(Teksten::DatumSchenking) = "01062021";
   }
   void TearDown() override {
     OVGekozen = ABGekozen = false;
@@ -39,25 +40,25 @@ class GiftSteps : public ::testing::Test {
 };
 
 TEST_F(GiftSteps, MoneyToAChildIsTaxedAfterTheChildExemptionAndTheTransferTaxIsCredited) {
-  Bd(40) = 50000;
-  Antw(12) = "a";
+  Bd(Bedragen::Geld) = 50000;
+  Antw(Antwoorden::Vrijstellingscode) = "a";
   TSchenkingWeergave w = Cyclus(spOverzicht);
-  EXPECT_EQ(Bd(8), 50000);
-  EXPECT_EQ(Bd(20), 6604);
-  EXPECT_EQ(Bd(24), 43396);
-  EXPECT_EQ(Bd(28), 4339);
-  EXPECT_EQ(Bd(32), 4339);
+  EXPECT_EQ(Bd(Bedragen::Totaal), 50000);
+  EXPECT_EQ(Bd(Bedragen::Vrijstelling), 6604);
+  EXPECT_EQ(Bd(Bedragen::BelastbaarBedrag), 43396);
+  EXPECT_EQ(Bd(Bedragen::Belasting), 4339);
+  EXPECT_EQ(Bd(Bedragen::NaVerrekening), 4339);
   EXPECT_EQ(w.OvzOmsTgVrij, "kindvrijstelling");
   EXPECT_EQ(w.ReedsBesteedTekst, "Reeds besteed aan ");
   EXPECT_EQ(w.NogTeBestedenTekst, "Nog te besteden aan ");
 
-  Bd(228) = 1000;
-  Bd(264) = 50000;
+  Bd(Bedragen::OvbBetaald) = 1000;
+  Bd(Bedragen::OvbGrondslagGrens) = 50000;
   Cyclus(spBelasting);
-  EXPECT_EQ(Bd(44), 1000);
-  EXPECT_EQ(Bd(464), 1000);
-  EXPECT_EQ(Bd(468), 3339);
-  EXPECT_EQ(Bd(28), 4339);
+  EXPECT_EQ(Bd(Bedragen::OvbTeVerrekenen), 1000);
+  EXPECT_EQ(Bd(Bedragen::VerrekeningTotaal), 1000);
+  EXPECT_EQ(Bd(Bedragen::NaAlleVerrekeningen), 3339);
+  EXPECT_EQ(Bd(Bedragen::Belasting), 4339);
 }
 
 TEST_F(GiftSteps, OverviewLabelsNameThePurposeOfTheOneTimeExemption) {
@@ -72,7 +73,7 @@ TEST_F(GiftSteps, OverviewLabelsNameThePurposeOfTheOneTimeExemption) {
       {"", "Reeds besteed aan ", "Nog te besteden aan "},
   };
   for (const auto& g : gevallen) {
-    Antw(16) = g.doel;
+    Antw(Antwoorden::WoningStudie) = g.doel;
     TSchenkingWeergave w;
     SchenkingPaginaStap(aangifte, spOverzicht, w);
     EXPECT_EQ(w.ReedsBesteedTekst, g.reeds) << g.doel;
@@ -81,22 +82,22 @@ TEST_F(GiftSteps, OverviewLabelsNameThePurposeOfTheOneTimeExemption) {
 }
 
 TEST_F(GiftSteps, TheBusinessOrSharesQuestionAnsweredYesLastWins) {
-  Antw(17) = "j";
+  Antw(Antwoorden::OndernemingsVermogen) = "j";
   Cyclus(spOV);
-  EXPECT_EQ(Antw(17).Waarde(), "j");
-  EXPECT_EQ(Antw(20).Waarde(), "n");
-  Antw(20) = "j";
+  EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "j");
+  EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
+  Antw(Antwoorden::AanmerkelijkBelang) = "j";
   Cyclus(spOV);
-  EXPECT_EQ(Antw(17).Waarde(), "n");
-  EXPECT_EQ(Antw(20).Waarde(), "j");
-  Antw(17) = "j";
+  EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "n");
+  EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "j");
+  Antw(Antwoorden::OndernemingsVermogen) = "j";
   Cyclus(spOV2);
-  EXPECT_EQ(Antw(17).Waarde(), "j");
-  EXPECT_EQ(Antw(20).Waarde(), "n");
+  EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "j");
+  EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
   // Only a fresh "j" flips the other one: cycles without a change keep both.
   Cyclus(spOV3);
-  EXPECT_EQ(Antw(17).Waarde(), "j");
-  EXPECT_EQ(Antw(20).Waarde(), "n");
+  EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "j");
+  EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
   // A new return keeps what was chosen last (the flags live for the run).
   aangifte.Wis();
   EXPECT_TRUE(OVGekozen);
@@ -109,7 +110,7 @@ TEST_F(GiftSteps, CompanyNumberIsCheckedOnPageOvOnly) {
     bool fout;
   } gevallen[] = {{"", false}, {"123456782", false}, {"123456789", true}, {"12345", true}};
   for (const auto& g : gevallen) {
-    Tekst(61) = g.nummer;
+    Tekst(Teksten::OndBsnRsin) = g.nummer;
     TSchenkingWeergave w = Cyclus(spOV);
     EXPECT_EQ(w.BsnRsinFout, g.fout) << g.nummer;
     EXPECT_EQ(SchenkingPaginaMagVerlaten(aangifte, spOV), !g.fout) << g.nummer;
@@ -126,31 +127,31 @@ TEST_F(GiftSteps, BusinessReliefLabelsFollowThePossessionRequirement) {
   EXPECT_FALSE(w.ToepassingInfo);
   EXPECT_TRUE(w.AttentieBorMag);
   EXPECT_FALSE(w.AlarmBorMag);
-  Antw(18) = "j";
+  Antw(Antwoorden::Kwijtschelding) = "j";
   w = Cyclus(spOV);
   EXPECT_TRUE(w.AlarmBorMag);
   EXPECT_FALSE(w.VrijstellingBor);
-  Antw(32) = "j";
+  Antw(Antwoorden::Bezitseis) = "j";
   w = Cyclus(spOV2);
   EXPECT_TRUE(w.ToepassingInfo);
   EXPECT_FALSE(w.AttentieBorMag);
   EXPECT_FALSE(w.AlarmBorMag);
   EXPECT_TRUE(w.VrijstellingBor);
   EXPECT_TRUE(w.LatentieEvenredigEnabled);
-  aangifte.BedrijfsopvolgingData.Bedrag(168) = 10;
-  Antw(31) = "j";
+  aangifte.BedrijfsopvolgingData.Bedrag(BorData::LatentieOverrule) = 10;
+  Antw(Antwoorden::DoorschuivenIb) = "j";
   w = Cyclus(spOV);
   EXPECT_FALSE(w.LatentieEvenredigEnabled);
   EXPECT_TRUE(w.TekstLatentieEnabled);
   // A business value without either question answered "j" draws the question as a heading.
-  aangifte.BedrijfsopvolgingData.Bedrag(0) = 5000;
+  aangifte.BedrijfsopvolgingData.Bedrag(BorData::WaardeVerkregenDeel) = 5000;
   w = Cyclus(spOV);
   EXPECT_TRUE(w.OndVermSubKop);
-  Antw(17) = "j";
+  Antw(Antwoorden::OndernemingsVermogen) = "j";
   w = Cyclus(spOV);
   EXPECT_FALSE(w.OndVermSubKop);
   EXPECT_FALSE(w.VerkrijgingsprijsEnabled);
-  Antw(20) = "j";
+  Antw(Antwoorden::AanmerkelijkBelang) = "j";
   w = Cyclus(spOV);
   EXPECT_TRUE(w.VerkrijgingsprijsEnabled);
 }
@@ -163,10 +164,10 @@ TEST_F(GiftSteps, OwnershipFractionBecomesAPercentage) {
       {1, 0, 0, 0}, {0, 1, 1, 0}, {0, 0, 0, 100}, {3, 2, 3, 100}, {1, 3, 3, 100.0L / 3}, {1, 2, 2, 50},
   };
   for (const auto& g : gevallen) {
-    Bd(68) = g.teller;
-    Bd(72) = g.noemer;
+    Bd(Bedragen::OnrZaakEigendomTeller) = g.teller;
+    Bd(Bedragen::OnrZaakEigendomNoemer) = g.noemer;
     Cyclus(spOZ);
-    EXPECT_EQ(Bd(72), g.nieuweNoemer) << g.teller << "/" << g.noemer;
+    EXPECT_EQ(Bd(Bedragen::OnrZaakEigendomNoemer), g.nieuweNoemer) << g.teller << "/" << g.noemer;
     EXPECT_NEAR(static_cast<double>(aangifte.AangifteFactoren.Factor(0)), static_cast<double>(g.procent), 1e-9)
         << g.teller << "/" << g.noemer;
   }
@@ -190,41 +191,41 @@ TEST_F(GiftSteps, RealEstateCountryCodeNameAndBareOwnership) {
   for (const auto& g : gevallen) {
     aangifte.VermogensGroepen.Regel(1, 8) = g.code;
     aangifte.VermogensGroepen.Regel(1, 6) = g.naamVooraf;
-    Bd(256) = 77;
+    Bd(Bedragen::OnroerendBinnenland) = 77;
     Cyclus(spOZ);
     EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 8).Waarde(), g.codeNa) << g.code;
     EXPECT_EQ(!aangifte.VermogensGroepen.Regel(1, 6).Waarde().empty(), g.naamGevuld) << g.code;
     if (g.naamNa) {
       EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 6).Waarde(), g.naamNa) << g.code;
     }
-    EXPECT_EQ(Bd(256), g.bedrag256) << g.code;
+    EXPECT_EQ(Bd(Bedragen::OnroerendBinnenland), g.bedrag256) << g.code;
   }
-  Bd(284) = 300000;
-  Bd(288) = 320000;
-  Bd(368) = 120000;
-  Antw(8) = "j";
-  Antw(21) = "w";
+  Bd(Bedragen::OnroerendWoz) = 300000;
+  Bd(Bedragen::OnroerendWev) = 320000;
+  Bd(Bedragen::OnrZaakVruchtgebruik) = 120000;
+  Antw(Antwoorden::OnrZaakVruchtgebruik) = "j";
+  Antw(Antwoorden::OnrZaakSoort) = "w";
   TSchenkingWeergave w = Cyclus(spOZ);
-  EXPECT_EQ(Bd(60), 200000);
+  EXPECT_EQ(Bd(Bedragen::BlooteEigendom), 200000);
   EXPECT_TRUE(w.VruchtgebruikEnabled);
   EXPECT_TRUE(w.WoningVragenEnabled);
-  Antw(21) = "o";
-  Antw(8) = "n";
+  Antw(Antwoorden::OnrZaakSoort) = "o";
+  Antw(Antwoorden::OnrZaakVruchtgebruik) = "n";
   w = Cyclus(spOZ);
   EXPECT_FALSE(w.VruchtgebruikEnabled);
   EXPECT_FALSE(w.WoningVragenEnabled);
 }
 
 TEST_F(GiftSteps, NatureConservationSumsAndLabels) {
-  Bd(420) = 100;
-  Bd(424) = 20;
-  Bd(428) = 3;
-  Bd(432) = 4000;
+  Bd(Bedragen::NswWevOpstallen) = 100;
+  Bd(Bedragen::NswWevLanderijen) = 20;
+  Bd(Bedragen::NswBwOpstallen) = 3;
+  Bd(Bedragen::NswBwLanderijen) = 4000;
   TSchenkingWeergave w = Cyclus(spNSW);
-  EXPECT_EQ(Bd(436), 120);
-  EXPECT_EQ(Bd(440), 4003);
+  EXPECT_EQ(Bd(Bedragen::NswWevSom), 120);
+  EXPECT_EQ(Bd(Bedragen::NswBwSom), 4003);
   EXPECT_FALSE(w.NswEnabled);
-  Antw(21) = "l";
+  Antw(Antwoorden::OnrZaakSoort) = "l";
   w = Cyclus(spNSW);
   EXPECT_TRUE(w.NswEnabled);
 }
@@ -258,13 +259,13 @@ TEST_F(GiftSteps, ExemptionCodeMessagesOfTheOneTimeExemption) {
   };
   for (const auto& g : gevallen) {
     aangifte.Wis();
-    Tekst(4) = "01062021";
-    Antw(12) = g.code;
-    Antw(16) = g.doel;
-    Tekst(23) = g.geboren;
-    Tekst(29) = g.partnerGeboren;
-    Bd(40) = 10000;
-    Bd(408) = g.besteed;
+    Tekst(Teksten::DatumSchenking) = "01062021";
+    Antw(Antwoorden::Vrijstellingscode) = g.code;
+    Antw(Antwoorden::WoningStudie) = g.doel;
+    Tekst(Teksten::GebDatOntvanger) = g.geboren;
+    Tekst(Teksten::GebDatPartnerOntvanger) = g.partnerGeboren;
+    Bd(Bedragen::Geld) = 10000;
+    Bd(Bedragen::VrijstellingGrens1) = g.besteed;
     TSchenkingWeergave w;
     SchenkingPaginaStap(aangifte, spOverzicht, w);
     SchenkingGemeenschappelijkeStap(aangifte, w);
@@ -273,17 +274,17 @@ TEST_F(GiftSteps, ExemptionCodeMessagesOfTheOneTimeExemption) {
       SchenkingGemeenschappelijkeStap(aangifte, w);
     }
     const std::string geval = std::string(g.code) + "/" + g.doel + "/" + g.geboren;
-    EXPECT_EQ(Antw(16).Waarde(), g.doelNa) << geval;
+    EXPECT_EQ(Antw(Antwoorden::WoningStudie).Waarde(), g.doelNa) << geval;
     EXPECT_EQ(w.EenmaligOK, g.eenmalig) << geval;
     EXPECT_EQ(w.EenmaligWoningStudie, g.woningStudie) << geval;
   }
 }
 
 TEST_F(GiftSteps, PeriodicBenefitCapitalisedThreeWays) {
-  Tekst(23) = "15081990";
-  Tekst(3) = "10031960";
-  Tekst(79) = "01012021";
-  Bd(308) = 1000;
+  Tekst(Teksten::GebDatOntvanger) = "15081990";
+  Tekst(Teksten::GebDatSchenker) = "10031960";
+  Tekst(Teksten::PeriodiekBegin) = "01012021";
+  Bd(Bedragen::PeriodiekPerJaar) = 1000;
   Cyclus(spPU);  // the ages come from the computation
   TSchenkingWeergave w = Cyclus(spPU);
   EXPECT_EQ(w.AfhLevenOntvTekst, "Afhankelijk van leven ontvanger: (30 jaar)");
@@ -293,32 +294,32 @@ TEST_F(GiftSteps, PeriodicBenefitCapitalisedThreeWays) {
   EXPECT_EQ(KapOnafhankelijk, 17000);
   EXPECT_EQ(KapitalisatieGegevens.Leeftijd, 0);
 
-  Tekst(80) = "31122030";
+  Tekst(Teksten::PeriodiekEinde) = "31122030";
   Cyclus(spPU);
   EXPECT_EQ(KapLevenOntvanger, 7300);
   EXPECT_EQ(KapLevenSchenker, 5750);
   EXPECT_EQ(KapOnafhankelijk, 7450);
 
   // An end date that is no date: life-long.
-  Tekst(80) = "31132030";
+  Tekst(Teksten::PeriodiekEinde) = "31132030";
   Cyclus(spPU);
   EXPECT_EQ(KapOnafhankelijk, 17000);
 
-  Bd(308) = 0;
+  Bd(Bedragen::PeriodiekPerJaar) = 0;
   Cyclus(spPU);
   EXPECT_EQ(KapLevenOntvanger, 0);
   EXPECT_EQ(KapLevenSchenker, 0);
   EXPECT_EQ(KapOnafhankelijk, 0);
 
-  Bd(308) = 1000;
-  Tekst(79) = "";
+  Bd(Bedragen::PeriodiekPerJaar) = 1000;
+  Tekst(Teksten::PeriodiekBegin) = "";
   Cyclus(spPU);
   EXPECT_EQ(KapOnafhankelijk, 0);
 
   EXPECT_FALSE(w.LangstKortstEnabled);
-  Tekst(100) = "123456782";
+  Tekst(Teksten::PeriodiekBsn1) = "123456782";
   EXPECT_FALSE(Cyclus(spPU).LangstKortstEnabled);
-  Tekst(102) = "111222333";
+  Tekst(Teksten::PeriodiekBsn2) = "111222333";
   EXPECT_TRUE(Cyclus(spPU).LangstKortstEnabled);
 }
 
@@ -337,13 +338,13 @@ TEST_F(GiftSteps, CapitalisationInputsAreClearedOutsideTheOverviewAndPeriodicPag
 }
 
 TEST_F(GiftSteps, CountryCodesAreNormalisedAfterEveryCycle) {
-  Tekst(136) = "nl";
-  Tekst(140) = "ned";
+  Tekst(Teksten::TbsLandcode) = "nl";
+  Tekst(Teksten::EldersLandcode) = "ned";
   aangifte.VermogensGroepen.Regel(1, 8) = "deu";
   TSchenkingWeergave w;
   SchenkingNaBijwerkenStap(aangifte, spBelasting, w);
-  EXPECT_EQ(Tekst(136).Waarde(), "NLD");
-  EXPECT_EQ(Tekst(140).Waarde(), "NLD");
+  EXPECT_EQ(Tekst(Teksten::TbsLandcode).Waarde(), "NLD");
+  EXPECT_EQ(Tekst(Teksten::EldersLandcode).Waarde(), "NLD");
   EXPECT_EQ(aangifte.VermogensGroepen.Regel(1, 8).Waarde(), "DEU");
 }
 
@@ -358,7 +359,7 @@ TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
       {"r", 16, "andere vrijstelling", true}, {"d", 0, " ", false}, {"-", 0, " ", false},
   };
   for (const auto& g : gevallen) {
-    Antw(12) = g.code;
+    Antw(Antwoorden::Vrijstellingscode) = g.code;
     TSchenkingWeergave w;
     SchenkingNaBijwerkenStap(aangifte, spVrij, w);
     EXPECT_EQ(w.HuidigeCategorie, g.label) << g.code;
@@ -368,7 +369,7 @@ TEST_F(GiftSteps, ExemptionPageHighlightsTheCurrentCategory) {
   for (int l = 0; l < AantalCategorieLabels; ++l) EXPECT_EQ(CategorieLabel(CategorieCode(l)), l);
   EXPECT_EQ(CategorieTekst(0), "> Geen keus = overig");
   EXPECT_EQ(CategorieLabel("A"), 1);
-  Tekst(30) = "samenwonend";
+  Tekst(Teksten::Verwantschap) = "samenwonend";
   TSchenkingWeergave w;
   SchenkingNaBijwerkenStap(aangifte, spVrij, w);
   EXPECT_TRUE(w.Samenwonend);
@@ -390,7 +391,7 @@ TEST_F(GiftSteps, AReturnIsStillDueForAnEarlierGiftOfThisYearWithoutReturnDate) 
   for (const auto& g : gevallen) {
     r.SchenkDatum() = g.datum;
     r.DatumAangifte() = g.aangifte;
-    Bd(4) = g.eerder;
+    Bd(Bedragen::EerderDitJaar) = g.eerder;
     TSchenkingWeergave w;
     SchenkingNaBijwerkenStap(aangifte, spOverzicht, w);
     EXPECT_EQ(w.NogAangifteTeDoen, g.tonen) << g.datum << " " << g.aangifte;

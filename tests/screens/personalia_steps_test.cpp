@@ -1,4 +1,5 @@
 // The personal-data screen's steps on the return, without widgets.
+#include "app/return/return_fields.h"
 #include "app/screens/personalia_steps.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +45,15 @@ TEST_F(PersonaliaStappen, GiftDateIsKeptInsideTheTaxYear) {
   };
   for (int pagina : {pgOntvanger, pgSchenker}) {
     for (const Geval& g : gevallen) {
-      T(4) = g.ingevoerd;
+      T(Teksten::DatumSchenking) = g.ingevoerd;
       PersonaliaVoorBijwerken(pagina, aangifte);
-      EXPECT_EQ(T(4).Waarde(), g.verwacht) << g.ingevoerd << " page " << pagina;
+      EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), g.verwacht) << g.ingevoerd << " page " << pagina;
     }
   }
   // Other pages leave the date alone.
-  T(4) = "05012022";
+  T(Teksten::DatumSchenking) = "05012022";
   PersonaliaVoorBijwerken(pgContactpersoon, aangifte);
-  EXPECT_EQ(T(4).Waarde(), "05012022");
+  EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), "05012022");
 }
 
 TEST_F(PersonaliaStappen, PostcodesAreUpperCasedWithoutBlanksOnTheirOwnPage) {
@@ -73,9 +74,9 @@ TEST_F(PersonaliaStappen, PostcodesAreUpperCasedWithoutBlanksOnTheirOwnPage) {
   }
   EXPECT_EQ(NormPostcode("\xE9t 12-a"), "T12A");
   // The recipient's page does not touch the contact's postcode.
-  T(57) = "1234 ab";
+  T(Teksten::CorrPostcode) = "1234 ab";
   PersonaliaVoorBijwerken(pgOntvanger, aangifte);
-  EXPECT_EQ(T(57).Waarde(), "1234 ab");
+  EXPECT_EQ(T(Teksten::CorrPostcode).Waarde(), "1234 ab");
 }
 
 TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfterTheCycle) {
@@ -97,38 +98,38 @@ TEST_F(PersonaliaStappen, CountryCodeFillsAnEmptyCountryNameAndIsNormalisedAfter
   };
   for (const Geval& g : gevallen) {
     aangifte.Wis();
-    T(21) = g.code;
-    T(24) = g.naam;
+    T(Teksten::LandcodeOntvanger) = g.code;
+    T(Teksten::LandOntvanger) = g.naam;
     PersonaliaVoorBijwerken(pgOntvanger, aangifte);
-    EXPECT_EQ(T(24).Waarde(), g.naamVoor) << g.code;
+    EXPECT_EQ(T(Teksten::LandOntvanger).Waarde(), g.naamVoor) << g.code;
     PersonaliaNaBijwerken(pgOntvanger, aangifte);
-    EXPECT_EQ(T(21).Waarde(), g.codeNa) << g.code;
+    EXPECT_EQ(T(Teksten::LandcodeOntvanger).Waarde(), g.codeNa) << g.code;
     PersonaliaVoorBijwerken(pgOntvanger, aangifte);
-    EXPECT_EQ(T(24).Waarde(), g.naamDaarna) << g.code;
+    EXPECT_EQ(T(Teksten::LandOntvanger).Waarde(), g.naamDaarna) << g.code;
   }
 
   // The donor's and the contact's pairs, each on its own page.
   aangifte.Wis();
-  T(11) = "ned";
-  T(5) = "bel";
+  T(Teksten::LandcodeSchenker) = "ned";
+  T(Teksten::CorrLandcode) = "bel";
   PersonaliaVoorBijwerken(pgSchenker, aangifte);
   PersonaliaNaBijwerken(pgSchenker, aangifte);
-  EXPECT_EQ(T(11).Waarde(), "NLD");
-  EXPECT_EQ(T(26).Waarde(), "");
+  EXPECT_EQ(T(Teksten::LandcodeSchenker).Waarde(), "NLD");
+  EXPECT_EQ(T(Teksten::CorrLand).Waarde(), "");
   PersonaliaVoorBijwerken(pgContactpersoon, aangifte);
-  EXPECT_EQ(T(26).Waarde(), LandNaam("BEL"));
-  EXPECT_FALSE(T(26).IsLeeg());
+  EXPECT_EQ(T(Teksten::CorrLand).Waarde(), LandNaam("BEL"));
+  EXPECT_FALSE(T(Teksten::CorrLand).IsLeeg());
   // The contact's code is not normalised.
   PersonaliaNaBijwerken(pgContactpersoon, aangifte);
-  EXPECT_EQ(T(5).Waarde(), "bel");
+  EXPECT_EQ(T(Teksten::CorrLandcode).Waarde(), "bel");
 }
 
 TEST_F(PersonaliaStappen, AgeLabelsFollowTheBirthDatesAndTheGiftDate) {
-  T(23) = "15081990";
-  T(4) = "01062021";
-  T(29) = "02021985";
-  aangifte.AangifteBedragen.Bedrag(120) = 30;
-  aangifte.AangifteBedragen.Bedrag(124) = 36;
+  T(Teksten::GebDatOntvanger) = "15081990";
+  T(Teksten::DatumSchenking) = "01062021";
+  T(Teksten::GebDatPartnerOntvanger) = "02021985";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdOntvanger) = 30;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdPartnerOntvanger) = 36;
   TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_TRUE(w.Leeftijd3Zichtbaar);
   EXPECT_EQ(w.Leeftijd3, "Leeftijd = 30");
@@ -136,11 +137,11 @@ TEST_F(PersonaliaStappen, AgeLabelsFollowTheBirthDatesAndTheGiftDate) {
   EXPECT_EQ(w.Leeftijd4, "Leeftijd = 36");
   EXPECT_TRUE(w.RelatieLabelsActief);
 
-  aangifte.AangifteBedragen.Bedrag(120) = 0;
+  aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdOntvanger) = 0;
   EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger, aangifte).Leeftijd3, "Leeftijd = 0  Datum schenking onbekend ?");
 
-  T(23) = "";
-  T(29) = "";
+  T(Teksten::GebDatOntvanger) = "";
+  T(Teksten::GebDatPartnerOntvanger) = "";
   w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_FALSE(w.Leeftijd3Zichtbaar);
   EXPECT_FALSE(w.Leeftijd4Zichtbaar);
@@ -158,46 +159,46 @@ TEST_F(PersonaliaStappen, PartnerTariffQuestionOnlyForOtherOrFormerPartnerWithAB
       {"", "OVERIG", false},            {"15081990", "", false},
   };
   for (const Geval& g : gevallen) {
-    T(23) = g.geboren;
-    T(30) = g.relatie;
+    T(Teksten::GebDatOntvanger) = g.geboren;
+    T(Teksten::Verwantschap) = g.relatie;
     EXPECT_EQ(PersonaliaNaBijwerken(pgOntvanger, aangifte).PartnerTariefZichtbaar, g.zichtbaar) << g.relatie;
   }
 }
 
 TEST_F(PersonaliaStappen, NumberLabelsAndEnabledLabelsPerPage) {
   // Recipient: the own number always checked, the partner's only when filled.
-  T(22) = "123456782";
+  T(Teksten::SofiOntvanger) = "123456782";
   TPersonaliaWeergave w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_FALSE(w.FoutSofi3);
   EXPECT_FALSE(w.FoutSofi4);
-  T(22) = "123456789";
-  T(28) = "123456789";
+  T(Teksten::SofiOntvanger) = "123456789";
+  T(Teksten::SofiPartnerOntvanger) = "123456789";
   w = PersonaliaNaBijwerken(pgOntvanger, aangifte);
   EXPECT_TRUE(w.FoutSofi3);
   EXPECT_TRUE(w.FoutSofi4);
-  T(22) = "";
+  T(Teksten::SofiOntvanger) = "";
   EXPECT_TRUE(PersonaliaNaBijwerken(pgOntvanger, aangifte).FoutSofi3);
 
   // Donor.
-  T(2) = "111222333";
-  T(8) = "";
+  T(Teksten::SofiSchenker) = "111222333";
+  T(Teksten::SofiPartnerSchenker) = "";
   w = PersonaliaNaBijwerken(pgSchenker, aangifte);
   EXPECT_FALSE(w.FoutSofi1);
   EXPECT_FALSE(w.FoutSofi2);
   EXPECT_FALSE(w.PartnerSchenkerActief);
-  T(7) = "A. de Vries";
-  T(8) = "12345";
+  T(Teksten::NaamPartnerSchenker) = "A. de Vries";
+  T(Teksten::SofiPartnerSchenker) = "12345";
   w = PersonaliaNaBijwerken(pgSchenker, aangifte);
   EXPECT_TRUE(w.FoutSofi2);
   EXPECT_TRUE(w.PartnerSchenkerActief);
 
   // Deed and contact follow their answers.
   EXPECT_FALSE(PersonaliaNaBijwerken(pgAkte, aangifte).AkteLabelsActief);
-  aangifte.AangifteAntwoorden.Antwoord(15) = "j";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) = "j";
   EXPECT_TRUE(PersonaliaNaBijwerken(pgAkte, aangifte).AkteLabelsActief);
-  aangifte.AangifteAntwoorden.Antwoord(1) = "j";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger) = "j";
   EXPECT_FALSE(PersonaliaNaBijwerken(pgContactpersoon, aangifte).ContactLabelsActief);
-  aangifte.AangifteAntwoorden.Antwoord(1) = "n";
+  aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger) = "n";
   EXPECT_TRUE(PersonaliaNaBijwerken(pgContactpersoon, aangifte).ContactLabelsActief);
 }
 
@@ -239,21 +240,21 @@ class PersonaliaBestand : public PersonaliaStappen {
 };
 
 TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
-  T(23) = "15081990";
-  T(4) = "01062021";
-  aangifte.AangifteBedragen.Bedrag(192) = Belastingkantoren()[4].Nummer;
+  T(Teksten::GebDatOntvanger) = "15081990";
+  T(Teksten::DatumSchenking) = "01062021";
+  aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor) = Belastingkantoren()[4].Nummer;
   ASSERT_TRUE(Schrijf("r1"));
   aangifte.Wis();
   LeesPersonalia(Naam("r1"), aangifte);
-  EXPECT_EQ(T(23).Waarde(), "15081990");
+  EXPECT_EQ(T(Teksten::GebDatOntvanger).Waarde(), "15081990");
   EXPECT_EQ(HuidigBelastingkantoor, ZoekBelastingkantoor(Belastingkantoren()[4].Nummer));
   EXPECT_GT(HuidigBelastingkantoor, 0);
   // Computed on reading.
-  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(120), 30);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdOntvanger), 30);
 
   // No office, or one the table does not know: none.
   for (std::int32_t nummer : {0, -5, 987654}) {
-    aangifte.AangifteBedragen.Bedrag(192) = nummer;
+    aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor) = nummer;
     ASSERT_TRUE(Schrijf("r2"));
     HuidigBelastingkantoor = 7;
     LeesPersonalia(Naam("r2"), aangifte);
@@ -290,8 +291,8 @@ class PersonaliaKantoor : public PersonaliaStappen {
     KantoorGegevens = TKantoorGegevens{};
     KantoorMap = map_.path().string() + "/";
     GegevensGewijzigd = false;
-    T(50) = "J.";
-    T(52) = "Jansen";
+    T(Teksten::CorrVoorletters) = "J.";
+    T(Teksten::CorrAchternaam) = "Jansen";
   }
   void TearDown() override {
     KantoorGegevens = TKantoorGegevens{};
@@ -316,13 +317,13 @@ class PersonaliaKantoor : public PersonaliaStappen {
 TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   LegKantoorNeer();
   ASSERT_TRUE(KopieerUitKantoor(true, aangifte, bindingen_));
-  EXPECT_EQ(T(50).Waarde(), "J.");
-  EXPECT_EQ(T(52).Waarde(), "Jansen");
-  EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
-  EXPECT_EQ(T(55).Waarde(), "12");
-  EXPECT_EQ(T(58).Waarde(), "Ons Dorp");
-  EXPECT_EQ(T(59).Waarde(), "0201234567");
-  EXPECT_EQ(T(53).Waarde(), "123456");
+  EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
+  EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Jansen");
+  EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "p/a Dorpsstraat");
+  EXPECT_EQ(T(Teksten::CorrHuisnr).Waarde(), "12");
+  EXPECT_EQ(T(Teksten::CorrPlaats).Waarde(), "Ons Dorp");
+  EXPECT_EQ(T(Teksten::CorrTelefoon).Waarde(), "0201234567");
+  EXPECT_EQ(T(Teksten::CorrBecon).Waarde(), "123456");
   EXPECT_TRUE(GegevensGewijzigd);
   EXPECT_TRUE(meldingen_->getoond.empty());
 }
@@ -330,17 +331,17 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
 TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   LegKantoorNeer();
   ASSERT_TRUE(KopieerUitKantoor(false, aangifte, bindingen_));
-  EXPECT_EQ(T(50).Waarde(), "");
-  EXPECT_EQ(T(51).Waarde(), "");
-  EXPECT_EQ(T(52).Waarde(), "Kantoor Jansen");
-  EXPECT_EQ(T(54).Waarde(), "Dorpsstraat");
+  EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "");
+  EXPECT_EQ(T(Teksten::CorrVoorvoegsel).Waarde(), "");
+  EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Kantoor Jansen");
+  EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "Dorpsstraat");
   EXPECT_TRUE(GegevensGewijzigd);
 }
 
 TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
   const auto ongewijzigd = [this] {
-    EXPECT_EQ(T(50).Waarde(), "J.");
-    EXPECT_EQ(T(52).Waarde(), "Jansen");
+    EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
+    EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Jansen");
     for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;
     EXPECT_FALSE(GegevensGewijzigd);
   };

@@ -1,5 +1,6 @@
 // The personal-data screen on the offscreen platform: bindings per page, the
 // update cycle's steps, the page keys and the pictures of its six pages.
+#include "app/return/return_fields.h"
 #include "app/screens/personalia.h"
 
 #include <gtest/gtest.h>
@@ -155,13 +156,13 @@ TEST_F(PersonaliaScherm, OnlyTheShownPageIsBoundInTableOrder) {
 
 TEST_F(PersonaliaScherm, GiftDateIsClampedAndShownOnBothPages) {
   Typ("kgDatSch1", "15062020");
-  EXPECT_EQ(T(4).Waarde(), "01012021");
+  EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), "01012021");
   EXPECT_TRUE(GegevensGewijzigd);
   Toets(Qt::Key_PageDown);
   ASSERT_EQ(sf->HuidigePagina, pgSchenker);
   EXPECT_EQ(sf->Grid("kgDatSch2")->HaalCelTekst(0, 0), "01/01/2021");
   Typ("kgDatSch2", "05012022");
-  EXPECT_EQ(T(4).Waarde(), "31122021");
+  EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), "31122021");
 }
 
 TEST_F(PersonaliaScherm, RecipientLabelsAfterTheCycle) {
@@ -180,9 +181,9 @@ TEST_F(PersonaliaScherm, RecipientLabelsAfterTheCycle) {
   EXPECT_FALSE(sf->Radio("ergRegExP")->isVisible());
 
   Typ("kgOntvPostcode", "1234ab");
-  EXPECT_EQ(T(69).Waarde(), "1234AB");
+  EXPECT_EQ(T(Teksten::OntvPostcode).Waarde(), "1234AB");
   Typ("kgOntvLandcode", "nl");
-  EXPECT_EQ(T(21).Waarde(), "NLD");
+  EXPECT_EQ(T(Teksten::LandcodeOntvanger).Waarde(), "NLD");
 
   Typ("kgSofiVerk", "123456789");
   EXPECT_TRUE(sf->lbFoutSofi3->isVisible());
@@ -190,7 +191,7 @@ TEST_F(PersonaliaScherm, RecipientLabelsAfterTheCycle) {
   EXPECT_FALSE(sf->lbFoutSofi3->isVisible());
 
   // Without a birth date: no age, relationship labels disabled.
-  T(23) = "";
+  T(Teksten::GebDatOntvanger) = "";
   sf->HerOpbouwen(true);
   Verwerk();
   EXPECT_FALSE(sf->lbLeeftijd3->isVisible());
@@ -225,7 +226,7 @@ TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {
   EXPECT_TRUE(sf->lblAPV_RSIN_OK->isVisible());
   Toets(Qt::Key_PageDown);
   EXPECT_EQ(sf->HuidigePagina, pgAPV);
-  EXPECT_EQ(sf->UpdateStatus(), 0);
+  EXPECT_EQ(sf->UpdateStatus(), TUpdateStatus::Klaar);
   EXPECT_TRUE(sf->lblAPV_RSIN_OK->isVisible());
 
   Typ("kgRsinAPV", "123456782");
@@ -259,8 +260,8 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
   GegevensGewijzigd = false;
   sf->VynButton1->click();
   Verwerk();
-  EXPECT_EQ(T(50).Waarde(), "J.");
-  EXPECT_EQ(T(54).Waarde(), "p/a Dorpsstraat");
+  EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
+  EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "p/a Dorpsstraat");
   EXPECT_EQ(sf->Grid("kgCorrStraat")->HaalCelTekst(0, 0), "p/a Dorpsstraat");
   EXPECT_TRUE(GegevensGewijzigd);
   sf->btnKopieerUitKantoor->click();
@@ -274,19 +275,19 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
 TEST_F(PersonaliaScherm, ContactLabelsFollowTheCorrespondenceAnswer) {
   NaarPagina(pgContactpersoon);
   Typ("kgAanslagNaarOntv", "n");
-  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(1).Waarde(), "n");
+  EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AanslagNaarOntvanger).Waarde(), "n");
   EXPECT_TRUE(sf->LabelVan("kgCorrStraat")->isEnabled());
   Typ("kgAanslagNaarOntv", "j");
   EXPECT_FALSE(sf->LabelVan("kgCorrStraat")->isEnabled());
   EXPECT_TRUE(sf->LabelVan("kgCorrTelefoon")->isEnabled());
   Typ("kgCorrPostcode", "sw1a 1aa");
-  EXPECT_EQ(T(57).Waarde(), "SW1A1AA");
+  EXPECT_EQ(T(Teksten::CorrPostcode).Waarde(), "SW1A1AA");
 }
 
 // Tab walks every field of a page from top to bottom, the copy buttons last.
 TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
-  aangifte.AangifteTeksten.Tekst(23) = "15081990";
-  aangifte.AangifteTeksten.Tekst(30) = "OVERIG";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "15081990";
+  aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "OVERIG";
   for (int p = 0; p < AantalPersonaliaPaginas; ++p) {
     NaarPagina(p);
     std::vector<std::string> verwacht;
@@ -318,8 +319,8 @@ TEST_F(PersonaliaScherm, TabReachesEveryFieldInTableOrder) {
 }
 
 TEST_F(PersonaliaScherm, EveryPageLiesWithinTheForm) {
-  aangifte.AangifteTeksten.Tekst(23) = "15081990";
-  aangifte.AangifteTeksten.Tekst(30) = "OVERIG";
+  aangifte.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "15081990";
+  aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "OVERIG";
   for (QSize maat : {QSize(700, 520), QSize(1024, 700)}) {
     host.resize(maat);
     sf->resize(maat);
@@ -364,23 +365,23 @@ class PersonaliaPlaatsen : public ::testing::Test {
 
 TEST_F(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   aangifte.Wis();
-  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   ASSERT_TRUE(SchrijfAangifte(aangifte, map.file("goed"), "").Gelukt());
   aangifte.Wis();
   test::WriteFileBytes(map.file("kort.D21I"), "abc");
 
   HuidigBestand = map.file("goed");
   nav.CreateSubForm("Personalia");
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
   EXPECT_EQ(nav.gesloten, 0);
   nav.VernietigSubForms();
 
-  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   HuidigBestand = map.file("kort");
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(nav.gesloten, 1);
   EXPECT_EQ(HuidigBestand, "");
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   nav.VernietigSubForms();
 }
 
@@ -391,19 +392,19 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
   auto* sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
   ASSERT_NE(sf, nullptr);
 
-  aangifte.AangifteTeksten.Tekst(65) = "Jansen";
+  aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   HuidigBestand = map.file("opgeslagen");
   ASSERT_TRUE(sf->SchrijfData()) << sf->SchrijfFout;
   auto gelezen = std::make_unique<TAangifte>();
   ASSERT_TRUE(LeesAangifte(*gelezen, HuidigBestand, "", true).Gelukt());
-  EXPECT_EQ(gelezen->AangifteTeksten.Tekst(65).Waarde(), "Jansen");
+  EXPECT_EQ(gelezen->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
 
   HuidigBestand = map.file("geen-map/x");
   EXPECT_FALSE(sf->SchrijfData());
   EXPECT_FALSE(sf->SchrijfFout.empty());
 
   nav.VernietigSubForms();
-  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(65).Waarde(), "");
+  EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void TVynForm::ZendBericht(std::uint32_t msg) {
 void TVynBasisForm::Create() {
   bindingen_.ZetEigenaar(this);
   focusOpen_ = false;
-  updateStatus_ = 7;
+  updateStatus_ = TUpdateStatus::Nieuw;
   focusDoel_.Wis();
   focusDummy_ = false;
   opgeschort_ = false;
@@ -198,32 +198,36 @@ void TVynBasisForm::VerwerkWijziging() {
 }
 
 void TVynBasisForm::VerwerkUpdateStatus() {
+  using S = TUpdateStatus;
   switch (updateStatus_) {
-    case 0:
-    case 2:
-      updateStatus_ = 6;
+    case S::Klaar:
+    case S::MagVerlaten:
+      updateStatus_ = S::Wijziging;
       BijwerkCyclus();
       break;
-    case 1:
+    case S::Afronden:
       // A change while the pending edit is committed: recompute now, refresh later.
       VoorBijwerken();
       break;
-    case 7:
+    case S::Nieuw:
       break;
-    default:
+    case S::Verversen:
+    case S::Opbouwen:
+    case S::Herbouwen:
+    case S::Wijziging:
       // A cycle is already under way.
-      updateStatus_ = 0;
+      updateStatus_ = S::Klaar;
       break;
   }
 }
 
 void TVynBasisForm::Opbouwen() {
-  updateStatus_ = 4;
+  updateStatus_ = TUpdateStatus::Opbouwen;
   HerbouwKoppelingen();
 }
 
 void TVynBasisForm::HerOpbouwen(bool eerste) {
-  updateStatus_ = eerste ? 4 : 6;
+  updateStatus_ = eerste ? TUpdateStatus::Opbouwen : TUpdateStatus::Wijziging;
   HerbouwKoppelingen();
 }
 
@@ -248,7 +252,7 @@ void TVynBasisForm::Koppelen() {
 void TVynBasisForm::BijwerkCyclus() {
   NaslagOnderwerp.clear();
   if (opgeschort_) {
-    updateStatus_ = 0;
+    updateStatus_ = TUpdateStatus::Klaar;
     return;
   }
   try {
@@ -262,54 +266,58 @@ void TVynBasisForm::BijwerkCyclus() {
     NaUpdateControls();
     NaBijwerken();
     GewijzigdSindsCyclus = false;
-    if (updateStatus_ != 6) {
+    if (updateStatus_ != TUpdateStatus::Wijziging) {
       focusOpen_ = true;
       if (venster_) venster_->PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});
     }
   } catch (...) {
-    updateStatus_ = 0;
+    updateStatus_ = TUpdateStatus::Klaar;
     throw;
   }
-  updateStatus_ = 0;
+  updateStatus_ = TUpdateStatus::Klaar;
   if (venster_) venster_->PostBericht(TBericht{VM_CYCLUSKLAAR, 0, 0, 0});
 }
 
 void TVynBasisForm::BepaalTeFocussenControl() {
+  using S = TUpdateStatus;
   switch (updateStatus_) {
-    case 3:
-    case 6:
+    case S::Verversen:
+    case S::Wijziging:
       break;
-    case 5:
+    case S::Herbouwen:
       ZetFocusDoel(venster_ ? venster_->ActiefControl() : nullptr);
       break;
-    case 4:
-    case 7:
+    case S::Opbouwen:
+    case S::Nieuw:
       ZetFocusDoel(nullptr);
       break;
-    default:
-      DebugMelding("Foute wisselstatus in BepaalTeFocussenControl: " + std::to_string(updateStatus_));
+    case S::Klaar:
+    case S::Afronden:
+    case S::MagVerlaten:
+      DebugMelding("Foute wisselstatus in BepaalTeFocussenControl: " +
+                   std::to_string(static_cast<int>(updateStatus_)));
       ZetFocusDoel(nullptr);
       break;
   }
 }
 
 void TVynBasisForm::UpdateControls() {
-  if (updateStatus_ < 3 || updateStatus_ > 6) {
-    DebugMelding("Verkeerde UpdateStatus in UpdateControls:" + std::to_string(updateStatus_));
+  if (updateStatus_ < TUpdateStatus::Verversen || updateStatus_ > TUpdateStatus::Wijziging) {
+    DebugMelding("Verkeerde UpdateStatus in UpdateControls:" + std::to_string(static_cast<int>(updateStatus_)));
   }
   bindingen_.ToonAlleWaarden();
 }
 
 bool TVynBasisForm::RondInvoerAf() {
-  updateStatus_ = 1;
+  updateStatus_ = TUpdateStatus::Afronden;
   try {
     RondEditAf();
   } catch (...) {
-    updateStatus_ = 0;
+    updateStatus_ = TUpdateStatus::Klaar;
     throw;
   }
   const bool gelukt = WaardeTeruggelezen;
-  updateStatus_ = gelukt ? 2 : 0;
+  updateStatus_ = gelukt ? TUpdateStatus::MagVerlaten : TUpdateStatus::Klaar;
   return gelukt;
 }
 

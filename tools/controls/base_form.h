@@ -34,6 +34,19 @@ extern IBerichtOntvanger* HuidigForm;
 // outside 0..65535.
 void MeldGegevensWijziging(IBerichtOntvanger& form, Integer nummer);
 
+// Where a form is in its update cycle; decides what a change does and where
+// the focus goes when a cycle ends.
+enum class TUpdateStatus : std::uint8_t {
+  Klaar = 0,        // at rest: a change runs a cycle
+  Afronden = 1,     // the pending edit is being committed: a change recomputes only
+  MagVerlaten = 2,  // committed and allowed to leave the page: a page change is pending
+  Verversen = 3,    // a refresh that leaves the focus where it is
+  Opbouwen = 4,     // built anew: the focus goes to the first control
+  Herbouwen = 5,    // rebuilt for a page change: the focus goes to the active control
+  Wijziging = 6,    // the cycle for a change: the focus stays
+  Nieuw = 7,        // not built yet: a change waits for the building
+};
+
 // Help keyword of the current screen; empty: none.
 extern std::string HelpOnderwerp;
 // Topic of the reference work for the current page.
@@ -149,8 +162,8 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   // The form whose cycle runs for a change in this one: itself by default.
   virtual IBerichtOntvanger* WijzigingsOntvanger() { return this; }
 
-  std::uint8_t UpdateStatus() const { return updateStatus_; }
-  void ZetUpdateStatus(std::uint8_t status) { updateStatus_ = status; }
+  TUpdateStatus UpdateStatus() const { return updateStatus_; }
+  void ZetUpdateStatus(TUpdateStatus status) { updateStatus_ = status; }
   bool Opgeschort() const { return opgeschort_; }
   void ZetOpgeschort(bool aan) { opgeschort_ = aan; }
   bool FocusOpen() const { return focusOpen_; }
@@ -167,7 +180,7 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   void Opbouwen();
   void HerOpbouwen(bool eerste);
   void BijwerkCyclus();
-  void ResetUpdateStatus() { updateStatus_ = 0; }
+  void ResetUpdateStatus() { updateStatus_ = TUpdateStatus::Klaar; }
   // Commits the pending edit; False when the commit sent the user back to a refused cell.
   bool RondInvoerAf();
   void UpdateControls();
@@ -207,7 +220,7 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
 
  private:
   TVarList bindingen_;
-  std::uint8_t updateStatus_ = 7;
+  TUpdateStatus updateStatus_ = TUpdateStatus::Nieuw;
   bool opgeschort_ = false;
   bool focusOpen_ = false;
   TZwakkeRef<IDataControl> focusDoel_;

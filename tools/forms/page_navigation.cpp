@@ -137,7 +137,7 @@ bool TPaginaNavigatie::GaNaarSubForm(const std::string& naam, const std::string&
     }
     pagina = GeldigePagina(*sf, pagina);
     if (pagina < 0) {
-      if (HuidigeSubForm && HuidigeSubForm->UpdateStatus() == 2) HuidigeSubForm->ZetUpdateStatus(0);
+      if (HuidigeSubForm && HuidigeSubForm->UpdateStatus() == TUpdateStatus::MagVerlaten) HuidigeSubForm->ZetUpdateStatus(TUpdateStatus::Klaar);
       return false;
     }
     if (HuidigeSubForm && HuidigeSubForm != sf) {
@@ -379,7 +379,7 @@ bool TPaginaNavigatie::GaNaarTocNaam(const std::string& tekst) {
     return HuidigeTocIndex >= 0 && HuidigeTocIndex < static_cast<int>(Inhoudsopgave.size()) &&
            Inhoudsopgave[HuidigeTocIndex] == rec;
   }
-  if (HuidigeSubForm && HuidigeSubForm->UpdateStatus() == 2) HuidigeSubForm->ZetUpdateStatus(0);
+  if (HuidigeSubForm && HuidigeSubForm->UpdateStatus() == TUpdateStatus::MagVerlaten) HuidigeSubForm->ZetUpdateStatus(TUpdateStatus::Klaar);
   return false;
 }
 

@@ -89,10 +89,10 @@ void TVynSubForm::WerkPaginaBij() {
 }
 
 void TVynSubForm::VerwerkUpdateStatus() {
-  if (UpdateStatus() == 2) {
+  if (UpdateStatus() == TUpdateStatus::MagVerlaten) {
     // A page change was allowed but the page is not shown yet.
     if (IsGeldigePagina(HuidigePagina)) {
-      ZetUpdateStatus(5);
+      ZetUpdateStatus(TUpdateStatus::Herbouwen);
       HerbouwKoppelingen();
     }
     return;
@@ -188,11 +188,11 @@ void TVynSubForm::ZetAlleenLezen(bool aan) {
 }
 
 void TVynSubForm::ToonPaginaNr(int pagina) {
-  const std::uint8_t status = UpdateStatus();
-  if (status != 2 && status != 7) return;
+  const TUpdateStatus status = UpdateStatus();
+  if (status != TUpdateStatus::MagVerlaten && status != TUpdateStatus::Nieuw) return;
   ISubFormNavigatie* nav = SubFormNavigatie();
-  const bool betreden = nav && nav->HeeftBoom() && status == 2;
-  ZetUpdateStatus(4);
+  const bool betreden = nav && nav->HeeftBoom() && status == TUpdateStatus::MagVerlaten;
+  ZetUpdateStatus(TUpdateStatus::Opbouwen);
   HuidigePagina = pagina;
   try {
     if (nav) nav->SynchroniseerToc();
@@ -259,7 +259,7 @@ void TVynSubForm::VolgendePagina() {
   if (nav && nav->HeeftVolgendeSubForm()) {
     nav->VolgendeSubForm();
   } else {
-    ZetUpdateStatus(0);
+    ZetUpdateStatus(TUpdateStatus::Klaar);
   }
 }
 
@@ -272,7 +272,7 @@ void TVynSubForm::VorigePagina() {
   if (nav && nav->HeeftVorigeSubForm()) {
     nav->VorigeSubForm();
   } else {
-    ZetUpdateStatus(0);
+    ZetUpdateStatus(TUpdateStatus::Klaar);
   }
 }
 
@@ -300,7 +300,7 @@ void TVynSubForm::StapNaarTab(bool vooruit) {
   if (!VerlaatPagOk(this)) return;
   ISubFormNavigatie* nav = SubFormNavigatie();
   if (!nav || !nav->GeefTabSet()) {
-    ZetUpdateStatus(0);
+    ZetUpdateStatus(TUpdateStatus::Klaar);
     return;
   }
   const auto tabs = nav->GeefTabSet()->Tabs();
@@ -328,9 +328,9 @@ void TVynSubForm::StapNaarSubForm(bool volgende) {
   ISubFormNavigatie* nav = SubFormNavigatie();
   if (nav && (volgende ? nav->HeeftVolgendeSubForm() : nav->HeeftVorigeSubForm())) {
     volgende ? nav->VolgendeSubForm() : nav->VorigeSubForm();
-  } else if (UpdateStatus() == 2) {
+  } else if (UpdateStatus() == TUpdateStatus::MagVerlaten) {
     // Nowhere to go: the allowed page change is not pending any more.
-    ZetUpdateStatus(0);
+    ZetUpdateStatus(TUpdateStatus::Klaar);
   }
 }
 
@@ -363,10 +363,10 @@ void TVynSubForm::ToetsEscape() {
 }
 
 void TVynSubForm::VerversNaAfronden() {
-  if (UpdateStatus() != 2) return;
+  if (UpdateStatus() != TUpdateStatus::MagVerlaten) return;
   // The commit read a value back and recomputed, but left the refresh to a page change
   // that does not come: the screen is refreshed here, the focus staying where it is.
-  ZetUpdateStatus(3);
+  ZetUpdateStatus(TUpdateStatus::Verversen);
   BijwerkCyclus();
 }
 
@@ -456,28 +456,33 @@ std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers m
 
 bool VerlaatPagOk(TVynSubForm* form) {
   if (!form) return true;
+  using S = TUpdateStatus;
   switch (form->UpdateStatus()) {
-    case 0: {
+    case S::Klaar: {
       if (form->RondInvoerAf() && form->MagPaginaVerlaten()) {
-        form->ZetUpdateStatus(2);
+        form->ZetUpdateStatus(TUpdateStatus::MagVerlaten);
         if (IFormVenster* v = form->Venster()) {
           if (auto* grid = dynamic_cast<IKolomGridControl*>(v->ActiefControl())) grid->GaNaarCel(0, 0);
         }
         return true;
       }
-      form->ZetUpdateStatus(3);
+      form->ZetUpdateStatus(TUpdateStatus::Verversen);
       form->BijwerkCyclus();
       if (ISubFormNavigatie* nav = SubFormNavigatie()) nav->SynchroniseerToc();
       return false;
     }
-    case 1:
-    case 3:
-    case 6:
-      form->ZetUpdateStatus(0);
+    case S::Afronden:
+    case S::Verversen:
+    case S::Wijziging:
+      form->ZetUpdateStatus(S::Klaar);
       return true;
-    default:
+    case S::MagVerlaten:
+    case S::Opbouwen:
+    case S::Herbouwen:
+    case S::Nieuw:
       return true;
   }
+  return true;
 }
 
 int GeldigePagina(TVynSubForm& sf, int pagina) {
@@ -525,9 +530,9 @@ void GaNaarTabPagina(TVynSubForm& sf) {
 bool MagTabWisselen(TVynSubForm* form) {
   ISubFormNavigatie* nav = SubFormNavigatie();
   if (!nav || !nav->GeefTabSet() || !form) return false;
-  if (form->UpdateStatus() != 0) return true;
+  if (form->UpdateStatus() != TUpdateStatus::Klaar) return true;
   if (VerlaatPagOk(form)) return true;
-  form->ZetUpdateStatus(0);
+  form->ZetUpdateStatus(TUpdateStatus::Klaar);
   return false;
 }
 
