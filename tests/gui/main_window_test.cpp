@@ -13,6 +13,7 @@
 #include "app/return/office_file.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/screens/change_announcement.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/screens/program_start.h"
 #include "gui/field_screen.h"
@@ -20,6 +21,8 @@
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/labels.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/controls/theming.h"
@@ -191,6 +194,66 @@ TEST_F(HoofdVenster, AReturnTypedInOneWindowIsNotSeenElsewhere) {
     ander.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking) = "02062021";
   }
   EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking), "01062021");
+}
+
+// Two windows, each on a return of its own: the gift typed in the first goes
+// into the first return, whose window shows the tax at once; the second
+// window's return hears nothing, and the second window paints nothing.
+TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
+  TfSchMain& eerste = Maak();
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  for (TfSchMain* h : {&eerste, tweede.get()}) {
+    h->Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+    TfSchMain::GaNaarPagina(*h, "\\Schenking\\Overzicht");
+    Verwerk();
+  }
+  const auto zichtbaar = [](TfSchMain& h, const char* naam) {
+    for (QWidget* w : h.findChildren<QWidget*>(naam))
+      if (w->isVisible()) return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  auto* belasting2 = qobject_cast<TCustomCalcLabel*>(zichtbaar(*tweede, "clOvzBelasting"));
+  ASSERT_NE(belasting2, nullptr);
+  const std::string toonde2 = belasting2->Caption();
+
+  // What reaches the second window from here on.
+  int gehoord = 0;
+  TAangifteLuistering luistering(tweede->Aangifte(), [&](const TAangifteWijziging&) { ++gehoord; });
+  struct Verf : QObject {
+    QWidget* venster;
+    int geverfd = 0;
+    explicit Verf(QWidget* v) : venster(v) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint)
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == venster) ++geverfd;
+      return false;
+    }
+  } verf(tweede.get());
+
+  QApplication::setActiveWindow(&eerste);
+  auto* geld = qobject_cast<TKolomGrid*>(zichtbaar(eerste, "kgSchenkingGeld"));
+  ASSERT_NE(geld, nullptr);
+  Klik(geld->viewport(), QPoint(10, 8));
+  Verwerk();
+  qApp->installEventFilter(&verf);
+  Typ("100000");
+  Verwerk();
+  qApp->removeEventFilter(&verf);
+
+  EXPECT_EQ(eerste.Aangifte().AangifteBedragen.Bedrag(Bedragen::Geld), 100000);
+  // The general exemption of 3.244 off, 30 % of the rest.
+  EXPECT_EQ(eerste.Aangifte().AangifteBedragen.Bedrag(Bedragen::Belasting), 29026);
+  auto* belasting1 = qobject_cast<TCustomCalcLabel*>(zichtbaar(eerste, "clOvzBelasting"));
+  ASSERT_NE(belasting1, nullptr);
+  EXPECT_EQ(Trim(belasting1->Caption()), "29.026");
+  EXPECT_EQ(tweede->Aangifte().AangifteBedragen.Bedrag(Bedragen::Geld), 0);
+  EXPECT_EQ(gehoord, 0);
+  EXPECT_EQ(belasting2->Caption(), toonde2);
+  EXPECT_EQ(verf.geverfd, 0);
+  tweede->Destroy();
 }
 
 // Torn down without closing (a failed start, a test): the module's library is
