@@ -11,8 +11,16 @@
 
 namespace vyn::filing {
 
+// The gift-tax message of the 2021 returns refers to the 2021 entry point,
+// whatever year its parameters carry.
+inline const std::string SchenkingEntryPoint =
+    xbrl::TaxonomieUri("nt15", "bd", "20210217", "entrypoints", "bd-rpt-schenk-aangifte-2021.xsd");
+
 // The builder of the gift-tax message.
-class TSchenkenXBuilder : public xbrl::TXBuilder {};
+class TSchenkenXBuilder : public xbrl::TXBuilder {
+ protected:
+  std::string GiftEntryPoint() const override { return SchenkingEntryPoint; }
+};
 
 class TXBRL_SchenkenCust : public xbrl::TXBRL_Custom {
  public:

@@ -23,6 +23,7 @@
 #include "app/printouts/print_dialog.h"
 #include "app/return/computation.h"
 #include "app/return/office_file.h"
+#include "app/return/reference_tables.h"
 #include "app/screens/about_box.h"
 #include "app/screens/bookmark_dialog.h"
 #include "app/screens/calculators.h"
@@ -387,7 +388,9 @@ void TfSchMain::StartCommandos() {
   if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
     a->setEnabled(static_cast<bool>(Onderdelen.ZendaalOpslag));
   DownloadenZendaal1->setEnabled(static_cast<bool>(Onderdelen.ZendaalDownload));
-  // The print settings live beside the office data unless the user chose otherwise.
+  // The print settings live beside the office data unless the user chose otherwise;
+  // their default heading names last year.
+  VorigBelastingjaar = FiscVorigJaarTekst;
   PrinterInstellingenBestand = PrintInstellingenBestand;
   PrinterInstellingenMap = PrintInstellingenMap;
   ToonLeesFout(WinPrinterLees());

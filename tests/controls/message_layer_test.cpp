@@ -50,11 +50,25 @@ TEST(BerichtLaag, PostedMessagesArriveInOrderAfterTheCurrentOne) {
 }
 
 TEST(BerichtLaag, AMessageForADestroyedReceiverIsDropped) {
-  auto* o = new Ontvanger;
+  // Counts outside the receiver, which is gone when its message would come.
+  struct Teller : Ontvanger {
+    int* behandeld = nullptr;
+    void Bericht(TBericht& b) override {
+      ++*behandeld;
+      Ontvanger::Bericht(b);
+    }
+  };
+  int weg = 0;
+  auto* o = new Teller;
+  o->behandeld = &weg;
+  Ontvanger blijft;
   PostBericht(o, VM_ZETFOCUS);
+  PostBericht(&blijft, VM_CYCLUSKLAAR);
   delete o;
-  QCoreApplication::processEvents();  // nothing to deliver, nothing freed twice
-  SUCCEED();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(weg, 0);  // no handler ran on the freed receiver (the sanitizers see a touch)
+  ASSERT_EQ(blijft.ontvangen.size(), 1u);  // the queue went on past it
+  EXPECT_EQ(blijft.ontvangen[0].Msg, VM_CYCLUSKLAAR);
 }
 
 TEST(BerichtLaag, AnExceptionInAPostedHandlerGoesToTheApplicationHandler) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/filing/gift_taxonomy.h"
+#include "app/filing/gift_writer.h"
 #include "tools/xbrl/builder.h"
 
 namespace vyn::test {
@@ -25,7 +26,7 @@ class TTestHolder : public xbrl::TXBRL_Custom {
 struct TTestBouw {
   std::vector<std::string> regels;
   xbrl::TXParams params{20};
-  xbrl::TXBuilder builder;
+  filing::TSchenkenXBuilder builder;  // the gift message's own, with its entry point
   TTestHolder* holder = nullptr;
 
   explicit TTestBouw(const std::string& prefix = "sOntvanger", int32_t serial = -1) {

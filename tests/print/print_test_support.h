@@ -62,9 +62,11 @@ class TVasteMeting : public IPrinterMeting {
   std::vector<std::string> Lettertypen() override { return lettertypen; }
 };
 
-// The settings, the routes and the printer measurement as before any job.
+// The settings, the routes and the printer measurement as before any job, and
+// last year as the program gives it.
 inline void ZetBeginStaat() {
   AfdrukInstellingen = TAfdrukInstellingen{};
+  VorigBelastingjaar = "2020";
   for (int soort = 0; soort < 8; ++soort) ZetUitvoerRoute(static_cast<std::uint8_t>(soort), nullptr);
   ZetPrinterMeting(nullptr);
 }

@@ -80,31 +80,40 @@ TEST(TXParams, FiscalNumberAndPartyByCubeLetter) {
   }
 }
 
-// The gift and inheritance headers name the entry point of their kind in the
-// 2021 release, whatever year the parameters carry (Start's name for that year
-// is not used by these headers).
-TEST(TXBuilder, GiftAndInheritanceHeadersNameThe2021EntryPointOfTheirKind) {
+// The inheritance header names its entry point in the 2021 release, whatever
+// year the parameters carry; the gift header names the entry point its program
+// gives, and is no header without one.
+TEST(TXBuilder, GiftAndInheritanceHeadersNameTheirEntryPoint) {
+  struct MetSchenking : TXBuilder {
+    std::string GiftEntryPoint() const override { return "http://voorbeeld/schenk.xsd"; }
+  };
   struct Geval {
     uint8_t soort;
     const char* jaar;
-    const char* entryPoint;
+    const char* href;
   } gevallen[] = {
-      {20, "2021", "bd-rpt-schenk-aangifte-2021.xsd"},
-      {20, "2022", "bd-rpt-schenk-aangifte-2021.xsd"},
-      {20, "2023", "bd-rpt-schenk-aangifte-2021.xsd"},
-      {21, "2022", "bd-rpt-erf-aangifte-2021.xsd"},
+      {20, "2021", "http://voorbeeld/schenk.xsd"},
+      {20, "2023", "http://voorbeeld/schenk.xsd"},
+      {21, "2022", "http://www.nltaxonomie.nl/nt15/bd/20210217/entrypoints/bd-rpt-erf-aangifte-2021.xsd"},
   };
   for (const auto& g : gevallen) {
     TXParams p(g.soort);
     p.DitJaar = p.VolgJaar = g.jaar;
     std::vector<std::string> regels;
-    TXBuilder b;
+    MetSchenking b;
     ASSERT_TRUE(b.Start(regels, p));
     ASSERT_TRUE(g.soort == 20 ? b.WriteHeaderGift() : b.WriteHeaderInheritance());
     ASSERT_FALSE(regels.empty());
-    EXPECT_EQ(regels.back(), "<link:schemaRef xlink:type=\"simple\" xlink:href=\"http://www.nltaxonomie.nl/nt15/bd/"
-                             "20210217/entrypoints/" + std::string(g.entryPoint) + "\"/>")
+    EXPECT_EQ(regels.back(), "<link:schemaRef xlink:type=\"simple\" xlink:href=\"" + std::string(g.href) + "\"/>")
         << g.jaar;
     EXPECT_EQ(regels.front().rfind("<xbrli:xbrl xml:lang=\"nl\" xmlns:link=", 0), 0u);
   }
+  TXParams p(20);
+  p.DitJaar = p.VolgJaar = "2021";
+  std::vector<std::string> regels;
+  TXBuilder zonder;
+  ASSERT_TRUE(zonder.Start(regels, p));
+  const std::size_t voor = regels.size();
+  EXPECT_FALSE(zonder.WriteHeaderGift());
+  EXPECT_EQ(regels.size(), voor);
 }

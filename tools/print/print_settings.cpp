@@ -15,7 +15,7 @@ TAfdrukInstellingen AfdrukInstellingen;
 TAfdrukInstellingen StandaardAfdrukInstellingen;
 std::string PrinterInstellingenBestand = "printer.prs";
 std::string PrinterInstellingenMap;
-std::string VorigBelastingjaar = "2020";
+std::string VorigBelastingjaar;
 std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen = [] {
   std::array<bool, AantalSchrijfGroepen> a{};
   a.fill(true);

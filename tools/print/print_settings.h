@@ -58,7 +58,8 @@ extern TAfdrukInstellingen StandaardAfdrukInstellingen;
 // folder the program sets (with or without a trailing slash).
 extern std::string PrinterInstellingenBestand;
 extern std::string PrinterInstellingenMap;
-// The previous tax year, for the default heading "Toelichting inkomen " + year.
+// The previous tax year, for the default heading "Toelichting inkomen " + year;
+// the program sets it before it reads the settings.
 extern std::string VorigBelastingjaar;
 
 // One switch per write group 1-17 (group g at index g - 1): a group is written

@@ -44,9 +44,7 @@ std::string TXBuilder::SchemaRef(const std::string& entryPoint) const {
 
 namespace {
 
-// The gift and inheritance taxes share their namespaces; each refers to its
-// entry point in the 2021 release, whatever year the parameters carry: the
-// message refers to the taxonomy it is written for.
+// The gift and inheritance taxes share their namespaces.
 std::string SchenkErfKop() {
   return RootRegel({{"link", Link},
                     {"xbrli", Xbrli},
@@ -62,11 +60,16 @@ std::string SchenkErfKop() {
 }  // namespace
 
 bool TXBuilder::WriteHeaderGift() {
+  // The program that writes the gift message names its entry point; without one there is no header.
+  const std::string entryPoint = GiftEntryPoint();
+  if (entryPoint.empty()) return false;
   AddLine(SchenkErfKop());
-  AddLine(SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-schenk-aangifte-2021.xsd")));
+  AddLine(SchemaRef(entryPoint));
   return true;
 }
 
+// The inheritance message refers to its entry point in the 2021 release,
+// whatever year the parameters carry.
 bool TXBuilder::WriteHeaderInheritance() {
   AddLine(SchenkErfKop());
   AddLine(SchemaRef(Nt15("20210217", "entrypoints", "bd-rpt-erf-aangifte-2021.xsd")));

@@ -24,8 +24,14 @@ class TXBuilder : public TXBuilderCust {
   bool WriteHeaderIndications() override;
   bool WriteHeaderTsl() override;
   bool WriteHeaderUzgb() override;
+  // The namespaces of the gift and inheritance taxes and the entry point of
+  // GiftEntryPoint(); false when that names none.
   bool WriteHeaderGift() override;
   bool WriteHeaderInheritance() override;
+
+ protected:
+  // The gift message's entry point (a full taxonomy URI), named by the program that writes it.
+  virtual std::string GiftEntryPoint() const { return {}; }
 };
 
 }  // namespace vyn::xbrl
