@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (LaatsteOngeldigTeken(invoer, "", soort) != 0 || ControleerVeldTekst(invoer, soort) != 0) return 0;
   TWaardeRec rec;
-  StringToType(invoer, soort, decimalen, rec);
+  (void)StringToType(invoer, soort, decimalen, rec);
   if (rec.Soort != soort || rec.Tekst.size() > TWaardeRec::MaxTekstLengte) __builtin_trap();
   const std::string opslag = MaakTypeToStr(rec, decimalen);
   const std::string weergave = MaakWeergaveTekst(opslag, false, decimalen, "", false, breedte, soort);

@@ -400,14 +400,9 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
   MultyDocPrint1 = new QTimer(this);
   MultyDocPrint1->setInterval(100);
 
+  // Every command at the edge: whatever it throws goes to the application's handler.
   auto veilig = [](auto f) {
-    return [f] {
-      try {
-        f();
-      } catch (const std::exception& e) {
-        ToonFout(std::string("Fout in Editor:\r\n") + e.what());
-      }
-    };
+    return [f] { VangAf(f); };
   };
   connect(OpenDoc1, &QToolButton::clicked, this, veilig([this] { OpenDoc1Click(); }));
   connect(NewDoc1, &QToolButton::clicked, this, veilig([this] { NewDoc1Click(); }));
@@ -737,7 +732,9 @@ void TRTFEdit::NewDoc1Click() {
 void TRTFEdit::OpenDoc1Click() {
   std::string gekozen;
   TRtfFileInfo* huidig = HuidigDocument();
-  KiesBestand("", "Rich Text Format", "rtf", gekozen, 0, huidig ? huidig->StandaardMap : DialoogMap);
+  if (const TUitkomst u = KiesBestand("", "Rich Text Format", "rtf", gekozen, 0, huidig ? huidig->StandaardMap : DialoogMap);
+      !u)
+    ToonFout(u.Reden());
   if (gekozen.empty()) return;
   for (std::size_t i = 0; i < documenten_.size(); ++i) {
     if (NaarHoofdletters(Trim(documenten_[i]->DocumentBestand)) == NaarHoofdletters(Trim(gekozen))) {

@@ -308,10 +308,6 @@ TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, co
   return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
 }
 
-bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive, std::string& fout) {
-  return SchrijfBeeld(aangifte, Bestandsnaam(drive, naam, ExtensieDitJaar), fout);
-}
-
 void ConverteerVorigJaar(TAangifte& a) {
   namespace tk = Teksten;
   namespace bd = Bedragen;

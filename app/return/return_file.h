@@ -38,8 +38,6 @@ TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& n
 // Writes the return to <drive:>naam.D21I, replacing an existing file only once
 // the new one is complete on disk. On failure an existing file is left intact.
 TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive);
-// The same; on failure fout holds the bare reason, without the file's name.
-bool SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive, std::string& fout);
 
 // A return file is far smaller; anything larger is refused unread.
 inline constexpr std::size_t MaxAangifteGrootte = std::size_t{1} << 20;

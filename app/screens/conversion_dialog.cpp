@@ -168,8 +168,10 @@ void TConvertDlg::FormShow() {
 
 void TConvertDlg::btnSourceDirClick() {
   std::string gekozen;
-  KiesBestand("", std::string(kVorigJaarTitel) + " bestand", kBronPatroon + 2, gekozen, 0, OpenStartMap,
-              std::string("Selecteer ") + kVorigJaarTitel + " (bron-)bestand");
+  if (const TUitkomst u = KiesBestand("", std::string(kVorigJaarTitel) + " bestand", kBronPatroon + 2, gekozen, 0,
+                                     OpenStartMap, std::string("Selecteer ") + kVorigJaarTitel + " (bron-)bestand");
+      !u)
+    ToonFout(u.Reden());
   if (gekozen.empty()) return;
   DirVorigJaar = GeefMap(gekozen);
   BronPad = gekozen;

@@ -482,6 +482,6 @@ void TfPersonalia::LeesData() {
     ToonMelding(opmerking, TMsgDlgType::mtWarning, mbOK);
 }
 
-bool TfPersonalia::SchrijfData() { return SchrijfPersonalia(aangifte_, HuidigBestand, SchrijfFout); }
+TUitkomst TfPersonalia::SchrijfData() { return SchrijfPersonalia(aangifte_, HuidigBestand); }
 
 }  // namespace vyn

@@ -111,7 +111,7 @@ class TfPersonalia : public TVynSubFormVenster {
   bool MagPaginaVerlaten() override;
   void NaPaginaBijwerken() override;
   void LeesData() override;
-  bool SchrijfData() override;
+  TUitkomst SchrijfData() override;
 
  private:
   TAangifte& aangifte_;

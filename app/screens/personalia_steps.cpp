@@ -162,8 +162,8 @@ std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   return gelezen.Waarde();
 }
 
-bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {
-  return SchrijfAangifte(aangifte, bestand, "", fout);
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand) {
+  return SchrijfAangifte(aangifte, bestand, "");
 }
 
 bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen) {

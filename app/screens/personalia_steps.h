@@ -11,6 +11,7 @@
 
 #include "app/return/aangifte.h"
 #include "tools/binding/binding_list.h"
+#include "tools/core/outcome.h"
 #include "tools/forms/table_of_contents.h"
 
 namespace vyn {
@@ -88,8 +89,8 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte);
 // computes the return. Throws EOpenFout with the reason when the file cannot be
 // read; gives the reader's remark for the user (a file cut short), else empty.
 std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte);
-// Writes `aangifte` to <bestand>.D21I; on failure fout says why.
-bool SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, std::string& fout);
+// Writes `aangifte` to <bestand>.D21I, or says why it could not.
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand);
 
 // The two copy buttons: reads the office data and copies them into the
 // contact person (adresAlleen: the address only, with "p/a " before the

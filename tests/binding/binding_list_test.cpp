@@ -25,7 +25,7 @@ using test::Logboek;
 
 TWaardeRec Getypt(const std::string& tekst, TvalType soort, Integer decimalen = 0) {
   TWaardeRec rec;
-  StringToType(tekst, soort, decimalen, rec);
+  (void)StringToType(tekst, soort, decimalen, rec);
   return rec;
 }
 

@@ -334,8 +334,8 @@ class KiesBestandTest : public ::testing::Test {
 
 TEST_F(KiesBestandTest, BuildsTheFilterFromExtensionOrImposedName) {
   std::string gekozen = "oud";
-  KiesBestand("", "Afdrukinstellingen", ".prs", gekozen, 0, "/data/map");
-  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 1234, "/opt");
+  EXPECT_TRUE(KiesBestand("", "Afdrukinstellingen", ".prs", gekozen, 0, "/data/map"));
+  EXPECT_TRUE(KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 1234, "/opt"));  // cancelling is no fault
   ASSERT_EQ(kiezer_->gevraagd.size(), 2u);
   const TBestandKeuze& a = kiezer_->gevraagd[0];
   EXPECT_EQ(a.filterTekst, "Afdrukinstellingen (*.prs) ");
@@ -353,7 +353,7 @@ TEST_F(KiesBestandTest, BuildsTheFilterFromExtensionOrImposedName) {
 TEST_F(KiesBestandTest, AcceptsTheImposedNameInAnyCase) {
   kiezer_->antwoord = "/help/DONAVO2021.CHM";
   std::string gekozen;
-  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
+  EXPECT_TRUE(KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, ""));
   EXPECT_EQ(gekozen, "/help/DONAVO2021.CHM");
   EXPECT_TRUE(melding_->rapporten.empty());
 }
@@ -361,17 +361,16 @@ TEST_F(KiesBestandTest, AcceptsTheImposedNameInAnyCase) {
 TEST_F(KiesBestandTest, RefusesAnotherFileThanTheImposedName) {
   kiezer_->antwoord = "/help/ander.chm";
   std::string gekozen = "oud";
-  KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
+  const TUitkomst u = KiesBestand("Donavo2021.chm", "Helpbestand", "chm", gekozen, 0, "");
   EXPECT_EQ(gekozen, "");
-  ASSERT_EQ(melding_->rapporten.size(), 1u);
-  EXPECT_EQ(melding_->rapporten[0].Tekst, "U kunt hier alleen het bestand Donavo2021.chm selecteren.");
-  EXPECT_EQ(melding_->rapporten[0].Knoppen, mbOK);
+  EXPECT_EQ(u.Reden(), "U kunt hier alleen het bestand Donavo2021.chm selecteren.");
+  EXPECT_TRUE(melding_->rapporten.empty()) << "the caller shows it";
 }
 
 TEST_F(KiesBestandTest, WithoutAnImposedNameAnyChosenFileIsTaken) {
   kiezer_->antwoord = "/data/tweede.prs";
   std::string gekozen;
-  KiesBestand("", "Afdrukinstellingen", "prs", gekozen, 0, "");
+  EXPECT_TRUE(KiesBestand("", "Afdrukinstellingen", "prs", gekozen, 0, ""));
   EXPECT_EQ(gekozen, "/data/tweede.prs");
 }
 

@@ -46,9 +46,11 @@ class DocScherm : public TVynSubForm {
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
     DocWaarde = bytes.substr(4);
   }
-  bool SchrijfData() override {
+  TUitkomst SchrijfData() override {
     timerBijSchrijven = hoofd && hoofd->OpslaanTimerAan;
-    return SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, SchrijfFout);
+    std::string fout;
+    if (SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, fout)) return {};
+    return TUitkomst::Fout(fout);
   }
   void ResetGegevens() override { DocWaarde.clear(); }
   void VerwerkUpdateStatus() override {

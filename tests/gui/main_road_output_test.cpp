@@ -54,8 +54,8 @@ class HoofdWegUitvoer : public test::GuiTest {
     eerder(1, "Schenking contant", "15032019", 20000, 1339);
     eerder(3, "Aandelen Jansen BV", "01021998", 8000, 0);
     const std::string naam = cp::vanUtf8(map.file("jansen"));
-    std::string fout;
-    EXPECT_TRUE(SchrijfAangifte(aangifte, naam, "", fout)) << fout;
+    const TUitkomst geschreven = SchrijfAangifte(aangifte, naam, "");
+    EXPECT_TRUE(geschreven) << geschreven.Reden();
     aangifte.Wis();
     return naam;
   }

@@ -67,8 +67,8 @@ class LatePaginas : public test::GuiTest {
     for (const TVeldWaarde& w : Waarden) ZetVeld(*opgeslagen, w.pagina, w.veld, w.waarde);
     if (zet) zet(*opgeslagen);
     const std::string naam = map.file("aangifte");
-    std::string fout;
-    EXPECT_TRUE(SchrijfPersonalia(*opgeslagen, naam, fout)) << fout;
+    const TUitkomst geschreven = SchrijfPersonalia(*opgeslagen, naam);
+    EXPECT_TRUE(geschreven) << geschreven.Reden();
     ProgrammaParameters = {naam + ".D21I"};
     TfSchMain& h = Maak();
     Verwerk();

@@ -41,8 +41,8 @@ class ReturnFileOnDisk : public ::testing::Test {
     aangifte.Wis();
     aangifte.AangifteTeksten.Tekst(65) = naam;
     for (int k = 66; k < 66 + teksten; ++k) aangifte.AangifteTeksten.Tekst(k) = std::string(40, static_cast<char>('a' + k % 26));
-    std::string fout;
-    EXPECT_TRUE(SchrijfAangifte(aangifte, dir_.file("beeld"), "", fout)) << fout;
+    const TUitkomst geschreven = SchrijfAangifte(aangifte, dir_.file("beeld"), "");
+    EXPECT_TRUE(geschreven) << geschreven.Reden();
     const std::string b = ReadFileBytes(dir_.file("beeld.D21I"));
     fs::remove(dir_.file("beeld.D21I"));
     return b;
@@ -65,9 +65,10 @@ TEST_F(ReturnFileOnDisk, APipeAFolderOrADeviceIsRefusedAtOnceForReadingAndSaving
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(LeesAangifte(aangifte, Naam(), "", true));
     EXPECT_TRUE(test::BlokkenBeeld(aangifte) == voor);
-    std::string fout;
-    EXPECT_FALSE(SchrijfAangifte(aangifte, Naam(), "", fout));
-    EXPECT_EQ(fout, g.reden);
+    const TUitkomst geschreven = SchrijfAangifte(aangifte, Naam(), "");
+    EXPECT_FALSE(geschreven);
+    // The reason names the file and ends in the system's.
+    EXPECT_EQ(geschreven.Reden(), "Het bestand " + Naam() + ".D21I kan niet worden opgeslagen: " + g.reden);
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
     EXPECT_FALSE(fs::is_regular_file(Pad()));
     EXPECT_EQ(AantalBestanden(), 1u);

@@ -232,10 +232,7 @@ TEST_F(PersonaliaStappen, TheFixedTableOfContents) {
 class PersonaliaBestand : public PersonaliaStappen {
  protected:
   std::string Naam(const std::string& n) const { return map_.file(n); }
-  bool Schrijf(const std::string& n) {
-    std::string fout;
-    return SchrijfPersonalia(aangifte, Naam(n), fout);
-  }
+  bool Schrijf(const std::string& n) { return SchrijfPersonalia(aangifte, Naam(n)).Gelukt(); }
   TempDir map_;
 };
 

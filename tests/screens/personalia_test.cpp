@@ -394,14 +394,16 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
 
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   HuidigBestand = map.file("opgeslagen");
-  ASSERT_TRUE(sf->SchrijfData()) << sf->SchrijfFout;
+  const TUitkomst geschreven = sf->SchrijfData();
+  ASSERT_TRUE(geschreven) << geschreven.Reden();
   auto gelezen = std::make_unique<TAangifte>();
   ASSERT_TRUE(LeesAangifte(*gelezen, HuidigBestand, "", true).Gelukt());
   EXPECT_EQ(gelezen->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
 
   HuidigBestand = map.file("geen-map/x");
-  EXPECT_FALSE(sf->SchrijfData());
-  EXPECT_FALSE(sf->SchrijfFout.empty());
+  const TUitkomst mislukt = sf->SchrijfData();
+  EXPECT_FALSE(mislukt);
+  EXPECT_NE(mislukt.Reden().find(HuidigBestand), std::string::npos) << mislukt.Reden();
 
   nav.VernietigSubForms();
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");

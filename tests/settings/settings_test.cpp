@@ -94,10 +94,14 @@ TEST_F(Instellingen, LayeredReadAndWrite) {
   EXPECT_EQ(lijst, (std::vector<std::string>{"Algemeen", "Donavo2021", "Oud"}));
   EXPECT_TRUE(fake->rapporten.empty());
 
-  // A refused value is reported, and the file stays.
-  ini.WriteString("Donavo2021", "Kleur", "a\r\n[Algemeen]");
-  ASSERT_EQ(fake->rapporten.size(), 1u);
-  EXPECT_EQ(fake->rapporten[0].Tekst.rfind("roDov32 - WriteString()\r\nKon \"a", 0), 0u);
+  // A refused value is refused with its reason, for the caller to show, and the file stays.
+  try {
+    ini.WriteString("Donavo2021", "Kleur", "a\r\n[Algemeen]");
+    ADD_FAILURE() << "written";
+  } catch (const EVynFouten& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("roDov32 - WriteString()\r\nKon \"a", 0), 0u);
+  }
+  EXPECT_TRUE(fake->rapporten.empty());
   EXPECT_EQ(ReadFileBytes(lokaal), "[Donavo2021]\r\nMaat=12\r\nKleur=R\r\n");
 }
 

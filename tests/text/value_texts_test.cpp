@@ -343,54 +343,54 @@ TEST(ValueKinds, TextToTypedValue) {
   test::ScopedReportRecorder fake;
   TWaardeRec r;
 
-  StringToType("21", valJaarInt, 0, r);
+  (void)StringToType("21", valJaarInt, 0, r);
   EXPECT_EQ(r.Soort, valJaarInt);
   EXPECT_EQ(r.IntWaarde, 2021);
-  StringToType("30", valJaarInt, 0, r);
+  (void)StringToType("30", valJaarInt, 0, r);
   EXPECT_EQ(r.IntWaarde, 1930);
-  StringToType("29", valJaarInt, 0, r);
+  (void)StringToType("29", valJaarInt, 0, r);
   EXPECT_EQ(r.IntWaarde, 2029);
-  StringToType("21", valPosInt, 0, r);
+  (void)StringToType("21", valPosInt, 0, r);
   EXPECT_EQ(r.IntWaarde, 21);
-  StringToType("e 1.234", valInt, 0, r);
+  (void)StringToType("e 1.234", valInt, 0, r);
   EXPECT_EQ(r.IntWaarde, 1234);
-  StringToType("-", valInt, 0, r);
+  (void)StringToType("-", valInt, 0, r);
   EXPECT_EQ(r.IntWaarde, 0);
-  StringToType("-2147483647", valInt, 0, r);
+  (void)StringToType("-2147483647", valInt, 0, r);
   EXPECT_EQ(r.IntWaarde, -2147483647);
 
-  StringToType("4.321,567", valExt, 2, r);
+  (void)StringToType("4.321,567", valExt, 2, r);
   EXPECT_EQ(r.Soort, valExt);
   EXPECT_EQ(r.ExtWaarde, 4321.57L);
-  StringToType("-0,125", valPercExt, 2, r);
+  (void)StringToType("-0,125", valPercExt, 2, r);
   EXPECT_EQ(r.ExtWaarde, -0.13L);  // half away from zero
-  StringToType("12,5%", valPosExt, 0, r);
+  (void)StringToType("12,5%", valPosExt, 0, r);
   EXPECT_EQ(r.ExtWaarde, 13.0L);
 
-  StringToType("9.223.372.036.854.775.807", valInt64, 0, r);
+  (void)StringToType("9.223.372.036.854.775.807", valInt64, 0, r);
   EXPECT_EQ(r.Int64Waarde, 9223372036854775807LL);
-  StringToType("-12", valPosInt64, 0, r);
+  (void)StringToType("-12", valPosInt64, 0, r);
   EXPECT_EQ(r.Int64Waarde, -12);
 
-  StringToType("  Ja ", valJN, 0, r);
+  (void)StringToType("  Ja ", valJN, 0, r);
   EXPECT_EQ(r.Soort, valJN);
   EXPECT_EQ(r.Tekst, "j");
-  StringToType("   ", val1KarStr, 0, r);
+  (void)StringToType("   ", val1KarStr, 0, r);
   EXPECT_EQ(r.Tekst, "");
-  StringToType("  Één  "_w, valTekstMetAcc, 0, r);
+  (void)StringToType("  Één  "_w, valTekstMetAcc, 0, r);
   EXPECT_EQ(r.Tekst, "Één"_w);
-  StringToType(std::string(300, 'x'), valTekst, 0, r);
+  (void)StringToType(std::string(300, 'x'), valTekst, 0, r);
   EXPECT_EQ(r.Tekst, std::string(255, 'x'));
 
-  StringToType("1-5-21", valDatum, 0, r);
+  (void)StringToType("1-5-21", valDatum, 0, r);
   EXPECT_EQ(r.Tekst, "010521");
-  StringToType("1-5-21", valDatumEE, 0, r);
+  (void)StringToType("1-5-21", valDatumEE, 0, r);
   EXPECT_EQ(r.Tekst, "01052021");
-  StringToType("31/02/21", valDatum, 0, r);
+  (void)StringToType("31/02/21", valDatum, 0, r);
   EXPECT_EQ(r.Tekst, "");
-  StringToType("21", valJaarStr, 0, r);
+  (void)StringToType("21", valJaarStr, 0, r);
   EXPECT_EQ(r.Tekst, "2021");
-  StringToType("1/3-10/5", valPeriode, 0, r);
+  (void)StringToType("1/3-10/5", valPeriode, 0, r);
   EXPECT_EQ(r.Tekst, "0103-1005");
 
   EXPECT_TRUE(fake->rapporten.empty());
@@ -402,20 +402,20 @@ TEST(ValueKinds, TextToTypedValueKeepsOnlyTheMemberOfTheKind) {
   r.IntWaarde = 7;
   r.ExtWaarde = 7;
   r.Int64Waarde = 7;
-  StringToType("12", valInt64, 0, r);
+  (void)StringToType("12", valInt64, 0, r);
   TWaardeRec verwacht;
   verwacht.Soort = valInt64;
   verwacht.Int64Waarde = 12;
   EXPECT_EQ(r, verwacht);
 
   // The unsupported kinds only set the kind.
-  StringToType("12", valReal_, 2, r);
+  (void)StringToType("12", valReal_, 2, r);
   verwacht = TWaardeRec{};
   verwacht.Soort = valReal_;
   EXPECT_EQ(r, verwacht);
 }
 
-TEST(ValueKinds, ConversionErrorStoresZeroAndIsReported) {
+TEST(ValueKinds, ConversionErrorStoresZeroAndSaysSo) {
   struct {
     std::string tekst;
     TvalType soort;
@@ -432,14 +432,13 @@ TEST(ValueKinds, ConversionErrorStoresZeroAndIsReported) {
     test::ScopedReportRecorder fake;
     TWaardeRec r;
     r.IntWaarde = 9;
-    StringToType(g.tekst, g.soort, 2, r);
+    const TUitkomst u = StringToType(g.tekst, g.soort, 2, r);
     EXPECT_EQ(r.Soort, g.soort);
     EXPECT_EQ(r.IntWaarde, 0);
     EXPECT_EQ(r.ExtWaarde, 0);
     EXPECT_EQ(r.Int64Waarde, 0);
-    ASSERT_EQ(fake->rapporten.size(), 1u) << g.tekst;
-    EXPECT_EQ(fake->rapporten[0].Tekst, "Conversiefout in StringToType: " + g.gemeld);
-    EXPECT_EQ(fake->rapporten[0].Soort, TMsgDlgType::mtError);
+    EXPECT_EQ(u.Reden(), "Conversiefout in StringToType: " + g.gemeld);
+    EXPECT_TRUE(fake->rapporten.empty()) << "the caller shows it";
   }
 }
 
@@ -497,7 +496,7 @@ TEST(ValueKinds, NumbersSurviveTheRoundOfACell) {
     EXPECT_EQ(LaatsteOngeldigTeken(invoer, "", g.soort), 0) << invoer;
     EXPECT_EQ(ControleerVeldTekst(invoer, g.soort), 0) << invoer;
     TWaardeRec terug;
-    StringToType(invoer, g.soort, g.decimalen, terug);
+    (void)StringToType(invoer, g.soort, g.decimalen, terug);
     EXPECT_EQ(terug, g.waarde) << naam(g.soort) << " shown as '" << weergave << "', edited as '" << invoer << "'";
   }
 }

@@ -27,12 +27,6 @@ namespace vyn {
 
 namespace {
 
-// No exception crosses the event loop: it goes to the application's handler.
-template <class F>
-void AanDeRand(F&& f) {
-  VangAf(std::forward<F>(f));
-}
-
 QRect NaarQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
 
 }  // namespace
@@ -110,7 +104,7 @@ TVynInplaceEdit::TVynInplaceEdit(TVynCustomGrid& grid) : QLineEdit(grid.viewport
   setTextMargins(0, 0, 0, 0);
   setProperty(EigenschapDeelVanControl, true);
   hide();
-  connect(this, &QLineEdit::textEdited, this, [this] { AanDeRand([this] { grid_.EditorGewijzigd(); }); });
+  connect(this, &QLineEdit::textEdited, this, [this] { VangAf([this] { grid_.EditorGewijzigd(); }); });
 }
 
 std::string TVynInplaceEdit::Tekst() const { return cp::vanQString(text()); }
@@ -161,12 +155,12 @@ void TVynInplaceEdit::focusInEvent(QFocusEvent* e) {
     return;
   }
   QLineEdit::focusInEvent(e);
-  AanDeRand([&] { grid_.EditorFocusIn(e->reason()); });
+  VangAf([&] { grid_.EditorFocusIn(e->reason()); });
 }
 
 void TVynInplaceEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  AanDeRand([&] { grid_.EditorFocusUit(e->reason()); });
+  VangAf([&] { grid_.EditorFocusUit(e->reason()); });
 }
 
 bool TVynInplaceEdit::event(QEvent* e) {
@@ -200,7 +194,7 @@ bool TVynInplaceEdit::event(QEvent* e) {
 }
 
 void TVynInplaceEdit::keyPressEvent(QKeyEvent* e) {
-  AanDeRand([&] { VerwerkToets(e); });
+  VangAf([&] { VerwerkToets(e); });
   // The grid gets the keys the editor hands it explicitly, never by propagation.
   e->accept();
 }
@@ -404,7 +398,7 @@ void TVynInplaceEdit::TypTeken(char c) {
 }
 
 void TVynInplaceEdit::inputMethodEvent(QInputMethodEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     // A committed text is typed character by character, through the key press.
     for (char32_t u : e->commitString().toUcs4()) {
       const int b = cp::vanUnicode(u);
@@ -471,7 +465,7 @@ void TVynInplaceEdit::mousePressEvent(QMouseEvent* e) {
     const bool dubbel = klikTijd_ != 0 && verschil < static_cast<unsigned long>(QApplication::doubleClickInterval());
     klikTijd_ = 0;
     if (dubbel) {
-      AanDeRand([this] { grid_.DubbelKlik(); });
+      VangAf([this] { grid_.DubbelKlik(); });
       e->accept();
       return;
     }
@@ -488,12 +482,12 @@ void TVynInplaceEdit::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TVynInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) AanDeRand([this] { grid_.DubbelKlik(); });
+  if (e->button() == Qt::LeftButton) VangAf([this] { grid_.DubbelKlik(); });
   e->accept();
 }
 
 void TVynInplaceEdit::wheelEvent(QWheelEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     const int d = e->angleDelta().y();
     if (d != 0) grid_.MuisWiel(d < 0);
   });
@@ -515,10 +509,10 @@ TVynCustomGrid::TVynCustomGrid(QWidget* parent) : QAbstractScrollArea(parent), f
   viewport()->setAcceptDrops(false);
   topLeft_ = current_ = anchor_ = {fixedCols_, fixedRows_};
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    if (!scrollIntern_) AanDeRand([&] { ScrollNaarPositie(true, v); });
+    if (!scrollIntern_) VangAf([&] { ScrollNaarPositie(true, v); });
   });
   connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-    if (!scrollIntern_) AanDeRand([&] { ScrollNaarPositie(false, v); });
+    if (!scrollIntern_) VangAf([&] { ScrollNaarPositie(false, v); });
   });
 }
 
@@ -673,7 +667,7 @@ void TVynCustomGrid::SetFocus() {
 // --- Painting ---
 
 void TVynCustomGrid::paintEvent(QPaintEvent*) {
-  AanDeRand([this] {
+  VangAf([this] {
     QPainter p(viewport());
     canvas_ = &p;
     struct Terug {
@@ -715,7 +709,7 @@ void TVynCustomGrid::paintEvent(QPaintEvent*) {
 }
 
 void TVynCustomGrid::TekenFrame(QPainter& p) {
-  AanDeRand([&] {
+  VangAf([&] {
     TGridDrawInfo info;
     CalcDrawInfo(info);
     std::vector<TLijnStuk> lijnen;
@@ -745,7 +739,7 @@ void TVynCustomGrid::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   ZetClientGrootte(viewport()->width(), viewport()->height());
   VolgBorder();
-  AanDeRand([this] {
+  VangAf([this] {
     UpdateScrollRange();
     if (editor_ && editor_->isVisible()) editor_->UpdateLoc(CellRect(current_.X, current_.Y));
   });
@@ -765,7 +759,7 @@ void TVynCustomGrid::showEvent(QShowEvent* e) {
   if (eersteToon_) {
     eersteToon_ = false;
     if (SchermKlasse == 0) {
-      AanDeRand([this] {
+      VangAf([this] {
         SetDefaultRowHeight(15);
         setFont(QFont("MS Sans Serif", 8));
         SetSizeGridGoed();
@@ -802,12 +796,12 @@ void TVynCustomGrid::focusInEvent(QFocusEvent* e) {
   const bool vanEditor = editorNaarGrid_;
   editorNaarGrid_ = false;
   QAbstractScrollArea::focusInEvent(e);
-  AanDeRand([&] { FocusOntvangen(vanEditor); });
+  VangAf([&] { FocusOntvangen(vanEditor); });
 }
 
 void TVynCustomGrid::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
-  AanDeRand([&] {
+  VangAf([&] {
     const QWidget* nieuw = QApplication::focusWidget();
     const bool naarEditor = editor_ && nieuw == editor_;
     FocusVerloren(naarEditor);
@@ -836,7 +830,7 @@ void TVynCustomGrid::EditorFocusUit(Qt::FocusReason reden) {
 // --- Keys ---
 
 void TVynCustomGrid::keyPressEvent(QKeyEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     std::uint16_t key = KeyCode(*e);
     const TShiftState shift = ShiftState(e->modifiers());
     if (key != 0) {
@@ -865,7 +859,7 @@ void TVynCustomGrid::keyPressEvent(QKeyEvent* e) {
 // --- Mouse ---
 
 void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
@@ -895,7 +889,7 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
 }
 
 void TVynCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     MuisOpValidatie();
@@ -903,7 +897,7 @@ void TVynCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TVynCustomGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && OnDblClick) AanDeRand([this] { OnDblClick(); });
+  if (e->button() == Qt::LeftButton && OnDblClick) VangAf([this] { OnDblClick(); });
 }
 
 void TVynCustomGrid::mouseMoveEvent(QMouseEvent* e) {
@@ -916,7 +910,7 @@ void TVynCustomGrid::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TVynCustomGrid::wheelEvent(QWheelEvent* e) {
-  AanDeRand([&] {
+  VangAf([&] {
     const int d = e->angleDelta().y();
     if (d != 0) MuisWiel(d < 0);
   });

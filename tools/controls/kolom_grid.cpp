@@ -187,7 +187,10 @@ void TKolomGrid::ZetWaarde(Integer kolom, Integer rij, const TWaardeRec& waarde)
 
 void TKolomGrid::HaalWaarde(Integer kolom, Integer rij, TWaardeRec& waarde) {
   const TColObject& k = colData_[kolom];
-  StringToType(HaalCelTekst(kolom, rij + FixedRows()), k.Validatie(), k.Decs(), waarde);
+  // Only a text the cell check let through is read back: one that cannot be read is a fault.
+  if (const TUitkomst gelezen = StringToType(HaalCelTekst(kolom, rij + FixedRows()), k.Validatie(), k.Decs(), waarde);
+      !gelezen)
+    throw EConvertError(gelezen.Reden());
 }
 
 void TKolomGrid::ZetInteger(Integer kolom, Integer rij, Integer waarde) {
@@ -361,8 +364,10 @@ void TKolomGrid::TerugNaarCel(Integer kolom, Integer rij) {
 }
 
 void TKolomGrid::OnderOverloopBewaking(const std::function<void()>& stap) {
-  // The overflow handler stands in for the application's exception event.
-  auto overloop = [this](std::exception_ptr fout) {
+  // An overflow while the cell is read back is told once and puts the old value
+  // back (overflow_); anything else goes to the handler that was there.
+  TExceptionHandler vorige = ZetHandleException(nullptr);
+  ZetHandleException([this, &vorige](std::exception_ptr fout) {
     try {
       std::rethrow_exception(fout);
     } catch (const EIntOverflow&) {
@@ -371,20 +376,19 @@ void TKolomGrid::OnderOverloopBewaking(const std::function<void()>& stap) {
         ToonMelding(OverloopTekst, TMsgDlgType::mtError, mbOK);
       }
     } catch (...) {
-      ZetHandleException(nullptr);
-      HandleException(fout);
+      if (vorige) {
+        vorige(fout);
+      } else {
+        ZetHandleException(nullptr);
+        HandleException(fout);
+      }
     }
-  };
-  TExceptionHandler vorige = ZetHandleException(overloop);
+  });
   struct Herstel {
     TExceptionHandler& h;
     ~Herstel() { ZetHandleException(h); }
   } herstel{vorige};
-  try {
-    stap();
-  } catch (const EIntOverflow&) {
-    overloop(std::current_exception());
-  }
+  VangAf(stap);
 }
 
 void TKolomGrid::LeesTerugBewaakt(Integer nummer) {
@@ -490,7 +494,8 @@ void TKolomGrid::SetSizeGridGoed() {
     bool& vlag;
     ~Klaar() { vlag = false; }
   } klaar{sizing_};
-  try {
+  // Called from the widget's events: a fault goes to the application's handler.
+  VangAf([&] {
     KolommenAangepast();
     ZetKopRegels();
     FontMeter meter(font(), FixedFont());
@@ -509,15 +514,13 @@ void TKolomGrid::SetSizeGridGoed() {
     ZetScrollBars();
     // The grid's size follows from its cells: layouts take it as it is.
     setFixedSize(maat.Breedte, maat.Hoogte);
-  } catch (const std::exception& e) {
-    ToonMelding(std::string("Fout in SetSizeGridGoed:\n\r") + e.what(), TMsgDlgType::mtError, mbOK);
-  }
+  });
 }
 
 void TKolomGrid::AlignCalcLabels(Integer kolom, Integer links, Integer breedte) {
   QWidget* ouder = parentWidget();
   if (!ouder || kolom < 0 || kolom >= colData_.Count()) return;
-  try {
+  VangAf([&] {
     const TColObject& k = colData_[kolom];
     const Integer w = breedte - GridLineWidth();
     for (QObject* o : ouder->children()) {
@@ -540,9 +543,7 @@ void TKolomGrid::AlignCalcLabels(Integer kolom, Integer links, Integer breedte) 
         lijn->setGeometry(links + textMarge_, lijn->y(), w - 2 * textMarge_, lijn->Hoogte());
       }
     }
-  } catch (const std::exception& e) {
-    ToonMelding(std::string("Fout in AlignCalcLabels:\r\n") + e.what(), TMsgDlgType::mtError, mbOK);
-  }
+  });
 }
 
 void TKolomGrid::VervangKopCodes(const TCodeVervanger& vervang) {

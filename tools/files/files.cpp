@@ -289,7 +289,7 @@ std::optional<std::string> VraagBestand(const TBestandKeuze& keuze) {
   return kiezer->kies(keuze);
 }
 
-void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
+TUitkomst KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
                  std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel) {
   gekozen.clear();
   try {
@@ -304,17 +304,16 @@ void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijv
     keuze.titel = titel;
 
     auto kiezer = Kiezer().Huidig();
-    if (!kiezer) return;
+    if (!kiezer) return {};
     std::optional<std::string> naam = kiezer->kies(keuze);
-    if (!naam) return;
-    if (!alleenDezeNaam.empty() && !GelijkZonderHoofdletters(GeefBestandsnaam(*naam), alleenDezeNaam)) {
-      RapporteerMelding("U kunt hier alleen het bestand " + alleenDezeNaam + " selecteren.", TMsgDlgType::mtCustom, mbOK);
-      return;
-    }
+    if (!naam) return {};
+    if (!alleenDezeNaam.empty() && !GelijkZonderHoofdletters(GeefBestandsnaam(*naam), alleenDezeNaam))
+      return TUitkomst::Fout("U kunt hier alleen het bestand " + alleenDezeNaam + " selecteren.");
     gekozen = *naam;
+    return {};
   } catch (const std::exception& e) {
-    RapporteerFout(std::string("Fout in KiesBestand:\r\n") + e.what());
     gekozen.clear();
+    return TUitkomst::Fout(std::string("Fout in KiesBestand:\r\n") + e.what());
   }
 }
 

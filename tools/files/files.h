@@ -109,9 +109,10 @@ std::shared_ptr<IBestandKiezer> ZetBestandKiezer(std::shared_ptr<IBestandKiezer>
 std::optional<std::string> VraagBestand(const TBestandKeuze& keuze);
 
 // The file chooser. With alleenDezeNaam not empty only a file of that name
-// (without regard to case) is accepted; another choice is refused with a
-// message. gekozen is the chosen file's full name, or empty.
-void KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
+// (without regard to case) is accepted; another choice is refused, and the
+// outcome says so for the caller to show. gekozen is the chosen file's full
+// name, or empty (also when cancelled, which is no failure).
+TUitkomst KiesBestand(const std::string& alleenDezeNaam, const std::string& omschrijving, const std::string& extensie,
                  std::string& gekozen, int helpContext, const std::string& beginMap, const std::string& titel = {});
 
 // --- Opening with the default program ---

@@ -7,7 +7,6 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
-#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_attributes.h"
@@ -140,8 +139,8 @@ std::string MaakUNCPad(const std::string& pad) {
     if (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
     if (rest.empty() && vol.back() != '/') return m->unc;
     return m->unc + "/" + rest;
-  } catch (const std::exception& e) {
-    RapporteerFout("Fout bij omzetten naar UNC-pad: \r\n" + getrimd + "\r\n" + e.what());
+  } catch (const std::exception&) {
+    // A path the system cannot resolve is given back as it was typed.
     return getrimd;
   }
 }
@@ -173,8 +172,8 @@ std::string UNCNaarStationsletter(const std::string& pad) {
         uit = m.mountpunt == "/" ? (rest.empty() ? "/" : rest) : m.mountpunt + rest;
       }
     }
-  } catch (const std::exception& e) {
-    RapporteerFout(std::string("Kon UNCpath niet naar DriveLetter omzetten:\r\n") + e.what());
+  } catch (const std::exception&) {
+    // Without the mount table the path stays as it was.
   }
   return uit;
 }

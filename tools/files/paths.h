@@ -19,7 +19,7 @@ bool IsVasteSchijf(const std::string& pad);
 // lists them. Throws EVynFouten when the list cannot be read.
 void HaalStationsLijst(std::vector<std::string>& lijst);
 
-// The UNC form of a path; errors are reported and give the trimmed path.
+// The UNC form of a path; a path the system cannot resolve gives the trimmed path.
 std::string MaakUNCPad(const std::string& pad);
 std::string MaakUNCPadZonderSlash(const std::string& pad);
 // Both not empty and their UNC forms without trailing slash equal without regard to case.

@@ -189,7 +189,13 @@ void TDirDlg::showEvent(QShowEvent* e) {
 
 void TDirDlg::hideEvent(QHideEvent* e) {
   Timer1->stop();
-  if (TIniFile* ini = Instellingen(this)) BewaarVensterPositie(*this, *ini, "DirDlg");
+  if (TIniFile* ini = Instellingen(this)) {
+    try {
+      BewaarVensterPositie(*this, *ini, "DirDlg");
+    } catch (const std::exception&) {
+      MeldSchrijfFout(ini->FileName());
+    }
+  }
   QDialog::hideEvent(e);
 }
 

@@ -235,11 +235,8 @@ void TVynHoofdForm::Schrijfgegevens() {
   for (TVynBasisForm* f : AangemaakteSubForms()) {
     auto* sf = dynamic_cast<TVynSubForm*>(f);
     if (!sf || sf->IsAlleenLezen()) continue;
-    sf->SchrijfFout.clear();
     // A failed write is no save: the flag stays set and the caller reports why.
-    if (!sf->SchrijfData())
-      throw EVynFouten(sf->SchrijfFout.empty() ? std::string("Het bestand kan niet worden geschreven.")
-                                               : sf->SchrijfFout);
+    if (const TUitkomst geschreven = sf->SchrijfData(); !geschreven) throw EVynFouten(geschreven.Reden());
   }
   GegevensGewijzigd = false;
 }

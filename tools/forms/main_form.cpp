@@ -374,7 +374,7 @@ void TVynHoofdForm::HaalPersoonlijkeInstellingen(const std::string& sectie) {
     font = maten.StandaardFont;
     grootte = maten.StandaardLetterGrootte;
     CentreerVenster();
-    if (IVensterPlaatsing* v = VensterPlaatsing()) BewaarVensterPositie(*v, ini, sectie);
+    if (IVensterPlaatsing* v = VensterPlaatsing()) schrijfVeilig([&] { BewaarVensterPositie(*v, ini, sectie); });
   }
   if (!s.MeerDan256Kleuren) kleur = "G";
   if (kleur.empty()) kleur = "C";
@@ -446,7 +446,10 @@ std::string TVynHoofdForm::ZoekHelpBestand() {
                   mbYesNo) != mrYes)
     return {};
   std::string gekozen;
-  KiesBestand(Toepassing + ".chm", "Helpbestand", "chm", gekozen, 0, MaakMapPad(BestandsMap(ProgrammaPad())));
+  if (const TUitkomst u =
+          KiesBestand(Toepassing + ".chm", "Helpbestand", "chm", gekozen, 0, MaakMapPad(BestandsMap(ProgrammaPad())));
+      !u)
+    ToonMelding(u.Reden(), TMsgDlgType::mtCustom, mbOK);
   if (gekozen.empty()) return {};
   schrijfVeilig([&] { Inibestand()->WriteString(Toepassing, "Helpbestand", gekozen); });
   SetHelpBestand();
@@ -727,7 +730,7 @@ bool TVynHoofdForm::MagAfsluiten() {
 void TVynHoofdForm::BijAfsluiten() {
   ZetOpslaanTimer(false);
   if (!inibestand_) return;
-  if (IVensterPlaatsing* v = VensterPlaatsing()) BewaarVensterPositie(*v, *inibestand_, Toepassing);
+  if (IVensterPlaatsing* v = VensterPlaatsing()) schrijfVeilig([&] { BewaarVensterPositie(*v, *inibestand_, Toepassing); });
   schrijfVeilig([&] { inibestand_->WriteBool(Toepassing, "Correct_afgesloten", true); });
   CorrectAfgesloten = true;
 }

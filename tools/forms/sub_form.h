@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "tools/core/outcome.h"
 #include <vector>
 
 #include <QtCore/qnamespace.h>
@@ -101,9 +103,8 @@ class TVynSubForm : public TVynChildForm {
   virtual void NaDialoog() {}
   virtual void DrukFormAf() {}
   virtual void LeesData() {}
-  // False when the data could not be written; SchrijfFout then says why.
-  virtual bool SchrijfData() { return true; }
-  std::string SchrijfFout;
+  // Writes the screen's data to the open document, or says why it could not.
+  virtual TUitkomst SchrijfData() { return {}; }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();

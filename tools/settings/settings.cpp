@@ -302,8 +302,9 @@ void TKorvalisINI::WriteString(const std::string& sectie, const std::string& sle
     else
       TIniFile::WriteString(sectie, sleutel, waarde);
   } catch (const std::exception& e) {
-    RapporteerFout("roDov32 - WriteString()\r\nKon \"" + waarde + "\" niet schrijven naar instellingenbestand:\r\n" +
-             FileName() + "\r\n" + e.what());
+    // The caller that shows messages says it; the write is not done.
+    throw EVynFouten("roDov32 - WriteString()\r\nKon \"" + waarde + "\" niet schrijven naar instellingenbestand:\r\n" +
+                     FileName() + "\r\n" + e.what());
   }
 }
 

@@ -76,6 +76,7 @@ class TKorvalisINI : public TVynIniFile {
   ~TKorvalisINI() override;
 
   std::string ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) override;
+  // Raises EVynFouten ("roDov32 - WriteString() ...") when the value cannot be written.
   void WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) override;
   void ReadSection(const std::string& sectie, std::vector<std::string>& lijst) override;
   void ReadSections(std::vector<std::string>& lijst) override;

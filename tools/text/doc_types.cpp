@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "platform/codepage.h"
-#include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
 #include "tools/text/strings.h"
 
@@ -66,15 +65,6 @@ std::uint8_t BepaalType(std::string_view tekst, std::string_view ruw) {
   return docOnbekend;
 }
 
-std::uint8_t VeiligType(std::string_view tekst, std::string_view ruw) {
-  try {
-    return BepaalType(tekst, ruw);
-  } catch (const std::exception& e) {
-    RapporteerFout(std::string("GetDocType: ") + e.what());
-    return docLeeg;
-  }
-}
-
 std::string LijstTekst(const std::vector<std::string>& lijst) {
   std::string t;
   for (const std::string& r : lijst) {
@@ -116,14 +106,14 @@ int PosTekenVanaf(char c, std::string_view tekst, int start) {
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-std::uint8_t GetDocType(std::string_view tekst) { return VeiligType(tekst, tekst); }
+std::uint8_t GetDocType(std::string_view tekst) { return BepaalType(tekst, tekst); }
 
 std::uint8_t GetDocTypeVanLijst(const std::vector<std::string>& lijst) { return GetDocType(LijstTekst(lijst)); }
 
 std::uint8_t GetDocTypeVanStream(QIODevice& stream) {
   const QByteArray ruw = LeesVanafBegin(stream);
   const std::string_view r(ruw.constData(), static_cast<std::size_t>(ruw.size()));
-  return VeiligType(StreamRegels(r), r);
+  return BepaalType(StreamRegels(r), r);
 }
 
 void DocTypeExtensie(std::uint8_t code, std::string& tekst) {

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -107,14 +106,7 @@ void SplitsNaam(const std::string& naam, std::string& voornamen, std::string& vo
   voornamen.clear();
   voorvoegsel.clear();
   achternaam.clear();
-  try {
-    Splits(volledig, voornamen, voorvoegsel, maxLengte, achternaam);
-  } catch (const std::exception& e) {
-    RapporteerMelding("SplitsNaam (" + volledig + "): " + e.what(), TMsgDlgType::mtError, mbOK);
-    voornamen.clear();
-    voorvoegsel.clear();
-    achternaam = volledig;
-  }
+  Splits(volledig, voornamen, voorvoegsel, maxLengte, achternaam);
 }
 
 void SplitsNaamKort(const std::string& naam, std::string& voornamen, std::string& voorvoegsel,

@@ -1,3 +1,4 @@
+#include "tools/core/report_slot.h"
 #include "tools/text/value_texts.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 
 #include "platform/codepage.h"
 #include "tools/text/dates.h"
-#include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
 #include "tools/text/strings.h"
 
@@ -47,7 +47,7 @@ bool leesGeheel(const std::string& t, T& waarde) {
   return true;
 }
 
-void meldConversiefout(const std::string& tekst) { RapporteerFout("Conversiefout in StringToType: " + tekst); }
+TUitkomst Conversiefout(const std::string& tekst) { return TUitkomst::Fout("Conversiefout in StringToType: " + tekst); }
 
 }  // namespace
 
@@ -338,7 +338,7 @@ std::uint8_t ControleerVeldTekst(std::string_view tekst, TvalType soort) {
   return code;
 }
 
-void StringToType(std::string_view tekst, TvalType soort, Integer decimalen, TWaardeRec& rec) {
+TUitkomst StringToType(std::string_view tekst, TvalType soort, Integer decimalen, TWaardeRec& rec) {
   rec.Wis();
   rec.Soort = soort;
   switch (soort) {
@@ -346,53 +346,53 @@ void StringToType(std::string_view tekst, TvalType soort, Integer decimalen, TWa
     case valJN: {
       const std::string t = Trim(tekst);
       rec.ZetTekst(t.empty() ? std::string() : NaarKleineLetters(t.substr(0, 1)));
-      return;
+      return {};
     }
     case valTekst:
     case valTekstMetAcc:
       rec.ZetTekst(Trim(tekst));
-      return;
+      return {};
     case valPeriode:
       rec.ZetTekst(PeriodeNaarOpslag(tekst));
-      return;
+      return {};
     case valDatum:
     case valDatumEE:
     case valJaarStr:
       rec.ZetTekst(DatumNaarOpslag(tekst, soort));
-      return;
+      return {};
     case valJaarInt:
     case valPosInt:
     case valInt: {
       std::string t = houd(tekst, "-0123456789");
-      if (t.empty() || t == "-") return;
+      if (t.empty() || t == "-") return {};
       // The same century as the date fields give a two-digit year.
       if (soort == valJaarInt && t.size() == 2) t = EeuwVanJaar(t[0]) + t;
-      if (!leesGeheel(t, rec.IntWaarde)) meldConversiefout(t);
-      return;
+      if (!leesGeheel(t, rec.IntWaarde)) return Conversiefout(t);
+      return {};
     }
     case valPercExt:
     case valPosExt:
     case valExt: {
       const std::string t = houd(tekst, "-,0123456789");
-      if (t.empty() || t == "-") return;
+      if (t.empty() || t == "-") return {};
       try {
         // Written with the field's decimals and read back, so the value is rounded as it is shown.
         rec.ExtWaarde = TekstNaarExt(ExtNaarTekstMetScheiding(decimalen, DecimaleKomma, TekstNaarExt(t)));
       } catch (const EConvertError&) {
         rec.ExtWaarde = 0;
-        meldConversiefout(t);
+        return Conversiefout(t);
       }
-      return;
+      return {};
     }
     case valPosInt64:
     case valInt64: {
       const std::string t = houd(tekst, "-0123456789");
-      if (t.empty() || t == "-") return;
-      if (!leesGeheel(t, rec.Int64Waarde)) meldConversiefout(t);
-      return;
+      if (t.empty() || t == "-") return {};
+      if (!leesGeheel(t, rec.Int64Waarde)) return Conversiefout(t);
+      return {};
     }
     default:
-      return;  // the unsupported kinds hold no value
+      return {};  // the unsupported kinds hold no value
   }
 }
 

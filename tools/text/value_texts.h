@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/core/outcome.h"
+
 #include "tools/text/canvas.h"
 #include "tools/text/numbers.h"
 #include "tools/core/value_kind.h"
@@ -110,8 +112,9 @@ inline constexpr std::uint8_t vcDatumEE = 9;      // valDatumEE: no date
 std::uint8_t ControleerVeldTekst(std::string_view tekst, TvalType soort);
 
 // Text to typed value; the record gets the kind and the value of that kind
-// only. A number that cannot be read is stored as 0 and reported.
-void StringToType(std::string_view tekst, TvalType soort, Integer decimalen, TWaardeRec& rec);
+// only. A number that cannot be read is stored as 0 and the outcome says so
+// ("Conversiefout in StringToType: " and the digits).
+TUitkomst StringToType(std::string_view tekst, TvalType soort, Integer decimalen, TWaardeRec& rec);
 // Typed value to stored text; zero gives an empty text, numbers get a decimal comma.
 std::string MaakTypeToStr(const TWaardeRec& rec, Integer decimalen);
 // A typed period to ddmm-ddmm.

@@ -429,7 +429,10 @@ void TfrmPrIns::bbOpenClick() {
   const std::string oudBestand = PrinterInstellingenBestand;
   std::string gekozen;
   const QString ext = QFileInfo(cp::naarQString(PrinterInstellingenBestand)).suffix();
-  KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(PrinterInstellingenMap));
+  if (const TUitkomst u =
+          KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(PrinterInstellingenMap));
+      !u)
+    ToonFout(u.Reden());
   if (!gekozen.empty() && Bestaat(gekozen)) {
     const QFileInfo info(cp::naarQString(gekozen));
     PrinterInstellingenMap = cp::vanQString(info.absolutePath());
