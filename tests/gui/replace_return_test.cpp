@@ -1,0 +1,269 @@
+// Replacing the open return while a cell editor was left open on a page that
+// is no longer shown: the save question is a real message box, so the window
+// is inactive while the return goes. Whatever the answer, no cell shows a text
+// of another return, and what is typed afterwards is kept.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/return/aangifte.h"
+#include "app/return/return_fields.h"
+#include "app/return/return_file.h"
+#include "app/screens/personalia_steps.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/controls/message_dialog.h"
+#include "tools/controls/tab_strip.h"
+#include "tools/forms/main_form.h"
+#include "tools/binding/toolkit_state.h"
+
+namespace vyn {
+namespace {
+
+// What a return holds in the fields the recipe passes.
+struct TKlant {
+  std::string voorletters;
+  std::string achternaam;
+  std::string datum;  // as stored: ddmmjjjj
+  std::string schenker;
+};
+const TKlant Klant{"J.", "Jansen", "01062021", "de Vries"};
+const TKlant Tweede{"K.", "Klaassen", "15032021", "Bakker"};
+const TKlant Leeg{"", "", "", ""};
+// The client's return as the recipe leaves it: a new gift date, a new donor's name.
+const TKlant KlantGewijzigd{"J.", "Jansen", "02062021", "de Boer"};
+
+std::string AlsGetoond(const std::string& datum) {
+  return datum.empty() ? std::string() : datum.substr(0, 2) + "/" + datum.substr(2, 2) + "/" + datum.substr(4);
+}
+
+enum class TCommando { Nieuw, Recent };
+enum class TBestand { Geen, Klant, Tweede };
+struct TGeval {
+  const char* naam;
+  TCommando commando;
+  TMsgDlgButtons knop;       // the answer to the save question
+  const TKlant* daarna;      // the return shown afterwards
+  TBestand open;             // the file open afterwards
+  const TKlant* opgeslagen;  // the client's file afterwards
+};
+
+class VervangAangifte : public test::GuiTest, public ::testing::WithParamInterface<TGeval> {
+ protected:
+  VervangAangifte() { ProgrammaVersieTekst = "1.6.1"; }
+  ~VervangAangifte() override {
+    ProgrammaParameters.clear();
+    HuidigBestand.clear();
+  }
+
+  void Schrijf(const TKlant& k, const std::string& naam) {
+    TAangifte a;
+    a.Wis();
+    TAangifteTeksten& t = a.AangifteTeksten;
+    t.Tekst(Teksten::OntvVoorletters) = k.voorletters;
+    t.Tekst(Teksten::OntvAchternaam) = k.achternaam;
+    t.Tekst(Teksten::DatumSchenking) = k.datum;
+    t.Tekst(Teksten::SchAchternaam) = k.schenker;
+    const TUitkomst geschreven = SchrijfPersonalia(a, naam);
+    ASSERT_TRUE(geschreven) << geschreven.Reden();
+  }
+  static TKlant Lees(const TAangifte& a) {
+    const TAangifteTeksten& t = a.AangifteTeksten;
+    return {t.Tekst(Teksten::OntvVoorletters), t.Tekst(Teksten::OntvAchternaam),
+            t.Tekst(Teksten::DatumSchenking), t.Tekst(Teksten::SchAchternaam)};
+  }
+  static void VergelijkKlant(const TKlant& is, const TKlant& moet, const std::string& waar) {
+    EXPECT_EQ(is.voorletters, moet.voorletters) << waar;
+    EXPECT_EQ(is.achternaam, moet.achternaam) << waar;
+    EXPECT_EQ(is.datum, moet.datum) << waar;
+    EXPECT_EQ(is.schenker, moet.schenker) << waar;
+  }
+
+  static TKolomGrid* FocusGrid() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+      if (auto* g = qobject_cast<TKolomGrid*>(w)) return g;
+    return nullptr;
+  }
+  static std::string FocusNaam() {
+    QWidget* w = QApplication::focusWidget();
+    if (TKolomGrid* g = FocusGrid()) w = g;
+    return w ? w->objectName().toStdString() : std::string("(geen)");
+  }
+  std::string Tab() const {
+    const int i = hoofd->TabSet->TabIndex();
+    const auto tabs = hoofd->TabSet->Tabs().Regels();
+    return i >= 0 && i < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(i)] : std::string();
+  }
+  // A click on a tab of the strip above the page.
+  void KlikTab(const std::string& naam) {
+    TNbTabset& strip = *hoofd->TabSet;
+    const auto tabs = strip.Tabs().Regels();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+      const int plek = static_cast<int>(i) - strip.FirstTab;
+      if (tabs[i] != naam || plek < 0 || plek >= static_cast<int>(strip.TabSlots.size())) continue;
+      const auto [x, breedte] = strip.TabSlots[static_cast<std::size_t>(plek)];
+      Klik(&strip, QPoint(x + breedte / 2, strip.StripHeight / 2));
+      return;
+    }
+    FAIL() << "no tab " << naam;
+  }
+  // Into a cell with the mouse, its text selected, the new text typed over it, then Tab.
+  void TypInCel(const std::string& grid, const std::string& tekst) {
+    auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(grid));
+    ASSERT_NE(g, nullptr) << grid;
+    // The click lands on what is shown there: the cell, or an editor over it.
+    const QPoint midden = g->viewport()->rect().center();
+    if (QWidget* erop = g->viewport()->childAt(midden)) {
+      Klik(erop, erop->mapFrom(g->viewport(), midden));
+    } else {
+      Klik(g->viewport(), midden);
+    }
+    ASSERT_EQ(FocusNaam(), grid);
+    Toets("End");
+    Toets("Shift+Home");
+    Typ(tekst, false);
+    Toets("Tab");
+  }
+
+  // No cell editor is left open on a page that is not shown; the one that is
+  // open belongs to its grid (it holds the grid's current cell) and shows
+  // that cell's text.
+  void GeenVreemdeEditor(const std::string& waar) {
+    for (TKolomGrid* g : hoofd->findChildren<TKolomGrid*>()) {
+      TVynInplaceEdit* e = g->InplaceEditor();
+      if (!e || e->isHidden()) continue;
+      const std::string naam = g->objectName().toStdString();
+      EXPECT_TRUE(g->isVisible()) << waar << ": " << naam << " has an editor open on a page not shown, with \""
+                                  << cp::vanQString(e->text()) << "\"";
+      EXPECT_NE(g->EditorKolom(), -1) << waar << ": " << naam << " shows an editor it holds no cell for, with \""
+                                      << cp::vanQString(e->text()) << "\"";
+      if (g->EditorKolom() == -1) continue;
+      EXPECT_EQ(cp::vanQString(e->text()), g->HaalCelTekst(g->EditorKolom(), g->EditorRij()))
+          << waar << ": " << naam;
+    }
+  }
+
+  // Each page of the recipe shows this return, in its cells and in an open editor.
+  void ToontOpElkePagina(const TKlant& k) {
+    const std::string datum = AlsGetoond(k.datum);
+    const struct {
+      const char* pad;
+      std::vector<std::pair<const char*, std::string>> cellen;
+    } paginas[] = {
+        {"\\Personalia\\Ontvanger", {{"kgDatSch1", datum}, {"kgOntvVoorletters", k.voorletters}}},
+        {"\\Personalia\\Schenker", {{"kgDatSch2", datum}, {"kgSchAchternaam", k.schenker}}},
+        {"\\Schenking\\Overzicht", {{"kgDatumSch", datum}}},
+    };
+    for (const auto& p : paginas) {
+      TfSchMain::GaNaarPagina(*hoofd, p.pad);
+      Verwerk();
+      GeenVreemdeEditor(p.pad);
+      for (const auto& [cel, tekst] : p.cellen) {
+        const std::string getoond = Toont(cel);
+        EXPECT_EQ(Blanco(getoond) ? std::string() : getoond, tekst) << p.pad << " " << cel;
+      }
+    }
+  }
+  static bool Blanco(const std::string& t) { return t.find_first_not_of(" /") == std::string::npos; }
+
+  // Typed after the replacement: kept in the return and shown on every page.
+  void WatGetyptWordtBlijft() {
+    TfSchMain::GaNaarPagina(*hoofd, "\\Personalia\\Ontvanger");
+    Verwerk();
+    TypInCel("kgOntvVoorletters", "Z.Z.");
+    TypInCel("kgDatSch1", "03062021");
+    TfSchMain::GaNaarPagina(*hoofd, "\\Personalia\\Schenker");
+    Verwerk();
+    TypInCel("kgSchAchternaam", "Smit");
+    const TKlant nu = Lees(hoofd->Aangifte());
+    EXPECT_EQ(nu.voorletters, "Z.Z.");
+    EXPECT_EQ(nu.datum, "03062021");
+    EXPECT_EQ(nu.schenker, "Smit");
+    ToontOpElkePagina(nu);
+  }
+
+  // The save question as the real message box, answered with a click on a button.
+  void BeantwoordVraag(TMsgDlgButtons knop, std::string& vraag) {
+    BeantwoordDialoog([knop, &vraag](QWidget* w) {
+      auto* doos = qobject_cast<TMeldingDialoog*>(w);
+      ASSERT_NE(doos, nullptr) << w->metaObject()->className();
+      if (auto* tekst = doos->findChild<QLabel*>("tekst")) vraag = cp::vanQString(tekst->text());
+      QTest::mouseClick(doos->Knop(knop), Qt::LeftButton);
+    });
+  }
+};
+
+TEST_P(VervangAangifte, NoCellShowsAnotherReturnAndTypingIsKept) {
+  const TGeval& geval = GetParam();
+  const std::string klant = map.file("klant");
+  const std::string tweede = map.file("tweede");
+  Schrijf(Klant, klant);
+  Schrijf(Tweede, tweede);
+  // The second client's return was open before: it is the first recent file.
+  ProgrammaParameters = {tweede + ".D21I"};
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(h.OpenBestand(klant));
+  Verwerk();
+  ASSERT_EQ(HuidigBestand, klant);
+
+  // The recipe: a new gift date, Tab into the initials, another tab, a change there.
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+  Verwerk();
+  TypInCel("kgDatSch1", "02062021");
+  ASSERT_EQ(FocusNaam(), "kgOntvVoorletters");
+  ASSERT_NE(FocusGrid()->InplaceEditor(), nullptr);
+  ASSERT_EQ(cp::vanQString(FocusGrid()->InplaceEditor()->text()), "J.");
+  KlikTab("Schenker");
+  ASSERT_EQ(Tab(), "Schenker");
+  GeenVreemdeEditor("on Schenker");
+  TypInCel("kgSchAchternaam", "de Boer");
+  ASSERT_TRUE(GegevensGewijzigd);
+
+  auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
+  std::string vraag;
+  BeantwoordVraag(geval.knop, vraag);
+  if (geval.commando == TCommando::Nieuw) {
+    Toets("Ctrl+N");
+  } else {
+    const std::vector<std::string> items = MenuTeksten({"Bestand"});
+    ASSERT_NE(std::find(items.begin(), items.end(), "1. " + tweede), items.end());
+    ASSERT_TRUE(KiesMenu({"Bestand", "1."}));
+  }
+  EXPECT_TRUE(AllesBeantwoord());
+  ZetMeldingPresenter(oud);
+  Verwerk();
+  EXPECT_NE(vraag.find("Wilt u het bestand opslaan?"), std::string::npos) << vraag;
+
+  const std::string open[] = {"", klant, tweede};
+  EXPECT_EQ(HuidigBestand, open[static_cast<int>(geval.open)]);
+  VergelijkKlant(Lees(h.Aangifte()), *geval.daarna, "the return after the command");
+  GeenVreemdeEditor("after the command");
+  ToontOpElkePagina(*geval.daarna);
+  WatGetyptWordtBlijft();
+
+  TAangifte bewaard;
+  bewaard.Wis();
+  const auto gelezen = LeesAangifte(bewaard, klant, "", true);
+  ASSERT_TRUE(gelezen) << gelezen.Reden();
+  VergelijkKlant(Lees(bewaard), *geval.opgeslagen, "the client's file");
+}
+
+const TGeval Gevallen[] = {
+    {"NieuwNee", TCommando::Nieuw, mbNo, &Leeg, TBestand::Geen, &Klant},
+    {"NieuwJa", TCommando::Nieuw, mbYes, &Leeg, TBestand::Geen, &KlantGewijzigd},
+    {"NieuwAnnuleren", TCommando::Nieuw, mbCancel, &KlantGewijzigd, TBestand::Klant, &Klant},
+    {"RecentNee", TCommando::Recent, mbNo, &Tweede, TBestand::Tweede, &Klant},
+    {"RecentJa", TCommando::Recent, mbYes, &Tweede, TBestand::Tweede, &KlantGewijzigd},
+    {"RecentAnnuleren", TCommando::Recent, mbCancel, &KlantGewijzigd, TBestand::Klant, &Klant},
+};
+INSTANTIATE_TEST_SUITE_P(Antwoorden, VervangAangifte, ::testing::ValuesIn(Gevallen),
+                         [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
+
+}  // namespace
+}  // namespace vyn
