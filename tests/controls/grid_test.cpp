@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <set>
 
 #include "tools/binding/toolkit_state.h"
@@ -188,6 +189,112 @@ TEST_F(GridEditor, CharacterTypedOnTheGridGoesToTheEditor) {
   QTest::keyClick(g, Qt::Key_8, Qt::NoModifier);
   ASSERT_NE(g->InplaceEditor(), nullptr);
   EXPECT_EQ(g->InplaceEditor()->text(), "81.234");
+}
+
+
+// A grid on a page of its own, as on a screen's notebook, in an active
+// window; its editor is open on the first of two cells with a key typed.
+struct TGridOpPagina {
+  TGridOpPagina() {
+    BepaalSchermKlasse();
+    venster.resize(200, 100);
+    auto* laag = new QVBoxLayout(&venster);
+    auto* voor = new QLineEdit(&venster);
+    pagina = new QWidget(&venster);
+    g = new ProefGrid(pagina);
+    g->SetKolomCount(2);
+    for (Integer i = 0; i < 2; ++i) g->SetColWidths(i, 30);
+    g->setGeometry(2, 2, 63, 18);
+    g->SetOptions(g->Options() | goEditing | goAlwaysShowEditor);
+    g->teksten[{0, 0}] = "J.";
+    g->teksten[{1, 0}] = "Jansen";
+    laag->addWidget(voor);
+    laag->addWidget(pagina);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    g->setFocus(Qt::TabFocusReason);
+    e = g->InplaceEditor();
+    if (!e || !e->hasFocus()) {
+      ADD_FAILURE() << "the editor did not open with the focus";
+      return;
+    }
+    QTest::keyClicks(e, "K");
+  }
+  // A window in front of the form's (a message box): the form's window is no longer active.
+  void DialoogErvoor() {
+    dialoog.show();
+    QApplication::setActiveWindow(&dialoog);
+  }
+  void DialoogWeg() {
+    dialoog.hide();
+    QApplication::setActiveWindow(&venster);
+    QCoreApplication::processEvents();
+  }
+  // An editor that is shown holds its grid's current cell and shows that cell's text.
+  void GeenVreemdeEditor() {
+    if (!e->isVisible()) return;
+    EXPECT_EQ(g->EditorKolom(), g->Col());
+    EXPECT_EQ(e->Tekst(), (g->teksten[{g->Col(), g->Row()}]));
+  }
+  QWidget venster;
+  QWidget dialoog;
+  QWidget* pagina = nullptr;
+  ProefGrid* g = nullptr;
+  TVynInplaceEdit* e = nullptr;
+};
+
+// However the page goes, the editor goes with it: its text is written back,
+// the grid holds no cell for it, and it does not come back with the page.
+TEST(GridOpPagina, AnEditorWhosePageGoesIsClosedAndStaysClosed) {
+  const struct {
+    const char* naam;
+    std::function<void(TGridOpPagina&)> weg;
+  } wegen[] = {
+      {"the page is hidden while the editor has the focus", [](TGridOpPagina& t) { t.pagina->hide(); }},
+      {"the page is hidden behind a dialog",
+       [](TGridOpPagina& t) {
+         t.DialoogErvoor();
+         t.pagina->hide();
+       }},
+      {"the grid closes the editor while its page is hidden",
+       [](TGridOpPagina& t) {
+         t.DialoogErvoor();
+         t.pagina->hide();
+         t.g->HideEdit();
+       }},
+  };
+  for (const auto& w : wegen) {
+    SCOPED_TRACE(w.naam);
+    TGridOpPagina t;
+    ASSERT_NE(t.e, nullptr);
+    w.weg(t);
+    EXPECT_TRUE(t.e->isHidden());
+    EXPECT_EQ(t.g->EditorKolom(), -1);
+    EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+    // The page again, the window in front again, the cell changed meanwhile.
+    t.g->teksten[{0, 0}] = "Z.";
+    t.pagina->show();
+    t.DialoogWeg();
+    t.GeenVreemdeEditor();
+  }
+}
+
+// Moving the current cell of a grid whose window is behind a dialog: the
+// editor cannot follow (only the grid with the focus shows one), so it does
+// not stay on the screen with the previous cell's text.
+TEST(GridOpPagina, AGridBehindADialogShowsNoEditorOfAnotherCell) {
+  TGridOpPagina t;
+  ASSERT_NE(t.e, nullptr);
+  t.DialoogErvoor();
+  t.g->SetCol(1);
+  EXPECT_EQ(t.g->Col(), 1);
+  EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+  EXPECT_FALSE(t.e->isVisible() && t.g->EditorKolom() == -1) << "an editor the grid holds no cell for";
+  t.GeenVreemdeEditor();
+  // In front again: the editor opens on the new cell.
+  t.DialoogWeg();
+  t.GeenVreemdeEditor();
+  EXPECT_TRUE(t.e->isVisible());
 }
 
 }  // namespace

@@ -142,8 +142,13 @@ void TVynInplaceEdit::UpdateLoc(const TRect& r) {
 }
 
 void TVynInplaceEdit::Hide() {
-  if (!isVisible()) return;
-  const bool hadFocus = hasFocus();
+  // Closed also on a page that is not shown: that page hides the editor from
+  // view only, and showing the page again would bring it back with its old text.
+  if (isHidden()) return;
+  // Behind a dialog the editor keeps its window's focus without having it:
+  // the grid takes that over, so the focus comes back to the grid, not to a
+  // closed editor (which would send it to the window's first control).
+  const bool hadFocus = hasFocus() || (window()->focusWidget() == this && grid_.isVisible());
   hide();
   if (hadFocus) grid_.setFocus(Qt::OtherFocusReason);
 }
@@ -555,7 +560,13 @@ void TVynCustomGrid::LaadEditor() {
 }
 
 void TVynCustomGrid::UpdateEdit() {
-  if (!CanEditShow()) return;
+  if (!CanEditShow()) {
+    // Only the grid with the focus shows its editor; one left open on a cell
+    // that is no longer current (or on none) would show a text the grid no
+    // longer has, and typing into it would reach no cell.
+    if (editor_ && !editor_->isHidden() && (current_.X != editCol_ || current_.Y != editRow_)) HideEdit();
+    return;
+  }
   if (!editor_) {
     editor_ = CreateEditor();
     editor_->setFont(font());
@@ -770,7 +781,12 @@ void TVynCustomGrid::showEvent(QShowEvent* e) {
 
 void TVynCustomGrid::hideEvent(QHideEvent* e) {
   QAbstractScrollArea::hideEvent(e);
-  if (border_ && !e->spontaneous()) border_->hide();
+  if (e->spontaneous()) return;
+  if (border_) border_->hide();
+  // The page goes. An editor with the focus is closed when the focus moves on
+  // (Qt moves it right after this); one without it (the window is behind a
+  // dialog) would stay open on a page nobody sees.
+  if (editor_ && !editor_->isHidden() && !editor_->hasFocus()) VangAf([this] { HideEdit(); });
 }
 
 void TVynCustomGrid::changeEvent(QEvent* e) {
