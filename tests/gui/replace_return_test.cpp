@@ -1,22 +1,32 @@
 // Replacing the open return while a cell editor was left open on a page that
 // is no longer shown: the save question is a real message box, so the window
-// is inactive while the return goes. Whatever the answer, no cell shows a text
-// of another return, and what is typed afterwards is kept.
+// is inactive while the return goes. Whatever the command (Nieuw, a recent
+// file, Openen, converting last year's return) and whatever the answer, no
+// cell shows a text of another return, and what is typed afterwards is kept.
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/return/aangifte.h"
 #include "app/return/return_fields.h"
 #include "app/return/return_file.h"
+#include "app/screens/conversion_dialog.h"
 #include "app/screens/personalia_steps.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "screens/screens_fixture.h"
+#include "support/fake_file_chooser.h"
+#include "tools/files/files.h"
+#include "tools/forms/dir_dialog.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/message_dialog.h"
 #include "tools/controls/tab_strip.h"
@@ -43,16 +53,18 @@ std::string AlsGetoond(const std::string& datum) {
   return datum.empty() ? std::string() : datum.substr(0, 2) + "/" + datum.substr(2, 2) + "/" + datum.substr(4);
 }
 
-enum class TCommando { Nieuw, Recent };
-enum class TBestand { Geen, Klant, Tweede };
+enum class TCommando { Nieuw, Recent, Openen, Conversie };
+enum class TBestand { Geen, Klant, Tweede, Omgezet };
 struct TGeval {
   const char* naam;
   TCommando commando;
   TMsgDlgButtons knop;       // the answer to the save question
-  const TKlant* daarna;      // the return shown afterwards
+  const TKlant* daarna;      // the return shown afterwards; nullptr: the open file's
   TBestand open;             // the file open afterwards
   const TKlant* opgeslagen;  // the client's file afterwards
 };
+
+void PrintTo(const TGeval& g, std::ostream* os) { *os << g.naam; }
 
 class VervangAangifte : public test::GuiTest, public ::testing::WithParamInterface<TGeval> {
  protected:
@@ -95,6 +107,65 @@ class VervangAangifte : public test::GuiTest, public ::testing::WithParamInterfa
     if (TKolomGrid* g = FocusGrid()) w = g;
     return w ? w->objectName().toStdString() : std::string("(geen)");
   }
+  // Runs the command; the save question is answered with `knop` in the real message box.
+  void VoerUit(TCommando commando, TMsgDlgButtons knop, const std::string& tweede, const std::string& omgezet) {
+    auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
+    std::string vraag;
+    BeantwoordVraag(knop, vraag);
+    const bool verder = knop != mbCancel;
+    switch (commando) {
+      case TCommando::Nieuw:
+        Toets("Ctrl+N");
+        break;
+      case TCommando::Recent: {
+        const std::vector<std::string> items = MenuTeksten({"Bestand"});
+        EXPECT_NE(std::find(items.begin(), items.end(), "1. " + tweede), items.end());
+        KiesMenu({"Bestand", "1."});
+        break;
+      }
+      case TCommando::Openen:
+        MetBestandKiezer();
+        if (verder) BeantwoordBestandKiezer(tweede + ".D21I");
+        Toets("Ctrl+O");
+        break;
+      case TCommando::Conversie: {
+        // Last year's file from the seed of the reader's fuzz corpus (its first byte is the fuzzer's flag).
+        std::filesystem::create_directories(map.path() / "2020");
+        std::filesystem::create_directories(map.path() / "2021");
+        const std::string bron = map.file("2020/piet.S20S");
+        test::WriteFileBytes(bron, test::ReadFileBytes(std::filesystem::path(VYN_FIXTURES) /
+                                                       "../../fuzz/corpus/last_year/overnemen.S20S")
+                                       .substr(1));
+        test::TijdelijkeKiezer kiezer;
+        kiezer->antwoord = cp::vanUtf8(bron);
+        const std::string doelMap = cp::vanUtf8(map.file("2021"));
+        test::ScopedModaal modaal([&](QDialog& d) {
+          if (auto* kies = dynamic_cast<TDirDlg*>(&d)) {
+            kies->ESelectedDir->setText(cp::naarQString(doelMap));
+            kies->SynchroniseerTekst();
+            kies->accept();
+            return;
+          }
+          auto* dlg = dynamic_cast<TConvertDlg*>(&d);
+          ASSERT_NE(dlg, nullptr) << d.metaObject()->className();
+          dlg->btnSourceDir->click();
+          dlg->btnTargetDir->click();
+          dlg->eTargetFile->setText("omgezet");
+          dlg->bStart->click();
+          EXPECT_FALSE(dlg->isVisible());
+        });
+        KiesMenu({"Bestand", "Converteren..."});
+        Verwerk();
+        EXPECT_EQ(verder, std::filesystem::exists(omgezet + ".D21I"));
+        break;
+      }
+    }
+    EXPECT_TRUE(AllesBeantwoord());
+    ZetMeldingPresenter(oud);
+    Verwerk();
+    EXPECT_NE(vraag.find("Wilt u het bestand opslaan?"), std::string::npos) << vraag;
+  }
+
   std::string Tab() const {
     const int i = hoofd->TabSet->TabIndex();
     const auto tabs = hoofd->TabSet->Tabs().Regels();
@@ -225,26 +296,22 @@ TEST_P(VervangAangifte, NoCellShowsAnotherReturnAndTypingIsKept) {
   TypInCel("kgSchAchternaam", "de Boer");
   ASSERT_TRUE(GegevensGewijzigd);
 
-  auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
-  std::string vraag;
-  BeantwoordVraag(geval.knop, vraag);
-  if (geval.commando == TCommando::Nieuw) {
-    Toets("Ctrl+N");
-  } else {
-    const std::vector<std::string> items = MenuTeksten({"Bestand"});
-    ASSERT_NE(std::find(items.begin(), items.end(), "1. " + tweede), items.end());
-    ASSERT_TRUE(KiesMenu({"Bestand", "1."}));
-  }
-  EXPECT_TRUE(AllesBeantwoord());
-  ZetMeldingPresenter(oud);
-  Verwerk();
-  EXPECT_NE(vraag.find("Wilt u het bestand opslaan?"), std::string::npos) << vraag;
+  const std::string omgezet = cp::vanUtf8(map.file("2021/omgezet"));
+  VoerUit(geval.commando, geval.knop, tweede, omgezet);
 
-  const std::string open[] = {"", klant, tweede};
+  const std::string open[] = {"", klant, tweede, omgezet};
   EXPECT_EQ(HuidigBestand, open[static_cast<int>(geval.open)]);
-  VergelijkKlant(Lees(h.Aangifte()), *geval.daarna, "the return after the command");
+  TKlant daarna = geval.daarna ? *geval.daarna : TKlant{};
+  if (!geval.daarna) {
+    TAangifte opSchijf;
+    opSchijf.Wis();
+    const auto gelezen = LeesAangifte(opSchijf, HuidigBestand, "", true);
+    ASSERT_TRUE(gelezen) << gelezen.Reden();
+    daarna = Lees(opSchijf);
+  }
+  VergelijkKlant(Lees(h.Aangifte()), daarna, "the return after the command");
   GeenVreemdeEditor("after the command");
-  ToontOpElkePagina(*geval.daarna);
+  ToontOpElkePagina(daarna);
   WatGetyptWordtBlijft();
 
   TAangifte bewaard;
@@ -261,6 +328,12 @@ const TGeval Gevallen[] = {
     {"RecentNee", TCommando::Recent, mbNo, &Tweede, TBestand::Tweede, &Klant},
     {"RecentJa", TCommando::Recent, mbYes, &Tweede, TBestand::Tweede, &KlantGewijzigd},
     {"RecentAnnuleren", TCommando::Recent, mbCancel, &KlantGewijzigd, TBestand::Klant, &Klant},
+    {"OpenenNee", TCommando::Openen, mbNo, &Tweede, TBestand::Tweede, &Klant},
+    {"OpenenJa", TCommando::Openen, mbYes, &Tweede, TBestand::Tweede, &KlantGewijzigd},
+    {"OpenenAnnuleren", TCommando::Openen, mbCancel, &KlantGewijzigd, TBestand::Klant, &Klant},
+    {"ConversieNee", TCommando::Conversie, mbNo, nullptr, TBestand::Omgezet, &Klant},
+    {"ConversieJa", TCommando::Conversie, mbYes, nullptr, TBestand::Omgezet, &KlantGewijzigd},
+    {"ConversieAnnuleren", TCommando::Conversie, mbCancel, &KlantGewijzigd, TBestand::Klant, &Klant},
 };
 INSTANTIATE_TEST_SUITE_P(Antwoorden, VervangAangifte, ::testing::ValuesIn(Gevallen),
                          [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
