@@ -99,15 +99,20 @@ TEST(VensterPositie, PlaatsDoorHetFrameOpHetWerkvlak) {
       {"title bar above the screen", groot, {0, -20, 1024, 700}, {0, 30, 1024, 700}},
       {"title bar below the screen", groot, {300, 1200, 1024, 700}, {300, 357, 1024, 700}},
       {"right of the screen", groot, {2500, 100, 1024, 700}, {894, 100, 1024, 700}},
-      {"title bar under the panel", klein, {0, 0, 1024, 700}, {0, 30, 1024, 700}},
-      {"as large as the work area", klein, {10, -20, 1024, 738}, {0, 30, 1024, 738}},
-      {"larger than the work area", klein, {-5, -5, 1600, 1200}, {0, 30, 1024, 738}},
+      {"title bar under the panel", klein, {0, 0, 1024, 700}, {0, 30, 1022, 700}},
+      {"the inside as large as the work area", klein, {10, -20, 1024, 738}, {0, 30, 1022, 715}},
+      {"larger than the work area", klein, {-5, -5, 1600, 1200}, {0, 30, 1022, 715}},
+      {"stored on a larger screen", {0, 0, 1024, 768}, {448, 190, 1024, 700}, {0, 45, 1022, 700}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     const TVensterPlaats uit = PlaatsOpWerkvlak(g.in, kOpenboxRand, {g.vlak});
     EXPECT_EQ(uit, g.uit);
     EXPECT_TRUE(TitelbalkOp(uit, kOpenboxRand, g.vlak));
+    const TWerkvlak f = Frame(uit, kOpenboxRand);
+    EXPECT_TRUE(f.Links >= g.vlak.Links && f.Boven >= g.vlak.Boven && f.Links + f.Breedte <= g.vlak.Links + g.vlak.Breedte &&
+                f.Boven + f.Hoogte <= g.vlak.Boven + g.vlak.Hoogte)
+        << "frame " << f.Links << "," << f.Boven << " " << f.Breedte << "x" << f.Hoogte;
   }
 }
 

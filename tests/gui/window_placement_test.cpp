@@ -4,7 +4,8 @@
 // first start (centred) and after a stored placement off the screen. A second
 // child runs on a private X server under a real window manager (openbox),
 // whose frames are known only once the window is mapped: there every way of
-// quitting leaves the frame where the next start puts it.
+// quitting leaves the frame where the next start puts it, and a start after
+// one on the other screen puts the whole frame on the work area.
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -17,6 +18,8 @@
 #include <unistd.h>
 
 #include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "tools/settings/settings.h"
 
 namespace vyn {
 namespace {
@@ -195,8 +198,44 @@ TEST_F(VensterOnderBeheerder, ElkeAfsluitwegLaatHetFrameStaan) {
   }
 }
 
-// The child above on a private X server of that size with openbox.
-void OnderBeheerder(int breedte, int hoogte) {
+// A start on the settings a start on another screen left behind (its size
+// and corner kept for that screen): the whole frame, title bar and bottom edge,
+// lies on this screen's work area once the window manager has framed it. The
+// child takes the settings file named in kInstellingenInVar, when set, and
+// leaves its own in the one named in kInstellingenUitVar.
+constexpr const char* kInstellingenInVar = "VYN_TEST_INSTELLINGEN_IN";
+constexpr const char* kInstellingenUitVar = "VYN_TEST_INSTELLINGEN_UIT";
+
+TEST_F(VensterOnderBeheerder, HetHeleFrameOpHetWerkvlak) {
+  const QString in = qEnvironmentVariable(kInstellingenInVar), uit = qEnvironmentVariable(kInstellingenUitVar);
+  if (in.isEmpty() && uit.isEmpty()) GTEST_SKIP() << "runs with settings handed in or out";
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  const QString ini = cp::naarQString(HaalLokaleIniNaam());
+  if (!in.isEmpty()) {
+    QFile::remove(ini);
+    ASSERT_TRUE(QFile::copy(in, ini));
+  }
+  TfSchMain& h = Maak();
+  ASSERT_NE(Frame(h), h.geometry()) << "no frame from the window manager";
+  const QRect werk = h.screen()->availableGeometry();
+  // The frame is known only once the window is mapped: wait for it to settle on the work area.
+  const bool erop = QTest::qWaitFor([&] { return werk.contains(h.frameGeometry()); }, 5000);
+  const QRect frame = h.frameGeometry();
+  EXPECT_TRUE(erop) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                    << ", work area " << werk.width() << "x" << werk.height();
+  KiesMenu({"Bestand", "Afsluiten"});
+  EXPECT_TRUE(Dicht(h));
+  hoofd->Destroy();
+  hoofd.reset();
+  if (!uit.isEmpty()) {
+    QFile::remove(uit);
+    ASSERT_TRUE(QFile::copy(ini, uit));
+  }
+}
+
+// The child test `filter` on a private X server of that size with openbox.
+void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderBeheerder.ElkeAfsluitwegLaatHetFrameStaan",
+                    const QProcessEnvironment& extra = {}) {
   for (const char* nodig : {"Xvfb", "openbox", "xdotool"})
     ASSERT_FALSE(QStandardPaths::findExecutable(nodig).isEmpty()) << nodig << " is not installed";
   // Xvfb picks a free display and writes its number.
@@ -237,12 +276,13 @@ void OnderBeheerder(int breedte, int hoogte) {
   ASSERT_TRUE(klaarVoorVensters) << "openbox did not start: " << beheerder.readAll().toStdString();
   omgeving.insert("QT_QPA_PLATFORM", "xcb");
   omgeving.insert(kBeheerderVar, "1");
+  omgeving.insert(extra);
   // The desktop's message bus library keeps a buffer for the process's life.
   omgeving.insert("ASAN_OPTIONS", omgeving.value("ASAN_OPTIONS") + ":detect_leaks=0");
   QProcess kind;
   kind.setProcessEnvironment(omgeving);
   kind.setProcessChannelMode(QProcess::MergedChannels);
-  kind.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=VensterOnderBeheerder.*"});
+  kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
   const bool klaar = kind.waitForFinished(90000);
   const std::string uitvoer = kind.readAll().toStdString();
   beheerder.terminate();
@@ -256,6 +296,28 @@ void OnderBeheerder(int breedte, int hoogte) {
 
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1024x768) { OnderBeheerder(1024, 768); }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1920x1080) { OnderBeheerder(1920, 1080); }
+
+// A start on one screen after a start on the other: on the settings it left.
+void NaAnderScherm(QSize ander, QSize scherm) {
+  QTemporaryDir map;
+  ASSERT_TRUE(map.isValid());
+  const QString ini = map.filePath("KorvalisLokaal.ini");
+  const char* filter = "VensterOnderBeheerder.HetHeleFrameOpHetWerkvlak";
+  QProcessEnvironment uit;
+  uit.insert(kInstellingenUitVar, ini);
+  ASSERT_NO_FATAL_FAILURE(OnderBeheerder(ander.width(), ander.height(), filter, uit));
+  ASSERT_TRUE(QFile::exists(ini));
+  QProcessEnvironment in;
+  in.insert(kInstellingenInVar, ini);
+  OnderBeheerder(scherm.width(), scherm.height(), filter, in);
+}
+
+TEST(VensterPlaatsing, OnderEenVensterbeheerderOp1024x768NaEenStartOp1920x1080) {
+  NaAnderScherm({1920, 1080}, {1024, 768});
+}
+TEST(VensterPlaatsing, OnderEenVensterbeheerderOp1920x1080NaEenStartOp1024x768) {
+  NaAnderScherm({1024, 768}, {1920, 1080});
+}
 
 }  // namespace
 }  // namespace vyn

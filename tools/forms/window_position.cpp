@@ -1,5 +1,6 @@
 #include "tools/forms/window_position.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -54,8 +55,9 @@ TVensterPlaats PlaatsOpWerkvlak(TVensterPlaats p, const TVensterRand& rand, cons
       vlak = &v;
     }
   }
-  p.Breedte = std::max(30, std::min(p.Breedte, vlak->Breedte));
-  p.Hoogte = std::max(30, std::min(p.Hoogte, vlak->Hoogte));
+  // The whole frame on the work area: the inside at most what the frame leaves of it.
+  p.Breedte = std::max(30, std::min(p.Breedte, vlak->Breedte - rand.Links - rand.Rechts));
+  p.Hoogte = std::max(30, std::min(p.Hoogte, vlak->Hoogte - rand.Boven - rand.Onder));
   p.Links = OpVlak(p.Links, p.Breedte + rand.Links + rand.Rechts, vlak->Links, vlak->Breedte);
   p.Boven = OpVlak(p.Boven, p.Hoogte + rand.Boven + rand.Onder, vlak->Boven, vlak->Hoogte);
   return p;
@@ -113,6 +115,36 @@ void CentreerVenster(IVensterPlaatsing& form) {
 }
 
 namespace {
+
+// A window placed before its frame was known: the frame comes with the window
+// manager once the window is mapped, and a placement made without it can leave
+// the title bar's height below the work area. When the frame first shows, the
+// placement is made again with it, once, and the watch goes.
+class TFrameWacht : public QObject {
+ public:
+  static constexpr const char* Naam = "vyn_framewacht";
+  explicit TFrameWacht(QWidget& w) : QObject(&w), w_(w) {
+    setObjectName(QString::fromLatin1(Naam));
+    w.installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != &w_ || (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show))
+      return false;
+    if (!w_.isVisible() || w_.frameGeometry() == w_.geometry()) return false;
+    w_.removeEventFilter(this);
+    deleteLater();
+    TQtVensterPlaatsing v(w_);
+    if (!v.Normaal()) return false;
+    const TVensterPlaats nu = v.Plaats();
+    const TVensterPlaats op = PlaatsOpWerkvlak(nu, v.Rand(), v.Werkvlakken());
+    if (!(op == nu)) v.ZetPlaats(op);
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+};
+
 QScreen* SchermVan(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
 QRect Scherm(const QWidget& w) {
   QScreen* s = SchermVan(w);
@@ -135,6 +167,8 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // stored corner, a title bar higher at every start. Its platform window is
   // told that the corner is the frame's.
   if (QWindow* venster = w_.windowHandle(); venster && !w_.isVisible()) venster->setFramePosition({p.Links, p.Boven});
+  if (Rand() == TVensterRand{} && !w_.findChild<QObject*>(QString::fromLatin1(TFrameWacht::Naam), Qt::FindDirectChildrenOnly))
+    new TFrameWacht(w_);
 }
 TVensterRand TQtVensterPlaatsing::Rand() const {
   if (!w_.isVisible()) return {};
