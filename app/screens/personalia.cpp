@@ -404,6 +404,7 @@ void TfPersonalia::VoorBijwerken() {
 
 void TfPersonalia::NaBijwerken() {
   const TPersonaliaWeergave w = PersonaliaNaBijwerken(HuidigePagina, aangifte_);
+  if (w.LandcodeGewijzigd) Bindingen().ToonAlleWaarden();
   switch (HuidigePagina) {
     case pgOntvanger: {
       lbFoutSofi3->setVisible(w.FoutSofi3);

@@ -110,6 +110,19 @@ bool PersonaliaVoorBijwerken(int pagina, TAangifte& aangifte) {
   return false;
 }
 
+namespace {
+
+// True when the code changed.
+bool NormaliseerLandcode(TAangifte& aangifte, int slot) {
+  TShortStringRef code = aangifte.AangifteTeksten.Tekst(slot);
+  const std::string norm = NormLandCode(code.Waarde());
+  if (norm == code.Waarde()) return false;
+  code = norm;
+  return true;
+}
+
+}  // namespace
+
 std::string LeeftijdTekst(std::int32_t leeftijd) {
   if (leeftijd == 0) return "Leeftijd = 0  Datum schenking onbekend ?";
   return "Leeftijd = " + std::to_string(leeftijd);
@@ -128,7 +141,7 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
       w.Leeftijd4Zichtbaar = Gevuld(aangifte, Teksten::GebDatPartnerOntvanger);
       if (w.Leeftijd4Zichtbaar)
         w.Leeftijd4 = LeeftijdTekst(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdPartnerOntvanger));
-      t.Tekst(Teksten::LandcodeOntvanger) = NormLandCode(t.Tekst(Teksten::LandcodeOntvanger));
+      w.LandcodeGewijzigd = NormaliseerLandcode(aangifte, Teksten::LandcodeOntvanger);
       w.RelatieLabelsActief = Gevuld(aangifte, Teksten::GebDatOntvanger);
       w.PartnerTariefZichtbaar = OntvangerIsOverig(aangifte.AangifteTeksten);
       break;
@@ -136,7 +149,7 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
       w.FoutSofi1 = !RsinOk(t.Tekst(Teksten::SofiSchenker));
       w.FoutSofi2 = Gevuld(aangifte, Teksten::SofiPartnerSchenker) && !RsinOk(t.Tekst(Teksten::SofiPartnerSchenker));
       w.PartnerSchenkerActief = Gevuld(aangifte, Teksten::NaamPartnerSchenker);
-      t.Tekst(Teksten::LandcodeSchenker) = NormLandCode(t.Tekst(Teksten::LandcodeSchenker));
+      w.LandcodeGewijzigd = NormaliseerLandcode(aangifte, Teksten::LandcodeSchenker);
       break;
     case pgAkte:
       w.AkteLabelsActief = aangifte.AangifteAntwoorden.Antwoord(Antwoorden::AkteOpgemaakt) == "j";

@@ -75,6 +75,9 @@ struct TPersonaliaWeergave {
   bool AkteLabelsActief = false;
   // Contactpersoon
   bool ContactLabelsActief = false;
+  // Ontvanger, Schenker: the country code was normalised here, after the
+  // cycle showed the values, so its cell must be shown again.
+  bool LandcodeGewijzigd = false;
 };
 
 // "Leeftijd = " and the age, or the warning that the gift date is missing.

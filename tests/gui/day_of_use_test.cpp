@@ -245,17 +245,21 @@ TEST_F(DagGebruik, ThePrintDialogStaysOpenAfterEachRun) {
 }
 
 // A country code typed on a person's page fills the country's name as the
-// cell is left, on every page that has one.
+// cell is left, on every page that has one. The recipient's and the donor's
+// code become the standard code ("nl" is "NLD"), in the cell as in the
+// return; the contact person's stays as typed.
 TEST_F(DagGebruik, TheCountryNameFillsOnLeavingTheCodeOnEachPage) {
   TfSchMain& h = Maak();
   const struct {
     const char* pagina;
     const char* code;
     const char* land;
+    int slot;
+    const char* codeNa;
   } paginas[] = {
-      {"\\Personalia\\Ontvanger", "kgOntvLandcode", "kgOntvLand"},
-      {"\\Personalia\\Schenker", "kgSchLandcode", "kgSchLand"},
-      {"\\Personalia\\Contactpersoon", "kgCorrLandcode", "kgCorrLand"},
+      {"\\Personalia\\Ontvanger", "kgOntvLandcode", "kgOntvLand", Teksten::LandcodeOntvanger, "NLD"},
+      {"\\Personalia\\Schenker", "kgSchLandcode", "kgSchLand", Teksten::LandcodeSchenker, "NLD"},
+      {"\\Personalia\\Contactpersoon", "kgCorrLandcode", "kgCorrLand", Teksten::CorrLandcode, "nl"},
   };
   for (const auto& p : paginas) {
     SCOPED_TRACE(p.pagina);
@@ -265,10 +269,12 @@ TEST_F(DagGebruik, TheCountryNameFillsOnLeavingTheCodeOnEachPage) {
     ASSERT_NE(code, nullptr);
     Klik(code);
     ASSERT_EQ(FocusNaam(), p.code);
-    Typ("NL", false);
+    Typ("nl", false);
     Toets("Tab");
     Verwerk();
     EXPECT_EQ(Toont(p.land), "Nederland");
+    EXPECT_EQ(Toont(p.code), p.codeNa);
+    EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(p.slot).Waarde(), p.codeNa);
   }
 }
 
