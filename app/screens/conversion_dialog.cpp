@@ -209,7 +209,8 @@ void TConvertDlg::bStartClick() {
   venster_.WisVoorAndereAangifte();
   aangifte_.OvernemenVorigeSchenking = !ecbHistorie->isChecked();
   int code = 0;
-  if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code)) {
+  std::string melding;
+  if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code, melding)) {
     {
       TInstellingen ini;
       if (const TUitkomst u = ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap); !u) ToonFout(u.Reden());
@@ -219,32 +220,41 @@ void TConvertDlg::bStartClick() {
     IProgrammaVenster* venster = &venster_;
     QMetaObject::invokeMethod(
         venster_.Venster(),
-        [venster, doel] {
+        [venster, doel, melding] {
           try {
             venster->OpenNaConversie(doel);
           } catch (const std::exception& e) {
             ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
+            return;
           }
+          // A file that ended early: said with the converted return in view.
+          if (!melding.empty()) ToonMelding(melding, TMsgDlgType::mtWarning, mbOK);
         },
         Qt::QueuedConnection);
     return;
   }
-  const std::string reden =
+  std::string reden =
       code == -2 ? "De aangifte kon niet worden opgeslagen als \r\n" + doel : std::string("Kon bestand niet lezen");
+  if (!melding.empty()) reden += "\r\n" + melding;
   ToonMelding("Kan bestand " + BronPad + " niet converteren.\r\nReden: " + reden, TMsgDlgType::mtInformation, mbOK);
 }
 
-bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code) {
+bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding) {
   code = 0;
+  melding.clear();
   aangifte_.Wis();
-  if (!LeesAangifte(aangifte_, bron, "", false)) {
+  const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte_, bron, "", false);
+  if (!gelezen) {
     code = -1;
+    melding = gelezen.Reden();
     return false;
   }
-  if (!SchrijfAangifte(aangifte_, doel, "")) {
+  if (const TUitkomst geschreven = SchrijfAangifte(aangifte_, doel, ""); !geschreven) {
     code = -2;
+    melding = geschreven.Reden();
     return false;
   }
+  melding = gelezen.Waarde();
   return true;
 }
 

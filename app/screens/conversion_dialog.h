@@ -67,7 +67,9 @@ class TConvertDlg : public TVynDlgForm {
   void bStartClick();
   void Button3Click();
   // Reads bron(.S20S), converts it and writes doel(.D21I); code -1: not read, -2: not written.
-  bool Converteer(const std::string& bron, const std::string& doel, int& code);
+  // `melding` is then the reader's or the writer's reason; after success the
+  // reader's remark on a file that ends early, else empty.
+  bool Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding);
 
   // The target folder as shown, "/" at the end.
   std::string DoelMap() const;

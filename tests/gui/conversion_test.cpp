@@ -253,13 +253,39 @@ TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
         d.reject();
       },
       M("2021"));
+  // The reader's and the writer's own reason below the refusal.
   const std::vector<std::string> verwacht = {
-      "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen",
+      "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen\r\nHet bestand " +
+          M("2020/kapot.S20S") + " is geen goed aangiftebestand",
       "Kan bestand " + M("2020/piet.S20S") + " niet converteren.\r\nReden: De aangifte kon niet worden opgeslagen als \r\n" +
-          M("bestand/piet")};
-  EXPECT_EQ(Meldingen(), verwacht);
+          M("bestand/piet") + "\r\nHet bestand " + M("bestand/piet.D21I") + " kan niet worden opgeslagen: "};
+  const std::vector<std::string> getoond = Meldingen();
+  ASSERT_EQ(getoond.size(), verwacht.size());
+  for (std::size_t i = 0; i < verwacht.size(); ++i)
+    EXPECT_EQ(getoond[i].substr(0, verwacht[i].size()), verwacht[i]) << getoond[i];
   EXPECT_FALSE(fs::exists(map.file("2021/kapot.D21I")));
   EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), "");
+}
+
+// A file that ends early is converted as far as it goes: the converted return
+// opens with the reader's warning that something may be missing.
+TEST_F(Conversie, ACutShortFileIsConvertedWithTheReadersWarning) {
+  ConversieHoofd& h = MaakHoofd();
+  VorigJaarBestand("2020/kort.S20S", "kort_in_bedrijf.S20S");
+  Converteer(
+      [&](TConvertDlg& d) {
+        KiesBron(d, M("2020/kort.S20S"));
+        KiesDoel(d, "kort");
+        d.bStart->click();
+        EXPECT_FALSE(d.isVisible());
+      },
+      M("2021"));
+  ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/kort")});
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtWarning);
+  const std::string begin = "Het bestand " + M("2020/kort.S20S") + " is niet volledig";
+  EXPECT_EQ(meldingen->getoond[0].tekst.substr(0, begin.size()), begin) << meldingen->getoond[0].tekst;
+  EXPECT_TRUE(fs::exists(map.file("2021/kort.D21I")));
 }
 
 TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
