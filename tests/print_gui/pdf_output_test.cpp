@@ -85,6 +85,40 @@ TEST_F(PdfTest, AJobBecomesAPdfThatReadsBack) {
   EXPECT_GT(grijs, 500);
 }
 
+// A section heading is its title, blanks up to the width and "_." in the
+// underlined heading font: one underline runs from the title through the
+// blanks to the closing dot, as an RTF reader draws it, so no dot stands alone.
+TEST_F(PdfTest, ASectionHeadingIsUnderlinedThroughToItsDot) {
+  std::string titel = "1 _Gegevens ontvanger";
+  titel.append(81 - titel.size(), ' ');
+  taak.DrukAf([&] {
+    taak.PrintSectieKop(titel + "_.");
+    taak.LeegBuffer();
+  });
+  ASSERT_TRUE(taak.Uitkomst()) << taak.Uitkomst().Reden();
+  ASSERT_TRUE(taak.Kop2Font.Onderstreept);
+  const QImage pagina = PdfPagina(taak.UitvoerBestand, "sectiekop");
+  ASSERT_FALSE(pagina.isNull());
+  // The ink of the heading from its left to its right, and the longest dark
+  // run in one row: the underline.
+  int links = pagina.width(), rechts = -1, langste = 0;
+  for (int y = 0; y < pagina.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < pagina.width(); ++x) {
+      if (qGray(pagina.pixel(x, y)) < 128) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        langste = std::max(langste, ++run);
+      } else {
+        run = 0;
+      }
+    }
+  }
+  ASSERT_GT(rechts, links) << "nothing printed";
+  EXPECT_GE(langste, rechts - links + 1 - 2) << "underline of " << langste << " pixels under a heading from x " << links
+                                            << " to " << rechts;
+}
+
 TEST_F(PdfTest, AnExistingFileIsKeptUnlessTheUserAgrees) {
   taak.Vragen = GebruikersAfdrukVragen();
   test::WriteFileBytes(taak.UitvoerBestand, "oud");

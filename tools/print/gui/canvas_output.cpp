@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "tools/controls/screen_print.h"
@@ -150,6 +151,7 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
       }
     }
     penY_ = 0;
+    onderstreeptTot_.reset();
   }
 
   void Afbreken(TAfdrukTaak&) override {
@@ -162,7 +164,10 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
 
  private:
   // --- The canvas side of the line interpreter ---
-  void KleineWitregel() override { penY_ += taak_->RegelHoogte / 3; }
+  void KleineWitregel() override {
+    onderstreeptTot_.reset();
+    penY_ += taak_->RegelHoogte / 3;
+  }
   void StuurCode(unsigned char code) override { CanvasStuurCode(code); }
   void Veld(const std::string& tekst, const std::string&, bool gearceerd, TVeldUitlijning uitlijning, int eindKolom,
             int beginKolom) override {
@@ -176,7 +181,10 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
     }
     PrintText(tekst, 0, beginKolom, gearceerd, uitlijning, eindKolom);
   }
-  void EindeRegel() override { penY_ += taak_->RegelHoogte; }
+  void EindeRegel() override {
+    onderstreeptTot_.reset();
+    penY_ += taak_->RegelHoogte;
+  }
 
   int LinkerRand(int kolom) const { return static_cast<int>(std::lround((kolom - 1) * taak_->KolomWijdte)) + 1; }
   int RechterRand(int kolom) const { return static_cast<int>(std::lround(kolom * taak_->KolomWijdte)); }
@@ -293,6 +301,10 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
   QPainter* canvas_ = nullptr;  // the painter while it paints
   TAfdrukTaak* taak_ = nullptr;  // the job of the line being painted
   int penY_ = 0;
+  // Where the underline of the line's last field ended, while the underline
+  // runs on: the gap to the next field is underlined too, as an RTF reader
+  // underlines the tab between two fields.
+  std::optional<qreal> onderstreeptTot_;
   bool fontIsVet_ = false;
   bool fontIsCursief_ = false;
 };
@@ -344,6 +356,7 @@ void TCanvasRoute::PrintText(const std::string& tekst, int regel, int beginKolom
       x = links + (rechts - links - breedte(t)) / 2;
       break;
     case TVeldUitlijning::Vul: {
+      onderstreeptTot_.reset();
       if (tekst.empty()) return;
       const int pen = c.pen().width();
       auto lijn = [&](int y, int dikte) {
@@ -379,7 +392,30 @@ void TCanvasRoute::PrintText(const std::string& tekst, int regel, int beginKolom
     }
   }
   if (t.empty()) return;
-  c.drawText(QPoint(x, boven + fm.ascent()), cp::naarQString(t));
+  const QString q = cp::naarQString(t);
+  const int basis = boven + fm.ascent();
+  if (!c.font().underline()) {
+    onderstreeptTot_.reset();
+    c.drawText(QPoint(x, basis), q);
+    return;
+  }
+  // The underline is drawn as one line from where the last one ended, so that
+  // it runs on through the blanks between the fields of a heading.
+  QFont zonder = c.font();
+  zonder.setUnderline(false);
+  const QFontMetricsF maat(c.font(), c.device());
+  c.save();
+  c.setFont(zonder);
+  c.drawText(QPoint(x, basis), q);
+  QPen lijn(Qt::black);
+  lijn.setWidthF(std::max<qreal>(1.0, maat.lineWidth()));
+  lijn.setCapStyle(Qt::FlatCap);
+  c.setPen(lijn);
+  const qreal y = basis + maat.underlinePos();
+  const qreal eind = x + maat.horizontalAdvance(q);
+  c.drawLine(QPointF(onderstreeptTot_.value_or(x), y), QPointF(eind, y));
+  c.restore();
+  onderstreeptTot_ = eind;
 }
 
 }  // namespace vyn
