@@ -161,6 +161,36 @@ TEST_F(HelpEnKoppelingen, LinksWithoutABrowserShowTheAddress) {
   for (const std::string& t : Teksten()) EXPECT_EQ(t.find('%'), std::string::npos) << t;
 }
 
+// A desktop with an opener that finds no program for the address (it exits
+// with 3): once the opener has ended, the same boxes as without an opener. An
+// opener that ends well shows nothing.
+TEST_F(HelpEnKoppelingen, AnOpenerThatFailsShowsTheAddressAsWithoutOne) {
+  test::TijdelijkeOpener opener;
+  Maak();
+  for (const int afsluitcode : {3, 0}) {
+    SCOPED_TRACE(afsluitcode);
+    opener->afsluitcode = afsluitcode;
+    meldingen->getoond.clear();
+    ASSERT_TRUE(KiesMenu({"Help", "Support desk e-mailen"}));
+    ASSERT_TRUE(KiesMenu({"Help", "www.brevito.nl"}));
+    Verwerk();
+    if (afsluitcode == 0) {
+      EXPECT_EQ(Teksten(), std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(meldingen->getoond.size(), 2u);
+    const std::string mail = "Er is geen e-mailprogramma ingesteld om de e-mail te openen.\r\n"
+                             "Stuur uw e-mail zelf aan dit adres:\r\n\r\nservicedesk@brevito.nl\r\n\r\n"
+                             "Onderwerp: Donavo2021 1.6.1\r\n";
+    EXPECT_EQ(Teksten()[0].substr(0, mail.size()), mail);
+    EXPECT_NE(Teksten()[0].find("\r\nApplicatie: "), std::string::npos) << Teksten()[0];
+    EXPECT_EQ(Teksten()[1],
+              "Er is geen webbrowser ingesteld om deze pagina te openen.\r\n"
+              "Kopieer het adres en open het zelf in een webbrowser:\r\n\r\nhttps://www.brevito.nl");
+  }
+  EXPECT_EQ(opener->geopend.size(), 4u);
+}
+
 // Without a printer: print screen says so and asks nothing; the print dialog's
 // printer button says so and offers its PDF route.
 TEST_F(HelpEnKoppelingen, WithoutAPrinterEveryPrintSaysSo) {

@@ -1,7 +1,12 @@
 #pragma once
 // Stands in for the desktop's default program: keeps every address it is
-// asked to open (fully encoded, and as given) and answers as told.
+// asked to open (fully encoded, and as given) and answers as told. Asked with
+// an afloop, it ends as a started opener does: later, from the event loop,
+// with its exit code (0: the desktop took the address).
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +20,21 @@ class NepOpener : public IStandaardProgramma {
   std::vector<std::string> geopend;
   std::vector<QUrl> adressen;
   bool antwoord = true;
+  int afsluitcode = 0;
   bool open(const QUrl& adres) override {
     geopend.push_back(adres.toString(QUrl::FullyEncoded).toStdString());
     adressen.push_back(adres);
     return antwoord;
+  }
+  bool openMetAfloop(const QUrl& adres, std::function<void(bool)> afloop) override {
+    if (!open(adres)) return false;
+    if (!afloop) return true;
+    const bool genomen = afsluitcode == 0;
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [afloop, genomen] { afloop(genomen); }, Qt::QueuedConnection);
+    else
+      afloop(genomen);
+    return true;
   }
   // The local path of every address; empty for one that is no file.
   std::vector<std::string> LokalePaden() const {

@@ -341,4 +341,15 @@ int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus) {
   }
 }
 
+int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus, std::function<void(bool)> afloop) {
+  try {
+    QUrl adres;
+    if (int fout = MaakAdres(doel, modus, adres)) return fout;
+    auto opener = Opener().Huidig();
+    return opener && opener->openMetAfloop(adres, std::move(afloop)) ? 0 : ENOEXEC;
+  } catch (const std::exception&) {
+    return ENOEXEC;
+  }
+}
+
 }  // namespace vyn

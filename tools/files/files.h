@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <cstdint>
 #include <initializer_list>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,16 @@ class IStandaardProgramma {
  public:
   virtual ~IStandaardProgramma() = default;
   virtual bool open(const QUrl& adres) = 0;
+  // The same, and told whether the desktop took it: afloop runs once, with
+  // true when the desktop's opener ended with success and false when it
+  // failed (a desktop without a program for the address). False, and afloop
+  // never runs, when nothing could be started. An opener that only starts
+  // counts a start as taken.
+  virtual bool openMetAfloop(const QUrl& adres, std::function<void(bool genomen)> afloop) {
+    if (!open(adres)) return false;
+    if (afloop) afloop(true);
+    return true;
+  }
 };
 
 // Installs the opener; returns the previous one. Until one is installed
@@ -143,5 +154,8 @@ bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus = TOpen
 // 0 on success, else an error code: ENOENT (no such file), EINVAL (refused or
 // malformed address), ENOEXEC (nothing could open it).
 int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus = TOpenModus::Alles);
+// The same with the desktop's answer (IStandaardProgramma::openMetAfloop):
+// afloop runs only after a 0, once the opener has ended.
+int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus, std::function<void(bool genomen)> afloop);
 
 }  // namespace vyn

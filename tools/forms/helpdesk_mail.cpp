@@ -159,13 +159,18 @@ bool TVynHoofdForm::MailHelpDesk(const std::vector<std::string>* extraRegels) {
 
     const std::string onderwerp = Toepassing + " " + versie;
     const std::string tekst = HelpdeskMailTekst(HelpdeskEmailAdres, onderwerp, regels);
-    const int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres);
+    // Without a mail program on this desktop: the address to write to instead,
+    // and what the mail would have carried, selectable, to paste into any mail.
+    std::string melding = AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres) + "\r\n\r\n" +
+                          "Onderwerp: " + onderwerp + "\r\n";
+    for (const std::string& regel : HelpdeskMailRegels(tekst, regels)) melding += "\r\n" + regel;
+    // The desktop's opener may start and still find no mail program: the
+    // mail is handed over only when it ends well.
+    const int fout = OpenMetStandaardProgrammaEx(HelpdeskMailAdres(tekst), TOpenModus::AlleenWebAdres,
+                                                 [melding](bool genomen) {
+                                                   if (!genomen) ToonMelding(melding, TMsgDlgType::mtInformation, mbOK);
+                                                 });
     if (fout == ENOEXEC) {
-      // No mail program on this desktop: the address to write to instead, and
-      // what the mail would have carried, selectable, to paste into any mail.
-      std::string melding = AdresNietGeopendTekst(std::string("mailto:") + HelpdeskEmailAdres) + "\r\n\r\n" +
-                            "Onderwerp: " + onderwerp + "\r\n";
-      for (const std::string& regel : HelpdeskMailRegels(tekst, regels)) melding += "\r\n" + regel;
       ToonMelding(melding, TMsgDlgType::mtInformation, mbOK);
       return false;
     }

@@ -264,7 +264,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   static std::string ProductTekst(const std::string& titel);
 
   // --- Helpdesk e-mail ---
-  // True when the mail program was asked to open the prepared mail.
+  // True when the desktop's opener was asked to open the prepared mail. The
+  // box with the address and the mail's text comes when there is no opener,
+  // and when the opener ends without success (no mail program).
   bool MailHelpDesk(const std::vector<std::string>* extraRegels);
   void VoegFoutmeldingenToe(std::vector<std::string>& regels);
   virtual void ToonFoutmeldingen();

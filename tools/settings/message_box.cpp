@@ -31,9 +31,13 @@ std::string AdresNietGeopendTekst(const std::string& adres) {
 
 bool OpenAdresOfMeld(const std::string& adres, TOpenModus modus) {
   if (adres.size() <= 4) return false;
-  const int fout = OpenMetStandaardProgrammaEx(adres, modus);
+  const std::string melding = AdresNietGeopendTekst(adres);
+  // An opener that started may still find no program for the address.
+  const int fout = OpenMetStandaardProgrammaEx(adres, modus, [melding](bool genomen) {
+    if (!genomen) ToonMelding(melding, TMsgDlgType::mtInformation, mbOK);
+  });
   // A refused or malformed address is not the desktop's fault: nothing to copy.
-  if (fout == ENOEXEC) ToonMelding(AdresNietGeopendTekst(adres), TMsgDlgType::mtInformation, mbOK);
+  if (fout == ENOEXEC) ToonMelding(melding, TMsgDlgType::mtInformation, mbOK);
   return fout == 0;
 }
 

@@ -31,8 +31,9 @@ int ToonMeldingMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButt
                         TMsgDlgButtons standaardKnop, int helpContext = 0);
 
 // Opens a web or e-mail address with the desktop's program. When the desktop
-// has none for it, a message says so and shows the address to copy. True when
-// it was handed over.
+// has none for it, a message says so and shows the address to copy: at once
+// without an opener, else once the opener has ended without success. True when
+// it was handed to the opener.
 bool OpenAdresOfMeld(const std::string& adres, TOpenModus modus = TOpenModus::Alles);
 // The message for an address the desktop could not open.
 std::string AdresNietGeopendTekst(const std::string& adres);
