@@ -280,9 +280,10 @@ TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& n
   }
   if (!ditJaar) ConverteerVorigJaar(aangifte);
   if (heel) return std::string();
+  // In lines, as a message box shows them: the box does not wrap.
   return "Het bestand " + bestand +
-         " is niet volledig: het einde van de aangifte ontbreekt. Wat er wel in staat is gelezen; controleer of er "
-         "gegevens ontbreken.";
+         " is niet volledig:\r\nhet einde van de aangifte ontbreekt.\r\nWat er wel in staat is gelezen; controleer of "
+         "er gegevens ontbreken.";
 }
 
 namespace {

@@ -243,8 +243,8 @@ TEST(ReturnFileReasons, AFileWithoutItsEndRecordIsReadWithAWarning) {
     const TUitkomstMet<std::string> u = LeesAangifte(*kort, dir.file("kort"), "", true);
     if (!u.Gelukt()) continue;  // cut inside a record: refused, as before
     EXPECT_EQ(u.Waarde(), "Het bestand " + dir.file("kort.D21I") +
-                              " is niet volledig: het einde van de aangifte ontbreekt. Wat er wel in staat is "
-                              "gelezen; controleer of er gegevens ontbreken.");
+                              " is niet volledig:\r\nhet einde van de aangifte ontbreekt.\r\nWat er wel in staat "
+                              "is gelezen; controleer of er gegevens ontbreken.");
     EXPECT_EQ(kort->AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
   }
 }
