@@ -45,8 +45,8 @@ struct TWerkvlak {
 TVensterPlaats CentreerOpWerkvlak(TVensterPlaats plaats, const TVensterRand& rand, const TWerkvlak& werkvlak);
 // A stored placement on the screens: on the work area that holds most of its
 // title bar, else on the first one (the window's own screen); there the size
-// is at most the work area and at least 30 x 30, and the frame lies on it as
-// far as it fits, its corner always.
+// is at most what the frame leaves of the work area and at least 30 x 30, and
+// the frame lies on it as far as it fits, its corner always.
 TVensterPlaats PlaatsOpWerkvlak(TVensterPlaats plaats, const TVensterRand& rand,
                                 const std::vector<TWerkvlak>& werkvlakken);
 
@@ -73,7 +73,9 @@ class IVensterPlaatsing {
 void BewaarVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::string& sectie);
 // Only for a window in the normal state. Without a stored corner (a first
 // start) the window is centred on its work area; a stored one is put on the
-// screens with PlaatsOpWerkvlak, so its title bar can always be reached.
+// screens with PlaatsOpWerkvlak, so its title bar can always be reached. A Qt
+// window placed before its frame is known is placed again, once, when the
+// window manager has framed it.
 void HerstelVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::string& sectie);
 // The window in the normal state, centred on its work area at its size.
 void CentreerVenster(IVensterPlaatsing& form);
