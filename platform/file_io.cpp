@@ -40,6 +40,10 @@ std::string SysteemFoutTekst(int fout) {
       return "Het opgegeven bestand is geen gewoon bestand.";
     case FoutOpslagBezet:
       return "Het bestand wordt op dit moment door een ander proces opgeslagen.";
+    case FoutSymbolischeKoppeling:
+      return "Het opgegeven bestand is een symbolische koppeling.";
+    case FoutHardeKoppeling:
+      return "Het opgegeven bestand heeft nog een naam (een harde koppeling).";
     default:
       return std::strerror(fout);
   }
@@ -191,6 +195,29 @@ std::uint64_t Fnv1a(const std::string& s) {
 }
 
 }  // namespace
+
+int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd) {
+  fd = -1;
+  const int f = ::open(pad.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, modus);
+  if (f < 0) {
+    const int fout = errno;
+    struct stat ls {};
+    if (fout == ELOOP && ::lstat(pad.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
+    return fout;
+  }
+  TFd open(f);
+  struct stat st {};
+  if (::fstat(f, &st) != 0) return errno;
+  if (S_ISREG(st.st_mode) && st.st_nlink != 1) return FoutHardeKoppeling;
+  fd = open.fd;
+  open.fd = -1;
+  return 0;
+}
+
+bool NogOnderNaam(int fd, const std::string& pad) {
+  struct stat st {}, ls {};
+  return ::fstat(fd, &st) == 0 && ::lstat(pad.c_str(), &ls) == 0 && ZelfdeBestand(st, ls);
+}
 
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud) {
   inhoud.clear();

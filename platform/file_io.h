@@ -15,6 +15,10 @@ namespace vyn::platform {
 // not finish in time.
 inline constexpr int FoutGeenGewoonBestand = 100001;
 inline constexpr int FoutOpslagBezet = 100002;
+// The name is a symbolic link, or a file that has another name too (a hard
+// link): refused where a file shared with others is written in place.
+inline constexpr int FoutSymbolischeKoppeling = 100003;
+inline constexpr int FoutHardeKoppeling = 100004;
 
 // The system's text for an error number, in Dutch where the user meets it often.
 std::string SysteemFoutTekst(int fout);
@@ -31,6 +35,15 @@ bool SchrijfAlles(int fd, const char* data, std::size_t n);
 // not a regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max
 // bytes (EFBIG). 0 or an error number; inhoud is empty on failure.
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud);
+
+// Opens pad (system path) with flags for writing in place, never through a
+// link: a symbolic link at the name gives FoutSymbolischeKoppeling, a regular
+// file with more than one name FoutHardeKoppeling. Never blocks on a pipe;
+// what is not a regular file is opened all the same, for the caller to judge.
+// 0 or an error number; fd is open only on success.
+int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd);
+// The name still names the file open at fd (not replaced or removed since).
+bool NogOnderNaam(int fd, const std::string& pad);
 
 // Where a save of pad writes: the end of its chain of symbolic links, also
 // when that end does not exist yet. 0 or an error number (ELOOP).

@@ -59,25 +59,47 @@ void zetShortString(std::string& rec, int ofs, int cap, const std::string& tekst
 }
 
 // An open lock file with an open-file-description lock on it, as the
-// program holds it between reading and writing the 5 bytes.
+// program holds it between reading and writing the 5 bytes. A link at the
+// lock's name, or anything but a plain file, is refused: never written through.
 class TOpenLock {
  public:
   explicit TOpenLock(const std::string& naam) {
-    fd_ = ::open(naam.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd_ < 0) return;
-    struct stat st {};
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd_, F_OFD_SETLK, &fl) != 0) {
-      ::close(fd_);
-      fd_ = -1;
+    for (int poging = 0; fd_ < 0 && poging < 5; ++poging) {
+      int fd = -1;
+      if (const int fout = platform::OpenZonderKoppeling(naam, O_RDWR | O_CREAT, 0666, fd)) {
+        reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout);
+        return;
+      }
+      struct stat st {};
+      struct flock fl {};
+      fl.l_type = F_WRLCK;
+      fl.l_whence = SEEK_SET;
+      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand);
+        ::close(fd);
+        return;
+      }
+      if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        reden_ = "lockbestand " + naam + " is in gebruik";
+        ::close(fd);
+        return;
+      }
+      // Ours only while the name still names it: replaced meanwhile, open it again.
+      if (!platform::NogOnderNaam(fd, naam)) {
+        reden_ = "lockbestand " + naam + " wordt steeds vervangen";
+        ::close(fd);
+        continue;
+      }
+      fd_ = fd;
+      reden_.clear();
     }
   }
   ~TOpenLock() {
     if (fd_ >= 0) ::close(fd_);
   }
   bool Ok() const { return fd_ >= 0; }
+  // Why it could not be taken.
+  const std::string& Reden() const { return reden_; }
   // In use and younger than two hours.
   bool InGebruik(int32_t& teller) const {
     unsigned char b[5] = {};
@@ -95,6 +117,7 @@ class TOpenLock {
 
  private:
   int fd_ = -1;
+  std::string reden_;
 };
 
 }  // namespace
@@ -159,10 +182,21 @@ std::string LockNaam(const std::string& lijst) {
   return (heeftExt ? lijst.substr(0, punt) : lijst) + ".inf";
 }
 
-bool NeemLock(const std::string& lijst, int32_t& teller) {
+bool NeemLock(const std::string& lijst, int32_t& teller, std::string* reden) {
   TOpenLock lock(LockNaam(lijst));
-  if (!lock.Ok() || lock.InGebruik(teller)) return false;
-  return lock.Schrijf(1, teller);
+  if (!lock.Ok()) {
+    if (reden) *reden = lock.Reden();
+    return false;
+  }
+  if (lock.InGebruik(teller)) {
+    if (reden) *reden = "lijst " + lijst + " is in gebruik";
+    return false;
+  }
+  if (!lock.Schrijf(1, teller)) {
+    if (reden) *reden = "kan " + LockNaam(lijst) + " niet schrijven: " + platform::SysteemFoutTekst(errno);
+    return false;
+  }
+  return true;
 }
 
 bool GeefLockVrij(const std::string& lijst, int32_t teller) {
@@ -170,6 +204,7 @@ bool GeefLockVrij(const std::string& lijst, int32_t teller) {
   for (int poging = 0; poging < 10; ++poging) {
     TOpenLock lock(LockNaam(lijst));
     if (lock.Ok()) return lock.Schrijf(0, teller);
+    if (lock.Reden().find(" wordt niet gebruikt: ") != std::string::npos) return false;  // a link or no file: no use waiting
     ::usleep(100 * 1000);
   }
   return false;
@@ -200,11 +235,12 @@ bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& reco
   return platform::SchrijfVeilig(lijst, opslag) == 0;
 }
 
-int VerwerkUitbak(const TModuleMappen& m) {
+int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
   int32_t tellerW = 0, tellerV = 0;
-  if (!NeemLock(m.Wachtlijst, tellerW)) return -1;
+  if (!NeemLock(m.Wachtlijst, tellerW, reden)) return -1;
   std::vector<std::string> wachtend;
   if (!LeesLijst(m.Wachtlijst, wachtend)) {
+    if (reden) *reden = "kan " + m.Wachtlijst + " niet lezen";
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
@@ -229,7 +265,7 @@ int VerwerkUitbak(const TModuleMappen& m) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return 0;
   }
-  if (!NeemLock(m.Verwerklijst, tellerV)) {
+  if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
@@ -242,6 +278,7 @@ int VerwerkUitbak(const TModuleMappen& m) {
   GeefLockVrij(m.Verwerklijst, ok ? tellerV + 1 : tellerV);
   // Only what reached the Processing list leaves the Waiting list.
   if (!ok || !SchrijfLijst(m.Wachtlijst, blijft)) {
+    if (reden) *reden = "kan de lijsten niet schrijven";
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }

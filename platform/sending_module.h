@@ -39,8 +39,9 @@ std::string Vandaag();
 
 // The 5-byte lock of a list: "<list without extension>.inf".
 std::string LockNaam(const std::string& lijst);
-// Takes the lock (byte 1, counter kept); false when another holds it.
-bool NeemLock(const std::string& lijst, int32_t& teller);
+// Takes the lock (byte 1, counter kept); false when another holds it, or
+// when the lock file is a link or no plain file (reden says which).
+bool NeemLock(const std::string& lijst, int32_t& teller, std::string* reden = nullptr);
 // Releases it with the given counter.
 bool GeefLockVrij(const std::string& lijst, int32_t teller);
 
@@ -49,7 +50,8 @@ bool LeesLijst(const std::string& lijst, std::vector<std::string>& records);
 bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records);
 
 // One pass over the outbox: the number of records handled, or -1 when a list
-// was busy (nothing changed; the next pass tries again).
-int VerwerkUitbak(const TModuleMappen& mappen);
+// was busy or its lock refused (nothing changed; the next pass tries again;
+// reden says why).
+int VerwerkUitbak(const TModuleMappen& mappen, std::string* reden = nullptr);
 
 }  // namespace vyn::zendaal

@@ -153,7 +153,8 @@ int installeer(int argc, char** argv) {
                            "[Zendaal]\r\nZendaalMode=" + mode + "\r\nVersie=" + versie + "\r\nStandIn=1\r\n[Zoru]\r\nZoru_DIR=" +
                                dataAnsi + "\r\n",
                            0666 & ~vyn::platform::HuidigMasker())) {
-    std::fprintf(stderr, "zendaal install: kan %s niet schrijven: %s\n", iniNaam.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "zendaal install: kan %s niet schrijven: %s\n", iniNaam.c_str(),
+                 vyn::platform::SysteemFoutTekst(errno).c_str());
     return 1;
   }
   if (!kopieer(bron + "libZendaal2002.so", bibliotheek, 0755) || !kopieer(bron + "zendaal", programma, 0755)) {
@@ -170,9 +171,10 @@ int main(int argc, char** argv) {
   const std::string opdracht = argv[1];
   if (opdracht == "install") return installeer(argc, argv);
   if (opdracht == "verwerk" && argc == 3) {
-    const int n = vyn::zendaal::VerwerkUitbak(vyn::zendaal::MappenVan(argv[2]));
+    std::string reden;
+    const int n = vyn::zendaal::VerwerkUitbak(vyn::zendaal::MappenVan(argv[2]), &reden);
     if (n < 0) {
-      std::fprintf(stderr, "zendaal verwerk: lijst in gebruik\n");
+      std::fprintf(stderr, "zendaal verwerk: %s\n", reden.c_str());
       return 1;
     }
     std::printf("%d verwerkt\n", n);
@@ -181,8 +183,9 @@ int main(int argc, char** argv) {
   if (opdracht == "houd-lock" && argc == 4) {
     const std::string lijst = argv[2];
     int32_t teller = 0;
-    if (!vyn::zendaal::NeemLock(lijst, teller)) {
-      std::fprintf(stderr, "zendaal houd-lock: lijst in gebruik\n");
+    std::string reden;
+    if (!vyn::zendaal::NeemLock(lijst, teller, &reden)) {
+      std::fprintf(stderr, "zendaal houd-lock: %s\n", reden.c_str());
       return 1;
     }
     std::printf("vast\n");

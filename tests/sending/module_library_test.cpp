@@ -355,3 +355,59 @@ TEST_F(ModuleLibrary, AccentedAreasLoadAndTheOutboxIsHandled) {
 }
 
 }  // namespace
+
+// The stand-in takes a list's lock as the program does: a link at the lock
+// file is refused with a reason naming it, by the library's pass and by the
+// twin, and what the link leads to stays as it was.
+TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
+  const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
+  std::filesystem::create_directories(T("uit"));
+  std::filesystem::create_directories(T("nergens"));
+  enum Soort { Symbolisch, Hard, Los };
+  struct Geval {
+    const char* wat;
+    bool eigenUit;
+    Soort soort;
+  };
+  const Geval gevallen[] = {
+      {"Waiting.inf, symbolic", false, Symbolisch},  {"Waiting.inf, hard", false, Hard},
+      {"Waiting.inf, dangling", false, Los},         {"Waiting2.inf, symbolic", true, Symbolisch},
+      {"Waiting2.inf, hard", true, Hard},            {"Waiting2.inf, dangling", true, Los},
+  };
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"), g.eigenUit ? T("uit") : "");
+    const std::string slot = zendaal::LockNaam(mappen.Wachtlijst);
+    std::filesystem::remove(slot);
+    test::WriteFileBytes(mappen.Wachtlijst, record("A01"));
+    test::WriteFileBytes(mappen.Verzend + "A01.xbrl", "a");
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    if (g.soort == Hard)
+      std::filesystem::create_hard_link(doelwit, slot);
+    else
+      std::filesystem::create_symlink(g.soort == Los ? nergens : doelwit, slot);
+
+    int32_t teller = 0;
+    std::string reden;
+    EXPECT_FALSE(zendaal::NeemLock(mappen.Wachtlijst, teller, &reden));
+    EXPECT_NE(reden.find(slot), std::string::npos) << reden;
+    EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
+    EXPECT_FALSE(zendaal::GeefLockVrij(mappen.Wachtlijst, 7));
+    EXPECT_EQ(zendaal::VerwerkUitbak(mappen), -1);
+    QProcess houd;
+    houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(mappen.Wachtlijst), "0"});
+    ASSERT_TRUE(houd.waitForFinished(5000));
+    EXPECT_EQ(houd.exitCode(), 1);
+    const std::string fout = houd.readAllStandardError().toStdString();
+    EXPECT_NE(fout.find(slot), std::string::npos) << fout;
+
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    EXPECT_FALSE(std::filesystem::exists(nergens));
+    EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A01")) << "the record waits";
+    EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl"));
+    std::filesystem::remove(mappen.Verzend + "A01.xbrl");
+  }
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
+  EXPECT_FALSE(std::filesystem::exists(T("uit/Processing.bpi")));
+}

@@ -350,18 +350,20 @@ TEST(SameReturn, FiscalNumberProgramPeriodAndYear) {
 }
 
 // A pipe or a device in the place of the list or its lock: refused with the
-// reason instead of a read that waits or never ends.
+// reason instead of a read that waits or never ends. A device reaches a lock
+// only through a link, which is refused before anything is read.
 TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
   struct Geval {
     const char* naam;
     bool lock;
     bool pijp;
+    const char* reden;
   };
   const Geval gevallen[] = {
-      {"lijst is een pijp", false, true},
-      {"lijst is /dev/zero", false, false},
-      {"lock is een pijp", true, true},
-      {"lock is /dev/zero", true, false},
+      {"lijst is een pijp", false, true, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lijst is /dev/zero", false, false, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lock is een pijp", true, true, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lock is /dev/zero", true, false, "Het opgegeven bestand is een symbolische koppeling."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -380,9 +382,10 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
       l.SetFileNaam(lijstNaam);
       const TUitkomst gelezen = l.ReadLijst(g.lock ? 1 : 2, vragen ? v.Stel() : TLijstVragen{});
       EXPECT_FALSE(gelezen);
-      // Asked, the lock's reason is in the question; else it is the failure's.
-      const std::string reden = vragen && g.lock ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
-      EXPECT_NE(reden.find("Het opgegeven bestand is geen gewoon bestand."), std::string::npos) << reden;
+      // Asked, a lock that cannot be read has its reason in the question; else it is the failure's.
+      const bool gevraagd = vragen && g.lock && g.pijp;
+      const std::string reden = gevraagd ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
+      EXPECT_NE(reden.find(g.reden), std::string::npos) << reden;
       if (g.lock) EXPECT_NE(reden.find(lockNaam), std::string::npos) << reden;
     }
     EXPECT_TRUE(box->getoond.empty());
@@ -468,4 +471,64 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
     EXPECT_FALSE(std::filesystem::exists(T("uit/" + id + ".xbrl"))) << "the replaced message goes";
   }
   EXPECT_TRUE(box->getoond.empty());
+}
+
+// Whoever shares the area can put a link at a list's lock file. Taking the
+// list refuses it with a reason naming the lock file, also when the user
+// releases the lock by force, and the file the link leads to stays as it was.
+TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
+  std::filesystem::create_directories(T("uit"));
+  std::filesystem::create_directories(T("nergens"));
+  enum Soort { Symbolisch, Hard, Los };  // Los: a symbolic link to nothing yet
+  struct Geval {
+    const char* wat;
+    bool eigenUit;
+    Soort soort;
+  };
+  const Geval gevallen[] = {
+      {"Waiting.inf, symbolic", false, Symbolisch},  {"Waiting.inf, hard", false, Hard},
+      {"Waiting.inf, dangling", false, Los},         {"Waiting2.inf, symbolic", true, Symbolisch},
+      {"Waiting2.inf, hard", true, Hard},            {"Waiting2.inf, dangling", true, Los},
+  };
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    const std::string lijst = g.eigenUit ? T("uit/Waiting2.bpi") : lijstNaam;
+    const std::string slot = g.eigenUit ? T("uit/Waiting2.inf") : lockNaam;
+    Zendaal().UitDir = g.eigenUit ? T("uit") : "";
+    std::filesystem::remove(slot);
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    ::chmod(doelwit.c_str(), 0666);
+    if (g.soort == Hard)
+      std::filesystem::create_hard_link(doelwit, slot);
+    else
+      std::filesystem::create_symlink(g.soort == Los ? nergens : doelwit, slot);
+    for (const bool vragen : {false, true}) {
+      SCOPED_TRACE(vragen ? "asked, released by force" : "nobody to ask");
+      Vragen v;
+      v.antwoorden = {mrIgnore, mrAbort};
+      TStatuslijst l;
+      l.SetFileNaam(lijst);
+      const TUitkomst gelezen = l.ReadLijst(1, vragen ? v.Stel() : TLijstVragen{});
+      EXPECT_FALSE(gelezen);
+      EXPECT_FALSE(l.LockVastgehouden());
+      EXPECT_NE(gelezen.Reden().find(slot), std::string::npos) << gelezen.Reden();
+      EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
+    }
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
+    EXPECT_FALSE(gezet);
+    EXPECT_NE(gezet.Reden().find(slot), std::string::npos) << gezet.Reden();
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    EXPECT_LT(::getxattr(doelwit.c_str(), "user.vyn.houder", nullptr, 0), 0) << "no mark on what the link leads to";
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+    EXPECT_FALSE(std::filesystem::exists(lijst)) << "no list without its lock";
+  }
+  // A plain lock file again: the list is taken as before.
+  std::filesystem::remove(lockNaam);
+  Zendaal().UitDir = "";
+  TStatuslijst l;
+  l.SetFileNaam(lijstNaam);
+  ASSERT_TRUE(l.ReadLijst(1));
+  ASSERT_TRUE(l.WriteLijst());
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
 }

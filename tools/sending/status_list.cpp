@@ -74,8 +74,6 @@ std::string mapVan(const std::string& naam) {
   return p == std::string::npos ? std::string() : naam.substr(0, p + 1);
 }
 
-std::string systeemFout() { return std::strerror(errno); }
-
 // While a process of ours holds a list it keeps a read lock on this byte of the
 // lock file, far beyond its 5 bytes, and marks the file with HouderKenmerk. The
 // kernel drops the byte lock when the process ends, however it ends: a marked lock
@@ -89,6 +87,11 @@ std::string Tijdstempel(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return {};
   return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+bool ZelfdeBestand(int a, int b) {
+  struct stat sa {}, sb {};
+  return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 void stap(const char* wat) {
@@ -105,26 +108,35 @@ bool zetOfdLock(int fd, short soort, off_t begin, off_t lengte) {
 }
 
 // An open lock file holding an OFD write lock on its 5 bytes, so taking the lock
-// (a read, then a write) is one step for every process of ours.
+// (a read, then a write) is one step for every process of ours. Others share
+// the folder: a link at the lock's name (to a file of theirs, or one with
+// another name too) is refused, never written through.
 class TLockBestand {
  public:
   explicit TLockBestand(const std::string& naam) {
     const std::string pad = sys(naam);
     for (int poging = 0; fd_ < 0; ++poging) {
+      int fd = -1;
       // Made exclusively, so we know when the empty file is our own.
-      fd_ = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-      if (fd_ >= 0) {
-        nieuw_ = true;
-        break;
+      int fout = platform::OpenZonderKoppeling(pad, O_RDWR | O_CREAT | O_EXCL, 0666, fd);
+      nieuw_ = fout == 0;
+      if (fout == EEXIST) fout = platform::OpenZonderKoppeling(pad, O_RDWR, 0, fd);
+      if (fout == ENOENT && poging < 5) continue;  // removed between the two opens
+      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
+        throw EVynFouten("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
+      if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
+      if (!zetOfdLock(fd, F_WRLCK, 0, LockGrootte)) {
+        ::close(fd);
+        bezet_ = true;
+        return;
       }
-      if (errno == EEXIST) fd_ = ::open(pad.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-      // Removed between the two opens: try again.
-      if (fd_ < 0 && (errno != ENOENT || poging >= 5)) throw EVynFouten(systeemFout());
-    }
-    if (!zetOfdLock(fd_, F_WRLCK, 0, LockGrootte)) {
-      ::close(fd_);
-      fd_ = -1;
-      bezet_ = true;
+      // Ours to lock only while the name still names it.
+      if (!platform::NogOnderNaam(fd, pad)) {
+        ::close(fd);
+        if (poging >= 5) throw EVynFouten("lockbestand " + naam + " wordt steeds vervangen");
+        continue;
+      }
+      fd_ = fd;
     }
   }
   ~TLockBestand() {
@@ -148,10 +160,10 @@ class TLockBestand {
 bool verlatenDoorOns(const std::string& lock) {
   const std::string pad = sys(lock);
   char kenmerk[128];
-  const ssize_t n = ::getxattr(pad.c_str(), HouderKenmerk, kenmerk, sizeof kenmerk - 1);
+  const ssize_t n = ::lgetxattr(pad.c_str(), HouderKenmerk, kenmerk, sizeof kenmerk - 1);
   if (n < 0) return false;
   const std::string merk(kenmerk, static_cast<std::size_t>(n));
-  const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
   if (fd < 0) return false;
   struct flock fl {};
   fl.l_type = F_WRLCK;
@@ -174,7 +186,8 @@ void schrijfLockBytes(int fd, uint8_t inGebruik, int32_t teller) {
   uint8_t b[LockGrootte];
   b[0] = inGebruik;
   SchrijfInt32(b + 1, teller);
-  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, b, LockGrootte, 0) != LockGrootte) throw EVynFouten(systeemFout());
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, b, LockGrootte, 0) != LockGrootte)
+    throw EVynFouten(platform::SysteemFoutTekst(errno));
 }
 
 }  // namespace
@@ -269,8 +282,10 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
     // Marked as ours before it says "in use", so that no moment is unmarked:
     // first for the write that follows, then for the lock as that write left it.
     LaatHouderLos();
-    houderFd_ = ::open(sys(LockNaam()).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (houderFd_ >= 0 && !zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1)) LaatHouderLos();
+    // The holder's own open of the same file: its byte lock outlives the lock above.
+    if (platform::OpenZonderKoppeling(sys(LockNaam()), O_RDONLY, 0, houderFd_) == 0 &&
+        (!zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1) || !ZelfdeBestand(houderFd_, os.Fd())))
+      LaatHouderLos();
     Merk(os.Fd(), true);
     stap("gemerkt");
     inGebruik_ = 1;
