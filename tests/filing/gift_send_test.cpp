@@ -345,3 +345,82 @@ TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
   EXPECT_EQ(test::ReadFileBytes(wachtlijst), "");
 }
 
+
+// Records come from other programs too. A replaced record's message goes only
+// when it is not the message just placed and no other record names it: a
+// record of this return naming the id this hand-over uses, or naming the
+// message of another return, deletes neither.
+TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
+  auto rec = [](const std::string& fi, int32_t run, const std::string& id) {
+    TStatusRecord r;
+    r.FiNummer() = fi;
+    r.ProgramID() = 203;
+    r.Periode() = 40;
+    r.Jaar() = 2021;
+    r.Soort() = 10;
+    r.Status() = 1;
+    r.Runnummer() = run;
+    r.BerichtID() = id;
+    return std::string(reinterpret_cast<const char*>(r.Data()), 753);
+  };
+  const std::string nieuw = "SchBel2021_12345678207", vanB = "SchBel2021_11111111003";
+  struct Geval {
+    const char* wat;
+    std::string lijst;                // the Waiting list before
+    std::vector<std::string> blijft;  // messages that must stay besides the new one
+    std::vector<std::string> gaat;    // messages that must go
+    std::vector<std::string> ids;     // the list's ids after
+  };
+  const Geval gevallen[] = {
+      {"a record of this return names the new id", rec("123456782", 99, nieuw), {}, {}, {nieuw}},
+      {"a record of this return names another return's message",
+       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), {vanB}, {}, {vanB, nieuw}},
+      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), {},
+       {"SchBel2021_12345678203"}, {nieuw}},
+  };
+  std::filesystem::create_directories(T("zoru/Status"));
+  std::filesystem::create_directories(verzend);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
+    test::WriteFileBytes(wachtlijst, g.lijst);
+    for (const std::string& id : g.blijft) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
+    for (const std::string& id : g.gaat) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    TXbrl_Schenking s;
+    ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;
+    ASSERT_TRUE(std::filesystem::exists(verzend + nieuw + ".xbrl")) << "the message just placed stays";
+    EXPECT_EQ(test::ReadFileBytes(verzend + nieuw + ".xbrl"), s.Instantie + "\r\n");
+    for (const std::string& id : g.blijft) EXPECT_TRUE(std::filesystem::exists(verzend + id + ".xbrl")) << id;
+    for (const std::string& id : g.gaat) EXPECT_FALSE(std::filesystem::exists(verzend + id + ".xbrl")) << id;
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i) {
+      ids.push_back(Record(static_cast<int>(i)).BerichtID());
+      EXPECT_TRUE(std::filesystem::exists(verzend + ids.back() + ".xbrl")) << "a record without its message";
+    }
+    EXPECT_EQ(ids, g.ids);
+  }
+}
+
+// The message is placed before its record goes in. When it is gone by the
+// time the list is taken, the record does not go in and the hand-over fails.
+TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
+  const std::string id = "SchBel2021_12345678207";
+  std::filesystem::create_directories(T("zoru/Status"));
+  test::WriteFileBytes(wachtlijst, "");
+  std::string lock(5, '\0');
+  lock[0] = 1;
+  test::WriteFileBytes(T("zoru/Status/Waiting.inf"), lock);
+  // While the hand-over waits for the list, somebody takes the message away.
+  ZendaalHost().LijstInGebruik = [&](const std::string&) {
+    std::filesystem::remove(verzend + id + ".xbrl");
+    return mrIgnore;
+  };
+  TXbrl_Schenking s;
+  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  ZendaalHost().LijstInGebruik = nullptr;
+  EXPECT_NE(s.Melding.find(id), std::string::npos) << s.Melding;
+  EXPECT_EQ(Teller(), 6);
+  EXPECT_EQ(test::ReadFileBytes(wachtlijst), "") << "a record without its message";
+  EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
+}

@@ -152,7 +152,7 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     geplaatst = true;
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status); !inLijst) {
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, opzij.Waarde().Bestand); !inLijst) {
       melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }

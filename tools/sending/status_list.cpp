@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -475,31 +476,59 @@ TUitkomst TStatuslijst::WriteLijst() {
   return uitkomst;
 }
 
+namespace {
+
+bool zelfdeBestand(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(sys(a).c_str(), &sa) == 0 && ::stat(sys(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The message and the report a record names, as far as they are there.
+std::vector<std::string> bestandenVan(const TStatusRecord& r) {
+  std::string id, pad;
+  BerichtID(r, id);
+  std::vector<std::string> bestanden;
+  // Ids come from other programs' records: only a plain file name is looked
+  // up, and only a message (the id with a message's extension) counts: a bare
+  // id can name a list or its lock in a separate send folder.
+  if (ZoekVerzendbestand(id, pad, false)) bestanden.push_back(pad);
+  if (ZoekVerzendverslag(id, pad)) bestanden.push_back(pad);
+  return bestanden;
+}
+
+}  // namespace
+
 bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
                           IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
   if (!wachtlijst)
     throw EVynFouten("Assertion failure");
   bool vervangen = false;
+  std::vector<std::string> vervallen;
   for (int i = Count() - 1; i >= 0; --i) {
     const TStatusRecord& oud = Items(i);
     if (!ZelfdeAangifte(nieuw, oud)) continue;
-    if (oud.Runnummer() != nieuw.Runnummer()) {
-      std::string id, pad;
-      BerichtID(oud, id);
-      // Ids come from other programs' records: only a plain file name is looked
-      // up, and only a message (the id with a message's extension) goes: a bare
-      // id can name a list or its lock in a separate send folder.
-      for (const bool bericht : {true, false}) {
-        if (!(bericht ? ZoekVerzendbestand(id, pad, false) : ZoekVerzendverslag(id, pad))) continue;
-        if (teVerwijderen)
-          teVerwijderen->push_back(pad);
-        else
-          VerwijderBestandStil(pad);
-      }
-    }
+    if (oud.Runnummer() != nieuw.Runnummer())
+      for (const std::string& pad : bestandenVan(oud)) vervallen.push_back(pad);
     Delete(i);
     vervangen = true;
+  }
+  // A file still named by the new record or by any record that stays is
+  // somebody's message: it stays too.
+  std::vector<std::string> genoemd = bestandenVan(nieuw);
+  for (int i = 0; i < Count(); ++i)
+    for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
+  for (size_t i = 0; i < vervallen.size(); ++i) {
+    const std::string& pad = vervallen[i];
+    auto zelfde = [&](const std::string& ander) { return zelfdeBestand(pad, ander); };
+    if (std::any_of(genoemd.begin(), genoemd.end(), zelfde) ||
+        std::any_of(vervallen.begin(), vervallen.begin() + static_cast<std::ptrdiff_t>(i), zelfde))
+      continue;
+    if (teVerwijderen)
+      teVerwijderen->push_back(pad);
+    else
+      VerwijderBestandStil(pad);
   }
   return vervangen;
 }
@@ -517,12 +546,18 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
          nieuw.Jaar() == oud.Jaar();
 }
 
-TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec) {
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht) {
   try {
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
     const auto& host = ZendaalHost();
     if (TUitkomst gelezen = lijst.ReadLijst(1, {host.LockFoutNegeren, host.LijstInGebruik}); !gelezen) return gelezen;
+    // A record goes in only with its message: looked at under the lock, so
+    // that what the list says holds for every reader of it.
+    if (struct stat st {}; !bericht.empty() && (::lstat(sys(bericht).c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+      if (const TUitkomst vrij = lijst.BestandVrijgeven(); !vrij) ErrorMessage(vrij.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
+      return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
+    }
     // The replaced records' messages go only once the list without them is written.
     std::vector<std::string> oud;
     try {

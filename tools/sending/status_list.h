@@ -56,7 +56,8 @@ class TStatuslijst {
   // and releases the lock; fails when the list could not be written.
   TUitkomst WriteLijst();
   void AddRecord(const TStatusRecord& rec);
-  // With teVerwijderen the replaced records' files are listed there instead of deleted.
+  // With teVerwijderen the replaced records' files are listed there instead of
+  // deleted; a file still named by nieuw or by a record that stays is neither.
   bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen = nullptr);
   void VerwijderBestanden();
   void Leeg();
@@ -105,8 +106,11 @@ class TStatuslijst {
 // for intra-community supplies the first 12 characters of the message id).
 bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
 // Adds the record to the Waiting list, replacing the records of the same return;
-// the questions come from the program's window (ZendaalHost).
-TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec);
+// the questions come from the program's window (ZendaalHost). With bericht
+// (the message the record stands for) the record goes in only while that
+// message stands in the send area. A replaced record's message is deleted
+// only when no record left in the list, nor the new one, names it.
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {});
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // Shows the overview of the Waiting list in the results window; fails when the
