@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/sending_module.h"
 #include "sending_fixture.h"
 #include "tools/sending/program_ids.h"
 
@@ -531,4 +532,71 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
   ASSERT_TRUE(l.ReadLijst(1));
   ASSERT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
+}
+
+// Our mark set before the "in use" bytes ("+") stands for the lock as it was
+// then. A writer killed at that moment leaves it; when the lock is written
+// afterwards (emptied by the killed writer and taken by the module), the
+// lock is the module's and our next sender waits. Unwritten, it is ours.
+TEST_F(StatusList, AMarkMadeBeforeTheWriteCountsOnlyForTheLockAsItWas) {
+  struct Geval {
+    const char* wat;
+    std::string slot;     // the lock before the killed writer takes it
+    bool moduleNeemt;     // emptied, then taken by the module
+    bool genomen;         // our next sender takes it
+  };
+  const Geval gevallen[] = {
+      {"killed before writing, lock free", lock(0, 5), false, true},
+      {"killed before writing, an abandoned lock of ours", lock(1, 5), false, true},
+      {"emptied, then taken by the module", lock(0, 5), true, false},
+  };
+  const std::string een(reinterpret_cast<const char*>(record(203, "A").Data()), 753);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    test::WriteFileBytes(lijstNaam, een);
+    std::filesystem::remove(lockNaam);
+    test::WriteFileBytes(lockNaam, g.slot);
+    // Written ten minutes ago: whatever writes it later has another time.
+    const timespec toen[2] = {{nu - 600, 0}, {nu - 600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, lockNaam.c_str(), toen, 0), 0);
+    if (g.slot[0]) {
+      // Abandoned by a process of ours: its mark names the lock as it stands.
+      const std::string merk = "1 " + std::to_string(nu - 600) + ".0";
+      ASSERT_EQ(::setxattr(lockNaam.c_str(), "user.vyn.houder", merk.data(), merk.size(), 0), 0);
+    }
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      StatusTijd().Stap = [](const std::string& stap) {
+        if (stap == "gemerkt") ::_exit(0);  // killed between the mark and the write
+      };
+      TStatuslijst l;
+      l.SetFileNaam(lijstNaam);
+      (void)l.ReadLijst(1);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    char merk[64] = {};
+    ASSERT_GT(::getxattr(lockNaam.c_str(), "user.vyn.houder", merk, sizeof merk - 1), 0);
+    ASSERT_EQ(std::string(merk).back(), '+');
+    if (g.moduleNeemt) {
+      ASSERT_EQ(::truncate(lockNaam.c_str(), 0), 0);
+      int32_t teller = 0;
+      ASSERT_TRUE(zendaal::NeemLock(lijstNaam, teller));
+    }
+    const std::string voor = test::ReadFileBytes(lockNaam);
+    wachten.clear();
+    TStatuslijst l;
+    l.SetFileNaam(lijstNaam);
+    EXPECT_EQ(static_cast<bool>(l.ReadLijst(1)), g.genomen);
+    if (g.genomen) {
+      EXPECT_TRUE(wachten.empty());
+      EXPECT_TRUE(l.WriteLijst());
+    } else {
+      EXPECT_TRUE(l.Bezet());
+      EXPECT_EQ(test::ReadFileBytes(lockNaam), voor) << "the module's lock stays as it wrote it";
+    }
+  }
 }

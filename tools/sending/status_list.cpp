@@ -156,8 +156,8 @@ class TLockBestand {
 
 // In use by a process of ours that has ended: marked for the lock as it stands
 // (nobody wrote it since), and nobody holds the byte. A mark set while the
-// "in use" bytes were still to follow ("+" after its time) also stands for the
-// one write after it.
+// "in use" bytes were still to follow ("+" after its time) stands only for the
+// lock as it was then: once anything wrote the lock, it may be another's.
 bool verlatenDoorOns(const std::string& lock) {
   const std::string pad = sys(lock);
   char kenmerk[128];
@@ -179,7 +179,7 @@ bool verlatenDoorOns(const std::string& lock) {
   const std::size_t spatie = merk.find(' ');
   if (spatie == std::string::npos) return false;
   std::string tijd = merk.substr(spatie + 1);
-  if (!tijd.empty() && tijd.back() == '+') return true;
+  if (!tijd.empty() && tijd.back() == '+') tijd.pop_back();
   return tijd == nu;
 }
 
@@ -280,8 +280,10 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
       }
       if (inGebruik_) return false;
     }
-    // Marked as ours before it says "in use", so that no moment is unmarked:
-    // first for the write that follows, then for the lock as that write left it.
+    // Marked as ours before it says "in use" and again for the lock as that
+    // write left it. A stop between the write and the second mark leaves a
+    // lock that only its two hours or a forced release free: never one that
+    // another writer's lock could pass for.
     LaatHouderLos();
     // The holder's own open of the same file: its byte lock outlives the lock above.
     if (platform::OpenZonderKoppeling(sys(LockNaam()), O_RDONLY, 0, houderFd_) == 0 &&
@@ -308,8 +310,10 @@ void TStatuslijst::SchrijfLock() {
   if (inGebruik_) Merk(os.Fd(), false);
 }
 
-// Our mark for the lock file as fd shows it now; with volgt, also for the one
-// write that follows. Only while we hold the holder byte.
+// Our mark for the lock file as fd shows it now; volgt ("+") says the "in use"
+// bytes are still to follow. Either way it stands only for the lock's present
+// time: a lock written since, by us or by another, is not recognised by it.
+// Only while we hold the holder byte.
 void TStatuslijst::Merk(int fd, bool volgt) {
   if (houderFd_ < 0) return;
   const std::string tekst = std::to_string(::getpid()) + " " + Tijdstempel(fd) + (volgt ? "+" : "");
