@@ -71,6 +71,13 @@ void GeefBerichtenDoor() {
   Vastgehouden().clear();
 }
 
+// Said on stderr and in a box of Qt's own; the program stops.
+int WeigerStart(const QString& tekst) {
+  std::fprintf(stderr, "Donavo2021: %s\n", tekst.toUtf8().constData());
+  QMessageBox::critical(nullptr, QStringLiteral("Donavo2021"), tekst);
+  return 1;
+}
+
 // Names the program cannot hold: said on stderr and in a box of Qt's own,
 // which shows the name as the system gives it.
 int WeigerMap(const QString& map) {
@@ -79,9 +86,7 @@ int WeigerMap(const QString& map) {
                             "die het programma niet kan bewaren. Het programma stopt, zodat niets buiten deze map "
                             "wordt geschreven.")
                             .arg(map);
-  std::fprintf(stderr, "Donavo2021: %s\n", tekst.toUtf8().constData());
-  QMessageBox::critical(nullptr, QStringLiteral("Donavo2021"), tekst);
-  return 1;
+  return WeigerStart(tekst);
 }
 
 void WeigerBestand(const QString& bestand) {
@@ -102,6 +107,9 @@ void HaalNaarVoren(QWidget* w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any thread reads the environment: a missing home becomes the
+  // user's home from the user database, or the program does not start.
+  const std::string geenThuis = vyn::platform::ZorgVoorThuismap();
   if (!heeftBeeldscherm()) {
     MeldGeenBeeldscherm("geen beeldscherm gevonden (DISPLAY is niet gezet)");
     return 1;
@@ -117,6 +125,7 @@ int main(int argc, char** argv) {
   fontconfiguratie.join();
   const std::jthread vooraf = vyn::LaadLettertypenVooraf();
   vyn::platform::LaadQtVertalingen();  // before the first widget
+  if (!geenThuis.empty()) return WeigerStart(QString::fromStdString(geenThuis));
   // The program holds names in Windows-1252. A folder it cannot hold so would
   // become another folder (a sibling of the user's home): it does not start.
   if (const QString programma = QCoreApplication::applicationFilePath(); !vyn::cp::Houdbaar(programma))

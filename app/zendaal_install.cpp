@@ -32,6 +32,11 @@ bool ZelfdeMap(std::string a, std::string b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No home: nothing is installed, above all not at the root of the file system.
+  if (const std::string reden = platform::ZorgVoorThuismap(); !reden.empty()) {
+    std::fprintf(stderr, "zendaal-installeren: %s Er is niets geïnstalleerd.\n", reden.c_str());
+    return 1;
+  }
   QCoreApplication app(argc, argv);
   // The settings hold names in Windows-1252: a home it cannot hold would
   // become another folder, beside the user's.

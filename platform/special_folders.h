@@ -14,6 +14,13 @@ inline constexpr int CSIDL_COMMON_APPDATA = 35;    // common application data: /
 // The folder for the current user as it stands now; it is not created.
 std::string SpecialeMap(int csidl);
 
+// Makes sure the process has a home folder before anything is read or
+// written below it: a HOME that is unset, empty, the root or not absolute is
+// replaced by the home the user database gives (as the desktop libraries
+// do). Empty when there is a home now; otherwise the Dutch reason why the
+// program must not start. Sets the environment: call it before any thread.
+std::string ZorgVoorThuismap();
+
 // The first of the user's folders that the settings, documents and data go
 // below (home, documents, desktop, configuration and data folders) whose name
 // Windows-1252 cannot hold, as the system names it (UTF-8); empty when all

@@ -71,4 +71,40 @@ if ! grep -q "^Donavo2021: Het bestand .*Łódź.D21I wordt niet geopend" "$tmp/
 else
   echo "goed (bestand Łódź.D21I): $(head -1 "$tmp/fout")"
 fi
+# No home at all: an account the user database does not know, without HOME.
+# The program and the installer say so in Dutch and write nothing, above all
+# not at the root of the file system. Needs root to be another account.
+if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && ! getent passwd 54321 >/dev/null; then
+  # Its own runtime folder, so that Qt makes none in /tmp.
+  runtime=$(mktemp -d)
+  chown 54321:54321 "$runtime"
+  vreemd=(setpriv --reuid=54321 --regid=54321 --clear-groups
+          env -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen)
+  voor=$(ls -A /)
+  "${vreemd[@]}" "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null &
+  pid=$!
+  # Until it says why (then it waits on its box) or ends.
+  for _ in $(seq 200); do
+    grep -q '^Donavo2021: ' "$tmp/fout" && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null
+  if ! grep -q '^Donavo2021: Er is geen thuismap gevonden' "$tmp/fout" || [[ $(ls -A /) != "$voor" ]]; then
+    echo "FOUT (geen thuismap): stderr:"; cat "$tmp/fout"; fouten=1
+  else
+    echo "goed (geen thuismap): $(head -1 "$tmp/fout")"
+  fi
+  if [[ -n ${installeerder:-} ]]; then
+    "${vreemd[@]}" "$installeerder" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+    rc=$?
+    if [[ $rc -ne 1 ]] || ! grep -q '^zendaal-installeren: Er is geen thuismap gevonden' "$tmp/fout" || \
+       [[ $(ls -A /) != "$voor" ]]; then
+      echo "FOUT (installeerder, geen thuismap): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
+    else
+      echo "goed (installeerder, geen thuismap): $(cat "$tmp/fout")"
+    fi
+  fi
+  rm -rf "$runtime"
+fi
 exit $fouten
