@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <thread>
 
 namespace vyn::platform {
@@ -290,11 +290,24 @@ std::string TijdelijkeNaam(const std::string& doel) {
 
 namespace {
 
-std::string WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel) {
-  static thread_local std::mt19937_64 bron{std::random_device{}()};
+// Sixteen hexadecimal digits from the system's random source, drawn anew for
+// every name: nothing kept in the process that an earlier name (or a forked
+// process) could give away. 0 or an error number.
+int WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel, std::string& naam) {
+  std::uint64_t w = 0;
+  auto* p = reinterpret_cast<unsigned char*>(&w);
+  for (std::size_t n = 0; n < sizeof w;) {
+    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    n += static_cast<std::size_t>(k);
+  }
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bron()));
-  return doel + "." + hex + achtervoegsel;
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(w));
+  naam = doel + "." + hex + achtervoegsel;
+  return 0;
 }
 
 }  // namespace
@@ -303,7 +316,8 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
                              std::string& naam) {
   naam.clear();
   for (int poging = 0; poging < 100; ++poging) {
-    const std::string kandidaat = WillekeurigeNaam(doel, achtervoegsel);
+    std::string kandidaat;
+    if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
     const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
                           0666 & ~HuidigMasker());
     if (fd < 0) {
@@ -328,7 +342,8 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
   if (::lstat(pad.c_str(), &ls) != 0) return errno == ENOENT ? 0 : errno;
   if (!S_ISREG(ls.st_mode)) return 0;
   for (int poging = 0; poging < 100; ++poging) {
-    const std::string kandidaat = WillekeurigeNaam(pad, achtervoegsel);
+    std::string kandidaat;
+    if (const int fout = WillekeurigeNaam(pad, achtervoegsel, kandidaat)) return fout;
     if (::link(pad.c_str(), kandidaat.c_str()) == 0) {
       bewaard = kandidaat;
       return 0;

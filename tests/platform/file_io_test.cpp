@@ -1,0 +1,54 @@
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/test_env.h"
+
+using namespace vyn::platform;
+
+namespace {
+
+// The random part of a name made beside doel: sixteen hexadecimal digits
+// between doel's name and the suffix.
+std::string willekeurigDeel(const std::string& naam, const std::string& doel, const std::string& achtervoegsel) {
+  if (naam.size() != doel.size() + 1 + 16 + achtervoegsel.size()) return {};
+  return naam.substr(doel.size() + 1, 16);
+}
+
+}  // namespace
+
+// The random part of a new name is drawn from the system for every name, so
+// that one name tells nothing of the next: a process forked from another
+// (which shares everything the other held in memory) draws names of its own.
+TEST(NieuwBestandNaast, EveryNameIsDrawnFromTheSystem) {
+  vyn::test::TempDir d;
+  std::string naam;
+  ASSERT_EQ(SchrijfNieuwBestandNaast(d.file("a"), ".tmp", "x", naam), 0);  // whatever a first name sets up
+  int pijp[2];
+  ASSERT_EQ(::pipe(pijp), 0);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    std::string n;
+    if (SchrijfNieuwBestandNaast(d.file("kind"), ".tmp", "x", n) != 0) ::_exit(1);
+    const std::string deel = willekeurigDeel(n, d.file("kind"), ".tmp");
+    ::_exit(::write(pijp[1], deel.data(), deel.size()) == static_cast<ssize_t>(deel.size()) ? 0 : 1);
+  }
+  ::close(pijp[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  char buf[17] = {};
+  ASSERT_EQ(::read(pijp[0], buf, 16), 16);
+  ::close(pijp[0]);
+  ASSERT_EQ(SchrijfNieuwBestandNaast(d.file("ouder"), ".tmp", "x", naam), 0);
+  const std::string deel = willekeurigDeel(naam, d.file("ouder"), ".tmp");
+  ASSERT_EQ(deel.size(), 16u) << naam;
+  EXPECT_EQ(deel.find_first_not_of("0123456789abcdef"), std::string::npos) << deel;
+  EXPECT_NE(deel, std::string(buf)) << "the forked process drew the same name";
+}
