@@ -19,7 +19,11 @@ std::string SysteemFoutTekst(int fout) {
     case ENOENT:
       return "Het systeem kan het opgegeven bestand niet vinden.";
     case ENOTDIR:
-      return "Het systeem kan het opgegeven pad niet vinden.";
+      return "Een deel van het pad is geen map.";
+    case EEXIST:
+      return "Het bestand bestaat al.";
+    case EMLINK:
+      return "Het bestand heeft te veel koppelingen.";
     case EACCES:
     case EPERM:
       return "Toegang geweigerd.";

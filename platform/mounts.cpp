@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 
 namespace vyn::platform {
 namespace {
@@ -86,7 +87,7 @@ bool IsPseudoBestandssysteem(const std::string& soort) {
 std::vector<TMount> LeesMounts() {
   const std::string naam = mountInfoBestand().empty() ? std::string("/proc/self/mountinfo") : mountInfoBestand();
   std::ifstream f(naam);
-  if (!f) throw std::runtime_error("Kan de lijst van stations niet lezen: " + std::string(std::strerror(errno)));
+  if (!f) throw std::runtime_error("Kan de lijst van stations niet lezen: " + SysteemFoutTekst(errno));
   std::vector<TMount> uit;
   std::string regel;
   while (std::getline(f, regel)) {

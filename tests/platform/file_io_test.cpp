@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "support/test_env.h"
@@ -51,4 +53,26 @@ TEST(NieuwBestandNaast, EveryNameIsDrawnFromTheSystem) {
   ASSERT_EQ(deel.size(), 16u) << naam;
   EXPECT_EQ(deel.find_first_not_of("0123456789abcdef"), std::string::npos) << deel;
   EXPECT_NE(deel, std::string(buf)) << "the forked process drew the same name";
+}
+
+// The reasons a user meets often are given in Dutch, inside Dutch messages;
+// the rest keeps the system's own text.
+TEST(SysteemFout, CommonReasonsAreDutch) {
+  struct Geval {
+    int fout;
+    const char* tekst;
+  };
+  const Geval gevallen[] = {
+      {ENOSPC, "Er is onvoldoende ruimte op de schijf."},
+      {EDQUOT, "Er is onvoldoende ruimte op de schijf."},
+      {EACCES, "Toegang geweigerd."},
+      {EPERM, "Toegang geweigerd."},
+      {EROFS, "Het medium is beveiligd tegen schrijven."},
+      {EEXIST, "Het bestand bestaat al."},
+      {ENOTDIR, "Een deel van het pad is geen map."},
+      {EMLINK, "Het bestand heeft te veel koppelingen."},
+      {ELOOP, "Te veel symbolische koppelingen in het pad."},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(SysteemFoutTekst(g.fout), g.tekst) << g.fout;
+  EXPECT_EQ(SysteemFoutTekst(EXDEV), std::strerror(EXDEV));
 }

@@ -350,31 +350,36 @@ TEST(SameReturn, FiscalNumberProgramPeriodAndYear) {
   EXPECT_FALSE(ZelfdeAangifte(a, b));
 }
 
-// A pipe or a device in the place of the list or its lock: refused with the
-// reason instead of a read that waits or never ends. A device reaches a lock
-// only through a link, which is refused before anything is read.
+// A pipe, a device or a folder in the place of the list or its lock: refused
+// with the reason in Dutch instead of a read that waits or never ends. A
+// device reaches a lock only through a link, which is refused before
+// anything is read.
 TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
+  enum Soort { Pijp, Apparaat, Map };
   struct Geval {
     const char* naam;
     bool lock;
-    bool pijp;
+    Soort soort;
     const char* reden;
   };
   const Geval gevallen[] = {
-      {"lijst is een pijp", false, true, "Het opgegeven bestand is geen gewoon bestand."},
-      {"lijst is /dev/zero", false, false, "Het opgegeven bestand is geen gewoon bestand."},
-      {"lock is een pijp", true, true, "Het opgegeven bestand is geen gewoon bestand."},
-      {"lock is /dev/zero", true, false, "Het opgegeven bestand is een symbolische koppeling."},
+      {"lijst is een pijp", false, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lijst is /dev/zero", false, Apparaat, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lock is een pijp", true, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lock is /dev/zero", true, Apparaat, "Het opgegeven bestand is een symbolische koppeling."},
+      {"lock is een map", true, Map, "Het opgegeven bestand is een map."},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     std::filesystem::remove(lijstNaam);
     std::filesystem::remove(lockNaam);
     const std::string& pad = g.lock ? lockNaam : lijstNaam;
-    if (g.pijp)
+    if (g.soort == Pijp)
       ASSERT_EQ(::mkfifo(pad.c_str(), 0644), 0);
-    else
+    else if (g.soort == Apparaat)
       std::filesystem::create_symlink("/dev/zero", pad);
+    else
+      std::filesystem::create_directory(pad);
     if (g.lock) test::WriteFileBytes(lijstNaam, "");
     for (const bool vragen : {false, true}) {
       SCOPED_TRACE(vragen ? "asked" : "nobody to ask");
@@ -384,12 +389,13 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
       const TUitkomst gelezen = l.ReadLijst(g.lock ? 1 : 2, vragen ? v.Stel() : TLijstVragen{});
       EXPECT_FALSE(gelezen);
       // Asked, a lock that cannot be read has its reason in the question; else it is the failure's.
-      const bool gevraagd = vragen && g.lock && g.pijp;
+      const bool gevraagd = vragen && g.lock && g.soort == Pijp;
       const std::string reden = gevraagd ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
       EXPECT_NE(reden.find(g.reden), std::string::npos) << reden;
       if (g.lock) EXPECT_NE(reden.find(lockNaam), std::string::npos) << reden;
     }
     EXPECT_TRUE(box->getoond.empty());
+    std::filesystem::remove(pad);
   }
 }
 

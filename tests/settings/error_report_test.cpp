@@ -1,8 +1,12 @@
 #include "tools/settings/error_report.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +161,37 @@ TEST_F(Foutrapport, ALogNameThatIsAPipeIsNeverOpenedAndToldOnce) {
   std::filesystem::create_symlink("/dev/null", HaalLogBestandsNaam());
   TLogFile log(HaalLogBestandsNaam());
   EXPECT_TRUE(log.Gefaald());
+}
+
+// A log that cannot take the entry says why in Dutch, as every file message
+// of the program does: here the file may grow no further.
+TEST_F(Foutrapport, ALogThatCannotBeWrittenSaysWhyInDutch) {
+  std::filesystem::create_directories(HaalInstellingenSubmap());
+  int pijp[2];
+  ASSERT_EQ(::pipe(pijp), 0);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grens{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &grens) != 0) ::_exit(1);
+    std::string reden;
+    try {
+      TLogFile log(HaalLogBestandsNaam());
+      log.Write("regel");
+      log.Sluit();
+    } catch (const std::exception& e) {
+      reden = e.what();
+    }
+    ::_exit(::write(pijp[1], reden.data(), reden.size()) == static_cast<ssize_t>(reden.size()) ? 0 : 1);
+  }
+  ::close(pijp[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  char buf[512] = {};
+  const ssize_t n = ::read(pijp[0], buf, sizeof buf - 1);
+  ::close(pijp[0]);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(buf), "Kan niet schrijven in logbestand " + HaalLogBestandsNaam() + ": Het bestand is te groot.");
 }

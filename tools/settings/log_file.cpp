@@ -75,7 +75,7 @@ void TLogFile::Sluit() {
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         gefaald_ = true;
-        fout_ = "Kan niet schrijven in logbestand " + naam_ + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+        fout_ = "Kan niet schrijven in logbestand " + naam_ + ": " + platform::SysteemFoutTekst(n < 0 ? errno : ENOSPC);
         break;
       }
       gedaan += static_cast<std::size_t>(n);
@@ -87,7 +87,7 @@ void TLogFile::Sluit() {
     fd_ = -1;
     if (r != 0 && !gefaald_) {
       gefaald_ = true;
-      fout_ = "Kan logbestand " + naam_ + " niet sluiten: " + std::strerror(errno);
+      fout_ = "Kan logbestand " + naam_ + " niet sluiten: " + platform::SysteemFoutTekst(errno);
     }
   }
   if (gefaald_) throw EVynFouten(fout_);
