@@ -340,6 +340,31 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
   return EEXIST;
 }
 
+namespace {
+
+// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast makes files.
+int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie) {
+  TFd f(::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (f.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return errno;
+  if (int fout = GeenGewoonBestand(st)) return fout;
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie);
+}
+
+}  // namespace
+
 int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard) {
   bewaard.clear();
   struct stat ls {};
@@ -352,6 +377,9 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
       bewaard = kandidaat;
       return 0;
     }
+    // Another account's file under protected_hardlinks, or one with too many
+    // names already: a copy keeps it as well.
+    if (errno == EPERM || errno == EMLINK) return KopieerNaast(pad, achtervoegsel, bewaard);
     if (errno != EEXIST && errno != EINTR) return errno;
   }
   return EEXIST;

@@ -64,8 +64,10 @@ std::string TijdelijkeNaam(const std::string& doel);
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                              std::string& naam);
 // A second name for the plain file at pad (a hard link beside it, made as
-// above), so that the file can come back after pad is replaced. No file at
-// pad, or no plain file: 0 and bewaard empty. 0 or an error number.
+// above), so that the file can come back after pad is replaced. A file that
+// may not be linked (another account's under protected_hardlinks, or one with
+// too many names) is copied instead. No file at pad, or no plain file: 0 and
+// bewaard empty. 0 or an error number.
 int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard);
 
 struct TVeiligOpslaan {

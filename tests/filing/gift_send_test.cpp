@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "app/return/return_fields.h"
@@ -323,6 +327,7 @@ TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
   std::vector<std::string> namen;
   for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
   EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "nothing written aside is left";
+  EXPECT_NE(s.Melding.find("Het opgegeven bestand is een map."), std::string::npos) << s.Melding;
   std::filesystem::remove_all(verzend + id + ".xbrl");
 
   // When the list is reached, the message is in the outbox already. The list
@@ -423,4 +428,70 @@ TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
   EXPECT_EQ(Teller(), 6);
   EXPECT_EQ(test::ReadFileBytes(wachtlijst), "") << "a record without its message";
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
+}
+
+// The earlier message of the id belongs to another account: under
+// protected_hardlinks it cannot be linked as its backup. A readable one is
+// copied and replaced; an unreadable one stops the hand-over with the reason.
+TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
+    GTEST_SKIP() << "protected_hardlinks is off: the link is made";
+  const std::string id = "SchBel2021_12345678207", bericht = verzend + id + ".xbrl";
+  std::filesystem::create_directories(verzend);
+  std::filesystem::create_directories(T("zoru/Status"));
+  // The other account reaches the areas and the settings for the test's length.
+  ::chmod(test::SettingsRoot().c_str(), 0711);
+  struct Terug {
+    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
+  } terug;
+  for (const char* map : {"zoru", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Status"}) ::chmod(T(map).c_str(), 0777);
+  struct Geval {
+    const char* wat;
+    mode_t modus;
+    bool gelukt;
+  };
+  for (const Geval g : {Geval{"readable", 0644, true}, Geval{"unreadable", 0600, false}}) {
+    SCOPED_TRACE(g.wat);
+    for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
+    std::filesystem::remove(wachtlijst);
+    std::filesystem::remove(T("zoru/Status/Waiting.inf"));
+    test::WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
+    ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
+    ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
+    int pijp[2];
+    ASSERT_EQ(::pipe(pijp), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+      TXbrl_Schenking s;
+      const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
+      const std::string uit = (ok ? "1" : "0") + s.Melding;
+      ::_exit(::write(pijp[1], uit.data(), uit.size()) == static_cast<ssize_t>(uit.size()) ? 0 : 101);
+    }
+    ::close(pijp[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    std::string uit(4096, '\0');
+    const ssize_t n = ::read(pijp[0], uit.data(), uit.size());
+    ::close(pijp[0]);
+    ASSERT_GT(n, 0);
+    uit.resize(static_cast<size_t>(n));
+    const std::string melding = uit.substr(1);
+    EXPECT_EQ(uit[0] == '1', g.gelukt) << melding;
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup or message aside is left";
+    if (g.gelukt) {
+      EXPECT_NE(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+      EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+    } else {
+      EXPECT_NE(melding.find("Kon verzendbestand " + id + " niet opslaan"), std::string::npos) << melding;
+      EXPECT_NE(melding.find("Toegang geweigerd."), std::string::npos) << melding;
+      EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+      EXPECT_FALSE(std::filesystem::exists(wachtlijst) && !test::ReadFileBytes(wachtlijst).empty());
+    }
+  }
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "support/test_env.h"
@@ -75,4 +76,64 @@ TEST(SysteemFout, CommonReasonsAreDutch) {
   };
   for (const Geval& g : gevallen) EXPECT_EQ(SysteemFoutTekst(g.fout), g.tekst) << g.fout;
   EXPECT_EQ(SysteemFoutTekst(EXDEV), std::strerror(EXDEV));
+}
+
+namespace {
+
+// Runs wat as another account (uid and gid 54321) in a child; its exit code.
+int AlsAnder(const std::function<int()>& wat) {
+  const pid_t kind = ::fork();
+  if (kind < 0) return -1;
+  if (kind == 0) {
+    if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+    ::_exit(wat());
+  }
+  int status = 0;
+  if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+// A message of another account cannot be linked under protected_hardlinks: its
+// backup is a copy then; one that cannot be read either gives the reason.
+TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  vyn::test::TempDir d;
+  // The other account reaches the folder for the test's length.
+  ::chmod(vyn::test::SettingsRoot().c_str(), 0711);
+  struct Terug {
+    ~Terug() { ::chmod(vyn::test::SettingsRoot().c_str(), 0700); }
+  } terug;
+  ::chmod(d.path().c_str(), 0777);
+  const std::string bericht = d.file("bericht.xbrl");
+  struct Geval {
+    const char* wat;
+    mode_t modus;
+    int uitkomst;  // 0: a copy with the same bytes; else the error number
+  };
+  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"unreadable", 0600, EACCES}}) {
+    SCOPED_TRACE(g.wat);
+    vyn::test::WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
+    ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
+    ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
+    const bool beschermd = [] {
+      std::string w;
+      return LeesGewoonBestand("/proc/sys/fs/protected_hardlinks", 16, w) == 0 && w.rfind("1", 0) == 0;
+    }();
+    if (!beschermd) GTEST_SKIP() << "protected_hardlinks is off: the link is made";
+    const int uitkomst = AlsAnder([&] {
+      std::string bewaard;
+      const int fout = BewaarNaast(bericht, ".oud", bewaard);
+      if (fout) return fout == g.uitkomst ? 0 : 1;
+      if (g.uitkomst) return 2;
+      struct stat a {}, b {};
+      if (::stat(bericht.c_str(), &a) != 0 || ::lstat(bewaard.c_str(), &b) != 0 || a.st_ino == b.st_ino) return 3;
+      std::string inhoud;
+      if (LeesGewoonBestand(bewaard, 1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
+      return 0;
+    });
+    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 100: no other account";
+    EXPECT_EQ(vyn::test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+  }
 }

@@ -144,9 +144,16 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     if (verslag && verslag->size() > 0)
       if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID); !v)
         melding += (melding.empty() ? "" : "\r\n") + v.Reden();
-    if (platform::BewaarNaast(bericht, ".oud", bewaard) != 0 ||
-        ::rename(tijdelijk.c_str(), bericht.c_str()) != 0) {
-      melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map;
+    const std::string nietOpgeslagen = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n";
+    // Without a backup a failed record would lose the earlier message of this id.
+    if (const int fout = platform::BewaarNaast(bericht, ".oud", bewaard)) {
+      melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + opzij.Waarde().Bestand + ": " +
+                platform::SysteemFoutTekst(fout);
+      return false;
+    }
+    if (::rename(tijdelijk.c_str(), bericht.c_str()) != 0) {
+      const int fout = errno;
+      melding = nietOpgeslagen + platform::SysteemFoutTekst(fout);
       return false;
     }
     geplaatst = true;
