@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <dirent.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace vyn::platform {
 
@@ -192,6 +195,16 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
+// An OFD lock on the whole file: 0, EAGAIN when another holds it, or the
+// error of a file system without such locks.
+int NeemVast(int fd, short soort) {
+  struct flock l {};
+  l.l_type = soort;
+  l.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
+
 std::uint64_t Fnv1a(const std::string& s) {
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
@@ -316,8 +329,20 @@ int WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel, 
 
 }  // namespace
 
+TVasthouder::~TVasthouder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+TVasthouder& TVasthouder::operator=(TVasthouder&& a) noexcept {
+  if (this != &a) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(a.fd_, -1);
+  }
+  return *this;
+}
+
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                             std::string& naam) {
+                             std::string& naam, TVasthouder* houder) {
   naam.clear();
   for (int poging = 0; poging < 100; ++poging) {
     std::string kandidaat;
@@ -329,12 +354,19 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
       return errno;
     }
     TFd f(fd);
+    // Held while it is ours, so that a sweep of leftovers passes it by. A
+    // sweep that took it first is about to remove it: another name then.
+    if (NeemVast(fd, F_WRLCK) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
     if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
       const int fout = errno;
       ::unlink(kandidaat.c_str());
       return fout;
     }
     naam = kandidaat;
+    if (houder) {
+      *houder = TVasthouder(f.fd);
+      f.fd = -1;
+    }
     return 0;
   }
   return EEXIST;
@@ -343,7 +375,7 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
 namespace {
 
 // A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast makes files.
-int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie) {
+int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie, TVasthouder* houder) {
   TFd f(::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (f.fd < 0) return errno;
   struct stat st {};
@@ -360,12 +392,12 @@ int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::
     if (n == 0) break;
     bytes.append(buf, static_cast<std::size_t>(n));
   }
-  return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie);
+  return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder);
 }
 
 }  // namespace
 
-int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard) {
+int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard, TVasthouder* houder) {
   bewaard.clear();
   struct stat ls {};
   if (::lstat(pad.c_str(), &ls) != 0) return errno == ENOENT ? 0 : errno;
@@ -374,15 +406,56 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
     std::string kandidaat;
     if (const int fout = WillekeurigeNaam(pad, achtervoegsel, kandidaat)) return fout;
     if (::link(pad.c_str(), kandidaat.c_str()) == 0) {
+      if (houder) {
+        // Held as SchrijfNieuwBestandNaast holds its file; a sweep that took
+        // it first removes it: another name then.
+        TFd f(::open(kandidaat.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (f.fd >= 0 && (NeemVast(f.fd, F_RDLCK) == EAGAIN || !NogOnderNaam(f.fd, kandidaat))) continue;
+        if (f.fd >= 0) {
+          *houder = TVasthouder(f.fd);
+          f.fd = -1;
+        }
+      }
       bewaard = kandidaat;
       return 0;
     }
     // Another account's file under protected_hardlinks, or one with too many
     // names already: a copy keeps it as well.
-    if (errno == EPERM || errno == EMLINK) return KopieerNaast(pad, achtervoegsel, bewaard);
+    if (errno == EPERM || errno == EMLINK) return KopieerNaast(pad, achtervoegsel, bewaard, houder);
     if (errno != EEXIST && errno != EINTR) return errno;
   }
   return EEXIST;
+}
+
+int RuimRestenOp(const std::string& map, const std::function<bool(const std::string& naam)>& isRest) {
+  TFd d(::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.fd < 0) return 0;
+  std::vector<std::string> namen;
+  {
+    const int lezer = ::dup(d.fd);
+    DIR* dir = lezer >= 0 ? ::fdopendir(lezer) : nullptr;
+    if (!dir) {
+      if (lezer >= 0) ::close(lezer);
+      return 0;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+      const std::string naam = e->d_name;
+      if (naam != "." && naam != ".." && isRest(naam)) namen.push_back(naam);
+    }
+    ::closedir(dir);
+  }
+  int weg = 0;
+  for (const std::string& naam : namen) {
+    TFd f(::openat(d.fd, naam.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (f.fd < 0) continue;
+    struct stat st {}, ls {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // Held by a save still running, or no locks here to tell: left alone.
+    if (NeemVast(f.fd, F_WRLCK) != 0) continue;
+    if (::fstatat(d.fd, naam.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
+    if (::unlinkat(d.fd, naam.c_str(), 0) == 0) ++weg;
+  }
+  return weg;
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {

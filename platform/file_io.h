@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vyn::platform {
 
@@ -52,6 +53,23 @@ bool NogOnderNaam(int fd, const std::string& pad);
 // when that end does not exist yet. 0 or an error number (ELOOP).
 int VolgLinks(const std::string& pad, std::string& doel);
 
+// A file kept open with a lock on it while the object lives, so that a sweep
+// of leftovers (RuimRestenOp) sees it is still somebody's. The kernel drops
+// the lock when the process ends, however it ends.
+class TVasthouder {
+ public:
+  TVasthouder() = default;
+  explicit TVasthouder(int fd) : fd_(fd) {}
+  ~TVasthouder();
+  TVasthouder(TVasthouder&& a) noexcept : fd_(std::exchange(a.fd_, -1)) {}
+  TVasthouder& operator=(TVasthouder&& a) noexcept;
+  TVasthouder(const TVasthouder&) = delete;
+  TVasthouder& operator=(const TVasthouder&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 // The hidden temporary name beside doel that every save of doel uses; a save
 // that was killed leaves at most this one file, which the next save takes over.
 std::string TijdelijkeNaam(const std::string& doel);
@@ -61,14 +79,25 @@ std::string TijdelijkeNaam(const std::string& doel);
 // no link, so that a name prepared in advance (a link, a pipe) is never
 // written through nor reused. The bytes are written and flushed; on failure
 // nothing is left. 0 or an error number; the name made in naam (system path).
+// The file is locked while it is written; with houder it stays so until the
+// holder lets go (a caller that renames it later).
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                             std::string& naam);
+                             std::string& naam, TVasthouder* houder = nullptr);
 // A second name for the plain file at pad (a hard link beside it, made as
 // above), so that the file can come back after pad is replaced. A file that
 // may not be linked (another account's under protected_hardlinks, or one with
 // too many names) is copied instead. No file at pad, or no plain file: 0 and
-// bewaard empty. 0 or an error number.
-int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard);
+// bewaard empty. 0 or an error number. With houder the second name is held
+// as above.
+int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard,
+                TVasthouder* houder = nullptr);
+
+// Removes from the folder map (system path) the leftovers of saves that were
+// stopped: each entry whose name isRest recognises, when it is a plain file
+// (never through a link), can be opened for writing, and no process holds it
+// (see TVasthouder); the sweep locks it first, so a save that starts on it
+// meanwhile takes another name. The number removed.
+int RuimRestenOp(const std::string& map, const std::function<bool(const std::string& naam)>& isRest);
 
 struct TVeiligOpslaan {
   // Writes the new contents to fd; 0 or an error number. May also set times.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -494,4 +495,45 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
       EXPECT_FALSE(std::filesystem::exists(wachtlijst) && !test::ReadFileBytes(wachtlijst).empty());
     }
   }
+}
+
+// A hand-over stopped on its way (the program killed) leaves a message
+// written aside or the backup of an earlier one. The next hand-over in the
+// area removes such leftovers of ours by their exact names; nothing else, no
+// link, and nothing a hand-over still running holds.
+TEST_F(GiftSend, LeftoversOfAStoppedHandOverGoWithTheNext) {
+  std::filesystem::create_directories(verzend);
+  test::WriteFileBytes(T("doelwit"), "van een ander");
+  const std::vector<std::string> gaan = {"SchBel2021_12345678205.xbrl.0123456789abcdef.tmp",
+                                         "SchBel2021_12345678205.xbrl.fedcba9876543210.oud",
+                                         "Ander_bericht.xbrl.00000000000000ff.tmp"};
+  const std::vector<std::string> blijven = {"SchBel2021_12345678205.xbrl.tmp",       "notities.txt",
+                                            "SchBel2021_12345678205.xbrl.0123.tmp",  "X.xbrl.0123456789ABCDEF.tmp",
+                                            "X.xbrl.0123456789abcdef.tmp.txt",       ".X.xbrl.0123456789abcdef.tmp",
+                                            "SchBel2021_12345678205.xbrl"};
+  for (const std::string& n : gaan) test::WriteFileBytes(verzend + n, "<xbrl>oud</xbrl>");
+  for (const std::string& n : blijven) test::WriteFileBytes(verzend + n, "<xbrl>oud</xbrl>");
+  const std::string link = "Link.xbrl.1111111111111111.tmp", map = "Map.xbrl.2222222222222222.oud",
+                    bezig = "Bezig.xbrl.3333333333333333.tmp";
+  std::filesystem::create_symlink(T("doelwit"), verzend + link);
+  std::filesystem::create_directories(verzend + map);
+  // Another hand-over, still writing its message aside, holds it.
+  test::WriteFileBytes(verzend + bezig, "<xbrl>in de maak</xbrl>");
+  const int fd = ::open((verzend + bezig).c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &fl), 0);
+
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;
+  ::close(fd);
+  for (const std::string& n : gaan) EXPECT_FALSE(std::filesystem::exists(verzend + n)) << n;
+  for (const std::string& n : blijven) EXPECT_TRUE(std::filesystem::exists(verzend + n)) << n;
+  EXPECT_TRUE(std::filesystem::is_symlink(verzend + link));
+  EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
+  EXPECT_TRUE(std::filesystem::is_directory(verzend + map));
+  EXPECT_EQ(test::ReadFileBytes(verzend + bezig), "<xbrl>in de maak</xbrl>");
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
 }

@@ -137,3 +137,43 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     EXPECT_EQ(vyn::test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
   }
 }
+
+// What a stopped save leaves beside a file is removed by the next sweep of
+// the folder: only names the caller recognises, only plain files, never
+// through a link, and never a file another save still holds.
+TEST(RuimRestenOp, RemovesWhatNobodyHoldsAndNothingElse) {
+  vyn::test::TempDir d;
+  const std::string doel = d.file("bericht.xbrl");
+  vyn::test::WriteFileBytes(doel, "bericht");
+  vyn::test::WriteFileBytes(d.file("doelwit"), "van een ander");
+  std::string vast, los, bewaard;
+  TVasthouder houder, bewaarder;
+  ASSERT_EQ(SchrijfNieuwBestandNaast(doel, ".tmp", "in de maak", vast, &houder), 0);
+  ASSERT_EQ(SchrijfNieuwBestandNaast(doel, ".tmp", "achtergelaten", los), 0);
+  ASSERT_EQ(BewaarNaast(doel, ".oud", bewaard, &bewaarder), 0);
+  ::symlink(d.file("doelwit").c_str(), d.file("link.tmp").c_str());
+  ::mkdir(d.file("map.tmp").c_str(), 0755);
+  vyn::test::WriteFileBytes(d.file("ander.txt"), "x");
+  auto isRest = [](const std::string& naam) {
+    const std::string eind = naam.size() > 4 ? naam.substr(naam.size() - 4) : "";
+    return eind == ".tmp" || eind == ".oud";
+  };
+
+  EXPECT_EQ(RuimRestenOp(d.path().string(), isRest), 1);
+  EXPECT_FALSE(std::filesystem::exists(los)) << "left behind, held by nobody";
+  EXPECT_EQ(vyn::test::ReadFileBytes(vast), "in de maak") << "still held by its save";
+  EXPECT_TRUE(std::filesystem::exists(bewaard)) << "still held by its save";
+  EXPECT_TRUE(std::filesystem::is_symlink(d.file("link.tmp")));
+  EXPECT_EQ(vyn::test::ReadFileBytes(d.file("doelwit")), "van een ander");
+  EXPECT_TRUE(std::filesystem::is_directory(d.file("map.tmp")));
+  EXPECT_TRUE(std::filesystem::exists(d.file("ander.txt")));
+  EXPECT_EQ(vyn::test::ReadFileBytes(doel), "bericht");
+
+  // Let go (as a stopped save is), they go with the next sweep.
+  houder = TVasthouder();
+  bewaarder = TVasthouder();
+  EXPECT_EQ(RuimRestenOp(d.path().string(), isRest), 2);
+  EXPECT_FALSE(std::filesystem::exists(vast));
+  EXPECT_FALSE(std::filesystem::exists(bewaard));
+  EXPECT_EQ(vyn::test::ReadFileBytes(doel), "bericht") << "a backup goes as a name, the file stays";
+}

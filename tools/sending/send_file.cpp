@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <regex>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -26,6 +27,14 @@ namespace vyn {
 namespace {
 
 std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2); }
+
+// What a stopped hand-over leaves in the send area, by its exact name: a
+// message written aside ("<id>.xbrl.<16 hex digits>.tmp") or the backup of
+// an earlier message of its id (the same with ".oud").
+bool IsVerzendRest(const std::string& naam) {
+  static const std::regex patroon(R"([^./][^/]*\.(xbrl|xml|edi)\.[0-9a-f]{16}\.(tmp|oud))");
+  return std::regex_match(naam, patroon);
+}
 
 std::string lijstTekst(const std::vector<std::string>& lijst) {
   std::string t;
@@ -129,6 +138,7 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     const std::string bericht = platform::SysteemPad(opzij.Waarde().Bestand);
     const std::string tijdelijk = opzij.Waarde().Tijdelijk;
     std::string bewaard;  // an earlier message of the same id, until the record is in
+    platform::TVasthouder bewaardHouder;
     bool geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
@@ -146,7 +156,7 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
         melding += (melding.empty() ? "" : "\r\n") + v.Reden();
     const std::string nietOpgeslagen = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n";
     // Without a backup a failed record would lose the earlier message of this id.
-    if (const int fout = platform::BewaarNaast(bericht, ".oud", bewaard)) {
+    if (const int fout = platform::BewaarNaast(bericht, ".oud", bewaard, &bewaardHouder)) {
       melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + opzij.Waarde().Bestand + ": " +
                 platform::SysteemFoutTekst(fout);
       return false;
@@ -157,6 +167,9 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
       return false;
     }
     geplaatst = true;
+    // Ours in place, what stopped hand-overs left in the area goes: what is
+    // still held by a hand-over running now (ours too) stays.
+    platform::RuimRestenOp(platform::SysteemPad(map), IsVerzendRest);
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
     } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, opzij.Waarde().Bestand); !inLijst) {

@@ -78,9 +78,11 @@ TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& li
   const TUitkomstMet<std::string> bestand = DocumentNaam(buffer, map, naam);
   if (!bestand) return TUitkomst::Fout(bestand.Reden());
   std::string tijdelijk;
-  if (const int fout = platform::SchrijfNieuwBestandNaast(platform::SysteemPad(bestand.Waarde()), ".tmp", tekst, tijdelijk))
+  auto houder = std::make_shared<platform::TVasthouder>();
+  if (const int fout =
+          platform::SchrijfNieuwBestandNaast(platform::SysteemPad(bestand.Waarde()), ".tmp", tekst, tijdelijk, houder.get()))
     return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + platform::SysteemFoutTekst(fout));
-  return TOpzijGeschreven{bestand.Waarde(), tijdelijk};
+  return TOpzijGeschreven{bestand.Waarde(), tijdelijk, std::move(houder)};
 }
 
 }  // namespace vyn

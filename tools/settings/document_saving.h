@@ -1,11 +1,16 @@
 #pragma once
 // Saving a document in a storage folder under the extension of its kind.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tools/core/outcome.h"
 
 class QIODevice;
+
+namespace vyn::platform {
+class TVasthouder;
+}
 
 namespace vyn {
 
@@ -19,10 +24,12 @@ TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& l
 
 // A document written aside: Bestand is the name it is to have, Tijdelijk the
 // new file beside it that holds it until the caller renames it (a system
-// path, as the system calls take it).
+// path, as the system calls take it). Houder keeps the file marked as in use
+// while the caller has it, so that no sweep of leftovers takes it away.
 struct TOpzijGeschreven {
   std::string Bestand;
   std::string Tijdelijk;
+  std::shared_ptr<platform::TVasthouder> Houder;
 };
 // The lines of a list written aside, for a document that may be seen only
 // once it is complete and accounted for (a message in an outbox). The file
