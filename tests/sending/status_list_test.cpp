@@ -505,7 +505,7 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
     Zendaal().UitDir = g.eigenUit ? T("uit") : "";
     std::filesystem::remove(slot);
     test::WriteFileBytes(doelwit, "van een ander\n");
-    ::chmod(doelwit.c_str(), 0666);
+    ::chmod(doelwit.c_str(), 0444);  // read-only: its mode must stay so too
     if (g.soort == Hard)
       std::filesystem::create_hard_link(doelwit, slot);
     else
@@ -526,6 +526,9 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
     EXPECT_FALSE(gezet);
     EXPECT_NE(gezet.Reden().find(slot), std::string::npos) << gezet.Reden();
     EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the read-only file the link leads to was made writable";
     EXPECT_LT(::getxattr(doelwit.c_str(), "user.vyn.houder", nullptr, 0), 0) << "no mark on what the link leads to";
     EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
     EXPECT_FALSE(std::filesystem::exists(lijst)) << "no list without its lock";

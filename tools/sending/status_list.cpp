@@ -227,9 +227,14 @@ std::string TStatuslijst::LockNaam() const { return ZonderExtensie(naam_) + ".in
 TUitkomst TStatuslijst::KanSchrijven() {
   if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
   std::string vast;
-  for (const std::string& f : {naam_, LockNaam()})
+  for (const std::string& f : {naam_, LockNaam()}) {
+    // A link at the lock's name is refused when the lock is taken: what it
+    // leads to keeps its attributes.
+    struct stat ls {};
+    if (f != naam_ && (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1)) continue;
     if (bestaat(f) && IsAlleenLezen(f) > 0)
       if (const TUitkomst weg = VerwijderBestandsKenmerken(f, {faReadOnly}); !weg) vast += "\r\n" + f + "\r\n" + weg.Reden();
+  }
   if (!vast.empty()) return TUitkomst::Fout("Kan het kenmerk Alleen-lezen niet weghalen van:" + vast);
   return {};
 }
