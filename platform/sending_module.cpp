@@ -68,6 +68,7 @@ class TOpenLock {
       int fd = -1;
       if (const int fout = platform::OpenZonderKoppeling(naam, O_RDWR | O_CREAT, 0666, fd)) {
         reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout);
+        geweigerd_ = true;
         return;
       }
       struct stat st {};
@@ -76,6 +77,7 @@ class TOpenLock {
       fl.l_whence = SEEK_SET;
       if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand);
+        geweigerd_ = true;
         ::close(fd);
         return;
       }
@@ -100,6 +102,8 @@ class TOpenLock {
   bool Ok() const { return fd_ >= 0; }
   // Why it could not be taken.
   const std::string& Reden() const { return reden_; }
+  // Not a plain file of its own (a link, a pipe): waiting changes nothing.
+  bool Geweigerd() const { return geweigerd_; }
   // In use and younger than two hours.
   bool InGebruik(int32_t& teller) const {
     unsigned char b[5] = {};
@@ -118,6 +122,7 @@ class TOpenLock {
  private:
   int fd_ = -1;
   std::string reden_;
+  bool geweigerd_ = false;
 };
 
 }  // namespace
@@ -204,7 +209,7 @@ bool GeefLockVrij(const std::string& lijst, int32_t teller) {
   for (int poging = 0; poging < 10; ++poging) {
     TOpenLock lock(LockNaam(lijst));
     if (lock.Ok()) return lock.Schrijf(0, teller);
-    if (lock.Reden().find(" wordt niet gebruikt: ") != std::string::npos) return false;  // a link or no file: no use waiting
+    if (lock.Geweigerd()) return false;
     ::usleep(100 * 1000);
   }
   return false;

@@ -92,7 +92,6 @@ std::string SpecialeMap(int csidl) {
     default:
       return {};
   }
-  if (utf8.empty()) return {};
   return cp::vanUtf8(zonderSlash(utf8));
 }
 

@@ -487,7 +487,8 @@ TUitkomst TStatuslijst::WriteLijst() {
 
 namespace {
 
-bool zelfdeBestand(const std::string& a, const std::string& b) {
+// Two names of one file.
+bool zelfdeBestandOnder(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return ::stat(sys(a).c_str(), &sa) == 0 && ::stat(sys(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
@@ -523,6 +524,7 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     Delete(i);
     vervangen = true;
   }
+  if (vervallen.empty()) return vervangen;
   // A file still named by the new record or by any record that stays is
   // somebody's message: it stays too.
   std::vector<std::string> genoemd = bestandenVan(nieuw);
@@ -530,7 +532,7 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
   for (size_t i = 0; i < vervallen.size(); ++i) {
     const std::string& pad = vervallen[i];
-    auto zelfde = [&](const std::string& ander) { return zelfdeBestand(pad, ander); };
+    auto zelfde = [&](const std::string& ander) { return zelfdeBestandOnder(pad, ander); };
     if (std::any_of(genoemd.begin(), genoemd.end(), zelfde) ||
         std::any_of(vervallen.begin(), vervallen.begin() + static_cast<std::ptrdiff_t>(i), zelfde))
       continue;
