@@ -222,12 +222,12 @@ int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd
     if (fout == ELOOP && ::lstat(pad.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
     return fout;
   }
-  TFd open(f);
+  TFd bestand(f);
   struct stat st {};
   if (::fstat(f, &st) != 0) return errno;
   if (S_ISREG(st.st_mode) && st.st_nlink != 1) return FoutHardeKoppeling;
-  fd = open.fd;
-  open.fd = -1;
+  fd = bestand.fd;
+  bestand.fd = -1;
   return 0;
 }
 
