@@ -2,7 +2,7 @@
 // leaves. Not part of the test run (its moments are random and it takes a
 // minute or two); run it by hand from the test build:
 //
-//   ./tests/handover_kill_loop [--gtest_filter=...]     (VYN_DODINGEN=300 for more kills)
+//   ./tests/handover_kill_loop     (VYN_DODINGEN=300 for more kills, VYN_ZAAD=7 for other moments)
 //
 // Each round forks a child that hands messages of two returns over without
 // end, as fast as it can, and kills it with SIGKILL after a random pause of
@@ -143,9 +143,11 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
   ASSERT_FALSE(slot.empty());
   std::printf("a whole message ends with: %s", slot.c_str());
 
-  std::mt19937 toeval(20211231);
+  const char* zaad = std::getenv("VYN_ZAAD");
+  std::mt19937 toeval(zaad ? static_cast<unsigned>(std::atoi(zaad)) : 20211231u);
   std::uniform_int_distribution<long long> pauze(0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(duur).count());
   std::set<std::string> verweesd;
+  int achtergelaten = 0;  // leftovers a kill left, before the next hand-over
   int gedood = 0, vanzelf = 0, volgendeMislukt = 0, resten = 0, zonderBericht = 0, gescheurd = 0, zonderRecord = 0,
       modulePassen = 0;
   for (int ronde = 0; ronde < dodingen; ++ronde) {
@@ -163,6 +165,10 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
       ++gedood;
     else
       ++vanzelf;
+
+    // What the kill left, for the figures.
+    for (const std::string& n : Namen(verzend))
+      if (EindigtOp(n, ".tmp") || EindigtOp(n, ".oud")) ++achtergelaten;
 
     // The next hand-over of the area.
     std::string melding;
@@ -211,10 +217,11 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
     if (ronde % 10 == 9 && zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))) >= 0) ++modulePassen;
   }
   std::printf(
-      "kills: %d (ended by itself: %d), next hand-overs failed: %d, locks released by force: %d, module passes: %d\n"
+      "kills: %d (ended by itself: %d), leftovers they left: %d, next hand-overs failed: %d, locks released by force: "
+      "%d, module passes: %d\n"
       "after the next hand-over: leftovers %d, records without message %d, torn messages %d, "
       "stale messages without record %d\n",
-      gedood, vanzelf, volgendeMislukt, vastgezet, modulePassen, resten, zonderBericht, gescheurd, zonderRecord);
+      gedood, vanzelf, achtergelaten, volgendeMislukt, vastgezet, modulePassen, resten, zonderBericht, gescheurd, zonderRecord);
   EXPECT_EQ(vanzelf, 0);
   EXPECT_EQ(volgendeMislukt, 0);
   EXPECT_EQ(resten, 0);
