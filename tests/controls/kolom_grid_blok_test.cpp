@@ -12,6 +12,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/binding/undo_list.h"
 #include "tools/controls/clipboard_service.h"
+#include "tools/core/errors.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
@@ -366,6 +367,69 @@ TEST_F(KolomGridBlokTest, LabelsAndLinesFollowTheirColumn) {
   g->SetSizeGridGoed();
   EXPECT_EQ(tekstLabel->x(), 21);
   EXPECT_EQ(lijn->x(), 20 + links1 + 2);
+}
+
+// A label that fails when the grid hands it its column's kind.
+class WeigerLabel : public TCalcLabel {
+ public:
+  using TCalcLabel::TCalcLabel;
+  void AdjustBounds() override {
+    if (weiger) throw EVynFouten("label weigert");
+    TCalcLabel::AdjustBounds();
+  }
+  bool weiger = false;
+};
+
+// A fault in the layout routines is shown once, as an error under the
+// routine's own heading; the sizing goes on past a label that failed.
+TEST_F(KolomGridBlokTest, LayoutErrorsAreShownUnderTheirRoutine) {
+  QWidget ouder;
+  auto* g = new TKolomGrid(&ouder);
+  g->SetKolomCount(2);
+  g->Kolom(0).SetValidatie(valPosInt);
+  g->Kolom(1).SetValidatie(valTekst);
+  g->Kolom(1).SetMaxKars(10);
+  auto* label = new WeigerLabel(&ouder);
+  label->SetKolomGrid(g);
+  label->SetKolomNr(1);
+  g->Loaded();
+  label->SetHetType(valPosInt);
+  label->weiger = true;
+  meldingen->getoond.clear();
+
+  g->SetSizeGridGoed();
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_EQ(meldingen->getoond[0].tekst, "Fout in AlignCalcLabels:\r\nlabel weigert");
+  EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtError);
+  EXPECT_EQ(meldingen->getoond[0].knoppen, mbOK);
+  EXPECT_EQ(g->height(), g->minimumHeight()) << "the grid is sized all the same";
+
+  label->weiger = false;
+  g->Kolom(0).SetValidatie(static_cast<TvalType>(25));
+  meldingen->getoond.clear();
+  g->SetSizeGridGoed();
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_EQ(meldingen->getoond[0].tekst, "Fout in SetSizeGridGoed:\n\rOnbekende validatie in SetSizeGridGoed");
+  EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtError);
+
+  // An installed handler gets the same text, and the error it came from.
+  std::string tekst, reden;
+  TExceptionHandler oud = ZetHandleException([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const EFoutIn& f) {
+      tekst = f.what();
+      try {
+        f.rethrow_nested();
+      } catch (const EVynFouten& binnen) {
+        reden = binnen.what();
+      }
+    }
+  });
+  g->SetSizeGridGoed();
+  ZetHandleException(oud);
+  EXPECT_EQ(tekst, "Fout in SetSizeGridGoed:\n\rOnbekende validatie in SetSizeGridGoed");
+  EXPECT_EQ(reden, "Onbekende validatie in SetSizeGridGoed");
 }
 
 }  // namespace

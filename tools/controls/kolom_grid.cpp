@@ -494,8 +494,9 @@ void TKolomGrid::SetSizeGridGoed() {
     bool& vlag;
     ~Klaar() { vlag = false; }
   } klaar{sizing_};
-  // Called from the widget's events: a fault goes to the application's handler.
-  VangAf([&] {
+  // Called from the widget's events: a fault goes to the application's handler,
+  // under this routine's heading.
+  VangAf("Fout in SetSizeGridGoed:\n\r", [&] {
     KolommenAangepast();
     ZetKopRegels();
     FontMeter meter(font(), FixedFont());
@@ -520,7 +521,7 @@ void TKolomGrid::SetSizeGridGoed() {
 void TKolomGrid::AlignCalcLabels(Integer kolom, Integer links, Integer breedte) {
   QWidget* ouder = parentWidget();
   if (!ouder || kolom < 0 || kolom >= colData_.Count()) return;
-  VangAf([&] {
+  VangAf("Fout in AlignCalcLabels:\r\n", [&] {
     const TColObject& k = colData_[kolom];
     const Integer w = breedte - GridLineWidth();
     for (QObject* o : ouder->children()) {

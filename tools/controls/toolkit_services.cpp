@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "tools/core/errors.h"
 #include "tools/settings/message_box.h"
 
 namespace vyn {
@@ -64,6 +65,23 @@ void HandleException(std::exception_ptr fout) noexcept {
   } catch (...) {
     // The handler itself failed: there is nobody left to tell.
   }
+}
+
+void HandleException(const char* kop, std::exception_ptr fout) noexcept {
+  if (!fout) return;
+  std::exception_ptr metKop = fout;
+  try {
+    try {
+      std::rethrow_exception(fout);
+    } catch (const std::exception& e) {
+      metKop = std::make_exception_ptr(EFoutIn(kop + std::string(e.what())));
+    } catch (...) {
+      metKop = std::make_exception_ptr(EFoutIn(kop + std::string("Onbekende fout")));
+    }
+  } catch (...) {
+    // No room for the heading: the reason alone.
+  }
+  HandleException(metKop);
 }
 
 }  // namespace vyn

@@ -26,6 +26,9 @@ using TExceptionHandler = std::function<void(std::exception_ptr)>;
 TExceptionHandler ZetHandleException(TExceptionHandler handler);
 // Never throws.
 void HandleException(std::exception_ptr fout) noexcept;
+// The same under a routine's heading: the handler gets an EFoutIn whose text
+// is kop followed by the reason.
+void HandleException(const char* kop, std::exception_ptr fout) noexcept;
 
 // Runs f at the edge of an event handler, slot or message handler: an
 // exception goes to HandleException and never into Qt's event loop.
@@ -36,6 +39,19 @@ bool VangAf(F&& f) noexcept {
     return true;
   } catch (...) {
     HandleException(std::current_exception());
+    return false;
+  }
+}
+
+// For a routine whose report names it: kop is its heading, as "Fout in X:"
+// with the line break it uses.
+template <class F>
+bool VangAf(const char* kop, F&& f) noexcept {
+  try {
+    std::forward<F>(f)();
+    return true;
+  } catch (...) {
+    HandleException(kop, std::current_exception());
     return false;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Exceptions of the toolkit.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,14 @@ class EConvertError : public EVynFouten {
 
 // An integer result that leaves its range.
 class EIntOverflow : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+
+// An error caught at the edge of a routine that reports under its own name:
+// the text is the routine's heading ("Fout in X:" and a line break) followed
+// by the reason; the caught error stays inside for a handler that asks.
+class EFoutIn : public EVynFouten, public std::nested_exception {
  public:
   using EVynFouten::EVynFouten;
 };
