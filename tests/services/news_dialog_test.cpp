@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -148,7 +151,10 @@ class NieuwsStartTest : public ::testing::Test {
   }
   NieuwsHoofdForm& Start(const std::string& feed = kFeed) {
     form_ = std::make_unique<NieuwsHoofdForm>();
-    form_->ZetRSSLezer(std::make_unique<TRSSReader>(form_->RSSStop, form_->RSSResultaatFunctie(), nullptr, feed));
+    auto lezer = std::make_unique<TRSSReader>(form_->RSSStop, form_->RSSResultaatFunctie(), nullptr, feed);
+    // A reader program that nothing stops keeps the test waiting until ctest's limit.
+    lezer->MaxDuurMs = std::numeric_limits<int>::max();
+    form_->ZetRSSLezer(std::move(lezer));
     form_->Create();
     // The start-up news is asked for after the window's first paint.
     form_->EersteKeerGetekend();
@@ -156,15 +162,11 @@ class NieuwsStartTest : public ::testing::Test {
     form_->Bericht(na);
     return *form_;
   }
-  // Until the news timer runs (the result arrived) or nothing more comes.
+  // Until the news timer runs: woken by the result itself; one that never
+  // comes is caught by ctest's limit.
   bool WachtOpTimer() {
-    QElapsedTimer klok;
-    klok.start();
-    while (!form_->RSSTimerAan && klok.elapsed() < 20000) {
-      QCoreApplication::processEvents();
-      QThread::msleep(5);
-    }
-    return form_->RSSTimerAan;
+    while (!form_->RSSTimerAan) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return true;
   }
 
   test::ScopedFakePresenter melding_;
@@ -209,7 +211,6 @@ TEST_F(NieuwsStartTest, SettingZeroFetchesNothingAtStartButTheMenuDoes) {
   ZetLokaal("RSS Productservice mode", "0");
   NieuwsHoofdForm& f = Start();
   EXPECT_FALSE(f.RSSLezer->Bezig());
-  QThread::msleep(200);
   QCoreApplication::processEvents();
   EXPECT_FALSE(f.RSSTimerAan);
   test::ScopedDialogen dialogen([](QDialog&) {});
@@ -233,16 +234,16 @@ TEST_F(NieuwsStartTest, SettingOneShowsEveryItem) {
 
 TEST_F(NieuwsStartTest, ClosingDuringAFetchWaitsAndShowsNothing) {
   test::TempDir map;
-  test::MaakProgramma(map, "VlxRssReader", "sleep 1; cat \"$1\"");
+  const std::string teken = map.file("begonnen");
+  test::MaakProgramma(map, "VlxRssReader", ": > '" + teken + "'; exec sleep 100000");
   platform::ZetProgrammaBestand(map.file("donavo2021"));
   test::ScopedDialogen dialogen([](QDialog&) {});
   NieuwsHoofdForm& f = Start();
-  EXPECT_TRUE(f.RSSLezer->Bezig());
-  QElapsedTimer klok;
-  klok.start();
+  ASSERT_TRUE(f.RSSLezer->Bezig());
+  while (!std::filesystem::exists(teken)) QThread::msleep(1);  // the reader program runs
+  // Closing stops the program rather than waiting for it.
   f.Destroy();
   form_.reset();
-  EXPECT_LT(klok.elapsed(), 5000);
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogen.Getoond(), 0);
   EXPECT_TRUE(melding_->getoond.empty());

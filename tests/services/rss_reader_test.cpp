@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include "platform/codepage.h"
 #include "platform/program_file.h"
@@ -255,23 +258,24 @@ TEST(RSSProgramma, OutputBeyondTheLargestFeedEndsTheProgram) {
 
 TEST(RSSProgramma, KilledOnStopAndAfterTheTimeLimit) {
   test::TempDir map;
-  const std::string lezer = test::MaakProgramma(map, "traag", "echo begin; exec sleep 30");
+  // Left alone they would run past ctest's limit: only a kill ends them in time.
+  const std::string stil = test::MaakProgramma(map, "stil", "exec sleep 100000");
   std::atomic<bool> stop{false};
-  QElapsedTimer klok;
-  klok.start();
-  std::string uitvoer;
-  ASSERT_TRUE(VoerUitMetUitvoer(lezer, {}, "/", uitvoer, &stop, 300));
-  EXPECT_LT(klok.elapsed(), 5000);
-  EXPECT_EQ(uitvoer, "egin\n");  // what came before the kill; not XML, so its first character goes
+  std::string uitvoer = "oud";
+  ASSERT_TRUE(VoerUitMetUitvoer(stil, {}, "/", uitvoer, &stop, 300));
+  EXPECT_EQ(uitvoer, "");
 
+  // Stopped once it has written: what came before the kill is kept.
+  const std::string teken = map.file("begonnen");
+  const std::string praat = test::MaakProgramma(map, "praat", "echo begin; : > '" + teken + "'; exec sleep 100000");
   std::thread zetter([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    while (!std::filesystem::exists(teken)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     stop = true;
   });
-  klok.restart();
-  ASSERT_TRUE(VoerUitMetUitvoer(lezer, {}, "/", uitvoer, &stop, 30000));
+  const bool gestart = VoerUitMetUitvoer(praat, {}, "/", uitvoer, &stop, std::numeric_limits<int>::max());
   zetter.join();
-  EXPECT_LT(klok.elapsed(), 5000);
+  EXPECT_TRUE(gestart);
+  EXPECT_EQ(uitvoer, "egin\n");  // not XML, so its first character goes
 }
 
 // --- The reader with its worker ---
@@ -288,14 +292,10 @@ class RSSLezerTest : public ::testing::Test {
         std::move(melder));
     return *lezer_;
   }
+  // Woken by the result itself; one that never comes is caught by ctest's limit.
   bool WachtOpResultaat() {
-    QElapsedTimer klok;
-    klok.start();
-    while (resultaten_.empty() && klok.elapsed() < 20000) {
-      QCoreApplication::processEvents();
-      QThread::msleep(5);
-    }
-    return !resultaten_.empty();
+    while (resultaten_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return true;
   }
 
   test::ScopedFakePresenter melding_;
@@ -407,26 +407,46 @@ TEST_F(RSSLezerTest, ReaderWithoutOutputGivesNothing) {
 
 TEST_F(RSSLezerTest, StopDropsTheResultAndDestructionWaits) {
   test::TempDir map;
-  test::MaakProgramma(map, "VlxRssReader", "exec sleep 30");
+  const std::string teken = map.file("begonnen");
+  test::MaakProgramma(map, "VlxRssReader", ": > '" + teken + "'; exec sleep 100000");
   platform::ZetProgrammaBestand(map.file("donavo2021"));
   TRSSReader& lezer = Maak();
+  lezer.MaxDuurMs = std::numeric_limits<int>::max();  // only the stop ends it
   std::string laatste;
   ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
-  QThread::msleep(100);
-  QElapsedTimer klok;
-  klok.start();
+  while (!std::filesystem::exists(teken)) QThread::msleep(1);  // the reader program runs
   stop_ = true;
   lezer_.reset();  // waits for the worker, which kills the reader program
-  EXPECT_LT(klok.elapsed(), 5000);
   QCoreApplication::processEvents();
   EXPECT_TRUE(resultaten_.empty());
+}
+
+// The program's news timer shows nothing while a fetch runs: by the time a
+// result arrives, the fetch that sent it no longer counts as running.
+TEST_F(RSSLezerTest, AResultArrivesWhenItsFetchIsDone) {
+  test::TempDir map;
+  test::MaakProgramma(map, "VlxRssReader", "cat \"$1\"");
+  platform::ZetProgrammaBestand(map.file("donavo2021"));
+  std::vector<bool> bezigBijResultaat;
+  TRSSReader* lezer = nullptr;
+  lezer_ = std::make_unique<TRSSReader>(
+      stop_, [&](const std::string&, int) { bezigBijResultaat.push_back(lezer->Bezig()); }, nullptr, kFeed);
+  lezer = lezer_.get();
+  for (int i = 0; i < 100; ++i) {
+    std::string laatste;
+    ASSERT_TRUE(lezer->HaalRSS(1, false, laatste, "", ""));
+    // Woken by the result itself, as the program's event loop is.
+    while (bezigBijResultaat.size() <= static_cast<std::size_t>(i))
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  EXPECT_EQ(std::count(bezigBijResultaat.begin(), bezigBijResultaat.end(), true), 0);
 }
 
 TEST_F(RSSLezerTest, ResultQueuedBeforeDestructionIsDropped) {
   TRSSReader& lezer = Maak();
   std::string laatste;
   ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
-  while (lezer.Bezig()) QThread::msleep(5);  // the result waits in the queue
+  while (lezer.Bezig()) QThread::msleep(1);  // the worker is done; its result is on its way
   lezer_.reset();
   QCoreApplication::processEvents();
   EXPECT_TRUE(resultaten_.empty());

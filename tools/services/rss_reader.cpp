@@ -287,13 +287,15 @@ class TRSSThread : public QThread {
       uitkomst.Code = RSS_NIETS;
       uitkomst.Fout = std::string("Fout bij ophalen RSS: ") + e.what();
     }
+    // Done before the result goes out: whoever receives it must not find the
+    // fetch still running (the news timer would wait for nothing).
+    --lezer_.bezig_;
     if (!stop) {
       TRSSReader* lezer = &lezer_;
       QMetaObject::invokeMethod(
           lezer_.ontvanger_.get(), [lezer, u = std::move(uitkomst)]() mutable { lezer->Ontvang(std::move(u)); },
           Qt::QueuedConnection);
     }
-    --lezer_.bezig_;
   }
 
  private:
