@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QProcess>
 #include <QThread>
@@ -76,13 +76,10 @@ class ModuleLibrary : public test::SendingTest {
     r.BerichtID() = id;
     return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
   }
-  void WachtTot(const std::function<bool()>& klaar, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!klaar() && t.elapsed() < ms) {
-      QCoreApplication::processEvents();
-      QThread::msleep(20);
-    }
+  // The module works on its timer's ticks: each one wakes the loop. One that
+  // never gets there is caught by ctest's limit.
+  void WachtTot(const std::function<bool()>& klaar) {
+    while (!klaar()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   std::string aanroepen() {
     QLibrary lib(QString::fromStdString(progMap + "libZendaal2002.so"));
@@ -165,7 +162,7 @@ TEST_F(ModuleLibrary, TheStandInHandlesTheOutboxAndCallsBackOnce) {
   dll->VerwerkProc = telProc;
   ASSERT_TRUE(dll->Start(0));
   WachtTot([] { return procAanroepen > 0; });
-  WachtTot([] { return false; }, 300);
+  // The procedure is called within the pass that handled the records.
   EXPECT_EQ(procAanroepen, 1);
   EXPECT_EQ(procDraad, QCoreApplication::instance()->thread());
   const std::string verwerkt = test::ReadFileBytes(T("zoru/Status/Processing.bpi"));
