@@ -13,7 +13,11 @@
 #          objects of one target, from the compiler's .d files (-MD)
 # A header is known by its path below the source root; one read through the
 # build tree's include links (<build dir>/include/<target>/...) counts as the
-# file it links to.
+# file it links to, and a file elsewhere (a generated copy in the build tree)
+# with the same bytes as a project header counts as that header. Every header
+# is also compiled on its own in its library (build/<tree>/losse_koppen/), so
+# what a header reads is judged by its own library, not only by its users'.
+# A symbolic link below platform/, tools/ or app/ to a project file fails.
 set -euo pipefail
 if (($# < 4)); then
   echo "usage: $0 <linkgraaf.txt> <source root> --ninja <build dir> | --doel <target> <file.d>..." >&2
@@ -51,7 +55,34 @@ lijsten() {
   esac
 }
 
-lijsten "$@" | awk -v graaf="$graaf" -v bron="$bron" '
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+lijsten "$@" >"$tmp/lijsten"
+
+# Links in the source folders to project files: "link <link> <target>", both below the source root.
+(cd "$bron" && find platform tools app -type l -print0 2>/dev/null) | while IFS= read -r -d '' link; do
+  doel=$(realpath -m "$bron/$link")
+  case $doel in
+    "$bron"/platform/* | "$bron"/tools/* | "$bron"/app/*) printf 'link %s %s\n' "$link" "${doel#"$bron"/}" ;;
+  esac
+done >"$tmp/links"
+
+# Copies: files read from outside the source folders and the system whose bytes
+# are those of a project header ("kopie <path as read> <header>").
+(cd "$bron" && find platform tools app -type f -name '*.h' -size +0 -print0 | xargs -0 -r md5sum) >"$tmp/eigen.md5"
+case $modus in --ninja) leesmap=$1 ;; *) leesmap=. ;; esac
+awk -v bron="$bron" '$1 == "D" {
+    p = substr($0, 3)
+    if (p ~ /^\/(usr|lib|lib64|etc)\// || p ~ /\/include\/[^\/]+\/(platform|tools|app)\//) next
+    if (index(p, bron "/platform/") == 1 || index(p, bron "/tools/") == 1 || index(p, bron "/app/") == 1) next
+    print p }' "$tmp/lijsten" | LC_ALL=C sort -u |
+  (cd "$leesmap" && while IFS= read -r pad; do
+     [[ -f $pad && -s $pad ]] && (($(stat -c %s "$pad") < 1048576)) && printf '%s\0' "$pad"
+   done | xargs -0 -r md5sum) >"$tmp/gelezen.md5" || true
+awk 'NR == FNR { if (!($1 in eigen)) eigen[$1] = substr($0, 35); next }
+     ($1 in eigen) { print "kopie " substr($0, 35) " " eigen[$1] }' "$tmp/eigen.md5" "$tmp/gelezen.md5" >"$tmp/kopieen"
+
+cat "$tmp/links" "$tmp/kopieen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="$bron" '
   function eenheid(pad) { sub(/\.[^.\/]*$/, "", pad); return pad }
   # The path below the source root, through an include link or a scratch copy; empty: not ours.
   function eigen(pad,   p) {
@@ -93,15 +124,39 @@ lijsten "$@" | awk -v graaf="$graaf" -v bron="$bron" '
       }
     }
   }
-  $1 == "O" { doel = $2; object = $3; nagaan = (doel in doelen); objecten++; next }
+  # The library of a file by its folder (a file the graph does not list yet).
+  function mapeigenaar(pad,   m, e) {
+    m = pad; sub(/\/[^\/]*$/, "", m)
+    for (e in eigenaars) if (substr(e, 1, length(m) + 1) == m "/" && index(substr(e, length(m) + 2), "/") == 0)
+      return eigenaars[e]
+    return " (no library)"
+  }
+  $1 == "link" {
+    naar = eenheid($3)
+    print $2 " of" mapeigenaar($2) ": a symbolic link to \"" $3 "\"" (naar in eigenaars ? ", which belongs to" eigenaars[naar] : "") \
+          "; a project header is a file of its own folder, not a link"
+    fouten++; next
+  }
+  $1 == "kopie" { p = $0; sub(/^kopie [^ ]+ /, "", p); kopie[$2] = p; next }
+  $1 == "O" {
+    doel = $2; object = $3; sub(/:$/, "", object); nagaan = (doel in doelen); objecten++
+    # A header compiled on its own is named as the header of its library.
+    wie = object
+    if (match(object, /losse_koppen\/[^\/]+\/.*\.cpp\.o$/)) {
+      wie = substr(object, RSTART + 13); sub(/^[^\/]+\//, "", wie); sub(/\.cpp\.o$/, "", wie)
+      wie = wie " of " doel
+    }
+    next
+  }
   $1 == "D" && nagaan {
-    p = eigen($2)
+    p = eigen($2); wat = ""
+    if (p == "" && ($2 in kopie)) { p = kopie[$2]; wat = "a copy (" $2 ") of " }
     if (p == "") next
     e = eenheid(p)
     if (!(e in eigenaars) || bereikt(doel, e)) next
     if (!((object, e) in gemeld)) {
       gemeld[object, e] = 1; fouten++
-      print object ": read \"" p "\", which belongs to" eigenaars[e] "; " doel " does not link it"
+      print wie ": read " wat "\"" p "\", which belongs to" eigenaars[e] "; " doel " does not link it"
     }
   }
   END {

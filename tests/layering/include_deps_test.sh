@@ -2,7 +2,10 @@
 # The check of what the compiler read passes on the built tree, and fails on
 # each spelling of a forbidden include that a look at the include lines does
 # not see: one is put into a scratch copy of a low library's source file,
-# which is preprocessed there with the flags the build gives that file.
+# which is preprocessed there with the flags the build gives that file. It
+# also fails on a low header that reaches up while only higher libraries
+# include it (the build compiles every header on its own in its library), on
+# a symbolic link to a higher header, and on a copy of one in the build tree.
 # Usage: include_deps_test.sh <check script> <text check script> <linkgraaf.txt> <source root> <build dir>
 set -u
 check=$1 tekstcheck=$2 graaf=$3 bron=$(realpath "$4") bouw=$(realpath "$5")
@@ -19,24 +22,37 @@ fi
 # A file of the lowest library, and a header of the return that it may not read
 # (one without project includes of its own, so that reading it compiles).
 bestand=tools/core/clock.cpp doel=vyn_core verboden=app/return/tax_parameters.h
-commando=$(awk -v f="$bron/$bestand" '
-  /"command":/ { c = $0; sub(/^[^:]*: *"/, "", c); sub(/",? *$/, "", c) }
-  /"file":/ && index($0, "\"" f "\"") { gsub(/\\"/, "\"", c); gsub(/\\\\/, "\\", c); print c; exit }' \
-  "$bouw/compile_commands.json")
-if [[ -z $commando ]]; then
+# The compile command the build gives a file, split into the compiler and its
+# flags without output, input and precompiled header: preprocessing is all it
+# takes to read the headers.
+opdracht() {
+  local f=$1 c w i
+  c=$(awk -v f="$f" '
+    /"command":/ { c = $0; sub(/^[^:]*: *"/, "", c); sub(/",? *$/, "", c) }
+    /"file":/ && index($0, "\"" f "\"") { gsub(/\\"/, "\"", c); gsub(/\\\\/, "\\", c); print c; exit }' \
+    "$bouw/compile_commands.json")
+  [[ -n $c ]] || return 1
+  eval "woorden=($c)"
+  vlaggen=()
+  for ((i = 1; i < ${#woorden[@]}; i++)); do
+    w=${woorden[i]}
+    case $w in
+      -o | -Xclang | -include | -include-pch) ((i++)) ;;
+      -c | "$f" | -Winvalid-pch) ;;
+      *) vlaggen+=("$w") ;;
+    esac
+  done
+}
+if ! opdracht "$bron/$bestand"; then
   echo "FOUT: geen compileeropdracht voor $bestand in $bouw/compile_commands.json"; exit 1
 fi
-# Preprocessing is all it takes to read the headers; no object, no precompiled header.
-eval "woorden=($commando)"
-vlaggen=()
-for ((i = 1; i < ${#woorden[@]}; i++)); do
-  w=${woorden[i]}
-  case $w in
-    -o | -Xclang | -include | -include-pch) ((i++)) ;;
-    -c | "$bron/$bestand" | -Winvalid-pch) ;;
-    *) vlaggen+=("$w") ;;
-  esac
-done
+bronWoorden=("${woorden[@]}") bronVlaggen=("${vlaggen[@]}")
+# A header of the same library compiled on its own, as the build does for each.
+los=$bouw/losse_koppen/$doel/tools/core/clock.h.cpp
+if ! opdracht "$los"; then
+  echo "FOUT: de bouw compileert tools/core/clock.h niet los in $doel ($los)"; exit 1
+fi
+losWoorden=("${woorden[@]}") losVlaggen=("${vlaggen[@]}")
 
 rm -rf "$tmp/boom"; mkdir "$tmp/boom"
 cp -r "$bron/platform" "$bron/tools" "$bron/app" "$tmp/boom/"
@@ -60,7 +76,7 @@ for g in "${gevallen[@]}"; do
     echo "let op ($naam): de tekstcontrole ziet het al"
   fi
   rm -f "$tmp/x.d"
-  if ! (cd "$bouw" && "${woorden[0]}" "${vlaggen[@]}" -E -o /dev/null -MD -MF "$tmp/x.d" -MT "$bestand.o" \
+  if ! (cd "$bouw" && "${bronWoorden[0]}" "${bronVlaggen[@]}" -E -o /dev/null -MD -MF "$tmp/x.d" -MT "$bestand.o" \
       "$tmp/boom/$bestand") >"$tmp/compiler" 2>&1; then
     echo "FOUT ($naam): het voorbeeld laat zich niet voorbewerken"; cat "$tmp/compiler"; fouten=1; continue
   fi
@@ -75,4 +91,53 @@ for g in "${gevallen[@]}"; do
     echo "goed ($naam)"
   fi
 done
+cp "$bron/$bestand" "$tmp/boom/$bestand"
+
+# The three ways past a check of objects alone, each with a header of the
+# screens that the lowest library may not read (one without project includes).
+hoog=app/screens/page_history.h eigenaar=app_screens
+# name | object the build would name | source to preprocess | extra flags | expected line
+proef() {
+  local naam=$1 object=$2 bestand=$3 verwacht=$4
+  shift 4
+  local -a w v
+  if [[ $object == *losse_koppen* ]]; then w=("${losWoorden[@]}") v=("${losVlaggen[@]}"); else w=("${bronWoorden[@]}") v=("${bronVlaggen[@]}"); fi
+  rm -f "$tmp/x.d"
+  if ! (cd "$bouw" && "${w[0]}" "${v[@]}" "$@" -E -o /dev/null -MD -MF "$tmp/x.d" -MT "$object" "$bestand") \
+      >"$tmp/compiler" 2>&1; then
+    echo "FOUT ($naam): het voorbeeld laat zich niet voorbewerken"; cat "$tmp/compiler"; fouten=1; return
+  fi
+  if "$check" "$graaf" "$tmp/boom" --doel "$doel" "$tmp/x.d" >"$tmp/uit" 2>&1; then
+    echo "FOUT ($naam): de controle laat het door"; fouten=1
+  elif ! grep -qF -- "$verwacht" "$tmp/uit"; then
+    echo "FOUT ($naam): de melding noemt de kop en zijn bibliotheek niet"; cat "$tmp/uit"; fouten=1
+  else
+    echo "goed ($naam)"
+  fi
+}
+mkdir -p "$tmp/gemaakt/tools/core"
+losObject() { echo "CMakeFiles/$doel.dir/losse_koppen/$doel/$1.cpp.o"; }
+
+# A low header that reads a higher one, included only by higher libraries: its
+# own compilation in its library reads the higher header.
+printf '#pragma once\n#include <../%s/%s>\n' "$eigenaar" "$hoog" >"$tmp/boom/tools/core/omhoog.h"
+printf '#include "tools/core/omhoog.h"\n' >"$tmp/gemaakt/omhoog.h.cpp"
+proef "alleen in een kop" "$(losObject tools/core/omhoog.h)" "$tmp/gemaakt/omhoog.h.cpp" \
+  "tools/core/omhoog.h of $doel: read \"$hoog\", which belongs to $eigenaar; $doel does not link it" -I"$tmp/boom"
+rm "$tmp/boom/tools/core/omhoog.h"
+
+# A link in the low library's folder to the higher header.
+ln -s "../../$hoog" "$tmp/boom/tools/core/verkapt.h"
+printf '#include "tools/core/verkapt.h"\n' >"$tmp/gemaakt/verkapt.h.cpp"
+proef "symbolische koppeling" "$(losObject tools/core/verkapt.h)" "$tmp/gemaakt/verkapt.h.cpp" \
+  "tools/core/verkapt.h of $doel: a symbolic link to \"$hoog\", which belongs to $eigenaar" -I"$tmp/boom"
+rm "$tmp/boom/tools/core/verkapt.h"
+
+# A copy of the higher header made in the build tree, read by a low object.
+cp "$bron/$hoog" "$tmp/gemaakt/tools/core/kopie.h"
+printf '\n#include "tools/core/kopie.h"\n' >>"$tmp/boom/$bestand"
+proef "kopie in de bouwboom" "$bestand.o" "$tmp/boom/$bestand" \
+  "read a copy ($tmp/gemaakt/tools/core/kopie.h) of \"$hoog\", which belongs to $eigenaar; $doel does not link it" \
+  -I"$tmp/gemaakt"
+cp "$bron/$bestand" "$tmp/boom/$bestand"
 exit $fouten

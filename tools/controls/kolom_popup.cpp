@@ -100,6 +100,8 @@ TKolomPopUp::TKolomPopUp(QWidget* eigenaar) : QMenu(eigenaar) {
   connect(this, &QMenu::aboutToShow, this, [this] { VangAf([this] { BijOpenen(); }); });
 }
 
+TKolomGrid* TKolomPopUp::Grid() const { return grid_; }
+
 void TKolomPopUp::ZetGrid(TKolomGrid* grid) {
   if (!grid || grid == grid_) return;
   for (QAction* a : items_) disconnect(a, &QAction::triggered, nullptr, nullptr);

@@ -32,7 +32,7 @@ class TKolomPopUp : public QMenu {
 
   // The grid whose actions the items and keys run; nullptr or the same grid changes nothing.
   void ZetGrid(TKolomGrid* grid);
-  TKolomGrid* Grid() const { return grid_; }
+  TKolomGrid* Grid() const;
   QAction* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
   // The open handler: which items show and which are enabled.
