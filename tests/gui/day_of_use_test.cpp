@@ -184,15 +184,18 @@ TEST_F(DagGebruik, TheCrashWarningIsSeenBeforeTheReturnIsReopened) {
   auto oud = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
   std::string gezien;
   bool bleef = false;
+  QPointer<TAboutDlg> splash;
   BeantwoordDialoog([&](QWidget* w) {
     QPointer<QWidget> doos = w;
     if (auto* tekst = w->findChild<QLabel*>("tekst")) gezien = cp::vanQString(tekst->text());
-    // The user reads it for a while: the splash's time runs out meanwhile.
-    QTest::qWait(1500);
+    // The user reads it for a while: the splash's time runs out meanwhile
+    // (its timer wakes the loop).
+    while (splash && splash->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     bleef = doos && doos->isVisible();
     if (doos) QTest::keyClick(doos, Qt::Key_Return);
   });
-  StartSplash();
+  splash = StartSplash();
+  ASSERT_FALSE(splash.isNull());
   TfSchMain& h = Maak();
   ZetMeldingPresenter(oud);
   EXPECT_NE(gezien.find(" werd niet correct afgesloten."), std::string::npos) << gezien;

@@ -109,9 +109,10 @@ class GuiTest : public ::testing::Test {
   // The texts (without '&') of the shown items of a menu ({"Bestand"}).
   std::vector<std::string> MenuTeksten(const std::vector<std::string>& pad);
   // Answers the next modal dialog that opens after this call: doe runs on it
-  // from the event loop once it is the active modal widget. A dialog that does
-  // not come within wachtMs fails the test. Queue before the command that opens it.
-  void BeantwoordDialoog(std::function<void(QWidget*)> doe, int wachtMs = 5000);
+  // from the event loop once it is the active modal widget, however long it
+  // takes to come; one that never comes fails the test at its end. Queue
+  // before the command that opens it.
+  void BeantwoordDialoog(std::function<void(QWidget*)> doe);
   // The file chooser: types the name into its name field and presses Enter.
   void BeantwoordBestandKiezer(const std::string& pad);
   // True when every answer queued with BeantwoordDialoog was given.

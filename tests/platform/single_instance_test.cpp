@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
@@ -38,10 +38,10 @@ QProcess* StartKopie(const QString& map, QObject* ouder) {
   return p;
 }
 
-void VerwerkTot(const std::function<bool()>& klaar, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!klaar() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+// Lets events run until the condition holds: the copy's output, its end and
+// its activation wake the loop. One that never comes is caught by ctest's limit.
+void VerwerkTot(const std::function<bool()>& klaar) {
+  while (!klaar()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace
@@ -72,12 +72,18 @@ TEST(EnkeleInstantie, TweedeStartActiveertDeEersteEnEindigt) {
 
   QObject ouder;
   QProcess* kopie = StartKopie(m, &ouder);
-  // A copy that wrongly took itself for the first would stay up 15 s and say so.
-  VerwerkTot([&] { return kopie->state() == QProcess::NotRunning && activeringen > 0; }, 12000);
+  // A copy that wrongly took itself for the first says so (and would stay up).
+  QByteArray uit;
+  VerwerkTot([&] {
+    uit += kopie->readAllStandardOutput();
+    return (kopie->state() == QProcess::NotRunning && activeringen > 0) || uit.contains("EERSTE");
+  });
+  ASSERT_FALSE(uit.contains("EERSTE"));
+  uit += kopie->readAllStandardOutput();
   EXPECT_EQ(kopie->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(kopie->exitCode(), 0);
-  EXPECT_TRUE(kopie->readAllStandardOutput().contains("GEACTIVEERD"));
-  VerwerkTot([] { return false; }, 200);
+  EXPECT_TRUE(uit.contains("GEACTIVEERD"));
+  QCoreApplication::processEvents();
   EXPECT_EQ(activeringen, 1);
 }
 
@@ -88,7 +94,10 @@ TEST(EnkeleInstantie, NaEenHardeStopIsDeVolgendeStartDeEerste) {
   QObject ouder;
   QProcess* kopie = StartKopie(m, &ouder);
   QByteArray uit;
-  VerwerkTot([&] { uit += kopie->readAllStandardOutput(); return uit.contains("EERSTE"); }, 10000);
+  VerwerkTot([&] {
+    uit += kopie->readAllStandardOutput();
+    return uit.contains("EERSTE") || kopie->state() == QProcess::NotRunning;
+  });
   ASSERT_TRUE(uit.contains("EERSTE"));
 
   {

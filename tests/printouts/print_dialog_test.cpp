@@ -381,14 +381,17 @@ TEST_F(PrintDialoogTest, KeysSelectAndClearTheParts) {
     d.activateWindow();
     QApplication::setActiveWindow(&d);
     d.cbAangifte->setFocus();
+    // A mnemonic clicks its button animated: its timer wakes the loop until
+    // the click has landed (one that never lands is caught by ctest's limit).
+    const auto alle = [&](bool aan) {
+      return d.cbAangifte->isChecked() == aan && d.cbBerekening->isChecked() == aan &&
+             d.cbRekenhulpenOV->isChecked() == aan && d.cbHistorie->isChecked() == aan;
+    };
+    ASSERT_FALSE(alle(true));
     QTest::keyClick(d.cbAangifte, Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(300);  // a mnemonic clicks its button animated
-    EXPECT_TRUE(d.cbAangifte->isChecked() && d.cbBerekening->isChecked() && d.cbRekenhulpenOV->isChecked() &&
-                d.cbHistorie->isChecked());
+    while (!alle(true)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
-    QTest::qWait(300);
-    EXPECT_FALSE(d.cbAangifte->isChecked() || d.cbBerekening->isChecked() || d.cbRekenhulpenOV->isChecked() ||
-                 d.cbHistorie->isChecked());
+    while (!alle(false)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // The parts are reached with Tab from the first one.
     d.cbAangifte->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,5 +1,5 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <functional>
@@ -20,15 +20,14 @@
 using namespace vyn;
 
 namespace {
-// Lets events run until the condition holds or the time is up.
-bool WachtTot(const std::function<bool()>& klaar, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!klaar() && t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+// Lets events run until the condition holds: woken by the events that change
+// it; one that never comes is caught by ctest's limit.
+void WachtTot(const std::function<bool()>& klaar) {
+  for (;;) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (klaar()) return;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  return klaar();
 }
 }  // namespace
 
@@ -63,9 +62,11 @@ TEST_F(SplashTest, InstellingBepaaltOfErEenSplashKomt) {
     EXPECT_EQ(s->lbAppName->text(), "Zidazeze zuzavurazizevar");
     EXPECT_TRUE(s->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(s->isVisible());
-    QTest::qWait(700);
-    EXPECT_FALSE(s.isNull());
-    EXPECT_TRUE(WachtTot([&] { return s.isNull(); }, 1500));
+    // It goes by itself once its second is up.
+    EXPECT_TRUE(s->Timer1->isActive());
+    EXPECT_TRUE(s->Timer1->isSingleShot());
+    EXPECT_EQ(s->Timer1->interval(), 1000);
+    WachtTot([&] { return s.isNull(); });
   }
   EXPECT_EQ(HaalBestandsVersie(""), "1.6.1");
 }
@@ -89,7 +90,7 @@ TEST(AboutBox, AlsInfoVensterNietBovenaanEnKlikSluit) {
   EXPECT_FALSE(box->isVisible());
   ASSERT_FALSE(box.isNull());
   QTest::mouseClick(box->imAbout, Qt::LeftButton);
-  EXPECT_TRUE(WachtTot([&] { return box.isNull(); }, 2000));
+  WachtTot([&] { return box.isNull(); });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -243,12 +244,14 @@ TEST_F(StatusList, AMarkLeftBehindIsNotTakenForTheLockOfAnotherHolder) {
   ASSERT_EQ(::waitpid(kind, &status, 0), kind);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   // The module's takeover: the lock file written in place, "in use".
-  ::usleep(20000);  // a write at a later moment, as the module's is
   {
     const std::string bytes = lock(1, 9);
     const int fd = ::open(lockNaam.c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    // A write at a later moment, as the module's is: its time stamp is not the mark's.
+    const timespec tijden[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+    ASSERT_EQ(::futimens(fd, tijden), 0);
     ::close(fd);
   }
   TStatuslijst l;
