@@ -190,7 +190,7 @@ TEST_F(DagGebruik, TheCrashWarningIsSeenBeforeTheReturnIsReopened) {
     if (auto* tekst = w->findChild<QLabel*>("tekst")) gezien = cp::vanQString(tekst->text());
     // The user reads it for a while: the splash's time runs out meanwhile
     // (its timer wakes the loop).
-    while (splash && splash->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (splash && splash->Timer1->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     bleef = doos && doos->isVisible();
     if (doos) QTest::keyClick(doos, Qt::Key_Return);
   });
@@ -198,6 +198,9 @@ TEST_F(DagGebruik, TheCrashWarningIsSeenBeforeTheReturnIsReopened) {
   ASSERT_FALSE(splash.isNull());
   TfSchMain& h = Maak();
   ZetMeldingPresenter(oud);
+  // The splash deleted itself from within the box's loop: that happens back out here.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(splash.isNull());
   EXPECT_NE(gezien.find(" werd niet correct afgesloten."), std::string::npos) << gezien;
   EXPECT_NE(gezien.find("Controleer of er gegevens verloren zijn gegaan."), std::string::npos) << gezien;
   EXPECT_TRUE(bleef) << "the warning went with the splash";
