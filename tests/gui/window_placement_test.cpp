@@ -132,10 +132,9 @@ class VensterOnderBeheerder : public test::GuiTest {
       GTEST_SKIP() << "runs in a child run on an X server with a window manager";
   }
 
-  // The window manager frames the window once it is mapped, however long a
-  // busy machine takes (the parent run's limit catches one that never comes).
+  // The window manager frames the window once it is mapped.
   static QRect Frame(QWidget& w) {
-    while (w.frameGeometry() == w.geometry()) QTest::qWait(10);
+    for (int i = 0; i < 300 && w.frameGeometry() == w.geometry(); ++i) QTest::qWait(10);
     QTest::qWait(100);
     return w.frameGeometry();
   }
@@ -147,10 +146,10 @@ class VensterOnderBeheerder : public test::GuiTest {
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   }
 
-  // Waits until the window has gone (the parent run's limit catches one that stays).
+  // Waits until the window has gone; false when it stays.
   bool Dicht(QWidget& w) {
-    while (w.isVisible()) QTest::qWait(10);
-    return true;
+    for (int i = 0; i < 300 && w.isVisible(); ++i) QTest::qWait(10);
+    return !w.isVisible();
   }
 };
 
