@@ -15,10 +15,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
+#include "tools/forms/window_position.h"
 #include "tools/settings/settings.h"
 
 namespace vyn {
@@ -127,15 +129,25 @@ constexpr const char* kBeheerderVar = "VYN_TEST_VENSTERBEHEERDER";
 
 class VensterOnderBeheerder : public test::GuiTest {
  protected:
+  // Only against a hang: what is waited for comes within moments when it comes at all.
+  static constexpr int kGrens = 60000;
+
   void SetUp() override {
     if (qEnvironmentVariable(kBeheerderVar).isEmpty())
       GTEST_SKIP() << "runs in a child run on an X server with a window manager";
   }
 
-  // The window manager frames the window once it is mapped.
+  // The window manager frames the window once it is mapped; the window is
+  // placed again with its frame then, and stands once that placement has come
+  // back from the window manager (a placement of a placed window changes nothing).
   static QRect Frame(QWidget& w) {
-    for (int i = 0; i < 300 && w.frameGeometry() == w.geometry(); ++i) QTest::qWait(10);
-    QTest::qWait(100);
+    const auto staat = [&] {
+      if (w.frameGeometry() == w.geometry()) return false;
+      if (w.findChild<QObject*>(QStringLiteral("vyn_framewacht"), Qt::FindDirectChildrenOnly)) return false;
+      TQtVensterPlaatsing v(w);
+      return PlaatsOpWerkvlak(v.Plaats(), v.Rand(), v.Werkvlakken()) == v.Plaats();
+    };
+    QTest::qWaitFor(staat, kGrens);
     return w.frameGeometry();
   }
 
@@ -147,10 +159,7 @@ class VensterOnderBeheerder : public test::GuiTest {
   }
 
   // Waits until the window has gone; false when it stays.
-  bool Dicht(QWidget& w) {
-    for (int i = 0; i < 300 && w.isVisible(); ++i) QTest::qWait(10);
-    return !w.isVisible();
-  }
+  bool Dicht(QWidget& w) { return QTest::qWaitFor([&] { return !w.isVisible(); }, kGrens); }
 };
 
 // Start, quit, start: the frame stands where it stood, to the pixel, whatever
@@ -219,7 +228,7 @@ TEST_F(VensterOnderBeheerder, HetHeleFrameOpHetWerkvlak) {
   ASSERT_NE(Frame(h), h.geometry()) << "no frame from the window manager";
   const QRect werk = h.screen()->availableGeometry();
   // The frame is known only once the window is mapped: wait for it to settle on the work area.
-  const bool erop = QTest::qWaitFor([&] { return werk.contains(h.frameGeometry()); }, 5000);
+  const bool erop = QTest::qWaitFor([&] { return werk.contains(h.frameGeometry()); }, kGrens);
   const QRect frame = h.frameGeometry();
   EXPECT_TRUE(erop) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
                     << ", work area " << werk.width() << "x" << werk.height();
@@ -264,16 +273,32 @@ void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderB
   beheerder.setProcessChannelMode(QProcess::MergedChannels);
   beheerder.start(QStringLiteral("openbox"), {"--sm-disable"});
   ASSERT_TRUE(beheerder.waitForStarted());
+  const auto xdotool = [&](const QStringList& argumenten) {
+    QProcess p;
+    p.setProcessEnvironment(omgeving);
+    p.start(QStringLiteral("xdotool"), argumenten);
+    const bool gelukt = p.waitForFinished(30000) && p.exitCode() == 0;
+    return gelukt ? std::optional(p.readAllStandardOutput().trimmed()) : std::nullopt;
+  };
   // The window manager is there once it answers for the desktops.
   bool klaarVoorVensters = false;
   for (int i = 0; i < 100 && !klaarVoorVensters; ++i) {
-    QProcess vraag;
-    vraag.setProcessEnvironment(omgeving);
-    vraag.start(QStringLiteral("xdotool"), {"get_desktop"});
-    klaarVoorVensters = vraag.waitForFinished(5000) && vraag.exitCode() == 0;
+    klaarVoorVensters = xdotool({"get_desktop"}).has_value();
     if (!klaarVoorVensters) QTest::qWait(50);
   }
   ASSERT_TRUE(klaarVoorVensters) << "openbox did not start: " << beheerder.readAll().toStdString();
+  // The first key from xdotool switches the server to its test keyboard, and
+  // the window manager, told that the keyboard map changed, lets go of its key
+  // bindings and takes them again: a key pressed meanwhile (the Alt+F4 of the
+  // child) is lost. So that first key goes now, and the window manager has
+  // taken its bindings again once it has handled a request sent after it: it
+  // handles them in order.
+  ASSERT_TRUE(xdotool({"key", "shift"}));
+  for (const char* bureaublad : {"1", "0"}) {
+    xdotool({"set_desktop", bureaublad});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"get_desktop"}) == bureaublad; }, 60000))
+        << "openbox did not move to desktop " << bureaublad;
+  }
   omgeving.insert("QT_QPA_PLATFORM", "xcb");
   omgeving.insert(kBeheerderVar, "1");
   omgeving.insert(extra);
@@ -283,7 +308,7 @@ void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderB
   kind.setProcessEnvironment(omgeving);
   kind.setProcessChannelMode(QProcess::MergedChannels);
   kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-  const bool klaar = kind.waitForFinished(90000);
+  const bool klaar = kind.waitForFinished(300000);
   const std::string uitvoer = kind.readAll().toStdString();
   beheerder.terminate();
   beheerder.waitForFinished(5000);
