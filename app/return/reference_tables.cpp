@@ -588,8 +588,6 @@ Integer IndexKantoorO(Integer kantoorNummer) { return LaatsteMetID(KantorenO(), 
 Integer IndexKantoorP() { return IndexKantoorP(KantoorGegevens.BelastingDienst1); }
 Integer IndexKantoorO() { return IndexKantoorO(KantoorGegevens.BelastingDienst2); }
 
-int HuidigBelastingkantoor = 0;
-
 int ZoekBelastingkantoor(std::int32_t nummer) {
   const auto& tabel = Belastingkantoren();
   for (std::size_t i = 0; i < tabel.size(); ++i)

@@ -47,8 +47,6 @@ bool LandCodeOk(std::string& code, bool nldToegestaan, bool leegToegestaan, bool
 
 // Row 1..96 of the first office with that number, or -1.
 int ZoekBelastingkantoor(std::int32_t nummer);
-// The row of the open return's tax office (set when a return is read); 0: none.
-extern int HuidigBelastingkantoor;
 
 // The offices by kind: each line the city, its id the office number, in
 // table order. Filled on first use; VulKantoorLijsten fills them again.

@@ -1,7 +1,5 @@
 #include "app/screens/personalia_steps.h"
 
-#include <algorithm>
-
 #include <QFileInfo>
 
 #include "app/return/aangifte.h"
@@ -168,9 +166,6 @@ std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
   // return over it.
   const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte, bestand, "", true);
   if (!gelezen) throw EOpenFout(gelezen.Reden());
-  const std::int32_t kantoor = aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor);
-  // A number the table does not know counts as no office, as the field allows.
-  HuidigBelastingkantoor = kantoor > 0 ? std::max(0, ZoekBelastingkantoor(kantoor)) : 0;
   BerekenAangifte(aangifte);
   return gelezen.Waarde();
 }

@@ -27,10 +27,7 @@ using test::TempDir;
 class PersonaliaStappen : public ::testing::Test {
  protected:
   TAangifte aangifte;
-  void SetUp() override {
-    aangifte.Wis();
-    HuidigBelastingkantoor = 0;
-  }
+  void SetUp() override { aangifte.Wis(); }
   TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
 };
 
@@ -236,7 +233,7 @@ class PersonaliaBestand : public PersonaliaStappen {
   TempDir map_;
 };
 
-TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
+TEST_F(PersonaliaBestand, ReadKeepsTheTaxOfficeAndComputes) {
   T(Teksten::GebDatOntvanger) = "15081990";
   T(Teksten::DatumSchenking) = "01062021";
   aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor) = Belastingkantoren()[4].Nummer;
@@ -244,19 +241,9 @@ TEST_F(PersonaliaBestand, ReadFindsTheTaxOfficeAndComputes) {
   aangifte.Wis();
   LeesPersonalia(Naam("r1"), aangifte);
   EXPECT_EQ(T(Teksten::GebDatOntvanger).Waarde(), "15081990");
-  EXPECT_EQ(HuidigBelastingkantoor, ZoekBelastingkantoor(Belastingkantoren()[4].Nummer));
-  EXPECT_GT(HuidigBelastingkantoor, 0);
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor), Belastingkantoren()[4].Nummer);
   // Computed on reading.
   EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::LeeftijdOntvanger), 30);
-
-  // No office, or one the table does not know: none.
-  for (std::int32_t nummer : {0, -5, 987654}) {
-    aangifte.AangifteBedragen.Bedrag(Bedragen::Belastingkantoor) = nummer;
-    ASSERT_TRUE(Schrijf("r2"));
-    HuidigBelastingkantoor = 7;
-    LeesPersonalia(Naam("r2"), aangifte);
-    EXPECT_EQ(HuidigBelastingkantoor, 0) << nummer;
-  }
 }
 
 TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
