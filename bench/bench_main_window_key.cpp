@@ -156,7 +156,6 @@ struct THoofdVenster {
   THoofdVenster() {
     std::remove(HaalLokaleIniNaam().c_str());
     { TKorvalisINI ini; }
-    HuidigBestand.clear();
     ZendaalModuleDienst().Zet(std::make_shared<GeenZendaal>());
     ProgrammaVersieTekst = "1.6.1";
     hoofd = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
@@ -191,11 +190,10 @@ struct THoofdVenster {
   }
   ~THoofdVenster() {
     if (hoofd) {
-      GegevensGewijzigd = false;
+      hoofd->Document.GegevensGewijzigd = false;
       hoofd->Destroy();
       hoofd.reset();
     }
-    HuidigBestand.clear();
     ZendaalModuleDienst().Zet(nullptr);
     std::remove(HaalLokaleIniNaam().c_str());
   }

@@ -13,7 +13,6 @@
 
 #include "platform/codepage.h"
 #include "tools/print/gui/canvas_output.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
 #include "tools/controls/dialog_service.h"
@@ -178,12 +177,14 @@ void TAfdrukDlg::Destroy() {
 }
 
 void TAfdrukDlg::showEvent(QShowEvent* e) {
-  if (!e->spontaneous()) bewaardGewijzigd_ = GegevensGewijzigd;
+  if (const TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
+    bewaardGewijzigd_ = document->GegevensGewijzigd;
   TVynDlgForm::showEvent(e);
 }
 
 void TAfdrukDlg::hideEvent(QHideEvent* e) {
-  if (!e->spontaneous()) GegevensGewijzigd = bewaardGewijzigd_;
+  if (TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
+    document->GegevensGewijzigd = bewaardGewijzigd_;
   TVynDlgForm::hideEvent(e);
 }
 
@@ -192,10 +193,11 @@ std::string TAfdrukDlg::HaalTekstMap() const {
   return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);
 }
 
-std::string TAfdrukDlg::HaalNaam() const {
+std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
-  if (HuidigBestand.empty()) return {};
-  return Trim(std::filesystem::path(HuidigBestand).filename().string());
+  const TDocumentStatus* document = DocumentStatus();
+  if (!document || document->HuidigBestand.empty()) return {};
+  return Trim(std::filesystem::path(document->HuidigBestand).filename().string());
 }
 
 void TAfdrukDlg::sbPrinterInstClick() {

@@ -64,7 +64,7 @@ struct TAfdrukHulp {
   // The print-settings dialog; none: the button does nothing.
   TVynDialoogHoofd::TMaakDialoog MaakInstellingenDialoog;
   // The texts folder (with a trailing '/') and the return's bare name; none:
-  // the folder in use and the open document's name.
+  // the folder in use and the name of the window's open document.
   std::function<std::string()> TekstMap;
   std::function<std::string()> KaleBestandsnaam;
 };
@@ -121,7 +121,7 @@ class TAfdrukDlg : public TVynDlgForm {
   void ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdrukTaak&)>& druk, const std::string& pdfAchtervoegsel,
                           const std::string& titel, bool kopOpAllePaginas);
   std::string HaalTekstMap() const;
-  std::string HaalNaam() const;
+  std::string HaalNaam();
 
   TAangifte& aangifte_;
   const TAfdrukHulp hulp_;

@@ -10,7 +10,6 @@
 #include "app/return/valuation.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/kolom_grid.h"
@@ -201,7 +200,7 @@ void TRekenhulpDlg::showEvent(QShowEvent* e) {
   TVynDlgForm::showEvent(e);
   if (e->spontaneous()) return;
   VangAf([&] {
-    bewaardGewijzigd_ = GegevensGewijzigd;
+    if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
     VerwerkWijziging();
     for (QLabel* l : ResultaatLabels) {
       QFont f = l->font();
@@ -227,7 +226,7 @@ void TRekenhulpDlg::hideEvent(QHideEvent* e) {
   TVynDlgForm::hideEvent(e);
   if (e->spontaneous()) return;
   VangAf([&] {
-    GegevensGewijzigd = bewaardGewijzigd_;
+    if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
     BijSluiten();
   });
 }

@@ -32,8 +32,8 @@ int ToonLatentieRekenhulp(QWidget* opener);
 int ToonOverdrachtsbelastingRekenhulp(QWidget* opener);
 
 // What the calculators share: the button panel with "Terug", the result
-// labels at 9 pt, the colours of the main window's scheme, and the
-// data-modified flag kept while they are shown.
+// labels at 9 pt, the colours of the main window's scheme, and the document's
+// changed flag kept while they are shown.
 class TRekenhulpDlg : public TVynDlgForm {
   Q_OBJECT
  public:

@@ -14,7 +14,6 @@
 #include "app/screens/dialog_start.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/files/files.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/main_form.h"
@@ -191,13 +190,15 @@ void TConvertDlg::StartStatusModified() {
 }
 
 void TConvertDlg::bStartClick() {
-  GegevensGewijzigd = false;
+  TDocumentStatus* document = DocumentStatus();
+  if (document) document->GegevensGewijzigd = false;
   if (!BestandBestaat(BronPad)) {
     ToonMelding("Kan bestand " + BronPad + " niet vinden", TMsgDlgType::mtInformation, mbOK);
     return;
   }
   const std::string doel = MaakMapPad(DoelMap()) + Trim(cp::vanQString(eTargetFile->text()));
-  if (NaarKleineLetters(Trim(doel)) == NaarKleineLetters(Trim(HuidigBestand))) {
+  const std::string open = document ? document->HuidigBestand : std::string();
+  if (NaarKleineLetters(Trim(doel)) == NaarKleineLetters(Trim(open))) {
     ToonMelding("Doel bestand " + doel + " is in gebruik. Kies een andere bestandsnaam.", TMsgDlgType::mtInformation,
                 mbOK);
     return;

@@ -437,8 +437,8 @@ void TfSchMain::mPrinterinstellingenClick() {
 }
 
 void TfSchMain::mAfdrukinstellingenClick() {
-  const bool gewijzigd = GegevensGewijzigd;
-  TNaAfloop terug{[&] { GegevensGewijzigd = gewijzigd; }};
+  const bool gewijzigd = Document.GegevensGewijzigd;
+  TNaAfloop terug{[&] { Document.GegevensGewijzigd = gewijzigd; }};
   ToonLeesFout(WinPrinterLees());
   // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
   SchrijfVlaggen[12] = false;
@@ -540,7 +540,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     if (!Opslaan()) return;
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
-    bericht.Bestandsnaam = HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
+    bericht.Bestandsnaam = Document.HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
     const bool gemaakt = bericht.MaakVerzendbestand(Aangifte(), &meldingen);
     if (!bericht.Melding.empty()) ToonFout(bericht.Melding);
     if (!gemaakt) {

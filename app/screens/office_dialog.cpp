@@ -284,7 +284,7 @@ void TdlgKantoor::VerwerkWijziging() {
 void TdlgKantoor::DoShow() {
   if (!getoond_) {
     getoond_ = true;
-    kern_.BijTonen();
+    kern_.BijTonen(DocumentStatus());
   }
   VerbergUitstel();
   TVynDlgForm::DoShow();

@@ -5,7 +5,6 @@
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
 #include "platform/codepage.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -54,13 +53,15 @@ bool TKantoorDialoogKern::Initialiseer() {
   return true;
 }
 
-void TKantoorDialoogKern::BijTonen() {
-  bewaardGewijzigd_ = GegevensGewijzigd;
-  GegevensGewijzigd = false;
+void TKantoorDialoogKern::BijTonen(TDocumentStatus* document) {
+  document_ = document;
+  if (!document_) return;
+  bewaardGewijzigd_ = document_->GegevensGewijzigd;
+  document_->GegevensGewijzigd = false;
 }
 
 void TKantoorDialoogKern::BijSluiten() {
-  GegevensGewijzigd = bewaardGewijzigd_;
+  if (document_) document_->GegevensGewijzigd = bewaardGewijzigd_;
   if (leesMislukt_ && !Gewijzigd) return;
   if (const TUitkomst geschreven = SchrijfKantoor(); !geschreven) ToonFout(geschreven.Reden());
 }

@@ -4,6 +4,8 @@
 // state of the return and the write at closing.
 #include <string>
 
+#include "tools/binding/document_status.h"
+
 namespace vyn {
 
 class TKantoorDialoogKern {
@@ -13,8 +15,9 @@ class TKantoorDialoogKern {
   // The first show: reads the office file of KantoorMap; false (after the
   // warning) when the folder is unusable and the dialog must close at once.
   bool Initialiseer();
-  // The return's modified state is kept aside while the dialog is shown.
-  void BijTonen();
+  // The changed state of the window's document (none: no document) is kept
+  // aside while the dialog is shown.
+  void BijTonen(TDocumentStatus* document);
   // Puts it back and writes the office file, unless a read failed and
   // nothing was changed since (the empty record would overwrite the file).
   void BijSluiten();
@@ -35,6 +38,7 @@ class TKantoorDialoogKern {
 
  private:
   bool leesMislukt_ = false;
+  TDocumentStatus* document_ = nullptr;
   bool bewaardGewijzigd_ = false;
 };
 

@@ -477,12 +477,12 @@ void TfPersonalia::NaPaginaBijwerken() {
   if (venster_) venster_->WerkKnoppenBij();
 }
 
-void TfPersonalia::LeesData() {
+void TfPersonalia::LeesData(const std::string& bestand) {
   // A file cut short is read as far as it goes; the user is told its data may be missing.
-  if (const std::string opmerking = LeesPersonalia(HuidigBestand, aangifte_); !opmerking.empty())
+  if (const std::string opmerking = LeesPersonalia(bestand, aangifte_); !opmerking.empty())
     ToonMelding(opmerking, TMsgDlgType::mtWarning, mbOK);
 }
 
-TUitkomst TfPersonalia::SchrijfData() { return SchrijfPersonalia(aangifte_, HuidigBestand); }
+TUitkomst TfPersonalia::SchrijfData(const std::string& bestand) { return SchrijfPersonalia(aangifte_, bestand); }
 
 }  // namespace vyn

@@ -110,8 +110,8 @@ class TfPersonalia : public TVynSubFormVenster {
   void BouwSubToc() override;
   bool MagPaginaVerlaten() override;
   void NaPaginaBijwerken() override;
-  void LeesData() override;
-  TUitkomst SchrijfData() override;
+  void LeesData(const std::string& bestand) override;
+  TUitkomst SchrijfData(const std::string& bestand) override;
 
  private:
   TAangifte& aangifte_;

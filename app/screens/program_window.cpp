@@ -133,10 +133,13 @@ class TTabSetUitlijning : public QObject {
 TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique_ptr<TAangifte> aangifte)
     : TVynHoofdVenster(ouder),
       aangifte_(aangifte ? std::move(aangifte) : std::make_unique<TAangifte>()),
-      // Every change of the return runs the cycle of the form in front: the
-      // active dialog or the shown page (VerwerkWijziging).
-      wijzigingen_(std::make_unique<TAangifteLuistering>(
-          *aangifte_, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(*this, w.Koppeling); })),
+      // Every change of the return marks the window's document changed and
+      // runs the cycle of the form in front: the active dialog or the shown
+      // page (VerwerkWijziging).
+      wijzigingen_(std::make_unique<TAangifteLuistering>(*aangifte_,
+                                                          [this](const TAangifteWijziging& w) {
+                                                            MeldGegevensWijziging(&Document, *this, w.Koppeling);
+                                                          })),
       schermen_(schermen ? schermen(*aangifte_, *this) : std::vector<TSchermRegistratie>{}) {
   setObjectName("fSchMain");
 
@@ -401,7 +404,7 @@ void TfSchMain::VulCaption() {
   TVynHoofdVenster::VulCaption();
   std::string titel = "Brevito Ternosa2021 " + std::string(kProgrammaTitel) + " " + ProgrammaVersieTekst + "   " +
                       NaamSchenker(aangifte_->AangifteTeksten) + "   ";
-  if (HuidigBestand.empty()) {
+  if (Document.HuidigBestand.empty()) {
     titel += "(naamloos)";
   } else {
     titel += OpenBestandsnaam();
@@ -487,7 +490,7 @@ void TfSchMain::ZetHoofdFormKnoppen(TfSchMain& hoofd) {
   }
   if (naam == "Personalia" && sf->HuidigePagina == 0) hoofd.spbVorigePagina->setEnabled(false);
   if (naam == "Historie") hoofd.spbVolgendePagina->setEnabled(false);
-  hoofd.Opslaan1->setEnabled(GegevensGewijzigd);
+  hoofd.Opslaan1->setEnabled(hoofd.Document.GegevensGewijzigd);
 }
 
 void TfSchMain::ZetMenuVinkjes() {
@@ -513,12 +516,12 @@ void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& b
 
 std::string TfSchMain::OpenBestandsnaam() const {
   // The open document is held without its extension.
-  return GeefBestandsnaam(HuidigBestand) + "." + const_cast<TfSchMain*>(this)->Inibestand()->Extensie;
+  return GeefBestandsnaam(Document.HuidigBestand) + "." + const_cast<TfSchMain*>(this)->Inibestand()->Extensie;
 }
 
 void TfSchMain::HaalKaleBestandsnaam(std::string& naam) const {
   naam.clear();
-  if (HuidigBestand.empty()) return;
+  if (Document.HuidigBestand.empty()) return;
   naam = OpenBestandsnaam();
   const auto punt = naam.rfind('.');
   if (punt != std::string::npos) naam = Trim(naam.substr(0, punt));
@@ -532,7 +535,7 @@ void TfSchMain::GaNaarPagina(TfSchMain& hoofd, const std::string& pad) {
 void TfSchMain::OpenNaConversie(const std::string& bestand) {
   SluitActieveDialoog();
   ActieveDialoog = nullptr;
-  GegevensGewijzigd = false;
+  Document.GegevensGewijzigd = false;
   OpenBestand(bestand);
   GaNaarPagina(*this);
 }

@@ -7,7 +7,6 @@
 
 #include "app/screens/dialog_start.h"
 #include "platform/codepage.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
 #include "tools/files/files.h"
@@ -119,7 +118,7 @@ void TfZendaaldownloaden::DoShow() {
 }
 
 void TfZendaaldownloaden::FormShow() {
-  bewaardGewijzigd_ = GegevensGewijzigd;
+  if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
   VerwerkWijziging();
   // The main window's scheme, found through the owner or the owner's owner.
   QWidget* hoofdVenster = nullptr;
@@ -158,7 +157,9 @@ void TfZendaaldownloaden::FormShow() {
   }
 }
 
-void TfZendaaldownloaden::FormHide() { GegevensGewijzigd = bewaardGewijzigd_; }
+void TfZendaaldownloaden::FormHide() {
+  if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
+}
 
 void TfZendaaldownloaden::hideEvent(QHideEvent* e) {
   TVynDlgForm::hideEvent(e);

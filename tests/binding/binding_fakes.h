@@ -112,19 +112,14 @@ class FakeGrid : public IKolomGridControl {
 // flags have their start-up values; afterwards they are as they were.
 class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
  public:
-  explicit FakeForm(Logboek& log)
-      : log_(log), oudeVlaggen_{GegevensGewijzigd, GewijzigdSindsCyclus, WijzigingMelden, WaardeTeruggelezen} {
+  explicit FakeForm(Logboek& log) : log_(log), oudeVlaggen_{WijzigingMelden, WaardeTeruggelezen} {
     lijst.ZetEigenaar(this);
-    GegevensGewijzigd = false;
-    GewijzigdSindsCyclus = true;
     WijzigingMelden = true;
     WaardeTeruggelezen = true;
   }
   ~FakeForm() override {
-    GegevensGewijzigd = oudeVlaggen_[0];
-    GewijzigdSindsCyclus = oudeVlaggen_[1];
-    WijzigingMelden = oudeVlaggen_[2];
-    WaardeTeruggelezen = oudeVlaggen_[3];
+    WijzigingMelden = oudeVlaggen_[0];
+    WaardeTeruggelezen = oudeVlaggen_[1];
   }
   FakeForm(const FakeForm&) = delete;
   FakeForm& operator=(const FakeForm&) = delete;
@@ -152,7 +147,7 @@ class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
 
  private:
   Logboek& log_;
-  std::array<bool, 4> oudeVlaggen_;
+  std::array<bool, 2> oudeVlaggen_;
 };
 
 }  // namespace vyn::test

@@ -414,22 +414,27 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
     void Bericht(TBericht& b) override { berichten.push_back(b); }
   } form;
   const bool oudMelden = WijzigingMelden;
-  GegevensGewijzigd = GewijzigdSindsCyclus = false;
+  // The document changed, and another one that stays as it is.
+  TDocumentStatus document{"", false, false};
+  TDocumentStatus ander{"", false, false};
 
   WijzigingMelden = false;  // block paste: marked, told once afterwards
-  MeldGegevensWijziging(form, 1);
-  EXPECT_TRUE(GegevensGewijzigd);
-  EXPECT_TRUE(GewijzigdSindsCyclus);
+  MeldGegevensWijziging(&document, form, 1);
+  EXPECT_TRUE(document.GegevensGewijzigd);
+  EXPECT_TRUE(document.GewijzigdSindsCyclus);
+  EXPECT_FALSE(ander.GegevensGewijzigd);
+  EXPECT_FALSE(ander.GewijzigdSindsCyclus);
   EXPECT_TRUE(form.berichten.empty());
-  MeldGegevensWijziging(form, 70000);  // nothing is sent, so nothing is out of range
+  MeldGegevensWijziging(&document, form, 70000);  // nothing is sent, so nothing is out of range
 
   WijzigingMelden = true;
-  MeldGegevensWijziging(form, 65535);
+  // Data of no document: nothing to mark, the form is told all the same.
+  MeldGegevensWijziging(nullptr, form, 65535);
   ASSERT_EQ(form.berichten.size(), 1u);
   EXPECT_EQ(form.berichten[0].Msg, VM_WAARDEGEWIJZIGD);
   EXPECT_EQ(form.berichten[0].LParam, std::intptr_t{65535} << 16);
-  EXPECT_THROW(MeldGegevensWijziging(form, 65536), std::out_of_range);
-  EXPECT_THROW(MeldGegevensWijziging(form, -1), std::out_of_range);
+  EXPECT_THROW(MeldGegevensWijziging(&document, form, 65536), std::out_of_range);
+  EXPECT_THROW(MeldGegevensWijziging(&document, form, -1), std::out_of_range);
   WijzigingMelden = oudMelden;
 }
 

@@ -248,7 +248,7 @@ TEST_F(FormShellTest, AMainWindowShellRegistersItselfAndTakesChanges) {
   auto hoofd = MaakForm<TVynFormQt<QMainWindow, HoofdKern>>();
   EXPECT_EQ(HuidigForm, hoofd.get());
   EXPECT_EQ(hoofd->DummyKnop(), nullptr);
-  MeldGegevensWijziging(*hoofd, 4);
+  MeldGegevensWijziging(hoofd->DocumentStatus(), *hoofd, 4);
   EXPECT_EQ(hoofd->wijzigingen, 1);
   hoofd->Destroy();
   hoofd.reset();

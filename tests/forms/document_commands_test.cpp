@@ -11,7 +11,6 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
@@ -37,19 +36,19 @@ class DocScherm : public TVynSubForm {
   int updates = 0;
   bool timerBijSchrijven = true;
   const TVynHoofdForm* hoofd = nullptr;  // the main form it works for
-  void LeesData() override {
+  void LeesData(const std::string& bestand) override {
     std::string bytes;
     try {
-      bytes = test::ReadFileBytes(DocumentOpSchijf(HuidigBestand, "D21I"));
+      bytes = test::ReadFileBytes(DocumentOpSchijf(bestand, "D21I"));
     } catch (const std::exception&) {
     }
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
     DocWaarde = bytes.substr(4);
   }
-  TUitkomst SchrijfData() override {
+  TUitkomst SchrijfData(const std::string& bestand) override {
     timerBijSchrijven = hoofd && hoofd->OpslaanTimerAan;
     std::string fout;
-    if (SchrijfBestandVeilig(DocumentOpSchijf(HuidigBestand, "D21I"), kKop + DocWaarde, fout)) return {};
+    if (SchrijfBestandVeilig(DocumentOpSchijf(bestand, "D21I"), kKop + DocWaarde, fout)) return {};
     return TUitkomst::Fout(fout);
   }
   void ResetGegevens() override { DocWaarde.clear(); }
@@ -106,8 +105,6 @@ class BestandsOpdrachten : public ::testing::Test {
     if (form_) form_->Destroy();
     form_.reset();
     std::remove(HaalLokaleIniNaam().c_str());
-    HuidigBestand.clear();
-    GegevensGewijzigd = false;
     ProgrammaParameters.clear();
     DocWaarde.clear();
   }
@@ -115,8 +112,6 @@ class BestandsOpdrachten : public ::testing::Test {
   void Opnieuw() {
     form_->Destroy();
     form_.reset();
-    HuidigBestand.clear();
-    GegevensGewijzigd = false;
     std::remove(HaalLokaleIniNaam().c_str());
   }
   DocHoofdForm& Maak() {
@@ -143,7 +138,7 @@ class BestandsOpdrachten : public ::testing::Test {
   }
   void Typ(const std::string& waarde) {
     DocWaarde = waarde;
-    GegevensGewijzigd = true;
+    form_->Document.GegevensGewijzigd = true;
   }
 
   test::ScopedFakePresenter meldingen;
@@ -182,9 +177,9 @@ TEST_F(BestandsOpdrachten, SaveAsChecksTheChosenNameAndAsksAgainUntilOneIsAccept
     EXPECT_EQ(Teksten(), g.meldingen);
     for (const auto& m : meldingen->getoond) EXPECT_EQ(m.helpContext, 205);
     EXPECT_EQ(kiezer->gevraagd.size(), g.keuzes.size());
-    EXPECT_EQ(HuidigBestand, g.bestand.empty() ? "" : Pad(g.bestand));
+    EXPECT_EQ(f.Document.HuidigBestand, g.bestand.empty() ? "" : Pad(g.bestand));
     // A return that was not saved stays modified, also after a cancelled dialog.
-    EXPECT_EQ(GegevensGewijzigd, !g.gelukt);
+    EXPECT_EQ(f.Document.GegevensGewijzigd, !g.gelukt);
     if (g.gelukt) {
       EXPECT_EQ(Lees(g.bestand + ".D21I"), "DOC:waarde");
     }
@@ -214,7 +209,7 @@ TEST_F(BestandsOpdrachten, SaveDialogAsksWithTheProgramsFilterAndProposedName) {
   kiezer->antwoorden.push_back(std::nullopt);
   EXPECT_FALSE(f.OpslaanAls());
   EXPECT_EQ(kiezer->gevraagd.back().beginNaam, Pad("jan") + ".D21I");
-  EXPECT_EQ(HuidigBestand, Pad("jan"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("jan"));
 }
 
 TEST_F(BestandsOpdrachten, AFailedSaveAsUnderANewNameKeepsTheOldFileAndAsksAgain) {
@@ -230,9 +225,9 @@ TEST_F(BestandsOpdrachten, AFailedSaveAsUnderANewNameKeepsTheOldFileAndAsksAgain
   EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Fout bij het opslaan van " + Pad("weg/nieuw") + "\n\r", 0), 0u);
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_EQ(kiezer->gevraagd.size(), 3u);
-  EXPECT_EQ(HuidigBestand, Pad("oud"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("oud"));
   EXPECT_EQ(HuidigeMap, map.path().string() + "/");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
   EXPECT_EQ(Lees("oud.D21I"), "DOC:een");
   EXPECT_EQ(f.verlaten.back(), Pad("weg/nieuw"));
 }
@@ -258,7 +253,7 @@ TEST_F(BestandsOpdrachten, RecentFilesFollowEveryOpenSaveAsAndNew) {
   EXPECT_EQ(DocWaarde, "b");
 
   ASSERT_TRUE(f.OpenBestand(Pad("C.d21i")));  // the name as typed, the extension in any case
-  EXPECT_EQ(HuidigBestand, Pad("C"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("C"));
   ASSERT_TRUE(f.OpenBestand(Pad("b")));
   EXPECT_EQ(f.RecenteBestanden, (std::vector<std::string>{Pad("b"), Pad("C"), Pad("A")}));
 
@@ -292,7 +287,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Dit is een alleen-lezen bestand en kan niet worden opgeslagen"}));
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
   EXPECT_TRUE(f.VraagOpslaan());  // nothing could have been saved anyway
-  GegevensGewijzigd = true;
+  f.Document.GegevensGewijzigd = true;
   TBericht autosave{VM_AUTOSAVE, 0, 0, 0};
   f.Bericht(autosave);
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
@@ -322,17 +317,17 @@ TEST_F(BestandsOpdrachten, AFailedWriteIsNotASave) {
   EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Fout bij het opslaan van " + map.file("sub/x") + "\n\r", 0), 0u);
   EXPECT_GT(meldingen->getoond[0].tekst.size(), ("Fout bij het opslaan van " + map.file("sub/x") + "\n\r").size());
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
-  EXPECT_TRUE(GegevensGewijzigd);
-  EXPECT_EQ(HuidigBestand, map.file("sub/x"));
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_EQ(f.Document.HuidigBestand, map.file("sub/x"));
 
   // Autosave fails the same way, and closing is refused: the change has nowhere to go.
   f.ZetAutomatischeOpslag(true);
   meldingen->getoond.clear();
   EXPECT_FALSE(f.AutomatischOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 1u);
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
   EXPECT_FALSE(f.MagAfsluiten());
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
 }
 
 TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
@@ -346,7 +341,7 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Fout bij openen van " + Pad("kort") + "\n\r" + kLeesFout + "\n\r" +
                                                  "Let op: Gegevens kunnen onjuist zijn."}));
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
-  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(f.Document.HuidigBestand, "");
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  (naamloos)");
   EXPECT_EQ(Instelling("Huidige_Bestand"), "");
   EXPECT_EQ(f.verlaten.back(), Pad("kort"));
@@ -357,7 +352,7 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   EXPECT_FALSE(f.AutomatischOpslaan());
   EXPECT_EQ(Lees("kort.D21I"), "DO");
 
-  GegevensGewijzigd = false;
+  f.Document.GegevensGewijzigd = false;
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenBestand(Pad("geen")));
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("geen.D21I") + " niet gevonden"}));
@@ -371,7 +366,7 @@ TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedO
   DocHoofdForm& f = Maak();
   ASSERT_TRUE(f.OpenBestand(Pad("jan.d21i")));
   EXPECT_EQ(Teksten(), std::vector<std::string>{});
-  EXPECT_EQ(HuidigBestand, Pad("jan"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("jan"));
   EXPECT_EQ(DocWaarde, "jan");
   Typ("nieuw");
   ASSERT_TRUE(f.Opslaan());
@@ -431,7 +426,7 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
       EXPECT_EQ(meldingen->getoond[0].knoppen, mbYesNoCancel);
       EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
     }
-    EXPECT_EQ(GegevensGewijzigd, g.gewijzigdNa);
+    EXPECT_EQ(f.Document.GegevensGewijzigd, g.gewijzigdNa);
     if (!g.inhoud.empty()) {
       EXPECT_EQ(Lees("doc.D21I"), g.inhoud);
     }
@@ -443,7 +438,6 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
     }
     meldingen->antwoorden.clear();
     kiezer->antwoorden.clear();
-    GegevensGewijzigd = false;
     Opnieuw();
   }
 }
@@ -459,7 +453,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
 
   Typ("naamloos");
   stuur();
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
   EXPECT_TRUE(fs::is_empty(map.path()));
 
   kiezer->antwoorden = {Pad("auto")};
@@ -472,7 +466,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   f.ZetOpslaanTimer(true);
   stuur();
   EXPECT_EQ(Lees("auto.D21I"), "DOC:later");
-  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_FALSE(f.Document.GegevensGewijzigd);
   // The timer is paused while the file is written and runs again afterwards.
   EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
@@ -490,7 +484,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
   EXPECT_FALSE(kiezer->gevraagd[0].opslaan);
   EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Aangiftebestanden (*.D21I)");
   EXPECT_EQ(kiezer->gevraagd[0].helpContext, 205);
-  EXPECT_EQ(HuidigBestand, Pad("een"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("een"));
   EXPECT_EQ(DocWaarde, "een");
 
   // Cancelled while the open file has gone meanwhile: it is closed.
@@ -498,7 +492,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenDialoog());
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("een.D21I") + " niet gevonden"}));
-  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(f.Document.HuidigBestand, "");
 }
 
 TEST_F(BestandsOpdrachten, EveryCommandEndsWithOneUpdateOfTheScreen) {
@@ -527,7 +521,7 @@ TEST_F(BestandsOpdrachten, TheFileOnTheCommandLineIsReadAtStartUp) {
   Bewaar("mijn aangifte.D21I", "DOC:parameter");
   ProgrammaParameters = {Pad("mijn"), "aangifte.D21I", "/S"};
   DocHoofdForm& f = Maak();
-  EXPECT_EQ(HuidigBestand, Pad("mijn aangifte"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("mijn aangifte"));
   EXPECT_EQ(DocWaarde, "parameter");
   EXPECT_EQ(f.RecenteBestanden.front(), Pad("mijn aangifte"));
   EXPECT_EQ(Instelling("Huidige_Bestand"), Pad("mijn aangifte"));
@@ -538,7 +532,7 @@ TEST_F(BestandsOpdrachten, AfterACrashTheLastFileIsReadAgain) {
   ZetInstelling("Correct_afgesloten", "0");
   ZetInstelling("Huidige_Bestand", Pad("laatst"));
   DocHoofdForm& f = Maak();
-  EXPECT_EQ(HuidigBestand, Pad("laatst"));
+  EXPECT_EQ(f.Document.HuidigBestand, Pad("laatst"));
   EXPECT_EQ(DocWaarde, "laatst");
   EXPECT_EQ(f.verlaten.front(), Pad("laatst"));
 }

@@ -36,13 +36,12 @@ class ConversieHoofd : public TfSchMain {
   using TfSchMain::TfSchMain;
   bool OpenBestand(const std::string& naam) override {
     geopend.push_back(naam);
-    HuidigBestand = naam;
+    Document.HuidigBestand = naam;
     return true;
   }
   void ResetAlles() override {
     ++gereset;
     TfSchMain::ResetAlles();
-    HuidigBestand.clear();
   }
   bool VraagOpslaan() override {
     ++gevraagd;
@@ -60,7 +59,6 @@ class Conversie : public test::GuiTest {
     fs::create_directories(map.path() / "2020");
     fs::create_directories(map.path() / "2021");
   }
-  ~Conversie() override { HuidigBestand.clear(); }
   ConversieHoofd& MaakHoofd() {
     // A window of its own each time, with a return of its own.
     auto h = std::make_unique<ConversieHoofd>(nullptr, [](TAangifte&, IProgrammaVenster&) {
@@ -165,7 +163,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Open aangifte";
   ASSERT_TRUE(SchrijfAangifte(h.Aangifte(), M("2021/piet"), "").Gelukt());
   const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
-  HuidigBestand = M("2021/Jansen");
+  h.Document.HuidigBestand = M("2021/Jansen");
   meldingen->antwoorden = {mrNo};
   Converteer(
       [&](TConvertDlg& d) {
@@ -193,7 +191,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
   EXPECT_EQ(h.gereset, 0);
   EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Open aangifte");
-  EXPECT_EQ(HuidigBestand, M("2021/Jansen"));
+  EXPECT_EQ(h.Document.HuidigBestand, M("2021/Jansen"));
   EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
   EXPECT_TRUE(h.geopend.empty());
 }
@@ -233,7 +231,6 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
     }
     ASSERT_TRUE(Sluit());
     hoofd.reset();
-    HuidigBestand.clear();
   }
 }
 

@@ -82,8 +82,6 @@ GuiTest::GuiTest() : oudeSchermKlasse_(SchermKlasse) {
   ZetJaarTeksten(FiscVorigJaarTekst, FiscJaarTekst, FiscVolgendJaarTekst, FiscTweeJaarTerugTekst);
   std::remove(HaalLokaleIniNaam().c_str());
   { TKorvalisINI ini; }  // makes the settings folder
-  HuidigBestand.clear();
-  GegevensGewijzigd = false;  // a fresh start, whatever the test before left
   oudeZendaal_ = ZendaalModuleDienst().Zet(zendaal);
 }
 
@@ -101,7 +99,6 @@ GuiTest::~GuiTest() {
   ZendaalModuleDienst().Zet(oudeZendaal_);
   LandenLijstLader() = nullptr;
   SchermKlasse = oudeSchermKlasse_;
-  HuidigBestand.clear();
   std::remove(HaalLokaleIniNaam().c_str());
 }
 

@@ -24,7 +24,6 @@
 #include "support/fake_presenter.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/bound_variable.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/base_form.h"
 #include "tools/controls/calculator.h"
 #include "tools/controls/dialog_service.h"
@@ -140,7 +139,6 @@ class HoofdMenu : public test::GuiTest {
     HelpDienst().Zet(oudeHelp_);
     KantoorGegevens = {};
     KantoorMap.clear();
-    GegevensGewijzigd = false;
   }
   MenuHoofd& MaakMenu(std::vector<TSchermRegistratie> schermen = DrieSchermen()) {
     auto* h = new MenuHoofd(
@@ -609,10 +607,10 @@ TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {
   Modaal modaal([](QDialog& d) { d.reject(); });
   MenuHoofd& h = MaakMenu();
   for (const bool gewijzigd : {true, false}) {
-    GegevensGewijzigd = gewijzigd;
+    h.Document.GegevensGewijzigd = gewijzigd;
     SchrijfVlaggen.fill(true);
     Item("mAfdrukinstellingen")->trigger();
-    EXPECT_EQ(GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
     EXPECT_FALSE(SchrijfVlaggen[12]);
     EXPECT_FALSE(SchrijfVlaggen[6]);
   }
@@ -699,7 +697,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
   MenuHoofd& h = MaakMenu();
   for (const bool gewijzigd : {true, false}) {
     KantoorGegevens = {};
-    GegevensGewijzigd = gewijzigd;
+    h.Document.GegevensGewijzigd = gewijzigd;
     bool kantoorFout = true, verzendFout = false, uitstel = true;
     std::string mapTekst, titel;
     Modaal modaal([&](QDialog& d) {
@@ -709,7 +707,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
       verzendFout = dlg.lblBeconVerzendFout->isVisible();
       uitstel = dlg.kgBSNofFIvoorUitstel->isVisible();
       mapTekst = dlg.lbldir_Kantoor->text().toStdString();
-      EXPECT_FALSE(GegevensGewijzigd);
+      EXPECT_FALSE(h.Document.GegevensGewijzigd);
       dlg.bbOk->click();
     });
     Item("Kantoorgegevens")->trigger();
@@ -719,7 +717,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
     EXPECT_TRUE(verzendFout);
     EXPECT_FALSE(uitstel);
     EXPECT_EQ(mapTekst, cp::naarUtf8(DisplayPath(KantoorMap)));
-    EXPECT_EQ(GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
     EXPECT_EQ(test::ReadFileBytes(bestand), voor);
   }
   (void)h;

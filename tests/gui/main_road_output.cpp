@@ -22,7 +22,6 @@
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/test_env.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
 #include "tools/sending/status_record.h"
@@ -109,7 +108,7 @@ void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwach
   pdf.aangifte = cp::naarUtf8(map + naam + " Aangiftebiljet.pdf");
   pdf.berekening = cp::naarUtf8(map + naam + " Berekening.pdf");
   pdf.historie = cp::naarUtf8(map + naam + " Eerdere Schenkingen.pdf");
-  const bool gewijzigd = GegevensGewijzigd;
+  const bool gewijzigd = h.Document.GegevensGewijzigd;
   const bool opslaanAan = h.Opslaan1->isEnabled();
   const std::size_t van = meldingen.getoond.size();
 
@@ -154,7 +153,7 @@ void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwach
             std::vector<std::string>{"Bestand(en) zijn geprint in " + map + "\r\nonder de naam " + naam + "*.pdf"})
       << Regels(Nieuw(meldingen, van));
   // Printing is no change to the return.
-  EXPECT_EQ(GegevensGewijzigd, gewijzigd);
+  EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
   EXPECT_EQ(h.Opslaan1->isEnabled(), opslaanAan);
 
   struct Onderdeel {

@@ -15,7 +15,6 @@
 #include "screens/screens_fixture.h"
 #include "support/fake_file_chooser.h"
 #include "support/gift_return.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/forms/main_form.h"
 
 namespace vyn {
@@ -24,14 +23,6 @@ namespace {
 class HoofdWegUitvoer : public test::GuiTest {
  protected:
   HoofdWegUitvoer() { ProgrammaVersieTekst = "1.6.1"; }
-  ~HoofdWegUitvoer() override {
-    if (hoofd) {
-      hoofd->Destroy();
-      hoofd.reset();
-    }
-    HuidigBestand.clear();
-    GegevensGewijzigd = false;
-  }
 
   // A saved return: one gift of 100.000 in money to a child, and two earlier
   // gifts of other years (slot 3 before slot 1 in date, to show slot order).
@@ -75,7 +66,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   kiezer->antwoorden.push_back(naam + ".D21I");
   QTest::keyClick(&h, Qt::Key_O, Qt::ControlModifier);
   test::Verwerk();
-  ASSERT_EQ(HuidigBestand, naam);
+  ASSERT_EQ(h.Document.HuidigBestand, naam);
   ASSERT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 100000);
   EXPECT_TRUE(meldingen->getoond.empty());
 

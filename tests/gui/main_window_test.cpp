@@ -109,14 +109,14 @@ TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
-  HuidigBestand = "/tmp/a/Jansen ";
+  h.Document.HuidigBestand = "/tmp/a/Jansen ";
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   Jansen .D21I");
   const std::pair<const char*, const char*> namen[] = {
       {"/tmp/a/Jansen", "Jansen"}, {"/tmp/a/Jansen ", "Jansen"}, {"/tmp/a/De Vries 2021", "De Vries 2021"}, {"", ""}};
   for (const auto& [bestand, kaal] : namen) {
-    HuidigBestand = bestand;
+    h.Document.HuidigBestand = bestand;
     std::string naam = "x";
     h.HaalKaleBestandsnaam(naam);
     EXPECT_EQ(naam, kaal) << bestand;

@@ -54,10 +54,7 @@ void ZetVeld(TAangifte& a, int pagina, const std::string& naam, const std::strin
 class LatePaginas : public test::GuiTest {
  protected:
   LatePaginas() { ProgrammaVersieTekst = "1.6.1"; }
-  ~LatePaginas() override {
-    ProgrammaParameters.clear();
-    HuidigBestand.clear();
-  }
+  ~LatePaginas() override { ProgrammaParameters.clear(); }
 
   // The main window started with a saved return on its command line, as a
   // double-clicked return starts it; `zet` adds to the return first.
@@ -74,7 +71,7 @@ class LatePaginas : public test::GuiTest {
     Verwerk();
     auto* sf = dynamic_cast<TfPersonalia*>(h.Navigatie->HuidigeSubForm);
     EXPECT_NE(sf, nullptr);
-    EXPECT_EQ(HuidigBestand, naam);
+    EXPECT_EQ(h.Document.HuidigBestand, naam);
     return *sf;
   }
   // The page still waits for its first need.

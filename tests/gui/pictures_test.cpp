@@ -318,7 +318,7 @@ class Plaatjes : public test::GuiTest {
     EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
-    GegevensGewijzigd = false;
+    h.Document.GegevensGewijzigd = false;
     return h;
   }
 

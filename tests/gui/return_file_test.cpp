@@ -13,7 +13,6 @@
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
@@ -30,10 +29,6 @@ class AangifteBestand : public test::GuiTest {
  protected:
   AangifteBestand() {
     ProgrammaVersieTekst = "1.6.1";
-  }
-  ~AangifteBestand() override {
-    HuidigBestand.clear();
-    GegevensGewijzigd = false;
   }
   // Types a text into a grid of the shown page and leaves it with Enter.
   static void Typ(TfPersonalia& sf, const std::string& grid, const char* tekst) {
@@ -64,7 +59,7 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   ASSERT_NE(sf, nullptr);
   Typ(*sf, "kgOntvAchternaam", "Jansen");
   Typ(*sf, "kgOntvPlaats", "Utrecht");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd);
 
   // Shift+F12 saves; a new return has no name yet, so the save dialog asks one.
   const std::string naam = cp::vanUtf8(map.file("jansen"));
@@ -74,8 +69,8 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
   EXPECT_EQ(kiezer->gevraagd[0].beginNaam, "Naamloos.D21I");
   EXPECT_TRUE(std::filesystem::is_regular_file(map.file("jansen.D21I")));
-  EXPECT_EQ(HuidigBestand, naam);
-  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_EQ(h.Document.HuidigBestand, naam);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd);
   EXPECT_EQ(h.RecenteBestanden.front(), naam);
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("jansen.D21I"), std::string::npos);
   EXPECT_TRUE(meldingen->getoond.empty());
@@ -84,7 +79,7 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   Verwerk();
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "");
-  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(h.Document.HuidigBestand, "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
 
   ASSERT_TRUE(h.OpenBestand(naam));
@@ -93,8 +88,8 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvPlaats).Waarde(), "Utrecht");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "Jansen");
   EXPECT_EQ(sf->Grid("kgOntvPlaats")->HaalCelTekst(0, 0), "Utrecht");
-  EXPECT_EQ(HuidigBestand, naam);
-  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_EQ(h.Document.HuidigBestand, naam);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd);
   EXPECT_TRUE(meldingen->getoond.empty());
   Foto(&h, "return_reopened");
   ASSERT_TRUE(Sluit());
@@ -124,15 +119,14 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
             0u)
       << tekst;
   EXPECT_TRUE(tekst.ends_with(".\n\rLet op: Gegevens kunnen onjuist zijn.")) << tekst;
-  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(h.Document.HuidigBestand, "");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
   // An autosave later cannot write the empty return over it.
   h.ZetAutomatischeOpslag(true);
-  GegevensGewijzigd = true;
+  h.Document.GegevensGewijzigd = true;
   EXPECT_FALSE(h.AutomatischOpslaan());
   EXPECT_EQ(test::ReadFileBytes(pad), bytes);
-  GegevensGewijzigd = false;
 }
 
 }  // namespace

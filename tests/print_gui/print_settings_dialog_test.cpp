@@ -42,6 +42,9 @@ class Venster : public QWidget, public TVynDialoogHoofd {
   }
   ~Venster() override { TVynDialoogHoofd::ZetActief(nullptr); }
   QWidget* HoofdVenster() override { return this; }
+  // The document of the window: reading other settings marks it changed.
+  TDocumentStatus document;
+  TDocumentStatus* DocumentStatus() override { return &document; }
 };
 
 // The main form of the program: its folder choice scripted.
@@ -115,7 +118,6 @@ class PrInsTest : public ::testing::Test {
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
     AfdrukInstellingen = TAfdrukInstellingen{};
     oudeMeting = ZetPrinterMeting(meting);
-    GegevensGewijzigd = false;
     venster.show();
   }
   void TearDown() override {
@@ -330,7 +332,7 @@ TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
     EXPECT_EQ(Cel(d.kgLinkerM), "3");
     EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
-    EXPECT_TRUE(GegevensGewijzigd);
+    EXPECT_TRUE(venster.document.GegevensGewijzigd);
     EXPECT_EQ(PrinterInstellingenMap, map.path().string());
     EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
     // A file that is gone changes nothing.

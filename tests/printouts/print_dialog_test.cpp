@@ -90,7 +90,7 @@ class PrintDialoogTest : public ::testing::Test {
     hoofd->show();
     tekstMap = MaakMapPad(teksten.path().string());
     hulp.TekstMap = [this] { return tekstMap; };
-    HuidigBestand = teksten.file("Jansen");
+    hoofd->document.HuidigBestand = teksten.file("Jansen");
     KantoorMap = MaakMapPad(kantoor.path().string());
     hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
     hulp.MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
@@ -102,7 +102,6 @@ class PrintDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("TMPDIR", oudTmp);
-    HuidigBestand.clear();
     KantoorMap.clear();
     hoofd.reset();
     test::ZetBeginStaat();
@@ -167,10 +166,10 @@ TEST_F(PrintDialoogTest, NothingSelectedPrintsNothingAndLeavesNoFile) {
 }
 
 TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
-  GegevensGewijzigd = true;
+  hoofd->document.GegevensGewijzigd = true;
   Open([&](TAfdrukDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Markeer af te drukken onderdelen");
-    GegevensGewijzigd = false;  // something done while printing
+    hoofd->document.GegevensGewijzigd = false;  // something done while printing
     d.spAllesSel->click();
     EXPECT_TRUE(d.cbHistorie->isChecked());
     EXPECT_TRUE(d.cbRekenhulpenOV->isChecked());
@@ -183,7 +182,7 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
                                                            "Jansen Eerdere Schenkingen.pdf"}));
   EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap +
                                                   "\r\nonder de naam Jansen*.pdf"});
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
 }
 
 // Without a printer "direct naar printer" says so and offers the PDF files:
@@ -217,7 +216,7 @@ TEST_F(PrintDialoogTest, PdfFilesOfANameWithAccentsAreMadeReplacedAndReported) {
   const fs::path map = teksten.path() / "Bront\u00eb";
   fs::create_directories(map);
   tekstMap = MaakMapPad(cp::vanUtf8(map.string()));
-  HuidigBestand = cp::vanUtf8((map / "M\u00fcller").string());
+  hoofd->document.HuidigBestand = cp::vanUtf8((map / "M\u00fcller").string());
   for (int keer = 0; keer < 2; ++keer) {
     SCOPED_TRACE(keer);
     melding->getoond.clear();

@@ -14,7 +14,6 @@
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_presenter.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
@@ -270,7 +269,7 @@ class RekenhulpTest : public ::testing::Test {
 };
 
 TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
-  GegevensGewijzigd = false;
+  hoofd->document.GegevensGewijzigd = false;
   bool gezien = false;
   Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
     gezien = true;
@@ -302,7 +301,7 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     EXPECT_EQ(Tekst(d.clFactor), "10");
     EXPECT_EQ(d.lFactor->Caption(), "Factor = ");
     EXPECT_EQ(d.clWaardeVrucht->font().pointSize(), 9);
-    EXPECT_TRUE(GegevensGewijzigd);
+    EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
     d.grab().save("screens/kapitalisatie_vruchtgebruik.png");
     // Esc closes.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -310,13 +309,13 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_TRUE(gezien);
-  EXPECT_FALSE(GegevensGewijzigd);
+  EXPECT_FALSE(hoofd->document.GegevensGewijzigd);
   // The computation's variables keep their values for the next use.
   EXPECT_EQ(KapitalisatieGegevens.Bedrag, 100000);
 }
 
 TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
-  GegevensGewijzigd = true;
+  hoofd->document.GegevensGewijzigd = true;
   Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
     const auto plaatsen = Plaatsen(d);
     Typ("n");
@@ -350,7 +349,7 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
     Verwerk();
     EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
   // Every use starts with empty dates; the rest stays.
   Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
     EXPECT_EQ(d.Datums.DatumBerekening, "");

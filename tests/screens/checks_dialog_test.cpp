@@ -281,7 +281,7 @@ TEST_F(ChecksDialoogTest, ThePrintDialogAsksTheChecksFirst) {
   TAfdrukHulp hulp;
   hulp.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
   hulp.TekstMap = [&] { return MaakMapPad(teksten.path().string()); };
-  HuidigBestand = teksten.file("Jansen");
+  hulp.KaleBestandsnaam = [] { return std::string("Jansen"); };
   int letOp = 0;
   ScopedModaal modaal([&](QDialog& d) {
     if (auto* a = dynamic_cast<TAfdrukDlg*>(&d)) {
@@ -297,7 +297,6 @@ TEST_F(ChecksDialoogTest, ThePrintDialogAsksTheChecksFirst) {
   hoofd->DoeModaleDialoogMetParameter(
       dlgdetail::Variabele(dlg),
       [&hulp](QWidget* eigenaar) -> TVynDlgForm* { return new TAfdrukDlg(eigenaar, Aangifte(), hulp); }, nullptr);
-  HuidigBestand.clear();
   EXPECT_EQ(letOp, 1);
   EXPECT_TRUE(std::filesystem::exists(teksten.file("Jansen Aangiftebiljet.pdf")));
 }

@@ -30,10 +30,13 @@ using namespace vyn;
 
 namespace {
 
-// Passes value changes on to the screen, as the main form does.
+// Passes value changes on to the screen, as the main form does, and owns the
+// document they mark.
 class Doorgever : public TVynForm {
  public:
   TVynSubForm* doel = nullptr;
+  TDocumentStatus document;
+  TDocumentStatus* DocumentStatus() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {
@@ -72,7 +75,9 @@ class GiftScreen : public ::testing::Test {
  protected:
   TAangifte aangifte;
   // The main window's listening: a change of the return marks it changed and runs the cycle.
-  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(nav.kern, w.Koppeling); }};
+  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) {
+                                   MeldGegevensWijziging(&nav.kern.document, nav.kern, w.Koppeling);
+                                 }};
   void SetUp() override {
     BepaalSchermKlasse();
     aangifte.Wis();
@@ -147,7 +152,7 @@ TEST_F(GiftScreen, AGiftTypedOnTheOverviewShowsItsTaxAtOnce) {
   EXPECT_EQ(Tekst("clOvzNaVerrek"), "4.339");
   EXPECT_EQ(Tekst("clTotaal"), "50.000");
   EXPECT_EQ(Tekst("lblOvzOmsTgVrij"), "kindvrijstelling");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd);
 
   NaarPagina(spBelasting);
   Typ("kgOverdrachtsbelasting", 0, "1000");
@@ -243,13 +248,13 @@ TEST_F(GiftScreen, AChangeIsAnnouncedOnceThroughTheReturn) {
        }, {TAangifteBlok::Geen}},
   };
   for (const Stap& s : stappen) {
-    GegevensGewijzigd = false;
+    nav.kern.document.GegevensGewijzigd = false;
     gehoord.clear();
     s.doe();
     std::vector<TAangifteBlok> blokken;
     for (const TAangifteWijziging& w : gehoord) blokken.push_back(w.Blok);
     EXPECT_EQ(blokken, s.blokken) << s.wat;
-    EXPECT_EQ(GegevensGewijzigd, !s.blokken.empty()) << s.wat;
+    EXPECT_EQ(nav.kern.document.GegevensGewijzigd, !s.blokken.empty()) << s.wat;
     if (s.blokken == std::vector<TAangifteBlok>{TAangifteBlok::AangifteBedragen}) {
       EXPECT_EQ(gehoord[0].Positie, Bedragen::Geld) << s.wat;
       EXPECT_GT(gehoord[0].Koppeling, 0) << s.wat;
@@ -276,13 +281,13 @@ TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   EXPECT_EQ(sf->CategorieLabelWidget(1)->Color(), static_cast<TColor>(KleurHuidigeCategorie));
   EXPECT_TRUE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_EQ(Tekst("lblTariefgroepVrijstelling"), "kindvrijstelling");
-  GegevensGewijzigd = false;
+  nav.kern.document.GegevensGewijzigd = false;
   QTest::mouseClick(sf->CategorieLabelWidget(0), Qt::LeftButton);
   Verwerk();
   EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "");
   EXPECT_FALSE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_TRUE(sf->CategorieLabelWidget(1)->Transparent());
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd);
 }
 
 TEST_F(GiftScreen, PeriodicBenefitValuesOnPagePu) {

@@ -8,7 +8,7 @@
 #include "app/return/office_file.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/document_status.h"
 
 using namespace vyn;
 
@@ -23,7 +23,6 @@ class KantoorDialoog : public ::testing::Test {
   void TearDown() override {
     KantoorGegevens = TKantoorGegevens{};
     KantoorMap.clear();
-    GegevensGewijzigd = false;
   }
   std::string Bestand() const { return map_.file("Kant2021"); }
   std::string Inhoud() const { return test::ReadFileBytes(Bestand()); }
@@ -41,14 +40,15 @@ TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   const std::string voor = Inhoud();
   KantoorGegevens = TKantoorGegevens{};
   for (bool gewijzigd : {true, false}) {
-    GegevensGewijzigd = gewijzigd;
+    TDocumentStatus document;  // the return of the window the dialog is opened from
+    document.GegevensGewijzigd = gewijzigd;
     TKantoorDialoogKern k;
     ASSERT_TRUE(k.Initialiseer());
     EXPECT_EQ(KantoorGegevens.KantoorNaam, "Belastingadvies De Wit");
-    k.BijTonen();
-    EXPECT_FALSE(GegevensGewijzigd);  // edits here do not mark the return
+    k.BijTonen(&document);
+    EXPECT_FALSE(document.GegevensGewijzigd);  // edits here do not mark the return
     k.BijSluiten();
-    EXPECT_EQ(GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(document.GegevensGewijzigd, gewijzigd);
     EXPECT_EQ(Inhoud(), voor);
   }
   EXPECT_TRUE(melding_->getoond.empty());
@@ -88,14 +88,14 @@ TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
     ASSERT_EQ(melding_->getoond.size(), 1u);
     EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("Het kantoorbestand ")) << melding_->getoond[0].tekst;
     EXPECT_TRUE(k.LeesMislukt());
-    k.BijTonen();
+    k.BijTonen(nullptr);
     k.BijSluiten();
     EXPECT_EQ(Inhoud(), inhoud);
   }
   // A name typed in the dialog is the user's decision: written.
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen();
+  k.BijTonen(nullptr);
   KantoorGegevens.KantoorNaam = "Nieuw kantoor";
   k.Gewijzigd = true;
   k.BijSluiten();
@@ -106,7 +106,7 @@ TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
   // No file yet: the record starts empty and is created at closing.
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen();
+  k.BijTonen(nullptr);
   k.BijSluiten();
   EXPECT_TRUE(std::filesystem::exists(Bestand()));
 

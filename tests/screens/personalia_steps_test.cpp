@@ -263,25 +263,25 @@ TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
 // The copy buttons.
 class PersonaliaKantoor : public PersonaliaStappen {
  protected:
-  // The main window's listening: a change of the return marks it changed.
+  // The main window's listening: a change of the return marks its document changed.
   struct : IBerichtOntvanger {
     void Bericht(TBericht&) override {}
   } hoofd_;
-  TAangifteLuistering luistering_{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(hoofd_, w.Koppeling); }};
+  TDocumentStatus document_;
+  TAangifteLuistering luistering_{
+      aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(&document_, hoofd_, w.Koppeling); }};
   // The screen's bindings, pushed after the copy.
   TVarList bindingen_;
   void SetUp() override {
     PersonaliaStappen::SetUp();
     KantoorGegevens = TKantoorGegevens{};
     KantoorMap = map_.path().string() + "/";
-    GegevensGewijzigd = false;
     T(Teksten::CorrVoorletters) = "J.";
     T(Teksten::CorrAchternaam) = "Jansen";
   }
   void TearDown() override {
     KantoorGegevens = TKantoorGegevens{};
     KantoorMap.clear();
-    GegevensGewijzigd = false;
     PersonaliaStappen::TearDown();
   }
   void LegKantoorNeer() {
@@ -308,7 +308,7 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   EXPECT_EQ(T(Teksten::CorrPlaats).Waarde(), "Ons Dorp");
   EXPECT_EQ(T(Teksten::CorrTelefoon).Waarde(), "0201234567");
   EXPECT_EQ(T(Teksten::CorrBecon).Waarde(), "123456");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(document_.GegevensGewijzigd);
   EXPECT_TRUE(meldingen_->getoond.empty());
 }
 
@@ -319,7 +319,7 @@ TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   EXPECT_EQ(T(Teksten::CorrVoorvoegsel).Waarde(), "");
   EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Kantoor Jansen");
   EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "Dorpsstraat");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(document_.GegevensGewijzigd);
 }
 
 TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
@@ -327,7 +327,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
     EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
     EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Jansen");
     for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;
-    EXPECT_FALSE(GegevensGewijzigd);
+    EXPECT_FALSE(document_.GegevensGewijzigd);
   };
   // No office file: said so, nothing copied.
   EXPECT_FALSE(KopieerUitKantoor(false, aangifte, bindingen_));

@@ -34,10 +34,13 @@
 namespace vyn {
 namespace {
 
-// The main form as far as the screen needs it: value changes go to the screen.
+// The main form as far as the screen needs it: value changes go to the
+// screen, and they mark its document.
 class Hoofd : public TVynForm {
  public:
   TVynBasisForm* sf = nullptr;
+  TDocumentStatus document;
+  TDocumentStatus* DocumentStatus() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {
@@ -50,10 +53,10 @@ class Nav : public TPaginaNavigatie {
   Hoofd hoofd;
   int gesloten = 0;
   TVynForm* HoofdFormKern() override { return &hoofd; }
-  bool BestandOpen() override { return !HuidigBestand.empty(); }
+  std::string HuidigBestand() override { return hoofd.document.HuidigBestand; }
   void SluitBestand() override {
     ++gesloten;
-    HuidigBestand.clear();
+    hoofd.document.HuidigBestand.clear();
   }
 };
 
@@ -65,11 +68,12 @@ class PersonaliaScherm : public ::testing::Test {
  protected:
   TAangifte aangifte;
   // The main window's listening to its return: a change marks it changed.
-  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(nav.hoofd, w.Koppeling); }};
+  TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) {
+                                   MeldGegevensWijziging(&nav.hoofd.document, nav.hoofd, w.Koppeling);
+                                 }};
   void SetUp() override {
     BepaalSchermKlasse();
     ZetJaarTeksten("2020", "2021", "2022", "2019");
-    GegevensGewijzigd = false;
     host.setFont(QFont("Liberation Sans", 9));
     // A palette that greys disabled labels, as the program's appearance does.
     stijl.reset(QStyleFactory::create("Fusion"));
@@ -89,8 +93,6 @@ class PersonaliaScherm : public ::testing::Test {
     nav.VernietigSubForms();
     ActieveNavigatie = nullptr;
     HuidigForm = nullptr;
-    HuidigBestand.clear();
-    GegevensGewijzigd = false;
   }
   TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
   // Types a text into a grid and leaves it with Enter.
@@ -157,7 +159,7 @@ TEST_F(PersonaliaScherm, OnlyTheShownPageIsBoundInTableOrder) {
 TEST_F(PersonaliaScherm, GiftDateIsClampedAndShownOnBothPages) {
   Typ("kgDatSch1", "15062020");
   EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), "01012021");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd);
   Toets(Qt::Key_PageDown);
   ASSERT_EQ(sf->HuidigePagina, pgSchenker);
   EXPECT_EQ(sf->Grid("kgDatSch2")->HaalCelTekst(0, 0), "01/01/2021");
@@ -257,13 +259,13 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
   test::WriteFileBytes(map.file("Kant2021"), MaakKantoorTekst(kg));
   NaarPagina(pgContactpersoon);
   Typ("kgCorrVoorletters", "J.");
-  GegevensGewijzigd = false;
+  nav.hoofd.document.GegevensGewijzigd = false;
   sf->VynButton1->click();
   Verwerk();
   EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
   EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "p/a Dorpsstraat");
   EXPECT_EQ(sf->Grid("kgCorrStraat")->HaalCelTekst(0, 0), "p/a Dorpsstraat");
-  EXPECT_TRUE(GegevensGewijzigd);
+  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd);
   sf->btnKopieerUitKantoor->click();
   Verwerk();
   EXPECT_EQ(sf->Grid("kgCorrAchternaam")->HaalCelTekst(0, 0), "Kantoor Jansen");
@@ -351,7 +353,6 @@ class PersonaliaPlaatsen : public ::testing::Test {
     nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
   }
   ~PersonaliaPlaatsen() override {
-    HuidigBestand.clear();
     ActieveNavigatie = nullptr;
     HuidigForm = nullptr;
   }
@@ -370,17 +371,17 @@ TEST_F(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   aangifte.Wis();
   test::WriteFileBytes(map.file("kort.D21I"), "abc");
 
-  HuidigBestand = map.file("goed");
+  nav.hoofd.document.HuidigBestand = map.file("goed");
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
   EXPECT_EQ(nav.gesloten, 0);
   nav.VernietigSubForms();
 
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
-  HuidigBestand = map.file("kort");
+  nav.hoofd.document.HuidigBestand = map.file("kort");
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(nav.gesloten, 1);
-  EXPECT_EQ(HuidigBestand, "");
+  EXPECT_EQ(nav.hoofd.document.HuidigBestand, "");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   nav.VernietigSubForms();
 }
@@ -393,17 +394,17 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
   ASSERT_NE(sf, nullptr);
 
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
-  HuidigBestand = map.file("opgeslagen");
-  const TUitkomst geschreven = sf->SchrijfData();
+  const std::string opgeslagen = map.file("opgeslagen");
+  const TUitkomst geschreven = sf->SchrijfData(opgeslagen);
   ASSERT_TRUE(geschreven) << geschreven.Reden();
   auto gelezen = std::make_unique<TAangifte>();
-  ASSERT_TRUE(LeesAangifte(*gelezen, HuidigBestand, "", true).Gelukt());
+  ASSERT_TRUE(LeesAangifte(*gelezen, opgeslagen, "", true).Gelukt());
   EXPECT_EQ(gelezen->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
 
-  HuidigBestand = map.file("geen-map/x");
-  const TUitkomst mislukt = sf->SchrijfData();
+  const std::string zonderMap = map.file("geen-map/x");
+  const TUitkomst mislukt = sf->SchrijfData(zonderMap);
   EXPECT_FALSE(mislukt);
-  EXPECT_NE(mislukt.Reden().find(HuidigBestand), std::string::npos) << mislukt.Reden();
+  EXPECT_NE(mislukt.Reden().find(zonderMap), std::string::npos) << mislukt.Reden();
 
   nav.VernietigSubForms();
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");

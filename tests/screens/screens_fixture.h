@@ -24,6 +24,9 @@ class TestHoofd : public QWidget, public TVynDialoogHoofd {
   }
   ~TestHoofd() override { TVynDialoogHoofd::ZetActief(nullptr); }
   QWidget* HoofdVenster() override { return this; }
+  // The document of the window: what its dialogs change marks it.
+  TDocumentStatus document;
+  TDocumentStatus* DocumentStatus() override { return &document; }
   void ZetWachtCursor(bool) override {}
   TDialoogScherm DialoogScherm() override { return {true, "Liberation Sans", 9, false, 96, true, 865, 660}; }
 };

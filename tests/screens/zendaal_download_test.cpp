@@ -9,7 +9,6 @@
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_opener.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
 #include "tools/files/files.h"
@@ -30,7 +29,7 @@ std::string Tekst(TNewLabel* l) { return cp::vanQString(l->text()); }
 TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   BlauwHoofd hoofd;
   test::TijdelijkeOpener opener;
-  GegevensGewijzigd = true;
+  hoofd.document.GegevensGewijzigd = true;
   bool bekeken = false;
   {
     test::ScopedModaal doe([&](QDialog& d) {
@@ -71,7 +70,7 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
       QTest::mouseClick(dlg->NewLabel4, Qt::LeftButton);
       dlg->NewLabel4->setFocus();
       QTest::keyClick(dlg->NewLabel4, Qt::Key_Return);
-      GegevensGewijzigd = false;
+      hoofd.document.GegevensGewijzigd = false;
       dlg->spbTerug->click();
       test::Verwerk();
       EXPECT_FALSE(dlg->isVisible());
@@ -83,8 +82,7 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   EXPECT_EQ(opener->geopend[0], ZendaalDownloadAdres);
   EXPECT_EQ(opener->geopend[0].rfind("https://", 0), 0u);
   // Leaving the dialog never changes the return's modified state.
-  EXPECT_TRUE(GegevensGewijzigd);
-  GegevensGewijzigd = false;
+  EXPECT_TRUE(hoofd.document.GegevensGewijzigd);
 }
 
 TEST(ZendaalDownloaden, ColoursFollowTheSchemeLetter) {

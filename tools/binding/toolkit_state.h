@@ -12,12 +12,8 @@ inline constexpr std::uint8_t vrTerug = 2;
 extern std::uint8_t VerlaatRichting;
 // Size class 0..5 of the screen (BepaalSchermKlasse, once at start-up).
 extern std::int32_t SchermKlasse;
-// The program's data changed since the last save.
-extern bool GegevensGewijzigd;
 // A control has read its value back into its variable.
 extern bool WaardeTeruggelezen;
-// A value changed since the last update cycle of the current form.
-extern bool GewijzigdSindsCyclus;
 // A change of the data sends the value-changed message to its form.
 extern bool WijzigingMelden;
 

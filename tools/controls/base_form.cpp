@@ -80,9 +80,11 @@ void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
 
 IBerichtOntvanger* HuidigForm = nullptr;
 
-void MeldGegevensWijziging(IBerichtOntvanger& form, Integer nummer) {
-  GegevensGewijzigd = true;
-  GewijzigdSindsCyclus = true;
+void MeldGegevensWijziging(TDocumentStatus* document, IBerichtOntvanger& form, Integer nummer) {
+  if (document) {
+    document->GegevensGewijzigd = true;
+    document->GewijzigdSindsCyclus = true;
+  }
   if (!WijzigingMelden) return;
   if (nummer < 0 || nummer > MaxKoppelNummer) throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
   TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
@@ -190,7 +192,8 @@ void TVynBasisForm::Bericht(TBericht& bericht) {
 }
 
 void TVynBasisForm::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
-  if (IBerichtOntvanger* ontvanger = WijzigingsOntvanger()) MeldGegevensWijziging(*ontvanger, wijziging.Nummer);
+  if (IBerichtOntvanger* ontvanger = WijzigingsOntvanger())
+    MeldGegevensWijziging(DocumentStatus(), *ontvanger, wijziging.Nummer);
 }
 
 void TVynBasisForm::VerwerkWijziging() {
@@ -265,7 +268,7 @@ void TVynBasisForm::BijwerkCyclus() {
     UpdateControls();
     NaUpdateControls();
     NaBijwerken();
-    GewijzigdSindsCyclus = false;
+    if (TDocumentStatus* document = DocumentStatus()) document->GewijzigdSindsCyclus = false;
     if (updateStatus_ != TUpdateStatus::Wijziging) {
       focusOpen_ = true;
       if (venster_) venster_->PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});

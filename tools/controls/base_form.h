@@ -16,6 +16,7 @@
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
+#include "tools/binding/document_status.h"
 #include "tools/binding/messages.h"
 #include "tools/core/service_slot.h"
 #include "tools/core/weak_ref.h"
@@ -28,11 +29,11 @@ namespace vyn {
 // binding list, not through this.
 extern IBerichtOntvanger* HuidigForm;
 
-// A change of the program's data: marks it changed since the save and since
-// the cycle, then sends VM_WAARDEGEWIJZIGD with the binding's number to the
-// form that runs the update cycle. Raises std::out_of_range for a number
-// outside 0..65535.
-void MeldGegevensWijziging(IBerichtOntvanger& form, Integer nummer);
+// A change of a document's data: marks `document` (none: data of no
+// document) changed since the save and since the cycle, then sends
+// VM_WAARDEGEWIJZIGD with the binding's number to the form that runs the
+// update cycle. Raises std::out_of_range for a number outside 0..65535.
+void MeldGegevensWijziging(TDocumentStatus* document, IBerichtOntvanger& form, Integer nummer);
 
 // Where a form is in its update cycle; decides what a change does and where
 // the focus goes when a cycle ends.
@@ -112,6 +113,9 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
 
   void ZetVenster(IFormVenster* venster) { venster_ = venster; }
   IFormVenster* Venster() const { return venster_; }
+  // The document whose data the form shows: its changes mark it. None by
+  // default; the main form has its own, its screens and dialogs use that one.
+  virtual TDocumentStatus* DocumentStatus() { return nullptr; }
 
   bool Bezig() const { return bezig_; }
   bool Getoond() const { return getoond_; }
@@ -155,9 +159,9 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   TVarList& Bindingen() { return bindingen_; }
   const TVarList& Bindingen() const { return bindingen_; }
   // A value the user changed in one of the form's controls. By default a
-  // change of the data for the form's own cycle (MeldGegevensWijziging to
-  // WijzigingsOntvanger()); a form whose data has an owner that announces its
-  // changes tells that owner instead.
+  // change of the form's document for the form's own cycle
+  // (MeldGegevensWijziging to WijzigingsOntvanger()); a form whose data has an
+  // owner that announces its changes tells that owner instead.
   void WaardeGewijzigd(const TKoppelWijziging& wijziging) override;
   // The form whose cycle runs for a change in this one: itself by default.
   virtual IBerichtOntvanger* WijzigingsOntvanger() { return this; }

@@ -21,6 +21,7 @@
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
 #include "tools/forms/form_theming.h"
+#include "tools/forms/main_form.h"
 #include "tools/paint/screen.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
@@ -107,6 +108,11 @@ TVynDialoogHoofd::~TVynDialoogHoofd() {
 
 TVynDialoogHoofd* TVynDialoogHoofd::Actief() { return actiefHoofd; }
 void TVynDialoogHoofd::ZetActief(TVynDialoogHoofd* hoofd) { actiefHoofd = hoofd; }
+
+TDocumentStatus* TVynDialoogHoofd::DocumentStatus() {
+  TVynHoofdForm* hoofd = HoofdFormVan(HoofdVenster());
+  return hoofd ? hoofd->DocumentStatus() : nullptr;
+}
 
 void TVynDialoogHoofd::ZetWachtCursor(bool aan) {
   if (aan) {
@@ -310,6 +316,14 @@ bool TVynDlgForm::CloseQuery(bool magSluiten) {
   if (mag && HoofdForm() && Opener && Opener.data() == HoofdForm()->HoofdVenster())
     vyn::PostBericht(Opener.data(), VM_ACTIVEERHOOFDFORM);
   return mag;
+}
+
+TDocumentStatus* TVynDlgForm::DocumentStatus() {
+  // The main window among the dialog's owners; else the main form's side that
+  // started it.
+  if (TVynHoofdForm* hoofd = HoofdFormVan(this)) return hoofd->DocumentStatus();
+  TVynDialoogHoofd* hoofd = HoofdForm();
+  return hoofd ? hoofd->DocumentStatus() : nullptr;
 }
 
 void TVynDlgForm::VerwerkWijziging() {

@@ -112,6 +112,9 @@ class TVynDialoogHoofd {
 
   // --- What the main form supplies ---
   virtual QWidget* HoofdVenster() = 0;
+  // The document of the main window: what its dialogs change marks it. By
+  // default that of the main form HoofdVenster() is.
+  virtual TDocumentStatus* DocumentStatus();
   // A current sub-form exists / its page may be left (VerlaatPagOk).
   virtual bool HeeftHuidigeSubForm() { return false; }
   virtual bool MagPaginaVerlaten() { return true; }
@@ -157,6 +160,8 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
 
   bool CloseQuery(bool magSluiten) override;
   void VerwerkWijziging() override;
+  // The document of the main window the dialog works for.
+  TDocumentStatus* DocumentStatus() override;
   void ToetsEscape() override;
   void Activate() override;
   void Deactivate();

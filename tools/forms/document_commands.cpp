@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
@@ -84,14 +83,15 @@ void TVynHoofdForm::VulCaption() {
     titel = VervangCodesInTekst(inibestand_->LangeTitel, nullptr);
     versie = inibestand_->pc_Versienummer;
   }
-  Caption = titel + " " + versie + "  " + (HuidigBestand.empty() ? std::string("(naamloos)") : HuidigBestand);
+  Caption = titel + " " + versie + "  " +
+            (Document.HuidigBestand.empty() ? std::string("(naamloos)") : Document.HuidigBestand);
   if (Vergrendeld) Caption += " (Vergrendeld)";
 }
 
 void TVynHoofdForm::ResetAlles() {
-  HuidigBestand.clear();
+  Document.HuidigBestand.clear();
   DocumentId = 0;
-  GegevensGewijzigd = false;
+  Document.GegevensGewijzigd = false;
   VulCaption();
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
@@ -108,7 +108,7 @@ void TVynHoofdForm::ResetAlles() {
     }
   }
   if (Navigatie) Navigatie->ResetWaarschuwingen();
-  GewijzigdSindsCyclus = true;
+  Document.GewijzigdSindsCyclus = true;
 }
 
 // ---------------------------------------------------------------- reading
@@ -156,7 +156,7 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
     return false;
   }
   HuidigeMap = MapVan(naam);
-  HuidigBestand = naam;
+  Document.HuidigBestand = naam;
   DocumentId = 0;
   try {
     OpenAllesEnRekenDoor();
@@ -175,7 +175,7 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
 void TVynHoofdForm::OpenAllesEnRekenDoor() {
   LogTijd("TVynHoofdForm.OpenAllesEnRekenDoor");
   for (TVynBasisForm* f : AangemaakteSubForms())
-    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData();
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand);
   Calchoofdform();
   if (TVynSubForm* sf = HuidigScherm()) {
     sf->NaKoppelen();
@@ -185,7 +185,7 @@ void TVynHoofdForm::OpenAllesEnRekenDoor() {
 }
 
 void TVynHoofdForm::BijwerkenRecenteBestanden() {
-  BijwerkenRecenteLijst(RecenteBestanden, HuidigBestand);
+  BijwerkenRecenteLijst(RecenteBestanden, Document.HuidigBestand);
   WijzigBestandsMenu();
   if (inibestand_) {
     TKorvalisINI& ini = *inibestand_;
@@ -197,7 +197,7 @@ void TVynHoofdForm::BijwerkenRecenteBestanden() {
       }
       if (!GeldigeMapOfLeeg(HuidigeMap).empty())
         if (const TUitkomst u = ini.WriteDirectory(Toepassing, "Dir_DitJaar", HuidigeMap); !u) ToonFout(u.Reden());
-      ini.WriteString(Toepassing, "Huidige_Bestand", HuidigBestand);
+      ini.WriteString(Toepassing, "Huidige_Bestand", Document.HuidigBestand);
       ini.WriteInteger(Toepassing, "Huidig_DocumentID", 0);
     });
   }
@@ -225,27 +225,28 @@ bool TVynHoofdForm::OpenDocumentViaParameter() {
 
 void TVynHoofdForm::Schrijfgegevens() {
   TOpslaanTimerPauze pauze(*this);
-  GewijzigdSindsCyclus = true;
+  Document.GewijzigdSindsCyclus = true;
   if (TVynSubForm* sf = HuidigScherm()) {
     sf->VoorBijwerken();
     sf->NaKoppelen();
   }
   Calchoofdform();
-  if (GeefBestandsnaam(HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+  if (GeefBestandsnaam(Document.HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
   for (TVynBasisForm* f : AangemaakteSubForms()) {
     auto* sf = dynamic_cast<TVynSubForm*>(f);
     if (!sf || sf->IsAlleenLezen()) continue;
     // A failed write is no save: the flag stays set and the caller reports why.
-    if (const TUitkomst geschreven = sf->SchrijfData(); !geschreven) throw EVynFouten(geschreven.Reden());
+    if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand); !geschreven)
+      throw EVynFouten(geschreven.Reden());
   }
-  GegevensGewijzigd = false;
+  Document.GegevensGewijzigd = false;
 }
 
 bool TVynHoofdForm::Opslaan() {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
   if (sf && !sf->RondInvoerAf()) return false;
-  if (HuidigBestand.empty()) return OpslaanAls();
+  if (Document.HuidigBestand.empty()) return OpslaanAls();
   if (Vergrendeld && (!sf || sf->IsAlleenLezen())) {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
@@ -254,7 +255,8 @@ bool TVynHoofdForm::Opslaan() {
     Schrijfgegevens();
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage(OpslaanFout(HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0, BestandHelpContext);
+    ErrorMessage(OpslaanFout(Document.HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0,
+                 BestandHelpContext);
     return false;
   }
 }
@@ -273,7 +275,7 @@ bool TVynHoofdForm::OpslaanAls() {
   keuze.standaardExtensie = ext;
   keuze.helpContext = BestandHelpContext;
   keuze.beginMap = HuidigeMap;
-  keuze.beginNaam = HuidigBestand.empty() ? "Naamloos." + ext : HuidigBestand + "." + ext;
+  keuze.beginNaam = Document.HuidigBestand.empty() ? "Naamloos." + ext : Document.HuidigBestand + "." + ext;
   for (;;) {
     const std::optional<std::string> gekozen = VraagBestand(keuze);
     // Cancelled: the flag stays, so an unsaved return is not left unasked.
@@ -285,7 +287,7 @@ bool TVynHoofdForm::OpslaanAls() {
       Waarschuw(doel + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" + "Kies een andere naam.");
       continue;
     }
-    const bool nieuweNaam = !Gelijk(naam, HuidigBestand);
+    const bool nieuweNaam = !Gelijk(naam, Document.HuidigBestand);
     // The chooser asked only about the name it gave, not about this return
     // with its extension in another case, which the save would replace.
     if (nieuweNaam && doel != naam + "." + ext && doel != *gekozen &&
@@ -293,18 +295,18 @@ bool TVynHoofdForm::OpslaanAls() {
                     mbYes | mbNo, BestandHelpContext) != mrYes)
       continue;
     if (nieuweNaam && !MagBestandLezen(naam)) continue;
-    const std::string oudBestand = HuidigBestand;
+    const std::string oudBestand = Document.HuidigBestand;
     const std::string oudeMap = HuidigeMap;
     const bool oudSlot = Vergrendeld;
     HuidigeMap = MapVan(naam);
-    HuidigBestand = naam;
+    Document.HuidigBestand = naam;
     try {
       if (Vergrendeld) ZetVergrendeld(false);
       Schrijfgegevens();
     } catch (const std::exception& e) {
       ErrorMessage(OpslaanFout(naam, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
       if (nieuweNaam) BestandVerlaten(naam);
-      HuidigBestand = oudBestand;
+      Document.HuidigBestand = oudBestand;
       HuidigeMap = oudeMap;
       ZetVergrendeld(oudSlot);
       VulCaption();
@@ -327,10 +329,10 @@ bool TVynHoofdForm::VraagOpslaan() {
   }
   if (sf && !sf->RondInvoerAf()) return false;
   bool verlaten = true;
-  if (GegevensGewijzigd) {
-    if (AutoOpslaanAan && !HuidigBestand.empty()) {
+  if (Document.GegevensGewijzigd) {
+    if (AutoOpslaanAan && !Document.HuidigBestand.empty()) {
       Opslaan();
-      verlaten = !GegevensGewijzigd;
+      verlaten = !Document.GegevensGewijzigd;
     } else {
       // An unnamed return is asked even with autosave on: it has nowhere to go yet.
       const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
@@ -340,19 +342,19 @@ bool TVynHoofdForm::VraagOpslaan() {
                                        TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
       if (antwoord == mrYes) {
         if (Opslaan()) {
-          verlaten = !GegevensGewijzigd;
+          verlaten = !Document.GegevensGewijzigd;
         } else {
-          GegevensGewijzigd = true;
+          Document.GegevensGewijzigd = true;
           verlaten = false;
         }
       } else if (antwoord == mrNo) {
-        GegevensGewijzigd = false;
+        Document.GegevensGewijzigd = false;
       } else {
         verlaten = false;
       }
     }
   }
-  if (verlaten && !HuidigBestand.empty()) BestandVerlaten(HuidigBestand);
+  if (verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
   return verlaten;
 }
 
@@ -375,7 +377,7 @@ bool TVynHoofdForm::OpenDialoog() {
     TOpslaanTimerPauze pauze(*this);
     std::string ext;
     GeefDocumentExtensie(ext);
-    const std::string vorig = HuidigBestand;
+    const std::string vorig = Document.HuidigBestand;
     TBestandKeuze keuze;
     keuze.filterPatroon = ExtensiePatroon(ext);
     keuze.filterTekst = BestandsFilterTekst(ext);
@@ -414,14 +416,14 @@ bool TVynHoofdForm::AutomatischOpslaan() {
   if (Vergrendeld || Afsluiten) return false;
   TOpslaanTimerPauze pauze(*this);
   // A return without a name is never saved unasked.
-  if (!GegevensGewijzigd || !AutoOpslaanAan || HuidigBestand.empty()) return false;
+  if (!Document.GegevensGewijzigd || !AutoOpslaanAan || Document.HuidigBestand.empty()) return false;
   TBestandsOpdracht opdracht(*this);
   VerwerkBerichten();
   try {
     Schrijfgegevens();
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage(OpslaanFout(HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    ErrorMessage(OpslaanFout(Document.HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
     return false;
   }
 }

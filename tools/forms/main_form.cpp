@@ -41,7 +41,6 @@ TVynHoofdForm* HoofdFormVan(const QWidget* w) {
   return nullptr;
 }
 
-std::string HuidigBestand;
 std::string HuidigeMap;
 std::string VorigJaarMap;
 

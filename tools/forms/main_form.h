@@ -32,9 +32,7 @@ class TIniUitstel;
 // that owns the dialog it stands in (through the dialogs' owners); nullptr
 // when it stands in none.
 TVynHoofdForm* HoofdFormVan(const QWidget* w);
-// The open document's path without extension ('' = none), the data folder in
-// use and last year's data folder.
-extern std::string HuidigBestand;
+// The data folder in use and last year's data folder.
 extern std::string HuidigeMap;
 extern std::string VorigJaarMap;
 // The command line's parameters, without the program; main sets them before
@@ -85,6 +83,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   bool CorrectAfgesloten = true;
   bool Afsluiten = false;
   std::string VorigBestand;
+  // The open document: its file and whether it changed.
+  TDocumentStatus Document;
+  TDocumentStatus* DocumentStatus() override { return &Document; }
   std::int32_t DocumentId = 0;
   bool Vergrendeld = false;
   std::string Toepassing;

@@ -49,7 +49,7 @@ class THoofdNavigatie : public TPaginaNavigatie {
   int SubFormBreedte() override;
   int SubFormHoogte() override;
   bool KleinScherm() override;
-  bool BestandOpen() override;
+  std::string HuidigBestand() override;
   void SluitBestand() override;
   void Opslaan() override;
   void OpslaanAls() override;

@@ -140,7 +140,7 @@ class TPaginaNavigatie : public ISubFormNavigatie {
   int SubFormBreedte() override { return 660; }
   int SubFormHoogte() override { return 426; }
   virtual bool KleinScherm() { return false; }
-  bool BestandOpen() override { return false; }
+  std::string HuidigBestand() override { return {}; }
   void SluitBestand() override {}
   // Keys of the screens that reach the main form.
   void Opslaan() override {}

@@ -67,6 +67,12 @@ IBerichtOntvanger* TVynSubForm::WijzigingsOntvanger() {
   return nav ? nav->HoofdFormKern() : static_cast<IBerichtOntvanger*>(this);
 }
 
+TDocumentStatus* TVynSubForm::DocumentStatus() {
+  ISubFormNavigatie* nav = SubFormNavigatie();
+  TVynForm* hoofd = nav ? nav->HoofdFormKern() : nullptr;
+  return hoofd ? hoofd->DocumentStatus() : TVynChildForm::DocumentStatus();
+}
+
 void TVynSubForm::WerkWaarschuwingenBij() {
   ISubFormNavigatie* nav = SubFormNavigatie();
   if (!nav) {
@@ -222,9 +228,9 @@ void TVynSubForm::InitInHost(void* host) {
   ResetGegevens();
   VervangCodesInControls();
   BouwSubToc();
-  if (nav && nav->BestandOpen()) {
+  if (const std::string bestand = nav ? nav->HuidigBestand() : std::string(); !bestand.empty()) {
     try {
-      LeesData();
+      LeesData(bestand);
     } catch (const EOpenFout&) {
       ResetGegevens();
       nav->SluitBestand();

@@ -78,6 +78,8 @@ class TVynSubForm : public TVynChildForm {
   void Create() override;
   void Koppelen() override;
   IBerichtOntvanger* WijzigingsOntvanger() override;
+  // The main form's document.
+  TDocumentStatus* DocumentStatus() override;
   void WerkWaarschuwingenBij() override;
   void WerkPaginaBij() override;
   void VerwerkUpdateStatus() override;
@@ -102,9 +104,10 @@ class TVynSubForm : public TVynChildForm {
   virtual void InitInHost(void* host);
   virtual void NaDialoog() {}
   virtual void DrukFormAf() {}
-  virtual void LeesData() {}
-  // Writes the screen's data to the open document, or says why it could not.
-  virtual TUitkomst SchrijfData() { return {}; }
+  // Reads the screen's data from the open document `bestand` (path without extension).
+  virtual void LeesData(const std::string& /*bestand*/) {}
+  // Writes the screen's data to the open document `bestand`, or says why it could not.
+  virtual TUitkomst SchrijfData(const std::string& /*bestand*/) { return {}; }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();

@@ -73,7 +73,8 @@ class ISubFormNavigatie {
   virtual std::uint32_t SubFormKleur() = 0;
   virtual int SubFormBreedte() = 0;
   virtual int SubFormHoogte() = 0;
-  virtual bool BestandOpen() = 0;
+  // The main form's open document: its path without extension; '' = none.
+  virtual std::string HuidigBestand() = 0;
   virtual void SluitBestand() = 0;
   virtual void Opslaan() = 0;
   virtual void OpslaanAls() = 0;

@@ -11,7 +11,6 @@
 
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
 #include "tools/controls/combo_box.h"
@@ -438,7 +437,8 @@ void TfrmPrIns::bbOpenClick() {
     PrinterInstellingenMap = cp::vanQString(info.absolutePath());
     PrinterInstellingenBestand = cp::vanQString(info.fileName());
     const TUitkomst gelezen = LeesPrinterBestand();
-    if (gelezen) GegevensGewijzigd = true;
+    // Other settings were read in: the window's document counts as changed.
+    if (TDocumentStatus* document = DocumentStatus(); gelezen && document) document->GegevensGewijzigd = true;
     ToonLeesFout(gelezen);
   }
   PrinterInstellingenMap = oudeMap;
