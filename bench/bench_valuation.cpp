@@ -12,30 +12,32 @@ namespace {
 
 using namespace vyn;
 
-void VulKapitalisatie(int32_t bedrag, int32_t leeftijd, long double duur, const char* afhankelijk,
-                      const char* vruchtgebruik) {
-  KapitalisatieGegevens = TKapitalisatieGegevens{};
-  KapitalisatieGegevens.Bedrag = bedrag;
-  KapitalisatieGegevens.Leeftijd = leeftijd;
-  KapitalisatieGegevens.Duur = duur;
-  KapitalisatieGegevens.Afhankelijk = afhankelijk;
-  KapitalisatieGegevens.Vruchtgebruik = vruchtgebruik;
+void VulKapitalisatie(TKapitalisatieGegevens& k, int32_t bedrag, int32_t leeftijd, long double duur,
+                      const char* afhankelijk, const char* vruchtgebruik) {
+  k = TKapitalisatieGegevens{};
+  k.Bedrag = bedrag;
+  k.Leeftijd = leeftijd;
+  k.Duur = duur;
+  k.Afhankelijk = afhankelijk;
+  k.Vruchtgebruik = vruchtgebruik;
 }
 
 void BM_KapitaliseerLevenslang(benchmark::State& state) {
+  TKapitalisatieGegevens k;
   for (auto _ : state) {
-    VulKapitalisatie(100000, 50, 0, "", "j");
-    Kapitaliseer();
-    benchmark::DoNotOptimize(KapitalisatieGegevens.Waarde);
+    VulKapitalisatie(k, 100000, 50, 0, "", "j");
+    Kapitaliseer(k);
+    benchmark::DoNotOptimize(k.Waarde);
   }
 }
 BENCHMARK(BM_KapitaliseerLevenslang);
 
 void BM_KapitaliseerTijdelijk(benchmark::State& state) {
+  TKapitalisatieGegevens k;
   for (auto _ : state) {
-    VulKapitalisatie(10000, 45, 12, "1", "");
-    Kapitaliseer();
-    benchmark::DoNotOptimize(KapitalisatieGegevens.Waarde);
+    VulKapitalisatie(k, 10000, 45, 12, "1", "");
+    Kapitaliseer(k);
+    benchmark::DoNotOptimize(k.Waarde);
   }
 }
 BENCHMARK(BM_KapitaliseerTijdelijk);

@@ -21,6 +21,7 @@ void TAangifte::Wis() {
   BedrijfsopvolgingVorigJaar.Wis();
   BedrijfsopvolgingWerk.Wis();
   AangifteAntwoorden.Antwoord(Antwoorden::Gewist2) = "n";
+  Scherm = {};
 }
 
 int TAangifte::Luister(TLuisteraar luisteraar) {

@@ -1,13 +1,15 @@
 #pragma once
 // The one return being worked on: its data blocks, what the computation found
-// beside them, and who wants to hear that it changed. The window that shows a
-// return owns it and hands it, or the block needed, to whoever works on it.
+// and what the screens keep beside them, and who wants to hear that it
+// changed. The window that shows a return owns it and hands it, or the block
+// needed, to whoever works on it.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "app/return/return_data.h"
 #include "app/return/tax_parameters.h"
+#include "app/return/valuation.h"
 
 namespace vyn {
 
@@ -30,6 +32,24 @@ struct TBerekeningWaarden {
   // forgiveness applies.
   bool BorBezitseis = false;
   bool BorRentedragend = false;
+};
+
+// What the screens keep of a return beside its blocks: never stored, and gone
+// with the return (Wis), so another return starts without them.
+struct TSchermWaarden {
+  // Which of the two exclusive questions (business assets #17,
+  // substantial-interest shares #20) was answered "j" last.
+  bool OVGekozen = false;
+  bool ABGekozen = false;
+  // The capitalised values of the periodic benefit: dependent on the
+  // recipient's life, on the donor's life, and on nobody's.
+  int32_t KapLevenOntvanger = 0;
+  int32_t KapLevenSchenker = 0;
+  int32_t KapOnafhankelijk = 0;
+  // The capitalisation record of the gift screen and the capitalisation calculator.
+  TKapitalisatieGegevens KapitalisatieGegevens;
+  // The earlier gift shown and edited, 1..20.
+  int32_t HistorieNummer = 1;
 };
 
 // The blocks of a return, as a change names them.
@@ -78,8 +98,10 @@ class TAangifte {
   // Set by the conversion dialog: carry last year's gift into this year's history.
   bool OvernemenVorigeSchenking = false;
   TBerekeningWaarden Berekening;
+  TSchermWaarden Scherm;
 
-  // Empties the return and sets its defaults; listeners are kept.
+  // Empties the return and sets its defaults, the screens' values with it;
+  // listeners are kept.
   void Wis();
 
   // Called once for every change announced with Gewijzigd; returns a number for StopLuisteren.

@@ -8,8 +8,6 @@
 
 namespace vyn {
 
-TKapitalisatieGegevens KapitalisatieGegevens;
-
 namespace {
 
 // Factors of a temporary benefit per five-year block; columns: life-dependent and age 1-39,
@@ -66,13 +64,13 @@ int32_t LeeftijdsFactor(int32_t leeftijd) {
   return 2;
 }
 
-int32_t LevenslangeWaarde(int32_t jaarbedrag, int32_t leeftijd) {
-  KapitalisatieGegevens.Factor = LeeftijdsFactor(leeftijd);
-  return bedrag::Product(jaarbedrag, KapitalisatieGegevens.Factor);
+int32_t LevenslangeWaarde(int32_t jaarbedrag, int32_t leeftijd, int32_t& factor) {
+  factor = LeeftijdsFactor(leeftijd);
+  return bedrag::Product(jaarbedrag, factor);
 }
 
 int32_t TijdelijkeWaarde(int32_t jaarbedrag, int32_t leeftijd, const std::string& code, int32_t& kolom,
-                         long double duur) {
+                         long double duur, int32_t& factor) {
   if (leeftijd < 1 || leeftijd > 119) leeftijd = 0;
   const bool levensafhankelijk = code == "j";
   kolom = 4;
@@ -95,16 +93,15 @@ int32_t TijdelijkeWaarde(int32_t jaarbedrag, int32_t leeftijd, const std::string
   if (!levensafhankelijk) {
     const int32_t plafond = bedrag::Product(kMaximaleFactor, jaarbedrag);
     if (plafond < som) {
-      KapitalisatieGegevens.Factor = kMaximaleFactor;
+      factor = kMaximaleFactor;
       return plafond;
     }
     return som;
   }
-  return Kleinste(som, LevenslangeWaarde(jaarbedrag, leeftijd));
+  return Kleinste(som, LevenslangeWaarde(jaarbedrag, leeftijd, factor));
 }
 
-void Kapitaliseer() {
-  TKapitalisatieGegevens& k = KapitalisatieGegevens;
+void Kapitaliseer(TKapitalisatieGegevens& k) {
   int32_t uitkomst = 0;
   k.Factor = 0;
   // The life-dependent code is taken before a usufruct gets its default dependency below.
@@ -115,14 +112,14 @@ void Kapitaliseer() {
   const bool doorTijd = !(k.Duur < 0.0001L);
   int32_t kolom = 0;
   if (k.Afhankelijk.empty()) {
-    uitkomst = doorTijd ? TijdelijkeWaarde(k.Jaarbedrag, k.Leeftijd, std::string(), kolom, k.Duur)
+    uitkomst = doorTijd ? TijdelijkeWaarde(k.Jaarbedrag, k.Leeftijd, std::string(), kolom, k.Duur, k.Factor)
                         : bedrag::Product(kMaximaleFactor, k.Jaarbedrag);
   } else if (k.Afhankelijk == "1" || k.Afhankelijk == "2" || k.Afhankelijk == "3") {
     int32_t leeftijd = k.Leeftijd;
     if (k.Afhankelijk == "2") leeftijd = bedrag::Verschil(leeftijd, 5);
     if (k.Afhankelijk == "3") leeftijd = bedrag::Som(leeftijd, 5);
-    uitkomst = doorTijd ? TijdelijkeWaarde(k.Jaarbedrag, leeftijd, code, kolom, k.Duur)
-                        : LevenslangeWaarde(k.Jaarbedrag, leeftijd);
+    uitkomst = doorTijd ? TijdelijkeWaarde(k.Jaarbedrag, leeftijd, code, kolom, k.Duur, k.Factor)
+                        : LevenslangeWaarde(k.Jaarbedrag, leeftijd, k.Factor);
   }
   k.Waarde = uitkomst;
   k.WaardeBlooteigendom = vruchtgebruik ? bedrag::Verschil(k.Bedrag, k.Waarde) : 0;

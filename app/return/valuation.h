@@ -9,6 +9,7 @@
 namespace vyn {
 
 // Inputs and results of Kapitaliseer; the caller fills the inputs, then calls it.
+// The return keeps the one its screens work on.
 struct TKapitalisatieGegevens {
   int32_t Factor = 0;               // age factor used, or 17 when the cap applied
   int32_t Leeftijd = 0;             // age of the person on whose life the benefit depends
@@ -21,21 +22,20 @@ struct TKapitalisatieGegevens {
   std::string Vruchtgebruik;        // "j": usufruct
 };
 
-extern TKapitalisatieGegevens KapitalisatieGegevens;
-
 // Factor of a lifelong benefit by age (0 outside 1..119).
 int32_t LeeftijdsFactor(int32_t leeftijd);
 
-// Value of a lifelong benefit; sets KapitalisatieGegevens.Factor to the age factor.
-int32_t LevenslangeWaarde(int32_t jaarbedrag, int32_t leeftijd);
+// Value of a lifelong benefit; `factor` receives the age factor.
+int32_t LevenslangeWaarde(int32_t jaarbedrag, int32_t leeftijd, int32_t& factor);
 
 // Value of a benefit that ends after `duur` years; `code` "j" means life-dependent.
-// `kolom` receives the column of the block factors used (1 to 4).
+// `kolom` receives the column of the block factors used (1 to 4); `factor` the
+// factor of a cap or of the lifelong value when either applies, else it stays.
 int32_t TijdelijkeWaarde(int32_t jaarbedrag, int32_t leeftijd, const std::string& code, int32_t& kolom,
-                         long double duur);
+                         long double duur, int32_t& factor);
 
-// Fills Jaarbedrag, Waarde, WaardeBlooteigendom and Factor of KapitalisatieGegevens.
-void Kapitaliseer();
+// Fills Jaarbedrag, Waarde, WaardeBlooteigendom and Factor of `k` from its other fields.
+void Kapitaliseer(TKapitalisatieGegevens& k);
 
 // Percentage of the WOZ value that a let dwelling is worth, by the rent per mille of the value
 // and the table of the year `jaar`; 0 when either input is 0 or negative.

@@ -14,10 +14,10 @@ bool Gevuld(const std::string& datum) { return !Trim(datum).empty(); }
 
 }  // namespace
 
-bool RekenKapitalisatie(const TKapitalisatieDatums& datums) {
+bool RekenKapitalisatie(TKapitalisatieGegevens& k, const TKapitalisatieDatums& datums) {
   const bool uitDatums = Gevuld(datums.DatumBerekening) && Gevuld(datums.Geboortedatum);
-  if (uitDatums) KapitalisatieGegevens.Leeftijd = LeeftijdOpDatum(datums.Geboortedatum, datums.DatumBerekening);
-  Kapitaliseer();
+  if (uitDatums) k.Leeftijd = LeeftijdOpDatum(datums.Geboortedatum, datums.DatumBerekening);
+  Kapitaliseer(k);
   return uitDatums;
 }
 

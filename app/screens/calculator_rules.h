@@ -9,16 +9,18 @@
 
 namespace vyn {
 
-// --- Capitalisation (on KapitalisatieGegevens) ---
+// --- Capitalisation (on the return's capitalisation record) ---
+
+struct TKapitalisatieGegevens;
 
 // The calculator's own dates, "ddmmyyyy" or empty.
 struct TKapitalisatieDatums {
   std::string DatumBerekening;
   std::string Geboortedatum;
 };
-// With both dates filled the age is taken from them; then Kapitaliseer.
+// With both dates filled the age in `k` is taken from them; then Kapitaliseer.
 // True when the age was taken from the dates.
-bool RekenKapitalisatie(const TKapitalisatieDatums& datums);
+bool RekenKapitalisatie(TKapitalisatieGegevens& k, const TKapitalisatieDatums& datums);
 // The age label for a life-dependency code; any other code keeps `huidig`.
 std::string LeeftijdLabel(const std::string& code, const std::string& huidig);
 

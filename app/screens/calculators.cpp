@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/return/tax_parameters.h"
 #include "app/return/valuation.h"
@@ -153,7 +154,9 @@ int ToonRekenhulp(QWidget* opener, A... argumenten) {
 
 }  // namespace
 
-int ToonKapitalisatieRekenhulp(QWidget* opener) { return ToonRekenhulp<TfKapitaliseren>(opener); }
+int ToonKapitalisatieRekenhulp(QWidget* opener, TKapitalisatieGegevens& gegevens) {
+  return ToonRekenhulp<TfKapitaliseren>(opener, std::ref(gegevens));
+}
 int ToonVerhuurdeWoningRekenhulp(QWidget* opener, std::int32_t jaar) {
   return ToonRekenhulp<TfWaardeVerhuurdeWoning>(opener, jaar);
 }
@@ -233,7 +236,8 @@ void TRekenhulpDlg::hideEvent(QHideEvent* e) {
 
 // --- Capitalisation ---
 
-TfKapitaliseren::TfKapitaliseren(QWidget* eigenaar) : TRekenhulpDlg(eigenaar) {
+TfKapitaliseren::TfKapitaliseren(QWidget* eigenaar, TKapitalisatieGegevens& gegevens)
+    : TRekenhulpDlg(eigenaar), Gegevens(gegevens) {
   setWindowTitle("Kapitalisatie (UBSW 1956, artt. 5-10)");
   setObjectName("fKapitaliseren");
   auto* laag = new QVBoxLayout(this);
@@ -318,7 +322,7 @@ void TfKapitaliseren::initialiseer(void* aStructure) {
 
 void TfKapitaliseren::Koppelen() {
   TRekenhulpDlg::Koppelen();
-  TKapitalisatieGegevens& k = KapitalisatieGegevens;
+  TKapitalisatieGegevens& k = Gegevens;
   KoppelCelTekst(Bindingen(), 0, 0, *kgVruchtgebruikJN, TTekstVar(k.Vruchtgebruik, 1));
   KoppelCelInteger(Bindingen(), 0, 0, *kgWaardeUitk, TIntegerVar(k.Bedrag));
   KoppelCelInteger(Bindingen(), 0, 0, *kgWaardeVerm, TIntegerVar(k.Bedrag));
@@ -336,17 +340,17 @@ void TfKapitaliseren::Koppelen() {
 
 void TfKapitaliseren::VoorBijwerken() {
   TRekenhulpDlg::VoorBijwerken();
-  if (RekenKapitalisatie(Datums)) Bindingen().ToonAlleWaarden();
+  if (RekenKapitalisatie(Gegevens, Datums)) Bindingen().ToonAlleWaarden();
 }
 
 void TfKapitaliseren::NaBijwerken() {
   TRekenhulpDlg::NaBijwerken();
   ToonVelden();
-  clFactor->SetCaption(std::to_string(KapitalisatieGegevens.Factor));
+  clFactor->SetCaption(std::to_string(Gegevens.Factor));
 }
 
 void TfKapitaliseren::ToonVelden() {
-  const TKapitalisatieGegevens& k = KapitalisatieGegevens;
+  const TKapitalisatieGegevens& k = Gegevens;
   const bool vrucht = k.Vruchtgebruik == "j";
   const bool uitkering = k.Vruchtgebruik == "n";
   // The rows stay where they are while the user types; the ones that do not

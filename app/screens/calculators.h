@@ -25,7 +25,9 @@ class TPanel;
 class TVynButton;
 class TVynSpeedButton;
 
-int ToonKapitalisatieRekenhulp(QWidget* opener);
+// On the capitalisation record `gegevens` of the open return: its values stay
+// for the next use while the return is open.
+int ToonKapitalisatieRekenhulp(QWidget* opener, TKapitalisatieGegevens& gegevens);
 // `jaar`: the year the calculator starts with, that of the open return.
 int ToonVerhuurdeWoningRekenhulp(QWidget* opener, std::int32_t jaar);
 int ToonLatentieRekenhulp(QWidget* opener);
@@ -63,7 +65,7 @@ class TRekenhulpDlg : public TVynDlgForm {
 class TfKapitaliseren : public TRekenhulpDlg {
   Q_OBJECT
  public:
-  explicit TfKapitaliseren(QWidget* eigenaar);
+  TfKapitaliseren(QWidget* eigenaar, TKapitalisatieGegevens& gegevens);
 
   TKolomGrid* kgVruchtgebruikJN = nullptr;
   TKolomGrid* kgWaardeUitk = nullptr;
@@ -87,7 +89,8 @@ class TfKapitaliseren : public TRekenhulpDlg {
   TCalcLabel* clFactor = nullptr;
   TVynButton* VynButton1 = nullptr;
 
-  // The calculator's own dates.
+  // The record the calculator works on, and its own dates.
+  TKapitalisatieGegevens& Gegevens;
   TKapitalisatieDatums Datums;
 
   void Koppelen() override;

@@ -27,8 +27,6 @@
 
 namespace vyn {
 
-int HistorieNummer = 1;
-
 namespace {
 
 using enum TvalType;
@@ -184,6 +182,11 @@ void TfHistorie::NaBijwerken() {
   VulHistorieLijst();
 }
 
+void TfHistorie::ResetGegevens() {
+  TVynSubForm::ResetGegevens();
+  if (BoxHistorie->count() > 0) BoxHistorie->setCurrentRow(0);
+}
+
 void TfHistorie::BepaalNaslagOnderwerp() { NaslagOnderwerp = "Eerdere schenkingen"; }
 
 void TfHistorie::NaPaginaBijwerken() {
@@ -204,7 +207,7 @@ void TfHistorie::VulHistorieLijst() {
 }
 
 void TfHistorie::BtBewerkenClick() {
-  HistorieNummer = KlemNummer(BoxHistorie->currentRow() + 1);
+  aangifte_.Scherm.HistorieNummer = KlemNummer(BoxHistorie->currentRow() + 1);
   if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
     TAangifte& aangifte = aangifte_;
     h->DoeModaleDialoogMetParameter(
@@ -213,7 +216,7 @@ void TfHistorie::BtBewerkenClick() {
   }
   // The dialog bound its own cells; the page binds its controls again.
   Opbouwen();
-  BoxHistorie->setCurrentRow(HistorieNummer - 1);
+  BoxHistorie->setCurrentRow(aangifte_.Scherm.HistorieNummer - 1);
   if (BoxHistorie->isVisible() && BoxHistorie->isEnabled()) BoxHistorie->SetFocus();
 }
 
@@ -333,8 +336,9 @@ THistorieDlg::THistorieDlg(TAangifte& aangifte, QWidget* eigenaar) : TVynDlgForm
 
 void THistorieDlg::Koppelen() {
   TVynBasisForm::Koppelen();
-  HistorieNummer = KlemNummer(HistorieNummer);
-  const TEerdereSchenkingRef r = aangifte_.EerdereSchenkingen.Record(HistorieNummer);
+  int32_t& nummer = aangifte_.Scherm.HistorieNummer;
+  nummer = KlemNummer(nummer);
+  const TEerdereSchenkingRef r = aangifte_.EerdereSchenkingen.Record(nummer);
   KoppelCelTekst(Bindingen(), 0, 0, *kgSchenkDat, TTekstVar(r.SchenkDatum()));
   KoppelCelTekst(Bindingen(), 0, 0, *kgOmschrijving, TTekstVar(r.Omschrijving1()));
   KoppelCelTekst(Bindingen(), 0, 1, *kgOmschrijving, TTekstVar(r.Omschrijving2()));
@@ -352,33 +356,35 @@ void THistorieDlg::Koppelen() {
 
 void THistorieDlg::NaBijwerken() {
   TVynDlgForm::NaBijwerken();
-  const std::string wie = aangifte_.EerdereSchenkingen.Record(KlemNummer(HistorieNummer)).VoorRekeningVan().Waarde();
+  const std::string wie =
+      aangifte_.EerdereSchenkingen.Record(KlemNummer(aangifte_.Scherm.HistorieNummer)).VoorRekeningVan().Waarde();
   NewLabel18->setVisible(wie == "S" || wie == "s");
   ToonNummer();
 }
 
 void THistorieDlg::ToonNummer() {
-  if (HistorieNummer < Aantal) {
+  int32_t& nummer = aangifte_.Scherm.HistorieNummer;
+  if (nummer < Aantal) {
     bVolgendeSchenking->setEnabled(true);
   } else {
-    HistorieNummer = Aantal;
+    nummer = Aantal;
     bVolgendeSchenking->setEnabled(false);
   }
-  if (HistorieNummer > 1) {
+  if (nummer > 1) {
     bVorigeSchenking->setEnabled(true);
   } else {
-    HistorieNummer = 1;
+    nummer = 1;
     bVorigeSchenking->setEnabled(false);
   }
   // A flat button shows nothing when it is off: its arrow goes with it.
   aVolgendeSchenking->setVisible(bVolgendeSchenking->isEnabled());
   aVorigeSchenking->setVisible(bVorigeSchenking->isEnabled());
-  lSchenkNr->setText(QStringLiteral("Nr. %1").arg(HistorieNummer));
-  lVolgendeSchenking->setText(HistorieNummer < Aantal ? QString::number(HistorieNummer + 1) : QString());
-  lVorigeSchenking->setText(HistorieNummer > 1 ? QString::number(HistorieNummer - 1) : QString());
+  lSchenkNr->setText(QStringLiteral("Nr. %1").arg(nummer));
+  lVolgendeSchenking->setText(nummer < Aantal ? QString::number(nummer + 1) : QString());
+  lVorigeSchenking->setText(nummer > 1 ? QString::number(nummer - 1) : QString());
   if (ActieveNavigatie) {
     if (auto* scherm = dynamic_cast<TfHistorie*>(ActieveNavigatie->HuidigeSubForm)) {
-      scherm->BoxHistorie->setCurrentRow(HistorieNummer - 1);
+      scherm->BoxHistorie->setCurrentRow(nummer - 1);
       scherm->VulHistorieLijst();
     }
   }
@@ -397,7 +403,7 @@ void THistorieDlg::Stap(bool volgende) {
     if (terug && QApplication::focusWidget() == tijdelijk) terug->setFocus(Qt::OtherFocusReason);
     delete tijdelijk;
   }
-  HistorieNummer += volgende ? 1 : -1;
+  aangifte_.Scherm.HistorieNummer += volgende ? 1 : -1;
   ToonNummer();
   Koppelen();
   VerwerkUpdateStatus();

@@ -29,9 +29,6 @@ class TVynSpeedButton;
 class TVynArrow;
 class TVynBitBtn;
 
-// The record shown and edited, 1..20; shared by the screen and the dialog.
-extern int HistorieNummer;
-
 // The list lines and totals as the screen shows them.
 struct THistorieOverzicht {
   std::array<std::string, 20> Regels;
@@ -88,6 +85,8 @@ class TfHistorie : public TVynSubFormVenster {
   void NaBijwerken() override;
   void BepaalNaslagOnderwerp() override;
   void NaPaginaBijwerken() override;
+  // Another return comes in: the list starts again at its first gift.
+  void ResetGegevens() override;
 
   // Replaces only the lines that changed; keeps the selected line.
   void VulHistorieLijst();

@@ -685,13 +685,13 @@ void TfSchenking::BouwPU() {
      true);
   jn("Betaalt ontvanger IB over de uitkeringen (j/n)?", "kgPerUitk_IBoverPU", b.An(Antwoorden::IbOverPeriodiek), false);
   TCalcLabel* ontv = b.Waarde("clAfhLevenOntv");
-  b.Reken(ontv, KapLevenOntvanger);
+  b.Reken(ontv, aangifte_.Scherm.KapLevenOntvanger);
   b.Regel(b.Label("Afhankelijk van leven ontvanger:", "NewLabel71"), {ontv});
   TCalcLabel* sch = b.Waarde("clAfhLevenSch");
-  b.Reken(sch, KapLevenSchenker);
+  b.Reken(sch, aangifte_.Scherm.KapLevenSchenker);
   b.Regel(b.Label("Afhankelijk van leven schenker:", "NewLabel118"), {sch});
   TCalcLabel* onafh = b.Waarde("clOnafhLevenOntv");
-  b.Reken(onafh, KapOnafhankelijk);
+  b.Reken(onafh, aangifte_.Scherm.KapOnafhankelijk);
   b.Regel(b.Label("Onafhankelijk van iemands leven"), {onafh});
 }
 

@@ -14,12 +14,6 @@
 
 namespace vyn {
 
-bool OVGekozen = false;
-bool ABGekozen = false;
-std::int32_t KapLevenOntvanger = 0;
-std::int32_t KapLevenSchenker = 0;
-std::int32_t KapOnafhankelijk = 0;
-
 namespace {
 
 // The fields of one return, as the steps read and write them.
@@ -102,15 +96,16 @@ std::string CategorieTekst(int label) {
 
 void ExclusieveVragen(TAangifte& aangifte) {
   const TVelden v{aangifte};
-  if (v.Ja(Antwoorden::OndernemingsVermogen) && !OVGekozen) {
+  TSchermWaarden& s = aangifte.Scherm;
+  if (v.Ja(Antwoorden::OndernemingsVermogen) && !s.OVGekozen) {
     v.ZetAntw(Antwoorden::AanmerkelijkBelang, "n");
-    OVGekozen = true;
-    ABGekozen = false;
+    s.OVGekozen = true;
+    s.ABGekozen = false;
   }
-  if (v.Ja(Antwoorden::AanmerkelijkBelang) && !ABGekozen) {
+  if (v.Ja(Antwoorden::AanmerkelijkBelang) && !s.ABGekozen) {
     v.ZetAntw(Antwoorden::OndernemingsVermogen, "n");
-    OVGekozen = false;
-    ABGekozen = true;
+    s.OVGekozen = false;
+    s.ABGekozen = true;
   }
 }
 
@@ -147,8 +142,9 @@ void OnroerendLandCode(TAangifte& aangifte) {
 
 void BerekenPeriodiekeUitkeringen(TAangifte& aangifte) {
   const TVelden v{aangifte};
-  KapLevenOntvanger = KapLevenSchenker = KapOnafhankelijk = 0;
-  TKapitalisatieGegevens& k = KapitalisatieGegevens;
+  TSchermWaarden& s = aangifte.Scherm;
+  s.KapLevenOntvanger = s.KapLevenSchenker = s.KapOnafhankelijk = 0;
+  TKapitalisatieGegevens& k = s.KapitalisatieGegevens;
   k.Vruchtgebruik = "n";
   k.Bedrag = v.BedragVan(Bedragen::PeriodiekPerJaar);
   const std::string begin = v.Tk(Teksten::PeriodiekBegin);
@@ -157,15 +153,15 @@ void BerekenPeriodiekeUitkeringen(TAangifte& aangifte) {
     k.Duur = (!einde.empty() && DatumOk(einde)) ? PeriodeInJaren(begin, einde, "") : 0.0L;
     k.Afhankelijk = "1";
     k.Leeftijd = v.BedragVan(Bedragen::LeeftijdOntvanger);
-    Kapitaliseer();
-    KapLevenOntvanger = k.Waarde;
+    Kapitaliseer(k);
+    s.KapLevenOntvanger = k.Waarde;
     k.Afhankelijk = "1";
     k.Leeftijd = v.BedragVan(Bedragen::LeeftijdSchenker);
-    Kapitaliseer();
-    KapLevenSchenker = k.Waarde;
+    Kapitaliseer(k);
+    s.KapLevenSchenker = k.Waarde;
     k.Afhankelijk.clear();
-    Kapitaliseer();
-    KapOnafhankelijk = k.Waarde;
+    Kapitaliseer(k);
+    s.KapOnafhankelijk = k.Waarde;
   }
   k.Leeftijd = 0;
 }
@@ -271,7 +267,7 @@ void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergav
   }
   w.VerkrijgingsprijsEnabled = v.Ja(Antwoorden::AanmerkelijkBelang);
   if (pagina != spOverzicht && pagina != spPU) {
-    TKapitalisatieGegevens& k = KapitalisatieGegevens;
+    TKapitalisatieGegevens& k = aangifte.Scherm.KapitalisatieGegevens;
     k.Vruchtgebruik.clear();
     k.Afhankelijk.clear();
     k.Bedrag = 0;

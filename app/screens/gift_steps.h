@@ -40,17 +40,6 @@ const std::array<TSchenkingPaginaInfo, AantalSchenkingPaginas>& SchenkingPaginas
 // Made once, kept for the program's life.
 const TTocList& SchenkingTocRecords();
 
-// Which of the two exclusive questions (business assets #17, substantial-interest
-// shares #20) was answered "j" last. Live for the whole run: New and Open keep them.
-extern bool OVGekozen;
-extern bool ABGekozen;
-
-// The capitalised values of the periodic benefit: dependent on the recipient's
-// life, on the donor's life, and on nobody's.
-extern std::int32_t KapLevenOntvanger;
-extern std::int32_t KapLevenSchenker;
-extern std::int32_t KapOnafhankelijk;
-
 // The 17 category labels of page "Vrij": 0 is "> Geen keus = overig" (no code),
 // 1..16 the codes a b c e f h i j k l m n o p q r.
 inline constexpr int AantalCategorieLabels = 17;
@@ -102,12 +91,14 @@ struct TSchenkingWeergave {
 
 // Page step of VoorBijwerken for the page (writes the return's blocks).
 void SchenkingPaginaStap(TAangifte& aangifte, int pagina, TSchenkingWeergave& w);
-// The two exclusive questions: business assets and substantial-interest shares.
+// The two exclusive questions: business assets and substantial-interest shares;
+// the one answered "j" last wins (the return's OVGekozen and ABGekozen).
 void ExclusieveVragen(TAangifte& aangifte);
 // The ownership fraction of the real estate into factor +0.
 void EigendomsBreuk(TAangifte& aangifte);
 // Real-estate country code, the domestic real-estate amount and the country name.
 void OnroerendLandCode(TAangifte& aangifte);
+// The capitalised values of the periodic benefit into the return's screen values.
 void BerekenPeriodiekeUitkeringen(TAangifte& aangifte);
 // Common step of VoorBijwerken on every page: the defaults, the computation and
 // the one-time exemption messages.

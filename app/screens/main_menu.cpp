@@ -272,7 +272,7 @@ void TfSchMain::BouwHoofdMenu() {
   extra->setObjectName("mExtra");
   QAction* zoeken = item(extra, "Zoeken1", "Zoeken ...", QKeySequence(Qt::Key_F3), &TfSchMain::sbFind1Click);
   item(extra, "mRekenmachine", "&Rekenmachine", QKeySequence(Qt::Key_F5), &TfSchMain::sbRekenMachineClick);
-  QAction* kapitalisatie = roep(extra->addAction("&Kapitalisatie"), [this] { ToonKapitalisatieRekenhulp(this); });
+  QAction* kapitalisatie = roep(extra->addAction("&Kapitalisatie"), [this] { ToonKapitalisatieRekenhulp(this, Aangifte().Scherm.KapitalisatieGegevens); });
   kapitalisatie->setObjectName("mKapitalisatie");
   kapitalisatie->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
   kapitalisatie->installEventFilter(toetsFilter);
@@ -350,7 +350,7 @@ void TfSchMain::BouwHoofdMenu() {
     klik(sbHelp, &TfSchMain::mHelpDitSchermClick);
     klik(sbAlmanak, &TfSchMain::mAlmanakClick);
     connect(sbKapitalisatie, &QToolButton::clicked, this,
-            [this] { VangAf([&] { ToonKapitalisatieRekenhulp(this); }); });
+            [this] { VangAf([&] { ToonKapitalisatieRekenhulp(this, Aangifte().Scherm.KapitalisatieGegevens); }); });
     klik(sbWaarschuwingen, &TfSchMain::sbWaarschuwingenClick);
   }
   // F7 belongs to the checks button; a window key, also while a cell is edited.

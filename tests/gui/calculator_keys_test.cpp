@@ -28,7 +28,6 @@ namespace {
 
 class RekenToets : public test::GuiTest {
  protected:
-  ~RekenToets() override { OVGekozen = ABGekozen = false; }
   // The gift overview with 100.000 in money, the money cell in front.
   void NaarGeld() {
     Maak();

@@ -52,7 +52,6 @@ void OpPapier(TAangifte& a) {
 
 class ControleLinks : public test::GuiTest {
  protected:
-  ~ControleLinks() override { OVGekozen = ABGekozen = false; }
   std::string Pad() const { return hoofd->TreeView->Selected ? hoofd->TreeView->Selected->Text2 : std::string(); }
 };
 

@@ -37,7 +37,6 @@ namespace {
 class HoofdWeg : public test::GuiTest {
  protected:
   HoofdWeg() { ProgrammaVersieTekst = "1.6.1"; }
-  ~HoofdWeg() override { OVGekozen = ABGekozen = false; }
   // The grid that has the keyboard (its cell editor or itself), else nullptr.
   static TKolomGrid* FocusGrid() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {

@@ -277,7 +277,6 @@ void FotografeerDialoog(QWidget& d, const std::string& naam, int breedte) {
 class Plaatjes : public test::GuiTest {
  protected:
   Plaatjes() { ProgrammaVersieTekst = "1.6.1"; }
-  ~Plaatjes() override { OVGekozen = ABGekozen = false; }
 
   static void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* w = QApplication::focusWidget();

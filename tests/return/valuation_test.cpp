@@ -20,11 +20,12 @@ TEST(LeeftijdsFactor, TableBoundaries) {
 }
 
 TEST(LevenslangeWaarde, AgeFactorTimesYearlyAmount) {
-  EXPECT_EQ(LevenslangeWaarde(1000, 65), 8000);
-  EXPECT_EQ(KapitalisatieGegevens.Factor, 8);
-  EXPECT_EQ(LevenslangeWaarde(1000, 120), 0);
-  EXPECT_EQ(KapitalisatieGegevens.Factor, 0);
-  EXPECT_THROW(LevenslangeWaarde(INT32_MAX, 30), EIntOverflow);
+  int32_t factor = -1;
+  EXPECT_EQ(LevenslangeWaarde(1000, 65, factor), 8000);
+  EXPECT_EQ(factor, 8);
+  EXPECT_EQ(LevenslangeWaarde(1000, 120, factor), 0);
+  EXPECT_EQ(factor, 0);
+  EXPECT_THROW(LevenslangeWaarde(INT32_MAX, 30, factor), EIntOverflow);
 }
 
 TEST(TijdelijkeWaarde, BlocksColumnsAndCaps) {
@@ -49,11 +50,11 @@ TEST(TijdelijkeWaarde, BlocksColumnsAndCaps) {
   for (const auto& g : gevallen) {
     SCOPED_TRACE(testing::Message() << g.bedrag << " " << g.leeftijd << " '" << g.code << "' "
                                     << static_cast<double>(g.duur));
-    KapitalisatieGegevens.Factor = 0;
+    int32_t factor = 0;
     int32_t kolom = -1;
-    EXPECT_EQ(TijdelijkeWaarde(g.bedrag, g.leeftijd, g.code, kolom, g.duur), g.waarde);
+    EXPECT_EQ(TijdelijkeWaarde(g.bedrag, g.leeftijd, g.code, kolom, g.duur, factor), g.waarde);
     EXPECT_EQ(kolom, g.kolom);
-    EXPECT_EQ(KapitalisatieGegevens.Factor, g.factor);
+    EXPECT_EQ(factor, g.factor);
   }
 }
 
@@ -85,26 +86,26 @@ TEST(Kapitaliseer, PeriodicBenefitsAndUsufruct) {
   };
   for (const KapGeval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    KapitalisatieGegevens = TKapitalisatieGegevens{};
-    KapitalisatieGegevens.Factor = 99;
-    KapitalisatieGegevens.Bedrag = g.bedrag;
-    KapitalisatieGegevens.Leeftijd = g.leeftijd;
-    KapitalisatieGegevens.Duur = g.duur;
-    KapitalisatieGegevens.Afhankelijk = g.afhankelijk;
-    KapitalisatieGegevens.Vruchtgebruik = g.vruchtgebruik;
-    Kapitaliseer();
-    EXPECT_EQ(KapitalisatieGegevens.Jaarbedrag, g.jaarbedrag);
-    EXPECT_EQ(KapitalisatieGegevens.Waarde, g.waarde);
-    EXPECT_EQ(KapitalisatieGegevens.WaardeBlooteigendom, g.bloot);
-    EXPECT_EQ(KapitalisatieGegevens.Factor, g.factor);
-    EXPECT_EQ(KapitalisatieGegevens.Afhankelijk, g.afhankelijkNa);
+    TKapitalisatieGegevens k;
+    k.Factor = 99;
+    k.Bedrag = g.bedrag;
+    k.Leeftijd = g.leeftijd;
+    k.Duur = g.duur;
+    k.Afhankelijk = g.afhankelijk;
+    k.Vruchtgebruik = g.vruchtgebruik;
+    Kapitaliseer(k);
+    EXPECT_EQ(k.Jaarbedrag, g.jaarbedrag);
+    EXPECT_EQ(k.Waarde, g.waarde);
+    EXPECT_EQ(k.WaardeBlooteigendom, g.bloot);
+    EXPECT_EQ(k.Factor, g.factor);
+    EXPECT_EQ(k.Afhankelijk, g.afhankelijkNa);
   }
 }
 
 TEST(Kapitaliseer, AValueBeyondTheIntegerRangeIsAnOverflow) {
-  KapitalisatieGegevens = TKapitalisatieGegevens{};
-  KapitalisatieGegevens.Bedrag = 200000000;
-  EXPECT_THROW(Kapitaliseer(), EIntOverflow);
+  TKapitalisatieGegevens k;
+  k.Bedrag = 200000000;
+  EXPECT_THROW(Kapitaliseer(k), EIntOverflow);
 }
 
 TEST(BerekenVerhuurdeWoning, PercentageByRentPerMilleAndYear) {

@@ -58,14 +58,13 @@ TEST(KapitalisatieRekenhulp, WorkedCases) {
       {"eerste overlijden", "n", 1000, "3", 55, 0, {}, 1000, 10000, 0, 10, 55, "3"},
   };
   for (const Geval& g : gevallen) {
-    KapitalisatieGegevens = {};
-    TKapitalisatieGegevens& k = KapitalisatieGegevens;
+    TKapitalisatieGegevens k;
     k.Vruchtgebruik = g.vrucht;
     k.Bedrag = g.bedrag;
     k.Afhankelijk = g.code;
     k.Leeftijd = g.leeftijd;
     k.Duur = g.duur;
-    EXPECT_EQ(RekenKapitalisatie(g.datums), !g.datums.DatumBerekening.empty() && !g.datums.Geboortedatum.empty())
+    EXPECT_EQ(RekenKapitalisatie(k, g.datums), !g.datums.DatumBerekening.empty() && !g.datums.Geboortedatum.empty())
         << g.naam;
     EXPECT_EQ(k.Jaarbedrag, g.jaarbedrag) << g.naam;
     EXPECT_EQ(k.Waarde, g.waarde) << g.naam;
@@ -74,7 +73,6 @@ TEST(KapitalisatieRekenhulp, WorkedCases) {
     EXPECT_EQ(k.Leeftijd, g.leeftijdNa) << g.naam;
     EXPECT_EQ(k.Afhankelijk, g.codeNa) << g.naam;
   }
-  KapitalisatieGegevens = {};
 }
 
 TEST(KapitalisatieRekenhulp, AgeLabelFollowsTheCode) {
@@ -215,15 +213,11 @@ class RekenhulpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BepaalSchermKlasse();
-    KapitalisatieGegevens = {};
     hoofd = std::make_unique<KleurHoofd>();
     hoofd->show();
     QDir().mkpath("screens");
   }
-  void TearDown() override {
-    hoofd.reset();
-    KapitalisatieGegevens = {};
-  }
+  void TearDown() override { hoofd.reset(); }
   // Types into the focused cell and leaves it with Enter.
   static void Typ(const char* tekst) {
     QWidget* w = QApplication::focusWidget();
@@ -248,6 +242,10 @@ class RekenhulpTest : public ::testing::Test {
     toon(opener ? opener : hoofd.get());
     Verwerk();
   }
+  // The capitalisation calculator on the return's record.
+  std::function<int(QWidget*)> Kapitaliseren() {
+    return [this](QWidget* opener) { return ToonKapitalisatieRekenhulp(opener, kapitalisatie); };
+  }
   static bool Zichtbaar(const QWidget* w) { return !w->isHidden(); }
   // Where every cell and label of the dialog stands.
   static std::vector<std::pair<std::string, QRect>> Plaatsen(QWidget& d) {
@@ -265,13 +263,14 @@ class RekenhulpTest : public ::testing::Test {
   }
 
   std::unique_ptr<KleurHoofd> hoofd;
+  TKapitalisatieGegevens kapitalisatie;  // the open return's
   test::ScopedFakePresenter meldingen;
 };
 
 TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
   hoofd->document.GegevensGewijzigd = false;
   bool gezien = false;
-  Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
+  Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     gezien = true;
     EXPECT_EQ(d.windowTitle(), "Kapitalisatie (UBSW 1956, artt. 5-10)");
     // No answer yet: both groups in their places, switched off.
@@ -311,12 +310,12 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
   EXPECT_TRUE(gezien);
   EXPECT_FALSE(hoofd->document.GegevensGewijzigd);
   // The computation's variables keep their values for the next use.
-  EXPECT_EQ(KapitalisatieGegevens.Bedrag, 100000);
+  EXPECT_EQ(kapitalisatie.Bedrag, 100000);
 }
 
 TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
   hoofd->document.GegevensGewijzigd = true;
-  Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
+  Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     const auto plaatsen = Plaatsen(d);
     Typ("n");
     EXPECT_TRUE(d.kgWaardeUitk->isEnabled());
@@ -334,7 +333,7 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
     EXPECT_EQ(d.Leeftijd->Caption(), "Leeftijd van de jongste");
     Typ("01062021");
     Typ("15081990");
-    EXPECT_EQ(KapitalisatieGegevens.Leeftijd, 30);
+    EXPECT_EQ(kapitalisatie.Leeftijd, 30);
     EXPECT_EQ(Trim(d.kgLeeftijd->HaalCelTekst(0, 0)), "30");
     // The keys go on to the age, and Shift+Tab back to the birth date.
     EXPECT_TRUE(Binnen(d.kgLeeftijd));
@@ -351,7 +350,7 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
   });
   EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
   // Every use starts with empty dates; the rest stays.
-  Open<TfKapitaliseren>(&ToonKapitalisatieRekenhulp, [&](TfKapitaliseren& d) {
+  Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     EXPECT_EQ(d.Datums.DatumBerekening, "");
     EXPECT_EQ(d.Datums.Geboortedatum, "");
     EXPECT_EQ(Tekst(d.clKap), "15.000");

@@ -46,7 +46,6 @@ class HistorieTest : public ::testing::Test {
   void SetUp() override {
     BepaalSchermKlasse();
     aangifte.Wis();
-    HistorieNummer = 1;
     hoofd = std::make_unique<TestHoofd>();
     hoofd->show();
     scherm = new TfHistorie(aangifte, hoofd.get());
@@ -154,7 +153,7 @@ TEST_F(HistorieTest, EnterReleasedOpensTheSelectedRecordAndTheListFollowsIt) {
   });
   EXPECT_EQ(geopend, 1);
   EXPECT_EQ(nummer, "Nr. 3");
-  EXPECT_EQ(HistorieNummer, 2);
+  EXPECT_EQ(aangifte.Scherm.HistorieNummer, 2);
   EXPECT_EQ(scherm->BoxHistorie->currentRow(), 1);
   // The page is the current form with its own bindings again.
   EXPECT_EQ(scherm->Bindingen().Gebruikt(), 2);
@@ -171,7 +170,7 @@ TEST_F(HistorieTest, PgDnOnTheLastRecordStaysThere) {
     EXPECT_EQ(Tekst(d.lVolgendeSchenking), "");
     EXPECT_EQ(Tekst(d.lVorigeSchenking), "19");
   });
-  EXPECT_EQ(HistorieNummer, 20);
+  EXPECT_EQ(aangifte.Scherm.HistorieNummer, 20);
 }
 
 TEST_F(HistorieTest, ATypedValueIsStoredBeforeSteppingAndShowsInTheList) {

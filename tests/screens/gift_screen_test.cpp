@@ -81,7 +81,6 @@ class GiftScreen : public ::testing::Test {
   void SetUp() override {
     BepaalSchermKlasse();
     aangifte.Wis();
-    OVGekozen = ABGekozen = false;
     aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
     ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte, nullptr, &venster); },
@@ -98,7 +97,6 @@ class GiftScreen : public ::testing::Test {
   void TearDown() override {
     nav.VernietigSubForms();
     ActieveNavigatie = nullptr;
-    OVGekozen = ABGekozen = false;
   }
   static void Verwerk() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -20,11 +20,7 @@ class GiftSteps : public ::testing::Test {
   TAangifte aangifte;
   void SetUp() override {
     aangifte.Wis();
-    OVGekozen = ABGekozen = false;
     Tekst(Teksten::DatumSchenking) = "01062021";
-  }
-  void TearDown() override {
-    OVGekozen = ABGekozen = false;
   }
   TShortStringRef Tekst(int k) { return aangifte.AangifteTeksten.Tekst(k); }
   TShortStringRef Antw(int k) { return aangifte.AangifteAntwoorden.Antwoord(k); }
@@ -98,10 +94,16 @@ TEST_F(GiftSteps, TheBusinessOrSharesQuestionAnsweredYesLastWins) {
   Cyclus(spOV3);
   EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "j");
   EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
-  // A new return keeps what was chosen last (the flags live for the run).
+  // Another return starts without a choice: one with both answers "j" keeps
+  // the business answer, whatever the return before chose.
   aangifte.Wis();
-  EXPECT_TRUE(OVGekozen);
-  EXPECT_FALSE(ABGekozen);
+  EXPECT_FALSE(aangifte.Scherm.OVGekozen);
+  EXPECT_FALSE(aangifte.Scherm.ABGekozen);
+  Antw(Antwoorden::OndernemingsVermogen) = "j";
+  Antw(Antwoorden::AanmerkelijkBelang) = "j";
+  Cyclus(spOV);
+  EXPECT_EQ(Antw(Antwoorden::OndernemingsVermogen).Waarde(), "j");
+  EXPECT_EQ(Antw(Antwoorden::AanmerkelijkBelang).Waarde(), "n");
 }
 
 TEST_F(GiftSteps, CompanyNumberIsCheckedOnPageOvOnly) {
@@ -289,32 +291,32 @@ TEST_F(GiftSteps, PeriodicBenefitCapitalisedThreeWays) {
   TSchenkingWeergave w = Cyclus(spPU);
   EXPECT_EQ(w.AfhLevenOntvTekst, "Afhankelijk van leven ontvanger: (30 jaar)");
   EXPECT_EQ(w.AfhLevenSchTekst, "Afhankelijk van leven schenker: (61 jaar)");
-  EXPECT_EQ(KapLevenOntvanger, 14000);
-  EXPECT_EQ(KapLevenSchenker, 10000);
-  EXPECT_EQ(KapOnafhankelijk, 17000);
-  EXPECT_EQ(KapitalisatieGegevens.Leeftijd, 0);
+  EXPECT_EQ(aangifte.Scherm.KapLevenOntvanger, 14000);
+  EXPECT_EQ(aangifte.Scherm.KapLevenSchenker, 10000);
+  EXPECT_EQ(aangifte.Scherm.KapOnafhankelijk, 17000);
+  EXPECT_EQ(aangifte.Scherm.KapitalisatieGegevens.Leeftijd, 0);
 
   Tekst(Teksten::PeriodiekEinde) = "31122030";
   Cyclus(spPU);
-  EXPECT_EQ(KapLevenOntvanger, 7300);
-  EXPECT_EQ(KapLevenSchenker, 5750);
-  EXPECT_EQ(KapOnafhankelijk, 7450);
+  EXPECT_EQ(aangifte.Scherm.KapLevenOntvanger, 7300);
+  EXPECT_EQ(aangifte.Scherm.KapLevenSchenker, 5750);
+  EXPECT_EQ(aangifte.Scherm.KapOnafhankelijk, 7450);
 
   // An end date that is no date: life-long.
   Tekst(Teksten::PeriodiekEinde) = "31132030";
   Cyclus(spPU);
-  EXPECT_EQ(KapOnafhankelijk, 17000);
+  EXPECT_EQ(aangifte.Scherm.KapOnafhankelijk, 17000);
 
   Bd(Bedragen::PeriodiekPerJaar) = 0;
   Cyclus(spPU);
-  EXPECT_EQ(KapLevenOntvanger, 0);
-  EXPECT_EQ(KapLevenSchenker, 0);
-  EXPECT_EQ(KapOnafhankelijk, 0);
+  EXPECT_EQ(aangifte.Scherm.KapLevenOntvanger, 0);
+  EXPECT_EQ(aangifte.Scherm.KapLevenSchenker, 0);
+  EXPECT_EQ(aangifte.Scherm.KapOnafhankelijk, 0);
 
   Bd(Bedragen::PeriodiekPerJaar) = 1000;
   Tekst(Teksten::PeriodiekBegin) = "";
   Cyclus(spPU);
-  EXPECT_EQ(KapOnafhankelijk, 0);
+  EXPECT_EQ(aangifte.Scherm.KapOnafhankelijk, 0);
 
   EXPECT_FALSE(w.LangstKortstEnabled);
   Tekst(Teksten::PeriodiekBsn1) = "123456782";
@@ -324,16 +326,17 @@ TEST_F(GiftSteps, PeriodicBenefitCapitalisedThreeWays) {
 }
 
 TEST_F(GiftSteps, CapitalisationInputsAreClearedOutsideTheOverviewAndPeriodicPages) {
+  TKapitalisatieGegevens& k = aangifte.Scherm.KapitalisatieGegevens;
   for (int p : {spOverzicht, spPU, spEffecten}) {
-    KapitalisatieGegevens.Bedrag = 5;
-    KapitalisatieGegevens.Duur = 3;
-    KapitalisatieGegevens.Afhankelijk = "1";
+    k.Bedrag = 5;
+    k.Duur = 3;
+    k.Afhankelijk = "1";
     TSchenkingWeergave w;
     SchenkingNaBijwerkenStap(aangifte, p, w);
     const bool gewist = p == spEffecten;
-    EXPECT_EQ(KapitalisatieGegevens.Bedrag == 0, gewist) << p;
-    EXPECT_EQ(KapitalisatieGegevens.Afhankelijk.empty(), gewist) << p;
-    EXPECT_EQ(KapitalisatieGegevens.Duur == 0, gewist) << p;
+    EXPECT_EQ(k.Bedrag == 0, gewist) << p;
+    EXPECT_EQ(k.Afhankelijk.empty(), gewist) << p;
+    EXPECT_EQ(k.Duur == 0, gewist) << p;
   }
 }
 
