@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <regex>
+#include <map>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -197,15 +198,16 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
   const std::string verzendMap = cp::naarUtf8(HaalVerzendMap());
   const std::string verzondenMap = cp::naarUtf8(HaalZendaalDataMap()) + "Verzonden/";
   ASSERT_TRUE(fs::is_directory(verzendMap)) << verzendMap;
+  // By name: an earlier message the module moves meanwhile is no new one.
   const auto bestanden = [&] {
-    std::set<std::string> uit;
+    std::map<std::string, std::string> uit;
     for (const std::string& m : {verzendMap, verzondenMap}) {
       std::error_code fout;
-      for (const auto& e : fs::directory_iterator(m, fout)) uit.insert(e.path().string());
+      for (const auto& e : fs::directory_iterator(m, fout)) uit[e.path().filename().string()] = e.path().string();
     }
     return uit;
   };
-  const std::set<std::string> voor = bestanden();
+  const std::map<std::string, std::string> voor = bestanden();
   const std::size_t van = meldingen.getoond.size();
 
   std::vector<std::string> dialogen;
@@ -241,8 +243,8 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
 
   // One new message, named after the recipient's BSN and the return's counter.
   std::vector<fs::path> nieuw;
-  for (const std::string& b : bestanden())
-    if (!voor.count(b)) nieuw.push_back(b);
+  for (const auto& [naam, pad] : bestanden())
+    if (!voor.count(naam)) nieuw.push_back(pad);
   ASSERT_EQ(nieuw.size(), 1u) << verzendMap << " / " << verzondenMap;
   const fs::path bestand = nieuw[0];
   const std::string bsn = h.Aangifte().AangifteTeksten.Tekst(Teksten::SofiOntvanger).Waarde();
@@ -262,6 +264,7 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
   ASSERT_FALSE(lijst.empty()) << lijstNaam;
   ASSERT_EQ(lijst.size() % TStatusRecord::Grootte, 0u) << lijstNaam;
   int gevonden = 0;
+  std::string aangifteBestand;
   for (std::size_t i = 0; i < lijst.size(); i += TStatusRecord::Grootte) {
     TStatusRecord r;
     std::memcpy(r.Data(), lijst.data() + i, TStatusRecord::Grootte);
@@ -272,9 +275,10 @@ void VerzendAangifte(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwa
     EXPECT_EQ(c.ProgramID(), 203);
     EXPECT_EQ(c.Jaar(), 2021);
     EXPECT_TRUE(Bevat(c.Naam(), v.ontvanger)) << c.Naam();
+    aangifteBestand = c.Bestandsnaam();
   }
   EXPECT_EQ(gevonden, 1) << id << " in " << lijstNaam;
-  if (uit) *uit = {bestand.string(), bericht};
+  if (uit) *uit = {bestand.string(), bericht, aangifteBestand};
 }
 
 }  // namespace vyn::test

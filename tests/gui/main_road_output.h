@@ -36,6 +36,7 @@ struct TPdfUitvoer {
 struct TVerzonden {
   std::string bestand;  // the message file in the send area
   std::string bericht;  // its text
+  std::string aangifteBestand;  // the return's file its status record names
 };
 
 // The text of a PDF file (pdftotext -layout), empty when it cannot be read.

@@ -15,9 +15,13 @@
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
 #include "app/screens/earlier_gifts.h"
+#include "app/return/return_file.h"
 #include "app/screens/program_start.h"
 #include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
+#include "gui/main_road_output.h"
+#include "support/fake_file_chooser.h"
+#include "support/gift_return.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
@@ -475,6 +479,64 @@ TEST_F(HoofdVenster, TheTreesWidthChangesTheWindowsWidth) {
   EXPECT_EQ(h.Navigatie->BoomWijdte, scherm - SchermMaten().MinWijdte + SchermMaten().StandaardBoomWijdte);
   EXPECT_EQ(h.TreeView->width(), h.Navigatie->BoomWijdte);
   EXPECT_EQ(h.width(), std::max(scherm, h.minimumWidth()));
+}
+
+// Two windows, each on a return of its own from a file of its own: each saves
+// its return to its own file, whichever opened or saved last, and each sends
+// its message under the name of its own file.
+TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
+  test::TijdelijkeKiezer kiezer;
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  TfSchMain& eerste = Maak();
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  struct Venster {
+    TfSchMain* h;
+    std::string bestand;
+    const char* bsn;
+    const char* achternaam;
+  } vensters[] = {{&eerste, "een", "111111110", "Eerste"}, {tweede.get(), "twee", "100000009", "Tweede"}};
+  for (const Venster& v : vensters) {
+    auto klant = std::make_unique<TAangifte>();
+    test::VulR1(*klant);
+    klant->AangifteTeksten.Tekst(Teksten::SofiOntvanger) = v.bsn;
+    klant->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = v.achternaam;
+    klant->AangifteTeksten.Tekst(Teksten::CorrTelefoon) = "030-1234567";
+    ASSERT_TRUE(SchrijfAangifte(*klant, cp::vanUtf8(map.file(v.bestand)), ""));
+    ASSERT_TRUE(v.h->OpenBestand(cp::vanUtf8(map.file(v.bestand))));
+  }
+  // Each changes its return and saves it without a question.
+  for (const Venster& v : vensters) {
+    v.h->Aangifte().AangifteTeksten.Tekst(Teksten::OntvPlaats) = v.bestand;
+    v.h->HerberekenHuidigeSubForm(true);
+    ASSERT_TRUE(v.h->Opslaan());
+  }
+  EXPECT_TRUE(kiezer->gevraagd.empty());
+  for (const Venster& v : vensters) {
+    SCOPED_TRACE(v.bestand);
+    EXPECT_EQ(v.h->Document.HuidigBestand, cp::vanUtf8(map.file(v.bestand)));
+    auto opSchijf = std::make_unique<TAangifte>();
+    opSchijf->Wis();
+    ASSERT_TRUE(LeesAangifte(*opSchijf, cp::vanUtf8(map.file(v.bestand)), "", true));
+    EXPECT_EQ(opSchijf->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), v.achternaam);
+    EXPECT_EQ(opSchijf->AangifteTeksten.Tekst(Teksten::OntvPlaats).Waarde(), v.bestand);
+  }
+
+  for (const Venster& v : vensters) {
+    SCOPED_TRACE(v.bestand);
+    QApplication::setActiveWindow(v.h);
+    Verwerk();
+    test::TUitvoerVerwachting verwacht;
+    verwacht.ontvanger = v.achternaam;
+    verwacht.xbrlBedrag = "25000";
+    test::TVerzonden verzonden;
+    ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(*v.h, *meldingen, verwacht, &verzonden));
+    EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
+    EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
+  }
+  tweede->Destroy();
 }
 
 }  // namespace
