@@ -41,7 +41,6 @@ void BM_InvoerOpOverzicht(benchmark::State& state) {
   aangifte.AangifteTeksten.Tekst(4) = "01062021";
   aangifte.AangifteAntwoorden.Antwoord(12) = "a";
   Navigatie nav;
-  vyn::ActieveNavigatie = &nav;
   nav.RegistreerSubForm(
       "Schenking", [&aangifte] { return std::make_unique<vyn::TfSchenking>(aangifte); }, nullptr);
   nav.GaNaarSubForm("Schenking", {}, 0);
@@ -59,7 +58,6 @@ void BM_InvoerOpOverzicht(benchmark::State& state) {
     benchmark::DoNotOptimize(geld->ValideerCelCode(-1, -1));
   }
   nav.VernietigSubForms();
-  vyn::ActieveNavigatie = nullptr;
 }
 BENCHMARK(BM_InvoerOpOverzicht)->Unit(benchmark::kMillisecond);
 

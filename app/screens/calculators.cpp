@@ -117,13 +117,13 @@ class TRooster {
 
 // The main window of the dialog `w` and its scheme letter.
 QWidget* HoofdVensterWidget(const QWidget* w) {
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) return h->HoofdVenster();
+  if (TVynDialoogHoofd* h = DialoogHoofdVan(w)) return h->HoofdVenster();
   return dynamic_cast<QWidget*>(HoofdFormVan(w));
 }
 
 char HoofdKleurLetter(const QWidget* w) {
   if (TVynHoofdForm* hoofd = HoofdFormVan(w)) return hoofd->KleurLetter;
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) return h->KleurLetter();
+  if (TVynDialoogHoofd* h = DialoogHoofdVan(w)) return h->KleurLetter();
   return ' ';
 }
 
@@ -134,7 +134,7 @@ int ToonRekenhulp(QWidget* opener, A... argumenten) {
   const auto maak = [argumenten...](QWidget* eigenaar) -> TVynDlgForm* { return new D(eigenaar, argumenten...); };
   if (auto* d = qobject_cast<TVynDlgForm*>(opener))
     return d->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dialoog), maak, nullptr);
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief())
+  if (TVynDialoogHoofd* h = DialoogHoofdVan(opener))
     return h->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dialoog), maak, nullptr);
   // No dialog side of a main form yet: made, shown and destroyed here.
   auto* d = new D(opener, argumenten...);

@@ -206,11 +206,7 @@ void TdlgSchLetOp::sbPrintClick() {
 
 void TdlgSchLetOp::VynCheckList1HyperLinkCall(int index, const std::string& link) {
   const std::string doel = link.empty() ? kern_.LinkGeklikt(index) : link;
-  if (TVynHoofdForm* hoofd = HoofdFormVan(this)) {
-    hoofd->GaNaarTocTekst(doel);
-  } else if (ActieveNavigatie) {
-    ActieveNavigatie->GaNaarTocTekst(doel);
-  }
+  if (TPaginaNavigatie* nav = HoofdForm() ? HoofdForm()->Navigatie() : nullptr) nav->GaNaarTocTekst(doel);
   // The outcome stays "stop": the print or send that opened the dialog stops.
   reject();
 }

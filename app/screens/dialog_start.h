@@ -1,7 +1,7 @@
 #pragma once
-// Starts a dialog of the program modally: through the main form's dialog
-// starter when it has one, else owned by `eigenaar` directly, made for this
-// one showing and destroyed afterwards.
+// Starts a dialog of the program modally: through the dialog starter of the
+// main form `eigenaar` works for when it has one, else owned by `eigenaar`
+// directly, made for this one showing and destroyed afterwards.
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -14,7 +14,7 @@ namespace vyn {
 // `args` go before the owner to the dialog's constructor (the return it works on).
 template <class D, class... A>
 int StartModaleDialoog(QWidget* eigenaar, A&... args) {
-  if (TVynDialoogHoofd* hoofd = TVynDialoogHoofd::Actief()) {
+  if (TVynDialoogHoofd* hoofd = DialoogHoofdVan(eigenaar)) {
     QPointer<D> dlg;
     return hoofd->DoeModaleDialoogMetParameter(
         dlgdetail::Variabele(dlg), [&args...](QWidget* eigenaar) -> TVynDlgForm* { return new D(args..., eigenaar); },

@@ -208,7 +208,7 @@ void TfHistorie::VulHistorieLijst() {
 
 void TfHistorie::BtBewerkenClick() {
   aangifte_.Scherm.HistorieNummer = KlemNummer(BoxHistorie->currentRow() + 1);
-  if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
+  if (TVynDialoogHoofd* h = DialoogHoofdVan(this)) {
     TAangifte& aangifte = aangifte_;
     h->DoeModaleDialoogMetParameter(
         dlgdetail::Variabele(HistorieDlg),
@@ -382,8 +382,8 @@ void THistorieDlg::ToonNummer() {
   lSchenkNr->setText(QStringLiteral("Nr. %1").arg(nummer));
   lVolgendeSchenking->setText(nummer < Aantal ? QString::number(nummer + 1) : QString());
   lVorigeSchenking->setText(nummer > 1 ? QString::number(nummer - 1) : QString());
-  if (ActieveNavigatie) {
-    if (auto* scherm = dynamic_cast<TfHistorie*>(ActieveNavigatie->HuidigeSubForm)) {
+  if (TPaginaNavigatie* nav = HoofdForm() ? HoofdForm()->Navigatie() : nullptr) {
+    if (auto* scherm = dynamic_cast<TfHistorie*>(nav->HuidigeSubForm)) {
       scherm->BoxHistorie->setCurrentRow(nummer - 1);
       scherm->VulHistorieLijst();
     }

@@ -36,7 +36,7 @@ void TfSchenking::BouwSubToc() {
   TocLijst = SchenkingTocRecords();
   TPaginaNavigatie* nav = HoofdForm();
   if (!nav) return;
-  const int index = GeefSubFormIndex(FormNaam);
+  const int index = GeefSubFormIndex(nav, FormNaam);
   SubFormIndex = index;
   for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, index);
 }

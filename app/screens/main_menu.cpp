@@ -80,8 +80,9 @@ std::string ZonderSlash(std::string map) {
 // The main window's side of the dialog starters.
 class THoofdDialoogZijde : public TVynDialoogHoofd {
  public:
-  explicit THoofdDialoogZijde(TfSchMain& h) : h_(h) { ZetActief(this); }
+  explicit THoofdDialoogZijde(TfSchMain& h) : h_(h) {}
   QWidget* HoofdVenster() override { return &h_; }
+  TPaginaNavigatie* Navigatie() override { return h_.Navigatie.get(); }
   bool HeeftHuidigeSubForm() override { return h_.HuidigScherm() != nullptr; }
   bool MagPaginaVerlaten() override { return VerlaatPagOk(h_.HuidigScherm()); }
   void SubFormNaDialoog() override {

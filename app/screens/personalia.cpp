@@ -462,7 +462,7 @@ void TfPersonalia::BouwSubToc() {
   for (std::size_t i = 0; i < nav->SubForms.size(); ++i) {
     if (nav->SubForms[i].first == WeergaveNaam()) SubFormIndex = static_cast<int>(i);
   }
-  const int regIndex = GeefSubFormIndex(FormNaam);
+  const int regIndex = GeefSubFormIndex(nav, FormNaam);
   for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, regIndex);
 }
 

@@ -255,7 +255,6 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
     });
   });
 
-  tabAdapter_ = std::make_unique<TTabSetAdapter>(TabSet);
   boomAdapter_ = std::make_unique<TBoomAdapter>(TreeView);
   TreeView->setMinimumWidth(60);
   Splitter->setSizes({SchermMaten().StandaardBoomWijdte > 0 ? 150 : 0, 874});
@@ -347,6 +346,7 @@ TfSchMain::~TfSchMain() {
 
 void TfSchMain::BouwVyn() {
   if (Navigatie) {
+    tabAdapter_ = std::make_unique<TTabSetAdapter>(TabSet, *Navigatie);
     Navigatie->TabSet = tabAdapter_.get();
     Navigatie->Boom = boomAdapter_.get();
   }

@@ -148,6 +148,7 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   void BouwHoofdMenu();
   void StartCommandos();
   TVynDialoogHoofd& Dialogen();
+  TVynDialoogHoofd* DialoogHoofd() override { return dialogen_.get(); }
   void mNieuwClick();
   void mOpenenClick();
   void mOpslaanClick();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/binding/binding_list.h"
+#include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/text/value_record.h"
@@ -42,7 +43,10 @@ class FakeControl : public IDataControl {
   void ZetTabOrder(Integer volgorde) override { tabOrder = volgorde; }
   void ZetKoppelNummer(Integer nummer) override { koppelNummer = nummer; }
   TvalType HetType() const override { return hetType; }
+  TInvoerStaat* InvoerStaat() const override { return staat; }
 
+  // The input state of the control's window; none: it stands in none.
+  TInvoerStaat* staat = nullptr;
   // The user's value, handed back by GetWaarde.
   TWaardeRec invoer;
   std::vector<TWaardeRec> getoond;
@@ -80,6 +84,7 @@ class FakeGrid : public IKolomGridControl {
   TvalType KolomType(Integer kolom) const override { return kolomTypen_.at(static_cast<std::size_t>(kolom)); }
   void ZetItemOffset(Integer offset) override { itemOffset = offset; }
   bool KanInvoer() const override { return kanInvoer; }
+  TInvoerStaat* InvoerStaat() const override { return staat; }
   void PostBericht(const TBericht& bericht) override {
     log_.push_back(naam_ + ".Post(" + std::to_string(bericht.Msg) + ")");
     gepost.push_back(bericht);
@@ -95,6 +100,7 @@ class FakeGrid : public IKolomGridControl {
   std::map<std::pair<Integer, Integer>, TWaardeRec> cellen;  // pushed
   std::map<std::pair<Integer, Integer>, TWaardeRec> invoer;  // typed by the user
   std::vector<TBericht> gepost;
+  TInvoerStaat* staat = nullptr;  // of the grid's window; none: it stands in none
   Integer itemOffset = 0;
   bool kanInvoer = true;
   bool enabled = true;
@@ -108,19 +114,11 @@ class FakeGrid : public IKolomGridControl {
 
 // Stands in for a form: owns the binding list the test binds into and hears
 // what is read back into it. Like a form it then sends itself the
-// value-changed message, unless WijzigingMelden is off; both are recorded. While it lives the toolkit
-// flags have their start-up values; afterwards they are as they were.
+// value-changed message, unless its window's input has WijzigingMelden off;
+// both are recorded.
 class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
  public:
-  explicit FakeForm(Logboek& log) : log_(log), oudeVlaggen_{WijzigingMelden, WaardeTeruggelezen} {
-    lijst.ZetEigenaar(this);
-    WijzigingMelden = true;
-    WaardeTeruggelezen = true;
-  }
-  ~FakeForm() override {
-    WijzigingMelden = oudeVlaggen_[0];
-    WaardeTeruggelezen = oudeVlaggen_[1];
-  }
+  explicit FakeForm(Logboek& log) : log_(log) { lijst.ZetEigenaar(this); }
   FakeForm(const FakeForm&) = delete;
   FakeForm& operator=(const FakeForm&) = delete;
 
@@ -128,7 +126,7 @@ class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
 
   void WaardeGewijzigd(const TKoppelWijziging& wijziging) override {
     wijzigingen.push_back(wijziging);
-    if (!WijzigingMelden) return;
+    if (!invoer.WijzigingMelden) return;
     TBericht b{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(wijziging.Nummer) << 16, 0};
     Bericht(b);
   }
@@ -139,15 +137,15 @@ class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
     if (bijBericht) bijBericht();
   }
 
-  // The form's binding list.
+  // The form's binding list and its window's input state.
   TVarList lijst;
+  TInvoerStaat invoer;
   std::vector<TKoppelWijziging> wijzigingen;
   std::vector<std::pair<IBerichtOntvanger*, TBericht>> berichten;
   std::function<void()> bijBericht;
 
  private:
   Logboek& log_;
-  std::array<bool, 2> oudeVlaggen_;
 };
 
 }  // namespace vyn::test

@@ -153,6 +153,7 @@ TEST_F(BindingList, ReadBacksThatAreIgnored) {
   FakeControl box("box", TControlSoort::csCheckBox, log);
   FakeControl anderBox("anderBox", TControlSoort::csCheckBox, log);
   FakeControl label("label", TControlSoort::csCalcLabel, log);
+  box.staat = anderBox.staat = label.staat = &form.invoer;
   KoppelCheckBox(form.lijst, box, a);
   KoppelCalcLabelInteger(form.lijst, label, b);
   box.invoer.Soort = anderBox.invoer.Soort = label.invoer.Soort = TvalType::valInt;
@@ -169,9 +170,9 @@ TEST_F(BindingList, ReadBacksThatAreIgnored) {
   };
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.wat);
-    WaardeTeruggelezen = false;
+    form.invoer.WaardeTeruggelezen = false;
     LeesWaardeTerug(g.nummer, g.control);
-    EXPECT_TRUE(WaardeTeruggelezen);
+    EXPECT_TRUE(form.invoer.WaardeTeruggelezen);
   }
   box.enabled = false;  // a disabled control yields no value
   LeesWaardeTerug(1, &box);
@@ -183,6 +184,31 @@ TEST_F(BindingList, ReadBacksThatAreIgnored) {
 
   box.enabled = true;
   LeesWaardeTerug(1, &box);  // the check box ticked: 1 stored
+  EXPECT_EQ(a, 1);
+}
+
+// Two windows, each with its own input state: a read-back in one and a cell
+// refused in the other each mark their own window only.
+TEST_F(BindingList, ReadBackAndRefusalMarkOnlyTheirOwnWindow) {
+  Integer a = 0;
+  std::string t;
+  TInvoerStaat ander;
+  FakeControl box("box", TControlSoort::csCheckBox, log);
+  FakeGrid grid("grid", {TvalType::valTekst}, log);
+  box.staat = &form.invoer;
+  grid.staat = &ander;
+  KoppelCheckBox(form.lijst, box, a);
+  KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(t, 5));
+  box.invoer.Soort = TvalType::valInt;
+  box.invoer.IntWaarde = 1;
+
+  GaNaarKoppeling(grid, TBericht{0, 3, CelLParam(0, 0, grid.VeldNummer(0, 0)), 0});
+  EXPECT_FALSE(ander.WaardeTeruggelezen);
+  EXPECT_TRUE(form.invoer.WaardeTeruggelezen);
+  form.invoer.WaardeTeruggelezen = false;
+  LeesWaardeTerug(box.koppelNummer, &box);
+  EXPECT_TRUE(form.invoer.WaardeTeruggelezen);
+  EXPECT_FALSE(ander.WaardeTeruggelezen);
   EXPECT_EQ(a, 1);
 }
 
@@ -505,6 +531,7 @@ TEST_F(BindingList, BackToARefusedCell) {
   std::string a, b;
   FakeGrid grid("grid", {TvalType::valTekst, TvalType::valTekst}, log);
   FakeGrid ander("ander", {TvalType::valTekst}, log);
+  grid.staat = ander.staat = &form.invoer;
   KoppelCelTekst(form.lijst, 0, 0, grid, TTekstVar(a, 5));
   KoppelCelTekst(form.lijst, 1, 0, grid, TTekstVar(b, 5));
   const TBericht cel{0, 3, CelLParam(1, 0, 2), 0};
@@ -527,17 +554,17 @@ TEST_F(BindingList, BackToARefusedCell) {
   GaNaarKoppeling(grid, cel);
   grid.kanInvoer = true;
   GaNaarKoppeling(grid, TBericht{0, GeenHuidigeCel, cel.LParam, 0});
-  EXPECT_TRUE(WaardeTeruggelezen);
+  EXPECT_TRUE(form.invoer.WaardeTeruggelezen);
   EXPECT_TRUE(log.empty());
 
   // The cell belongs to another grid: the commit failed, but the focus stays.
   GaNaarKoppeling(ander, cel);
-  EXPECT_FALSE(WaardeTeruggelezen);
+  EXPECT_FALSE(form.invoer.WaardeTeruggelezen);
   EXPECT_TRUE(log.empty());
 
-  WaardeTeruggelezen = true;
+  form.invoer.WaardeTeruggelezen = true;
   GaNaarKoppeling(grid, cel);
-  EXPECT_FALSE(WaardeTeruggelezen);
+  EXPECT_FALSE(form.invoer.WaardeTeruggelezen);
   EXPECT_EQ(log, (Logboek{"grid.ZetFocus", "grid.Post(1426)"}));
   ASSERT_EQ(grid.gepost.size(), 1u);
   EXPECT_EQ(grid.gepost[0].WParam, 3u);

@@ -100,23 +100,10 @@ class LogForm : public TVynBasisForm {
   bool registreer_;
 };
 
-// Fixture: the binding list empty, flags restored.
 class BasisFormTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    oudeForm_ = HuidigForm;
-    WaardeTeruggelezen = true;
-    VerlaatRichting = vrGeen;
-  }
-  void TearDown() override {
-    HuidigForm = oudeForm_;
-    VerlaatRichting = vrGeen;
-  }
   Logboek log;
   FakeVenster venster{log};
-
- private:
-  IBerichtOntvanger* oudeForm_ = nullptr;
 };
 
 }  // namespace
@@ -131,7 +118,7 @@ TEST_F(BasisFormTest, ARegisteringFormBuildsItselfAndAChangeRunsOneCycle) {
                           "BepaalNaslagOnderwerp", "WerkWaarschuwingenBij", "WerkPaginaBij", "box.SetWaarde",
                           "NaUpdateControls", "NaBijwerken"}));
   EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
-  EXPECT_EQ(HuidigForm, form.get());
+  EXPECT_EQ(form->InvoerStaat().HuidigForm, form.get());
   EXPECT_EQ(venster.gepost, (std::vector<std::uint32_t>{VM_ZETFOCUS, VM_CYCLUSKLAAR}));
 
   venster.Verwerk(*form);  // the focus goes to the box, then NaUpdate
@@ -202,6 +189,7 @@ TEST_F(BasisFormTest, CommittingThePendingEdit) {
     std::function<void()> bijAfronden;
     void RondEditAf() override { bijAfronden(); }
   } actief("actief", {TvalType::valInt}, log);
+  actief.staat = &form->InvoerStaat();
   venster.actief = &actief;
   form->bindt = [&](TVarList& l) { KoppelCelInteger(l, 0, 0, actief, bedrag); };
   form->HerOpbouwen(true);
@@ -297,10 +285,10 @@ TEST_F(BasisFormTest, FocusRequestAndTheFocusSink) {
   form->HerOpbouwen(true);
   venster.Verwerk(*form);
   log.clear();
-  VerlaatRichting = vrTerug;
+  form->InvoerStaat().VerlaatRichting = vrTerug;
   EXPECT_TRUE(form->DummyKrijgtFocus());
   EXPECT_EQ(log, (Logboek{"b.ZetFocus"}));
-  VerlaatRichting = vrGeen;
+  form->InvoerStaat().VerlaatRichting = vrGeen;
   log.clear();
   EXPECT_TRUE(form->DummyKrijgtFocus());
   EXPECT_EQ(log, (Logboek{"a.ZetFocus"}));
@@ -369,10 +357,16 @@ TEST_F(BasisFormTest, ADestroyedDialogIsNoLongerTheCurrentForm) {
   Logboek berichten;
   auto dialoog = MaakForm<LogForm>(log, venster, false);
   dialoog->HerOpbouwen(true);  // its Koppelen makes it current
-  EXPECT_EQ(HuidigForm, dialoog.get());
+  EXPECT_EQ(dialoog->InvoerStaat().HuidigForm, dialoog.get());
+  // Its window's input outlives it (a page form shares its main form's).
+  auto hoofd = MaakForm<LogForm>(log, venster, false);
+  dialoog->DeelInvoerStaat(*hoofd);
+  dialoog->HerOpbouwen(true);
+  EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, dialoog.get());
   dialoog->Destroy();
   dialoog.reset();
-  EXPECT_EQ(HuidigForm, nullptr);
+  EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, nullptr);
+  hoofd->Destroy();
 }
 
 TEST_F(BasisFormTest, AChangeRunsTheCycleOfTheFormItWasMadeInOnly) {
@@ -409,16 +403,16 @@ TEST_F(BasisFormTest, AChangeRunsTheCycleOfTheFormItWasMadeInOnly) {
 }
 
 TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
-  struct Ontvanger : IBerichtOntvanger {
+  struct Ontvanger : TVynForm {
     std::vector<TBericht> berichten;
     void Bericht(TBericht& b) override { berichten.push_back(b); }
+    void VerwerkWijziging() override {}
   } form;
-  const bool oudMelden = WijzigingMelden;
   // The document changed, and another one that stays as it is.
   TDocumentStatus document{"", false, false};
   TDocumentStatus ander{"", false, false};
 
-  WijzigingMelden = false;  // block paste: marked, told once afterwards
+  form.InvoerStaat().WijzigingMelden = false;  // block paste: marked, told once afterwards
   MeldGegevensWijziging(&document, form, 1);
   EXPECT_TRUE(document.GegevensGewijzigd);
   EXPECT_TRUE(document.GewijzigdSindsCyclus);
@@ -427,7 +421,7 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
   EXPECT_TRUE(form.berichten.empty());
   MeldGegevensWijziging(&document, form, 70000);  // nothing is sent, so nothing is out of range
 
-  WijzigingMelden = true;
+  form.InvoerStaat().WijzigingMelden = true;
   // Data of no document: nothing to mark, the form is told all the same.
   MeldGegevensWijziging(nullptr, form, 65535);
   ASSERT_EQ(form.berichten.size(), 1u);
@@ -435,7 +429,6 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
   EXPECT_EQ(form.berichten[0].LParam, std::intptr_t{65535} << 16);
   EXPECT_THROW(MeldGegevensWijziging(&document, form, 65536), std::out_of_range);
   EXPECT_THROW(MeldGegevensWijziging(&document, form, -1), std::out_of_range);
-  WijzigingMelden = oudMelden;
 }
 
 TEST_F(BasisFormTest, ErrorsInTheCycleReachTheCaller) {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
-#include "controls/current_form_scope.h"
+#include "controls/input_window.h"
 #include "controls/control_fixture.h"
 #include "support/fake_clock.h"
 #include "support/fake_toolkit_services.h"
@@ -35,13 +35,16 @@ int Aantal(const FakeForm& form, std::uint32_t msg) {
 // A form of [line edit, the control, line edit], shown and active.
 template <class C>
 struct DrieForm {
-  DrieForm() {
+  DrieForm() { Leg(); }
+  // The window of a fake form: it is the current form of the window's input.
+  explicit DrieForm(test::FakeForm& fake) : form(fake) { Leg(); }
+  void Leg() {
     auto* l = new QVBoxLayout(&form);
     l->addWidget(voor);
     l->addWidget(control);
     l->addWidget(na);
   }
-  QWidget form;
+  test::InvoerVenster form;
   QLineEdit* voor = new QLineEdit(&form);
   C* control = new C(&form);
   QLineEdit* na = new QLineEdit(&form);
@@ -100,8 +103,7 @@ TEST_F(VynComboBoxTypeAhead, TypeAheadInAReadOnlyBox) {
 TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   Logboek log;
   FakeForm fake(log);
-  test::AlsHuidigForm huidig(fake);
-  DrieForm<TVynComboBox> f;
+  DrieForm<TVynComboBox> f(fake);
   auto* box = f.control;
   box->setObjectName("cbAntwoord");
   box->SetHetType(TvalType::valJN);
@@ -119,7 +121,7 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   EXPECT_EQ(antwoord, "n");  // read back only when left
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(f.form.focusWidget(), f.na);
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrVooruit);
   EXPECT_EQ(antwoord, "j");
   EXPECT_EQ(Aantal(fake, VM_WAARDEGEWIJZIGD), 1);
   // The type-ahead dropped the list down; the offscreen platform leaves no
@@ -129,7 +131,7 @@ TEST(VynComboBox, BoundBoxReadsBackWhenLeftAndMovesLikeTab) {
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_TRUE(f.voor->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrTerug);
 
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Down);
@@ -299,8 +301,7 @@ TEST(VynComboBox, MenuShortcutsWorkOnTheFocusedBox) {
 TEST(VynRadioGroup, BoundYesNoGroupReadsBackAClick) {
   Logboek log;
   FakeForm fake(log);
-  test::AlsHuidigForm huidig(fake);
-  QWidget form;
+  test::InvoerVenster form(fake);
   auto* groep = new TVynRadioGroup(&form);
   groep->SetSoortgroep(TSoortGroep::sgNeeJa);
   std::string antwoord = "j";
@@ -352,7 +353,7 @@ TEST(VynRadioGroup, KeysLeaveOrMoveByArrangement) {
   QTest::keyClick(groep->Knop(2), Qt::Key_Tab);
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.na->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrVooruit);
 
   // Vertical: Shift+Tab leaves backward; with WithShiftKey Ctrl+Down moves the choice.
   groep->SetArrangement(TArrangement::baVertical);
@@ -361,7 +362,7 @@ TEST(VynRadioGroup, KeysLeaveOrMoveByArrangement) {
   QTest::keyClick(groep->Knop(2), Qt::Key_Backtab, Qt::ShiftModifier);
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.voor->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrTerug);
 
   groep->Knop(2)->setFocus();
   QTest::keyClick(groep->Knop(2), Qt::Key_Down, Qt::ControlModifier);

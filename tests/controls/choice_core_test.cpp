@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "binding/binding_fakes.h"
-#include "controls/current_form_scope.h"
 #include "support/fake_clock.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/combo_core.h"
@@ -190,7 +189,6 @@ int Aantal(const FakeForm& form, std::uint32_t msg) {
 TEST(RadioGroepKern, BoundToALetterAnswer) {
   Logboek log;
   FakeForm form(log);
-  test::AlsHuidigForm huidig(form);
   KernControl groep;
   auto& k = groep.kern;
   EXPECT_TRUE(k.SetSoortgroep(TSoortGroep::NeeJa));
@@ -252,7 +250,6 @@ TEST(RadioGroepKern, ReturnedCharsAndOffsets) {
   drie.kern.SetZerobasedOffset(1);
   Logboek log;
   FakeForm form(log);
-  test::AlsHuidigForm huidig(form);
   KoppelRadioGroepIndex(form.lijst, drie, opgeslagen);
   d.SetWaarde(Getal(TvalType::valInt, 3));
   EXPECT_EQ(d.ItemIndex(), 2);

@@ -69,16 +69,7 @@ class TestDialoog : public TVynFormQt<QDialog, TVynBasisForm> {
   bool MagSluiten() override { return magSluiten; }
 };
 
-class FormShellTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oudeForm_ = HuidigForm;
-  }
-  void TearDown() override {
-    HuidigForm = oudeForm_;
-  }
-  IBerichtOntvanger* oudeForm_ = nullptr;
-};
+class FormShellTest : public ::testing::Test {};
 
 }  // namespace
 
@@ -86,7 +77,7 @@ TEST_F(FormShellTest, RebuildPutsTheFocusOnTheFirstBoundControl) {
   auto d = MaakForm<TestDialoog>();
   ASSERT_TRUE(ToonActief(*d));
   d->HerOpbouwen(true);
-  EXPECT_EQ(HuidigForm, d.get());
+  EXPECT_EQ(d->InvoerStaat().HuidigForm, d.get());
   QCoreApplication::processEvents();
   EXPECT_TRUE(d->b->hasFocus());
   EXPECT_FALSE(d->DummyKnop()->isEnabled());
@@ -120,7 +111,7 @@ TEST_F(FormShellTest, TheFocusSinkHoldsOrPassesTheFocus) {
   d->HerOpbouwen(false);
   d->a->setFocus();
   d->berichten.clear();
-  VerlaatRichting = vrTerug;
+  d->InvoerStaat().VerlaatRichting = vrTerug;
   d->DummyKnop()->setFocus();
   EXPECT_TRUE(d->c->hasFocus());
   // Only the box announced itself.
@@ -246,11 +237,10 @@ class HoofdKern : public TVynForm {
 
 TEST_F(FormShellTest, AMainWindowShellRegistersItselfAndTakesChanges) {
   auto hoofd = MaakForm<TVynFormQt<QMainWindow, HoofdKern>>();
-  EXPECT_EQ(HuidigForm, hoofd.get());
+  EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, hoofd.get());
   EXPECT_EQ(hoofd->DummyKnop(), nullptr);
   MeldGegevensWijziging(hoofd->DocumentStatus(), *hoofd, 4);
   EXPECT_EQ(hoofd->wijzigingen, 1);
   hoofd->Destroy();
-  hoofd.reset();
-  EXPECT_EQ(HuidigForm, nullptr);
+  EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, nullptr);
 }

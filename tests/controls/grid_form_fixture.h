@@ -1,6 +1,6 @@
 #pragma once
 // The form the typed-grid tests work on: a window with a field before the
-// grids, a fake current form, and the beep, the clipboard and the dialogs
+// grids, a fake current form whose input state the window holds, and the beep, the clipboard and the dialogs
 // replaced for the test's length.
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@
 #include <memory>
 
 #include "binding/binding_fakes.h"
-#include "controls/current_form_scope.h"
+#include "controls/input_window.h"
 #include "support/fake_presenter.h"
 #include "support/fake_toolkit_services.h"
 #include "tools/binding/messages.h"
-#include "tools/binding/toolkit_state.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/toolkit_services.h"
@@ -27,7 +26,6 @@ class GridFormTest : public ::testing::Test {
  protected:
   GridFormTest() {
     BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
     oudePieper_ = PiepDienst().Zet(pieper);
     oudKlembord_ = KlembordDienst().Zet(klembord);
     laag = new QVBoxLayout(&scherm);
@@ -51,9 +49,9 @@ class GridFormTest : public ::testing::Test {
 
   Logboek log;
   FakeForm form{log};
-  AlsHuidigForm huidig{form};
   ScopedFakePresenter meldingen;
-  QWidget scherm;
+  // The window of the fake form: its grids share the form's input state.
+  InvoerVenster scherm{form};
   QVBoxLayout* laag = nullptr;
   QLineEdit* voor = nullptr;
   std::shared_ptr<NepPieper> pieper = std::make_shared<NepPieper>();

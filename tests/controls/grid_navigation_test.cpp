@@ -10,7 +10,7 @@
 #include <set>
 
 #include "support/fake_toolkit_services.h"
-#include "tools/binding/toolkit_state.h"
+#include "controls/input_window.h"
 #include "tools/controls/calculator.h"
 #include "tools/controls/calculator_engine.h"
 #include "tools/controls/clipboard_service.h"
@@ -72,7 +72,6 @@ class Formulier : public ::testing::Test {
  protected:
   void SetUp() override {
     BepaalSchermKlasse();
-    VerlaatRichting = vrGeen;
     pieper = std::make_shared<NepPieper>();
     oudePieper = PiepDienst().Zet(pieper);
     klembord = std::make_shared<NepKlembord>();
@@ -112,7 +111,7 @@ class Formulier : public ::testing::Test {
     g->setFixedSize(3 * 93 + 1, 2 * 18 + 1);
   }
 
-  QWidget form;
+  test::InvoerVenster form;
   QLineEdit* a = nullptr;
   ProefGrid* g1 = nullptr;
   ProefGrid* g2 = nullptr;
@@ -134,11 +133,11 @@ TEST_F(Formulier, EnterLeavesAOneCellGridForTheNext) {
   EXPECT_EQ(g1->gevalideerd[0], std::make_pair(-1, -1));
   EXPECT_EQ(g1->gevalideerd[1], std::make_pair(-1, -1));  // on the exit
   EXPECT_EQ(Focus(), g2->InplaceEditor());
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrVooruit);
 
   Toets(Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(Focus(), g1->InplaceEditor());
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrTerug);
 
   for (Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_F2}) Toets(k);
   Toets(Qt::Key_Return, Qt::AltModifier);
@@ -149,10 +148,10 @@ TEST_F(Formulier, RefusedCellKeepsTheFocus) {
   Toets(Qt::Key_Tab);
   g1->weiger = true;
   g1->gevalideerd.clear();
-  VerlaatRichting = vrVooruit;
+  form.staat.VerlaatRichting = vrVooruit;
   Toets(Qt::Key_Return);
   EXPECT_EQ(Focus(), g1->InplaceEditor());
-  EXPECT_EQ(VerlaatRichting, vrGeen);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrGeen);
   EXPECT_EQ(g1->gevalideerd.size(), 1u);
 }
 
@@ -297,10 +296,10 @@ TEST_F(Formulier, InactiveGridPassesTheFocusOnInItsDirection) {
   g2->hide();
   Toets(Qt::Key_Tab);
   EXPECT_EQ(Focus(), b);
-  VerlaatRichting = vrGeen;
+  form.staat.VerlaatRichting = vrGeen;
   Toets(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Focus(), b);
-  VerlaatRichting = vrTerug;
+  form.staat.VerlaatRichting = vrTerug;
   Toets(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Focus(), a);
 }

@@ -134,7 +134,7 @@ TEST_F(KolomGridBlokTest, FailingCellKeepsItsValueAndWarnsOnce) {
   EXPECT_EQ(meldingen->getoond[0].tekst, "Het getal moet vallen binnen het bereik: \r\n0 .. 14");
   EXPECT_EQ(meldingen->getoond[0].soort, TMsgDlgType::mtWarning);
   EXPECT_EQ(Aantal1428(), 1);
-  EXPECT_TRUE(WijzigingMelden);
+  EXPECT_TRUE(form.invoer.WijzigingMelden);
 }
 
 TEST_F(KolomGridBlokTest, SingleValueGoesIntoTheEditor) {

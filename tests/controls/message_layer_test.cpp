@@ -14,6 +14,7 @@
 
 #include "binding/binding_fakes.h"
 #include "controls/control_fixture.h"
+#include "controls/input_window.h"
 #include "support/fake_presenter.h"
 #include "tools/controls/toolkit_services.h"
 
@@ -181,22 +182,37 @@ TEST(BerichtLaag, APostedNextControlCountsFromTheFocusWhenItIsHandled) {
   EXPECT_EQ(FocusControl(&f.form), f.grid);
 }
 
-TEST(BerichtLaag, EnteringIsAnnouncedToTheCurrentForm) {
-  QLineEdit e;
+// Entering a control is announced to the current form of its own window; a
+// window without input of its own (a box over it) has that of the window that
+// owns it. Another window's form hears nothing, and a control in no such
+// window tells nobody.
+TEST(BerichtLaag, EnteringIsAnnouncedToTheCurrentFormOfItsWindow) {
   Logboek log;
-  IBerichtOntvanger* oud = HuidigForm;
-  {
-    FakeForm form(log);
-    HuidigForm = &form;
-    AnnonceerControl(&e);
-    ASSERT_EQ(form.berichten.size(), 1u);
-    EXPECT_EQ(form.berichten[0].first, form.Handvat());
-    EXPECT_EQ(form.berichten[0].second, (TBericht{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(&e), 0, 0}));
-  }
-  HuidigForm = nullptr;
-  AnnonceerControl(&e);  // no current form: nobody to tell
-  HuidigForm = oud;
-  EXPECT_EQ(log.size(), 1u);
+  FakeForm form(log);
+  FakeForm ander(log);
+  test::InvoerVenster venster(form);
+  test::InvoerVenster anderVenster(ander);
+  auto* e = new QLineEdit(&venster);
+  QWidget doos(&venster, Qt::Dialog);
+  auto* d = new QLineEdit(&doos);
+  QWidget los;
+  auto* l = new QLineEdit(&los);
+  EXPECT_EQ(InvoerStaatVan(e), &venster.staat);
+  EXPECT_EQ(InvoerStaatVan(d), &venster.staat);
+  EXPECT_EQ(InvoerStaatVan(l), nullptr);
+
+  AnnonceerControl(e);
+  AnnonceerControl(d);
+  AnnonceerControl(l);
+  ASSERT_EQ(form.berichten.size(), 2u);
+  EXPECT_EQ(form.berichten[0].first, form.Handvat());
+  EXPECT_EQ(form.berichten[0].second, (TBericht{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(e), 0, 0}));
+  EXPECT_EQ(form.berichten[1].second.WParam, reinterpret_cast<std::uintptr_t>(d));
+  EXPECT_TRUE(ander.berichten.empty());
+
+  venster.staat.HuidigForm = nullptr;
+  AnnonceerControl(e);  // no current form: nobody to tell
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST(BerichtLaag, TheBeepServiceIsReplaceable) {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "binding/binding_fakes.h"
-#include "controls/current_form_scope.h"
+#include "controls/input_window.h"
 #include "controls/control_fixture.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
@@ -42,8 +42,8 @@ int Aantal(const FakeForm& form, std::uint32_t msg) {
 TEST(VynCheckBox, EveryKeyThatChangesTheStateReadsBack) {
   Logboek log;
   FakeForm form(log);
-  test::AlsHuidigForm huidig(form);
-  TVynCheckBox box;
+  test::InvoerVenster venster(form);
+  TVynCheckBox box(&venster);
   EXPECT_EQ(box.size(), QSize(100, 18));
   Integer x = 0;
   KoppelCheckBox(form.lijst, box, x);
@@ -129,7 +129,7 @@ struct DrieForm {
     l->addWidget(b);
     l->addWidget(c);
   }
-  QWidget form;
+  test::InvoerVenster form;
   QLineEdit* a = new QLineEdit(&form);
   TVynCheckBox* b = new TVynCheckBox("B", &form);
   QLineEdit* c = new QLineEdit(&form);
@@ -145,29 +145,28 @@ TEST(VynCheckBox, EnterAndArrowsMoveTheFocusWithTheirDirection) {
   EXPECT_TRUE(f.b->hasFocus());  // posted: after the current message
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.c->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrVooruit);
 
   f.b->setFocus();
-  EXPECT_EQ(VerlaatRichting, vrGeen);  // entering resets it
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrGeen);  // entering resets it
   QTest::keyClick(f.b, Qt::Key_Up);
   EXPECT_TRUE(f.a->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrTerug);
 
   f.b->setFocus();
   QTest::keyClick(f.b, Qt::Key_Backtab, Qt::ShiftModifier);  // as X sends it
   EXPECT_TRUE(f.a->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrTerug);
   f.b->setFocus();
   QTest::keyClick(f.b, Qt::Key_Tab);
   EXPECT_TRUE(f.c->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(f.form.staat.VerlaatRichting, vrVooruit);
 }
 
 TEST(VynButton, MovesTheFocusAtOnceAndAnnouncesItself) {
   Logboek log;
   FakeForm fake(log);
-  test::AlsHuidigForm huidig(fake);
-  QWidget form;
+  test::InvoerVenster form(fake);
   auto* l = new QVBoxLayout(&form);
   auto* d = new TVynButton("D", &form);
   auto* e = new QLineEdit(&form);
@@ -178,27 +177,27 @@ TEST(VynButton, MovesTheFocusAtOnceAndAnnouncesItself) {
   QObject::connect(d, &QPushButton::clicked, [&] { ++klikken; });
 
   e->setFocus();
-  VerlaatRichting = vrTerug;
+  form.staat.VerlaatRichting = vrTerug;
   d->setFocus();
-  EXPECT_EQ(VerlaatRichting, vrGeen);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrGeen);
   ASSERT_EQ(Aantal(fake, VM_CONTROLBETREDEN), 1);
   EXPECT_EQ(fake.berichten.back().second.WParam, reinterpret_cast<std::uintptr_t>(static_cast<QWidget*>(d)));
 
   QTest::keyClick(d, Qt::Key_Right, Qt::AltModifier);
   EXPECT_TRUE(d->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrGeen);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrGeen);
 
   QTest::keyClick(d, Qt::Key_Return);
   EXPECT_EQ(klikken, 1);
 
   QTest::keyClick(d, Qt::Key_Tab);
   EXPECT_TRUE(e->hasFocus());
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrVooruit);
 
   d->setFocus();
   QTest::keyClick(d, Qt::Key_Up);
   EXPECT_TRUE(e->hasFocus());  // backward from the first goes round
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrTerug);
 }
 
 TEST(VynBitBtn, ClassifiesItselfBeforeTheFirstShow) {
@@ -219,8 +218,7 @@ TEST(VynBitBtn, ClassifiesItselfBeforeTheFirstShow) {
 TEST(VynMemo, ReadsBackOnlyALeaveWithAChangedText) {
   Logboek log;
   FakeForm fake(log);
-  test::AlsHuidigForm huidig(fake);
-  QWidget form;
+  test::InvoerVenster form(fake);
   auto* l = new QVBoxLayout(&form);
   auto* memo = new TVynMemo(&form);
   auto* ander = new QLineEdit(&form);
@@ -332,7 +330,7 @@ TEST(VynPanel, GradientRowsBelowTheTopRow) {
 }
 
 TEST(VynSpinEdit, NeverEmptyAndLeavesWithUpAndDown) {
-  QWidget form;
+  test::InvoerVenster form;
   auto* l = new QVBoxLayout(&form);
   auto* voor = new QLineEdit(&form);
   auto* vast = new TVynSpinEdit(&form);
@@ -364,7 +362,7 @@ TEST(VynSpinEdit, NeverEmptyAndLeavesWithUpAndDown) {
   EXPECT_EQ(spin->value(), 5);
   QCoreApplication::processEvents();
   EXPECT_EQ(FocusControl(&form), vast);
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(form.staat.VerlaatRichting, vrTerug);
 }
 
 TEST(VynSpeedButton, ReportsTheMouseAndKeepsAnEmptyCaption) {

@@ -25,8 +25,9 @@ class DatumCel : public QLineEdit, public IKolomGridControl {
   using QLineEdit::QLineEdit;
   void RondEditAf() override {
     ++commits;
-    WaardeTeruggelezen = text() != "31022021";
-    if (!WaardeTeruggelezen) setFocus();
+    const bool goed = text() != "31022021";
+    if (TInvoerStaat* staat = InvoerStaatVan(this)) staat->WaardeTeruggelezen = goed;
+    if (!goed) setFocus();
   }
   void ZetWaarde(Integer, Integer, const TWaardeRec&) override {}
   void HaalWaarde(Integer, Integer, TWaardeRec&) override {}
@@ -95,9 +96,7 @@ class TestHoofd : public QWidget, public TVynDialoogHoofd, public IBerichtOntvan
     f.setPointSize(9);
     setFont(f);
     resize(800, 600);
-    TVynDialoogHoofd::ZetActief(this);
   }
-  ~TestHoofd() override { TVynDialoogHoofd::ZetActief(nullptr); }
   QWidget* HoofdVenster() override { return this; }
   bool HeeftHuidigeSubForm() override { return true; }
   bool MagPaginaVerlaten() override { return magVerlaten; }

@@ -146,7 +146,7 @@ TEST_F(HoofdFormTest, StartLogMetTijden) {
   EXPECT_TRUE(form_->OpstartKlaar);
   EXPECT_TRUE(form_->OpslaanTimerAan);
   EXPECT_EQ(HaalInibestand(), form_->Inibestand());
-  EXPECT_EQ(HuidigForm, form_.get());
+  EXPECT_EQ(form_->InvoerStaat().HuidigForm, form_.get());
 }
 
 TEST_F(HoofdFormTest, StartLogInHetResultatenvenster) {

@@ -92,16 +92,14 @@ class PaginaVenster : public ::testing::Test {
     midden->addWidget(boomView);
     midden->addWidget(gebied, 1);
     laag->addLayout(midden, 1);
-    tabAdapter = std::make_unique<TTabSetAdapter>(tabset);
+    tabAdapter = std::make_unique<TTabSetAdapter>(tabset, nav);
     boomAdapter = std::make_unique<TBoomAdapter>(boomView);
-    ActieveNavigatie = &nav;
     nav.TabSet = tabAdapter.get();
     nav.Boom = boomAdapter.get();
     venster.resize(900, 600);
   }
   void TearDown() override {
     nav.VernietigSubForms();
-    ActieveNavigatie = nullptr;
   }
   TestScherm* Maak(const std::string& naam, std::vector<std::string> paginas, std::vector<TTocRec> toc = {}) {
     nav.RegistreerSubForm(naam, [paginas, toc]() { return std::make_unique<TestScherm>(paginas, toc); }, gebied);

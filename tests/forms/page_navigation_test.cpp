@@ -85,13 +85,11 @@ TTocRec Rec(const std::string& oms, int niveau, int pagina) {
 class Navigatie : public ::testing::Test {
  protected:
   void SetUp() override {
-    ActieveNavigatie = &nav;
     nav.TabSet = &tabs;
     nav.Boom = &boom;
   }
   void TearDown() override {
     nav.VernietigSubForms();
-    ActieveNavigatie = nullptr;
   }
   Scherm* Maak(const std::string& naam, std::vector<std::string> paginas, std::vector<TTocRec> toc = {}) {
     nav.RegistreerSubForm(naam, [paginas, toc]() { return std::make_unique<Scherm>(paginas, toc); }, &host);
@@ -358,7 +356,6 @@ TEST_F(Navigatie, SubFormsAreCreatedOneAfterAnother) {
     std::vector<int> posts;
     void PostMaakSubForms(int i) override { posts.push_back(i); }
   } nav2;
-  ActieveNavigatie = &nav2;
   for (const char* n : {"A", "B"}) {
     nav2.RegistreerSubForm(n, [] { return std::make_unique<Scherm>(std::vector<std::string>{"P"}); }, &host);
   }
@@ -369,7 +366,6 @@ TEST_F(Navigatie, SubFormsAreCreatedOneAfterAnother) {
   EXPECT_EQ(nav2.posts, (std::vector<int>{1, 2}));
   EXPECT_EQ(nav2.GeefHostControl(), &host);
   nav2.VernietigSubForms();
-  ActieveNavigatie = &nav;
 }
 
 // Screens made after start-up: on demand, those registered earlier come first,
@@ -390,7 +386,6 @@ TEST_F(Navigatie, ScreensMadeLateKeepTheRegistrationOrder) {
   EXPECT_EQ(knopen, (std::vector<std::string>{"A", "B", "C"}));
 
   TPaginaNavigatie tweede;
-  ActieveNavigatie = &tweede;
   for (const char* n : {"A", "B"}) {
     tweede.RegistreerSubForm(n, [n] { return std::make_unique<Scherm>(std::vector<std::string>{std::string(n) + "1"}); },
                              &host);
@@ -399,7 +394,36 @@ TEST_F(Navigatie, ScreensMadeLateKeepTheRegistrationOrder) {
   EXPECT_TRUE(tweede.GaNaarTocNaam("\\B\\B1"));
   EXPECT_EQ(tweede.SubForms.size(), 2u);
   tweede.VernietigSubForms();
-  ActieveNavigatie = &nav;
+}
+
+// Two navigations, as two main windows have: each screen reaches the one that
+// made it, also when the other was made later; paging and the cycle's steps
+// (tabs, warnings, colour) stay in its own.
+TEST_F(Navigatie, EachScreenReachesTheNavigationThatMadeIt) {
+  ABC();
+  struct Tellend : TPaginaNavigatie {
+    int kleuren = 0;
+    void ZetKleur(char) override { ++kleuren; }
+  } tweede;
+  FakeTabs tabs2;
+  tweede.TabSet = &tabs2;
+  tweede.RegistreerSubForm("X", [] { return std::make_unique<Scherm>(std::vector<std::string>{"X1", "X2"}); }, &host);
+  ASSERT_TRUE(tweede.GaNaarSubForm("X", "", 0));
+  ASSERT_TRUE(nav.GaNaarSubForm("A", "", 0));
+  EXPECT_EQ(a->HoofdForm(), &nav);
+  EXPECT_EQ(tweede.HuidigeSubForm->HoofdForm(), &tweede);
+  tweede.Waarschuwingen.VoegToe(5, "Let op", 0, "", 0, false, "");
+  const int kleuren = tweede.kleuren;
+
+  a->VolgendePagina();
+  EXPECT_EQ(a->HuidigePagina, 1);
+  EXPECT_EQ(tabs.index, 1);
+  EXPECT_EQ(tabs2.tabs, (std::vector<std::string>{"X1", "X2"}));
+  EXPECT_EQ(tabs2.index, 0);
+  EXPECT_EQ(tweede.HuidigeSubForm->HuidigePagina, 0);
+  EXPECT_EQ(tweede.Waarschuwingen.Count(), 1);
+  EXPECT_EQ(tweede.kleuren, kleuren);
+  tweede.VernietigSubForms();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/grid/grid_core.h"
 
 namespace vyn {
@@ -29,6 +29,9 @@ class FifoGrid : public TGridKern {
   void DoEnter() override { ++enters; }
   bool heeftFocus = false;
   bool HeeftFocus() const override { return heeftFocus; }
+  // The input state of the grid's window.
+  mutable TInvoerStaat staat;
+  TInvoerStaat* InvoerStaat() const override { return &staat; }
 
   std::string Pop() {
     if (log.empty()) return "<leeg>";
@@ -43,7 +46,6 @@ class FifoGrid : public TGridKern {
 class Navigatie : public ::testing::Test {
  protected:
   void SetUp() override {
-    VerlaatRichting = vrGeen;
     g.SetKolomCount(3);
     g.SetRijCount(2);
     g.SetTabStops(1, false);
@@ -69,7 +71,7 @@ TEST_F(Navigatie, EnterWalksTheTabStopsAndLeavesAtTheEnd) {
   EXPECT_EQ(g.Pop(), "cel 0,0");
   EXPECT_EQ(g.Pop(), "post 40 0");
   EXPECT_EQ(g.Pop(), "<leeg>");
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(g.staat.VerlaatRichting, vrVooruit);
 }
 
 TEST_F(Navigatie, RefusedCellKeepsTheCursor) {
@@ -80,11 +82,11 @@ TEST_F(Navigatie, RefusedCellKeepsTheCursor) {
   EXPECT_EQ(g.Current(), (TGridCoord{0, 0}));
 
   g.MoveCurrent(2, 1, true, false);
-  VerlaatRichting = vrVooruit;
+  g.staat.VerlaatRichting = vrVooruit;
   g.Toets(VK_RETURN);
   EXPECT_EQ(g.Pop(), "valideer -1,-1");
   EXPECT_EQ(g.Pop(), "<leeg>");  // nothing posted, no move
-  EXPECT_EQ(VerlaatRichting, vrGeen);
+  EXPECT_EQ(g.staat.VerlaatRichting, vrGeen);
   EXPECT_EQ(g.Current(), (TGridCoord{2, 1}));
 }
 
@@ -110,7 +112,7 @@ TEST_F(Navigatie, LeftRightHomeAndTheEdges) {
   g.Toets(VK_UP);
   EXPECT_EQ(g.Pop(), "valideer -1,-1");
   EXPECT_EQ(g.Pop(), "post 40 1");
-  EXPECT_EQ(VerlaatRichting, vrTerug);
+  EXPECT_EQ(g.staat.VerlaatRichting, vrTerug);
   g.MoveCurrent(0, 1, true, false);
   g.log.clear();
   g.Toets(VK_DOWN);
@@ -164,10 +166,10 @@ TEST(NavigatieBericht, GoToCellTakesTheTabStopsAndNoValidation) {
 TEST(NavigatieFocus, InactiveGridPassesTheFocusOnInItsDirection) {
   FifoGrid g;
   g.SetActief(false);
-  VerlaatRichting = vrTerug;
+  g.staat.VerlaatRichting = vrTerug;
   EXPECT_FALSE(g.FocusOntvangen(false));
   EXPECT_EQ(g.Pop(), "post 40 1");
-  VerlaatRichting = vrGeen;
+  g.staat.VerlaatRichting = vrGeen;
   g.FocusOntvangen(false);
   EXPECT_EQ(g.Pop(), "post 40 0");
   EXPECT_EQ(g.enters, 0);
@@ -176,14 +178,14 @@ TEST(NavigatieFocus, InactiveGridPassesTheFocusOnInItsDirection) {
   EXPECT_TRUE(a.FocusOntvangen(false));
   EXPECT_EQ(a.enters, 1);
   // Message 1436: only when the grid itself holds the focus.
-  VerlaatRichting = vrVooruit;
+  a.staat.VerlaatRichting = vrVooruit;
   TBericht focus{VM_ZETFOCUS, 0, 0, 0};
   a.Bericht(focus);
-  EXPECT_EQ(VerlaatRichting, vrGeen);
+  EXPECT_EQ(a.staat.VerlaatRichting, vrGeen);
   a.heeftFocus = true;
-  VerlaatRichting = vrVooruit;
+  a.staat.VerlaatRichting = vrVooruit;
   a.Bericht(focus);
-  EXPECT_EQ(VerlaatRichting, vrVooruit);
+  EXPECT_EQ(a.staat.VerlaatRichting, vrVooruit);
   EXPECT_EQ(a.enters, 2);
 
   // Leaving counts the exit and validates the pending cell.

@@ -202,7 +202,9 @@ TEST_F(HoofdVenster, AReturnTypedInOneWindowIsNotSeenElsewhere) {
 
 // Two windows, each on a return of its own: the gift typed in the first goes
 // into the first return, whose window shows the tax at once; the second
-// window's return hears nothing, and the second window paints nothing.
+// window's return hears nothing, and no step of the first window's cycle
+// reaches the second: its page warnings and its colour scheme stay as they
+// were, and it paints nothing.
 TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
   TfSchMain& eerste = Maak();
   auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
@@ -222,6 +224,13 @@ TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
   auto* belasting2 = qobject_cast<TCustomCalcLabel*>(zichtbaar(*tweede, "clOvzBelasting"));
   ASSERT_NE(belasting2, nullptr);
   const std::string toonde2 = belasting2->Caption();
+  // A warning in each window's list: the cycle of the first empties the first's
+  // only. The second shows its page read-only, in the scheme that goes with it.
+  for (TfSchMain* h : {&eerste, tweede.get()}) h->Navigatie->Waarschuwingen.VoegToe(5, "Let op", 0, "", 0, false, "");
+  tweede->Navigatie->HuidigeSubForm->ZetAlleenLezen(true);
+  Verwerk();
+  ASSERT_EQ(tweede->KleurLetter, 'R');
+  ASSERT_NE(eerste.KleurLetter, 'R');
 
   // What reaches the second window from here on.
   int gehoord = 0;
@@ -256,6 +265,10 @@ TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
   EXPECT_EQ(tweede->Aangifte().AangifteBedragen.Bedrag(Bedragen::Geld), 0);
   EXPECT_EQ(gehoord, 0);
   EXPECT_EQ(belasting2->Caption(), toonde2);
+  EXPECT_EQ(eerste.Navigatie->Waarschuwingen.Count(), 0);
+  ASSERT_EQ(tweede->Navigatie->Waarschuwingen.Count(), 1);
+  EXPECT_EQ(tweede->Navigatie->Waarschuwingen.GetWaarschuwing(0).Melding, "Let op");
+  EXPECT_EQ(tweede->KleurLetter, 'R');
   EXPECT_EQ(verf.geverfd, 0);
   tweede->Destroy();
 }

@@ -36,11 +36,7 @@ namespace {
 // The main window's dialog side.
 class Venster : public QWidget, public TVynDialoogHoofd {
  public:
-  Venster() {
-    resize(900, 700);
-    TVynDialoogHoofd::ZetActief(this);
-  }
-  ~Venster() override { TVynDialoogHoofd::ZetActief(nullptr); }
+  Venster() { resize(900, 700); }
   QWidget* HoofdVenster() override { return this; }
   // The document of the window: reading other settings marks it changed.
   TDocumentStatus document;

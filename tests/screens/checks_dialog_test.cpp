@@ -50,11 +50,10 @@ class ChecksDialoogTest : public ChecksTest {
     Aangifte().Berekening.BorRentedragend = false;
     BepaalSchermKlasse();
     hoofd = std::make_unique<TestHoofd>();
+    hoofd->navigatie = &navigatie;
     hoofd->show();
-    ActieveNavigatie = &navigatie;
   }
   void TearDown() override {
-    ActieveNavigatie = nullptr;
     hoofd.reset();
     ChecksTest::TearDown();
   }

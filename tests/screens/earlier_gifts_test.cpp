@@ -48,16 +48,16 @@ class HistorieTest : public ::testing::Test {
     aangifte.Wis();
     hoofd = std::make_unique<TestHoofd>();
     hoofd->show();
+    hoofd->navigatie = &navigatie;
     scherm = new TfHistorie(aangifte, hoofd.get());
+    scherm->ZetNavigatie(&navigatie);
     scherm->Create();
-    ActieveNavigatie = &navigatie;
     navigatie.HuidigeSubForm = scherm;
     scherm->show();
     scherm->Opbouwen();
     Verwerk();
   }
   void TearDown() override {
-    ActieveNavigatie = nullptr;
     scherm->Destroy();
     delete scherm;
     hoofd.reset();

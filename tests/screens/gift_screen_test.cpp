@@ -82,7 +82,6 @@ class GiftScreen : public ::testing::Test {
     BepaalSchermKlasse();
     aangifte.Wis();
     aangifte.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
-    ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Schenking", [this] { return std::make_unique<TfSchenking>(aangifte, nullptr, &venster); },
                           nullptr);
     ASSERT_TRUE(nav.GaNaarSubForm("Schenking", {}, 0));
@@ -96,7 +95,6 @@ class GiftScreen : public ::testing::Test {
   }
   void TearDown() override {
     nav.VernietigSubForms();
-    ActieveNavigatie = nullptr;
   }
   static void Verwerk() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -264,8 +264,9 @@ TEST_F(PersonaliaBestand, AnUnreadableFileRaisesTheOpenError) {
 class PersonaliaKantoor : public PersonaliaStappen {
  protected:
   // The main window's listening: a change of the return marks its document changed.
-  struct : IBerichtOntvanger {
+  struct : TVynForm {
     void Bericht(TBericht&) override {}
+    void VerwerkWijziging() override {}
   } hoofd_;
   TDocumentStatus document_;
   TAangifteLuistering luistering_{

@@ -79,7 +79,6 @@ class PersonaliaScherm : public ::testing::Test {
     stijl.reset(QStyleFactory::create("Fusion"));
     host.setPalette(stijl->standardPalette());
     host.resize(700, 520);
-    ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
     ASSERT_TRUE(nav.GaNaarSubForm("Personalia", "", 0));
     sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
@@ -91,8 +90,6 @@ class PersonaliaScherm : public ::testing::Test {
   }
   void TearDown() override {
     nav.VernietigSubForms();
-    ActieveNavigatie = nullptr;
-    HuidigForm = nullptr;
   }
   TShortStringRef T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
   // Types a text into a grid and leaves it with Enter.
@@ -349,12 +346,9 @@ TEST_F(PersonaliaScherm, EveryPageLiesWithinTheForm) {
 class PersonaliaPlaatsen : public ::testing::Test {
  protected:
   PersonaliaPlaatsen() {
-    ActieveNavigatie = &nav;
     nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
   }
   ~PersonaliaPlaatsen() override {
-    ActieveNavigatie = nullptr;
-    HuidigForm = nullptr;
   }
   test::ScopedFakePresenter meldingen;
   test::TempDir map;

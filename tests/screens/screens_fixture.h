@@ -18,15 +18,14 @@ inline void Verwerk() {
 
 class TestHoofd : public QWidget, public TVynDialoogHoofd {
  public:
-  TestHoofd() {
-    resize(900, 700);
-    TVynDialoogHoofd::ZetActief(this);
-  }
-  ~TestHoofd() override { TVynDialoogHoofd::ZetActief(nullptr); }
+  TestHoofd() { resize(900, 700); }
   QWidget* HoofdVenster() override { return this; }
   // The document of the window: what its dialogs change marks it.
   TDocumentStatus document;
   TDocumentStatus* DocumentStatus() override { return &document; }
+  TPaginaNavigatie* Navigatie() override { return navigatie; }
+  // The page navigation the dialogs reach; none: the window has no pages.
+  TPaginaNavigatie* navigatie = nullptr;
   void ZetWachtCursor(bool) override {}
   TDialoogScherm DialoogScherm() override { return {true, "Liberation Sans", 9, false, 96, true, 865, 660}; }
 };

@@ -75,7 +75,7 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
       test::Verwerk();
       EXPECT_FALSE(dlg->isVisible());
     });
-    DownloadenZendaal(nullptr);
+    DownloadenZendaal(&hoofd);
   }
   EXPECT_TRUE(bekeken);
   ASSERT_EQ(opener->geopend.size(), 2u);

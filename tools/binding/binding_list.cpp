@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 
 namespace vyn {
 
@@ -201,7 +201,7 @@ void KoppelControl(TVarList& lijst, IDataControl& control) {
 void GaNaarKoppeling(IKolomGridControl& grid, const TBericht& celAdres) {
   const TVarList* eigen = grid.KoppelLijst();
   if ((eigen && eigen->ToonBezig()) || !grid.KanInvoer() || celAdres.WParam == GeenHuidigeCel) return;
-  WaardeTeruggelezen = false;
+  if (TInvoerStaat* staat = grid.InvoerStaat()) staat->WaardeTeruggelezen = false;
   if (!eigen) return;
   const TVarList& lijst = *eigen;
   const Integer index = lijst.ZoekKoppeling(CelNummer(celAdres.LParam));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/text/value_record.h"
 
 namespace vyn {
@@ -209,8 +209,14 @@ bool LeesWaarde(const TTransClass& entry) {
 
 }  // namespace
 
+namespace {
+void MeldTeruggelezen(const IDataControl* control) {
+  if (TInvoerStaat* staat = control ? control->InvoerStaat() : nullptr) staat->WaardeTeruggelezen = true;
+}
+}  // namespace
+
 void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
-  WaardeTeruggelezen = true;
+  MeldTeruggelezen(control);
   if (toonBezig_ || nummer >= KoppelNummerGrens) return;
   const Integer index = ZoekKoppeling(nummer);
   if (index < 0) return;
@@ -220,7 +226,7 @@ void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {
-  WaardeTeruggelezen = true;
+  MeldTeruggelezen(control);
   if (control && control->KoppelLijst()) control->KoppelLijst()->LeesWaardeTerug(nummer, control);
 }
 

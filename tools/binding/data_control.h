@@ -12,6 +12,7 @@
 namespace vyn {
 
 struct TWaardeRec;
+struct TInvoerStaat;
 class TVarList;
 
 // The kind of control decides how the list pushes and reads values, and
@@ -61,6 +62,8 @@ class IDataControl : public TZwakVerwijsbaar {
   virtual TvalType HetType() const { return TvalType::valInt; }
   // Commits a pending edit (a grid's current cell, a memo's text), as leaving would.
   virtual void RondEditAf() {}
+  // The input state of the window the control stands in; nullptr: none.
+  virtual TInvoerStaat* InvoerStaat() const { return nullptr; }
 
   // The binding list the control is bound in (its form's), set by the list; a
   // control reads its value back through it. nullptr before it is bound.

@@ -1,20 +1,12 @@
 #pragma once
 // The few process-wide flags that the binding list shares with the layers above.
-// Plain variables of the GUI thread: never touched from another thread.
+// Plain variables of the GUI thread: never touched from another thread. What
+// belongs to one window's input is in input_state.h.
 #include <cstdint>
 
 namespace vyn {
 
-// Direction in which the focus last moved or is to move.
-inline constexpr std::uint8_t vrGeen = 0;
-inline constexpr std::uint8_t vrVooruit = 1;
-inline constexpr std::uint8_t vrTerug = 2;
-extern std::uint8_t VerlaatRichting;
 // Size class 0..5 of the screen (BepaalSchermKlasse, once at start-up).
 extern std::int32_t SchermKlasse;
-// A control has read its value back into its variable.
-extern bool WaardeTeruggelezen;
-// A change of the data sends the value-changed message to its form.
-extern bool WijzigingMelden;
 
 }  // namespace vyn

@@ -78,14 +78,12 @@ void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
   HelpBronWie = wie;
 }
 
-IBerichtOntvanger* HuidigForm = nullptr;
-
-void MeldGegevensWijziging(TDocumentStatus* document, IBerichtOntvanger& form, Integer nummer) {
+void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nummer) {
   if (document) {
     document->GegevensGewijzigd = true;
     document->GewijzigdSindsCyclus = true;
   }
-  if (!WijzigingMelden) return;
+  if (!form.InvoerStaat().WijzigingMelden) return;
   if (nummer < 0 || nummer > MaxKoppelNummer) throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
   TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
   form.Bericht(bericht);
@@ -96,7 +94,7 @@ void MeldGegevensWijziging(TDocumentStatus* document, IBerichtOntvanger& form, I
 TVynForm::~TVynForm() {
   // Also a form made current by another route (a dialog's Koppelen) must not
   // stay named after it is gone.
-  if (HuidigForm == this) HuidigForm = nullptr;
+  if (invoer_->HuidigForm == this) invoer_->HuidigForm = nullptr;
 }
 
 void TVynForm::Create() {
@@ -104,11 +102,11 @@ void TVynForm::Create() {
   getoond_ = false;
   StartParameter = nullptr;
   InitFormVlaggen();
-  if (registreerAlsHuidig_) HuidigForm = this;
+  if (registreerAlsHuidig_) invoer_->HuidigForm = this;
 }
 
 void TVynForm::Destroy() {
-  if (HuidigForm == this) HuidigForm = nullptr;
+  if (invoer_->HuidigForm == this) invoer_->HuidigForm = nullptr;
 }
 
 void TVynForm::Bericht(TBericht& bericht) {
@@ -150,7 +148,7 @@ bool TVynForm::CloseQuery(bool magSluiten) {
 }
 
 void TVynForm::Activate() {
-  if (registreerAlsHuidig_) HuidigForm = this;
+  if (registreerAlsHuidig_) invoer_->HuidigForm = this;
 }
 
 void TVynForm::ZendBericht(std::uint32_t msg) {
@@ -192,7 +190,7 @@ void TVynBasisForm::Bericht(TBericht& bericht) {
 }
 
 void TVynBasisForm::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
-  if (IBerichtOntvanger* ontvanger = WijzigingsOntvanger())
+  if (TVynForm* ontvanger = WijzigingsOntvanger())
     MeldGegevensWijziging(DocumentStatus(), *ontvanger, wijziging.Nummer);
 }
 
@@ -248,7 +246,7 @@ void TVynBasisForm::HerbouwKoppelingen() {
 }
 
 void TVynBasisForm::Koppelen() {
-  HuidigForm = this;
+  InvoerStaat().HuidigForm = this;
   bindingen_.Leegmaken();
 }
 
@@ -319,7 +317,7 @@ bool TVynBasisForm::RondInvoerAf() {
     updateStatus_ = TUpdateStatus::Klaar;
     throw;
   }
-  const bool gelukt = WaardeTeruggelezen;
+  const bool gelukt = InvoerStaat().WaardeTeruggelezen;
   updateStatus_ = gelukt ? TUpdateStatus::MagVerlaten : TUpdateStatus::Klaar;
   return gelukt;
 }
@@ -356,7 +354,7 @@ void TVynBasisForm::ZetFocus() {
 bool TVynBasisForm::DummyKrijgtFocus() {
   if (bindingen_.Gebruikt() <= 1 || !venster_) return false;
   IDataControl* doel =
-      VerlaatRichting == vrTerug ? bindingen_.LaatsteFocusControl() : bindingen_.EersteFocusControl();
+      InvoerStaat().VerlaatRichting == vrTerug ? bindingen_.LaatsteFocusControl() : bindingen_.EersteFocusControl();
   IDataControl* kan = nullptr;
   if (!doel || !venster_->KanFocusGeven() || !KanFocusKrijgen(doel, kan)) return false;
   doel->ZetFocus();

@@ -17,6 +17,7 @@
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
 #include "tools/binding/document_status.h"
+#include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
 #include "tools/core/service_slot.h"
 #include "tools/core/weak_ref.h"
@@ -24,16 +25,14 @@
 
 namespace vyn {
 
-// The form the user works in now: it hears which control was entered
-// (VM_CONTROLBETREDEN). Values changed in a form travel through the form's own
-// binding list, not through this.
-extern IBerichtOntvanger* HuidigForm;
+class TVynForm;
 
 // A change of a document's data: marks `document` (none: data of no
 // document) changed since the save and since the cycle, then sends
 // VM_WAARDEGEWIJZIGD with the binding's number to the form that runs the
-// update cycle. Raises std::out_of_range for a number outside 0..65535.
-void MeldGegevensWijziging(TDocumentStatus* document, IBerichtOntvanger& form, Integer nummer);
+// update cycle (unless its window's input has that switched off). Raises
+// std::out_of_range for a number outside 0..65535.
+void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nummer);
 
 // Where a form is in its update cycle; decides what a change does and where
 // the focus goes when a cycle ends.
@@ -98,7 +97,7 @@ class IFormVenster {
   virtual void BouwTabVolgorde() {}
 };
 
-class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
+class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger, public IInvoerVenster {
  public:
   TVynForm() = default;
   TVynForm(const TVynForm&) = delete;
@@ -116,6 +115,11 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
   // The document whose data the form shows: its changes mark it. None by
   // default; the main form has its own, its screens and dialogs use that one.
   virtual TDocumentStatus* DocumentStatus() { return nullptr; }
+
+  // The input state of the form's window. A form has its own until it is
+  // given another's: a page form its main form's, a dialog its opener's.
+  TInvoerStaat& InvoerStaat() override { return *invoer_; }
+  void DeelInvoerStaat(const TVynForm& ander) { invoer_ = ander.invoer_; }
 
   bool Bezig() const { return bezig_; }
   bool Getoond() const { return getoond_; }
@@ -147,6 +151,8 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger {
   bool getoond_ = false;
   bool registreerAlsHuidig_ = false;
   int gemist_ = 0;  // change messages that arrived while busy
+  // Shared: a dialog may outlive the main window's form part while Qt tears the window down.
+  std::shared_ptr<TInvoerStaat> invoer_ = std::make_shared<TInvoerStaat>();
 };
 
 class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
@@ -164,7 +170,7 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   // owner that announces its changes tells that owner instead.
   void WaardeGewijzigd(const TKoppelWijziging& wijziging) override;
   // The form whose cycle runs for a change in this one: itself by default.
-  virtual IBerichtOntvanger* WijzigingsOntvanger() { return this; }
+  virtual TVynForm* WijzigingsOntvanger() { return this; }
 
   TUpdateStatus UpdateStatus() const { return updateStatus_; }
   void ZetUpdateStatus(TUpdateStatus status) { updateStatus_ = status; }

@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "platform/codepage.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/toolkit_services.h"
 
@@ -70,8 +70,9 @@ void TVynButton::keyPressEvent(QKeyEvent* e) {
       QPushButton::keyPressEvent(e);
       return;
     }
-    VerlaatRichting = Richting(e);
-    ZendVolgendeControl(this, VerlaatRichting == vrTerug);
+    const std::uint8_t richting = Richting(e);
+    ZetVerlaatRichting(this, richting);
+    ZendVolgendeControl(this, richting == vrTerug);
   });
 }
 
@@ -81,7 +82,7 @@ void TVynButton::focusInEvent(QFocusEvent* e) {
 }
 
 void TVynButton::Betreden() {
-  VerlaatRichting = vrGeen;
+  ZetVerlaatRichting(this, vrGeen);
   AnnonceerControl(this);
 }
 

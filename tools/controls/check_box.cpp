@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/theming.h"
@@ -75,8 +75,8 @@ void TVynCheckBox::keyPressEvent(QKeyEvent* e) {
     switch (TabToets(e)) {
       case TTabToets::vooruit:
       case TTabToets::terug:
-        VerlaatRichting = TabToets(e) == TTabToets::terug ? vrTerug : vrVooruit;
-        ZendVolgendeControl(this, VerlaatRichting == vrTerug);
+        ZetVerlaatRichting(this, TabToets(e) == TTabToets::terug ? vrTerug : vrVooruit);
+        ZendVolgendeControl(this, TabToets(e) == TTabToets::terug);
         return;
       case TTabToets::geen:
         break;
@@ -88,17 +88,17 @@ void TVynCheckBox::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        VerlaatRichting = vrVooruit;
+        ZetVerlaatRichting(this, vrVooruit);
         PostVolgendeControl(this, false);
         return;
       case Qt::Key_Left:
       case Qt::Key_Up:
-        VerlaatRichting = vrTerug;
+        ZetVerlaatRichting(this, vrTerug);
         ZendVolgendeControl(this, true);
         return;
       case Qt::Key_Right:
       case Qt::Key_Down:
-        VerlaatRichting = vrVooruit;
+        ZetVerlaatRichting(this, vrVooruit);
         ZendVolgendeControl(this, false);
         return;
       case Qt::Key_Backspace:
@@ -124,7 +124,7 @@ void TVynCheckBox::keyPressEvent(QKeyEvent* e) {
 void TVynCheckBox::focusInEvent(QFocusEvent* e) {
   if (IsBetredenOfVerlaten(e)) {
     VangAf([&] {
-      VerlaatRichting = vrGeen;
+      ZetVerlaatRichting(this, vrGeen);
       AnnonceerControl(this);
     });
   }

@@ -12,7 +12,7 @@
 
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/memo.h"
 #include "tools/controls/message_layer.h"
@@ -183,7 +183,7 @@ void TVynCustomComboBox::Tab(bool terug) {
     setCurrentIndex(index);
   }
   Change();
-  VerlaatRichting = terug ? vrTerug : vrVooruit;
+  ZetVerlaatRichting(this, terug ? vrTerug : vrVooruit);
   ZendVolgendeControl(this, terug);
 }
 
@@ -290,7 +290,7 @@ void TVynCustomComboBox::keyPressEvent(QKeyEvent* e) {
       case Qt::Key_Down:
         if (mods == Qt::NoModifier) {
           const bool terug = e->key() == Qt::Key_Up;
-          VerlaatRichting = terug ? vrTerug : vrVooruit;
+          ZetVerlaatRichting(this, terug ? vrTerug : vrVooruit);
           PostVolgendeControl(this, terug);
           return;
         }

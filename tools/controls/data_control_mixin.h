@@ -20,6 +20,7 @@ class TDataControlMixin : public Widget, public IDataControl {
   void ZetFocus() override { this->setFocus(Qt::OtherFocusReason); }
   void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
   void ZetKoppelNummer(Integer nummer) override { koppelNummer_ = nummer; }
+  TInvoerStaat* InvoerStaat() const override { return InvoerStaatVan(this); }
 
   Integer KoppelNummer() const { return koppelNummer_; }
   // The place in the form's tab order given by the binding list; -1: none.

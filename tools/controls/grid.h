@@ -153,6 +153,7 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
   void ZetEigenHoogte(Integer h) override;
   void PostBericht(const TBericht& b) override;
   void PostNaarForm(const TBericht& b) override;
+  TInvoerStaat* InvoerStaat() const override { return InvoerStaatVan(this); }
   void Piep() override;
   void Click() override {
     if (OnClick) OnClick();

@@ -8,7 +8,7 @@
 #include "platform/codepage.h"
 
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/calculator_engine.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/palette.h"
@@ -316,10 +316,10 @@ void TKolomGrid::DoEnter() {
   OnthoudUndo(Col(), Row());
   AnnonceerControl(this);
   SetOptions(Options() | goTabs);
-  if (VerlaatRichting != vrGeen) {
-    const Integer rij = VerlaatRichting == vrVooruit ? 0 : RijCount() - 1;
+  if (TInvoerStaat* staat = InvoerStaat(); staat && staat->VerlaatRichting != vrGeen) {
+    const Integer rij = staat->VerlaatRichting == vrVooruit ? 0 : RijCount() - 1;
     PostBericht(TBericht{VM_GANAARCEL, ComponentIndex(), CelLParam(FixedCols(), rij, 0), 0});
-    if (Actief() && !AllesAlleenLezen()) VerlaatRichting = vrGeen;
+    if (Actief() && !AllesAlleenLezen()) staat->VerlaatRichting = vrGeen;
   }
   PostBericht(TBericht{VM_OPENEDITFORM, ComponentIndex(), 0, 0});
 }
@@ -405,7 +405,9 @@ std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgende
   const std::string s = StripString(HaalCelTekst(k, r), kolom);
   const std::uint8_t code = ControleerCel(s, kolom, meldingTekst_);
 
-  if (code == 0 && kolom.Validatie() == valPeriode && s == "0101-0101" && WijzigingMelden) {
+  const TInvoerStaat* staat = InvoerStaat();
+  const bool melden = !staat || staat->WijzigingMelden;
+  if (code == 0 && kolom.Validatie() == valPeriode && s == "0101-0101" && melden) {
     const int antwoord = ToonMelding("U heeft een periode van maar 1 dag ingevuld. Is dat uw bedoeling?" + CRLF + CRLF +
                                          "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)",
                                      TMsgDlgType::mtConfirmation, mbYesNo);

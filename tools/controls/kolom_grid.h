@@ -77,6 +77,7 @@ class TKolomGrid : public TVynDrawGrid,
   void ZetItemOffset(Integer offset) override { itemOffset_ = offset; }
   bool KanInvoer() const override { return TGridKern::KanInvoer(); }
   void PostBericht(const TBericht& b) override { TVynCustomGrid::PostBericht(b); }
+  TInvoerStaat* InvoerStaat() const override { return TVynCustomGrid::InvoerStaat(); }
   bool IsEnabled() const override { return isEnabled(); }
   void ZetEnabled(bool aan) override { setEnabled(aan); }
   void ZetFocus() override { SetFocus(); }

@@ -7,7 +7,7 @@
 #include "platform/codepage.h"
 
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/grid/block_text.h"
@@ -27,16 +27,18 @@ bool TKolomGrid::PlakBlok(Integer kolom0, Integer rij0, const std::string& tekst
   if (blok.empty()) return false;
 
   // The read-backs send no recomputation until the end; cursor and switch come back also on an exception.
-  const bool melden = WijzigingMelden;
+  TInvoerStaat* staat = InvoerStaat();
+  const bool melden = !staat || staat->WijzigingMelden;
   QGuiApplication::setOverrideCursor(WachtCursor());
-  WijzigingMelden = false;
+  if (staat) staat->WijzigingMelden = false;
   struct Herstel {
+    TInvoerStaat* staat;
     bool melden;
     ~Herstel() {
-      WijzigingMelden = melden;
+      if (staat) staat->WijzigingMelden = melden;
       QGuiApplication::restoreOverrideCursor();
     }
-  } herstel{melden};
+  } herstel{staat, melden};
 
   // The cell current when the paste began (the start cell, when it came through PlakTekst).
   const Integer startKolom = Col();
@@ -84,7 +86,7 @@ bool TKolomGrid::PlakBlok(Integer kolom0, Integer rij0, const std::string& tekst
     if (bewerk != HaalCelTekst(Col(), Row())) ZetCelTekst(Col(), Row(), bewerk);
   }
 
-  WijzigingMelden = melden;
+  if (staat) staat->WijzigingMelden = melden;
   if (Row() >= FixedRows() && Col() >= 0) {
     overflow_ = false;
     const Integer nummer = VeldNummer(Col(), Row() - FixedRows());

@@ -7,7 +7,7 @@
 
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/small_controls_core.h"
 #include "tools/controls/toolkit_services.h"
@@ -52,7 +52,7 @@ bool TVynMemo::event(QEvent* e) {
   if (e->type() == QEvent::KeyPress && TabToets(static_cast<QKeyEvent*>(e)) != TTabToets::geen) {
     VangAf([&] {
       const bool terug = TabToets(static_cast<QKeyEvent*>(e)) == TTabToets::terug;
-      VerlaatRichting = terug ? vrTerug : vrVooruit;
+      ZetVerlaatRichting(this, terug ? vrTerug : vrVooruit);
       ZendVolgendeControl(this, terug);
     });
     return true;
@@ -104,7 +104,7 @@ void TVynMemo::mouseReleaseEvent(QMouseEvent* e) {
 void TVynMemo::focusInEvent(QFocusEvent* e) {
   if (IsBetredenOfVerlaten(e)) {
     VangAf([&] {
-      VerlaatRichting = vrGeen;
+      ZetVerlaatRichting(this, vrGeen);
       AnnonceerControl(this);
     });
   }

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "tools/binding/toolkit_state.h"
-#include "tools/controls/base_form.h"
 #include "tools/controls/toolkit_services.h"
 
 namespace vyn {
@@ -135,10 +133,28 @@ void PostVolgendeControl(QWidget* control, bool vorige) {
   PostBericht(ParentForm(control), WM_NEXTDLGCTL, vorige ? 1u : 0u, 0);
 }
 
+TInvoerStaat* InvoerStaatVan(const QWidget* w) {
+  for (const QWidget* venster = w ? w->window() : nullptr; venster;
+       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+    if (auto* v = dynamic_cast<IInvoerVenster*>(const_cast<QWidget*>(venster))) return &v->InvoerStaat();
+  }
+  return nullptr;
+}
+
+void ZetVerlaatRichting(const QWidget* w, std::uint8_t richting) {
+  if (TInvoerStaat* staat = InvoerStaatVan(w)) staat->VerlaatRichting = richting;
+}
+
+std::uint8_t VerlaatRichtingVan(const QWidget* w) {
+  const TInvoerStaat* staat = InvoerStaatVan(w);
+  return staat ? staat->VerlaatRichting : vrGeen;
+}
+
 void AnnonceerControl(QWidget* control) {
-  if (!HuidigForm) return;
+  TInvoerStaat* staat = InvoerStaatVan(control);
+  if (!staat || !staat->HuidigForm) return;
   TBericht b{VM_CONTROLBETREDEN, reinterpret_cast<std::uintptr_t>(control), 0, 0};
-  HuidigForm->Bericht(b);
+  staat->HuidigForm->Bericht(b);
 }
 
 bool IsBetredenOfVerlaten(const QFocusEvent* e) {

@@ -14,6 +14,7 @@
 
 #include <QEvent>
 
+#include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
 
 class QFocusEvent;
@@ -63,7 +64,14 @@ void GaNaarVolgendeControl(QWidget* form, bool vorige);
 void ZendVolgendeControl(QWidget* control, bool vorige);
 void PostVolgendeControl(QWidget* control, bool vorige);
 
-// VM_CONTROLBETREDEN to the current form: wParam is the entered widget.
+// The input state of the window a widget stands in: its own window's, else
+// that of the window that owns it (a box over a dialog); nullptr when none holds one.
+TInvoerStaat* InvoerStaatVan(const QWidget* w);
+// The direction of leaving in the widget's window; without one it is not kept.
+void ZetVerlaatRichting(const QWidget* w, std::uint8_t richting);
+std::uint8_t VerlaatRichtingVan(const QWidget* w);
+
+// VM_CONTROLBETREDEN to the current form of the control's window: wParam is the entered widget.
 void AnnonceerControl(QWidget* control);
 
 // A focus change that enters or leaves a control: within a window, not a

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/theming.h"
@@ -291,7 +291,7 @@ void TVynCustomRadioGroup::VerlaatGroep(std::uint8_t richting) {
   kern_.SetTabStop(true);
   Toon();
   PostVolgendeControl(this, richting == vrTerug);
-  VerlaatRichting = richting;
+  ZetVerlaatRichting(this, richting);
 }
 
 void TVynCustomRadioGroup::KnopGekozen(TGroupButton* knop) {
@@ -426,9 +426,9 @@ void TVynCustomRadioGroup::FocusIn(QFocusEvent* e) {
   if (!inSelect_) {
     focusKader_ = true;
     update();
-    if (VerlaatRichting != vrGeen && !kern_.TabStop() && hasFocus()) FocusOpKnop();
+    if (VerlaatRichtingVan(this) != vrGeen && !kern_.TabStop() && hasFocus()) FocusOpKnop();
   }
-  VerlaatRichting = vrGeen;
+  ZetVerlaatRichting(this, vrGeen);
   raise();
 }
 

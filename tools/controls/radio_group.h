@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "tools/binding/data_control.h"
+#include "tools/controls/message_layer.h"
 #include "tools/controls/radio_group_core.h"
 #include "tools/paint/colours.h"
 #include "tools/controls/theming.h"
@@ -110,6 +111,7 @@ class TVynCustomRadioGroup : public QWidget, public IDataControl, public IVynOpm
   void ZetFocus() override;
   void ZetTabOrder(Integer volgorde) override { tabOrder_ = volgorde; }
   void ZetKoppelNummer(Integer nummer) override { kern_.SetItemNr(nummer); }
+  TInvoerStaat* InvoerStaat() const override { return InvoerStaatVan(this); }
   Integer TabOrder() const { return tabOrder_; }
 
   int KnopAantal() const { return static_cast<int>(knoppen_.size()); }

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/toolkit_services.h"
@@ -42,14 +42,14 @@ void TVynSpinEdit::keyPressEvent(QKeyEvent* e) {
   VangAf([&] {
     switch (e->key()) {
       case Qt::Key_Up:
-        VerlaatRichting = vrTerug;
+        ZetVerlaatRichting(this, vrTerug);
         PostVolgendeControl(this, true);
         verder = false;
         break;
       case Qt::Key_Down:
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        VerlaatRichting = vrVooruit;
+        ZetVerlaatRichting(this, vrVooruit);
         PostVolgendeControl(this, false);
         verder = false;
         break;

@@ -30,8 +30,6 @@ namespace vyn {
 
 namespace {
 
-TVynDialoogHoofd* actiefHoofd = nullptr;
-
 constexpr std::uint32_t EM_CANUNDO = 198;
 
 TDialoogScherm SchermZonderHoofdForm(const QWidget* w) {
@@ -102,12 +100,28 @@ void DrukBitmapAf(QPainter& printer, const QImage& bitmap, int x, int y, double 
 
 // --- The main form's side ---
 
-TVynDialoogHoofd::~TVynDialoogHoofd() {
-  if (actiefHoofd == this) actiefHoofd = nullptr;
+namespace {
+// The windows a widget stands in: its own, then the one owning that, and so on.
+template <class F>
+auto ZoekInVensters(const QWidget* w, F zoek) -> decltype(zoek(static_cast<QWidget*>(nullptr))) {
+  for (const QWidget* venster = w ? w->window() : nullptr; venster;
+       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+    if (auto gevonden = zoek(const_cast<QWidget*>(venster))) return gevonden;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TVynDialoogHoofd* DialoogHoofdVan(const QWidget* w) {
+  return ZoekInVensters(w, [](QWidget* venster) -> TVynDialoogHoofd* {
+    if (auto* d = qobject_cast<TVynDlgForm*>(venster)) return d->HoofdForm();
+    if (auto* h = dynamic_cast<TVynDialoogHoofd*>(venster)) return h;
+    if (auto* hf = dynamic_cast<TVynHoofdForm*>(venster)) return hf->DialoogHoofd();
+    return nullptr;
+  });
 }
 
-TVynDialoogHoofd* TVynDialoogHoofd::Actief() { return actiefHoofd; }
-void TVynDialoogHoofd::ZetActief(TVynDialoogHoofd* hoofd) { actiefHoofd = hoofd; }
+TVynDialoogHoofd::~TVynDialoogHoofd() = default;
 
 TDocumentStatus* TVynDialoogHoofd::DocumentStatus() {
   TVynHoofdForm* hoofd = HoofdFormVan(HoofdVenster());
@@ -156,6 +170,7 @@ bool TVynDialoogHoofd::ActiveerdialoogMetParameter(const TVariabele& dialoog, co
     TNaAfloop herstel{[&] { ZetWachtCursor(false); }};
     TVynDlgForm* d = maak(HoofdVenster());
     dialoog.Zet(d);
+    d->ZetHoofdForm(this);
     d->Create();
   }
   TVynDlgForm& d = *dialoog.Lees();
@@ -183,6 +198,7 @@ int TVynDialoogHoofd::DoeModaleDialoogMetParameter(const TVariabele& dialoog, co
     TNaAfloop herstel{[&] { ZetWachtCursor(false); }};
     TVynDlgForm* d = maak(HoofdVenster());
     dialoog.Zet(d);
+    d->ZetHoofdForm(this);
     d->CorrectGestart = true;
     d->Modaal = true;
     d->Opener = HoofdVenster();
@@ -261,7 +277,13 @@ void TVynDialoogHoofd::Help() {
 
 // --- The dialog ---
 
-TVynDlgForm::TVynDlgForm(QWidget* eigenaar) : TVynFormQt<QDialog, TVynBasisForm>(eigenaar) {}
+TVynDlgForm::TVynDlgForm(QWidget* eigenaar)
+    : TVynFormQt<QDialog, TVynBasisForm>(eigenaar), hoofd_(DialoogHoofdVan(eigenaar)) {
+  // The dialog's controls share the input state of the window that opens it, as
+  // the page forms share their main form's.
+  if (TVynForm* opener = ZoekInVensters(eigenaar, [](QWidget* v) { return dynamic_cast<TVynForm*>(v); }))
+    DeelInvoerStaat(*opener);
+}
 
 TVynDlgForm::~TVynDlgForm() = default;
 
@@ -306,9 +328,9 @@ void TVynDlgForm::PasAfmetingenAan() {
 bool TVynDlgForm::RondGridAf() {
   IDataControl* actief = ActiefControl();
   if (!actief || !actief->AlsGrid()) return true;
-  WaardeTeruggelezen = true;
+  InvoerStaat().WaardeTeruggelezen = true;
   actief->RondEditAf();
-  return WaardeTeruggelezen;
+  return InvoerStaat().WaardeTeruggelezen;
 }
 
 bool TVynDlgForm::CloseQuery(bool magSluiten) {
@@ -508,6 +530,7 @@ bool TVynDlgForm::ActiveerdialoogMetParameter(const TVynDialoogHoofd::TVariabele
     }};
     TVynDlgForm* d = maak(h && h->HoofdVenster() ? h->HoofdVenster() : this);
     dialoog.Zet(d);
+    if (h) d->ZetHoofdForm(h);
     d->Create();
   }
   TVynDlgForm& d = *dialoog.Lees();
@@ -550,6 +573,7 @@ int TVynDlgForm::DoeModaleDialoogMetParameter(const TVynDialoogHoofd::TVariabele
     }};
     TVynDlgForm* d = maak(this);
     dialoog.Zet(d);
+    if (h) d->ZetHoofdForm(h);
     d->CorrectGestart = true;
     d->Modaal = true;
     d->Opener = this;

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include "tools/controls/form_shell.h"
+#include "tools/core/weak_ref.h"
 #include "tools/paint/colours.h"
 
 class QImage;
@@ -23,7 +24,14 @@ class QPainter;
 
 namespace vyn {
 
+class TPaginaNavigatie;
+class TVynDialoogHoofd;
 class TVynDlgForm;
+
+// The dialog side of the main form a widget works for: that of the dialog it
+// stands in, else of the main window it stands in or that owns its window;
+// nullptr when there is none.
+TVynDialoogHoofd* DialoogHoofdVan(const QWidget* w);
 
 // Size and font of a dialog (PasAfmetingenAan) without a window.
 struct TDialoogMaten {
@@ -55,14 +63,11 @@ void DrukBitmapAf(QPainter& printer, const QImage& bitmap, int x, int y, double 
 
 // What a dialog needs of the main form, and the main form's starters and
 // commands for dialogs. The main form derives from it (or owns one) and
-// fills the hooks.
-class TVynDialoogHoofd {
+// fills the hooks; a dialog keeps the one it was started by (or the one of
+// the window that owns it) for as long as that lives.
+class TVynDialoogHoofd : public TZwakVerwijsbaar {
  public:
   virtual ~TVynDialoogHoofd();
-
-  // The one main form's dialog side; null before it exists.
-  static TVynDialoogHoofd* Actief();
-  static void ZetActief(TVynDialoogHoofd* hoofd);
 
   // The active modeless dialog (the top of the chain opened from the main form).
   QPointer<TVynDlgForm> ActieveDialoog;
@@ -115,6 +120,8 @@ class TVynDialoogHoofd {
   // The document of the main window: what its dialogs change marks it. By
   // default that of the main form HoofdVenster() is.
   virtual TDocumentStatus* DocumentStatus();
+  // The main form's page navigation; none: the window has no pages.
+  virtual TPaginaNavigatie* Navigatie() { return nullptr; }
   // A current sub-form exists / its page may be left (VerlaatPagOk).
   virtual bool HeeftHuidigeSubForm() { return false; }
   virtual bool MagPaginaVerlaten() { return true; }
@@ -156,7 +163,10 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   bool CorrectGestart = false;
   bool OuderKleur = true;  // ParentColor
 
-  static TVynDialoogHoofd* HoofdForm() { return TVynDialoogHoofd::Actief(); }
+  // The main form's dialog side that started the dialog: its own, or that of
+  // the window that owns it; nullptr when there is none (or no more).
+  TVynDialoogHoofd* HoofdForm() const { return hoofd_.Get(); }
+  void ZetHoofdForm(TVynDialoogHoofd* hoofd) { hoofd_ = hoofd; }
 
   bool CloseQuery(bool magSluiten) override;
   void VerwerkWijziging() override;
@@ -205,6 +215,7 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   void done(int uitslag) override;
 
  private:
+  TZwakkeRef<TVynDialoogHoofd> hoofd_;
   void GeefActivatieTerug();
   // Centred over the main window at its size as it is shown, on the work area.
   void CentreerBijTonen();

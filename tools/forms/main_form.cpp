@@ -621,7 +621,7 @@ void TVynHoofdForm::SysteemKleurenGewijzigd() {
 
 void TVynHoofdForm::VensterGrootteGewijzigd(int breedte, int hoogte) {
   if (Afsluiten) return;
-  const TPaginaNavigatie* nav = ActieveNavigatie;
+  const TPaginaNavigatie* nav = Navigatie.get();
   const bool boom = nav && nav->Boom;
   const TGrootteStap stap =
       BepaalGrootteStap(SchermMaten(), breedte, hoogte, boom, false, nav ? nav->BoomWijdte : -1);
@@ -631,21 +631,21 @@ void TVynHoofdForm::VensterGrootteGewijzigd(int breedte, int hoogte) {
       LijnTabSetLinks();
       ZetVensterBreedte(stap.Waarde);
       break;
-    case TGrootteStap::Boom: ActieveNavigatie->ZetBoomGrootte(stap.Waarde); break;
+    case TGrootteStap::Boom: Navigatie->ZetBoomGrootte(stap.Waarde); break;
     case TGrootteStap::SubForms: PlaatsSubForms(); break;
   }
 }
 
 std::vector<TVynBasisForm*> TVynHoofdForm::AangemaakteSubForms() const {
-  if (!ActieveNavigatie) return SubForms;
+  if (!Navigatie) return SubForms;
   std::vector<TVynBasisForm*> lijst;
-  for (const auto& [naam, sf] : ActieveNavigatie->SubForms)
+  for (const auto& [naam, sf] : Navigatie->SubForms)
     if (sf) lijst.push_back(sf);
   return lijst;
 }
 
 TVynSubForm* TVynHoofdForm::HuidigScherm() const {
-  if (ActieveNavigatie && ActieveNavigatie->HuidigeSubForm) return ActieveNavigatie->HuidigeSubForm;
+  if (Navigatie && Navigatie->HuidigeSubForm) return Navigatie->HuidigeSubForm;
   return dynamic_cast<TVynSubForm*>(HuidigeSubForm);
 }
 

@@ -24,6 +24,7 @@ class QWidget;
 
 namespace vyn {
 
+class TVynDialoogHoofd;
 class TVynHoofdForm;
 class TPaginaNavigatie;
 class TIniUitstel;
@@ -202,6 +203,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
 
   // Hook after the open dialog closed.
   virtual void NaOpenDialoog() {}
+  // The window's dialog side, which starts its dialogs; none: the window has none.
+  virtual TVynDialoogHoofd* DialoogHoofd() { return nullptr; }
 
   // --- Document file (document_commands.cpp) ---
   // The caption VulCaption made: title, version, open file, lock.

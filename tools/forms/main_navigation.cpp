@@ -9,7 +9,7 @@ namespace vyn {
 
 // ---------------------------------------------------------------- navigation
 
-THoofdNavigatie::THoofdNavigatie(TVynHoofdForm& hoofdForm) : hf_(hoofdForm) { ActieveNavigatie = this; }
+THoofdNavigatie::THoofdNavigatie(TVynHoofdForm& hoofdForm) : hf_(hoofdForm) {}
 
 THoofdNavigatie::~THoofdNavigatie() {
   VernietigSubForms();

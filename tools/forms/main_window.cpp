@@ -218,8 +218,8 @@ void TVynHoofdVenster::ZetVensterHoogte(int hoogte) {
 void TVynHoofdVenster::ZetVensterBreedte(int breedte) { resize(breedte, height()); }
 
 void TVynHoofdVenster::PlaatsSubForms() {
-  if (!ActieveNavigatie) return;
-  for (const auto& [naam, sf] : ActieveNavigatie->SubForms) {
+  if (!Navigatie) return;
+  for (const auto& [naam, sf] : Navigatie->SubForms) {
     if (!sf || !sf->HostControl) continue;
     auto* host = static_cast<QWidget*>(sf->HostControl);
     const TPaginaMaat maat = SubFormMaat(SchermMaten(), host->width(), host->height());

@@ -215,7 +215,7 @@ void TVynSubFormVenster::DoApplicationActivate() {
     stap("initzelfstandig", [&] {
       TPaginaNavigatie* nav = HoofdForm();
       TVynForm* kern = nav ? nav->HoofdFormKern() : nullptr;
-      const bool hoofdIsHuidig = kern && HuidigForm == static_cast<IBerichtOntvanger*>(kern);
+      const bool hoofdIsHuidig = kern && InvoerStaat().HuidigForm == static_cast<IBerichtOntvanger*>(kern);
       if (!hoofdIsHuidig || (hf && hf->ActieveDialoog)) return;
       IDataControl* control = ActiefControl();
       actief = control;
@@ -267,21 +267,25 @@ void TVynSubFormVenster::DrukFormAf() {
 
 // ---------------------------------------------------------------- tab set
 
-TTabSetAdapter::TTabSetAdapter(TNbTabset* tabset) : ts_(tabset) {
+TTabSetAdapter::TTabSetAdapter(TNbTabset* tabset, TPaginaNavigatie& navigatie) : ts_(tabset), nav_(navigatie) {
   if (!tabset) return;
-  tabset->OnChange = [](int, bool& mag) {
-    TPaginaNavigatie* nav = ActieveNavigatie;
-    mag = nav && MagTabWisselen(nav->HuidigeSubForm);
-  };
-  tabset->OnClick = [] {
-    TPaginaNavigatie* nav = ActieveNavigatie;
-    if (!nav || !nav->HuidigeSubForm) return;
+  tabset->OnChange = [this](int, bool& mag) { mag = MagTabWisselen(nav_.HuidigeSubForm); };
+  tabset->OnClick = [this] {
+    if (!nav_.HuidigeSubForm) return;
     try {
-      GaNaarTabPagina(*nav->HuidigeSubForm);
+      GaNaarTabPagina(*nav_.HuidigeSubForm);
     } catch (const std::exception& e) {
       ToonFout(e.what());
     }
   };
+}
+
+TTabSetAdapter::~TTabSetAdapter() {
+  // The tab set may outlive the adapter: its clicks reach no navigation then.
+  if (ts_) {
+    ts_->OnChange = nullptr;
+    ts_->OnClick = nullptr;
+  }
 }
 
 std::vector<std::string> TTabSetAdapter::Tabs() const {

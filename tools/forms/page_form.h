@@ -93,11 +93,14 @@ class TVynSubFormVenster : public TVynFormQt<QWidget, TVynSubForm> {
   bool leentLettertype_ = false;  // the main window's font, until placed in it
 };
 
-// The main window's tab set for the page navigation. A change by the user is
+// The main window's tab set for its page navigation. A change by the user is
 // allowed by the current page form (MagTabWisselen) and shows the tab's page.
 class TTabSetAdapter : public ITabSet {
  public:
-  explicit TTabSetAdapter(TNbTabset* tabset);
+  TTabSetAdapter(TNbTabset* tabset, TPaginaNavigatie& navigatie);
+  ~TTabSetAdapter() override;
+  TTabSetAdapter(const TTabSetAdapter&) = delete;
+  TTabSetAdapter& operator=(const TTabSetAdapter&) = delete;
   std::vector<std::string> Tabs() const override;
   void ZetTabs(const std::vector<std::string>& tabs) override;
   int TabIndex() const override;
@@ -109,6 +112,7 @@ class TTabSetAdapter : public ITabSet {
 
  private:
   QPointer<TNbTabset> ts_;
+  TPaginaNavigatie& nav_;
 };
 
 // The main window's navigation tree for the table of contents.

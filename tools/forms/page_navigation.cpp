@@ -8,11 +8,8 @@
 
 namespace vyn {
 
-TPaginaNavigatie* ActieveNavigatie = nullptr;
-
-ISubFormNavigatie* SubFormNavigatie() { return ActieveNavigatie; }
-
-TPaginaNavigatie* TVynSubForm::HoofdForm() { return ActieveNavigatie; }
+// Here, where the navigation is a whole type.
+ISubFormNavigatie* TVynSubForm::Navigatie() const { return navigatie_; }
 
 namespace {
 
@@ -34,10 +31,7 @@ class TWachtCursor {
 
 TPaginaNavigatie::TPaginaNavigatie() = default;
 
-TPaginaNavigatie::~TPaginaNavigatie() {
-  VernietigSubForms();
-  if (ActieveNavigatie == this) ActieveNavigatie = nullptr;
-}
+TPaginaNavigatie::~TPaginaNavigatie() { VernietigSubForms(); }
 
 void TPaginaNavigatie::VernietigSubForms() {
   HuidigeSubForm = nullptr;
@@ -106,6 +100,10 @@ int TPaginaNavigatie::CreateSubForm(const std::string& naam) {
   const TsfParamRec& param = *SubFormRegistratie[reg].second;
   std::unique_ptr<TVynSubForm> nieuw = param.Klasse();
   nieuw->FormNaam = SpatieNaarLaagstreepje(naam);
+  // The screen works in this navigation's window: it finds the navigation
+  // here and shares the main form's input state.
+  nieuw->ZetNavigatie(this);
+  if (TVynForm* kern = HoofdFormKern()) nieuw->DeelInvoerStaat(*kern);
   nieuw->Create();
   TVynSubForm* sf = nieuw.release();
   SubForms.emplace_back(naam, sf);
@@ -309,7 +307,7 @@ void TPaginaNavigatie::BouwBoom() {
 
 void TPaginaNavigatie::SynchroniseerToc() {
   if (Inhoudsopgave.empty() || !HuidigeSubForm) return;
-  const int sf = GeefSubFormIndex(HuidigeSubForm->FormNaam);
+  const int sf = GeefSubFormIndex(this, HuidigeSubForm->FormNaam);
   const int pagina = HuidigeSubForm->HuidigePagina;
   const int tab = HuidigeSubForm->SubTab;
   auto past = [&](const TTocRec& r) { return r.SubFormNr == sf && r.Pagina == pagina && r.SubTab == tab; };
@@ -428,7 +426,7 @@ void TPaginaNavigatie::WaarschuwingenNaarToc() {
     ernst = std::max(ernst, w.Ernst);
   }
   if (!HuidigeSubForm) return;
-  const int sf = GeefSubFormIndex(HuidigeSubForm->FormNaam);
+  const int sf = GeefSubFormIndex(this, HuidigeSubForm->FormNaam);
   for (const auto& rec : Inhoudsopgave) {
     if (rec->SubFormNr == sf && !HuidigeSubForm->IsGeldigePagina(rec->Pagina)) rec->Ernst0 = 10;
   }

@@ -2,7 +2,8 @@
 // The main form's page navigation: the registry of screens, switching between
 // screens and pages, their order, the back/forward history, the table of
 // contents with its tree and the page warnings. Qt-free; the main form owns
-// one (a subclass that fills the hooks) and sets ActieveNavigatie to it.
+// one (a subclass that fills the hooks), and every screen it makes knows it
+// (TVynSubForm::HoofdForm).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -169,8 +170,5 @@ class TPaginaNavigatie : public ISubFormNavigatie {
   bool boomGrootteBezig_ = false;
   bool keten_ = false;  // the running chain of VM_MAAKSUBFORMS made a screen
 };
-
-// The main form's navigation; null when there is none.
-extern TPaginaNavigatie* ActieveNavigatie;
 
 }  // namespace vyn

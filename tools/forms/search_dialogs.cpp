@@ -478,7 +478,7 @@ bool TdlgZoeken::eventFilter(QObject* o, QEvent* e) {
 
 void TekstZoeken(QWidget* hoofd) {
   VangAf([&] {
-    if (TVynDialoogHoofd* h = TVynDialoogHoofd::Actief()) {
+    if (TVynDialoogHoofd* h = DialoogHoofdVan(hoofd)) {
       h->Activeerdialoog(ZoekDlgExt1, false);
       return;
     }
@@ -499,7 +499,7 @@ void Zoeken(QWidget* hoofd) {
   }
   VangAf([&] {
     auto* hf = dynamic_cast<TVynHoofdForm*>(hoofd);
-    TVynDialoogHoofd* h = TVynDialoogHoofd::Actief();
+    TVynDialoogHoofd* h = DialoogHoofdVan(hoofd);
     if (!hf || !hf->Navigatie || !h) return;
     TzoekenRec rec;
     rec.Lijst = &hf->Navigatie->Inhoudsopgave;

@@ -6,7 +6,7 @@
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
-#include "tools/binding/toolkit_state.h"
+#include "tools/binding/input_state.h"
 #include "tools/forms/sub_form_navigation.h"
 #include "tools/settings/error_report.h"
 #include "tools/text/strings.h"
@@ -55,26 +55,26 @@ void TVynSubForm::Create() {
 
 void TVynSubForm::Koppelen() {
   // The main form is the current form: it passes on what reaches it.
-  ISubFormNavigatie* nav = SubFormNavigatie();
-  HuidigForm = nav ? nav->HoofdFormKern() : nullptr;
+  ISubFormNavigatie* nav = Navigatie();
+  InvoerStaat().HuidigForm = nav ? nav->HoofdFormKern() : nullptr;
   Bindingen().Leegmaken();
 }
 
-IBerichtOntvanger* TVynSubForm::WijzigingsOntvanger() {
+TVynForm* TVynSubForm::WijzigingsOntvanger() {
   // Value changes of the bound controls go to the main form, which runs the
   // cycle of the screen it shows (or of its active dialog).
-  ISubFormNavigatie* nav = SubFormNavigatie();
-  return nav ? nav->HoofdFormKern() : static_cast<IBerichtOntvanger*>(this);
+  ISubFormNavigatie* nav = Navigatie();
+  return nav ? nav->HoofdFormKern() : this;
 }
 
 TDocumentStatus* TVynSubForm::DocumentStatus() {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   TVynForm* hoofd = nav ? nav->HoofdFormKern() : nullptr;
   return hoofd ? hoofd->DocumentStatus() : TVynChildForm::DocumentStatus();
 }
 
 void TVynSubForm::WerkWaarschuwingenBij() {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (!nav) {
     VerzamelWaarschuwingen();
     return;
@@ -90,7 +90,7 @@ void TVynSubForm::WerkWaarschuwingenBij() {
 }
 
 void TVynSubForm::WerkPaginaBij() {
-  if (ISubFormNavigatie* nav = SubFormNavigatie()) nav->ZetKleur(AlleenLezen ? 'R' : nav->GebruikersKleur());
+  if (ISubFormNavigatie* nav = Navigatie()) nav->ZetKleur(AlleenLezen ? 'R' : nav->GebruikersKleur());
   NaPaginaBijwerken();
 }
 
@@ -139,18 +139,18 @@ void TVynSubForm::BouwSubToc() {
   if (TocLijst.size() < 2) throw ETocFout("Subtoclist bevat niet minstens hoofdlevel + 1 sublevel");
   if (TocLijst[0]->TocNiveau != 1) throw ETocFout("Subtoclist: hoofdlevel moet niveau 1 zijn");
   if (TocLijst[1]->TocNiveau != 2) throw ETocFout("Subtoclist: Sublevel moet niveau 2 zijn");
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (!nav) throw ETocFout("Naam niet gevonden in Subformlijst");
   SubFormIndex = nav->SubFormPositie(WeergaveNaam());
   if (SubFormIndex < 0) throw ETocFout("Naam niet gevonden in Subformlijst");
   // The records carry the registration index: that is what synchronisation and
   // GaNaarTocRec look the screen up by, also when screens were created out of order.
-  const int regIndex = GeefSubFormIndex(FormNaam);
+  const int regIndex = GeefSubFormIndex(nav, FormNaam);
   for (const auto& rec : TocLijst) nav->VoegTocRecToe(rec, regIndex);
 }
 
 void TVynSubForm::VulTabs() {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   ITabSet* ts = nav ? nav->GeefTabSet() : nullptr;
   if (!ts) return;
   std::vector<std::string> tabs;
@@ -167,7 +167,7 @@ void TVynSubForm::VulTabs() {
 }
 
 void TVynSubForm::SelecteerTabVanPagina() {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   ITabSet* ts = nav ? nav->GeefTabSet() : nullptr;
   if (!ts) return;
   bool gevonden = false;
@@ -189,14 +189,14 @@ void TVynSubForm::ZetAlleenLezen(bool aan) {
   AlleenLezen = aan;
   if (!anders) return;
   ZetControlsAlleenLezen(aan);
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (nav && nav->GeefHuidigeSubForm() == this) nav->ZetKleur(aan ? 'R' : nav->GebruikersKleur());
 }
 
 void TVynSubForm::ToonPaginaNr(int pagina) {
   const TUpdateStatus status = UpdateStatus();
   if (status != TUpdateStatus::MagVerlaten && status != TUpdateStatus::Nieuw) return;
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   const bool betreden = nav && nav->HeeftBoom() && status == TUpdateStatus::MagVerlaten;
   ZetUpdateStatus(TUpdateStatus::Opbouwen);
   HuidigePagina = pagina;
@@ -220,7 +220,7 @@ void TVynSubForm::ToonNotebookPagina() {
 
 void TVynSubForm::InitInHost(void* host) {
   AlleenLezen = false;
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   // Scaling to 84/100 on a small screen is the window's part (ZetGrenzen knows the size).
   PlaatsInHost(host, nav ? nav->SubFormBreedte() : 660, nav ? nav->SubFormHoogte() : 426);
   VerzamelPaginas();
@@ -241,7 +241,7 @@ void TVynSubForm::InitInHost(void* host) {
 void TVynSubForm::StartSubForm(int pagina) {
   ToonVenster();
   VulTabs();
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (nav && nav->GeefTabSet()) nav->GeefTabSet()->ZetHint({});
   NaDialoog();
   if (nav) ZetFormKleur(nav->SubFormKleur());
@@ -261,7 +261,7 @@ void TVynSubForm::VolgendePagina() {
   for (int p = HuidigePagina + 1; p < static_cast<int>(Paginas.size()); ++p) {
     if (ToonPagina(*this, p)) return;
   }
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (nav && nav->HeeftVolgendeSubForm()) {
     nav->VolgendeSubForm();
   } else {
@@ -274,7 +274,7 @@ void TVynSubForm::VorigePagina() {
   for (int p = HuidigePagina - 1; p >= 0; --p) {
     if (ToonPagina(*this, p)) return;
   }
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (nav && nav->HeeftVorigeSubForm()) {
     nav->VorigeSubForm();
   } else {
@@ -284,27 +284,27 @@ void TVynSubForm::VorigePagina() {
 
 void TVynSubForm::TabNaarPagina(int tab, std::string& naam) {
   naam.clear();
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (!nav || !nav->GeefTabSet()) return;
   const auto tabs = nav->GeefTabSet()->Tabs();
   if (tab >= 0 && tab < static_cast<int>(tabs.size())) naam = tabs[tab];
 }
 
 int TVynSubForm::PaginaNaarTab(const std::string& naam) {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (!nav || !nav->GeefTabSet()) return -1;
   return IndexVan(nav->GeefTabSet()->Tabs(), naam);
 }
 
 void TVynSubForm::KiesSubTab() {
-  if (SubTab != 0) VerlaatRichting = vrVooruit;
+  if (SubTab != 0) InvoerStaat().VerlaatRichting = vrVooruit;
 }
 
 // The nearest valid page's tab in the direction; past the last (or before the
 // first) the next (or previous) sub form.
 void TVynSubForm::StapNaarTab(bool vooruit) {
   if (!VerlaatPagOk(this)) return;
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (!nav || !nav->GeefTabSet()) {
     ZetUpdateStatus(TUpdateStatus::Klaar);
     return;
@@ -331,7 +331,7 @@ void TVynSubForm::VolgendeSubForm() { StapNaarSubForm(true); }
 
 void TVynSubForm::StapNaarSubForm(bool volgende) {
   if (!VerlaatPagOk(this)) return;
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   if (nav && (volgende ? nav->HeeftVolgendeSubForm() : nav->HeeftVorigeSubForm())) {
     volgende ? nav->VolgendeSubForm() : nav->VorigeSubForm();
   } else if (UpdateStatus() == TUpdateStatus::MagVerlaten) {
@@ -342,7 +342,7 @@ void TVynSubForm::StapNaarSubForm(bool volgende) {
 
 void TVynSubForm::ToetsEscape() {
   if (!VerlaatPagOk(this)) return;
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   bool verder = false;
   if (nav) {
     const int c = nav->GeefHuidigeTocIndex();
@@ -390,7 +390,7 @@ bool TVynSubForm::ToetsNeer(int toets, Qt::KeyboardModifiers modifiers, bool her
 
 std::function<void()> TVynSubForm::ToetsActie(int toets, Qt::KeyboardModifiers modifiers) {
   const auto mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = Navigatie();
   const auto hoofd = [nav](void (ISubFormNavigatie::*f)()) -> std::function<void()> {
     return [nav, f] {
       if (nav) (nav->*f)();
@@ -474,7 +474,7 @@ bool VerlaatPagOk(TVynSubForm* form) {
       }
       form->ZetUpdateStatus(TUpdateStatus::Verversen);
       form->BijwerkCyclus();
-      if (ISubFormNavigatie* nav = SubFormNavigatie()) nav->SynchroniseerToc();
+      if (ISubFormNavigatie* nav = form->Navigatie()) nav->SynchroniseerToc();
       return false;
     }
     case S::Afronden:
@@ -527,14 +527,14 @@ void GaNaarPaginaNaam(TVynSubForm& sf, const std::string& naam) {
 }
 
 void GaNaarTabPagina(TVynSubForm& sf) {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = sf.Navigatie();
   std::string naam;
   sf.TabNaarPagina(nav && nav->GeefTabSet() ? nav->GeefTabSet()->TabIndex() : -1, naam);
   GaNaarPaginaNaam(sf, naam);
 }
 
 bool MagTabWisselen(TVynSubForm* form) {
-  ISubFormNavigatie* nav = SubFormNavigatie();
+  ISubFormNavigatie* nav = form ? form->Navigatie() : nullptr;
   if (!nav || !nav->GeefTabSet() || !form) return false;
   if (form->UpdateStatus() != TUpdateStatus::Klaar) return true;
   if (VerlaatPagOk(form)) return true;
@@ -549,9 +549,8 @@ void GeefHuidigePaginaNaam(TVynSubForm& sf, std::string& naam) {
 
 int GeefAantalPaginas(TVynSubForm& sf) { return static_cast<int>(sf.Paginas.size()); }
 
-int GeefSubFormIndex(const std::string& componentNaam) {
-  ISubFormNavigatie* nav = SubFormNavigatie();
-  return nav ? nav->RegistratieIndex(LaagstreepjeNaarSpatie(componentNaam)) : -1;
+int GeefSubFormIndex(const ISubFormNavigatie* navigatie, const std::string& componentNaam) {
+  return navigatie ? navigatie->RegistratieIndex(LaagstreepjeNaarSpatie(componentNaam)) : -1;
 }
 
 }  // namespace vyn

@@ -3,7 +3,8 @@
 // never the current form; TVynSubForm is a data-entry screen with named pages
 // (tabs, table-of-contents records), the page-change protocol on UpdateStatus
 // and the screen keys. Qt-free: the notebook and the window are reached through
-// small interfaces, the main form's navigation through ISubFormNavigatie.
+// small interfaces, the main form's navigation through ISubFormNavigatie; the
+// navigation that makes a screen gives it itself.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 
 namespace vyn {
 
+class ISubFormNavigatie;
 class TPaginaNavigatie;
 
 // A page cannot be shown.
@@ -69,15 +71,18 @@ class TVynSubForm : public TVynChildForm {
   int StartPagina = 0;
   int SubTab = 0;
 
-  // The main form's page navigation (ActieveNavigatie).
-  static TPaginaNavigatie* HoofdForm();
+  // The page navigation of the main form the screen works in: the one that
+  // made it (CreateSubForm); nullptr for a screen made on its own.
+  TPaginaNavigatie* HoofdForm() const { return navigatie_; }
+  ISubFormNavigatie* Navigatie() const;
+  void ZetNavigatie(TPaginaNavigatie* navigatie) { navigatie_ = navigatie; }
   // The display name: the form name with '_' as blanks.
   std::string WeergaveNaam() const;
 
   // --- Overrides of the base forms ---
   void Create() override;
   void Koppelen() override;
-  IBerichtOntvanger* WijzigingsOntvanger() override;
+  TVynForm* WijzigingsOntvanger() override;
   // The main form's document.
   TDocumentStatus* DocumentStatus() override;
   void WerkWaarschuwingenBij() override;
@@ -153,6 +158,7 @@ class TVynSubForm : public TVynChildForm {
   // Previous or next screen, if the page may be left.
   void StapNaarSubForm(bool volgende);
   void SelecteerTabVanPagina();
+  TPaginaNavigatie* navigatie_ = nullptr;
 };
 
 // Unit routines of the page forms.
@@ -164,6 +170,7 @@ void GaNaarTabPagina(TVynSubForm& sf);
 bool MagTabWisselen(TVynSubForm* form);
 void GeefHuidigePaginaNaam(TVynSubForm& sf, std::string& naam);
 int GeefAantalPaginas(TVynSubForm& sf);
-int GeefSubFormIndex(const std::string& componentNaam);
+// The registration index of the screen of that component name in the navigation; -1: none.
+int GeefSubFormIndex(const ISubFormNavigatie* navigatie, const std::string& componentNaam);
 
 }  // namespace vyn

@@ -90,7 +90,4 @@ class ISubFormNavigatie {
   ISubFormNavigatie& operator=(const ISubFormNavigatie&) = default;
 };
 
-// The active main form's navigation as the screens see it; null when there is none.
-ISubFormNavigatie* SubFormNavigatie();
-
 }  // namespace vyn

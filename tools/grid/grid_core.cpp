@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/binding/toolkit_state.h"
 #include "tools/paint/colours.h"
 
 namespace vyn {

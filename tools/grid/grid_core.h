@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
 #include "tools/core/errors.h"
 #include "tools/core/value_kind.h"
@@ -371,6 +372,9 @@ class TGridKern {
   // Queues a message to the grid itself / to its parent form.
   virtual void PostBericht(const TBericht& /*b*/) {}
   virtual void PostNaarForm(const TBericht& /*b*/) {}
+  // The input state of the grid's window, where the direction of leaving is
+  // kept for the next grid entered; nullptr: none.
+  virtual TInvoerStaat* InvoerStaat() const { return nullptr; }
   virtual void Piep() {}
 
  protected:

@@ -2,10 +2,22 @@
 // the grid and the messages VM_GANAARCEL (go to cell) and VM_ZETFOCUS (focus settled).
 #include <algorithm>
 
-#include "tools/binding/toolkit_state.h"
 #include "tools/grid/grid_core.h"
 
 namespace vyn {
+
+namespace {
+
+void ZetRichting(const TGridKern& grid, std::uint8_t richting) {
+  if (TInvoerStaat* staat = grid.InvoerStaat()) staat->VerlaatRichting = richting;
+}
+
+std::uint8_t Richting(const TGridKern& grid) {
+  const TInvoerStaat* staat = grid.InvoerStaat();
+  return staat ? staat->VerlaatRichting : vrGeen;
+}
+
+}  // namespace
 
 bool TGridKern::ZoekInvoerCel(std::uint8_t richting, TGridCoord& cel) {
   if (richting == vrVooruit) {
@@ -47,13 +59,13 @@ bool TGridKern::ZoekInvoerCel(std::uint8_t richting, TGridCoord& cel) {
 
 bool TGridKern::VerlaatGrid(std::uint8_t richting) {
   if (ValideerCel(-1, -1)) {
-    VerlaatRichting = vrGeen;
+    ZetRichting(*this, vrGeen);
     return true;
   }
   GaNaarCel(0, 0);
   if (richting == vrVooruit) PostNaarForm(TBericht{WM_NEXTDLGCTL, 0, 0, 0});
   if (richting == vrTerug) PostNaarForm(TBericht{WM_NEXTDLGCTL, 1, 0, 0});
-  VerlaatRichting = richting;
+  ZetRichting(*this, richting);
   return true;
 }
 
@@ -88,7 +100,7 @@ void TGridKern::Bericht(TBericht& b) {
     if (HeeftFocus()) {
       DoEnter();
     } else {
-      VerlaatRichting = vrGeen;
+      ZetRichting(*this, vrGeen);
     }
   }
 }
@@ -222,7 +234,7 @@ void TGridKern::KeyPress(char& key) {
 
 bool TGridKern::FocusOntvangen(bool vanEigenEditor) {
   if (!actief_ || allesAlleenLezen_) {
-    PostNaarForm(TBericht{WM_NEXTDLGCTL, VerlaatRichting == vrTerug ? 1u : 0u, 0, 0});
+    PostNaarForm(TBericht{WM_NEXTDLGCTL, Richting(*this) == vrTerug ? 1u : 0u, 0, 0});
     return false;
   }
   if (!vanEigenEditor) {
@@ -248,7 +260,7 @@ void TGridKern::GridVerlaten() {
 }
 
 void TGridKern::MuisNeerValidatie() {
-  VerlaatRichting = vrGeen;
+  ZetRichting(*this, vrGeen);
   KlikGridIndex = componentIndex_;
   ZetValidatieCelOpHuidige();
 }

@@ -253,7 +253,7 @@ bool TAlmanakSelectDlg::eventFilter(QObject* o, QEvent* e) {
 TAlmanakSelectDlg* TVynAlmanak::Dialoog() const { return static_cast<TAlmanakSelectDlg*>(dialoog_.data()); }
 
 void TVynAlmanak::ToonAlmanak() {
-  TVynDialoogHoofd* hoofd = TVynDialoogHoofd::Actief();
+  TVynDialoogHoofd* hoofd = DialoogHoofdVan(eigenaar_);
   if (!hoofd || !hoofd->HoofdVenster()) return;
   if (!dialoog_) {
     dialoog_ = new TAlmanakSelectDlg(hoofd->HoofdVenster());
