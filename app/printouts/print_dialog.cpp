@@ -27,8 +27,6 @@
 
 namespace vyn {
 
-bool DirectBerekening = false;
-bool DirectRekenhulpen = false;
 
 namespace {
 
@@ -159,15 +157,17 @@ void TAfdrukDlg::Create() {
   ToonLeesFout(WinPrinterLees());
   InstalleerApparaatUitvoer();
   UseExtEditor1Click();
-  if (DirectRekenhulpen) {
-    cbBerekening->setChecked(true);
-    cbRekenhulpenOV->setChecked(true);
-    PrintCheckedItems(false, true, false);
-    DirectRekenhulpen = false;
-  } else if (DirectBerekening) {
-    cbBerekening->setChecked(true);
-    PrintCheckedItems(false, true, false);
-    DirectBerekening = false;
+  if (TAfdrukKeuzes* k = hulp_.Keuzes) {
+    if (k->DirectRekenhulpen) {
+      cbBerekening->setChecked(true);
+      cbRekenhulpenOV->setChecked(true);
+      PrintCheckedItems(false, true, false);
+      k->DirectRekenhulpen = false;
+    } else if (k->DirectBerekening) {
+      cbBerekening->setChecked(true);
+      PrintCheckedItems(false, true, false);
+      k->DirectBerekening = false;
+    }
   }
 }
 

@@ -26,10 +26,16 @@ class TNewLabel;
 class TVynCheckBox;
 class TVynSpeedButton;
 
-// Set by the gift screen's "Toelichting" buttons just before the dialog opens:
-// the calculation (with the aids) is shown in the editor at once.
-extern bool DirectBerekening;
-extern bool DirectRekenhulpen;
+// The print choices of one main window.
+struct TAfdrukKeuzes {
+  // Set by the gift screen's "Toelichting" buttons just before the dialog
+  // opens: the calculation (with the aids) is shown in the editor at once. The
+  // dialog clears the one it acted on, the screen both once the dialog is gone.
+  bool DirectBerekening = false;
+  bool DirectRekenhulpen = false;
+  // Fiscal numbers on the return form masked; the menu's option, never saved.
+  bool BSNVerminktPrinten = false;
+};
 
 // One produced part for the editor.
 struct TAfdrukDocument {
@@ -63,6 +69,8 @@ struct TAfdrukHulp {
   TVynDialoogHoofd::TMaakDialoog MaakLetOpDialoog;
   // The print-settings dialog; none: the button does nothing.
   TVynDialoogHoofd::TMaakDialoog MaakInstellingenDialoog;
+  // The window's print choices; none: nothing printed at once, numbers in full.
+  TAfdrukKeuzes* Keuzes = nullptr;
   // The texts folder (with a trailing '/') and the return's bare name; none:
   // the folder in use and the name of the window's open document.
   std::function<std::string()> TekstMap;

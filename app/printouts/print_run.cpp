@@ -161,8 +161,10 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
             hulp_.MaakLetOpDialoog, &parameter);
         if (parameter.Uitkomst.Afbreken) return;
       }
+      const bool verminkt = hulp_.Keuzes && hulp_.Keuzes->BSNVerminktPrinten;
       ProduceerOnderdeel(
-          naarPdf, [this](TAfdrukTaak& taak) { DrukAangifte(aangifte_, taak); }, " Aangiftebiljet.pdf", "Aangiftebiljet", false);
+          naarPdf, [this, verminkt](TAfdrukTaak& taak) { DrukAangifte(aangifte_, taak, verminkt); }, " Aangiftebiljet.pdf",
+          "Aangiftebiljet", false);
     }
     if (cbBerekening->isChecked()) {
       const bool aids = cbRekenhulpenOV->isChecked();

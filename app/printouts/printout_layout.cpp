@@ -13,7 +13,6 @@
 
 namespace vyn {
 
-bool BSNVerminktPrinten = false;
 
 namespace {
 std::string Woord(const std::string& woord) { return woord.empty() ? "woonplaats" : woord; }
@@ -96,8 +95,8 @@ std::string DatumVeld(const std::string& datum, int breedte) {
   return TekstVeld(DatumMetScheiding(datum, '-'), breedte);
 }
 
-std::string NummerVeld(const std::string& nummer) {
-  const std::string n = BSNVerminktPrinten ? FiNummerAfgeschermd(nummer) : nummer.substr(0, 9);
+std::string NummerVeld(const std::string& nummer, bool verminkt) {
+  const std::string n = verminkt ? FiNummerAfgeschermd(nummer) : nummer.substr(0, 9);
   return TekstVeld(FiNummerOpmaak(n), 14);
 }
 

@@ -18,9 +18,6 @@ inline constexpr int KolomVrijstelling = KolomMidden - 3;
 inline const std::string KopVoorvoegselNalatenschap = "Betreffende de nalatenschap van";
 inline const std::string KopVoorvoegselSchenking = "Betreffende de schenking van";
 
-// The main window's option to print fiscal numbers masked.
-extern bool BSNVerminktPrinten;
-
 // What every printout of the return shares: the return it reads, the job it
 // prints on, its mode and the helpers that lay out its lines.
 class TAfdrukOnderdeel {
@@ -58,10 +55,11 @@ class TAfdrukOnderdeel {
 std::string CursiefVeld(const std::string& tekst);
 std::string BreukTekst(int a, int b);
 
-// Shaded left field of width w (T), a date in it (D), a fiscal number (N).
+// Shaded left field of width w (T), a date in it (D), a fiscal number (N),
+// masked when asked.
 std::string TekstVeld(const std::string& tekst, int breedte);
 std::string DatumVeld(const std::string& datum, int breedte);
-std::string NummerVeld(const std::string& nummer);
+std::string NummerVeld(const std::string& nummer, bool verminkt);
 std::string VetVeld(const std::string& tekst);
 // A Dutch postcode and city as printed.
 std::string PostcodePlaats(const std::string& postcode, const std::string& plaats);

@@ -6,9 +6,9 @@ namespace vyn {
 class TAangifte;
 class TAfdrukTaak;
 
-// The return form ("Aangiftebiljet").
-void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak);
-void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak);
+// The return form ("Aangiftebiljet"); its fiscal numbers masked when bsnVerminkt.
+void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak, bool bsnVerminkt = false);
+void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak, bool bsnVerminkt = false);
 
 // The calculation, with the business-succession aids when metAids. It leaves its
 // last provisional-assessment estimate in the return's work cell.

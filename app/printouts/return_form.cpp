@@ -28,7 +28,10 @@ constexpr int KV = KolomVrijstelling;
 const std::string kPlaats = "plaats";
 
 struct TAangifteBiljet : TAfdrukOnderdeel {
-  using TAfdrukOnderdeel::TAfdrukOnderdeel;
+  TAangifteBiljet(const TAangifte& aangifte, TAfdrukTaak& taak, bool bsnVerminkt)
+      : TAfdrukOnderdeel(aangifte, taak), bsnVerminkt(bsnVerminkt) {}
+  // Fiscal numbers printed masked.
+  const bool bsnVerminkt;
 
   std::string T(int k) { return aangifte.AangifteTeksten.Tekst(k); }
   int N(int o) { return aangifte.AangifteBedragen.Bedrag(o); }
@@ -66,11 +69,11 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("1a_Is de ontvanger een instelling bedrijf? _" + taak.JaNeeVeld(instelling));
     if (instelling) {
       taak.PrintRegel("1b_Naam instelling of bedrijf              _" + TekstVeld(T(Teksten::OntvAchternaam), 40));
-      taak.PrintRegel("1c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
+      taak.PrintRegel("1c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiOntvanger), bsnVerminkt));
     } else {
       taak.PrintWitregel();
       taak.PrintRegel("1d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamOntvanger(aangifte.AangifteTeksten), 40));
-      taak.PrintRegel("1e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiOntvanger)));
+      taak.PrintRegel("1e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiOntvanger), bsnVerminkt));
       taak.PrintRegel("1f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatOntvanger), 14));
       taak.PrintKleineWitregel();
       std::string r = ZonderSpaties(T(Teksten::Verwantschap));
@@ -101,12 +104,12 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     taak.PrintRegel("2a_Is de schenker een instelling bedrijf?  _" + taak.JaNeeVeld(instelling));
     if (instelling) {
       taak.PrintRegel("2b_Naam instelling of bedrijf              _" + TekstVeld(T(Teksten::SchAchternaam), 40));
-      taak.PrintRegel("2c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiSchenker)));
+      taak.PrintRegel("2c_RSIN/fiscaal nummer                     _" + NummerVeld(T(Teksten::SofiSchenker), bsnVerminkt));
       taak.LeegBuffer();
     } else {
       taak.PrintWitregel();
       taak.PrintRegel("2d_Voorletters, tussenvoegsel en achternaam_" + TekstVeld(NaamSchenker(aangifte.AangifteTeksten), 40));
-      taak.PrintRegel("2e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiSchenker)));
+      taak.PrintRegel("2e_Burgerservicenummer                     _" + NummerVeld(T(Teksten::SofiSchenker), bsnVerminkt));
       taak.PrintRegel("2f_Geboortedatum                           _" + DatumVeld(T(Teksten::GebDatSchenker), 14));
     }
     taak.PrintWitregel();
@@ -599,7 +602,7 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
     const auto n = id.size();
     if (n == 9)
       taak.PrintRegel("  _BSN/RSIN                                _" +
-                      TekstVeld(BSNVerminktPrinten ? FiNummerOpmaak(FiNummerAfgeschermd(id)) : FiNummerOpmaak(id), 40));
+                      TekstVeld(bsnVerminkt ? FiNummerOpmaak(FiNummerAfgeschermd(id)) : FiNummerOpmaak(id), 40));
     else
       taak.PrintRegel("  _BSN/RSIN");
     if (n == 6)
@@ -687,13 +690,13 @@ struct TAangifteBiljet : TAfdrukOnderdeel {
 
 }  // namespace
 
-void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak) {
-  TAangifteBiljet onderdeel(aangifte, taak);
+void GenereerAangifte(const TAangifte& aangifte, TAfdrukTaak& taak, bool bsnVerminkt) {
+  TAangifteBiljet onderdeel(aangifte, taak, bsnVerminkt);
   onderdeel.Genereer();
 }
 
-void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak) {
-  TAangifteBiljet onderdeel(aangifte, taak);
+void DrukAangifte(const TAangifte& aangifte, TAfdrukTaak& taak, bool bsnVerminkt) {
+  TAangifteBiljet onderdeel(aangifte, taak, bsnVerminkt);
   onderdeel.ZetAfdrukModus('f');
   onderdeel.ZetPaginaKoppen();
   taak.DrukAf([&] { onderdeel.Genereer(); });

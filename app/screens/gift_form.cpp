@@ -55,12 +55,15 @@ void TfSchenking::KiesCategorie(int label) {
 }
 
 void TfSchenking::Toelichting(bool rekenhulpen) {
-  DirectBerekening = true;
-  DirectRekenhulpen = rekenhulpen;
+  if (!venster_) return;
+  TAfdrukKeuzes& keuzes = venster_->AfdrukKeuzes();
+  keuzes.DirectBerekening = true;
+  keuzes.DirectRekenhulpen = rekenhulpen;
   struct Herstel {
-    ~Herstel() { DirectBerekening = DirectRekenhulpen = false; }
-  } herstel;
-  if (venster_) venster_->ToonAfdrukken();
+    TAfdrukKeuzes& k;
+    ~Herstel() { k.DirectBerekening = k.DirectRekenhulpen = false; }
+  } herstel{keuzes};
+  venster_->ToonAfdrukken();
 }
 
 void TfSchenking::GaNaarPagina(const std::string& pad) {

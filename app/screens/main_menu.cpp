@@ -634,8 +634,8 @@ void TfSchMain::mAutoOpslagClick() {
 }
 
 void TfSchMain::mBSNverminktprintenClick() {
-  BSNVerminktPrinten = !BSNVerminktPrinten;
-  BSNVerminkt1->setChecked(BSNVerminktPrinten);
+  AfdrukKeuzes().BSNVerminktPrinten = !AfdrukKeuzes().BSNVerminktPrinten;
+  BSNVerminkt1->setChecked(AfdrukKeuzes().BSNVerminktPrinten);
 }
 
 void TfSchMain::mRSSBerichtenClick(int modus) {

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace vyn {
 
+struct TAfdrukKeuzes;
+
 class IProgrammaVenster {
  public:
   virtual ~IProgrammaVenster() = default;
@@ -20,6 +22,8 @@ class IProgrammaVenster {
   virtual void WerkKnoppenBij() = 0;
   // Opens the print dialog modally on the window's return.
   virtual void ToonAfdrukken() = 0;
+  // The window's print choices, which the print dialog reads.
+  virtual TAfdrukKeuzes& AfdrukKeuzes() = 0;
   // A page built after the screen gets the window's scheme and font.
   virtual void OpmaakVoorPagina(QWidget& pagina) = 0;
   // Before another return comes in: asks to save a changed one; false: the user cancelled.

@@ -13,7 +13,6 @@ void InitProgrammaWaarden(const std::string& programmaPad) {
   auto schuin = programmaPad.rfind('/');
   ProgrammaMap = schuin == std::string::npos ? std::string() : programmaPad.substr(0, schuin + 1);
   ProgrammaVersieTekst = HaalBestandsVersie("");
-  BSNVerminktPrinten = false;
 }
 
 int LeesSplashScreenInstelling() {

@@ -10,8 +10,6 @@ extern std::string ProgrammaMap;
 extern std::string PrintInstellingenNaam;
 // The program's version ("1.6.1"), as the about box and the caption show it.
 extern std::string ProgrammaVersieTekst;
-// Print BSNs masked (BSNVerminktPrinten, defined with the printouts); toggled by the menu, never saved.
-extern bool BSNVerminktPrinten;
 
 inline constexpr const char* kEnkeleInstantieNaam = "Brevito Desktop Schenkingsaangifte 2021";
 inline constexpr const char* kProgrammaTitel = "Zidazeze zuzavurazizevar";

@@ -313,6 +313,7 @@ TProgrammaOnderdelen ProgrammaOnderdelen() {
 
 TAfdrukHulp TfSchMain::AfdrukHulp() {
   TAfdrukHulp h;
+  h.Keuzes = &afdrukKeuzes_;
   h.MaakEditor = Onderdelen.AfdrukEditor;
   h.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
   QPointer<TfSchMain> zelf(this);

@@ -105,6 +105,7 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   void NaarPagina(const std::string& pad) override { GaNaarPagina(*this, pad); }
   void WerkKnoppenBij() override { ZetHoofdFormKnoppen(*this); }
   void ToonAfdrukken() override;
+  TAfdrukKeuzes& AfdrukKeuzes() override { return afdrukKeuzes_; }
   void OpmaakVoorPagina(QWidget& pagina) override { NieuwePagina(pagina); }
   bool MagAndereAangifte() override { return VraagOpslaan(); }
   void WisVoorAndereAangifte() override { ResetAlles(); }
@@ -233,6 +234,8 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   std::unique_ptr<TVynDialoogHoofd> dialogen_;
   // The print settings dialog, kept for the next time.
   QPointer<TfrmPrIns> afdrukInstellingen_;
+  // Off at every start; Nieuw and Openen leave them as the user set them.
+  TAfdrukKeuzes afdrukKeuzes_;
 };
 
 }  // namespace vyn

@@ -325,12 +325,12 @@ TEST_F(HoofdMenu, TheMenusHoldEveryItemWithItsCaptionKeyAndState) {
   EXPECT_EQ(h.RSSMode, 0);
   EXPECT_EQ(LeesInstelling("RSS Productservice mode"), "0");
   // "BSN verminkt printen" toggles and is never saved.
-  EXPECT_FALSE(BSNVerminktPrinten);
+  EXPECT_FALSE(h.AfdrukKeuzes().BSNVerminktPrinten);
   h.BSNVerminkt1->trigger();
-  EXPECT_TRUE(BSNVerminktPrinten);
+  EXPECT_TRUE(h.AfdrukKeuzes().BSNVerminktPrinten);
   EXPECT_TRUE(h.BSNVerminkt1->isChecked());
   h.BSNVerminkt1->trigger();
-  EXPECT_FALSE(BSNVerminktPrinten);
+  EXPECT_FALSE(h.AfdrukKeuzes().BSNVerminktPrinten);
   h.Hints1->trigger();
   EXPECT_EQ(h.Hints1->isChecked(), h.GeefHints());
 

@@ -15,6 +15,7 @@
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
 #include "app/screens/earlier_gifts.h"
+#include "app/printouts/print_dialog.h"
 #include "app/return/return_file.h"
 #include "app/screens/program_start.h"
 #include "gui/field_screen.h"
@@ -271,6 +272,54 @@ TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
   EXPECT_EQ(tweede->KleurLetter, 'R');
   EXPECT_EQ(verf.geverfd, 0);
   tweede->Destroy();
+}
+
+// The print choices are the window's. A "Toelichting" button asks the print
+// dialog for the calculation at once: the dialog acts on it and nothing is
+// asked any more once it is gone. Masking fiscal numbers is the user's option
+// of the window: off at the start, and Nieuw, which empties the return, leaves it.
+TEST_F(HoofdVenster, PrintChoicesAfterAToelichtingAndNieuw) {
+  struct NepEditor : IAfdrukEditor {
+    std::vector<std::string>& log;
+    explicit NepEditor(std::vector<std::string>& l) : log(l) {}
+    void SluitAlles() override {}
+    void NieuwDocument(const TAfdrukDocument& d) override { log.push_back(d.DocumentTitel); }
+    void LaadDocumenten() override {}
+    void ToonEditor() override { log.push_back("Toon"); }
+    void PrintAlles() override {}
+  };
+  std::vector<std::string> editor;
+  auto venster = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen, AangifteVoorVenster());
+  venster->Onderdelen.AfdrukEditor = [&editor](QWidget*) { return std::make_unique<NepEditor>(editor); };
+  TfSchMain& h = Maak(std::move(venster));
+  EXPECT_FALSE(h.AfdrukKeuzes().BSNVerminktPrinten);
+  h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking) = "01062021";
+  TfSchMain::GaNaarPagina(h, "\\Schenking\\Belasting");
+  Verwerk();
+  auto* toelichting = qobject_cast<QPushButton*>(Zichtbaar("SpecBtn2"));
+  ASSERT_NE(toelichting, nullptr);
+  TAfdrukKeuzes tijdens;
+  BeantwoordDialoog([&](QWidget* w) {
+    ASSERT_NE(dynamic_cast<TAfdrukDlg*>(w), nullptr);
+    tijdens = h.AfdrukKeuzes();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Klik(toelichting);
+  Verwerk();
+  ASSERT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(editor, (std::vector<std::string>{"Berekening", "Toon"}));
+  EXPECT_FALSE(tijdens.DirectBerekening);  // the dialog acted on it
+  EXPECT_FALSE(h.AfdrukKeuzes().DirectBerekening);
+  EXPECT_FALSE(h.AfdrukKeuzes().DirectRekenhulpen);
+
+  h.BSNVerminkt1->trigger();
+  ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
+  Verwerk();
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking), "");
+  EXPECT_FALSE(h.AfdrukKeuzes().DirectBerekening);
+  EXPECT_FALSE(h.AfdrukKeuzes().DirectRekenhulpen);
+  EXPECT_TRUE(h.AfdrukKeuzes().BSNVerminktPrinten);
+  EXPECT_TRUE(h.BSNVerminkt1->isChecked());
 }
 
 // Torn down without closing (a failed start, a test): the module's library is

@@ -395,6 +395,8 @@ std::vector<std::string> SchermNamen() {
     void NaarPagina(const std::string&) override {}
     void WerkKnoppenBij() override {}
     void ToonAfdrukken() override {}
+    TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
+    TAfdrukKeuzes keuzes;
     void OpmaakVoorPagina(QWidget&) override {}
     bool MagAndereAangifte() override { return false; }
     void WisVoorAndereAangifte() override {}

@@ -14,6 +14,7 @@
 #include "app/return/office_file.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
+#include "app/return/return_fields.h"
 #include "platform/codepage.h"
 #include "print/print_test_support.h"
 #include "screens/screens_fixture.h"
@@ -81,8 +82,9 @@ struct BeeldPrinter : IPrinterDienst {
 
 class PrintDialoogTest : public ::testing::Test {
  protected:
-  TAangifte aangifte;  // the return the dialog prints
-  TAfdrukHulp hulp;    // what the window that opens it gives
+  TAangifte aangifte;     // the return the dialog prints
+  TAfdrukKeuzes keuzes;  // the window's print choices
+  TAfdrukHulp hulp;      // what the window that opens it gives
   void SetUp() override {
     oudePrinter_ = ZetPrinterDienst(std::make_shared<BeeldPrinter>("Testprinter"));
     test::ZetBeginStaat();
@@ -90,6 +92,7 @@ class PrintDialoogTest : public ::testing::Test {
     hoofd->show();
     tekstMap = MaakMapPad(teksten.path().string());
     hulp.TekstMap = [this] { return tekstMap; };
+    hulp.Keuzes = &keuzes;
     hoofd->document.HuidigBestand = teksten.file("Jansen");
     KantoorMap = MaakMapPad(kantoor.path().string());
     hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
@@ -265,6 +268,24 @@ TEST_F(PrintDialoogTest, PrinterAndEditorGetTheRtfDocumentsInOrder) {
   EXPECT_TRUE(Bestanden(tekstMap).empty());
 }
 
+// The window's choice to mask fiscal numbers reaches the return form the dialog makes.
+TEST_F(PrintDialoogTest, TheWindowsChoiceMasksTheNumbersOnTheReturnForm) {
+  aangifte.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111222333";
+  for (bool verminkt : {false, true}) {
+    SCOPED_TRACE(verminkt);
+    keuzes.BSNVerminktPrinten = verminkt;
+    std::string rtf;
+    Open([&](TAfdrukDlg& d) {
+      Vink(d, true, false, false);
+      d.sbBestand->click();
+      ASSERT_EQ(d.Documenten().size(), 1u);
+      for (const std::string& regel : d.Documenten()[0].RtfTekst) rtf += regel;
+    });
+    EXPECT_EQ(rtf.find("1112 22 333") == std::string::npos, verminkt);
+    EXPECT_EQ(rtf.find(".... .. 333") != std::string::npos, verminkt);
+  }
+}
+
 // A printer that writes its pages into a PDF file.
 struct PdfPrinter : IPrinterDienst {
   explicit PdfPrinter(const std::string& bestand) : pdf(QString::fromStdString(bestand)) {}
@@ -357,8 +378,8 @@ TEST_F(PrintDialoogTest, ASecondRunWhileOneIsBusyIsRefused) {
 }
 
 TEST_F(PrintDialoogTest, ToelichtingShowsTheCalculationBeforeTheDialog) {
-  DirectBerekening = true;
-  DirectRekenhulpen = true;
+  keuzes.DirectBerekening = true;
+  keuzes.DirectRekenhulpen = true;
   bool berekening = false, aids = false, aangifte = true;
   Open([&](TAfdrukDlg& d) {
     berekening = d.cbBerekening->isChecked();
@@ -368,9 +389,8 @@ TEST_F(PrintDialoogTest, ToelichtingShowsTheCalculationBeforeTheDialog) {
   EXPECT_TRUE(berekening);
   EXPECT_TRUE(aids);
   EXPECT_FALSE(aangifte);
-  EXPECT_FALSE(DirectRekenhulpen);
-  EXPECT_TRUE(DirectBerekening);  // the gift screen clears it after the dialog
-  DirectBerekening = false;
+  EXPECT_FALSE(keuzes.DirectRekenhulpen);
+  EXPECT_TRUE(keuzes.DirectBerekening);  // the gift screen clears it after the dialog
   EXPECT_EQ(editor, (std::vector<std::string>{"SluitAlles", "Nieuw Berekening kop Jansen Berekening.rtf", "Laad",
                                               "Toon"}));
 }

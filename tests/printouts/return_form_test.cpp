@@ -32,19 +32,17 @@ class ReturnFormTest : public ::testing::Test {
     test::ZetBeginStaat();
     route = std::make_shared<test::TOpnameRoute>();
     ZetUitvoerRoute(SoortPdf, route);
-    BSNVerminktPrinten = false;
     test::VulR1(aangifte);
     aangifte.AangifteTeksten.Tekst(Teksten::Verwantschap) = "";
   }
   void TearDown() override {
-    BSNVerminktPrinten = false;
     test::ZetBeginStaat();
   }
 
   std::vector<std::vector<TRegel>> Druk() {
     route->regels.clear();
     TAfdrukTaak taak(SoortPdf);
-    DrukAangifte(aangifte, taak);
+    DrukAangifte(aangifte, taak, bsnVerminkt);
     return test::LeesPaginas(*route, static_cast<int>(taak.MargeTekst.size()));
   }
   std::vector<TRegel> Regels() { return test::AlleRegels(Druk()); }
@@ -72,6 +70,7 @@ class ReturnFormTest : public ::testing::Test {
   std::shared_ptr<test::TOpnameRoute> route;
   test::ScopedFakePresenter melding;
   TAangifte aangifte;
+  bool bsnVerminkt = false;  // the window's choice to mask fiscal numbers
 };
 
 TEST_F(ReturnFormTest, AMoneyOnlyReturnAnswersWhereTheFormAsks) {
@@ -133,7 +132,7 @@ TEST_F(ReturnFormTest, AMoneyOnlyReturnAnswersWhereTheFormAsks) {
 }
 
 TEST_F(ReturnFormTest, FiscalNumbersPrintMaskedWhenAsked) {
-  BSNVerminktPrinten = true;
+  bsnVerminkt = true;
   const auto regels = Regels();
   EXPECT_NE(Zoek(regels, "1e Burgerservicenummer")->Veld(".... .. 782"), nullptr);
   EXPECT_NE(Zoek(regels, "2e Burgerservicenummer")->Veld(".... .. 333"), nullptr);

@@ -56,12 +56,14 @@ class NepVenster : public IProgrammaVenster {
  public:
   explicit NepVenster(Navigatie& nav) : nav_(nav) {}
   std::function<void()> afdrukken;
+  TAfdrukKeuzes keuzes;
   QWidget* Venster() override { return nullptr; }
   void NaarPagina(const std::string& pad) override { nav_.GaNaarTocNaam(pad); }
   void WerkKnoppenBij() override {}
   void ToonAfdrukken() override {
     if (afdrukken) afdrukken();
   }
+  TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
   void OpmaakVoorPagina(QWidget&) override {}
   bool MagAndereAangifte() override { return true; }
   void WisVoorAndereAangifte() override {}
@@ -315,21 +317,21 @@ TEST_F(GiftScreen, ToelichtingRaisesTheDirectFlagsOnlyWhileThePrintDialogRuns) {
   bool berekening = false;
   bool rekenhulpen = false;
   venster.afdrukken = [&] {
-    berekening = DirectBerekening;
-    rekenhulpen = DirectRekenhulpen;
+    berekening = venster.keuzes.DirectBerekening;
+    rekenhulpen = venster.keuzes.DirectRekenhulpen;
     throw std::runtime_error("printer weg");
   };
   NaarPagina(spOV2);
   QTest::mouseClick(sf->Control<QPushButton>("SpecBtn1"), Qt::LeftButton);
   EXPECT_TRUE(berekening);
   EXPECT_TRUE(rekenhulpen);
-  EXPECT_FALSE(DirectBerekening);
-  EXPECT_FALSE(DirectRekenhulpen);
+  EXPECT_FALSE(venster.keuzes.DirectBerekening);
+  EXPECT_FALSE(venster.keuzes.DirectRekenhulpen);
   NaarPagina(spBelasting);
   QTest::mouseClick(sf->Control<QPushButton>("SpecBtn2"), Qt::LeftButton);
   EXPECT_TRUE(berekening);
   EXPECT_FALSE(rekenhulpen);
-  EXPECT_FALSE(DirectBerekening);
+  EXPECT_FALSE(venster.keuzes.DirectBerekening);
 }
 
 }  // namespace
