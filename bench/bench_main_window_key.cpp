@@ -50,15 +50,15 @@ using Klok = std::chrono::steady_clock;
 // No sending module: the start-up detection finds no storage areas, quietly.
 class GeenZendaal : public IZendaalModule {
  public:
-  bool HaalZendaaldirsUitINI(std::string& m) override {
+  bool HaalZendaaldirsUitINI(std::string& m, const TZendaalHost&) override {
     m = "Geen opslaggebieden";
     return false;
   }
   double GetVersie() override { return 13.2; }
-  bool Start(std::intptr_t) override { return false; }
+  bool Start(std::intptr_t, const TZendaalHost&, const TVerwerkHost&) override { return false; }
   void Toon() override {}
   void Sluit() override {}
-  bool VerwerkVerwerklijst() override { return true; }
+  bool VerwerkVerwerklijst(const TVerwerkHost&) override { return true; }
   std::string HaalVerzendMap() override { return {}; }
 };
 

@@ -41,7 +41,7 @@ bool TXbrl_Schenking::MaakVerzendbestand(TAangifte& aangifte, std::vector<std::s
     rec.AanmaakMoment = Nu();
     rec.verzendStatus = 100;
     // Findings on a message that goes out reach the user with the success report.
-    ok = ZetInZendaalMetMelding(rec, {Instantie}, {}, bouwMeldingen, Melding);
+    ok = ZetInZendaalMetMelding(rec, {Instantie}, {}, bouwMeldingen, Melding, Vragen);
     if (ok) aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = n;
   }
   if (meldingen) meldingen->insert(meldingen->end(), bouwMeldingen.begin(), bouwMeldingen.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/return/return_fields.h"
+#include "tools/sending/status_list.h"
 
 namespace vyn {
 class TAangifte;
@@ -27,6 +28,8 @@ class TXbrl_Schenking {
   std::string Bestandsnaam;
   // The trimmed message of the last build.
   std::string Instantie;
+  // The questions of the Waiting list's lock: the sending window's.
+  TLijstVragen Vragen;
   // What the last hand-over has to tell the user (empty: nothing); the send command shows it.
   std::string Melding;
 };

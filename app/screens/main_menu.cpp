@@ -542,6 +542,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
     bericht.Bestandsnaam = Document.HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
+    bericht.Vragen = LijstVragen();
     const bool gemaakt = bericht.MaakVerzendbestand(Aangifte(), &meldingen);
     if (!bericht.Melding.empty()) ToonFout(bericht.Melding);
     if (!gemaakt) {
@@ -554,7 +555,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     Opslaan();
     if (ZendaalGeactiveerd) {
       ToonZendaal();
-    } else if (const TUitkomst overzicht = ToonTeVerzendenAangiften(); !overzicht) {
+    } else if (const TUitkomst overzicht = ToonTeVerzendenAangiften(&TfSchMain::ToonLijst); !overzicht) {
       ToonFout(overzicht.Reden());
     }
   } catch (const std::exception& e) {

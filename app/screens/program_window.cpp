@@ -260,31 +260,6 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
   Splitter->setSizes({SchermMaten().StandaardBoomWijdte > 0 ? 150 : 0, 874});
   resize(1024, 700);
 
-  // What the sending code asks of the main window.
-  ZendaalHost().LogTijd = [this](const std::string& t) { LogTijd(t); };
-  ZendaalHost().IniWaardeBestaat = [this](const std::string& s, const std::string& k) { return IniWaardeBestaat(s, k); };
-  ZendaalHost().LeesMapInstelling = [this](const std::string& s, const std::string& k) {
-    std::string map;
-    LeesMapInstelling(s, k, map, "");
-    return map;
-  };
-  ZendaalHost().ToonLijst = [](const std::string& titel, const std::vector<std::string>& regels) {
-    ToonResultaten(regels, titel, "", "");
-  };
-  ZendaalHost().LockFoutNegeren = [](const std::string& reden) {
-    return ToonMelding(reden, TMsgDlgType::mtError, mbOK | mbIgnore) == mrIgnore;
-  };
-  ZendaalHost().LijstInGebruik = [](const std::string& vraag) {
-    return ToonMelding(vraag, TMsgDlgType::mtWarning, mbAbortRetryIgnore);
-  };
-  VerwerkHost().Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
-  VerwerkHost().InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
-  VerwerkHost().StapVoortgang = [] { ZetVoortgang(0); };
-  VerwerkHost().SluitVoortgang = [] { SluitVoortgang(); };
-  VerwerkHost().HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
-  VerwerkHost().MeldFout = [](const std::string& reden) { ToonFout(reden); };
-  VerwerkHost().BelastingJaar = 2021;
-
   // Product news and the maker's web pages.
   ZetRSSLezer(std::make_unique<TRSSReader>(RSSStop, RSSResultaatFunctie(), this, RSSFeedAdres, &ToonRSSMeldingen));
   VynUpdate1 = std::make_unique<TVynUpdate>(this);
@@ -337,8 +312,6 @@ void TfSchMain::ToonAfdrukken() {
 TfSchMain::~TfSchMain() {
   // A window torn down without closing still stops the module while its library is whole.
   if (ZendaalGeactiveerd) SluitZendaal();
-  ZendaalHost() = TZendaalHost{};
-  VerwerkHost() = TVerwerkHost{};
   // The page forms go before the widgets that hold them.
   Navigatie.reset();
 }
@@ -428,13 +401,41 @@ void TfSchMain::PasOpmaakToeOpVensters(int grootte, const std::string& naam) {
 
 // ---------------------------------------------------------------- sending module
 
+TZendaalHost TfSchMain::ZendaalHulp() { return ZendaalHulpVan(this); }
+
+TVerwerkHost TfSchMain::VerwerkHulp() {
+  TVerwerkHost h;
+  h.Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
+  h.InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
+  h.StapVoortgang = [] { ZetVoortgang(0); };
+  h.SluitVoortgang = [] { SluitVoortgang(); };
+  h.HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
+  h.MeldFout = [](const std::string& reden) { ToonFout(reden); };
+  h.LockFoutNegeren = LijstVragen().LockFoutNegeren;
+  h.BelastingJaar = 2021;
+  return h;
+}
+
+TLijstVragen TfSchMain::LijstVragen() {
+  TLijstVragen v;
+  v.LockFoutNegeren = [](const std::string& reden) {
+    return ToonMelding(reden, TMsgDlgType::mtError, mbOK | mbIgnore) == mrIgnore;
+  };
+  v.InGebruik = [](const std::string& vraag) { return ToonMelding(vraag, TMsgDlgType::mtWarning, mbAbortRetryIgnore); };
+  return v;
+}
+
+void TfSchMain::ToonLijst(const std::string& titel, const std::vector<std::string>& regels) {
+  ToonResultaten(regels, titel, "", "");
+}
+
 void TfSchMain::DetecteerZendaal() {
   ZendaalGeactiveerd = false;
   VerzendenToegestaan = true;
   auto module = ZendaalModuleDienst().Huidig();
   if (!module) return;
   std::string melding;
-  const bool gevonden = module->HaalZendaaldirsUitINI(melding);
+  const bool gevonden = module->HaalZendaaldirsUitINI(melding, ZendaalHulp());
   if (Inibestand()->ReadBool(Toepassing, "StartZendaal", gevonden)) {
     if (gevonden) {
       if (module->GetVersie() < kMinimaleZendaalVersie) VerzendenToegestaan = false;
@@ -443,7 +444,7 @@ void TfSchMain::DetecteerZendaal() {
       ToonMelding("Fout bij ophalen opslaggebied Zendaalmodule\r\n" + melding, TMsgDlgType::mtError, mbOK);
     }
   }
-  if (gevonden) module->VerwerkVerwerklijst();
+  if (gevonden) module->VerwerkVerwerklijst(VerwerkHulp());
   Verzenden1->setEnabled(true);
   const std::string uit = module->HaalVerzendMap();
   std::error_code fout;
@@ -456,7 +457,7 @@ void TfSchMain::DetecteerZendaal() {
 bool TfSchMain::ActiveerZendaal() {
   auto module = ZendaalModuleDienst().Huidig();
   if (!module) return false;
-  const bool gestart = module->Start(static_cast<std::intptr_t>(winId()));
+  const bool gestart = module->Start(static_cast<std::intptr_t>(winId()), ZendaalHulp(), VerwerkHulp());
   if (gestart) {
     const double versie = module->GetVersie();
     if (versie < kMinimaleZendaalVersie) {

@@ -17,6 +17,8 @@
 #include "app/screens/program_context.h"
 #include "app/screens/page_history.h"
 #include "app/screens/screen_registration.h"
+#include "app/screens/sending_module_service.h"
+#include "tools/sending/status_list.h"
 #include "tools/forms/dialog_form.h"
 #include "tools/forms/main_window.h"
 #include "tools/forms/page_form.h"
@@ -112,6 +114,13 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   void OpenNaConversie(const std::string& bestand) override;
   // What the print dialog gets from this window.
   TAfdrukHulp AfdrukHulp();
+  // What the window offers the sending code, given with each call: the
+  // storage areas' reading, the Processing list's run and the lists' questions.
+  TZendaalHost ZendaalHulp();
+  TVerwerkHost VerwerkHulp();
+  static TLijstVragen LijstVragen();
+  // The results window with a list of the sending code.
+  static void ToonLijst(const std::string& titel, const std::vector<std::string>& regels);
   bool ActiveerZendaal();
   void SluitZendaal();
   void ToonZendaal();

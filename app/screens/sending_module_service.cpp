@@ -8,6 +8,7 @@
 #include "tools/sending/module_library.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/files/ini_file.h"
+#include "tools/forms/main_form.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 
@@ -24,11 +25,14 @@ bool IsStandIn() {
 
 class TEchteZendaalModule : public IZendaalModule {
  public:
-  bool HaalZendaaldirsUitINI(std::string& melding) override { return vyn::HaalZendaaldirsUitINI(melding); }
+  bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) override {
+    return vyn::HaalZendaaldirsUitINI(melding, host);
+  }
   double GetVersie() override { return ZendaalFormDLL().GetVersie(); }
-  bool Start(std::intptr_t venster) override {
+  bool Start(std::intptr_t venster, const TZendaalHost& host, const TVerwerkHost& verwerker) override {
     ZendaalFormDLL().VerwerkProc = VerwerkCallback;
-    const TUitkomst gestart = ZendaalFormDLL().Start(venster);
+    ZendaalFormDLL().Verwerker = verwerker;
+    const TUitkomst gestart = ZendaalFormDLL().Start(venster, host);
     if (!gestart) ToonFout(gestart.Reden());
     return gestart.Gelukt();
   }
@@ -42,8 +46,8 @@ class TEchteZendaalModule : public IZendaalModule {
                   TMsgDlgType::mtInformation, mbOK);
   }
   void Sluit() override { ZendaalFormDLL().Sluit(); }
-  bool VerwerkVerwerklijst() override {
-    const TUitkomstMet<bool> verwerkt = vyn::VerwerkVerwerklijst();
+  bool VerwerkVerwerklijst(const TVerwerkHost& verwerker) override {
+    const TUitkomstMet<bool> verwerkt = vyn::VerwerkVerwerklijst(verwerker);
     if (!verwerkt) ToonFout(verwerkt.Reden());
     return verwerkt && verwerkt.Waarde();
   }
@@ -51,6 +55,19 @@ class TEchteZendaalModule : public IZendaalModule {
 };
 
 }  // namespace
+
+TZendaalHost ZendaalHulpVan(TVynHoofdForm* hoofd) {
+  TZendaalHost h;
+  if (!hoofd) return h;
+  h.LogTijd = [hoofd](const std::string& t) { hoofd->LogTijd(t); };
+  h.IniWaardeBestaat = [hoofd](const std::string& s, const std::string& k) { return hoofd->IniWaardeBestaat(s, k); };
+  h.LeesMapInstelling = [hoofd](const std::string& s, const std::string& k) {
+    std::string map;
+    hoofd->LeesMapInstelling(s, k, map, "");
+    return map;
+  };
+  return h;
+}
 
 TDienstPlaats<IZendaalModule>& ZendaalModuleDienst() {
   static TDienstPlaats<IZendaalModule> d([]() -> std::shared_ptr<IZendaalModule> {

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -182,7 +183,8 @@ void TZendaalGebiedenKern::Toon() {
     ZetMap(G::Data, data);
     std::vector<std::string> instanties;
     if (z.DatabaseModus)
-      if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties); !gelezen) ToonFout(gelezen.Reden());
+      if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties, ZendaalHulpVan(Hoofd)); !gelezen)
+        ToonFout(gelezen.Reden());
     if (!IsZendaalInstantie(data, instanties)) ToonMelding(kInstantieNietGevonden, TMsgDlgType::mtWarning, mbOK);
     ZetMap(G::Programma, HaalZendaalProgrammaMap());
     ZetMap(G::Verzend, HaalVerzendMap());

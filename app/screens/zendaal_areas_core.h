@@ -37,7 +37,7 @@ class TZendaalGebiedenKern {
   // The folder chooser (VraagDir): caption, folder in/out, default folder.
   std::function<bool(const std::string& titel, std::string& map, const std::string& standaard)> KiesMap;
   // The main form the dialog works for: its network settings file has a known state.
-  const TVynHoofdForm* Hoofd = nullptr;
+  TVynHoofdForm* Hoofd = nullptr;
 
   std::array<TGebiedRij, kZendaalGebieden> Rijen{};
   TGebiedRij& Rij(TZendaalGebied g) { return Rijen[static_cast<int>(g)]; }

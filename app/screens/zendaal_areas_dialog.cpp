@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <vector>
 
+#include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
 #include "tools/controls/base_form.h"
 #include "tools/controls/buttons.h"
@@ -318,7 +319,8 @@ void TfrmZoruOpslaggebieden::ChangeDir(G g) {
 void TfrmZoruOpslaggebieden::KiesZendaalInstantie() {
   try {
     std::vector<std::string> instanties;
-    if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties); !gelezen) ToonFout(gelezen.Reden());
+    if (const TUitkomst gelezen = IniReadZendaalinstanties(instanties, ZendaalHulpVan(Kern.Hoofd)); !gelezen)
+      ToonFout(gelezen.Reden());
     if (instanties.empty()) {
       Kern.Wijzig(G::Data);
       return;

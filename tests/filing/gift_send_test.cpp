@@ -339,13 +339,12 @@ TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
   lock[0] = 1;
   test::WriteFileBytes(T("zoru/Status/Waiting.inf"), lock);
   bool berichtEr = false;
-  ZendaalHost().LijstInGebruik = [&](const std::string&) {
+  TXbrl_Schenking t;
+  t.Vragen.InGebruik = [&](const std::string&) {
     berichtEr = std::filesystem::is_regular_file(verzend + id + ".xbrl");
     return mrAbort;
   };
-  TXbrl_Schenking t;
   EXPECT_FALSE(t.MaakVerzendbestand(aangifte, nullptr));
-  ZendaalHost().LijstInGebruik = nullptr;
   EXPECT_TRUE(berichtEr) << "the record was to go in before its message";
   EXPECT_FALSE(std::filesystem::exists(verzend + id + ".xbrl"));
   EXPECT_EQ(test::ReadFileBytes(wachtlijst), "");
@@ -418,13 +417,12 @@ TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
   lock[0] = 1;
   test::WriteFileBytes(T("zoru/Status/Waiting.inf"), lock);
   // While the hand-over waits for the list, somebody takes the message away.
-  ZendaalHost().LijstInGebruik = [&](const std::string&) {
+  TXbrl_Schenking s;
+  s.Vragen.InGebruik = [&](const std::string&) {
     std::filesystem::remove(verzend + id + ".xbrl");
     return mrIgnore;
   };
-  TXbrl_Schenking s;
   EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
-  ZendaalHost().LijstInGebruik = nullptr;
   EXPECT_NE(s.Melding.find(id), std::string::npos) << s.Melding;
   EXPECT_EQ(Teller(), 6);
   EXPECT_EQ(test::ReadFileBytes(wachtlijst), "") << "a record without its message";

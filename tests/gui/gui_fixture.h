@@ -43,20 +43,24 @@ class ScriptZendaal : public IZendaalModule {
   bool startLukt = true;
   std::string verzendMap;
   int gestart = 0, getoond = 0, gesloten = 0, verwerkt = 0;
+  // What the window handed over with the last start and the last run.
+  TVerwerkHost gestartMet, verwerktMet;
 
-  bool HaalZendaaldirsUitINI(std::string& m) override {
+  bool HaalZendaaldirsUitINI(std::string& m, const TZendaalHost&) override {
     m = gevonden ? std::string() : melding;
     return gevonden;
   }
   double GetVersie() override { return versie; }
-  bool Start(std::intptr_t) override {
+  bool Start(std::intptr_t, const TZendaalHost&, const TVerwerkHost& verwerker) override {
     ++gestart;
+    gestartMet = verwerker;
     return startLukt;
   }
   void Toon() override { ++getoond; }
   void Sluit() override { ++gesloten; }
-  bool VerwerkVerwerklijst() override {
+  bool VerwerkVerwerklijst(const TVerwerkHost& verwerker) override {
     ++verwerkt;
+    verwerktMet = verwerker;
     return true;
   }
   std::string HaalVerzendMap() override { return verzendMap; }

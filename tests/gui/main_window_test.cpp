@@ -38,7 +38,10 @@
 #include "tools/forms/screen_metrics.h"
 #include "tools/services/almanac.h"
 #include "tools/services/almanac_dialog.h"
+#include "tools/sending/deferment.h"
 #include "tools/sending/module_library.h"
+#include "tools/sending/status_list.h"
+#include "tools/sending/storage_areas.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
 
@@ -272,6 +275,49 @@ TEST_F(HoofdVenster, AKeystrokeInOneWindowRepaintsOnlyThatOne) {
   EXPECT_EQ(tweede->KleurLetter, 'R');
   EXPECT_EQ(verf.geverfd, 0);
   tweede->Destroy();
+}
+
+// Two windows: closing one leaves what the other gave the sending code. The
+// module the first window started works off a processed message with the
+// first window's hand-over after the second (which started no module) is
+// closed: the program's year brings the message into the client's deferment record.
+TEST_F(HoofdVenster, ClosingOneWindowLeavesTheOthersSendHooks) {
+  MetStandInModule();
+  const std::string uitstel = map.file("uitstel");
+  std::filesystem::create_directories(uitstel);
+  ZetInstelling("Dir_Uitstel", uitstel + "/", UitstelSectie);
+  std::string administratie(UitstelRecordGrootte, '\0');
+  administratie[UitstelFiNummerOfs] = 9;
+  administratie.replace(UitstelFiNummerOfs + 1, 9, "123456782");
+  test::WriteFileBytes(uitstel + "/" + UitstelBestandsnaam, administratie);
+
+  TfSchMain& eerste = Maak();
+  ASSERT_TRUE(eerste.ZendaalGeactiveerd);
+  {
+    auto geen = std::make_shared<test::ScriptZendaal>();
+    const auto echt = ZendaalModuleDienst().Zet(geen);
+    auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+    tweede->Create();
+    ZendaalModuleDienst().Zet(echt);
+    tweede->show();
+    ASSERT_TRUE(tweede->close());
+    tweede->Destroy();
+  }
+
+  // A processed income-tax message of the client, handed to the module.
+  TStatusRecord rec;
+  rec.ProgramID() = 192;
+  rec.Status() = 1;
+  rec.FiNummer() = "123456782";
+  rec.BerichtID() = "IB2021_123456782";
+  test::WriteFileBytes(HaalVerzendMap() + "IB2021_123456782.xbrl", "<xbrl/>");
+  test::WriteFileBytes(WachtlijstNaam(), std::string(reinterpret_cast<const char*>(rec.Data()), TStatusRecord::Grootte));
+  // The module takes it on a tick of its timer and calls back in the same tick.
+  while (std::filesystem::exists(WachtlijstNaam()) && std::filesystem::file_size(WachtlijstNaam()) > 0)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(test::ReadFileBytes(uitstel + "/" + UitstelBestandsnaam)[UitstelDatumIBOfs], 8);
+  EXPECT_FALSE(std::filesystem::exists(VerwerklijstNaam()));
+  ASSERT_TRUE(Sluit());
 }
 
 // The print choices are the window's. A "Toelichting" button asks the print

@@ -79,10 +79,13 @@ class KillLoop : public test::SendingTest {
     return std::string(i == 0 ? "SchBel2021_123456782" : "SchBel2021_111111110") + (n < 10 ? "0" : "") +
            std::to_string(n);
   }
+  // The questions of the window that hands over.
+  TLijstVragen vragen;
   bool HandOver(int i, std::string* melding = nullptr) {
     TAangifte a;
     Aangifte(a, i);
     TXbrl_Schenking s;
+    s.Vragen = vragen;
     const bool ok = s.MaakVerzendbestand(a, nullptr);
     if (ok) BewaarTeller(i, a.AangifteBedragen.Bedrag(VerzendtellerOffset));
     if (melding) *melding = s.Melding;
@@ -122,7 +125,7 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
   const char* gevraagd = std::getenv("VYN_DODINGEN");
   const int dodingen = gevraagd ? std::max(1, std::atoi(gevraagd)) : 220;
   int vastgezet = 0;  // locks the next hand-over had to release by force
-  ZendaalHost().LijstInGebruik = [&](const std::string&) {
+  vragen.InGebruik = [&](const std::string&) {
     ++vastgezet;
     return mrIgnore;
   };
@@ -154,7 +157,7 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
     const pid_t kind = ::fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
-      ZendaalHost().LijstInGebruik = nullptr;
+      vragen.InGebruik = nullptr;
       for (int i = 0;; i = 1 - i) HandOver(i);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(pauze(toeval)));

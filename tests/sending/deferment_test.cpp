@@ -59,7 +59,7 @@ std::string Uitkomst(const TUitkomstMet<bool>& u) { return u ? (u.Waarde() ? "bi
 TEST_F(Deferment, WithoutAdministrationTheListIsLeftAlone) {
   Lijst(192, 8);
   const std::string voor = test::ReadFileBytes(lijst);
-  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "niets");
   EXPECT_EQ(test::ReadFileBytes(lijst), voor);
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
 }
@@ -68,7 +68,7 @@ TEST_F(Deferment, AGiftRecordIsDroppedAndTheEmptyListDeletedWithItsLock) {
   Administratie();
   const std::string voor = test::ReadFileBytes(uitschat);
   Lijst(203, 3);
-  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "niets");
   EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   EXPECT_FALSE(std::filesystem::exists(lijst));
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
@@ -86,7 +86,7 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
     Administratie();
     const std::string voor = test::ReadFileBytes(uitschat);
     Lijst(g.programID, g.status);
-    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), g.bijgewerkt ? "bijgewerkt" : "niets");
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), g.bijgewerkt ? "bijgewerkt" : "niets");
     const std::string na = test::ReadFileBytes(uitschat);
     ASSERT_EQ(na.size(), voor.size());
     EXPECT_EQ(std::string(na.data(), UitstelRecordGrootte), std::string(voor.data(), UitstelRecordGrootte));
@@ -121,11 +121,11 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
 TEST_F(Deferment, OnlyMessagesOfTheProgramsTaxYearReachTheClientRecord) {
   for (const int jaar : {2022, 0}) {
     SCOPED_TRACE(jaar);
-    VerwerkHost().BelastingJaar = jaar;
+    verwerker.BelastingJaar = jaar;
     Administratie();
     const std::string voor = test::ReadFileBytes(uitschat);
     Lijst(192, 8);
-    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "niets");
     EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   }
 }
@@ -135,7 +135,7 @@ TEST_F(Deferment, AClientRecordInUseKeepsTheMessageForLater) {
   const std::string voor = test::ReadFileBytes(uitschat);
   Lijst(192, 8);
   ASSERT_EQ(MeldGebruikerAan(uitschat, 2), lockGelukt);
-  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "niets");
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "niets");
   EXPECT_EQ(test::ReadFileBytes(uitschat), voor);
   const std::string blijft = test::ReadFileBytes(lijst);
   ASSERT_EQ(blijft.size(), 753u);
@@ -153,7 +153,7 @@ TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
   r.FiNummer() = "555444333";
   UitstelMap() = T("uit") + "/";
   bool weg = false;
-  EXPECT_EQ(Uitkomst(WerkUitstelBij(r, weg)), "niets");
+  EXPECT_EQ(Uitkomst(WerkUitstelBij(r, weg, verwerker.BelastingJaar)), "niets");
   EXPECT_TRUE(weg);
   // A file that cannot be opened for writing is reported, never replaced by an empty one.
   std::filesystem::permissions(uitschat, std::filesystem::perms::owner_read);
@@ -173,7 +173,7 @@ TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
 TEST_F(Deferment, AFileErrorIsTheRunsReasonAndTheRecordStays) {
   ASSERT_EQ(::mkfifo(uitschat.c_str(), 0644), 0);
   Lijst(192, 8);
-  const std::string reden = Uitkomst(VerwerkVerwerklijst());
+  const std::string reden = Uitkomst(VerwerkVerwerklijst(verwerker));
   EXPECT_EQ(reden.rfind("Fout bij verwerken statuslijst:\n\rUitstel-/schattingsbestand -->> Fout ", 0), 0u) << reden;
   EXPECT_NE(reden.find("Controleer " + uitschat), std::string::npos) << reden;
   const std::string blijft = test::ReadFileBytes(lijst);
@@ -201,7 +201,7 @@ TEST_F(Deferment, AccentedFoldersAreFound) {
     uitschat = T(g.uitstel) + "/UitSchat.20";
     Administratie();
     Lijst(192, 8);
-    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst()), "bijgewerkt");
+    EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "bijgewerkt");
     EXPECT_EQ(UitstelMap(), W(g.uitstel) + "/");
     const std::string na = test::ReadFileBytes(uitschat);
     ASSERT_EQ(na.size(), 3u * UitstelRecordGrootte);

@@ -184,6 +184,7 @@ TEST_F(ModuleLibrary, TheCallbackWorksOffTheProcessingList) {
   test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), record("A01"));
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
   dll->VerwerkProc = VerwerkCallback;
+  dll->Verwerker = verwerker;
   ASSERT_TRUE(dll->Start(0));
   // The gift-tax record reaches the Processing list and is dropped from it by our callback.
   WachtTot([&] { return !std::filesystem::exists(T("zoru/Status/Waiting.bpi")) ||

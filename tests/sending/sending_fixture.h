@@ -18,7 +18,6 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
   void SetUp() override {
     SettingsTest::SetUp();
     Zendaal() = TZendaalStaat{};
-    VerwerkHost().BelastingJaar = 2021;  // the program's year, as its main window sets it
     StatusTijd().Wacht = [this](int ms) { wachten.push_back(ms); };
     StatusTijd().Nu = [this] { return nu; };
     nu = static_cast<int64_t>(std::time(nullptr));
@@ -26,7 +25,6 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
   void TearDown() override {
     StatusTijd() = TStatusTijd{};
     Zendaal() = TZendaalStaat{};
-    VerwerkHost() = TVerwerkHost{};
     ini_.reset();
     SettingsTest::TearDown();
   }
@@ -51,6 +49,12 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
 
   std::vector<int> wachten;
   int64_t nu = 0;
+  // What the program's main window gives the Processing list's run: its year.
+  TVerwerkHost verwerker = [] {
+    TVerwerkHost h;
+    h.BelastingJaar = 2021;
+    return h;
+  }();
 
  private:
   std::unique_ptr<TKorvalisINI> ini_;

@@ -157,14 +157,7 @@ TEST_F(StatusList, AddingToABusyWaitingListAsksTheWindowOrFailsWithTheReason) {
   for (const bool venster : {false, true}) {
     SCOPED_TRACE(venster ? "window asks" : "no window");
     Vragen v;
-    if (venster) {
-      const TLijstVragen vragen = v.Stel();
-      ZendaalHost().LockFoutNegeren = vragen.LockFoutNegeren;
-      ZendaalHost().LijstInGebruik = vragen.InGebruik;
-    }
-    const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
-    ZendaalHost().LockFoutNegeren = nullptr;
-    ZendaalHost().LijstInGebruik = nullptr;
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"), {}, venster ? v.Stel() : TLijstVragen{});
     EXPECT_FALSE(gezet);
     EXPECT_NE(gezet.Reden().find("is momenteel in gebruik"), std::string::npos) << gezet.Reden();
     EXPECT_NE(gezet.Reden().find(lijstNaam), std::string::npos) << gezet.Reden();
@@ -319,12 +312,10 @@ TEST_F(StatusList, OverviewOfTheWaitingList) {
                                       std::string(reinterpret_cast<const char*>(f.Data()), 753));
   std::string titel;
   std::vector<std::string> regels;
-  ZendaalHost().ToonLijst = [&](const std::string& t, const std::vector<std::string>& r) {
+  const TUitkomst getoond = ToonTeVerzendenAangiften([&](const std::string& t, const std::vector<std::string>& r) {
     titel = t;
     regels = r;
-  };
-  const TUitkomst getoond = ToonTeVerzendenAangiften();
-  ZendaalHost().ToonLijst = nullptr;
+  });
   ASSERT_TRUE(getoond) << getoond.Reden();
   EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
   ASSERT_EQ(regels.size(), 4u);

@@ -69,12 +69,13 @@ int openCode(int fout) {
 }
 
 struct TZandloper {
-  TZandloper() {
-    if (VerwerkHost().Zandloper) VerwerkHost().Zandloper(true);
+  explicit TZandloper(const TVerwerkHost& host) : host_(host) {
+    if (host_.Zandloper) host_.Zandloper(true);
   }
   ~TZandloper() {
-    if (VerwerkHost().Zandloper) VerwerkHost().Zandloper(false);
+    if (host_.Zandloper) host_.Zandloper(false);
   }
+  const TVerwerkHost& host_;
 };
 
 // Registers the client record, sets its fields and writes it back.
@@ -95,11 +96,6 @@ TUitkomstMet<int> werkClientBij(const std::string& fiNummer, Vul vul) {
 std::string fout(const std::string& reden) { return "Fout bij verwerken statuslijst:\n\r" + reden; }
 
 }  // namespace
-
-TVerwerkHost& VerwerkHost() {
-  static TVerwerkHost h;
-  return h;
-}
 
 std::string& UitstelMap() {
   static std::string map;
@@ -136,20 +132,20 @@ bool UitstelBestandAanwezig() {
   }
 }
 
-TUitkomstMet<bool> VerwerkVerwerklijst() {
-  TZandloper zandloper;
+TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host) {
+  TZandloper zandloper(host);
   if (!UitstelBestandAanwezig()) return false;
-  return VerwerkVerwerklijstBestand();
+  return VerwerkVerwerklijstBestand(host);
 }
 
-TUitkomstMet<bool> VerwerkVerwerklijstBestand() {
+TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host) {
   try {
     const std::string naam = VerwerklijstNaam();
     if (naam.empty() || !bestaat(naam)) return false;
     TStatuslijst lijst;
     lijst.SetFileNaam(naam);
     // Not asked: a list in use waits for the next run.
-    if (TUitkomst gelezen = lijst.ReadLijst(1, {ZendaalHost().LockFoutNegeren, nullptr}); !gelezen) {
+    if (TUitkomst gelezen = lijst.ReadLijst(1, {host.LockFoutNegeren, nullptr}); !gelezen) {
       if (lijst.Bezet()) return false;
       return TUitkomst::Fout(fout(gelezen.Reden()));
     }
@@ -159,7 +155,7 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand() {
       if (!r.empty()) redenen += (redenen.empty() ? "" : "\r\n") + r;
     };
     try {
-      verwerkt = VerwerkStatuslijst(lijst);
+      verwerkt = VerwerkStatuslijst(lijst, host);
     } catch (const std::exception& e) {
       voegToe(e.what());
     }
@@ -179,23 +175,23 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand() {
   }
 }
 
-TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst) {
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host) {
   bool resultaat = false;
   if (lijst.Count() == 0) return false;
-  auto& host = VerwerkHost();
   std::string bestandsnaam = lijst.FileNaam();
   if (const auto p = bestandsnaam.rfind('/'); p != std::string::npos) bestandsnaam.erase(0, p + 1);
   if (host.InitVoortgang) host.InitVoortgang("Bijwerken " + bestandsnaam, lijst.Count());
   struct TSluit {
+    const TVerwerkHost& host;
     ~TSluit() {
-      if (VerwerkHost().SluitVoortgang) VerwerkHost().SluitVoortgang();
+      if (host.SluitVoortgang) host.SluitVoortgang();
     }
-  } sluit;
+  } sluit{host};
   // Each record's file error is told; the others are worked off all the same.
   std::string redenen;
   for (int i = lijst.Count() - 1; i >= 0; --i) {
     bool verwijder = false;
-    const TUitkomstMet<bool> bijgewerkt = WerkUitstelBij(lijst.Items(i), verwijder);
+    const TUitkomstMet<bool> bijgewerkt = WerkUitstelBij(lijst.Items(i), verwijder, host.BelastingJaar);
     if (!bijgewerkt) redenen += (redenen.empty() ? "" : "\r\n") + bijgewerkt.Reden();
     else if (bijgewerkt.Waarde()) resultaat = true;
     if (verwijder) lijst.Delete(i);
@@ -205,10 +201,10 @@ TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst) {
   return resultaat;
 }
 
-TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder) {
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar) {
   verwijder = false;
   const int32_t id = rec.ProgramID();
-  if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != VerwerkHost().BelastingJaar) return false;
+  if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != belastingJaar) return false;
   int soort = 0;
   const int status = rec.Status();
   if (status >= 1 && status <= 7) soort = 2;

@@ -18,7 +18,10 @@ namespace vyn {
 class TStatuslijst;
 class TStatusRecord;
 
-// What the user sees while the list is worked off; empty members do nothing.
+// What the window that has the list worked off offers: what the user sees
+// meanwhile, the questions of the list's lock and the program's year. It
+// comes with the call (or with the module's start, for its callback); empty
+// members do nothing.
 struct TVerwerkHost {
   std::function<void(bool aan)> Zandloper;
   std::function<void(const std::string& titel, int maximum)> InitVoortgang;
@@ -28,11 +31,13 @@ struct TVerwerkHost {
   std::function<void()> HerberekenHuidigeSubForm;
   // Shows why a run started by the sending module could not do everything.
   std::function<void(const std::string& reden)> MeldFout;
+  // The lock file of the Processing list could not be read (TLijstVragen):
+  // true takes the lock as free. Unset: the list waits for the next run.
+  std::function<bool(const std::string& reden)> LockFoutNegeren;
   // The program's tax year: messages of returns of other years leave the
   // deferment administration alone (none set: no message does).
   int BelastingJaar = 0;
 };
-TVerwerkHost& VerwerkHost();
 
 inline constexpr int UitstelRecordGrootte = 43025;
 inline constexpr int MaxUitstelRecords = 10000;
@@ -61,11 +66,12 @@ std::string UitstelBestandNaam();
 
 // True when a client record was brought up to date. A file error fails with its
 // reason; the records it met stay in the list for the next run.
-TUitkomstMet<bool> VerwerkVerwerklijst();
+TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host);
 bool UitstelBestandAanwezig();
-TUitkomstMet<bool> VerwerkVerwerklijstBestand();
-TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst);
-TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder);
+TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host);
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host);
+// Only records of messages of the program's year (belastingJaar) are brought in.
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar);
 // Found: the record's number (from 1), the file left open and the record in the
 // buffer. Not found: 0, with the outcome (uit...) in reden.
 TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden);

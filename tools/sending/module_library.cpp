@@ -42,15 +42,17 @@ class THerstelMap {
 
 }  // namespace
 
+TZendaalFormDLL* TZendaalFormDLL::terugroep_ = nullptr;
+
 TZendaalFormDLL::TZendaalFormDLL() = default;
 
 TZendaalFormDLL::~TZendaalFormDLL() { Sluit(); }
 
-TUitkomst TZendaalFormDLL::Start(intptr_t venster) {
+TUitkomst TZendaalFormDLL::Start(intptr_t venster, const TZendaalHost& host) {
   THerstelMap herstel;
   try {
     std::string melding;
-    if (!HaalZendaaldirsUitINI(melding)) throw EVynFouten("Fout bij ophalen opslaggebieden Zendaal:\r\n" + melding);
+    if (!HaalZendaaldirsUitINI(melding, host)) throw EVynFouten("Fout bij ophalen opslaggebieden Zendaal:\r\n" + melding);
     module_ = 0;
     create_ = nullptr;
     show_ = update_ = close_ = hide_ = nullptr;
@@ -83,8 +85,10 @@ TUitkomst TZendaalFormDLL::Start(intptr_t venster) {
     module_ = create_(venster);
     if (module_ == 0) throw EVynFouten("Fout bij creeren Zendaalmodule");
     SetVerwerkProc(VerwerkProc);
+    terugroep_ = this;
     return {};
   } catch (const std::exception& e) {
+    Verwerker = TVerwerkHost{};  // no module: nothing will call back
     return TUitkomst::Fout("Fout bij opstarten Zendaalmodule.\n\r" + std::string(e.what()));
   }
 }
@@ -107,6 +111,8 @@ void TZendaalFormDLL::Sluit() {
   create_ = nullptr;
   show_ = update_ = close_ = hide_ = nullptr;
   setProc_ = nullptr;
+  Verwerker = TVerwerkHost{};
+  if (terugroep_ == this) terugroep_ = nullptr;
 }
 
 double TZendaalFormDLL::GetVersie() {
@@ -128,14 +134,16 @@ TZendaalFormDLL& ZendaalFormDLL() {
 }
 
 void VerwerkCallback() {
+  // A copy: the module may be closed, and its hand-over let go, while the run is under way.
+  const TVerwerkHost host = TZendaalFormDLL::terugroep_ ? TZendaalFormDLL::terugroep_->Verwerker : TVerwerkHost{};
   try {
-    const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst();
-    if (!verwerkt && VerwerkHost().MeldFout) VerwerkHost().MeldFout(verwerkt.Reden());
-    if (VerwerkHost().HerberekenHuidigeSubForm) VerwerkHost().HerberekenHuidigeSubForm();
+    const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst(host);
+    if (!verwerkt && host.MeldFout) host.MeldFout(verwerkt.Reden());
+    if (host.HerberekenHuidigeSubForm) host.HerberekenHuidigeSubForm();
     verwerkGebeurtenissen();
   } catch (const std::exception& e) {
     // Called from the module's code: nothing may be thrown back into it.
-    if (VerwerkHost().MeldFout) VerwerkHost().MeldFout("Fout in VerwerkCallback:\r\n" + std::string(e.what()));
+    if (host.MeldFout) host.MeldFout("Fout in VerwerkCallback:\r\n" + std::string(e.what()));
   }
 }
 

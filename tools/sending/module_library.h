@@ -14,6 +14,8 @@
 class QLibrary;
 
 #include "tools/core/outcome.h"
+#include "tools/sending/deferment.h"
+#include "tools/sending/storage_areas.h"
 
 namespace vyn {
 
@@ -29,19 +31,27 @@ class TZendaalFormDLL {
   TZendaalFormDLL(const TZendaalFormDLL&) = delete;
   TZendaalFormDLL& operator=(const TZendaalFormDLL&) = delete;
 
-  // Loads the library and creates the module; fails with the reason.
-  TUitkomst Start(intptr_t venster);
+  // Loads the library and creates the module; fails with the reason. The
+  // storage areas are read with what the starting window offers (host).
+  TUitkomst Start(intptr_t venster, const TZendaalHost& host = {});
   void Toon();
   void SetVerwerkProc(TVerwerkProc proc);
   void Sluit();
   double GetVersie();
 
   TVerwerkProc VerwerkProc = nullptr;  // set by the caller before Start
+  // Handed over by the window that starts the module, with it: what the
+  // module's callback works with. Sluit lets go of it.
+  TVerwerkHost Verwerker;
   const std::string& Mode() const { return mode_; }
   bool Geladen() const { return bibliotheek_ != nullptr; }
   int32_t ModuleHandle() const { return module_; }
 
  private:
+  friend void VerwerkCallback();
+  // The instance whose module the library calls back: the library keeps one
+  // procedure for the whole process.
+  static TZendaalFormDLL* terugroep_;
   std::unique_ptr<QLibrary> bibliotheek_;
   int32_t module_ = 0;
   TCreate create_ = nullptr;
@@ -55,7 +65,9 @@ class TZendaalFormDLL {
 TZendaalFormDLL& ZendaalFormDLL();
 
 // The procedure the main window registers before Start: works off the
-// Processing list, recalculates the page shown and lets pending events run.
+// Processing list with the host handed over with the start (Verwerker of the
+// instance that started the module), recalculates the window's page shown and
+// lets pending events run.
 void VerwerkCallback();
 
 }  // namespace vyn

@@ -89,7 +89,7 @@ TStatusRecord MaakStatusRecord(const TVerzendRecord& v) {
 }
 
 bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
-                  std::string& melding) {
+                  std::string& melding, const TLijstVragen& vragen) {
   melding.clear();
   if (Trim(lijstTekst(verzendLijst)).empty()) {
     melding = "Fout bij plaatsen in Zendaal:\r\nVerzendbestand niet gevuld";
@@ -172,7 +172,7 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     platform::RuimRestenOp(platform::SysteemPad(map), IsVerzendRest);
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, opzij.Waarde().Bestand); !inLijst) {
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, opzij.Waarde().Bestand, vragen); !inLijst) {
       melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }
@@ -185,18 +185,18 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
 }
 
 bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
-                       const std::vector<std::string>& verslagLijst, std::string& melding) {
+                       const std::vector<std::string>& verslagLijst, std::string& melding, const TLijstVragen& vragen) {
   QByteArray bytes = QByteArray::fromStdString(verslagLijst.empty() ? std::string() : lijstTekst(verslagLijst));
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  return ZetInZendaal(rec, verzendLijst, &buffer, melding);
+  return ZetInZendaal(rec, verzendLijst, &buffer, melding, vragen);
 }
 
 bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
                             const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen,
-                            std::string& melding) {
+                            std::string& melding, const TLijstVragen& vragen) {
   std::string reden;
-  const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, reden);
+  const bool ok = ZetLijstInZendaal(rec, verzendLijst, verslagLijst, reden, vragen);
   if (ok)
     for (const auto& o : opmerkingen) reden += (reden.empty() ? "" : "\r\n") + o;
   melding = MeldZetInZendaal(reden, ok);

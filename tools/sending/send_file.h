@@ -8,6 +8,7 @@
 
 #include "tools/core/clock.h"
 #include "tools/core/outcome.h"
+#include "tools/sending/status_list.h"
 #include "tools/sending/status_record.h"
 
 namespace vyn {
@@ -39,13 +40,15 @@ inline constexpr std::size_t MaxBerichtIDLengte = 22;
 
 // Hands over as ZetLijstInZendaal; melding gets what the user is to be told of it
 // (empty: nothing), opmerkingen (findings on the message) following a success report.
+// The Waiting list's lock asks the questions of the window that hands over (vragen).
 bool ZetInZendaalMetMelding(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
                             const std::vector<std::string>& verslagLijst, const std::vector<std::string>& opmerkingen,
-                            std::string& melding);
+                            std::string& melding, const TLijstVragen& vragen = {});
 bool ZetLijstInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst,
-                       const std::vector<std::string>& verslagLijst, std::string& melding);
+                       const std::vector<std::string>& verslagLijst, std::string& melding,
+                       const TLijstVragen& vragen = {});
 bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLijst, QIODevice* verslag,
-                  std::string& melding);
+                  std::string& melding, const TLijstVragen& vragen = {});
 // The storage areas are usable: a remark (empty, or why reading them was not clean
 // though the send area can be used), or the reason they are not.
 TUitkomstMet<std::string> CheckZendaal();

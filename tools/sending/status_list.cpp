@@ -557,12 +557,11 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
          nieuw.Jaar() == oud.Jaar();
 }
 
-TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht) {
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht, const TLijstVragen& vragen) {
   try {
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
-    const auto& host = ZendaalHost();
-    if (TUitkomst gelezen = lijst.ReadLijst(1, {host.LockFoutNegeren, host.LijstInGebruik}); !gelezen) return gelezen;
+    if (TUitkomst gelezen = lijst.ReadLijst(1, vragen); !gelezen) return gelezen;
     // A record goes in only with its message: looked at under the lock, so
     // that what the list says holds for every reader of it.
     if (struct stat st {}; !bericht.empty() && (::lstat(sys(bericht).c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
@@ -602,11 +601,11 @@ std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst) {
   return regels;
 }
 
-TUitkomst ToonTeVerzendenAangiften() {
+TUitkomst ToonTeVerzendenAangiften(const TToonLijst& toon) {
   TStatuslijst lijst;
   lijst.SetFileNaam(WachtlijstNaam());
   if (TUitkomst gelezen = lijst.ReadLijst(2); !gelezen) return gelezen;
-  if (auto& toon = ZendaalHost().ToonLijst) toon("Voor verzending gereedstaande aangiften", OverzichtRegels(lijst));
+  if (toon) toon("Voor verzending gereedstaande aangiften", OverzichtRegels(lijst));
   return {};
 }
 

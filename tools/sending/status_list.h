@@ -106,15 +106,17 @@ class TStatuslijst {
 // for intra-community supplies the first 12 characters of the message id).
 bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
 // Adds the record to the Waiting list, replacing the records of the same return;
-// the questions come from the program's window (ZendaalHost). With bericht
+// the questions are those of the window that hands the message over. With bericht
 // (the message the record stands for) the record goes in only while that
 // message stands in the send area. A replaced record's message is deleted
 // only when no record left in the list, nor the new one, names it.
-TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {});
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {},
+                                       const TLijstVragen& vragen = {});
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
-// Shows the overview of the Waiting list in the results window; fails when the
-// list cannot be read.
-TUitkomst ToonTeVerzendenAangiften();
+// Shows the overview of the Waiting list through `toon` (the results window of
+// the window that asks: caption and lines); fails when the list cannot be read.
+using TToonLijst = std::function<void(const std::string& titel, const std::vector<std::string>& regels)>;
+TUitkomst ToonTeVerzendenAangiften(const TToonLijst& toon);
 
 }  // namespace vyn

@@ -44,11 +44,6 @@ TZendaalStaat& Zendaal() {
   return s;
 }
 
-TZendaalHost& ZendaalHost() {
-  static TZendaalHost h;
-  return h;
-}
-
 std::string HaalZendaalDataMap() { return MaakMapPad(Zendaal().DataMap); }
 std::string HaalZendaalProgrammaMap() { return MaakMapPad(Zendaal().ProgrammaMap); }
 std::string HaalOntvangstMap() { return MaakMapPad(Zendaal().OntvangstMap); }
@@ -145,8 +140,7 @@ bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
 
 std::string InstantieSleutel(int index) { return "inst" + VulLinks(std::to_string(index), '0', 2); }
 
-TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst) {
-  auto& host = ZendaalHost();
+TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst, const TZendaalHost& host) {
   if (!host.IniWaardeBestaat || !host.LeesMapInstelling) return {};
   try {
     for (int i = 0; host.IniWaardeBestaat("ZendaalInstanties", InstantieSleutel(i)); ++i) {
@@ -166,9 +160,9 @@ bool IsZendaalInstantie(const std::string& map, const std::vector<std::string>& 
   return false;
 }
 
-bool HaalZendaaldirsUitINI(std::string& melding) {
+bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) {
   auto& z = Zendaal();
-  if (ZendaalHost().LogTijd) ZendaalHost().LogTijd("HaalZendaaldirsUitINI");
+  if (host.LogTijd) host.LogTijd("HaalZendaaldirsUitINI");
   std::string stap = "init";
   z.StartZendaal = true;
   melding.clear();

@@ -26,18 +26,15 @@ struct TZendaalStaat {
 };
 TZendaalStaat& Zendaal();
 
-// What the program's main window offers the sending code; empty until it registers.
+// What the window that asks offers the reading of the storage areas; it gives
+// it with the call. A member left empty is not used.
 struct TZendaalHost {
+  // The start-up timing of the main window.
   std::function<void(const std::string& tekst)> LogTijd;
+  // The main window's settings (its network settings file first).
   std::function<bool(const std::string& sectie, const std::string& sleutel)> IniWaardeBestaat;
   std::function<std::string(const std::string& sectie, const std::string& sleutel)> LeesMapInstelling;
-  // The results window: caption and lines.
-  std::function<void(const std::string& titel, const std::vector<std::string>& regels)> ToonLijst;
-  // The questions of a status list's lock (TLijstVragen); unset, they are not asked.
-  std::function<bool(const std::string& reden)> LockFoutNegeren;
-  std::function<int(const std::string& vraag)> LijstInGebruik;
 };
-TZendaalHost& ZendaalHost();
 
 // The module's program names (no ".exe": the module installs them so here).
 inline constexpr const char* ZendaalDbExe = "ZendaalDb";
@@ -45,7 +42,7 @@ inline constexpr const char* ZendaalClassicExe = "ZendaalClassic";
 // The maker's product-news page named when the module is missing.
 inline constexpr const char* ProductNieuwsAdres = "https://www.brevito.nl/productservice/productnieuws";
 
-bool HaalZendaaldirsUitINI(std::string& melding);
+bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host = {});
 
 std::string HaalZendaalDataMap();
 std::string HaalZendaalProgrammaMap();
@@ -74,9 +71,10 @@ int32_t VersieNaarGetal(const std::string& tekst);
 bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
 bool ZoekVerzendverslag(const std::string& id, std::string& pad);
 std::string InstantieSleutel(int index);
-// Adds the registered instances of the database module to lijst (none without a main
-// window). A failure ends the reading: what was read stays in lijst, the reason comes back.
-TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst);
+// Adds the registered instances of the database module to lijst, as the host's
+// settings hold them (none without them). A failure ends the reading: what was
+// read stays in lijst, the reason comes back.
+TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst, const TZendaalHost& host);
 // Outside database mode every folder is; in it, a folder among the instances (or any,
 // when there are none).
 bool IsZendaalInstantie(const std::string& map, const std::vector<std::string>& instanties);
