@@ -120,6 +120,48 @@ TEST_F(DagGebruik, NieuwShowsNothingOfThePreviousReturnAfterASchemeSwitch) {
   }
 }
 
+// A menu opened with its Alt key over a cell being typed is no leaving of the
+// cell, as a menu opened with the mouse is not: whether an item is chosen or
+// the menu is closed unused, the cursor is back in the cell with what was
+// typed, and what is typed next goes on there. The open cell takes on the
+// colour of a scheme chosen meanwhile.
+TEST_F(DagGebruik, AMenuOpenedByItsKeyGivesTheCursorBackToTheCell) {
+  TfSchMain& h = Maak();
+  // While a menu is open, it has the keyboard.
+  const auto menuToets = [](int toets) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "no menu open for key " << toets;
+    QTest::keyClick(menu, static_cast<Qt::Key>(toets));
+    Verwerk();
+  };
+  const struct {
+    const char* naam;
+    std::function<void()> menu;
+    QColor cel;  // the open cell's background afterwards
+  } gevallen[] = {
+      {"a colour scheme chosen", [&] { Toets("Alt+I"); menuToets(Qt::Key_K); menuToets(Qt::Key_Z); }, Qt::black},
+      {"the scheme chosen back", [&] { Toets("Alt+I"); menuToets(Qt::Key_K); menuToets(Qt::Key_C); }, Qt::white},
+      {"a menu closed unused", [&] { Toets("Alt+B"); menuToets(Qt::Key_Escape); Toets("Escape"); }, Qt::white},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+    Verwerk();
+    Klik(Zichtbaar("kgDatSch1"));
+    Typ("0106", false);
+    g.menu();
+    EXPECT_EQ(FocusNaam(), "kgDatSch1");
+    ASSERT_NE(FocusGrid()->InplaceEditor(), nullptr);
+    EXPECT_EQ(FocusGrid()->InplaceEditor()->palette().color(QPalette::Base), g.cel);
+    Typ("2021", false);
+    Toets("Tab");
+    EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking).Waarde(), "01062021");
+    EXPECT_EQ(FocusNaam(), "kgOntvVoorletters");
+    meldingen->antwoorden = {mrNo};
+    Toets("Ctrl+N");
+  }
+}
+
 // Enter in the save dialog saves the return and closes the dialog; its
 // release, which the window manager hands to the list behind, opens nothing.
 TEST_F(DagGebruik, TheEnterThatClosesTheSaveDialogOpensNothingBehindIt) {

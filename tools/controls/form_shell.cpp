@@ -1,6 +1,7 @@
 #include "tools/controls/form_shell.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
@@ -114,6 +115,9 @@ bool TKeyPreviewFilter::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   // Only once per key (its first receiver, the focus widget) and only for this form's widgets.
   if (!w || w != QApplication::focusWidget() || (w != form_ && !form_->isAncestorOf(w))) return false;
+  // The menu bar worked with its keys has them all: Escape there closes the
+  // menu, it does not leave the page.
+  if (qobject_cast<QMenuBar*>(w)) return false;
   bool gedaan = false;
   VangAf([&] { gedaan = preview_(static_cast<QKeyEvent*>(e)); });
   return gedaan;

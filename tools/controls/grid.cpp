@@ -550,13 +550,22 @@ void TVynCustomGrid::LaadEditor() {
     editor_->setCursorPosition(0);
     editor_->deselect();
   }
+  KleurEditor();
+}
+
+// The editor in the colour of its cell, its text as the cell shows it (white
+// on a dark cell).
+void TVynCustomGrid::KleurEditor() {
   TColor kleur = color_;
-  if (OnCelKleur) OnCelKleur(*this, current_.X, current_.Y, kleur);
+  if (OnCelKleur) OnCelKleur(*this, editCol_, editRow_, kleur);
   QPalette pal = editor_->palette();
   pal.setColor(QPalette::Base, KleurNaarQColor(kleur));
-  // The text as the cell shows it: white on a dark cell.
   pal.setColor(QPalette::Text, KleurNaarQColor(TekstKleur(kleur)));
   editor_->setPalette(pal);
+}
+
+void TVynCustomGrid::KleurGewijzigd() {
+  if (editor_ && editCol_ != -1 && editRow_ != -1) KleurEditor();
 }
 
 void TVynCustomGrid::UpdateEdit() {
@@ -837,7 +846,7 @@ void TVynCustomGrid::EditorFocusUit(Qt::FocusReason reden) {
     InvalidateGrid();
     // A dialog or menu over the window is no leave: the editor stays, so the
     // focus comes back to it (a hidden focus widget sends it to the window's first control).
-    if (reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason) return;
+    if (!IsBetredenOfVerlaten(reden)) return;
     HideEdit();
     GridVerlaten();
   }

@@ -141,6 +141,7 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
   void UpdateEdit() override;
   void HideEdit() override;
   void InvalidateGrid() override;
+  void KleurGewijzigd() override;
   void UpdateScrollRange() override;
   void ScrollBalkenGewijzigd() override;
   bool HeeftFocus() const override;
@@ -193,6 +194,7 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
 
   // Loads the editor with the current cell.
   void LaadEditor();
+  void KleurEditor();
   void VolgBorder();
   bool IsEigenWidget(const QWidget* w) const;
 

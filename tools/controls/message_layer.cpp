@@ -157,9 +157,13 @@ void AnnonceerControl(QWidget* control) {
   staat->HuidigForm->Bericht(b);
 }
 
-bool IsBetredenOfVerlaten(const QFocusEvent* e) {
-  return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+bool IsBetredenOfVerlaten(Qt::FocusReason reden) {
+  // A dialog or a menu over the window (opened with the mouse or with its Alt
+  // key) takes the focus only for a while: it comes back to where it was.
+  return reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason && reden != Qt::MenuBarFocusReason;
 }
+
+bool IsBetredenOfVerlaten(const QFocusEvent* e) { return IsBetredenOfVerlaten(e->reason()); }
 
 bool MetAltOfCtrl(const QKeyEvent* e) { return (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0; }
 

@@ -75,7 +75,8 @@ std::uint8_t VerlaatRichtingVan(const QWidget* w);
 void AnnonceerControl(QWidget* control);
 
 // A focus change that enters or leaves a control: within a window, not a
-// window's activation or a popup.
+// window's activation, a popup or the menu bar's keyboard use.
+bool IsBetredenOfVerlaten(Qt::FocusReason reden);
 bool IsBetredenOfVerlaten(const QFocusEvent* e);
 
 // Tab and Shift+Tab without Ctrl or Alt. X sends Shift+Tab as Key_Backtab,

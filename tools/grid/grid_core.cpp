@@ -281,6 +281,7 @@ void TGridKern::ZetScrollBars() {
 void TGridKern::SetColor(TColor c) {
   if (c == color_) return;
   color_ = c;
+  KleurGewijzigd();
   InvalidateGrid();
 }
 

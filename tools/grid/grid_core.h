@@ -355,6 +355,8 @@ class TGridKern {
   // --- Platform hooks (the widget overrides; no-ops here) ---
   virtual void InvalidateRect(const TRect& /*r*/) { InvalidateGrid(); }
   virtual void InvalidateGrid() {}
+  // The grid's colour changed: an open editor takes it on.
+  virtual void KleurGewijzigd() {}
   virtual void UpdateScrollRange() {}
   virtual void ScrollBalkenGewijzigd() {}
   virtual void Click() {}
