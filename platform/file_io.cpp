@@ -106,8 +106,6 @@ std::string MapVan(const std::string& pad) {
   return slash == 0 ? "/" : pad.substr(0, slash);
 }
 
-bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // Another save holds the temporary file (checked without opening it for writing).
 bool InGebruik(const std::string& tijdelijk) {
   TFd f(::open(tijdelijk.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -147,11 +145,8 @@ int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
       return fout;
     }
     TFd f(fd);
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &l) != 0) {
-      if (errno == EAGAIN || errno == EACCES) {
+    if (const int vast = NeemVast(fd, F_WRLCK)) {
+      if (vast == EAGAIN) {
         if (wacht()) continue;
         return FoutOpslagBezet;
       }
@@ -197,21 +192,41 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
 
 // An OFD lock on the whole file: 0, EAGAIN when another holds it, or the
 // error of a file system without such locks.
-int NeemVast(int fd, short soort) {
-  struct flock l {};
-  l.l_type = soort;
-  l.l_whence = SEEK_SET;
-  if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
-  return errno == EACCES ? EAGAIN : errno;
-}
-
 std::uint64_t Fnv1a(const std::string& s) {
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
   return h;
 }
 
+// Reads fd from where it stands to its end, at most max bytes (EFBIG beyond:
+// files that grow while read, or report no size, stop at the cap too).
+int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
 }  // namespace
+
+bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+int NeemVast(int fd, short soort, off_t begin, off_t lengte) {
+  struct flock l {};
+  l.l_type = soort;
+  l.l_whence = SEEK_SET;
+  l.l_start = begin;
+  l.l_len = lengte;
+  if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
 
 int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd) {
   fd = -1;
@@ -249,18 +264,7 @@ int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inho
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(f.fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    // Files that grow while read, or report no size, stop at the cap too.
-    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
+  if (const int fout = LeesTotHetEind(f.fd, max, bytes)) return fout;
   inhoud = std::move(bytes);
   return 0;
 }
@@ -382,16 +386,7 @@ int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::
   if (::fstat(f.fd, &st) != 0) return errno;
   if (int fout = GeenGewoonBestand(st)) return fout;
   std::string bytes;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(f.fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
+  if (const int fout = LeesTotHetEind(f.fd, SIZE_MAX, bytes)) return fout;
   return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder);
 }
 
@@ -410,11 +405,15 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
         // Held as SchrijfNieuwBestandNaast holds its file; a sweep that took
         // it first removes it: another name then.
         TFd f(::open(kandidaat.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (f.fd >= 0 && (NeemVast(f.fd, F_RDLCK) == EAGAIN || !NogOnderNaam(f.fd, kandidaat))) continue;
-        if (f.fd >= 0) {
-          *houder = TVasthouder(f.fd);
-          f.fd = -1;
+        if (f.fd < 0) {
+          if (errno == ENOENT) continue;
+          const int fout = errno;
+          ::unlink(kandidaat.c_str());
+          return fout;
         }
+        if (NeemVast(f.fd, F_RDLCK) == EAGAIN || !NogOnderNaam(f.fd, kandidaat)) continue;
+        *houder = TVasthouder(f.fd);
+        f.fd = -1;
       }
       bewaard = kandidaat;
       return 0;

@@ -3,6 +3,7 @@
 // reads that never block on a pipe or device, whole writes, the process umask,
 // system error texts, and the atomic replacement of a file.
 #include <sys/types.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <functional>
@@ -48,6 +49,12 @@ int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inho
 int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd);
 // The name still names the file open at fd (not replaced or removed since).
 bool NogOnderNaam(int fd, const std::string& pad);
+// One file: the same device and inode.
+bool ZelfdeBestand(const struct stat& a, const struct stat& b);
+// An open-file-description lock (F_RDLCK, F_WRLCK or F_UNLCK) on bytes
+// begin..begin+lengte of fd (lengte 0: to the end), without waiting: 0, EAGAIN
+// when another holds it, or another error number.
+int NeemVast(int fd, short soort, off_t begin = 0, off_t lengte = 0);
 
 // Where a save of pad writes: the end of its chain of symbolic links, also
 // when that end does not exist yet. 0 or an error number (ELOOP).

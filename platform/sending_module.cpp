@@ -72,16 +72,13 @@ class TOpenLock {
         return;
       }
       struct stat st {};
-      struct flock fl {};
-      fl.l_type = F_WRLCK;
-      fl.l_whence = SEEK_SET;
       if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand);
         geweigerd_ = true;
         ::close(fd);
         return;
       }
-      if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+      if (platform::NeemVast(fd, F_WRLCK) != 0) {
         reden_ = "lockbestand " + naam + " is in gebruik";
         ::close(fd);
         return;

@@ -226,8 +226,8 @@ void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {
-  MeldTeruggelezen(control);
   if (control && control->KoppelLijst()) control->KoppelLijst()->LeesWaardeTerug(nummer, control);
+  else MeldTeruggelezen(control);
 }
 
 }  // namespace vyn

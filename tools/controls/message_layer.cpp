@@ -134,11 +134,10 @@ void PostVolgendeControl(QWidget* control, bool vorige) {
 }
 
 TInvoerStaat* InvoerStaatVan(const QWidget* w) {
-  for (const QWidget* venster = w ? w->window() : nullptr; venster;
-       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
-    if (auto* v = dynamic_cast<IInvoerVenster*>(const_cast<QWidget*>(venster))) return &v->InvoerStaat();
-  }
-  return nullptr;
+  return ZoekInVensters(w, [](QWidget* venster) -> TInvoerStaat* {
+    auto* v = dynamic_cast<IInvoerVenster*>(venster);
+    return v ? &v->InvoerStaat() : nullptr;
+  });
 }
 
 void ZetVerlaatRichting(const QWidget* w, std::uint8_t richting) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include <QEvent>
+#include <QWidget>
 
 #include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
@@ -48,6 +49,17 @@ std::intptr_t ZendBericht(QObject* ontvanger, std::uint32_t msg, std::uintptr_t 
 // A widget with this property set to true counts as a part of its parent for
 // the focus (the grid's in-place editor): the focus is counted from the parent.
 inline constexpr const char* EigenschapDeelVanControl = "vynDeelVanControl";
+
+// The windows a widget stands in: its own, then the one owning that, and so
+// on; the first answer zoek gives for one of them (nullptr: none).
+template <class F>
+auto ZoekInVensters(const QWidget* w, F zoek) -> decltype(zoek(static_cast<QWidget*>(nullptr))) {
+  for (const QWidget* venster = w ? w->window() : nullptr; venster;
+       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
+    if (auto gevonden = zoek(const_cast<QWidget*>(venster))) return gevonden;
+  }
+  return nullptr;
+}
 
 // The form a control sits on (its window).
 QWidget* ParentForm(QWidget* control);

@@ -331,14 +331,7 @@ bool OpenMetStandaardProgramma(const std::string& doel, TOpenModus modus) {
 }
 
 int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus) {
-  try {
-    QUrl adres;
-    if (int fout = MaakAdres(doel, modus, adres)) return fout;
-    auto opener = Opener().Huidig();
-    return opener && opener->open(adres) ? 0 : ENOEXEC;
-  } catch (const std::exception&) {
-    return ENOEXEC;
-  }
+  return OpenMetStandaardProgrammaEx(doel, modus, {});
 }
 
 int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus, std::function<void(bool)> afloop) {
@@ -346,7 +339,9 @@ int OpenMetStandaardProgrammaEx(const std::string& doel, TOpenModus modus, std::
     QUrl adres;
     if (int fout = MaakAdres(doel, modus, adres)) return fout;
     auto opener = Opener().Huidig();
-    return opener && opener->openMetAfloop(adres, std::move(afloop)) ? 0 : ENOEXEC;
+    if (!opener) return ENOEXEC;
+    const bool gestart = afloop ? opener->openMetAfloop(adres, std::move(afloop)) : opener->open(adres);
+    return gestart ? 0 : ENOEXEC;
   } catch (const std::exception&) {
     return ENOEXEC;
   }

@@ -14,6 +14,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/dialog_service.h"
+#include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
@@ -99,18 +100,6 @@ void DrukBitmapAf(QPainter& printer, const QImage& bitmap, int x, int y, double 
 }
 
 // --- The main form's side ---
-
-namespace {
-// The windows a widget stands in: its own, then the one owning that, and so on.
-template <class F>
-auto ZoekInVensters(const QWidget* w, F zoek) -> decltype(zoek(static_cast<QWidget*>(nullptr))) {
-  for (const QWidget* venster = w ? w->window() : nullptr; venster;
-       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
-    if (auto gevonden = zoek(const_cast<QWidget*>(venster))) return gevonden;
-  }
-  return nullptr;
-}
-}  // namespace
 
 TVynDialoogHoofd* DialoogHoofdVan(const QWidget* w) {
   return ZoekInVensters(w, [](QWidget* venster) -> TVynDialoogHoofd* {

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/program_file.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -34,11 +35,7 @@ using namespace vyn::literals;
 void TVynHoofdForm::BewaarStartInstellingen() { startUitstel_.reset(); }
 
 TVynHoofdForm* HoofdFormVan(const QWidget* w) {
-  for (const QWidget* venster = w ? w->window() : nullptr; venster;
-       venster = venster->parentWidget() ? venster->parentWidget()->window() : nullptr) {
-    if (auto* hoofd = dynamic_cast<TVynHoofdForm*>(const_cast<QWidget*>(venster))) return hoofd;
-  }
-  return nullptr;
+  return ZoekInVensters(w, [](QWidget* venster) { return dynamic_cast<TVynHoofdForm*>(venster); });
 }
 
 std::string HuidigeMap;

@@ -92,20 +92,11 @@ std::string Tijdstempel(int fd) {
 
 bool ZelfdeBestand(int a, int b) {
   struct stat sa {}, sb {};
-  return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && platform::ZelfdeBestand(sa, sb);
 }
 
 void stap(const char* wat) {
   if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
-}
-
-bool zetOfdLock(int fd, short soort, off_t begin, off_t lengte) {
-  struct flock fl {};
-  fl.l_type = soort;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = begin;
-  fl.l_len = lengte;
-  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
 // An open lock file holding an OFD write lock on its 5 bytes, so taking the lock
@@ -126,7 +117,7 @@ class TLockBestand {
       if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
         throw EVynFouten("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
       if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
-      if (!zetOfdLock(fd, F_WRLCK, 0, LockGrootte)) {
+      if (platform::NeemVast(fd, F_WRLCK, 0, LockGrootte) != 0) {
         ::close(fd);
         bezet_ = true;
         return;
@@ -292,7 +283,7 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
     LaatHouderLos();
     // The holder's own open of the same file: its byte lock outlives the lock above.
     if (platform::OpenZonderKoppeling(sys(LockNaam()), O_RDONLY, 0, houderFd_) == 0 &&
-        (!zetOfdLock(houderFd_, F_RDLCK, HouderByte, 1) || !ZelfdeBestand(houderFd_, os.Fd())))
+        (platform::NeemVast(houderFd_, F_RDLCK, HouderByte, 1) != 0 || !ZelfdeBestand(houderFd_, os.Fd())))
       LaatHouderLos();
     Merk(os.Fd(), true);
     stap("gemerkt");
@@ -490,8 +481,7 @@ namespace {
 // Two names of one file.
 bool zelfdeBestandOnder(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
-  return ::stat(sys(a).c_str(), &sa) == 0 && ::stat(sys(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
+  return ::stat(sys(a).c_str(), &sa) == 0 && ::stat(sys(b).c_str(), &sb) == 0 && platform::ZelfdeBestand(sa, sb);
 }
 
 // The message and the report a record names, as far as they are there.
