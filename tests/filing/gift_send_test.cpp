@@ -11,6 +11,7 @@
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "sending/sending_fixture.h"
+#include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
 #include "tools/sending/send_file.h"
@@ -458,26 +459,15 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     test::WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
     ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
     ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
-    int pijp[2];
-    ASSERT_EQ(::pipe(pijp), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
+    const test::TKindUitkomst kind = test::InKindProces([&] {
       if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
       TXbrl_Schenking s;
       const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
-      const std::string uit = (ok ? "1" : "0") + s.Melding;
-      ::_exit(::write(pijp[1], uit.data(), uit.size()) == static_cast<ssize_t>(uit.size()) ? 0 : 101);
-    }
-    ::close(pijp[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
-    std::string uit(4096, '\0');
-    const ssize_t n = ::read(pijp[0], uit.data(), uit.size());
-    ::close(pijp[0]);
-    ASSERT_GT(n, 0);
-    uit.resize(static_cast<size_t>(n));
+      return (ok ? "1" : "0") + s.Melding;
+    });
+    ASSERT_EQ(kind.exitcode, 0);
+    const std::string& uit = kind.uit;
+    ASSERT_FALSE(uit.empty());
     const std::string melding = uit.substr(1);
     EXPECT_EQ(uit[0] == '1', g.gelukt) << melding;
     std::vector<std::string> namen;

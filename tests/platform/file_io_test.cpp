@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/test_env.h"
 
 using namespace vyn::platform;
@@ -32,28 +33,18 @@ TEST(NieuwBestandNaast, EveryNameIsDrawnFromTheSystem) {
   vyn::test::TempDir d;
   std::string naam;
   ASSERT_EQ(SchrijfNieuwBestandNaast(d.file("a"), ".tmp", "x", naam), 0);  // whatever a first name sets up
-  int pijp[2];
-  ASSERT_EQ(::pipe(pijp), 0);
-  const pid_t kind = ::fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&] {
     std::string n;
     if (SchrijfNieuwBestandNaast(d.file("kind"), ".tmp", "x", n) != 0) ::_exit(1);
-    const std::string deel = willekeurigDeel(n, d.file("kind"), ".tmp");
-    ::_exit(::write(pijp[1], deel.data(), deel.size()) == static_cast<ssize_t>(deel.size()) ? 0 : 1);
-  }
-  ::close(pijp[1]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  char buf[17] = {};
-  ASSERT_EQ(::read(pijp[0], buf, 16), 16);
-  ::close(pijp[0]);
+    return willekeurigDeel(n, d.file("kind"), ".tmp");
+  });
+  ASSERT_EQ(kind.exitcode, 0);
+  ASSERT_EQ(kind.uit.size(), 16u);
   ASSERT_EQ(SchrijfNieuwBestandNaast(d.file("ouder"), ".tmp", "x", naam), 0);
   const std::string deel = willekeurigDeel(naam, d.file("ouder"), ".tmp");
   ASSERT_EQ(deel.size(), 16u) << naam;
   EXPECT_EQ(deel.find_first_not_of("0123456789abcdef"), std::string::npos) << deel;
-  EXPECT_NE(deel, std::string(buf)) << "the forked process drew the same name";
+  EXPECT_NE(deel, kind.uit) << "the forked process drew the same name";
 }
 
 // The reasons a user meets often are given in Dutch, inside Dutch messages;

@@ -12,6 +12,7 @@
 
 #include "platform/sending_module.h"
 #include "sending_fixture.h"
+#include "support/odd_files.h"
 #include "tools/core/byte_fields.h"
 #include "tools/sending/deferment.h"
 #include "tools/sending/module_library.h"
@@ -361,19 +362,8 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
   const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
   std::filesystem::create_directories(T("uit"));
   std::filesystem::create_directories(T("nergens"));
-  enum Soort { Symbolisch, Hard, Los };
-  struct Geval {
-    const char* wat;
-    bool eigenUit;
-    Soort soort;
-  };
-  const Geval gevallen[] = {
-      {"Waiting.inf, symbolic", false, Symbolisch},  {"Waiting.inf, hard", false, Hard},
-      {"Waiting.inf, dangling", false, Los},         {"Waiting2.inf, symbolic", true, Symbolisch},
-      {"Waiting2.inf, hard", true, Hard},            {"Waiting2.inf, dangling", true, Los},
-  };
   const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
-  for (const Geval& g : gevallen) {
+  for (const test::TLockKoppeling& g : test::LockKoppelingen()) {
     SCOPED_TRACE(g.wat);
     const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"), g.eigenUit ? T("uit") : "");
     const std::string slot = zendaal::LockNaam(mappen.Wachtlijst);
@@ -381,10 +371,7 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
     test::WriteFileBytes(mappen.Wachtlijst, record("A01"));
     test::WriteFileBytes(mappen.Verzend + "A01.xbrl", "a");
     test::WriteFileBytes(doelwit, "van een ander\n");
-    if (g.soort == Hard)
-      std::filesystem::create_hard_link(doelwit, slot);
-    else
-      std::filesystem::create_symlink(g.soort == Los ? nergens : doelwit, slot);
+    test::MaakKoppeling(g.soort, doelwit, nergens, slot);
 
     int32_t teller = 0;
     std::string reden;

@@ -10,6 +10,7 @@
 
 #include "platform/sending_module.h"
 #include "sending_fixture.h"
+#include "support/odd_files.h"
 #include "tools/sending/program_ids.h"
 
 using namespace vyn;
@@ -480,19 +481,8 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
 TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
   std::filesystem::create_directories(T("uit"));
   std::filesystem::create_directories(T("nergens"));
-  enum Soort { Symbolisch, Hard, Los };  // Los: a symbolic link to nothing yet
-  struct Geval {
-    const char* wat;
-    bool eigenUit;
-    Soort soort;
-  };
-  const Geval gevallen[] = {
-      {"Waiting.inf, symbolic", false, Symbolisch},  {"Waiting.inf, hard", false, Hard},
-      {"Waiting.inf, dangling", false, Los},         {"Waiting2.inf, symbolic", true, Symbolisch},
-      {"Waiting2.inf, hard", true, Hard},            {"Waiting2.inf, dangling", true, Los},
-  };
   const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
-  for (const Geval& g : gevallen) {
+  for (const test::TLockKoppeling& g : test::LockKoppelingen()) {
     SCOPED_TRACE(g.wat);
     const std::string lijst = g.eigenUit ? T("uit/Waiting2.bpi") : lijstNaam;
     const std::string slot = g.eigenUit ? T("uit/Waiting2.inf") : lockNaam;
@@ -500,10 +490,7 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
     std::filesystem::remove(slot);
     test::WriteFileBytes(doelwit, "van een ander\n");
     ::chmod(doelwit.c_str(), 0444);  // read-only: its mode must stay so too
-    if (g.soort == Hard)
-      std::filesystem::create_hard_link(doelwit, slot);
-    else
-      std::filesystem::create_symlink(g.soort == Los ? nergens : doelwit, slot);
+    test::MaakKoppeling(g.soort, doelwit, nergens, slot);
     for (const bool vragen : {false, true}) {
       SCOPED_TRACE(vragen ? "asked, released by force" : "nobody to ask");
       Vragen v;

@@ -13,6 +13,7 @@
 #include <regex>
 
 #include "settings_fixture.h"
+#include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "tools/core/clock.h"
@@ -167,11 +168,7 @@ TEST_F(Foutrapport, ALogNameThatIsAPipeIsNeverOpenedAndToldOnce) {
 // of the program does: here the file may grow no further.
 TEST_F(Foutrapport, ALogThatCannotBeWrittenSaysWhyInDutch) {
   std::filesystem::create_directories(HaalInstellingenSubmap());
-  int pijp[2];
-  ASSERT_EQ(::pipe(pijp), 0);
-  const pid_t kind = ::fork();
-  ASSERT_GE(kind, 0);
-  if (kind == 0) {
+  const test::TKindUitkomst kind = test::InKindProces([] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit grens{0, 0};
     if (::setrlimit(RLIMIT_FSIZE, &grens) != 0) ::_exit(1);
@@ -183,15 +180,8 @@ TEST_F(Foutrapport, ALogThatCannotBeWrittenSaysWhyInDutch) {
     } catch (const std::exception& e) {
       reden = e.what();
     }
-    ::_exit(::write(pijp[1], reden.data(), reden.size()) == static_cast<ssize_t>(reden.size()) ? 0 : 1);
-  }
-  ::close(pijp[1]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  char buf[512] = {};
-  const ssize_t n = ::read(pijp[0], buf, sizeof buf - 1);
-  ::close(pijp[0]);
-  ASSERT_GT(n, 0);
-  EXPECT_EQ(std::string(buf), "Kan niet schrijven in logbestand " + HaalLogBestandsNaam() + ": Het bestand is te groot.");
+    return reden;
+  });
+  ASSERT_EQ(kind.exitcode, 0);
+  EXPECT_EQ(kind.uit, "Kan niet schrijven in logbestand " + HaalLogBestandsNaam() + ": Het bestand is te groot.");
 }

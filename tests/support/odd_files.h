@@ -32,4 +32,31 @@ inline std::vector<VreemdBestand> GeenGewoneBestanden(std::vector<VreemdBestand>
   return lijst;
 }
 
+// A link someone sharing the send area puts at a list's lock file: in the
+// module's status folder (Waiting.inf) or in a separate send folder
+// (Waiting2.inf, eigenUit).
+enum class TKoppelSoort { Symbolisch, Hard, Los };  // Los: a symbolic link to nothing yet
+struct TLockKoppeling {
+  const char* wat;
+  bool eigenUit;
+  TKoppelSoort soort;
+};
+inline const std::vector<TLockKoppeling>& LockKoppelingen() {
+  using S = TKoppelSoort;
+  static const std::vector<TLockKoppeling> gevallen{
+      {"Waiting.inf, symbolic", false, S::Symbolisch},  {"Waiting.inf, hard", false, S::Hard},
+      {"Waiting.inf, dangling", false, S::Los},         {"Waiting2.inf, symbolic", true, S::Symbolisch},
+      {"Waiting2.inf, hard", true, S::Hard},            {"Waiting2.inf, dangling", true, S::Los},
+  };
+  return gevallen;
+}
+// The link at naam: to doelwit, or (Los) to nergens, which does not exist.
+inline void MaakKoppeling(TKoppelSoort soort, const std::string& doelwit, const std::string& nergens,
+                          const std::string& naam) {
+  if (soort == TKoppelSoort::Hard)
+    std::filesystem::create_hard_link(doelwit, naam);
+  else
+    std::filesystem::create_symlink(soort == TKoppelSoort::Los ? nergens : doelwit, naam);
+}
+
 }  // namespace vyn::test

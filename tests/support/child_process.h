@@ -1,0 +1,60 @@
+#pragma once
+// A test step run in a forked child: limits set there (a file size limit,
+// another account) stay there. What the step returns comes back as text.
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+
+namespace vyn::test {
+
+struct TKindUitkomst {
+  int exitcode = -1;  // -1: the child did not end by itself
+  std::string uit;    // what the step returned
+};
+
+// The child runs stap and ends with 0 once its answer is written (the step
+// may end the child itself with a code of its own). The answer is read to its
+// end before the child is waited for, so a long one cannot block it.
+inline TKindUitkomst InKindProces(const std::function<std::string()>& stap) {
+  TKindUitkomst u;
+  int pijp[2];
+  if (::pipe(pijp) != 0) return u;
+  const pid_t kind = ::fork();
+  if (kind < 0) {
+    ::close(pijp[0]);
+    ::close(pijp[1]);
+    return u;
+  }
+  if (kind == 0) {
+    ::close(pijp[0]);
+    const std::string antwoord = stap();
+    std::size_t geschreven = 0;
+    while (geschreven < antwoord.size()) {
+      const ssize_t n = ::write(pijp[1], antwoord.data() + geschreven, antwoord.size() - geschreven);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ::_exit(1);
+      geschreven += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pijp[1]);
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(pijp[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    u.uit.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(pijp[0]);
+  int status = 0;
+  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) u.exitcode = WEXITSTATUS(status);
+  return u;
+}
+
+}  // namespace vyn::test
