@@ -16,7 +16,7 @@ struct TLetOpParameter {
   int Modus = LetOpTonen;
   // The return the checks run over: the opener's.
   TAangifte* Aangifte = nullptr;
-  TLetOpUitkomst Uitkomst;
+  TLetOpUitkomst Uitkomst{};
 };
 
 struct TLetOpKnop {
