@@ -1,0 +1,45 @@
+// A return that cannot be opened leaves an empty return: its title names no
+// client, in particular not the one whose return was open before.
+#include <QTest>
+#include <fstream>
+#include <string>
+
+#include "app/return/return_fields.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+
+namespace vyn {
+namespace {
+
+class MisluktOpenen : public test::GuiTest {
+ protected:
+  MisluktOpenen() { ProgrammaVersieTekst = "1.6.1"; }
+};
+
+TEST_F(MisluktOpenen, TheTitleNamesNoClientOfTheReturnOpenBefore) {
+  MetBestandKiezer();
+  TfSchMain& h = Maak();
+  const std::string kapot = map.file("kapot.D21I");
+  {
+    std::ofstream f(kapot, std::ios::binary);
+    f << "geen aangifte";
+  }
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Schenker");
+  Verwerk();
+  Klik(Zichtbaar("kgSchAchternaam"));
+  Typ("Vries", false);
+  Toets("Tab");
+  BeantwoordBestandKiezer(map.file("vries.D21I"));
+  ASSERT_TRUE(KiesMenu({"Bestand", "Opslaan als..."}));
+  ASSERT_TRUE(h.windowTitle().contains("Vries")) << h.windowTitle().toStdString();
+  BeantwoordBestandKiezer(kapot);
+  ASSERT_TRUE(KiesMenu({"Bestand", "Openen..."}));
+  Verwerk();
+  EXPECT_FALSE(meldingen->getoond.empty()) << "the failure was not told";
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::SchAchternaam).Waarde(), "");
+  EXPECT_FALSE(h.windowTitle().contains("Vries")) << h.windowTitle().toStdString();
+  EXPECT_TRUE(h.windowTitle().endsWith("(naamloos)")) << h.windowTitle().toStdString();
+}
+
+}  // namespace
+}  // namespace vyn
