@@ -145,19 +145,19 @@ class GridEditor : public GridWidget {
   ProefGrid* g = nullptr;
 };
 
-TEST_F(GridEditor, LoadsWithCaretAtStartAndWritesOnlyUserEdits) {
+// The value selected, as the desktop's grids load a cell: what is typed replaces it.
+TEST_F(GridEditor, LoadsWithItsTextSelectedAndWritesOnlyUserEdits) {
   g->setFocus(Qt::TabFocusReason);
   TVynInplaceEdit* e = g->InplaceEditor();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(e->hasFocus());
   EXPECT_EQ(e->text(), "1.234");
-  EXPECT_EQ(e->cursorPosition(), 0);
-  EXPECT_FALSE(e->hasSelectedText());
+  EXPECT_EQ(e->selectedText(), "1.234");
   EXPECT_TRUE(g->gezet.empty());
 
   QTest::keyClicks(e, "5");
   ASSERT_EQ(g->gezet.size(), 1u);
-  EXPECT_EQ(g->gezet[0], "51.234");
+  EXPECT_EQ(g->gezet[0], "5");
 
   // Loading another text is no edit.
   g->HideEdit();
