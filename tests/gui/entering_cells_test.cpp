@@ -7,8 +7,8 @@
 
 #include "app/return/return_fields.h"
 #include "gui/gui_fixture.h"
-#include "platform/codepage.h"
 #include "tools/controls/kolom_grid.h"
+#include "tools/core/report_slot.h"
 
 namespace vyn {
 namespace {
