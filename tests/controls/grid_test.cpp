@@ -188,7 +188,7 @@ TEST_F(GridEditor, CharacterTypedOnTheGridGoesToTheEditor) {
   EXPECT_EQ(g->InplaceEditor(), nullptr);
   QTest::keyClick(g, Qt::Key_8, Qt::NoModifier);
   ASSERT_NE(g->InplaceEditor(), nullptr);
-  EXPECT_EQ(g->InplaceEditor()->text(), "81.234");
+  EXPECT_EQ(g->InplaceEditor()->text(), "8");  // the value replaced
 }
 
 
@@ -270,7 +270,7 @@ TEST(GridOpPagina, AnEditorWhosePageGoesIsClosedAndStaysClosed) {
     w.weg(t);
     EXPECT_TRUE(t.e->isHidden());
     EXPECT_EQ(t.g->EditorKolom(), -1);
-    EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+    EXPECT_EQ((t.g->teksten[{0, 0}]), "K");
     // The page again, the window in front again, the cell changed meanwhile.
     t.g->teksten[{0, 0}] = "Z.";
     t.pagina->show();
@@ -288,7 +288,7 @@ TEST(GridOpPagina, AGridBehindADialogShowsNoEditorOfAnotherCell) {
   t.DialoogErvoor();
   t.g->SetCol(1);
   EXPECT_EQ(t.g->Col(), 1);
-  EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+  EXPECT_EQ((t.g->teksten[{0, 0}]), "K");
   EXPECT_FALSE(t.e->isVisible() && t.g->EditorKolom() == -1) << "an editor the grid holds no cell for";
   t.GeenVreemdeEditor();
   // In front again: the editor opens on the new cell.
