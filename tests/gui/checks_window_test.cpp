@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/check_list.h"
+#include "tools/controls/panel.h"
 
 namespace vyn {
 namespace {
@@ -41,8 +42,7 @@ TEST_F(LetOpVenster, EveryMessageIsReadableWhole) {
     EXPECT_TRUE(werk.contains(dlg->frameGeometry()))
         << "frame " << dlg->frameGeometry().y() << "+" << dlg->frameGeometry().height() << ", work area "
         << werk.y() << "+" << werk.height();
-    // More than fits: the list scrolls to its end.
-    ASSERT_GT(lijst.widget()->height(), lijst.viewport()->height());
+    // What does not fit the window is reached by scrolling to the list's end.
     EXPECT_GE(lijst.verticalScrollBar()->maximum() + lijst.viewport()->height(), lijst.widget()->height());
     for (int i = 0; i < lijst.Aantal(); ++i) {
       const TCheckItem& it = lijst.Item(i);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/return/return_fields.h"
+#include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 

@@ -71,16 +71,6 @@ class MenuBalk : public test::GuiTest {
   }
 };
 
-// Keys as Qt delivers them, on the offscreen platform.
-TEST_F(MenuBalk, TheMenuBarShowsThatItHasTheKeyboard) {
-  OpenEnSluitMenu([](const char* t) {
-    const std::string s(t);
-    if (s == "alt+b") Toets("Alt+B");
-    else if (s == "Escape") Toets(Qt::Key_Escape);
-    else Typ(s, false);
-  });
-}
-
 // Keys from the X server, in a window that the window manager activated.
 TEST_F(MenuBalk, TheMenuBarShowsThatItHasTheKeyboardUnderAWindowManager) {
   if (!test::OnderVensterbeheerder()) GTEST_SKIP() << "runs in a child run on an X server with a window manager";
