@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_list.h"
 #include "tools/controls/print_strings.h"
 #include "tools/controls/toolkit_services.h"
+#include "tools/core/scope_end.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
+#include "tools/forms/window_position.h"
 #include "tools/text/dates.h"
 
 namespace vyn {
@@ -214,12 +215,19 @@ void TdlgSchLetOp::VynCheckList1HyperLinkCall(int index, const std::string& link
 void TdlgSchLetOp::PasHoogteAan() {
   if (hoogteBezig_ || VynCheckList1->Aantal() == 0) return;
   hoogteBezig_ = true;
+  TNaAfloop klaar{[&] { hoogteBezig_ = false; }};
   const int buiten = height() - VynCheckList1->viewport()->height();
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int scherm = s ? s->availableGeometry().height() : 768;
+  // The whole frame on the work area: what the list does not get there, it scrolls.
+  TQtVensterPlaatsing plaatsing(*this);
+  const std::vector<TWerkvlak> vlakken = plaatsing.Werkvlakken();
+  const TVensterRand rand = plaatsing.Rand();
+  const int scherm = (vlakken.empty() ? 768 : vlakken.front().Hoogte) - rand.Boven - rand.Onder;
   const int h = TLetOpDialoogKern::PassendeHoogte(VynCheckList1->TotaleHoogte(), buiten, scherm);
-  if (h != height()) resize(width(), h);
-  hoogteBezig_ = false;
+  if (h == height() || vlakken.empty()) return;
+  // Centred at its new height, as it was at its first.
+  TVensterPlaats plaats = plaatsing.Plaats();
+  plaats.Hoogte = h;
+  plaatsing.ZetPlaats(PlaatsOpWerkvlak(CentreerOpWerkvlak(plaats, rand, vlakken.front()), rand, vlakken));
 }
 
 void TdlgSchLetOp::showEvent(QShowEvent* e) {

@@ -138,4 +138,27 @@ TEST(CheckList, RowsWrapAndFollowTheWidth) {
   EXPECT_EQ(lijst.gewrapt, voor);
 }
 
+// A line break inside a paragraph, as the messages write it (CR LF), starts a
+// line on the row; the row is as high as the lines the label shows, so no
+// line of a message is cut off.
+TEST(CheckList, ALineBreakInsideAParagraphStartsALine) {
+  const struct {
+    const char* tekst;
+    const char* getoond;
+  } gevallen[] = {
+      {"eerste\r\ntweede", "eerste\ntweede"},
+      {"eerste\ntweede", "eerste\ntweede"},
+      {"aaaaaaaaaaaa\r\nNIET mee !", "aaaaaaaaaa\naa\nNIET mee !"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    VasteLijst lijst;
+    lijst.resize(166, 300);  // ten characters a line
+    TCheckItem* it = lijst.VoegToe(g.tekst, "", "", false, 8);
+    const QString getoond = it->TextLabel->text();
+    EXPECT_EQ(getoond, g.getoond);
+    EXPECT_EQ(it->Panel->height(), static_cast<int>(getoond.count('\n') + 1) * 14 + 18);
+  }
+}
+
 }  // namespace

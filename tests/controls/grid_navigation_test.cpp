@@ -126,7 +126,7 @@ TEST_F(Formulier, EnterLeavesAOneCellGridForTheNext) {
   g1->teksten[{0, 0}] = "12";
   Toets(Qt::Key_Tab);
   ASSERT_EQ(Focus(), g1->InplaceEditor());
-  EXPECT_EQ(g1->InplaceEditor()->cursorPosition(), 0);
+  EXPECT_EQ(g1->InplaceEditor()->selectedText(), "12");
 
   Toets(Qt::Key_Return);
   ASSERT_GE(g1->gevalideerd.size(), 2u);

@@ -145,19 +145,19 @@ class GridEditor : public GridWidget {
   ProefGrid* g = nullptr;
 };
 
-TEST_F(GridEditor, LoadsWithCaretAtStartAndWritesOnlyUserEdits) {
+// The value selected, as the desktop's grids load a cell: what is typed replaces it.
+TEST_F(GridEditor, LoadsWithItsTextSelectedAndWritesOnlyUserEdits) {
   g->setFocus(Qt::TabFocusReason);
   TVynInplaceEdit* e = g->InplaceEditor();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(e->hasFocus());
   EXPECT_EQ(e->text(), "1.234");
-  EXPECT_EQ(e->cursorPosition(), 0);
-  EXPECT_FALSE(e->hasSelectedText());
+  EXPECT_EQ(e->selectedText(), "1.234");
   EXPECT_TRUE(g->gezet.empty());
 
   QTest::keyClicks(e, "5");
   ASSERT_EQ(g->gezet.size(), 1u);
-  EXPECT_EQ(g->gezet[0], "51.234");
+  EXPECT_EQ(g->gezet[0], "5");
 
   // Loading another text is no edit.
   g->HideEdit();
@@ -188,7 +188,7 @@ TEST_F(GridEditor, CharacterTypedOnTheGridGoesToTheEditor) {
   EXPECT_EQ(g->InplaceEditor(), nullptr);
   QTest::keyClick(g, Qt::Key_8, Qt::NoModifier);
   ASSERT_NE(g->InplaceEditor(), nullptr);
-  EXPECT_EQ(g->InplaceEditor()->text(), "81.234");
+  EXPECT_EQ(g->InplaceEditor()->text(), "8");  // the value replaced
 }
 
 
@@ -270,7 +270,7 @@ TEST(GridOpPagina, AnEditorWhosePageGoesIsClosedAndStaysClosed) {
     w.weg(t);
     EXPECT_TRUE(t.e->isHidden());
     EXPECT_EQ(t.g->EditorKolom(), -1);
-    EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+    EXPECT_EQ((t.g->teksten[{0, 0}]), "K");
     // The page again, the window in front again, the cell changed meanwhile.
     t.g->teksten[{0, 0}] = "Z.";
     t.pagina->show();
@@ -288,7 +288,7 @@ TEST(GridOpPagina, AGridBehindADialogShowsNoEditorOfAnotherCell) {
   t.DialoogErvoor();
   t.g->SetCol(1);
   EXPECT_EQ(t.g->Col(), 1);
-  EXPECT_EQ((t.g->teksten[{0, 0}]), "KJ.");
+  EXPECT_EQ((t.g->teksten[{0, 0}]), "K");
   EXPECT_FALSE(t.e->isVisible() && t.g->EditorKolom() == -1) << "an editor the grid holds no cell for";
   t.GeenVreemdeEditor();
   // In front again: the editor opens on the new cell.

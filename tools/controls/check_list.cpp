@@ -127,9 +127,20 @@ void TVynCheckList::WrapItemText(std::string& tekst, int& hoogte) {
   for (std::size_t p; (p = tekst.find(kAlineaEinde, begin)) != std::string::npos; begin = p + 2)
     alineas.push_back(tekst.substr(begin, p - begin));
   if (begin < tekst.size()) alineas.push_back(tekst.substr(begin));
+  // A line break inside a paragraph (CR LF, as the messages write it) starts
+  // a line, as the label shows it: each counts for the row's height.
+  std::vector<std::string> stukken;
+  for (const std::string& a : alineas) {
+    std::size_t van = 0;
+    for (std::size_t p; (p = a.find_first_of("\r\n", van)) != std::string::npos;) {
+      stukken.push_back(a.substr(van, p - van));
+      van = a.compare(p, 2, "\r\n") == 0 ? p + 2 : p + 1;
+    }
+    stukken.push_back(a.substr(van));
+  }
   std::string uit;
   int regels = 0;
-  for (const std::string& a : alineas) {
+  for (const std::string& a : stukken) {
     for (const std::string& r : WrapAlinea(a, breedte)) {
       uit += r + kAlineaEinde;
       ++regels;

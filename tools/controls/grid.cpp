@@ -252,11 +252,13 @@ void TVynInplaceEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
     case VK_DOWN:
       geef();
       break;
+    // On a whole selection (a cell just entered) Home and End first go to
+    // the text's start or end, as Left and Right do.
     case VK_END:
-      if (vooruit && (ctrl || rechts)) geef();
+      if (vooruit && (ctrl || (rechts && nietAlles))) geef();
       break;
     case VK_HOME:
-      if (vooruit && (ctrl || links)) geef();
+      if (vooruit && (ctrl || (links && nietAlles))) geef();
       break;
     case VK_LEFT:
       if (vooruit && (ctrl || links) && nietAlles) geef();
@@ -543,13 +545,10 @@ void TVynCustomGrid::LaadEditor() {
   editRow_ = current_.Y;
   editor_->UpdateContents();
   canEditModify_ = GetEditLimit() != -1;
-  // As an edit control after its text is set: caret at the start, nothing selected.
-  if (overwriteMode_) {
-    editor_->selectAll();
-  } else {
-    editor_->setCursorPosition(0);
-    editor_->deselect();
-  }
+  // A cell entered holds its value selected, as the desktop's grids do: what
+  // is typed replaces it. With the caret at the start a full cell would
+  // refuse every key and a text would get the typing in front of it.
+  editor_->selectAll();
   KleurEditor();
 }
 

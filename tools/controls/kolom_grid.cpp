@@ -134,8 +134,12 @@ void TKolomGrid::ZetCelTekst(Integer kolom, Integer rij, const std::string& teks
   InvalidateGrid();
   if (kolom == Col() && rij == Row() && editUpdate_ == 0 && InplaceEditor() && EditorKolom() == kolom &&
       EditorRij() == rij) {
-    InplaceEditor()->ZetTekst(tekst);
-    InplaceEditor()->setCursorPosition(0);
+    // A value selected on entering stays selected: typing still replaces it.
+    TVynInplaceEdit* e = InplaceEditor();
+    const bool alles = e->hasSelectedText() ? e->selectedText().size() == e->text().size() : e->text().isEmpty();
+    e->ZetTekst(tekst);
+    if (alles) e->selectAll();
+    else e->setCursorPosition(0);
   }
 }
 

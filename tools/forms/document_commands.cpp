@@ -92,7 +92,6 @@ void TVynHoofdForm::ResetAlles() {
   Document.HuidigBestand.clear();
   DocumentId = 0;
   Document.GegevensGewijzigd = false;
-  VulCaption();
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
   for (TVynBasisForm* f : AangemaakteSubForms()) {
@@ -109,6 +108,8 @@ void TVynHoofdForm::ResetAlles() {
   }
   if (Navigatie) Navigatie->ResetWaarschuwingen();
   Document.GewijzigdSindsCyclus = true;
+  // Last: the title names the emptied return, not the client read before.
+  VulCaption();
 }
 
 // ---------------------------------------------------------------- reading

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
@@ -23,7 +24,13 @@
 
 namespace vyn {
 
+void TVynMenuBalk::initStyleOption(QStyleOptionMenuItem* optie, const QAction* actie) const {
+  QMenuBar::initStyleOption(optie, actie);
+  if (hasFocus() && (optie->state & QStyle::State_Selected)) optie->state |= QStyle::State_Sunken;
+}
+
 TVynHoofdVenster::TVynHoofdVenster(QWidget* ouder) : TVynFormQt<QMainWindow, TVynHoofdForm>(ouder), plaatsing_(*this) {
+  setMenuBar(new TVynMenuBalk(this));
   // The window's own font from the start: what is built in it measures its
   // texts in the font the personal settings then confirm, not in the
   // desktop's, which would load a font nobody sees and measure twice.

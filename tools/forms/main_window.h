@@ -1,6 +1,7 @@
 #pragma once
 // The main form's Qt shell: the QMainWindow that carries TVynHoofdForm.
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "tools/controls/form_shell.h"
@@ -10,6 +11,19 @@ namespace vyn {
 
 // Raises and activates the window (restored when it was minimized).
 void BrengNaarVoren(QWidget* venster);
+
+// The main window's menu bar. Worked with the keyboard (after Alt+letter, or
+// Escape on an open menu) it shows its current title highlighted, as the
+// desktop's menu bars do, so the user sees where the keys go; a style such as
+// Fusion highlights a title only while its menu is open.
+class TVynMenuBalk : public QMenuBar {
+  Q_OBJECT
+ public:
+  using QMenuBar::QMenuBar;
+
+ protected:
+  void initStyleOption(QStyleOptionMenuItem* optie, const QAction* actie) const override;
+};
 
 class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   Q_OBJECT
