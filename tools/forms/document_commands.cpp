@@ -92,6 +92,7 @@ void TVynHoofdForm::ResetAlles() {
   Document.HuidigBestand.clear();
   DocumentId = 0;
   Document.GegevensGewijzigd = false;
+  Document.OpslaanAfgeslagen = false;
   VulCaption();
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
@@ -240,6 +241,7 @@ void TVynHoofdForm::Schrijfgegevens() {
       throw EVynFouten(geschreven.Reden());
   }
   Document.GegevensGewijzigd = false;
+  Document.OpslaanAfgeslagen = false;
 }
 
 bool TVynHoofdForm::Opslaan() {
@@ -319,7 +321,11 @@ bool TVynHoofdForm::OpslaanAls() {
   }
 }
 
-bool TVynHoofdForm::VraagOpslaan() {
+bool TVynHoofdForm::VraagOpslaan() { return vraagOpslaan(true); }
+
+bool TVynHoofdForm::VraagOpslaanBlijftOpen() { return vraagOpslaan(false); }
+
+bool TVynHoofdForm::vraagOpslaan(bool verlaten) {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
   if (Vergrendeld && (!sf || sf->IsAlleenLezen())) return true;
@@ -328,11 +334,13 @@ bool TVynHoofdForm::VraagOpslaan() {
     return false;
   }
   if (sf && !sf->RondInvoerAf()) return false;
-  bool verlaten = true;
-  if (Document.GegevensGewijzigd) {
+  bool verder = true;
+  // Declined while it stayed open: asked again when it is left or changed anew.
+  const bool alAfgeslagen = !verlaten && Document.OpslaanAfgeslagen;
+  if (Document.GegevensGewijzigd && !alAfgeslagen) {
     if (AutoOpslaanAan && !Document.HuidigBestand.empty()) {
       Opslaan();
-      verlaten = !Document.GegevensGewijzigd;
+      verder = !Document.GegevensGewijzigd;
     } else {
       // An unnamed return is asked even with autosave on: it has nowhere to go yet.
       const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
@@ -342,20 +350,27 @@ bool TVynHoofdForm::VraagOpslaan() {
                                        TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
       if (antwoord == mrYes) {
         if (Opslaan()) {
-          verlaten = !Document.GegevensGewijzigd;
+          verder = !Document.GegevensGewijzigd;
         } else {
           Document.GegevensGewijzigd = true;
-          verlaten = false;
+          verder = false;
         }
       } else if (antwoord == mrNo) {
-        Document.GegevensGewijzigd = false;
+        // Only a document that is left is no longer changed; one that stays
+        // open keeps its changes and is asked about again when it is left.
+        if (verlaten) {
+          Document.GegevensGewijzigd = false;
+          Document.OpslaanAfgeslagen = false;
+        } else {
+          Document.OpslaanAfgeslagen = true;
+        }
       } else {
-        verlaten = false;
+        verder = false;
       }
     }
   }
-  if (verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
-  return verlaten;
+  if (verder && verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
+  return verder;
 }
 
 // ---------------------------------------------------------------- commands
