@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
+#include "tools/binding/binding_list.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
@@ -98,6 +99,9 @@ void TVynHoofdForm::ResetAlles() {
   ZetVergrendeld(false);
   for (TVynBasisForm* f : AangemaakteSubForms()) {
     if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->AlleenLezen = false;
+    // The screens stay bound when the return is replaced: their undo history
+    // holds cells of the return that goes.
+    f->Bindingen().UndoLijst().Leegmaken();
     f->ResetGegevens();
   }
   if (inibestand_) {
