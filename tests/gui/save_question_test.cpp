@@ -36,6 +36,8 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
   void TypInCel(const std::string& grid, const std::string& tekst) {
     auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(grid));
     ASSERT_NE(g, nullptr) << grid;
+    // The window has the keyboard again after a dialog, as on a desktop.
+    QApplication::setActiveWindow(hoofd.get());
     g->SetFocus();
     Verwerk();
     ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
