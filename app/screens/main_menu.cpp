@@ -451,7 +451,7 @@ void TfSchMain::mAfdrukinstellingenClick() {
 }
 
 void TfSchMain::mPrintenClick() {
-  if (!InvoerAfgerond(*this) || !VraagOpslaan()) return;
+  if (!InvoerAfgerond(*this) || !VraagOpslaanBlijftOpen()) return;
   ToonAfdrukken();
 }
 
@@ -704,7 +704,7 @@ void TfSchMain::mVersieClick() {
 void TfSchMain::sbWaarschuwingenClick() {
   if (!InvoerAfgerond(*this)) return;
   BerekenAangifte(Aangifte());
-  if (!VraagOpslaan()) return;
+  if (!VraagOpslaanBlijftOpen()) return;
   TLetOpParameter parameter{LetOpTonen, &Aangifte(), {}};
   QPointer<TdlgSchLetOp> dlg;
   Dialogen().DoeModaleDialoogMetParameter(dlg, &parameter);

@@ -409,13 +409,15 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
     void VerwerkWijziging() override {}
   } form;
   // The document changed, and another one that stays as it is.
-  TDocumentStatus document{"", false, false};
-  TDocumentStatus ander{"", false, false};
+  // Declined at the save question of a print: the change ends that.
+  TDocumentStatus document{.GegevensGewijzigd = false, .OpslaanAfgeslagen = true, .GewijzigdSindsCyclus = false};
+  TDocumentStatus ander{.GegevensGewijzigd = false, .GewijzigdSindsCyclus = false};
 
   form.InvoerStaat().WijzigingMelden = false;  // block paste: marked, told once afterwards
   MeldGegevensWijziging(&document, form, 1);
   EXPECT_TRUE(document.GegevensGewijzigd);
   EXPECT_TRUE(document.GewijzigdSindsCyclus);
+  EXPECT_FALSE(document.OpslaanAfgeslagen);
   EXPECT_FALSE(ander.GegevensGewijzigd);
   EXPECT_FALSE(ander.GewijzigdSindsCyclus);
   EXPECT_TRUE(form.berichten.empty());

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <array>
+#include <string>
 
 #include "controls/grid_form_fixture.h"
 #include "tools/binding/binding_list.h"
@@ -181,6 +182,53 @@ TEST_F(GridUndoTest, UndoIntoAnotherGrid) {
   delete g1;
   Toets(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(pieper->keer, piepjes + 2);
+}
+
+// The cell was last written by the program, not typed: an undo of the next
+// change gives back what the program wrote, not what the cell held when it was entered.
+TEST_F(GridUndoTest, AnUndoGivesBackWhatTheCellHeldBeforeThatChange) {
+  const struct {
+    const char* naam;
+    bool doorUndo;  // written by an undo, else a value pushed by the program
+  } gevallen[] = {{"an undo", true}, {"a value pushed", false}};
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.naam);
+    Integer x = 5;
+    Integer y = 7;
+    ProefGrid* g1 = NieuwGrid(1, 1);
+    ProefGrid* g2 = NieuwGrid(1, 1);
+    form.lijst.Leegmaken();
+    KoppelCelInteger(form.lijst, 0, 0, *g1, TIntegerVar(x));
+    KoppelCelInteger(form.lijst, 0, 0, *g2, TIntegerVar(y));
+    Toon();
+    form.lijst.ToonAlleWaarden();
+    GaIn(g1);
+    if (geval.doorUndo) {
+      Vervang(g1, "6");
+      Toets(Qt::Key_Tab);
+      Toets(Qt::Key_Z, Qt::ControlModifier);
+      ASSERT_EQ(x, 5);
+      if (QApplication::focusWidget() != Editor(g1)) GaIn(g1);
+    } else {
+      // Another value shown in the cell the cursor is in.
+      x = 9;
+      form.lijst.ToonAlleWaarden();
+      Verwerk();
+      ASSERT_EQ(Trim(g1->HaalCelTekst(0, 0)), "9");
+    }
+    const Integer voorDeWijziging = x;
+    Vervang(g1, "8");
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(x, 8);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(x, voorDeWijziging);
+    EXPECT_EQ(Trim(g1->HaalCelTekst(0, 0)), std::to_string(voorDeWijziging));
+    EXPECT_EQ(y, 7);
+    form.lijst.Leegmaken();
+    delete g1;
+    delete g2;
+    Verwerk();
+  }
 }
 
 TEST_F(GridUndoTest, DeleteInTheMultiCellDialogClearsTheBlockAsOneStep) {

@@ -11,6 +11,7 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
+#include "tools/controls/base_form.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
@@ -397,7 +398,8 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
     std::vector<int> antwoorden;
     std::vector<std::optional<std::string>> keuzes;
     bool gevraagd, uitkomst, gewijzigdNa;
-    std::string inhoud;  // the named file afterwards
+    std::string inhoud;       // the named file afterwards
+    bool blijftOpen = false;  // asked by a command that keeps the return open (print, the checks)
   } gevallen[] = {
       {"unmodified", true, false, false, {}, {}, false, true, false, "DOC:oud"},
       {"named, yes", true, true, false, {mrYes}, {}, true, true, false, "DOC:nieuw"},
@@ -407,6 +409,12 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
       {"unnamed, yes, save as cancelled", false, true, false, {mrYes}, {std::nullopt}, true, false, true, ""},
       {"unnamed, autosave still asks", false, true, true, {mrYes}, {std::nullopt}, true, false, true, ""},
       {"unnamed, yes, saved as", false, true, false, {mrYes}, {"nieuw"}, true, true, false, ""},
+      {"kept open, unmodified", true, false, false, {}, {}, false, true, false, "DOC:oud", true},
+      {"kept open, yes", true, true, false, {mrYes}, {}, true, true, false, "DOC:nieuw", true},
+      {"kept open, no: still changed", true, true, false, {mrNo}, {}, true, true, true, "DOC:oud", true},
+      {"kept open, cancel", true, true, false, {mrCancel}, {}, true, false, true, "DOC:oud", true},
+      {"kept open, autosave saves unasked", true, true, true, {}, {}, false, true, false, "DOC:nieuw", true},
+      {"kept open, unnamed, no", false, true, false, {mrNo}, {}, true, true, true, "", true},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -420,7 +428,7 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
     meldingen->getoond.clear();
     for (int a : g.antwoorden) meldingen->antwoorden.push_back(a);
     for (const auto& k : g.keuzes) kiezer->antwoorden.push_back(k ? std::optional(Pad(*k)) : std::nullopt);
-    EXPECT_EQ(f.VraagOpslaan(), g.uitkomst);
+    EXPECT_EQ(g.blijftOpen ? f.VraagOpslaanBlijftOpen() : f.VraagOpslaan(), g.uitkomst);
     EXPECT_EQ(!meldingen->getoond.empty() && meldingen->getoond[0].tekst == vraag, g.gevraagd);
     if (g.gevraagd) {
       EXPECT_EQ(meldingen->getoond[0].knoppen, mbYesNoCancel);
@@ -440,6 +448,44 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
     kiezer->antwoorden.clear();
     Opnieuw();
   }
+}
+
+TEST_F(BestandsOpdrachten, NoAtTheSaveQuestionLeavesTheReturnChangedUntilItIsLeft) {
+  Bewaar("doc.D21I", "DOC:oud");
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("doc")));
+  Typ("nieuw");
+  meldingen->getoond.clear();
+  meldingen->antwoorden = {mrNo};
+  EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.verlaten.empty());  // the file is not left
+  // Declined once: a command that keeps it open does not ask again ...
+  EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+  // ... until the next change.
+  MeldGegevensWijziging(&f.Document, f, 1);
+  meldingen->antwoorden = {mrNo};
+  EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
+  EXPECT_EQ(meldingen->getoond.size(), 2u);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  // Leaving it asks; "Nee" then lets it go unsaved.
+  meldingen->antwoorden = {mrNo};
+  EXPECT_TRUE(f.VraagOpslaan());
+  EXPECT_EQ(meldingen->getoond.size(), 3u);
+  EXPECT_FALSE(f.Document.GegevensGewijzigd);
+  EXPECT_EQ(f.verlaten, std::vector<std::string>{Pad("doc")});
+  EXPECT_EQ(Lees("doc.D21I"), "DOC:oud");
+  // A save ends the declined state: a later change is asked about by print again.
+  Typ("later");
+  meldingen->antwoorden = {mrNo};
+  EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
+  ASSERT_TRUE(f.Opslaan());
+  Typ("daarna");
+  meldingen->antwoorden = {mrCancel};
+  EXPECT_FALSE(f.VraagOpslaanBlijftOpen());
+  EXPECT_EQ(meldingen->getoond.size(), 5u);
 }
 
 TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {

@@ -92,6 +92,7 @@ class MenuHoofd : public TfSchMain {
     return u;
   }
   bool VraagOpslaan() override { return vraagOpslaanUitslag; }
+  bool VraagOpslaanBlijftOpen() override { return vraagOpslaanUitslag; }
   bool OpenBestand(const std::string& naam) override {
     geopend.push_back(naam);
     return true;

@@ -335,5 +335,52 @@ const TGeval Gevallen[] = {
 INSTANTIATE_TEST_SUITE_P(Antwoorden, VervangAangifte, ::testing::ValuesIn(Gevallen),
                          [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
 
+// Herstel (Ctrl+Z) after the return was replaced: the history and the cell the
+// cursor was in start afresh, so an undo gives back the value of the return
+// shown, never one of the return before.
+class HerstelNaAndereAangifte : public VervangAangifte {};
+
+TEST_P(HerstelNaAndereAangifte, UndoGivesBackTheValueOfTheReturnShown) {
+  const TGeval& geval = GetParam();
+  const std::string klant = map.file("klant");
+  const std::string tweede = map.file("tweede");
+  Schrijf(Klant, klant);
+  Schrijf(Tweede, tweede);
+  ProgrammaParameters = {tweede + ".D21I"};
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(h.OpenBestand(klant));
+  Verwerk();
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+  Verwerk();
+  // A change in the client's return, and the cursor left in the initials ("J.").
+  TypInCel("kgDatSch1", "02062021");
+  ASSERT_EQ(FocusNaam(), "kgOntvVoorletters");
+
+  VoerUit(geval.commando, geval.knop, tweede, cp::vanUtf8(map.file("2021/omgezet")));
+  const TKlant getoond = Lees(h.Aangifte());
+  ASSERT_NE(getoond.voorletters, Klant.voorletters);
+
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+  Verwerk();
+  TypInCel("kgOntvVoorletters", "Z.Z.");
+  ASSERT_EQ(Lees(h.Aangifte()).voorletters, "Z.Z.");
+  // More undos than changes: the client's date does not come back either.
+  for (int i = 0; i < 3; ++i) {
+    Toets("Ctrl+Z");
+    Verwerk();
+  }
+  const TKlant nu = Lees(h.Aangifte());
+  // An empty cell makes no undo entry: what was typed into it stays.
+  EXPECT_EQ(nu.voorletters, getoond.voorletters.empty() ? std::string("Z.Z.") : getoond.voorletters);
+  EXPECT_EQ(nu.datum, getoond.datum);
+  if (!getoond.datum.empty()) {
+    EXPECT_EQ(Toont("kgDatSch1"), AlsGetoond(getoond.datum));
+  }
+}
+
+const TGeval NaNee[] = {Gevallen[0], Gevallen[3], Gevallen[6], Gevallen[9]};
+INSTANTIATE_TEST_SUITE_P(Opdrachten, HerstelNaAndereAangifte, ::testing::ValuesIn(NaNee),
+                         [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
+
 }  // namespace
 }  // namespace vyn

@@ -13,6 +13,10 @@ struct TDocumentStatus {
   std::string HuidigBestand;
   // The data changed since the last save.
   bool GegevensGewijzigd = false;
+  // "Nee" to the save question of a command that keeps the document open
+  // (print, the checks): it stays changed, and such a command does not ask
+  // again until the next change.
+  bool OpslaanAfgeslagen = false;
   // A value changed since the last update cycle (the next one is a full one).
   bool GewijzigdSindsCyclus = true;
 };

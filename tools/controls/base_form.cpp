@@ -82,6 +82,7 @@ void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nu
   if (document) {
     document->GegevensGewijzigd = true;
     document->GewijzigdSindsCyclus = true;
+    document->OpslaanAfgeslagen = false;
   }
   if (!form.InvoerStaat().WijzigingMelden) return;
   if (nummer < 0 || nummer > MaxKoppelNummer) throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));

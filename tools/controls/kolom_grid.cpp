@@ -186,6 +186,7 @@ void TKolomGrid::ZetWaarde(Integer kolom, Integer rij, const TWaardeRec& waarde)
   const TColObject& k = colData_[kolom];
   if (!PastBij(waarde.Soort, k.Validatie())) throw EGridFout(TypeFoutGridTekst);
   ZetCelTekst(kolom, rij + FixedRows(), WeergaveVan(kolom, MaakTypeToStr(waarde, k.Decs())));
+  if (kolom == Col() && rij + FixedRows() == Row()) OnthoudUndoOpnieuw();
   if (IsActiefControl()) DoEnter();
 }
 
@@ -299,6 +300,11 @@ void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
   undoSnapshot_.Rij = rij;
   undoSnapshot_.Tekst = HaalCelTekst(kolom, rij) + "\r\n";
   snapshotPending_ = true;
+}
+
+void TKolomGrid::OnthoudUndoOpnieuw() {
+  snapshotPending_ = false;
+  OnthoudUndo(Col(), Row());
 }
 
 void TKolomGrid::BewaarUndo() {

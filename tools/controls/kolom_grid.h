@@ -124,6 +124,9 @@ class TKolomGrid : public TVynDrawGrid,
   // --- Undo ---
   // The pending snapshot of a cell (full row), unless one is pending for it or the cell is empty.
   void OnthoudUndo(Integer kolom, Integer rij);
+  // The program wrote the current cell (a value pushed, an undo): the snapshot
+  // taken when the cell was entered no longer holds what the cell holds.
+  void OnthoudUndoOpnieuw();
   void BewaarUndo() override;
 
   // --- Overrides of the base grid ---

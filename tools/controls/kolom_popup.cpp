@@ -510,6 +510,8 @@ bool TKolomGrid::EditorOngedaanMaken() {
   doel->SetRow(info.Rij);
   // From the entry's own cell, also when the column step passed over it.
   doel->PlakBlok(info.Kolom, info.Rij, info.Tekst);
+  // The next change of that cell is undone to what it holds now.
+  doel->OnthoudUndoOpnieuw();
   doel->PostBericht(
       TBericht{VM_GANAARCEL, doel->ComponentIndex(), CelLParam(doel->Col(), doel->Row() - doel->FixedRows(), 0), 0});
   return true;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
+#include "tools/binding/binding_list.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/core/errors.h"
@@ -92,10 +93,14 @@ void TVynHoofdForm::ResetAlles() {
   Document.HuidigBestand.clear();
   DocumentId = 0;
   Document.GegevensGewijzigd = false;
+  Document.OpslaanAfgeslagen = false;
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
   for (TVynBasisForm* f : AangemaakteSubForms()) {
     if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->AlleenLezen = false;
+    // The screens stay bound when the return is replaced: their undo history
+    // holds cells of the return that goes.
+    f->Bindingen().UndoLijst().Leegmaken();
     f->ResetGegevens();
   }
   if (inibestand_) {
@@ -241,6 +246,7 @@ void TVynHoofdForm::Schrijfgegevens() {
       throw EVynFouten(geschreven.Reden());
   }
   Document.GegevensGewijzigd = false;
+  Document.OpslaanAfgeslagen = false;
 }
 
 bool TVynHoofdForm::Opslaan() {
@@ -320,7 +326,11 @@ bool TVynHoofdForm::OpslaanAls() {
   }
 }
 
-bool TVynHoofdForm::VraagOpslaan() {
+bool TVynHoofdForm::VraagOpslaan() { return vraagOpslaan(true); }
+
+bool TVynHoofdForm::VraagOpslaanBlijftOpen() { return vraagOpslaan(false); }
+
+bool TVynHoofdForm::vraagOpslaan(bool verlaten) {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
   if (Vergrendeld && (!sf || sf->IsAlleenLezen())) return true;
@@ -329,11 +339,13 @@ bool TVynHoofdForm::VraagOpslaan() {
     return false;
   }
   if (sf && !sf->RondInvoerAf()) return false;
-  bool verlaten = true;
-  if (Document.GegevensGewijzigd) {
+  bool verder = true;
+  // Declined while it stayed open: asked again when it is left or changed anew.
+  const bool alAfgeslagen = !verlaten && Document.OpslaanAfgeslagen;
+  if (Document.GegevensGewijzigd && !alAfgeslagen) {
     if (AutoOpslaanAan && !Document.HuidigBestand.empty()) {
       Opslaan();
-      verlaten = !Document.GegevensGewijzigd;
+      verder = !Document.GegevensGewijzigd;
     } else {
       // An unnamed return is asked even with autosave on: it has nowhere to go yet.
       const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
@@ -343,20 +355,27 @@ bool TVynHoofdForm::VraagOpslaan() {
                                        TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
       if (antwoord == mrYes) {
         if (Opslaan()) {
-          verlaten = !Document.GegevensGewijzigd;
+          verder = !Document.GegevensGewijzigd;
         } else {
           Document.GegevensGewijzigd = true;
-          verlaten = false;
+          verder = false;
         }
       } else if (antwoord == mrNo) {
-        Document.GegevensGewijzigd = false;
+        // Only a document that is left is no longer changed; one that stays
+        // open keeps its changes and is asked about again when it is left.
+        if (verlaten) {
+          Document.GegevensGewijzigd = false;
+          Document.OpslaanAfgeslagen = false;
+        } else {
+          Document.OpslaanAfgeslagen = true;
+        }
       } else {
-        verlaten = false;
+        verder = false;
       }
     }
   }
-  if (verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
-  return verlaten;
+  if (verder && verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
+  return verder;
 }
 
 // ---------------------------------------------------------------- commands

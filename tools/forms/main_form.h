@@ -177,6 +177,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   virtual bool HeeftVolgendeSubForm();
   virtual bool HeeftVorigeSubForm();
   virtual bool VraagOpslaan();
+  // The save question before a command after which the document stays open
+  // (print, the checks): "Nee" leaves it changed, so leaving it asks again.
+  virtual bool VraagOpslaanBlijftOpen();
   virtual void VulCaption();
   virtual bool ControleerBestand(const std::string& volledigeNaam);
   virtual void OpenNetwerkIni(const std::string& naam);
@@ -385,6 +388,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   std::unique_ptr<TKorvalisINI> inibestand_;
   std::unique_ptr<TIniFile> netwerkIni_;
   bool schrijfVeilig(const std::function<void()>& schrijf);
+  bool vraagOpslaan(bool verlaten);
   bool opdrachtregelGebruikt_ = false;
   bool printerOpen_ = false;  // KiesHuidigePrinter ran; the print system not asked yet
   std::string gewenstePrinter_;
