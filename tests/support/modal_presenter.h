@@ -36,7 +36,8 @@ class ModalePresenter : public IMeldingPresenter {
 
  private:
   // Once the box runs its own loop: it is made the active window (as the
-  // window manager does), then answered as a user would.
+  // window manager does), then answered as a user would, and the window
+  // under it is active again.
   void BeantwoordStraks(const std::string& tekst) {
     getoond.push_back(tekst);
     TMsgDlgButtons knop = 0;
@@ -51,6 +52,7 @@ class ModalePresenter : public IMeldingPresenter {
         return;
       }
       QPointer<TMeldingDialoog> p = doos;
+      QPointer<QWidget> eigenaar = doos->parentWidget() ? doos->parentWidget()->window() : nullptr;
       doos->activateWindow();
       QApplication::setActiveWindow(doos);
       QApplication::processEvents();
@@ -62,6 +64,11 @@ class ModalePresenter : public IMeldingPresenter {
       }
       // Never left open: that would block the run.
       if (p && p->isVisible()) p->done(AfbreekResultaat(mbOK));
+      // The window manager gives the activation back to the window under the box.
+      if (eigenaar && eigenaar->isVisible()) {
+        eigenaar->activateWindow();
+        QApplication::setActiveWindow(eigenaar);
+      }
     });
   }
 
