@@ -51,6 +51,8 @@ void RekenLatentie(TLatentieRekenhulp& l) {
     const long double deel = l.WaaroverLatentie;
     grondslag = bedrag::Heel(deel - deel / l.Verkrijging * l.Vrijstelling);
   }
+  // An exemption that covers the part leaves no latency, never a negative one.
+  if (grondslag < 0) grondslag = 0;
   l.Resultaat = bedrag::Heel(l.Percentage / 100 * grondslag + 0.9999L);
 }
 

@@ -353,19 +353,20 @@ void TfKapitaliseren::ToonVelden() {
   const TKapitalisatieGegevens& k = Gegevens;
   const bool vrucht = k.Vruchtgebruik == "j";
   const bool uitkering = k.Vruchtgebruik == "n";
-  // The rows stay where they are while the user types; the ones that do not
-  // apply are switched off, so Enter passes them by.
-  for (QWidget* w : std::initializer_list<QWidget*>{lWaardeVerm, kgWaardeVerm, lWaardeVr, clWaardeVr, lWaardeVrucht,
-                                                   clWaardeVrucht, lWaardeBloot, clWaardeBloot})
-    w->setEnabled(vrucht);
-  for (QWidget* w : std::initializer_list<QWidget*>{lWaardeUitk, kgWaardeUitk, lKapitalisatie, clKap})
-    w->setEnabled(uitkering);
-  for (QWidget* w : std::initializer_list<QWidget*>{lFactor, clFactor}) {
+  // Only the rows that apply are shown; the others keep their place, so
+  // nothing moves under the cursor while the user types, and Enter passes
+  // them by.
+  const auto toon = [](QWidget* w, bool zichtbaar) {
     QSizePolicy beleid = w->sizePolicy();
     beleid.setRetainSizeWhenHidden(true);
     w->setSizePolicy(beleid);
-    w->setVisible(k.Factor != 0);
-  }
+    w->setVisible(zichtbaar);
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{lWaardeVerm, kgWaardeVerm, lWaardeVr, clWaardeVr, lWaardeVrucht,
+                                                   clWaardeVrucht, lWaardeBloot, clWaardeBloot})
+    toon(w, vrucht);
+  for (QWidget* w : std::initializer_list<QWidget*>{lWaardeUitk, kgWaardeUitk, lKapitalisatie, clKap}) toon(w, uitkering);
+  for (QWidget* w : std::initializer_list<QWidget*>{lFactor, clFactor}) toon(w, k.Factor != 0);
   Leeftijd->SetCaption(LeeftijdLabel(k.Afhankelijk, Leeftijd->Caption()));
 }
 
@@ -414,6 +415,12 @@ void TfWaardeVerhuurdeWoning::initialiseer(void* aStructure) {
   Gegevens = {};
   Gegevens.Jaar = BewaardJaar;
   Gegevens.LeegwaardeRatio = 85;
+  getypt_ = false;
+}
+
+void TfWaardeVerhuurdeWoning::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
+  getypt_ = true;
+  TRekenhulpDlg::WaardeGewijzigd(wijziging);
 }
 
 void TfWaardeVerhuurdeWoning::Koppelen() {
@@ -434,7 +441,9 @@ void TfWaardeVerhuurdeWoning::Koppelen() {
 
 void TfWaardeVerhuurdeWoning::VoorBijwerken() {
   TRekenhulpDlg::VoorBijwerken();
-  RekenVerhuurdeWoning(Gegevens);
+  // Nothing typed yet: the ratio shows its 85 of the start, which the sums
+  // over empty fields would make 0.
+  if (getypt_) RekenVerhuurdeWoning(Gegevens);
 }
 
 // --- Latent tax ---

@@ -129,9 +129,14 @@ class TfWaardeVerhuurdeWoning : public TRekenhulpDlg {
 
   void Koppelen() override;
   void VoorBijwerken() override;
+  // A value typed: from now on every cycle computes.
+  void WaardeGewijzigd(const TKoppelWijziging& wijziging) override;
 
  protected:
   void initialiseer(void* aStructure) override;
+
+ private:
+  bool getypt_ = false;
 };
 
 class TfLatentieBerekening : public TRekenhulpDlg {

@@ -14,6 +14,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/core/errors.h"
 #include "tools/controls/dialog_service.h"
+#include "tools/controls/toolkit_services.h"
 
 using namespace vyn;
 
@@ -69,6 +70,12 @@ class DlgA : public TVynDlgForm {
   }
   ~DlgA() override { ++vernietigd; }
   void initialiseer(void* p) override { ontvangen = p; }
+  // Its sums cannot be held: the rebuild fails.
+  void Koppelen() override {
+    TVynDlgForm::Koppelen();
+    if (kapot) throw EIntOverflow("Bedrag buiten het bereik van een geheel getal");
+  }
+  bool kapot = false;
   DatumCel* cel;
   QLineEdit* tekst;
   void* ontvangen = nullptr;  // the parameter at the first show
@@ -271,6 +278,36 @@ TEST_F(DialoogTest, EscapeMetOngeldigeDatumBlijftOpen) {
   EXPECT_FALSE(hoofd->ActieveDialoog);
   EXPECT_GE(hoofd->naDialoog, 1);
   EXPECT_TRUE(a);  // a kept dialog stays in its variable
+}
+
+// An error while the dialog is built again on its activation goes to the
+// application's handler like any error of an event; the dialog goes on.
+TEST_F(DialoogTest, EenFoutBijHetOpnieuwOpbouwenBereiktDeHandler) {
+  QPointer<DlgA> a;
+  ASSERT_TRUE(hoofd->Activeerdialoog(a, false));
+  Activeer(a);
+  std::vector<std::string> fouten;
+  const TExceptionHandler oud = ZetHandleException([&](std::exception_ptr f) {
+    try {
+      std::rethrow_exception(f);
+    } catch (const EIntOverflow& e) {
+      fouten.push_back(e.what());
+    } catch (...) {
+      fouten.push_back("(andere fout)");
+    }
+  });
+  a->kapot = true;
+  Activeer(hoofd.get());
+  Activeer(a);
+  EXPECT_EQ(fouten, std::vector<std::string>{"Bedrag buiten het bereik van een geheel getal"});
+  // Still a dialog of the main window, built again once its sums can be held.
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_EQ(hoofd->ActieveDialoog.data(), a.data());
+  a->kapot = false;
+  Activeer(hoofd.get());
+  Activeer(a);
+  ZetHandleException(oud);
+  EXPECT_EQ(fouten.size(), 1u);
 }
 
 TEST_F(DialoogTest, KlikInHoofdvensterSluitActieveDialoog) {

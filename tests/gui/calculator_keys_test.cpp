@@ -93,6 +93,24 @@ TEST_F(RekenToets, TypedKeyStartsWithTheCellsTextAndTotalsFollow) {
   EXPECT_EQ(Toont("clTotaal"), "12");
 }
 
+// An operator key in a cell that holds an amount: the calculator shows that
+// amount as its first operand, with the operator pressed, and computes with it.
+TEST_F(RekenToets, TheCellsAmountIsShownWithTheOperatorPressed) {
+  NaarGeld();
+  std::string scherm;
+  bool maal = false;
+  MetRekenmachine("*", [&](TRekenMachine& r) {
+    scherm = Trim(r.NewLabelRekm->Caption());
+    maal = r.ButtonMul->isChecked();
+    QTest::keyClicks(&r, "2");
+    r.ButtonKopie->click();
+  });
+  EXPECT_EQ(scherm, "100000");
+  EXPECT_TRUE(maal);
+  Eens("Plak");
+  EXPECT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 200000);
+}
+
 // The other ways out: the calculator cancelled with Esc, and "Plak" after a sum.
 TEST_F(RekenToets, EveryWayOutOfTheCalculatorLeavesCellValueAndTotalsAgreeing) {
   NaarGeld();

@@ -105,7 +105,7 @@ TEST_F(NieuweAangifte, ShowsNothingOfTheReturnBefore) {
     auto* d = dynamic_cast<TfKapitaliseren*>(w);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Trim(d->kgVruchtgebruikJN->HaalCelTekst(0, 0)), "");
-    EXPECT_FALSE(d->kgWaardeVerm->isEnabled());
+    EXPECT_FALSE(d->kgWaardeVerm->isVisible());
     EXPECT_FALSE(d->clFactor->isVisible());
     Esc();
   });

@@ -11,6 +11,7 @@
 #include "print/print_test_support.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
+#include "support/modal_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
@@ -273,6 +274,26 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
   for (const char* regel : {"LinkerM=12\r\n", "BovenM=3\r\n", "RasterZ=3\r\n", "SubKopKapitaal=1\r\n",
                             "RKopVB=Eigen kop\r\n", "HetFont=Arial\r\n"})
     EXPECT_NE(bytes.find(regel), std::string::npos) << regel;
+}
+
+// A margin out of range is told in one box, the real one over the dialog, and
+// is not taken.
+TEST_F(PrInsTest, AMarginOutOfRangeIsToldInOneBox) {
+  test::ScopedModalePresenter dozen;
+  Open([&](TfrmPrIns& d) {
+    Wis(d.kgLinkerM);
+    Typ("99");
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(dozen->getoond.size(), 1u);
+    EXPECT_NE(dozen->getoond[0].find("0 .. 15"), std::string::npos) << dozen->getoond[0];
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
+    EXPECT_EQ(QApplication::activeWindow(), &d);
+    Wis(d.kgLinkerM);
+    Typ("14");
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, 14);
+    EXPECT_EQ(dozen->getoond.size(), 1u);
+  });
 }
 
 // The toolkit's dialog knows no form of its own: the program names it.

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_presenter.h"
+#include "support/modal_presenter.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
@@ -150,6 +151,9 @@ TEST(LatentieRekenhulp, WorkedCases) {
       {33333, 33333, 30, 0, 10000, 30},
       // No acquisition: nothing.
       {0, 0, 25, 5000, 0, 25},
+      // An exemption that covers the part leaves no latent tax, never a negative one.
+      {100000, 50000, 25, 200000, 0, 25},
+      {100000, 50000, 25, 100000, 0, 25},
   };
   for (const Geval& g : gevallen) {
     TLatentieRekenhulp l{g.verkrijging, g.deel, g.pct, g.vrijstelling, 0};
@@ -273,16 +277,22 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
   Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     gezien = true;
     EXPECT_EQ(d.windowTitle(), "Kapitalisatie (UBSW 1956, artt. 5-10)");
-    // No answer yet: both groups in their places, switched off.
-    EXPECT_TRUE(Zichtbaar(d.kgWaardeUitk) && Zichtbaar(d.kgWaardeVerm));
-    EXPECT_FALSE(d.kgWaardeUitk->isEnabled());
-    EXPECT_FALSE(d.kgWaardeVerm->isEnabled());
+    // No answer yet: both groups hidden.
+    EXPECT_FALSE(Zichtbaar(d.kgWaardeUitk));
+    EXPECT_FALSE(Zichtbaar(d.kgWaardeVerm));
+    EXPECT_FALSE(Zichtbaar(d.lWaardeUitk));
+    EXPECT_FALSE(Zichtbaar(d.clWaardeBloot));
     EXPECT_TRUE(Binnen(d.kgVruchtgebruikJN));
     const auto plaatsen = Plaatsen(d);
     Typ("j");
-    EXPECT_TRUE(d.kgWaardeVerm->isEnabled());
-    EXPECT_FALSE(d.kgWaardeUitk->isEnabled());
-    EXPECT_FALSE(d.lKapitalisatie->isEnabled());
+    // Only the usufruct rows.
+    for (const QWidget* w : std::initializer_list<const QWidget*>{d.lWaardeVerm, d.kgWaardeVerm, d.lWaardeVr,
+                                                                 d.clWaardeVr, d.lWaardeVrucht, d.clWaardeVrucht,
+                                                                 d.lWaardeBloot, d.clWaardeBloot})
+      EXPECT_TRUE(Zichtbaar(w)) << w->objectName().toStdString();
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{d.lWaardeUitk, d.kgWaardeUitk, d.lKapitalisatie, d.clKap})
+      EXPECT_FALSE(Zichtbaar(w)) << w->objectName().toStdString();
     // Nothing moved under the cursor, and Enter went on to the field that applies.
     EXPECT_EQ(Plaatsen(d), plaatsen);
     EXPECT_TRUE(Binnen(d.kgWaardeVerm));
@@ -318,15 +328,17 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
   Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     const auto plaatsen = Plaatsen(d);
     Typ("n");
-    EXPECT_TRUE(d.kgWaardeUitk->isEnabled());
-    EXPECT_FALSE(d.kgWaardeVerm->isEnabled());
-    EXPECT_FALSE(d.clWaardeBloot->isEnabled());
+    EXPECT_TRUE(Zichtbaar(d.kgWaardeUitk));
+    EXPECT_TRUE(Zichtbaar(d.clKap));
+    EXPECT_FALSE(Zichtbaar(d.kgWaardeVerm));
+    EXPECT_FALSE(Zichtbaar(d.clWaardeBloot));
+    EXPECT_FALSE(Zichtbaar(d.lWaardeVrucht));
     EXPECT_TRUE(Binnen(d.kgWaardeUitk));
     Typ("1000");
     EXPECT_EQ(Tekst(d.clKap), "17.000");
     EXPECT_FALSE(Zichtbaar(d.clFactor));
     EXPECT_FALSE(Zichtbaar(d.lFactor));
-    // The switched-off usufruct cell is passed by: Enter went from the amount to the code.
+    // The hidden usufruct cell is passed by: Enter went from the amount to the code.
     EXPECT_TRUE(Binnen(d.kgAfhankelijk));
     EXPECT_EQ(Plaatsen(d), plaatsen);
     Typ("2");
@@ -363,7 +375,14 @@ TEST_F(RekenhulpTest, RentedDwellingByKeysInTheYearTyped) {
   const auto toon = [](QWidget* opener) { return ToonVerhuurdeWoningRekenhulp(opener, 2021); };
   Open<TfWaardeVerhuurdeWoning>(toon, [&](TfWaardeVerhuurdeWoning& d) {
     EXPECT_EQ(Trim(d.kgJaar->HaalCelTekst(0, 0)), "2021");
-    Typ({"", "300000", "", "n", "100", "1000"});
+    // 85 at the start, until something typed is computed.
+    EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "85");
+    Typ("");
+    EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "85");
+    Typ("300000");
+    EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "0");
+    EXPECT_EQ(Tekst(d.clWOZnaErfpachtCorr), "300.000");
+    Typ({"", "n", "100", "1000"});
     EXPECT_EQ(Tekst(d.clJaarhuurTovWoz), "4,000");
     EXPECT_EQ(Tekst(d.clLeegwaardeRatio), "62");
     EXPECT_EQ(Tekst(d.clWaardeVr), "186.000");
@@ -419,6 +438,71 @@ TEST_F(RekenhulpTest, TransferTaxByKeysMayBeNegative) {
     Typ({"", "", "400000", "300000", "0"});
     EXPECT_EQ(Tekst(d.clResultaat), "-2.000");
     EXPECT_EQ(Tekst(d.clOVBVerrekenbaar), "-2.000");
+  });
+}
+
+// An amount whose sums cannot be held, through the real message box over the
+// dialog: told once, the value refused, the cursor back in the cell, and the
+// dialog goes on.
+TEST_F(RekenhulpTest, AnAmountWhoseSumsOverflowIsToldOnceAndTheDialogGoesOn) {
+  test::ScopedModalePresenter dozen;
+  const auto overloop = [&](const char* waar) {
+    ASSERT_EQ(dozen->getoond.size(), 1u) << waar;
+    EXPECT_EQ(dozen->getoond[0].rfind("Er is een rekenfout opgetreden", 0), 0u) << waar;
+    dozen->getoond.clear();
+  };
+  const auto toon = [](QWidget* opener) { return ToonVerhuurdeWoningRekenhulp(opener, 2021); };
+  Open<TfWaardeVerhuurdeWoning>(toon, [&](TfWaardeVerhuurdeWoning& d) {
+    Typ({"", "300000"});
+    ASSERT_TRUE(Binnen(d.kgErfpachtpj));
+    Typ("200000000");
+    overloop("erfpacht");
+    EXPECT_EQ(d.Gegevens.ErfpachtPerJaar, 0);
+    EXPECT_TRUE(Binnen(d.kgErfpachtpj));
+    EXPECT_EQ(Tekst(d.clWOZnaErfpachtCorr), "300.000");
+    Typ("1000");
+    EXPECT_EQ(Tekst(d.clWOZnaErfpachtCorr), "283.000");
+    EXPECT_TRUE(dozen->getoond.empty());
+  });
+  Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
+    Typ("n");
+    ASSERT_TRUE(Binnen(d.kgWaardeUitk));
+    Typ("200000000");
+    overloop("uitkering");
+    EXPECT_EQ(kapitalisatie.Bedrag, 0);
+    EXPECT_TRUE(Binnen(d.kgWaardeUitk));
+    Typ("1000");
+    EXPECT_EQ(Tekst(d.clKap), "17.000");
+    EXPECT_TRUE(dozen->getoond.empty());
+  });
+}
+
+// One refused value, one box (the real one over the dialog), and the value
+// is not taken.
+TEST_F(RekenhulpTest, OneRefusedValueOneBox) {
+  test::ScopedModalePresenter dozen;
+  Open<TfLatentieBerekening>(&ToonLatentieRekenhulp, [&](TfLatentieBerekening& d) {
+    Typ({"100000", "50000", "40"});
+    ASSERT_EQ(dozen->getoond.size(), 1u);
+    EXPECT_NE(dozen->getoond[0].find("Het getal moet vallen binnen het bereik"), std::string::npos);
+    EXPECT_EQ(d.Gegevens.Percentage, 6.25L);
+    d.kgPercentageLatentie->SetFocus();
+    Verwerk();
+    Typ("25");
+    EXPECT_EQ(Tekst(d.clResultaat), "12.500");
+    EXPECT_EQ(dozen->getoond.size(), 1u);
+  });
+  dozen->getoond.clear();
+  Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
+    Typ({"n", "1000"});
+    ASSERT_TRUE(Binnen(d.kgAfhankelijk));
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Verwerk();
+    EXPECT_TRUE(Binnen(d.kgDatums));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Verwerk();
+    EXPECT_LE(dozen->getoond.size(), 1u);
   });
 }
 

@@ -337,7 +337,7 @@ bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tek
   TRekenMachine rekenmachine(ParentForm(this));
   rekenmachine.HelpContext = 102;
   rekenmachine.ZetDoel(&grid_);
-  rekenmachine.Kern().StartMetWaarde(bewerking, Trim(tekst));
+  rekenmachine.StartMetWaarde(bewerking, Trim(tekst));
   if (ToonModaal(rekenmachine) != QDialog::Accepted) return false;
   // The result arrives through the grid (VM_REKENUITKOMST). A text cell keeps its text, to which it is added.
   // A result of 0 is not handed over: the cell keeps what it was being given, so that what it

@@ -14,6 +14,7 @@
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/dialog_service.h"
+#include "tools/controls/message_dialog.h"
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/screen_print.h"
@@ -32,6 +33,16 @@ namespace vyn {
 namespace {
 
 constexpr std::uint32_t EM_CANUNDO = 198;
+
+// The program's message box is the modal window over the dialog: shown by it
+// (a refused cell, an overflow), so the user has not left the dialog.
+bool MeldingErboven(const QWidget* dialoog) {
+  const auto* doos = qobject_cast<const TMeldingDialoog*>(QApplication::activeModalWidget());
+  if (!doos) return false;
+  for (const QWidget* w = doos->parentWidget(); w; w = w->parentWidget())
+    if (w == dialoog) return true;
+  return false;
+}
 
 TDialoogScherm SchermZonderHoofdForm(const QWidget* w) {
   TDialoogScherm s;
@@ -359,11 +370,20 @@ void TVynDlgForm::Heractiveer(bool activeren) {
     DebugMelding("Dialoog is niet correct opgestart; Gebruik Activeerdialoog of DoeModaleDialoog");
   if (KindDialoog && !KindDialoog->SluitKinderen()) return;
   if (activeren) actief_ = true;
-  TNaAfloop opbouwen{[&] { Opbouwen(); }};
-  KindDialoog = nullptr;
-  MeldBijOpeners();
-  if (activeren) TVynBasisForm::Activate();
-  if (OuderKleur) NeemHoofdKleurOver();
+  // The rebuild runs also after an error of the steps before it. Its own error
+  // (a sum that cannot be held) goes to the caller's handler like any other:
+  // thrown from a destructor it would end the program.
+  std::exception_ptr fout;
+  try {
+    KindDialoog = nullptr;
+    MeldBijOpeners();
+    if (activeren) TVynBasisForm::Activate();
+    if (OuderKleur) NeemHoofdKleurOver();
+  } catch (...) {
+    fout = std::current_exception();
+  }
+  Opbouwen();
+  if (fout) std::rethrow_exception(fout);
 }
 
 void TVynDlgForm::NeemHoofdKleurOver() {
@@ -446,7 +466,9 @@ void TVynDlgForm::CentreerBijTonen() {
 
 void TVynDlgForm::changeEvent(QEvent* e) {
   TVynFormQt<QDialog, TVynBasisForm>::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && actief_ && isVisible())
+  // A box of our own over the dialog takes the activation without the user
+  // leaving: committing the cell again would tell its fault a second time.
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && actief_ && isVisible() && !MeldingErboven(this))
     VangAf([&] { Deactivate(); });
 }
 

@@ -1,0 +1,90 @@
+#pragma once
+// The program's real message box, modal over the active window as a user
+// sees it, answered from a timer: the windows under it see the activation go
+// to the box and come back, which a scripted presenter never shows them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "tools/controls/message_dialog.h"
+#include "tools/settings/message_box.h"
+
+namespace vyn::test {
+
+class ModalePresenter : public IMeldingPresenter {
+ public:
+  std::deque<TMsgDlgButtons> knoppen;  // the buttons to click, in turn; when empty, Enter
+  std::vector<std::string> getoond;    // the texts of the boxes, in the order shown
+
+  int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons k, int helpContext) override {
+    BeantwoordStraks(tekst);
+    return echt_.toon(tekst, soort, k, helpContext);
+  }
+  int toonMetTitel(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons k, const std::string& titel,
+                   TMsgDlgButtons standaardKnop, int helpContext) override {
+    BeantwoordStraks(tekst);
+    return echt_.toonMetTitel(tekst, soort, k, titel, standaardKnop, helpContext);
+  }
+
+ private:
+  // Once the box runs its own loop: it is made the active window (as the
+  // window manager does), then answered as a user would, and the window
+  // under it is active again.
+  void BeantwoordStraks(const std::string& tekst) {
+    getoond.push_back(tekst);
+    TMsgDlgButtons knop = 0;
+    if (!knoppen.empty()) {
+      knop = knoppen.front();
+      knoppen.pop_front();
+    }
+    QTimer::singleShot(0, [knop] {
+      auto* doos = qobject_cast<TMeldingDialoog*>(QApplication::activeModalWidget());
+      if (!doos) {
+        ADD_FAILURE() << "no message box is the modal window";
+        return;
+      }
+      QPointer<TMeldingDialoog> p = doos;
+      QPointer<QWidget> eigenaar = doos->parentWidget() ? doos->parentWidget()->window() : nullptr;
+      doos->activateWindow();
+      QApplication::setActiveWindow(doos);
+      QApplication::processEvents();
+      if (!p) return;
+      if (knop && p->Knop(knop)) {
+        QTest::mouseClick(p->Knop(knop), Qt::LeftButton);
+      } else {
+        QTest::keyClick(p.data(), Qt::Key_Return);
+      }
+      // Never left open: that would block the run.
+      if (p && p->isVisible()) p->done(AfbreekResultaat(mbOK));
+      // The window manager gives the activation back to the window under the box.
+      if (eigenaar && eigenaar->isVisible()) {
+        eigenaar->activateWindow();
+        QApplication::setActiveWindow(eigenaar);
+      }
+    });
+  }
+
+  QtMeldingPresenter echt_;
+};
+
+// Installs a ModalePresenter for the lifetime of the object.
+class ScopedModalePresenter {
+ public:
+  ScopedModalePresenter() : p_(std::make_shared<ModalePresenter>()), oud_(ZetMeldingPresenter(p_)) {}
+  ~ScopedModalePresenter() { ZetMeldingPresenter(oud_); }
+  ModalePresenter* operator->() { return p_.get(); }
+
+ private:
+  std::shared_ptr<ModalePresenter> p_;
+  std::shared_ptr<IMeldingPresenter> oud_;
+};
+
+}  // namespace vyn::test
