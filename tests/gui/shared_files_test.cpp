@@ -2,13 +2,16 @@
 // on files in one shared folder: a return and the office data. Neither copy
 // writes over what the other saved without asking.
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/return/aangifte.h"
+#include "app/return/office_file.h"
 #include "app/return/return_fields.h"
 #include "app/return/return_file.h"
 #include "app/screens/personalia.h"
@@ -17,6 +20,8 @@
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
 #include "tools/controls/kolom_grid.h"
+#include "tools/files/file_attributes.h"
+#include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/settings/settings.h"
 
@@ -66,6 +71,8 @@ class GedeeldeBestanden : public test::GuiTest {
   GedeeldeBestanden() { ProgrammaVersieTekst = "1.6.1"; }
   ~GedeeldeBestanden() override {
     if (b_) b_->Destroy();
+    KantoorGegevens = {};
+    KantoorMap.clear();
   }
 
   // Adviser A's copy is the test's main window; B's is made under B's home.
@@ -117,6 +124,52 @@ class GedeeldeBestanden : public test::GuiTest {
   static std::string Achternaam(const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(); }
   static std::string Voorletters(const TAangifte& a) {
     return a.AangifteTeksten.Tekst(Teksten::OntvVoorletters).Waarde();
+  }
+
+  // The shared office folder, named in A's settings.
+  std::string KantoorMapVoorA() {
+    const std::string m = cp::vanUtf8(map.file("kantoor")) + "/";
+    fs::create_directories(map.file("kantoor"));
+    ZetInstelling("Dir_Kantoor", m);
+    return m;
+  }
+  std::string KantoorInhoud() { return test::ReadFileBytes(map.file("kantoor/Kant2021")); }
+  static TKantoorGegevens KantoorOpSchijf(const std::string& inhoud) {
+    TKantoorGegevens k;
+    LeesKantoorTekst(inhoud, k);
+    return k;
+  }
+  // B's copy saves the office file as its own office dialog does (B's
+  // record is B's own: the program's record here is A's).
+  void BSlaatKantoorOp(const std::function<void(TKantoorGegevens&)>& wijzig) {
+    TKantoorGegevens k = KantoorOpSchijf(KantoorInhoud());
+    wijzig(k);
+    std::string fout;
+    ASSERT_TRUE(SchrijfBestandVeilig(cp::vanUtf8(map.file("kantoor/Kant2021")), MaakKantoorTekst(k), fout)) << fout;
+  }
+  // A opens Kantoorgegevens, `tijdens` runs while it is shown, then A closes it with "Sluiten".
+  void KantoorDialoogVanA(const std::function<void(QWidget*)>& tijdens) {
+    BeantwoordDialoog([&](QWidget* w) {
+      Verwerk();
+      tijdens(w);
+      auto* sluiten = w->findChild<QPushButton*>("bbOk");
+      ASSERT_NE(sluiten, nullptr);
+      QTest::mouseClick(sluiten, Qt::LeftButton);
+    });
+    ASSERT_TRUE(KiesMenu({"Instellingen", "Kantoorgegevens bewerken"}));
+    Verwerk();
+    ASSERT_TRUE(AllesBeantwoord());
+  }
+  // Types into a grid of the dialog and leaves the cell with Enter.
+  static void TypInDialoog(QWidget* dialoog, const char* grid, const char* tekst) {
+    auto* g = dialoog->findChild<TKolomGrid*>(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
   }
 
   test::TijdelijkeKiezer kiezer;
@@ -229,6 +282,66 @@ TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
   EXPECT_TRUE(b.AutomatischOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 3u);
   EXPECT_EQ(Voorletters(OpSchijf(naam)), "Q.");
+}
+
+// A and B both have Kantoorgegevens open; B saves a telephone number while
+// A's dialog is shown. A closing without a change writes nothing; A closing
+// with a change is asked, and "Nee" keeps B's save (and shows it to A next time).
+TEST_F(GedeeldeBestanden, TheOfficeDialogKeepsAnotherCopysSave) {
+  KantoorMapVoorA();
+  TKantoorGegevens begin;
+  begin.KantoorNaam = "Kantoor De Wit";
+  test::WriteFileBytes(map.file("kantoor/Kant2021"), MaakKantoorTekst(begin));
+  Maak();
+
+  KantoorDialoogVanA([&](QWidget*) { BSlaatKantoorOp([](TKantoorGegevens& k) { k.TelFax = "030-1234567"; }); });
+  EXPECT_EQ(KantoorOpSchijf(KantoorInhoud()).TelFax, "030-1234567");
+  EXPECT_TRUE(meldingen->getoond.empty());
+
+  struct Geval {
+    int antwoord;
+    const char* faxOpSchijf;
+    const char* emailOpSchijf;
+  };
+  const Geval gevallen[] = {{mrNo, "", "b@kantoor.nl"}, {mrYes, "030-7654321", ""}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.antwoord);
+    meldingen->getoond.clear();
+    meldingen->antwoorden = {g.antwoord};
+    KantoorDialoogVanA([&](QWidget* w) {
+      BSlaatKantoorOp([](TKantoorGegevens& k) { k.Email = "b@kantoor.nl"; });
+      TypInDialoog(w, "Kgfax", "030-7654321");
+    });
+    ASSERT_EQ(meldingen->getoond.size(), 1u);
+    EXPECT_NE(meldingen->getoond[0].tekst.find("is gewijzigd sinds u de kantoorgegevens opende"), std::string::npos)
+        << meldingen->getoond[0].tekst;
+    const TKantoorGegevens opSchijf = KantoorOpSchijf(KantoorInhoud());
+    EXPECT_EQ(opSchijf.Fax, g.faxOpSchijf);
+    EXPECT_EQ(opSchijf.Email, g.emailOpSchijf);
+    EXPECT_EQ(opSchijf.TelFax, "030-1234567");
+    // What the program holds is what the file holds.
+    EXPECT_EQ(KantoorGegevens, opSchijf);
+    BSlaatKantoorOp([](TKantoorGegevens& k) { k.Email.clear(); k.Fax.clear(); });
+  }
+}
+
+// Opened and closed without a change, the dialog leaves the file as it lies,
+// byte for byte, and makes none where there was none.
+TEST_F(GedeeldeBestanden, AnUntouchedOfficeDialogWritesNothing) {
+  KantoorMapVoorA();
+  Maak();
+  KantoorDialoogVanA([](QWidget*) {});
+  EXPECT_FALSE(fs::exists(map.file("kantoor/Kant2021")));
+
+  TKantoorGegevens k;
+  k.KantoorNaam = "Kantoor De Wit";
+  const std::string bestand = cp::vanUtf8(map.file("kantoor/Kant2021"));
+  test::WriteFileBytes(map.file("kantoor/Kant2021"), MaakKantoorTekst(k));
+  const TBestandsStempel voor = StempelVan(bestand);
+  KantoorDialoogVanA([](QWidget*) {});
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor De Wit");
+  EXPECT_TRUE(StempelVan(bestand) == voor) << "the office file was written";
+  EXPECT_TRUE(meldingen->getoond.empty());
 }
 
 }  // namespace
