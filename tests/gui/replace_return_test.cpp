@@ -148,6 +148,8 @@ class VervangAangifte : public test::GuiTest, public ::testing::WithParamInterfa
           dlg->btnSourceDir->click();
           dlg->btnTargetDir->click();
           dlg->eTargetFile->setText("omgezet");
+          // The seed's history is full: kept as a gift, nothing of it is lost and nothing is asked.
+          dlg->ecbHistorie->setChecked(true);
           dlg->bStart->click();
           EXPECT_FALSE(dlg->isVisible());
         });
