@@ -1,5 +1,7 @@
 #include "tools/forms/dir_dialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -28,6 +31,37 @@ namespace vyn {
 
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
+
+// Icons and type names by the kind of entry alone. Qt's own provider guesses
+// a file's type from its contents, and a kernel file (/proc/kmsg) blocks that
+// read for good; a folder tree has no need to open a file.
+class TMapIconen : public QAbstractFileIconProvider {
+ public:
+  QIcon icon(IconType soort) const override {
+    QStyle* stijl = QApplication::style();
+    if (!stijl) return {};
+    switch (soort) {
+      case Computer:
+        return stijl->standardIcon(QStyle::SP_ComputerIcon);
+      case Drive:
+        return stijl->standardIcon(QStyle::SP_DriveHDIcon);
+      case Network:
+        return stijl->standardIcon(QStyle::SP_DriveNetIcon);
+      case Folder:
+        return stijl->standardIcon(QStyle::SP_DirIcon);
+      default:
+        return stijl->standardIcon(QStyle::SP_FileIcon);
+    }
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Station");
+    return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
+  }
+};
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
@@ -79,6 +113,9 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   ESelectedDir = new QLineEdit(this);
   lay->addWidget(ESelectedDir);
   model_ = new QFileSystemModel(this);
+  // One for the program's life: the model's file-info thread may ask it while the dialog goes.
+  static TMapIconen* const iconen = new TMapIconen;
+  model_->setIconProvider(iconen);
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
   model_->setRootPath("/");
   cxShellTreeView1 = new QTreeView(this);
