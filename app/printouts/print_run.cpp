@@ -87,7 +87,8 @@ void OpenInEditor(const std::vector<std::string>& bestanden) {
                 TMsgDlgType::mtInformation, mbOK);
   };
   for (const std::string& b : bestanden) {
-    const int fout = OpenMetStandaardProgrammaEx(b, TOpenModus::Alles, [klaar, b](bool genomen) { klaar(&b, genomen); });
+    const int fout =
+        OpenMetStandaardProgrammaEx(b, TOpenModus::Alles, [klaar, b](bool genomen) { klaar(&b, genomen); });
     if (fout != 0) klaar(&b, false);
   }
   klaar(nullptr, true);

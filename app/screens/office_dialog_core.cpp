@@ -73,11 +73,14 @@ void TKantoorDialoogKern::BijSluiten() {
   const std::string pad = KantoorPad();
   const TBestandsStempel nu = StempelVan(pad);
   if (nu.Bestaat() && nu != stempel_) {
-    const int antwoord = ToonMelding(
-        "Het kantoorbestand " + pad + " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega." +
-            "\r\n" + "Wilt u het overschrijven met de gegevens van dit scherm? Dan gaan de wijzigingen van de ander verloren." +
-            "\r\n\r\n" + "Ja: overschrijven" + "\r\n" + "Nee: de kantoorgegevens van de ander houden (uw wijzigingen vervallen)",
-        TMsgDlgType::mtWarning, mbYes | mbNo);
+    const int antwoord =
+        ToonMelding("Het kantoorbestand " + pad +
+                        " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
+                        "Wilt u het overschrijven met de gegevens van dit scherm? "
+                        "Dan gaan de wijzigingen van de ander verloren.\r\n\r\n"
+                        "Ja: overschrijven\r\n"
+                        "Nee: de kantoorgegevens van de ander houden (uw wijzigingen vervallen)",
+                    TMsgDlgType::mtWarning, mbYes | mbNo);
     if (antwoord != mrYes) {
       // The program goes on with what the file holds now.
       if (const TUitkomstMet<bool> gelezen = LeesKantoor(); !gelezen) ToonFout(gelezen.Reden());
