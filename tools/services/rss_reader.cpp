@@ -289,7 +289,8 @@ class TRSSThread : public QThread {
       if (!stop) VerwerkRSS(xml, verzoek_, uitkomst, &stop);
       // Asked for by the user, a reader that fetched nothing is told (no
       // connection); at start-up it stays silent.
-      if (!stop && uitkomst.Melding.empty() && (!opgehaald || xml.empty()) && !verzoek_.BijOpstarten)
+      if (!stop && uitkomst.Melding.empty() && uitkomst.Items.empty() && (!opgehaald || xml.empty()) &&
+          !verzoek_.BijOpstarten)
         uitkomst.Code = RSS_GEEN_VERBINDING;
     } catch (const std::exception& e) {
       uitkomst.Items.clear();
