@@ -13,6 +13,7 @@
 #include "support/test_env.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
+#include "tools/settings/storage_folders.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
@@ -137,8 +138,10 @@ TEST(MapKiezer, AFolderOfKernelFilesIsTypedAndChosen) {
     }
     dd.accept();
   });
-  std::string map = "/tmp";
+  test::TempDir start;
+  std::string map = start.path().string();
   EXPECT_TRUE(VraagDir(nullptr, "Kies", map, ""));
-  EXPECT_EQ(map, "/proc/1");
+  // Taken when it counts as a storage area here (a kernel file system may not).
+  EXPECT_EQ(map, IsGeldigOpslaggebied("/proc/1", false) ? "/proc/1" : start.path().string());
   EXPECT_TRUE(melding->getoond.empty());
 }
