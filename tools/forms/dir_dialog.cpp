@@ -37,31 +37,43 @@ QString Q(const std::string& s) { return cp::naarQString(s); }
 // read for good; a folder tree has no need to open a file.
 class TMapIconen : public QAbstractFileIconProvider {
  public:
+  // Made on the GUI thread; the model's file-info thread only copies them.
+  TMapIconen() {
+    if (QStyle* stijl = QApplication::style()) {
+      computer_ = stijl->standardIcon(QStyle::SP_ComputerIcon);
+      station_ = stijl->standardIcon(QStyle::SP_DriveHDIcon);
+      netwerk_ = stijl->standardIcon(QStyle::SP_DriveNetIcon);
+      map_ = stijl->standardIcon(QStyle::SP_DirIcon);
+      bestand_ = stijl->standardIcon(QStyle::SP_FileIcon);
+    }
+  }
   QIcon icon(IconType soort) const override {
-    QStyle* stijl = QApplication::style();
-    if (!stijl) return {};
     switch (soort) {
       case Computer:
-        return stijl->standardIcon(QStyle::SP_ComputerIcon);
+        return computer_;
       case Drive:
-        return stijl->standardIcon(QStyle::SP_DriveHDIcon);
+        return station_;
       case Network:
-        return stijl->standardIcon(QStyle::SP_DriveNetIcon);
+        return netwerk_;
       case Folder:
-        return stijl->standardIcon(QStyle::SP_DirIcon);
+        return map_;
       default:
-        return stijl->standardIcon(QStyle::SP_FileIcon);
+        return bestand_;
     }
   }
   QIcon icon(const QFileInfo& info) const override {
-    if (info.isRoot()) return icon(Drive);
-    return icon(info.isDir() ? Folder : File);
+    if (info.isRoot()) return station_;
+    return info.isDir() ? map_ : bestand_;
   }
   QString type(const QFileInfo& info) const override {
     if (info.isRoot()) return QStringLiteral("Station");
     return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
   }
+
+ private:
+  QIcon computer_, station_, netwerk_, map_, bestand_;
 };
+
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
