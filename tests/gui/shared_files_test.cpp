@@ -115,16 +115,14 @@ class GedeeldeBestanden : public test::GuiTest {
     QTest::keyClick(w, Qt::Key_F12, Qt::ShiftModifier);
     Verwerk();
   }
-  // The return as it lies in the shared folder.
-  TAangifte OpSchijf(const std::string& naam) {
-    TAangifte a;
-    EXPECT_TRUE(LeesAangifte(a, naam, "", true));
-    return a;
+  // Names of the return as it lies in the shared folder.
+  static std::string OpSchijf(const std::string& naam, TTekstSlot veld) {
+    auto a = std::make_unique<TAangifte>();
+    EXPECT_TRUE(LeesAangifte(*a, naam, "", true).Gelukt());
+    return a->AangifteTeksten.Tekst(veld).Waarde();
   }
-  static std::string Achternaam(const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(); }
-  static std::string Voorletters(const TAangifte& a) {
-    return a.AangifteTeksten.Tekst(Teksten::OntvVoorletters).Waarde();
-  }
+  static std::string Achternaam(const std::string& naam) { return OpSchijf(naam, Teksten::OntvAchternaam); }
+  static std::string Voorletters(const std::string& naam) { return OpSchijf(naam, Teksten::OntvVoorletters); }
 
   // The shared office folder, named in A's settings.
   std::string KantoorMapVoorA() {
@@ -191,7 +189,7 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   TypBij(a, "kgOntvAchternaam", "Jansen");
   SlaOp(a);  // nobody saved since A read it: no question
   EXPECT_TRUE(meldingen->getoond.empty());
-  EXPECT_EQ(Achternaam(OpSchijf(naam)), "Jansen");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
 
   TypBij(b, "kgOntvVoorletters", "P.");
   // Annuleren: nothing is written, B's change stays unsaved.
@@ -203,7 +201,7 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   EXPECT_NE(vraag.tekst.find("Het bestand " + naam + ".D21I is gewijzigd sinds u het opende"), std::string::npos)
       << vraag.tekst;
   EXPECT_NE(vraag.tekst.find("Nee: opslaan onder een andere naam"), std::string::npos) << vraag.tekst;
-  EXPECT_EQ(Achternaam(OpSchijf(naam)), "Jansen");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
   EXPECT_TRUE(b.Document.GegevensGewijzigd);
 
   // Nee: the save dialog; B's return goes under its own name, A's file stays.
@@ -215,9 +213,9 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
   EXPECT_EQ(b.Document.HuidigBestand, naamB);
   EXPECT_FALSE(b.Document.GegevensGewijzigd);
-  EXPECT_EQ(Achternaam(OpSchijf(naam)), "Jansen");
-  EXPECT_EQ(Voorletters(OpSchijf(naam)), "");
-  EXPECT_EQ(Voorletters(OpSchijf(naamB)), "P.");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  EXPECT_EQ(Voorletters(naam), "");
+  EXPECT_EQ(Voorletters(naamB), "P.");
 
   // Ja: B (back on the shared return, read before A's next save) overwrites it.
   ASSERT_TRUE(b.OpenBestand(naam));
@@ -229,8 +227,8 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   SlaOp(b);
   ASSERT_EQ(meldingen->getoond.size(), 1u);
   EXPECT_FALSE(b.Document.GegevensGewijzigd);
-  EXPECT_EQ(Voorletters(OpSchijf(naam)), "Q.");
-  EXPECT_EQ(Achternaam(OpSchijf(naam)), "Jansen");
+  EXPECT_EQ(Voorletters(naam), "Q.");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
   // B's own save is no foreign one to B: the next save asks nothing; A is asked.
   TypBij(b, "kgOntvVoorletters", "R.");
   SlaOp(b);
@@ -239,7 +237,7 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   meldingen->antwoorden = {mrCancel};
   SlaOp(a);
   EXPECT_EQ(meldingen->getoond.size(), 2u);
-  EXPECT_EQ(Voorletters(OpSchijf(naam)), "R.");
+  EXPECT_EQ(Voorletters(naam), "R.");
   EXPECT_TRUE(AllesBeantwoord());
 }
 
@@ -265,8 +263,8 @@ TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
       << meldingen->getoond[0].tekst;
   EXPECT_NE(meldingen->getoond[0].tekst.find("niet overschreven"), std::string::npos);
   EXPECT_TRUE(b.Document.GegevensGewijzigd);
-  EXPECT_EQ(Achternaam(OpSchijf(naam)), "Jansen");
-  EXPECT_EQ(Voorletters(OpSchijf(naam)), "");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  EXPECT_EQ(Voorletters(naam), "");
 
   // A saves again: a new version, told once more.
   TypBij(a, "kgOntvPlaats", "Utrecht");
@@ -281,7 +279,7 @@ TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
   TypBij(b, "kgOntvVoorletters", "Q.");
   EXPECT_TRUE(b.AutomatischOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 3u);
-  EXPECT_EQ(Voorletters(OpSchijf(naam)), "Q.");
+  EXPECT_EQ(Voorletters(naam), "Q.");
 }
 
 // A and B both have Kantoorgegevens open; B saves a telephone number while
