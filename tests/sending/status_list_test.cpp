@@ -350,7 +350,8 @@ TEST_F(VerzendOverzicht, TheColumnsLineUpUnderTheirHeadings) {
   for (const auto& [kop, waarde] : kolommen) {
     const std::size_t plek = regels[0].find(kop);
     ASSERT_NE(plek, std::string::npos) << kop;
-    EXPECT_EQ(regels[2].find(waarde), plek) << kop;
+    EXPECT_EQ(regels[2].substr(plek, std::string(waarde).size()), waarde) << kop;
+    if (plek > 0) EXPECT_EQ(regels[2][plek - 1], ' ') << kop;
   }
   EXPECT_EQ(regels[1], std::string(regels[0].size(), '-'));
 }
