@@ -23,6 +23,7 @@
 #include "tools/sending/module_library.h"
 #include "platform/codepage.h"
 #include "tools/settings/settings.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 namespace {
