@@ -248,6 +248,8 @@ TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
         d.bStart->click();
         KiesBron(d, M("2020/piet.S20S"));
         d.ZetDoelMap(M("bestand"));
+        // Kept as a gift: the seed's full history asks nothing here.
+        d.ecbHistorie->setChecked(true);
         d.bStart->click();
         EXPECT_TRUE(d.isVisible());
         d.reject();
