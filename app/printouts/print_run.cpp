@@ -2,6 +2,7 @@
 // Apart from the widgets because the engine's and the labels' headers each
 // name a ValutaTeken of their own.
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include <QCheckBox>
@@ -64,6 +65,33 @@ bool BestaatBestand(const std::string& bestand) {
 void VerwijderStil(const std::string& bestand) {
   std::error_code fout;
   std::filesystem::remove(std::filesystem::path(cp::naarUtf8(bestand)), fout);
+}
+
+// Hands the saved documents to the program that opens .rtf files. Those that
+// nothing took are named in one message once every answer is in, so the user
+// knows where the printout is.
+void OpenInEditor(const std::vector<std::string>& bestanden) {
+  struct TStand {
+    std::size_t openstaand = 0;
+    std::vector<std::string> nietGeopend;
+  };
+  auto stand = std::make_shared<TStand>();
+  stand->openstaand = bestanden.size() + 1;  // + 1: none is told before all were handed over
+  const auto klaar = [stand](const std::string* bestand, bool genomen) {
+    if (bestand && !genomen) stand->nietGeopend.push_back(*bestand);
+    if (--stand->openstaand > 0 || stand->nietGeopend.empty()) return;
+    std::string lijst;
+    for (const std::string& b : stand->nietGeopend) lijst += "\r\n" + b;
+    ToonMelding("Er is geen programma ingesteld om rtf-bestanden te openen.\r\n"
+                "Open de afdruk zelf in een tekstverwerker; deze is opgeslagen als:\r\n" + lijst,
+                TMsgDlgType::mtInformation, mbOK);
+  };
+  for (const std::string& b : bestanden) {
+    const int fout =
+        OpenMetStandaardProgrammaEx(b, TOpenModus::Alles, [klaar, b](bool genomen) { klaar(&b, genomen); });
+    if (fout != 0) klaar(&b, false);
+  }
+  klaar(nullptr, true);
 }
 
 }  // namespace
@@ -196,6 +224,7 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
   // Without an editor window of its own the program hands the documents to the
   // registered editor, or prints them itself.
   if (naarEditor && (externeEditor || !rtfVenster_)) {
+    std::vector<std::string> geschreven;
     for (const TAfdrukDocument& doc : documenten_) {
       std::string inhoud;
       for (const std::string& r : doc.RtfTekst) inhoud += r + "\r\n";
@@ -204,8 +233,9 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
         ToonFout("Fout bij opslaan van " + doc.DocumentBestand + ":\r\n" + fout);
         continue;
       }
-      OpenMetStandaardProgramma(doc.DocumentBestand);
+      geschreven.push_back(doc.DocumentBestand);
     }
+    OpenInEditor(geschreven);
     return;
   }
   if (!rtfVenster_) {

@@ -309,6 +309,27 @@ TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, co
   return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
 }
 
+namespace {
+
+bool SchenkingNaarHistorie(const TAangifte& a) {
+  const std::string schenkDatum = a.AangifteTeksten.Tekst(Teksten::DatumSchenking);
+  const std::string jaar = schenkDatum.size() > 4 ? schenkDatum.substr(4, 4) : std::string();
+  return a.OvernemenVorigeSchenking && jaar != "2021";
+}
+
+// The first history record that holds nothing; 0 when all are filled.
+int EersteVrijeRecord(const TEerdereSchenkingen& eerdere) {
+  for (int r = 1; r <= LaatsteRecord; ++r)
+    if (!EerdereSchenkingGevuld(eerdere, r)) return r;
+  return 0;
+}
+
+}  // namespace
+
+int VervallendeEerdereSchenking(const TAangifte& a) {
+  return SchenkingNaarHistorie(a) && EersteVrijeRecord(a.EerdereSchenkingen) == 0 ? LaatsteRecord : 0;
+}
+
 void ConverteerVorigJaar(TAangifte& a) {
   namespace tk = Teksten;
   namespace bd = Bedragen;
@@ -318,10 +339,11 @@ void ConverteerVorigJaar(TAangifte& a) {
   TAangifteAntwoorden& antwoorden = a.AangifteAntwoorden;
   TEerdereSchenkingen& eerdere = a.EerdereSchenkingen;
   const std::string schenkDatum = teksten.Tekst(tk::DatumSchenking);
-  const std::string jaar = schenkDatum.size() > 4 ? schenkDatum.substr(4, 4) : std::string();
-  if (a.OvernemenVorigeSchenking && jaar != "2021") {
-    // Last year's gift becomes the first earlier gift; the oldest one drops off.
-    for (int r = LaatsteRecord; r >= 2; --r) {
+  if (SchenkingNaarHistorie(a)) {
+    // Last year's gift becomes the first earlier gift. The gifts before the
+    // first free record make room; only a full history loses its last one.
+    const int vrij = EersteVrijeRecord(eerdere);
+    for (int r = vrij == 0 ? LaatsteRecord : vrij; r >= 2; --r) {
       TEerdereSchenkingRef naar = eerdere.Record(r);
       std::memcpy(naar.Bytes(), eerdere.Record(r - 1).Bytes(), RecordGrootte);
       naar.Slot() = static_cast<uint8_t>(r);

@@ -50,6 +50,11 @@ std::string DatumNaarEeuw(std::string_view datum);
 
 // Turns the blocks just read from last year's file into this year's return.
 // Reads its OvernemenVorigeSchenking: carry last year's gift into the history.
+// Last year's gift moves into history record 1; the records before the first
+// free one move down by one. With no record free, record 20 is lost.
 void ConverteerVorigJaar(TAangifte& aangifte);
+// The history record that ConverteerVorigJaar would lose (20 when the history
+// is full and last year's gift moves in), else 0: asked before converting.
+int VervallendeEerdereSchenking(const TAangifte& aangifte);
 
 }  // namespace vyn

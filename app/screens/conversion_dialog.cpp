@@ -20,6 +20,8 @@
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
+#include "tools/text/dates.h"
+#include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -207,6 +209,7 @@ void TConvertDlg::bStartClick() {
       ToonMelding("Doel bestand " + doel + " bestaat al. Overschrijven?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
           mrYes)
     return;
+  if (!MagGeschenkVervallen(ZonderDezeExtensie(BronPad, ".S20"), !ecbHistorie->isChecked())) return;
   venster_.WisVoorAndereAangifte();
   aangifte_.OvernemenVorigeSchenking = !ecbHistorie->isChecked();
   int code = 0;
@@ -238,6 +241,28 @@ void TConvertDlg::bStartClick() {
       code == -2 ? "De aangifte kon niet worden opgeslagen als \r\n" + doel : std::string("Kon bestand niet lezen");
   if (!melding.empty()) reden += "\r\n" + melding;
   ToonMelding("Kan bestand " + BronPad + " niet converteren.\r\nReden: " + reden, TMsgDlgType::mtInformation, mbOK);
+}
+
+bool TConvertDlg::MagGeschenkVervallen(const std::string& bron, bool naarHistorie) {
+  // Last year's file as it lies, its gift not moved, read aside: the open
+  // return and the target stay untouched until the adviser agrees.
+  auto proef = std::make_unique<TAangifte>();
+  proef->OvernemenVorigeSchenking = false;
+  if (!LeesAangifte(*proef, bron, "", false)) return true;  // the conversion says why
+  proef->OvernemenVorigeSchenking = naarHistorie;
+  const int vervalt = VervallendeEerdereSchenking(*proef);
+  if (vervalt == 0) return true;
+  const TEerdereSchenkingRef rec = proef->EerdereSchenkingen.Record(vervalt);
+  const std::string datum = DatumMetScheiding(rec.SchenkDatum().Waarde(), '-');
+  const std::string gift = "eerdere schenking " + std::to_string(vervalt) +
+                           (datum.empty() ? std::string() : " van " + datum) + ", waarde " +
+                           Int64MetPrefix(cp::vanUtf8("€"), rec.Waarde().Waarde());
+  return ToonMeldingMetTitel("De historie van eerdere schenkingen in " + BronPad + " is vol." + "\r\n" +
+                                 "De schenking van vorig jaar wordt eerdere schenking 1; " + gift +
+                                 " past dan niet meer en gaat verloren." + "\r\n" +
+                                 "Kies Nee om dit te voorkomen, bijvoorbeeld met \"Schenking handhaven als schenking en "
+                                 "NIET verplaatsen naar Historie\"." + "\r\n\r\n" + "Toch converteren?",
+                             TMsgDlgType::mtWarning, mbYes | mbNo, "", mbNo) == mrYes;
 }
 
 bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding) {

@@ -70,6 +70,9 @@ class TConvertDlg : public TVynDlgForm {
   // `melding` is then the reader's or the writer's reason; after success the
   // reader's remark on a file that ends early, else empty.
   bool Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding);
+  // With a full history the gift that would be lost is named first; true when
+  // the conversion may go on (none lost, or the adviser said "Ja").
+  bool MagGeschenkVervallen(const std::string& bron, bool naarHistorie);
 
   // The target folder as shown, "/" at the end.
   std::string DoelMap() const;

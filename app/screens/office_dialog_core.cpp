@@ -20,14 +20,20 @@ bool BestandBestaat(const std::string& pad) {
   return ::stat(cp::naarUtf8(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool KantoorBestandBestaat() {
+// The office file's name; empty when the folder is unusable.
+std::string KantoorPad() {
   try {
     std::string pad;
     KantoorBestand(pad);
-    return BestandBestaat(pad);
+    return pad;
   } catch (const std::exception&) {
-    return false;
+    return {};
   }
+}
+
+bool KantoorBestandBestaat() {
+  const std::string pad = KantoorPad();
+  return !pad.empty() && BestandBestaat(pad);
 }
 
 std::string KantoorTekst(const TIDstringlist& lijst, Integer index) {
@@ -47,6 +53,7 @@ bool TKantoorDialoogKern::Initialiseer() {
   // An absent file is a fresh start; a file that could not be read must survive.
   const bool bestaat = KantoorBestandBestaat();
   const TUitkomstMet<bool> gelezen = LeesKantoor();
+  stempel_ = StempelVan(KantoorPad());
   if (!gelezen) ToonFout(gelezen.Reden());
   leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
   Gewijzigd = false;
@@ -62,8 +69,30 @@ void TKantoorDialoogKern::BijTonen(TDocumentStatus* document) {
 
 void TKantoorDialoogKern::BijSluiten() {
   if (document_) document_->GegevensGewijzigd = bewaardGewijzigd_;
-  if (leesMislukt_ && !Gewijzigd) return;
-  if (const TUitkomst geschreven = SchrijfKantoor(); !geschreven) ToonFout(geschreven.Reden());
+  if (!Gewijzigd) return;
+  const std::string pad = KantoorPad();
+  const TBestandsStempel nu = StempelVan(pad);
+  if (nu.Bestaat() && nu != stempel_) {
+    const int antwoord =
+        ToonMelding("Het kantoorbestand " + pad +
+                        " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
+                        "Wilt u het overschrijven met de gegevens van dit scherm? "
+                        "Dan gaan de wijzigingen van de ander verloren.\r\n\r\n"
+                        "Ja: overschrijven\r\n"
+                        "Nee: de kantoorgegevens van de ander houden (uw wijzigingen vervallen)",
+                    TMsgDlgType::mtWarning, mbYes | mbNo);
+    if (antwoord != mrYes) {
+      // The program goes on with what the file holds now.
+      if (const TUitkomstMet<bool> gelezen = LeesKantoor(); !gelezen) ToonFout(gelezen.Reden());
+      stempel_ = StempelVan(pad);
+      return;
+    }
+  }
+  if (const TUitkomst geschreven = SchrijfKantoor(); !geschreven) {
+    ToonFout(geschreven.Reden());
+    return;
+  }
+  stempel_ = StempelVan(pad);
 }
 
 void TKantoorDialoogKern::VerwerkWijziging() {
@@ -76,8 +105,14 @@ void TKantoorDialoogKern::VerwerkWijziging() {
 bool TKantoorDialoogKern::WisselMap(const std::string& map) {
   if (map.empty() || ZelfdePad(map, KantoorMap)) return false;
   KantoorMap = MaakMapPad(map);
-  if (KantoorBestandBestaat()) Initialiseer();
-  else leesMislukt_ = false;  // the data shown go to the new folder
+  if (KantoorBestandBestaat()) {
+    Initialiseer();
+  } else {
+    // The data shown go to the new folder at closing.
+    leesMislukt_ = false;
+    stempel_ = {};
+    Gewijzigd = true;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/binding/document_status.h"
+#include "tools/files/file_attributes.h"
 
 namespace vyn {
 
@@ -18,8 +19,10 @@ class TKantoorDialoogKern {
   // The changed state of the window's document (none: no document) is kept
   // aside while the dialog is shown.
   void BijTonen(TDocumentStatus* document);
-  // Puts it back and writes the office file, unless a read failed and
-  // nothing was changed since (the empty record would overwrite the file).
+  // Puts it back and writes the office file when a value was changed in the
+  // dialog (an untouched dialog writes nothing: the file may hold a
+  // colleague's later save). A file saved by another since it was read is
+  // overwritten only when the user says so; otherwise that file is read in.
   void BijSluiten();
   // After every value change: the tax offices' texts from their numbers.
   void VerwerkWijziging();
@@ -40,6 +43,8 @@ class TKantoorDialoogKern {
   bool leesMislukt_ = false;
   TDocumentStatus* document_ = nullptr;
   bool bewaardGewijzigd_ = false;
+  // The office file as read.
+  TBestandsStempel stempel_;
 };
 
 }  // namespace vyn

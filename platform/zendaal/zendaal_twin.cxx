@@ -120,6 +120,16 @@ int installeer(int argc, char** argv) {
                  vyn::platform::SysteemFoutTekst(errno).c_str());
     return 1;
   }
+  // The module keeps its parameters in the data area's Status/Params.bpi, the
+  // file by which the storage-area search recognises a data area. The stand-in
+  // reads none of it; a file that is there already stays.
+  const std::string params = data + "Status/Params.bpi";
+  if (staatVan(params) == TStaat::Niets &&
+      !schrijfNaast(params, "[Zendaal]\r\nStandIn=1\r\n", 0666 & ~vyn::platform::HuidigMasker())) {
+    std::fprintf(stderr, "zendaal install: kan %s niet schrijven: %s\n", params.c_str(),
+                 vyn::platform::SysteemFoutTekst(errno).c_str());
+    return 1;
+  }
   const std::string bron = eigenMap();
   const std::string iniNaam = prog + "Zendaal.INI", bibliotheek = prog + "libZendaal2002.so";
   std::string programma = prog + (mode == "db" ? "ZendaalDb" : "ZendaalClassic");

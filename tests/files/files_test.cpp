@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tools/files/file_attributes.h"
 #include "platform/program_file.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_opener.h"
@@ -217,6 +219,52 @@ TEST(BestandsKenmerken, ReadOnlyTogglesTheWriteBitsAndTheOthersAreAccepted) {
   EXPECT_EQ(Modus(f), 0444u);
   EXPECT_TRUE(VerwijderBestandsKenmerken(f, {faReadOnly}));
   EXPECT_TRUE(Modus(f) & S_IWUSR);
+}
+
+// What another copy of the program does to a shared return between our read
+// and our save: each of these is a write since the stamp; a change of the
+// read-only bit is none.
+TEST(Bestand, AStampTellsAWriteSinceIt) {
+  TempDir d;
+  const std::string f = d.file("jan.D21I");
+  struct Geval {
+    const char* wat;
+    std::function<void()> doe;
+    bool anders;
+  };
+  const auto zetTijd = [&](const fs::file_time_type t) { fs::last_write_time(f, t); };
+  const Geval gevallen[] = {
+      {"nothing", [] {}, false},
+      {"read-only bit", [&] { ::chmod(f.c_str(), 0444); ::chmod(f.c_str(), 0644); }, false},
+      // Same size, the old time put back: only the file itself is another one.
+      {"saved over with the same size and time",
+       [&] {
+         const auto t = Stempel(f);
+         std::string fout;
+         ASSERT_TRUE(SchrijfBestandVeilig(f, "abcdef", fout)) << fout;
+         zetTijd(t);
+       },
+       true},
+      {"written in place, same size",
+       [&] {
+         const auto t = Stempel(f);
+         WriteFileBytes(f, "zzzzzz");
+         zetTijd(t + std::chrono::milliseconds(1));
+       },
+       true},
+      {"grown", [&] { WriteFileBytes(f, "abcdefg"); }, true},
+      {"removed", [&] { fs::remove(f); }, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    WriteFileBytes(f, "abcdef");
+    const TBestandsStempel voor = StempelVan(f);
+    ASSERT_TRUE(voor.Bestaat());
+    g.doe();
+    EXPECT_EQ(StempelVan(f) != voor, g.anders);
+  }
+  EXPECT_FALSE(StempelVan(d.file("ontbreekt")).Bestaat());
+  EXPECT_FALSE(StempelVan("").Bestaat());
 }
 
 TEST(BestandsKenmerken, AFileThatCannotBeReachedGivesTheReasonNamingIt) {

@@ -37,6 +37,21 @@ TEST_F(Paden, DriveTypes) {
   EXPECT_EQ(lijst, (std::vector<std::string>{"eerst", "/", dir.file("nas/"), dir.file("sub/"), dir.file("cd/")}));
 }
 
+TEST_F(Paden, TheDriveOfAPath) {
+  const std::pair<std::string, std::string> gevallen[] = {
+      {"/", "/"},
+      {dir.file("lokaal/a"), "/"},
+      {dir.file("nas"), dir.file("nas/")},
+      {dir.file("nas/2021/x.d21i"), dir.file("nas/")},
+      {dir.file("nasje/x"), "/"},  // a name that only begins like a drive
+      {dir.file("cd/"), dir.file("cd/")},
+      {"relatief/pad", ""},
+      {"", ""}};
+  for (const auto& [pad, station] : gevallen) EXPECT_EQ(StationVan(pad), station) << pad;
+  platform::ZetMountInfoBestand(dir.file("weg"));
+  EXPECT_EQ(StationVan("/"), "");
+}
+
 TEST_F(Paden, UncFormsBothWays) {
   EXPECT_EQ(MaakUNCPad("  " + dir.file("nas/2021/a.d21i") + " "), "//srv/data/2021/a.d21i");
   EXPECT_EQ(MaakUNCPad(dir.file("nas")), "//srv/data");

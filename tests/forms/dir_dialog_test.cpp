@@ -1,5 +1,10 @@
+#include <QAbstractFileIconProvider>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -8,6 +13,7 @@
 #include "support/test_env.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
+#include "tools/settings/storage_folders.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
@@ -75,4 +81,67 @@ TEST(MapKiezer, LeegIsGeenKeuzeEnAnnulerenLaatMapStaan) {
   EXPECT_EQ(map, "/bestaat/niet/hier");
   ASSERT_EQ(melding->getoond.size(), 1u);
   EXPECT_EQ(melding->getoond[0].tekst, "Geen geldig opslaggebied gekozen");
+}
+
+// The folder tree types what it lists by kind of entry: it opens no file to
+// guess its type. Watched with inotify, files whose type only their contents
+// could tell are not opened while the dialog's tree names them.
+TEST(MapKiezer, DeBoomLeestGeenBestand) {
+  test::TempDir t;
+  test::WriteFileBytes(t.file("zonder_extensie"), std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'));
+  test::WriteFileBytes(t.file("script"), "#!/bin/sh\nexit 0\n");
+  test::WriteFileBytes(t.file("gegevens.dat"), "%PDF-1.4\n");
+  fs::create_directories(t.path() / "sub");
+  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_GE(::inotify_add_watch(fd, t.path().c_str(), IN_OPEN | IN_ACCESS), 0);
+
+  TDirDlg dlg(nullptr);
+  auto* model = dlg.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const QAbstractFileIconProvider* iconen = model->iconProvider();
+  ASSERT_NE(iconen, nullptr);
+  for (const auto& e : fs::directory_iterator(t.path())) {
+    const QFileInfo info(QString::fromStdString(e.path().string()));
+    SCOPED_TRACE(e.path().string());
+    EXPECT_EQ(iconen->type(info), e.is_directory() ? "Map" : "Bestand");
+    EXPECT_FALSE(iconen->icon(info).isNull());
+  }
+
+  std::vector<std::string> geopend;
+  alignas(inotify_event) char buf[4096];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+    for (char* p = buf; p < buf + n;) {
+      const auto* ev = reinterpret_cast<const inotify_event*>(p);
+      if (ev->len > 0 && !(ev->mask & IN_ISDIR)) geopend.emplace_back(ev->name);
+      p += sizeof(inotify_event) + ev->len;
+    }
+  }
+  ::close(fd);
+  EXPECT_EQ(geopend, std::vector<std::string>{});
+}
+
+// A folder full of kernel files (some block a read for good) is shown and
+// chosen like any other.
+TEST(MapKiezer, AFolderOfKernelFilesIsTypedAndChosen) {
+  if (!fs::is_directory("/proc/1")) GTEST_SKIP() << "no /proc";
+  test::ScopedFakePresenter melding;
+  test::ScopedDialogen d([&](QDialog& dlg) {
+    auto& dd = static_cast<TDirDlg&>(dlg);
+    dd.ESelectedDir->setText("/proc/1/");
+    dd.SynchroniseerTekst();
+    auto* model = dd.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    for (const char* bestand : {"/proc/kmsg", "/proc/1/environ", "/proc/1/status"}) {
+      if (!fs::exists(bestand)) continue;
+      EXPECT_EQ(model->iconProvider()->type(QFileInfo(bestand)), "Bestand") << bestand;
+    }
+    dd.accept();
+  });
+  test::TempDir start;
+  std::string map = start.path().string();
+  EXPECT_TRUE(VraagDir(nullptr, "Kies", map, ""));
+  // Taken when it counts as a storage area here (a kernel file system may not).
+  EXPECT_EQ(map, IsGeldigOpslaggebied("/proc/1", false) ? "/proc/1" : start.path().string());
+  EXPECT_TRUE(melding->getoond.empty());
 }

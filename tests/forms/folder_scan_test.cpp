@@ -45,6 +45,7 @@ TEST(MapScan, OnbestaandeWortelIsMeteenKlaar) {
 #include <QPushButton>
 
 #include "support/fake_presenter.h"
+#include "support/platform_overrides.h"
 #include "tools/forms/folder_scan_window.h"
 
 TEST(MapScan, ZoekVensterToontDeGevondenMappen) {
@@ -73,4 +74,29 @@ TEST(MapScan, ZoekVensterToontDeGevondenMappen) {
   frm.zkDrive->YourMessage = "Plaats de schijf";
   EXPECT_FALSE(frm.zkDrive->KiesStation(frm.zkDrive->count() - 1));
   EXPECT_EQ(melding->getoond[1].tekst, "Plaats de schijf");
+}
+
+// The drive list starts on the drive that holds the user's home, as a drive
+// box starts on the current drive, not on whatever the system lists first.
+TEST(MapScan, TheDriveListStartsOnTheDriveOfTheHome) {
+  test::TempDir t;
+  for (const char* m : {"shm", "data/thuis"}) fs::create_directories(t.path() / m);
+  test::WriteFileBytes(t.file("mountinfo"), "1 0 0:30 / " + t.file("shm") + " rw - tmpfs tmpfs rw\n"
+                                            "2 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                            "3 0 8:2 / " + t.file("data") + " rw - ext4 /dev/sda2 rw\n");
+  test::ScopedMountInfo mounts{t.file("mountinfo")};
+  const QByteArray oudThuis = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(t.file("data/thuis")));
+  {
+    TVynDriveCombo lijst(nullptr);
+    ASSERT_EQ(lijst.count(), 3);
+    EXPECT_EQ(lijst.itemText(0).toStdString(), t.file("shm/"));
+    EXPECT_EQ(lijst.Station(), t.file("data/"));
+    // A drive that is not ready goes back to the home's drive.
+    test::ScopedFakePresenter melding;
+    lijst.addItem("/bestaat/niet/");
+    EXPECT_FALSE(lijst.KiesStation(lijst.count() - 1));
+    EXPECT_EQ(lijst.Station(), t.file("data/"));
+  }
+  qputenv("HOME", oudThuis);
 }

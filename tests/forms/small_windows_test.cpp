@@ -1,4 +1,6 @@
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -37,6 +39,19 @@ TEST(KleineVensters, ToonResultatenToontDeRegels) {
   ToonResultaten({"a\tb", "x\ry"}, "Opstartresultaten", "E1", "");
   EXPECT_EQ(gezien, (std::vector<std::string>{"E1", "ab", "x", "y"}));
   EXPECT_EQ(titel, "Opstartresultaten");
+}
+
+// Columns made of blanks line up only when every character is as wide.
+TEST(KleineVensters, ResultatenStaanInEenLetterVanVasteBreedte) {
+  bool vast = false;
+  test::ScopedDialogen d([&](QDialog& dlg) {
+    auto& r = static_cast<TfrmResults&>(dlg);
+    const QFontMetrics fm(r.mResults->font());
+    vast = QFontInfo(r.mResults->font()).fixedPitch() && fm.horizontalAdvance("iiiii") == fm.horizontalAdvance("MMMMM");
+    dlg.accept();
+  });
+  ToonLijst({"Soort      Naam", "Schenken 2 J. Jansen"}, "Voor verzending gereedstaande aangiften");
+  EXPECT_TRUE(vast);
 }
 
 TEST(KleineVensters, MaakKeuze) {

@@ -205,6 +205,9 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
     fs::remove(map.file("2020/piet.S20S"));
     VorigJaarBestand(bron);
     fs::remove(map.file("2021/piet.D21I"));
+    meldingen->getoond.clear();
+    // The seed's history is full: moving the gift in is agreed to (below).
+    if (!handhaven) meldingen->antwoorden = {mrYes};
     Converteer(
         [&](TConvertDlg& d) {
           KiesBron(d, M(bron));
@@ -214,7 +217,7 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
           EXPECT_FALSE(d.isVisible());
         },
         M("2021"));
-    EXPECT_EQ(Meldingen(), std::vector<std::string>{});
+    EXPECT_EQ(Meldingen().size(), handhaven ? 0u : 1u);
     EXPECT_EQ(h.gevraagd, 1);
     EXPECT_EQ(h.gereset, 1);
     ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
@@ -245,6 +248,8 @@ TEST_F(Conversie, UnreadableSourceOrUnwritableTargetIsReported) {
         d.bStart->click();
         KiesBron(d, M("2020/piet.S20S"));
         d.ZetDoelMap(M("bestand"));
+        // Kept as a gift: the seed's full history asks nothing here.
+        d.ecbHistorie->setChecked(true);
         d.bStart->click();
         EXPECT_TRUE(d.isVisible());
         d.reject();
@@ -283,6 +288,46 @@ TEST_F(Conversie, ACutShortFileIsConvertedWithTheReadersWarning) {
   const std::string begin = "Het bestand " + M("2020/kort.S20S") + " is niet volledig";
   EXPECT_EQ(meldingen->getoond[0].tekst.substr(0, begin.size()), begin) << meldingen->getoond[0].tekst;
   EXPECT_TRUE(fs::exists(map.file("2021/kort.D21I")));
+}
+
+// Last year's file holds 20 earlier gifts. Before the open return is emptied
+// or a file written, the adviser is told which gift would be lost; "Nee" (the
+// default) stops there, "Ja" converts without that gift.
+TEST_F(Conversie, AFullHistoryNamesTheGiftThatWouldBeLostBeforeAnythingIsWritten) {
+  ConversieHoofd& h = MaakHoofd();
+  VorigJaarBestand("2020/piet.S20S");
+  const auto start = [&](TConvertDlg& d) {
+    KiesBron(d, M("2020/piet.S20S"));
+    KiesDoel(d, "piet");
+    d.bStart->click();
+  };
+  meldingen->antwoorden = {mrNo};
+  Converteer(
+      [&](TConvertDlg& d) {
+        start(d);
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+      },
+      M("2021"));
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  const auto& vraag = meldingen->getoond[0];
+  EXPECT_EQ(vraag.knoppen, mbYes | mbNo);
+  EXPECT_EQ(vraag.standaardKnop, mbNo);
+  EXPECT_NE(vraag.tekst.find("eerdere schenking 20 van 01-01-2019, waarde " + cp::vanUtf8("€") + " 20.000 past dan niet "
+                             "meer en gaat verloren"),
+            std::string::npos)
+      << vraag.tekst;
+  EXPECT_EQ(h.gereset, 0);
+  EXPECT_TRUE(h.geopend.empty());
+  EXPECT_FALSE(fs::exists(map.file("2021/piet.D21I")));
+
+  meldingen->antwoorden = {mrYes};
+  Converteer([&](TConvertDlg& d) { start(d); }, M("2021"));
+  ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
+  TAangifte a;
+  ASSERT_TRUE(LeesAangifte(a, M("2021/piet"), "", true).Gelukt());
+  EXPECT_EQ(a.EerdereSchenkingen.Record(1).Waarde(), 200000);
+  for (int r = 2; r <= 20; ++r) EXPECT_EQ(a.EerdereSchenkingen.Record(r).Waarde(), (r - 1) * 1000) << r;
 }
 
 TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {

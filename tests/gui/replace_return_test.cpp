@@ -22,6 +22,7 @@
 #include "app/screens/personalia_steps.h"
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
+#include "support/fake_presenter.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_file_chooser.h"
@@ -148,7 +149,14 @@ class VervangAangifte : public test::GuiTest, public ::testing::WithParamInterfa
           dlg->btnSourceDir->click();
           dlg->btnTargetDir->click();
           dlg->eTargetFile->setText("omgezet");
-          dlg->bStart->click();
+          {
+            // The seed's history is full: the question which gift would be lost is answered "Ja".
+            auto ja = std::make_shared<test::FakePresenter>();
+            ja->antwoorden = {mrYes};
+            auto vorige = ZetMeldingPresenter(ja);
+            dlg->bStart->click();
+            ZetMeldingPresenter(vorige);
+          }
           EXPECT_FALSE(dlg->isVisible());
         });
         KiesMenu({"Bestand", "Converteren..."});

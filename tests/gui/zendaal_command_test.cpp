@@ -11,15 +11,19 @@
 
 #include <filesystem>
 
+#include "app/screens/zendaal_areas_core.h"
 #include "app/screens/zendaal_areas_dialog.h"
 #include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "screens/screens_fixture.h"
 #include "tools/controls/buttons.h"
+#include "tools/files/paths.h"
+#include "tools/forms/folder_scan.h"
 #include "tools/forms/page_form.h"
 #include "tools/sending/module_library.h"
 #include "platform/codepage.h"
 #include "tools/settings/settings.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 namespace {
@@ -46,6 +50,24 @@ class ZendaalCommando : public test::GuiTest {
     return uit;
   }
 };
+
+// The data area's search looks for Params.bpi; the installed stand-in has one
+// where the module keeps it, so the search finds its data area and the
+// dialog takes the folder above the one the file lies in.
+TEST_F(ZendaalCommando, TheSearchFindsTheStandInsDataArea) {
+  MetStandInModule();
+  const std::string data = MaakMapPad(LeesInstelling("Zoru_DIR", "Zoru"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(cp::naarUtf8(data) + "Status/Params.bpi"));
+  // The search starts on the folder that holds the data area.
+  const std::filesystem::path boven = std::filesystem::path(cp::naarUtf8(data)).parent_path().parent_path();
+  TMapScan scan(boven.string(), "Params.bpi");
+  while (scan.Stap()) {
+  }
+  ASSERT_EQ(scan.Gevonden(), std::vector<std::string>{cp::naarUtf8(data) + "Status/"});
+  TZendaalGebiedenKern kern;
+  kern.ZetGevondenDataMap(cp::vanUtf8(scan.Gevonden()[0]));
+  EXPECT_EQ(MaakMapPad(kern.Rij(TZendaalGebied::Data).Map), data);
+}
 
 TEST_F(ZendaalCommando, OkRestartsTheModuleAsTheBoxSays) {
   MetStandInModule();

@@ -328,6 +328,32 @@ TEST_F(PrintDialoogTest, TheExternalEditorGetsSavedFiles) {
             (std::vector<std::string>{tekstMap + "Jansen Berekening.rtf", tekstMap + "Jansen Eerdere schenkingen.rtf"}));
 }
 
+// When no program opens .rtf files (the opener starts but nothing takes the
+// file, or no opener starts at all), the saved files are named in one message.
+TEST_F(PrintDialoogTest, TheExternalEditorsFilesAreNamedWhenNothingOpensThem) {
+  struct Geval {
+    bool opent;  // an opener starts
+    int code;    // and ends with this code
+  };
+  for (const Geval g : {Geval{true, 3}, Geval{false, 0}}) {
+    SCOPED_TRACE(g.opent);
+    test::TijdelijkeOpener opener;
+    opener->antwoord = g.opent;
+    opener->afsluitcode = g.code;
+    melding->getoond.clear();
+    Open([&](TAfdrukDlg& d) {
+      d.UseExtEditor1->setChecked(true);
+      Vink(d, false, true, true);
+      d.sbBestand->click();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Meldingen(), std::vector<std::string>{
+                               "Er is geen programma ingesteld om rtf-bestanden te openen.\r\n"
+                               "Open de afdruk zelf in een tekstverwerker; deze is opgeslagen als:\r\n\r\n" +
+                               tekstMap + "Jansen Berekening.rtf\r\n" + tekstMap + "Jansen Eerdere schenkingen.rtf"});
+  }
+}
+
 TEST_F(PrintDialoogTest, NoWritableFolderNamesBothAndPrintsNothing) {
   // Root may write anywhere: the folders are made impossible by a file in their way.
   const std::string blok = teksten.file("blok");

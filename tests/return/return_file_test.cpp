@@ -449,6 +449,51 @@ TEST_F(ReturnFile, LastYearsFileCarriesTheGiftIntoTheHistory) {
   EXPECT_EQ(aangifte.EerdereSchenkingen.Record(1).SoortVrijstelling(), "w");
 }
 
+// Last year's gift needs one record. A free one anywhere takes the shift, so
+// no earlier gift is lost; only a full history loses record 20, and that is
+// known from the file as read, before the gift moves.
+TEST_F(ReturnFile, AFreeRecordKeepsTheLastEarlierGiftAndAFullHistoryIsKnownBefore) {
+  struct Geval {
+    int vrij;     // the record left empty in last year's file; 0: none
+    int vervalt;  // what VervallendeEerdereSchenking says beforehand
+  };
+  for (const Geval g : {Geval{0, 20}, {1, 0}, {7, 0}, {20, 0}}) {
+    SCOPED_TRACE(g.vrij);
+    THandBestand h = VorigJaar();
+    if (g.vrij) {
+      std::string leeg(254, '\0');
+      leeg[165] = static_cast<char>(g.vrij);
+      h.records[static_cast<std::size_t>(g.vrij - 1)] = leeg;
+    }
+    aangifte.Wis();
+    // Read as it lies: the history as the file holds it, the gift not yet moved.
+    aangifte.OvernemenVorigeSchenking = false;
+    ASSERT_TRUE(LeesBytes(h.Bytes(), false));
+    aangifte.OvernemenVorigeSchenking = true;
+    aangifte.AangifteTeksten.Tekst(4) = "12082020";
+    EXPECT_EQ(VervallendeEerdereSchenking(aangifte), g.vervalt);
+
+    aangifte.Wis();
+    ASSERT_TRUE(LeesBytes(h.Bytes(), false));
+    EXPECT_EQ(aangifte.EerdereSchenkingen.Record(1).Waarde(), 200000);
+    // Every earlier gift of the file is still there, in its order, one place on.
+    for (int r = 1; r <= 20; ++r) {
+      if (r == g.vrij || (g.vrij == 0 && r == 20)) continue;
+      const int nu = (g.vrij == 0 || r < g.vrij) ? r + 1 : r;
+      EXPECT_EQ(aangifte.EerdereSchenkingen.Record(nu).Waarde(), r * 1000) << "record " << r;
+      EXPECT_EQ(aangifte.EerdereSchenkingen.Record(nu).Slot(), nu);
+    }
+  }
+  // Kept as a gift of its own, or of this year: nothing moves, nothing is lost.
+  aangifte.Wis();
+  aangifte.OvernemenVorigeSchenking = false;
+  ASSERT_TRUE(LeesBytes(VorigJaar().Bytes(), false));
+  EXPECT_EQ(VervallendeEerdereSchenking(aangifte), 0);
+  aangifte.OvernemenVorigeSchenking = true;
+  aangifte.AangifteTeksten.Tekst(4) = "03032021";
+  EXPECT_EQ(VervallendeEerdereSchenking(aangifte), 0);
+}
+
 TEST_F(ReturnFile, LastYearsGiftStaysOutOfTheHistoryWithoutTheFlagOrWhenOfThisYear) {
   for (const bool vlag : {false, true}) {
     THandBestand h = VorigJaar();

@@ -103,10 +103,13 @@ TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
 }
 
 TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
-  // No file yet: the record starts empty and is created at closing.
+  // No file yet: the record starts empty; nothing typed, nothing written.
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
   k.BijTonen(nullptr);
+  k.BijSluiten();
+  EXPECT_FALSE(std::filesystem::exists(Bestand()));
+  k.Gewijzigd = true;
   k.BijSluiten();
   EXPECT_TRUE(std::filesystem::exists(Bestand()));
 

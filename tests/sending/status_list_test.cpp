@@ -320,11 +320,40 @@ TEST_F(StatusList, OverviewOfTheWaitingList) {
   ASSERT_TRUE(getoond) << getoond.Reden();
   EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
   ASSERT_EQ(regels.size(), 4u);
-  EXPECT_EQ(regels[0], "Soort      Naam                     Fisc.Nr   Run Datum     ");
-  EXPECT_EQ(regels[1], std::string(65, '-'));
+  EXPECT_EQ(regels[0], "Soort      Naam                     Fisc.Nr   Run Datum      Status");
+  EXPECT_EQ(regels[1], std::string(67, '-'));
   EXPECT_EQ(regels[2], "Schenken 2 J. Jansen                123456782 7   15-06-2021 Ok");
   EXPECT_EQ(regels[3], "Schenken 2 J. Jansen                123456782 7   15-06-2021 Fout 12");
   EXPECT_FALSE(std::filesystem::exists(lockNaam));  // read without the lock
+}
+
+// Every column of every row starts where its heading starts (the window
+// shows the lines in a fixed-pitch font), the last one too.
+class VerzendOverzicht : public StatusList {};
+
+TEST_F(VerzendOverzicht, TheColumnsLineUpUnderTheirHeadings) {
+  TStatusRecord r = record(203, "Jansen-van der Berg");
+  r.FiNummer() = "123456782";
+  r.Runnummer() = 12;
+  r.StatusDatum() = "01022021";
+  TStatusRecord f = r;
+  f.FoutVlag() = 1;
+  f.FoutTekst() = " Fout 12";
+  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(r.Data()), 753) +
+                                      std::string(reinterpret_cast<const char*>(f.Data()), 753));
+  std::vector<std::string> regels;
+  ASSERT_TRUE(ToonTeVerzendenAangiften([&](const std::string&, const std::vector<std::string>& r) { regels = r; }));
+  ASSERT_EQ(regels.size(), 4u);
+  const std::pair<const char*, const char*> kolommen[] = {
+      {"Soort", "Schenken"}, {"Naam", "Jansen"}, {"Fisc.Nr", "123456782"}, {"Run", "12"}, {"Datum", "01-02-2021"},
+      {"Status", "Ok"}};
+  for (const auto& [kop, waarde] : kolommen) {
+    const std::size_t plek = regels[0].find(kop);
+    ASSERT_NE(plek, std::string::npos) << kop;
+    EXPECT_EQ(regels[2].substr(plek, std::string(waarde).size()), waarde) << kop;
+    if (plek > 0) EXPECT_EQ(regels[2][plek - 1], ' ') << kop;
+  }
+  EXPECT_EQ(regels[1], std::string(regels[0].size(), '-'));
 }
 
 TEST(SameReturn, FiscalNumberProgramPeriodAndYear) {

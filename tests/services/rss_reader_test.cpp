@@ -232,6 +232,20 @@ TEST(RSSProgramma, ArgumentsReachTheProgramAsTheyAre) {
   EXPECT_EQ(uitvoer, "");
 }
 
+// Only a reader that ran to its end by itself with exit code 0 fetched the
+// feed; what a failing one wrote is still handed back.
+TEST(RSSProgramma, SuccessIsAnEndByItselfWithExitCodeZero) {
+  test::TempDir map;
+  const std::pair<const char*, bool> gevallen[] = {
+      {"printf '<rss/>'", true}, {"printf '<rss/>'; exit 2", false}, {"printf '<rss/>'; kill -9 $$", false}};
+  for (const auto& [script, gelukt] : gevallen) {
+    const std::string lezer = test::MaakProgramma(map, "lezer", script);
+    std::string uitvoer;
+    EXPECT_EQ(VoerUitMetUitvoer(lezer, {}, "/", uitvoer), gelukt) << script;
+    EXPECT_EQ(uitvoer, "<rss/>") << script;
+  }
+}
+
 TEST(RSSProgramma, OutputBeforeTheXmlLosesOneCharacter) {
   test::TempDir map;
   const std::string lezer = test::MaakProgramma(map, "lezer", "printf 'x<rss/>'");
@@ -262,7 +276,8 @@ TEST(RSSProgramma, KilledOnStopAndAfterTheTimeLimit) {
   const std::string stil = test::MaakProgramma(map, "stil", "exec sleep 100000");
   std::atomic<bool> stop{false};
   std::string uitvoer = "oud";
-  ASSERT_TRUE(VoerUitMetUitvoer(stil, {}, "/", uitvoer, &stop, 300));
+  // Ended by the time limit: nothing fetched.
+  EXPECT_FALSE(VoerUitMetUitvoer(stil, {}, "/", uitvoer, &stop, 300));
   EXPECT_EQ(uitvoer, "");
 
   // Stopped once it has written: what came before the kill is kept.
@@ -272,9 +287,9 @@ TEST(RSSProgramma, KilledOnStopAndAfterTheTimeLimit) {
     while (!std::filesystem::exists(teken)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     stop = true;
   });
-  const bool gestart = VoerUitMetUitvoer(praat, {}, "/", uitvoer, &stop, std::numeric_limits<int>::max());
+  const bool gelukt = VoerUitMetUitvoer(praat, {}, "/", uitvoer, &stop, std::numeric_limits<int>::max());
   zetter.join();
-  EXPECT_TRUE(gestart);
+  EXPECT_FALSE(gelukt);
   EXPECT_EQ(uitvoer, "egin\n");  // not XML, so its first character goes
 }
 
@@ -392,17 +407,36 @@ TEST_F(RSSLezerTest, ARefusedFeedIsToldInTheLogOnly) {
   EXPECT_NE(test::ReadFileBytes(HaalLogBestandsNaam()).find("dieper genest dan 64 niveaus"), std::string::npos);
 }
 
-TEST_F(RSSLezerTest, ReaderWithoutOutputGivesNothing) {
-  test::TempDir map;
-  test::MaakProgramma(map, "VlxRssReader", "exit 3");
-  platform::ZetProgrammaBestand(map.file("donavo2021"));
-  TRSSReader& lezer = Maak();
-  std::string laatste;
-  ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
-  ASSERT_TRUE(WachtOpResultaat());
-  EXPECT_EQ(resultaten_[0].second, RSS_NIETS);
-  EXPECT_TRUE(lezer.Items().empty());
-  EXPECT_TRUE(melding_->getoond.empty());
+// A reader that fetched nothing (no network: it fails, or writes nothing) is
+// "no connection" when the user asked for the news; at start-up it is silent.
+TEST_F(RSSLezerTest, AReaderThatFetchedNothingIsNoConnectionOnRequest) {
+  struct Geval {
+    const char* script;
+    bool bijOpstarten;
+    int code;
+  };
+  const Geval gevallen[] = {
+      {"echo 'VlxRssReader: Host not found' >&2; exit 3", false, RSS_GEEN_VERBINDING},
+      {"echo 'VlxRssReader: Host not found' >&2; exit 3", true, RSS_NIETS},
+      {"exit 0", false, RSS_GEEN_VERBINDING},
+      {"echo 'Fout: geen verbinding'; exit 1", false, RSS_GEEN_VERBINDING},
+      // Fetched, but no news in it: nothing to say.
+      {"printf '<rss><channel></channel></rss>'", false, RSS_NIETS},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.script);
+    test::TempDir map;
+    test::MaakProgramma(map, "VlxRssReader", g.script);
+    platform::ZetProgrammaBestand(map.file("donavo2021"));
+    resultaten_.clear();
+    TRSSReader& lezer = Maak();
+    std::string laatste;
+    ASSERT_TRUE(lezer.HaalRSS(1, g.bijOpstarten, laatste, "", ""));
+    ASSERT_TRUE(WachtOpResultaat());
+    EXPECT_EQ(resultaten_[0].second, g.code);
+    EXPECT_TRUE(lezer.Items().empty());
+    EXPECT_TRUE(melding_->getoond.empty());  // the main window tells it
+  }
 }
 
 TEST_F(RSSLezerTest, StopDropsTheResultAndDestructionWaits) {

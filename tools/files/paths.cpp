@@ -118,6 +118,20 @@ void HaalStationsLijst(std::vector<std::string>& lijst) {
     if (!platform::IsPseudoBestandssysteem(m.soort)) lijst.push_back(m.mountpunt == "/" ? "/" : m.mountpunt + "/");
 }
 
+std::string StationVan(const std::string& pad) {
+  if (pad.empty() || pad[0] != '/') return {};
+  std::vector<platform::TMount> stations;
+  try {
+    for (platform::TMount& m : platform::LeesMounts())
+      if (!platform::IsPseudoBestandssysteem(m.soort)) stations.push_back(std::move(m));
+  } catch (const std::exception&) {
+    return {};
+  }
+  const platform::TMount* m = platform::MountVanPad(stations, pad);
+  if (!m) return {};
+  return m->mountpunt == "/" ? "/" : m->mountpunt + "/";
+}
+
 std::string MaakUNCPad(const std::string& pad) {
   const std::string getrimd = Trim(pad);
   try {

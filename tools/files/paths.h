@@ -18,6 +18,9 @@ bool IsVasteSchijf(const std::string& pad);
 // Appends the root of every drive ("/", "/home/" ...) in the order the system
 // lists them. Throws EVynFouten when the list cannot be read.
 void HaalStationsLijst(std::vector<std::string>& lijst);
+// The root of the drive that holds an absolute path, as HaalStationsLijst
+// names it; empty for another path or when the list cannot be read.
+std::string StationVan(const std::string& pad);
 
 // The UNC form of a path; a path the system cannot resolve gives the trimmed path.
 std::string MaakUNCPad(const std::string& pad);

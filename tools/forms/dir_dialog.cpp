@@ -1,5 +1,7 @@
 #include "tools/forms/dir_dialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -28,6 +31,49 @@ namespace vyn {
 
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
+
+// Icons and type names by the kind of entry alone. Qt's own provider guesses
+// a file's type from its contents, and a kernel file (/proc/kmsg) blocks that
+// read for good; a folder tree has no need to open a file.
+class TMapIconen : public QAbstractFileIconProvider {
+ public:
+  // Made on the GUI thread; the model's file-info thread only copies them.
+  TMapIconen() {
+    if (QStyle* stijl = QApplication::style()) {
+      computer_ = stijl->standardIcon(QStyle::SP_ComputerIcon);
+      station_ = stijl->standardIcon(QStyle::SP_DriveHDIcon);
+      netwerk_ = stijl->standardIcon(QStyle::SP_DriveNetIcon);
+      map_ = stijl->standardIcon(QStyle::SP_DirIcon);
+      bestand_ = stijl->standardIcon(QStyle::SP_FileIcon);
+    }
+  }
+  QIcon icon(IconType soort) const override {
+    switch (soort) {
+      case Computer:
+        return computer_;
+      case Drive:
+        return station_;
+      case Network:
+        return netwerk_;
+      case Folder:
+        return map_;
+      default:
+        return bestand_;
+    }
+  }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isRoot()) return station_;
+    return info.isDir() ? map_ : bestand_;
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("Station");
+    return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
+  }
+
+ private:
+  QIcon computer_, station_, netwerk_, map_, bestand_;
+};
+
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
@@ -79,6 +125,9 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   ESelectedDir = new QLineEdit(this);
   lay->addWidget(ESelectedDir);
   model_ = new QFileSystemModel(this);
+  // One for the program's life: the model's file-info thread may ask it while the dialog goes.
+  static TMapIconen* const iconen = new TMapIconen;
+  model_->setIconProvider(iconen);
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
   model_->setRootPath("/");
   cxShellTreeView1 = new QTreeView(this);

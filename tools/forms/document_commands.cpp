@@ -61,6 +61,11 @@ int Waarschuw(const std::string& tekst) {
   return ToonMelding(tekst, TMsgDlgType::mtWarning, mbOK, BestandHelpContext);
 }
 
+std::string EldersGewijzigdTekst(const std::string& bestand) {
+  return "Het bestand " + bestand + " is gewijzigd sinds u het opende of voor het laatst opsloeg, " +
+         "mogelijk door een collega.";
+}
+
 std::string OpslaanFout(const std::string& naam, const std::string& reden) {
   return "Fout bij het opslaan van " + naam + "\n\r" + reden;
 }
@@ -94,6 +99,8 @@ void TVynHoofdForm::ResetAlles() {
   DocumentId = 0;
   Document.GegevensGewijzigd = false;
   Document.OpslaanAfgeslagen = false;
+  BestandStempel = {};
+  AutoOverslagen = {};
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
   for (TVynBasisForm* f : AangemaakteSubForms()) {
@@ -166,6 +173,7 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
   DocumentId = 0;
   try {
     OpenAllesEnRekenDoor();
+    BestandStempel = StempelVan(DocumentOpSchijf(naam, ext));
     return true;
   } catch (const std::exception& e) {
     BestandVerlaten(naam);
@@ -247,6 +255,20 @@ void TVynHoofdForm::Schrijfgegevens() {
   }
   Document.GegevensGewijzigd = false;
   Document.OpslaanAfgeslagen = false;
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  BestandStempel = StempelVan(DocumentOpSchijf(Document.HuidigBestand, ext));
+  AutoOverslagen = {};
+}
+
+std::optional<TBestandsStempel> TVynHoofdForm::EldersGewijzigd() {
+  if (Document.HuidigBestand.empty() || !BestandStempel.Bestaat()) return std::nullopt;
+  std::string ext;
+  GeefDocumentExtensie(ext);
+  const TBestandsStempel nu = StempelVan(DocumentOpSchijf(Document.HuidigBestand, ext));
+  // A file that is gone holds nobody's work: the save puts it back.
+  if (!nu.Bestaat() || nu == BestandStempel) return std::nullopt;
+  return nu;
 }
 
 bool TVynHoofdForm::Opslaan() {
@@ -257,6 +279,18 @@ bool TVynHoofdForm::Opslaan() {
   if (Vergrendeld && (!sf || sf->IsAlleenLezen())) {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
+  }
+  if (EldersGewijzigd()) {
+    std::string ext;
+    GeefDocumentExtensie(ext);
+    const int antwoord =
+        ToonMelding(EldersGewijzigdTekst(DocumentOpSchijf(Document.HuidigBestand, ext)) + "\r\n" +
+                        "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
+                        "Ja: overschrijven" + "\r\n" + "Nee: opslaan onder een andere naam" + "\r\n" +
+                        "Annuleren: niet opslaan",
+                    TMsgDlgType::mtWarning, mbYesNoCancel, BestandHelpContext);
+    if (antwoord == mrNo) return OpslaanAls();
+    if (antwoord != mrYes) return false;
   }
   try {
     Schrijfgegevens();
@@ -438,6 +472,19 @@ bool TVynHoofdForm::AutomatischOpslaan() {
   // A return without a name is never saved unasked.
   if (!Document.GegevensGewijzigd || !AutoOpslaanAan || Document.HuidigBestand.empty()) return false;
   TBestandsOpdracht opdracht(*this);
+  // Another copy's save is not overwritten unasked; the user is told once
+  // per version of the file and decides with Opslaan.
+  if (const std::optional<TBestandsStempel> nu = EldersGewijzigd()) {
+    if (*nu != AutoOverslagen) {
+      AutoOverslagen = *nu;
+      std::string ext;
+      GeefDocumentExtensie(ext);
+      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(DocumentOpSchijf(Document.HuidigBestand, ext)) +
+                "\r\n" + "Het is niet overschreven en uw wijzigingen zijn nog niet opgeslagen." + "\r\n" +
+                "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
+    }
+    return false;
+  }
   VerwerkBerichten();
   try {
     Schrijfgegevens();

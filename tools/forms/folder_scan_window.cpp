@@ -1,6 +1,7 @@
 #include "tools/forms/folder_scan_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +37,10 @@ TVynDriveCombo::TVynDriveCombo(QWidget* ouder) : QComboBox(ouder) {
     stations = {"/"};
   }
   for (const std::string& s : stations) addItem(Q(s));
-  laatsteGoed_ = count() > 0 ? 0 : -1;
+  // The list starts on the drive of the user's home, as a drive box starts on the current drive.
+  const int thuis = findText(Q(StationVan(cp::vanQString(QDir::homePath()))));
+  if (thuis > 0) setCurrentIndex(thuis);
+  laatsteGoed_ = count() > 0 ? currentIndex() : -1;
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { KiesStation(i); });
 }
 

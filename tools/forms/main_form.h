@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/controls/base_form.h"
 #include "tools/core/clock.h"
+#include "tools/files/file_attributes.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/rss_service.h"
 #include "tools/forms/window_position.h"
@@ -88,6 +90,11 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   TDocumentStatus Document;
   TDocumentStatus* DocumentStatus() override { return &Document; }
   std::int32_t DocumentId = 0;
+  // The open file as this window read or last wrote it: a save asks before it
+  // replaces a file that another copy of the program saved since.
+  TBestandsStempel BestandStempel;
+  // The changed file that autosave last left alone, so it says so once per version.
+  TBestandsStempel AutoOverslagen;
   bool Vergrendeld = false;
   std::string Toepassing;
   bool OpstartKlaar = false;
@@ -217,6 +224,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   // The save core; throws when a screen could not write its data (the
   // modified flag then stays set).
   void Schrijfgegevens();
+  // The open file's stamp on disk now, when it differs from BestandStempel.
+  std::optional<TBestandsStempel> EldersGewijzigd();
   // The open file at the head of the recent list, the menu and the settings.
   void BijwerkenRecenteBestanden();
   // Start-up: reads the file named on the command line; true when read.

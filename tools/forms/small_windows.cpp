@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -111,6 +112,11 @@ TfrmResults::TfrmResults(QWidget* ouder) : QDialog(ouder) {
   mResults->setObjectName("mResults");
   mResults->setReadOnly(true);
   mResults->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Lists in columns (the waiting list's overview, reports) line up only in a fixed-pitch font.
+  QFont vast("Courier New");
+  vast.setStyleHint(QFont::TypeWriter);
+  vast.setFixedPitch(true);
+  mResults->setFont(vast);
   mResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette p = mResults->palette();
   p.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));  // cream

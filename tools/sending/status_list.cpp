@@ -581,7 +581,10 @@ std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst) {
     return OpVasteLengte(a, 11) + " " + OpVasteLengte(b, 25) + " " + OpVasteLengte(c, 10) + " " +
            OpVasteLengte(d, 4) + " " + OpVasteLengte(e, 11);
   };
-  std::vector<std::string> regels{rij("Soort", "Naam", "Fisc.Nr", "Run", "Datum"), std::string(65, '-')};
+  // The last column, " Ok" or the error text, has its heading too; the line
+  // under the headings is as long as they are.
+  const std::string kop = rij("Soort", "Naam", "Fisc.Nr", "Run", "Datum") + " Status";
+  std::vector<std::string> regels{kop, std::string(kop.size(), '-')};
   for (int i = 0; i < lijst.Count(); ++i) {
     const TStatusRecord& r = lijst.Items(i);
     regels.push_back(rij(ProgramIDNaarSoortNaam(r.ProgramID()), r.Naam(), r.FiNummer(),

@@ -244,8 +244,10 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
   const auto vol = [&] { return static_cast<std::size_t>(gelezen.size()) >= kMaxUitvoer; };
   QElapsedTimer klok;
   klok.start();
+  bool afgebroken = false;
   while (proces.state() != QProcess::NotRunning) {
     if ((stop && *stop) || klok.elapsed() > maxMs || vol()) {
+      afgebroken = !vol();
       proces.kill();
       proces.waitForFinished(2000);
       break;
@@ -254,10 +256,12 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
     lees();
   }
   lees();
+  const bool gelukt =
+      vol() || (!afgebroken && proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 0);
   uitvoer.assign(gelezen.constData(), static_cast<std::size_t>(gelezen.size()));
   // The reader may put a stray character before the XML; a byte-order mark stays.
   if (!uitvoer.empty() && uitvoer[0] != '<' && uitvoer.rfind("\xEF\xBB\xBF", 0) != 0) uitvoer.erase(0, 1);
-  return true;
+  return gelukt;
 }
 
 // --- The worker ---
@@ -275,13 +279,19 @@ class TRSSThread : public QThread {
     uitkomst.NieuwsteVersie = versie_;
     try {
       std::string xml;
+      bool opgehaald = false;
       if (!stop) {
         if (!IsBestand(programma_))
           uitkomst.Melding = "DownloadRSS() \r\n" + NietGevonden(programma_, adres);
         else
-          VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs);
+          opgehaald = VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs);
       }
       if (!stop) VerwerkRSS(xml, verzoek_, uitkomst, &stop);
+      // Asked for by the user, a reader that fetched nothing is told (no
+      // connection); at start-up it stays silent.
+      if (!stop && uitkomst.Melding.empty() && uitkomst.Items.empty() && (!opgehaald || xml.empty()) &&
+          !verzoek_.BijOpstarten)
+        uitkomst.Code = RSS_GEEN_VERBINDING;
     } catch (const std::exception& e) {
       uitkomst.Items.clear();
       uitkomst.Code = RSS_NIETS;

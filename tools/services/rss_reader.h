@@ -62,7 +62,9 @@ void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitk
 // Runs a program with its arguments (no shell) in a folder and collects its
 // standard output; what it writes on standard error is dropped. Killed when
 // stop is set, after maxMs, or once its output is larger than RSSMaxGrootte
-// (the output then holds one byte more than that). False when it did not start.
+// (the output then holds one byte more than that). True when it fetched:
+// it ended by itself with exit code 0, or its output outgrew the limit;
+// false when it did not start, failed or was stopped.
 bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::string>& argumenten,
                        const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop = nullptr,
                        int maxMs = 30000);

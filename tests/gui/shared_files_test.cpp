@@ -1,0 +1,346 @@
+// Two advisers, each with the program started from a home of their own, work
+// on files in one shared folder: a return and the office data. Neither copy
+// writes over what the other saved without asking.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/return/aangifte.h"
+#include "app/return/office_file.h"
+#include "app/return/return_fields.h"
+#include "app/return/return_file.h"
+#include "app/screens/personalia.h"
+#include "app/screens/program_start.h"
+#include "gui/gui_fixture.h"
+#include "platform/codepage.h"
+#include "support/fake_file_chooser.h"
+#include "tools/controls/kolom_grid.h"
+#include "tools/files/file_attributes.h"
+#include "tools/files/files.h"
+#include "tools/forms/main_form.h"
+#include "tools/settings/settings.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<TSchermRegistratie> Personalia(TAangifte& aangifte) {
+  return {{"Personalia", [&aangifte] { return std::make_unique<TfPersonalia>(aangifte); }}};
+}
+
+// While it stands, the program finds its settings in another home: the
+// second adviser's copy is made (and reads its settings) under it.
+class AndereThuis {
+ public:
+  explicit AndereThuis(const fs::path& thuis) {
+    for (const char* naam : kNamen) {
+      const char* w = std::getenv(naam);
+      oud_.push_back(w ? std::optional<std::string>(w) : std::nullopt);
+    }
+    const std::string t = thuis.string();
+    for (const std::string& m : {t, t + "/.config", t + "/.local/share", t + "/Documents"}) fs::create_directories(m);
+    ::setenv("HOME", t.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (t + "/.config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (t + "/.local/share").c_str(), 1);
+    ::setenv("XDG_DOCUMENTS_DIR", (t + "/Documents").c_str(), 1);
+  }
+  ~AndereThuis() {
+    for (std::size_t i = 0; i < std::size(kNamen); ++i) {
+      if (oud_[i])
+        ::setenv(kNamen[i], oud_[i]->c_str(), 1);
+      else
+        ::unsetenv(kNamen[i]);
+    }
+  }
+  AndereThuis(const AndereThuis&) = delete;
+  AndereThuis& operator=(const AndereThuis&) = delete;
+
+ private:
+  static constexpr const char* kNamen[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"};
+  std::vector<std::optional<std::string>> oud_;
+};
+
+class GedeeldeBestanden : public test::GuiTest {
+ protected:
+  GedeeldeBestanden() { ProgrammaVersieTekst = "1.6.1"; }
+  ~GedeeldeBestanden() override {
+    if (b_) b_->Destroy();
+    KantoorGegevens = {};
+    KantoorMap.clear();
+  }
+
+  // Adviser A's copy is the test's main window; B's is made under B's home.
+  TfSchMain& MaakA() { return Maak(Personalia(aangifte)); }
+  TfSchMain& MaakB() {
+    AndereThuis thuis(map.path() / "thuis-b");
+    eigenIniB_ = HaalLokaleIniNaam();
+    b_ = std::make_unique<TfSchMain>(nullptr, [](TAangifte& a, IProgrammaVenster&) { return Personalia(a); });
+    b_->Create();
+    b_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(b_.get()));
+    Verwerk();
+    return *b_;
+  }
+
+  // Types into a grid of the personal-data page of that adviser's window.
+  static void TypBij(TfSchMain& h, const std::string& grid, const char* tekst) {
+    QApplication::setActiveWindow(&h);
+    Verwerk();
+    auto* sf = dynamic_cast<TfPersonalia*>(h.HuidigScherm());
+    ASSERT_NE(sf, nullptr);
+    TKolomGrid* g = sf->Grid(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    g->InplaceEditor()->selectAll();
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Backspace);
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
+  }
+  // Shift+F12 in that adviser's window: save.
+  static void SlaOp(TfSchMain& h) {
+    QApplication::setActiveWindow(&h);
+    Verwerk();
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->window(), &h);
+    QTest::keyClick(w, Qt::Key_F12, Qt::ShiftModifier);
+    Verwerk();
+  }
+  // Names of the return as it lies in the shared folder.
+  static std::string OpSchijf(const std::string& naam, TTekstSlot veld) {
+    auto a = std::make_unique<TAangifte>();
+    EXPECT_TRUE(LeesAangifte(*a, naam, "", true).Gelukt());
+    return a->AangifteTeksten.Tekst(veld).Waarde();
+  }
+  static std::string Achternaam(const std::string& naam) { return OpSchijf(naam, Teksten::OntvAchternaam); }
+  static std::string Voorletters(const std::string& naam) { return OpSchijf(naam, Teksten::OntvVoorletters); }
+
+  // The shared office folder, named in A's settings.
+  std::string KantoorMapVoorA() {
+    const std::string m = cp::vanUtf8(map.file("kantoor")) + "/";
+    fs::create_directories(map.file("kantoor"));
+    ZetInstelling("Dir_Kantoor", m);
+    return m;
+  }
+  std::string KantoorInhoud() { return test::ReadFileBytes(map.file("kantoor/Kant2021")); }
+  static TKantoorGegevens KantoorOpSchijf(const std::string& inhoud) {
+    TKantoorGegevens k;
+    LeesKantoorTekst(inhoud, k);
+    return k;
+  }
+  // B's copy saves the office file as its own office dialog does (B's
+  // record is B's own: the program's record here is A's).
+  void BSlaatKantoorOp(const std::function<void(TKantoorGegevens&)>& wijzig) {
+    TKantoorGegevens k = KantoorOpSchijf(KantoorInhoud());
+    wijzig(k);
+    std::string fout;
+    ASSERT_TRUE(SchrijfBestandVeilig(cp::vanUtf8(map.file("kantoor/Kant2021")), MaakKantoorTekst(k), fout)) << fout;
+  }
+  // A opens Kantoorgegevens, `tijdens` runs while it is shown, then A closes it with "Sluiten".
+  void KantoorDialoogVanA(const std::function<void(QWidget*)>& tijdens) {
+    BeantwoordDialoog([&](QWidget* w) {
+      Verwerk();
+      tijdens(w);
+      auto* sluiten = w->findChild<QPushButton*>("bbOk");
+      ASSERT_NE(sluiten, nullptr);
+      QTest::mouseClick(sluiten, Qt::LeftButton);
+    });
+    ASSERT_TRUE(KiesMenu({"Instellingen", "Kantoorgegevens bewerken"}));
+    Verwerk();
+    ASSERT_TRUE(AllesBeantwoord());
+  }
+  // Types into a grid of the dialog and leaves the cell with Enter.
+  static void TypInDialoog(QWidget* dialoog, const char* grid, const char* tekst) {
+    auto* g = dialoog->findChild<TKolomGrid*>(grid);
+    ASSERT_NE(g, nullptr) << grid;
+    g->SetFocus();
+    Verwerk();
+    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+    QTest::keyClicks(g->InplaceEditor(), tekst);
+    QTest::keyClick(g->InplaceEditor(), Qt::Key_Return);
+    Verwerk();
+  }
+
+  test::TijdelijkeKiezer kiezer;
+  std::unique_ptr<TfSchMain> b_;
+  std::string eigenIniB_;
+};
+
+// A saves, then B, who read the return before A's save: B is asked what to do
+// with A's save, and each answer does what it says.
+TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
+  const std::string naam = cp::vanUtf8(map.file("gedeeld"));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, naam, ""));
+  TfSchMain& a = MaakA();
+  TfSchMain& b = MaakB();
+  EXPECT_NE(eigenIniB_, HaalLokaleIniNaam());
+  ASSERT_TRUE(a.OpenBestand(naam));
+  ASSERT_TRUE(b.OpenBestand(naam));
+
+  TypBij(a, "kgOntvAchternaam", "Jansen");
+  SlaOp(a);  // nobody saved since A read it: no question
+  EXPECT_TRUE(meldingen->getoond.empty());
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+
+  TypBij(b, "kgOntvVoorletters", "P.");
+  // Annuleren: nothing is written, B's change stays unsaved.
+  meldingen->antwoorden = {mrCancel};
+  SlaOp(b);
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  const auto& vraag = meldingen->getoond[0];
+  EXPECT_EQ(vraag.knoppen, mbYesNoCancel);
+  EXPECT_NE(vraag.tekst.find("Het bestand " + naam + ".D21I is gewijzigd sinds u het opende"), std::string::npos)
+      << vraag.tekst;
+  EXPECT_NE(vraag.tekst.find("Nee: opslaan onder een andere naam"), std::string::npos) << vraag.tekst;
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  EXPECT_TRUE(b.Document.GegevensGewijzigd);
+
+  // Nee: the save dialog; B's return goes under its own name, A's file stays.
+  const std::string naamB = cp::vanUtf8(map.file("gedeeld-b"));
+  kiezer->antwoorden.push_back(naamB + ".D21I");
+  meldingen->antwoorden = {mrNo};
+  SlaOp(b);
+  ASSERT_EQ(kiezer->gevraagd.size(), 1u);
+  EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
+  EXPECT_EQ(b.Document.HuidigBestand, naamB);
+  EXPECT_FALSE(b.Document.GegevensGewijzigd);
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  EXPECT_EQ(Voorletters(naam), "");
+  EXPECT_EQ(Voorletters(naamB), "P.");
+
+  // Ja: B (back on the shared return, read before A's next save) overwrites it.
+  ASSERT_TRUE(b.OpenBestand(naam));
+  TypBij(a, "kgOntvAchternaam", "Pietersen");
+  SlaOp(a);
+  TypBij(b, "kgOntvVoorletters", "Q.");
+  meldingen->getoond.clear();
+  meldingen->antwoorden = {mrYes};
+  SlaOp(b);
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_FALSE(b.Document.GegevensGewijzigd);
+  EXPECT_EQ(Voorletters(naam), "Q.");
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  // B's own save is no foreign one to B: the next save asks nothing; A is asked.
+  TypBij(b, "kgOntvVoorletters", "R.");
+  SlaOp(b);
+  EXPECT_EQ(meldingen->getoond.size(), 1u);
+  TypBij(a, "kgOntvPlaats", "Utrecht");
+  meldingen->antwoorden = {mrCancel};
+  SlaOp(a);
+  EXPECT_EQ(meldingen->getoond.size(), 2u);
+  EXPECT_EQ(Voorletters(naam), "R.");
+  EXPECT_TRUE(AllesBeantwoord());
+}
+
+// Autosave leaves a file another copy saved alone and says so once for that
+// save; after the user's own save it writes again.
+TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
+  const std::string naam = cp::vanUtf8(map.file("gedeeld"));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, naam, ""));
+  TfSchMain& a = MaakA();
+  TfSchMain& b = MaakB();
+  ASSERT_TRUE(a.OpenBestand(naam));
+  ASSERT_TRUE(b.OpenBestand(naam));
+  a.AutoOpslaanAan = b.AutoOpslaanAan = true;
+
+  TypBij(a, "kgOntvAchternaam", "Jansen");
+  EXPECT_TRUE(a.AutomatischOpslaan());
+  TypBij(b, "kgOntvVoorletters", "P.");
+  EXPECT_FALSE(b.AutomatischOpslaan());
+  EXPECT_FALSE(b.AutomatischOpslaan());
+  ASSERT_EQ(meldingen->getoond.size(), 1u);
+  EXPECT_NE(meldingen->getoond[0].tekst.find("Automatische opslag: Het bestand " + naam + ".D21I is gewijzigd"),
+            std::string::npos)
+      << meldingen->getoond[0].tekst;
+  EXPECT_NE(meldingen->getoond[0].tekst.find("niet overschreven"), std::string::npos);
+  EXPECT_TRUE(b.Document.GegevensGewijzigd);
+  EXPECT_EQ(Achternaam(naam), "Jansen");
+  EXPECT_EQ(Voorletters(naam), "");
+
+  // A saves again: a new version, told once more.
+  TypBij(a, "kgOntvPlaats", "Utrecht");
+  EXPECT_TRUE(a.AutomatischOpslaan());
+  EXPECT_FALSE(b.AutomatischOpslaan());
+  EXPECT_EQ(meldingen->getoond.size(), 2u);
+
+  // B chooses to overwrite with a save of its own; autosave then goes on as before.
+  meldingen->antwoorden = {mrYes};
+  SlaOp(b);
+  EXPECT_EQ(meldingen->getoond.size(), 3u);
+  TypBij(b, "kgOntvVoorletters", "Q.");
+  EXPECT_TRUE(b.AutomatischOpslaan());
+  EXPECT_EQ(meldingen->getoond.size(), 3u);
+  EXPECT_EQ(Voorletters(naam), "Q.");
+}
+
+// A and B both have Kantoorgegevens open; B saves a telephone number while
+// A's dialog is shown. A closing without a change writes nothing; A closing
+// with a change is asked, and "Nee" keeps B's save (and shows it to A next time).
+TEST_F(GedeeldeBestanden, TheOfficeDialogKeepsAnotherCopysSave) {
+  KantoorMapVoorA();
+  TKantoorGegevens begin;
+  begin.KantoorNaam = "Kantoor De Wit";
+  test::WriteFileBytes(map.file("kantoor/Kant2021"), MaakKantoorTekst(begin));
+  Maak();
+
+  KantoorDialoogVanA([&](QWidget*) { BSlaatKantoorOp([](TKantoorGegevens& k) { k.TelFax = "030-1234567"; }); });
+  EXPECT_EQ(KantoorOpSchijf(KantoorInhoud()).TelFax, "030-1234567");
+  EXPECT_TRUE(meldingen->getoond.empty());
+
+  struct Geval {
+    int antwoord;
+    const char* faxOpSchijf;
+    const char* emailOpSchijf;
+  };
+  const Geval gevallen[] = {{mrNo, "", "b@kantoor.nl"}, {mrYes, "030-7654321", ""}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.antwoord);
+    meldingen->getoond.clear();
+    meldingen->antwoorden = {g.antwoord};
+    KantoorDialoogVanA([&](QWidget* w) {
+      BSlaatKantoorOp([](TKantoorGegevens& k) { k.Email = "b@kantoor.nl"; });
+      TypInDialoog(w, "Kgfax", "030-7654321");
+    });
+    ASSERT_EQ(meldingen->getoond.size(), 1u);
+    EXPECT_NE(meldingen->getoond[0].tekst.find("is gewijzigd sinds u de kantoorgegevens opende"), std::string::npos)
+        << meldingen->getoond[0].tekst;
+    const TKantoorGegevens opSchijf = KantoorOpSchijf(KantoorInhoud());
+    EXPECT_EQ(opSchijf.Fax, g.faxOpSchijf);
+    EXPECT_EQ(opSchijf.Email, g.emailOpSchijf);
+    EXPECT_EQ(opSchijf.TelFax, "030-1234567");
+    // What the program holds is what the file holds.
+    EXPECT_EQ(KantoorGegevens, opSchijf);
+    BSlaatKantoorOp([](TKantoorGegevens& k) { k.Email.clear(); k.Fax.clear(); });
+  }
+}
+
+// Opened and closed without a change, the dialog leaves the file as it lies,
+// byte for byte, and makes none where there was none.
+TEST_F(GedeeldeBestanden, AnUntouchedOfficeDialogWritesNothing) {
+  KantoorMapVoorA();
+  Maak();
+  KantoorDialoogVanA([](QWidget*) {});
+  EXPECT_FALSE(fs::exists(map.file("kantoor/Kant2021")));
+
+  TKantoorGegevens k;
+  k.KantoorNaam = "Kantoor De Wit";
+  const std::string bestand = cp::vanUtf8(map.file("kantoor/Kant2021"));
+  test::WriteFileBytes(map.file("kantoor/Kant2021"), MaakKantoorTekst(k));
+  const TBestandsStempel voor = StempelVan(bestand);
+  KantoorDialoogVanA([](QWidget*) {});
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor De Wit");
+  EXPECT_TRUE(StempelVan(bestand) == voor) << "the office file was written";
+  EXPECT_TRUE(meldingen->getoond.empty());
+}
+
+}  // namespace
+}  // namespace vyn
