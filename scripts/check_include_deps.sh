@@ -13,10 +13,11 @@
 #          objects of one target, from the compiler's .d files (-MD)
 # A header is known by its path below the source root; one read through the
 # build tree's include links (<build dir>/include/<target>/...) counts as the
-# file it links to, and a file elsewhere (a generated copy in the build tree)
-# with the same bytes as a project header counts as that header. Every header
-# is also compiled on its own in its library (build/<tree>/losse_koppen/), so
-# what a header reads is judged by its own library, not only by its users'.
+# file it links to, and a file with the same bytes as a project header counts
+# as that header wherever it lies (a generated copy in the build tree, or one
+# in the source folders); two project headers with the same bytes fail. Every
+# header is also compiled on its own in its library (build/<tree>/losse_koppen/),
+# so what a header reads is judged by its own library, not only by its users'.
 # A symbolic link below platform/, tools/ or app/ to a project file fails.
 set -euo pipefail
 if (($# < 4)); then
@@ -67,22 +68,22 @@ lijsten "$@" >"$tmp/lijsten"
   esac
 done >"$tmp/links"
 
-# Copies: files read from outside the source folders and the system whose bytes
-# are those of a project header ("kopie <path as read> <header>").
-(cd "$bron" && find platform tools app -type f -name '*.h' -size +0 -print0 | xargs -0 -r md5sum) >"$tmp/eigen.md5"
+# The bytes of every project header ("som <md5> <header>"), in the order of
+# their paths, and of each file read from outside the source folders and the
+# system ("gelezen <md5> <path as read>"): a file with a project header's
+# bytes is that header, wherever it lies.
+(cd "$bron" && find platform tools app -type f -name '*.h' -size +0 -print0 | LC_ALL=C sort -z | xargs -0 -r md5sum) |
+  awk '{ print "som " $1 " " substr($0, 35) }' >"$tmp/eigen"
 case $modus in --ninja) leesmap=$1 ;; *) leesmap=. ;; esac
 awk -v bron="$bron" '$1 == "D" {
     p = substr($0, 3)
     if (p ~ /^\/(usr|lib|lib64|etc)\// || p ~ /\/include\/[^\/]+\/(platform|tools|app)\//) next
     if (index(p, bron "/platform/") == 1 || index(p, bron "/tools/") == 1 || index(p, bron "/app/") == 1) next
-    print p }' "$tmp/lijsten" | LC_ALL=C sort -u |
-  (cd "$leesmap" && while IFS= read -r pad; do
-     [[ -f $pad && -s $pad ]] && (($(stat -c %s "$pad") < 1048576)) && printf '%s\0' "$pad"
-   done | xargs -0 -r md5sum) >"$tmp/gelezen.md5" || true
-awk 'NR == FNR { if (!($1 in eigen)) eigen[$1] = substr($0, 35); next }
-     ($1 in eigen) { print "kopie " substr($0, 35) " " eigen[$1] }' "$tmp/eigen.md5" "$tmp/gelezen.md5" >"$tmp/kopieen"
+    print p }' "$tmp/lijsten" | LC_ALL=C sort -u | tr '\n' '\0' |
+  (cd "$leesmap" && find -L -files0-from - -maxdepth 0 -type f -size +0 -size -1048576c -print0 2>/dev/null |
+     xargs -0 -r md5sum) | awk '{ print "gelezen " $1 " " substr($0, 35) }' >"$tmp/gelezen" || true
 
-cat "$tmp/links" "$tmp/kopieen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="$bron" '
+cat "$tmp/links" "$tmp/eigen" "$tmp/gelezen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="$bron" '
   function eenheid(pad) { sub(/\.[^.\/]*$/, "", pad); return pad }
   # The path below the source root, through an include link or a scratch copy; empty: not ours.
   function eigen(pad,   p) {
@@ -124,6 +125,12 @@ cat "$tmp/links" "$tmp/kopieen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="
       }
     }
   }
+  function oordeel(kop, wat,   e) {
+    e = eenheid(kop)
+    if (!(e in eigenaars) || bereikt(doel, e) || ((object, e) in gemeld)) return
+    gemeld[object, e] = 1; fouten++
+    print wie ": read " wat "\"" kop "\", which belongs to" eigenaars[e] "; " doel " does not link it"
+  }
   # The library of a file by its folder (a file the graph does not list yet).
   function mapeigenaar(pad,   m, e) {
     m = pad; sub(/\/[^\/]*$/, "", m)
@@ -137,7 +144,17 @@ cat "$tmp/links" "$tmp/kopieen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="
           "; a project header is a file of its own folder, not a link"
     fouten++; next
   }
-  $1 == "kopie" { p = $0; sub(/^kopie [^ ]+ /, "", p); kopie[$2] = p; next }
+  # Two project headers with the same bytes: which one a copy is cannot be told.
+  $1 == "som" {
+    p = $0; sub(/^som [^ ]+ /, "", p)
+    if ($2 in groep) {
+      print p ": the same bytes as \"" eerste[$2] "\"; a project header is one file, not a copy of another"
+      fouten++
+      groep[$2] = groep[$2] " " p
+    } else { groep[$2] = p; eerste[$2] = p }
+    som[p] = $2; tal[$2]++; next
+  }
+  $1 == "gelezen" { p = $0; sub(/^gelezen [^ ]+ /, "", p); gelezen[p] = $2; next }
   $1 == "O" {
     doel = $2; object = $3; sub(/:$/, "", object); nagaan = (doel in doelen); objecten++
     # A header compiled on its own is named as the header of its library.
@@ -148,16 +165,16 @@ cat "$tmp/links" "$tmp/kopieen" "$tmp/lijsten" | awk -v graaf="$graaf" -v bron="
     }
     next
   }
+  # A file read is judged as itself and as every project header with its bytes.
   $1 == "D" && nagaan {
-    p = eigen($2); wat = ""
-    if (p == "" && ($2 in kopie)) { p = kopie[$2]; wat = "a copy (" $2 ") of " }
-    if (p == "") next
-    e = eenheid(p)
-    if (!(e in eigenaars) || bereikt(doel, e)) next
-    if (!((object, e) in gemeld)) {
-      gemeld[object, e] = 1; fouten++
-      print wie ": read " wat "\"" p "\", which belongs to" eigenaars[e] "; " doel " does not link it"
-    }
+    p = eigen($2); s = ""
+    if (p != "") { if (p in som) s = som[p] }
+    else if ($2 in gelezen) s = gelezen[$2]
+    else next
+    if (p != "") oordeel(p, "")
+    if (s == "" || (p != "" && tal[s] < 2)) next
+    n = split(groep[s], koppen, " ")
+    for (k = 1; k <= n; k++) if (koppen[k] != p) oordeel(koppen[k], "a copy (" (p != "" ? p : $2) ") of ")
   }
   END {
     if (objecten == 0) { print "no objects in the dependency lists: build the tree first"; exit 1 }

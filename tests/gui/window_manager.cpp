@@ -53,12 +53,9 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
     const bool gelukt = p.waitForFinished(30000) && p.exitCode() == 0;
     return gelukt ? std::optional(p.readAllStandardOutput().trimmed()) : std::nullopt;
   };
-  // The window manager is there once it answers for the desktops.
-  bool klaarVoorVensters = false;
-  for (int i = 0; i < 100 && !klaarVoorVensters; ++i) {
-    klaarVoorVensters = xdotool({"get_desktop"}).has_value();
-    if (!klaarVoorVensters) QTest::qWait(50);
-  }
+  // The window manager is there once it answers for the desktops; a start
+  // under load can take long.
+  const bool klaarVoorVensters = QTest::qWaitFor([&] { return xdotool({"get_desktop"}).has_value(); }, 60000);
   ASSERT_TRUE(klaarVoorVensters) << "openbox did not start: " << beheerder.readAll().toStdString();
   // The first key from xdotool switches the server to its test keyboard, and
   // the window manager, told that the keyboard map changed, lets go of its key

@@ -4,8 +4,9 @@
 // first start (centred) and after a stored placement off the screen. A second
 // child runs on a private X server under a real window manager (openbox),
 // whose frames are known only once the window is mapped: there every way of
-// quitting leaves the frame where the next start puts it, and a start after
-// one on the other screen puts the whole frame on the work area.
+// quitting leaves the frame where the next start puts it, a start after one
+// on the other screen puts the whole frame on the work area, and a window
+// whose handle was made before it was placed stands where it was placed.
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -143,7 +144,7 @@ class VensterOnderBeheerder : public test::GuiTest {
       TQtVensterPlaatsing v(w);
       return PlaatsOpWerkvlak(v.Plaats(), v.Rand(), v.Werkvlakken()) == v.Plaats();
     };
-    QTest::qWaitFor(staat, kGrens);
+    EXPECT_TRUE(QTest::qWaitFor(staat, kGrens)) << "the frame did not settle";
     return w.frameGeometry();
   }
 
@@ -203,6 +204,37 @@ TEST_F(VensterOnderBeheerder, ElkeAfsluitwegLaatHetFrameStaan) {
   }
 }
 
+// A window whose handle was made before it was placed (the sending module is
+// given the main window's at the start, at the size it had then): shown, its
+// frame stands at the corner placed and the inside has the size placed, also
+// after the window manager's answers to the earlier size have come.
+TEST_F(VensterOnderBeheerder, VroegGemaaktVensterStaatOpZijnPlaats) {
+  struct Geval {
+    const char* naam;
+    QSize eerst;
+    TVensterPlaats plaats;
+  } gevallen[] = {
+      {"larger", {400, 300}, {100, 80, 800, 600}},
+      {"smaller", {900, 700}, {50, 40, 500, 400}},
+      {"the same size elsewhere", {600, 400}, {200, 150, 600, 400}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    QWidget w;
+    w.resize(g.eerst);
+    w.winId();
+    TQtVensterPlaatsing(w).ZetPlaats(g.plaats);
+    w.show();
+    const QPoint hoek(g.plaats.Links, g.plaats.Boven);
+    const QSize maat(g.plaats.Breedte, g.plaats.Hoogte);
+    ASSERT_NE(Frame(w), w.geometry()) << "no frame from the window manager";
+    // Until the window manager's answers have come: the frame at the corner, the inside at its size.
+    const bool staat = QTest::qWaitFor([&] { return w.frameGeometry().topLeft() == hoek && w.size() == maat; }, kGrens);
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(staat) << "frame at " << frame.x() << "," << frame.y() << ", inside " << w.width() << "x" << w.height();
+  }
+}
+
 // A start on the settings a start on another screen left behind (its size
 // and corner kept for that screen): the whole frame, title bar and bottom edge,
 // lies on this screen's work area once the window manager has framed it. The
@@ -245,6 +277,9 @@ void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderB
 
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1024x768) { OnderBeheerder(1024, 768); }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1920x1080) { OnderBeheerder(1920, 1080); }
+TEST(VensterPlaatsing, OnderEenVensterbeheerderStaatEenVroegGemaaktVensterOpZijnPlaats) {
+  OnderBeheerder(1024, 768, "VensterOnderBeheerder.VroegGemaaktVensterStaatOpZijnPlaats");
+}
 
 // A start on one screen after a start on the other: on the settings it left.
 void NaAnderScherm(QSize ander, QSize scherm) {

@@ -5,7 +5,8 @@
 # which is preprocessed there with the flags the build gives that file. It
 # also fails on a low header that reaches up while only higher libraries
 # include it (the build compiles every header on its own in its library), on
-# a symbolic link to a higher header, and on a copy of one in the build tree.
+# a symbolic link to a higher header, on a copy of one in the build tree or in
+# the source folders, and on two project headers with the same bytes.
 # Usage: include_deps_test.sh <check script> <text check script> <linkgraaf.txt> <source root> <build dir>
 set -u
 check=$1 tekstcheck=$2 graaf=$3 bron=$(realpath "$4") bouw=$(realpath "$5")
@@ -140,4 +141,24 @@ proef "kopie in de bouwboom" "$bestand.o" "$tmp/boom/$bestand" \
   "read a copy ($tmp/gemaakt/tools/core/kopie.h) of \"$hoog\", which belongs to $eigenaar; $doel does not link it" \
   -I"$tmp/gemaakt"
 cp "$bron/$bestand" "$tmp/boom/$bestand"
+
+# A copy of the higher header inside the source folders is that header, wherever it lies.
+cp "$bron/$hoog" "$tmp/boom/tools/core/kopie.h"
+printf '\n#include "tools/core/kopie.h"\n' >>"$tmp/boom/$bestand"
+proef "kopie in een bronmap" "$bestand.o" "$tmp/boom/$bestand" \
+  "read a copy (tools/core/kopie.h) of \"$hoog\", which belongs to $eigenaar; $doel does not link it" \
+  -I"$tmp/boom"
+cp "$bron/$bestand" "$tmp/boom/$bestand"
+# That copy does not hide one in the build tree: both have the higher header's bytes.
+printf '\n#include "tools/core/kopie.h"\n' >>"$tmp/boom/$bestand"
+proef "kopie in de bouwboom naast een in een bronmap" "$bestand.o" "$tmp/boom/$bestand" \
+  "read a copy ($tmp/gemaakt/tools/core/kopie.h) of \"$hoog\", which belongs to $eigenaar; $doel does not link it" \
+  -I"$tmp/gemaakt"
+cp "$bron/$bestand" "$tmp/boom/$bestand"
+rm "$tmp/boom/tools/core/kopie.h"
+# Two project headers with the same bytes, even of one library, are refused.
+cp "$bron/tools/core/clock.h" "$tmp/boom/tools/core/klok.h"
+proef "twee koppen met dezelfde bytes" "$bestand.o" "$tmp/boom/$bestand" \
+  "tools/core/klok.h: the same bytes as \"tools/core/clock.h\"; a project header is one file, not a copy of another"
+rm "$tmp/boom/tools/core/klok.h"
 exit $fouten

@@ -6,7 +6,8 @@ program=$1
 installeerder=${2:-}
 fouten=0
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+bij="" runtime=""
+trap 'rm -rf "$tmp" ${bij:+"$bij"} ${runtime:+"$runtime"}' EXIT
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/.config XDG_DATA_HOME=$tmp/.local/share XDG_RUNTIME_DIR=$tmp/run
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -26,7 +27,7 @@ een_regel "geen DISPLAY" env -u DISPLAY "$program"
 # A display number nobody serves (other X servers may run on this machine).
 leeg=87
 while [[ -e /tmp/.X11-unix/X$leeg || -e /tmp/.X$leeg-lock ]]; do leeg=$((leeg + 1)); done
-een_regel "onbereikbaar" env DISPLAY=:$leeg timeout 20 "$program"
+een_regel "onbereikbaar" env DISPLAY=:$leeg timeout 60 "$program"
 
 if ! command -v xvfb-run >/dev/null; then
   echo "FOUT: xvfb-run ontbreekt (scripts/setup.sh installeert het)"; exit 1
@@ -38,12 +39,26 @@ if [[ $rc -ne 124 ]]; then
 else
   echo "goed (xvfb-run): draait na 5 seconden nog"
 fi
+# Runs a command under xvfb-run until it has written a line matching the
+# pattern on stderr ($tmp/fout) or has ended, then ends it: how long a start
+# takes depends on the machine's load, not on a fixed time.
+tot_regel() {
+  local patroon=$1
+  shift
+  : >"$tmp/fout"  # not the line of a run before
+  FOUT=$tmp/fout PATROON=$patroon xvfb-run -a bash -c '
+    "$@" 2>"$FOUT" </dev/null &
+    pid=$!
+    until grep -q -- "$PATROON" "$FOUT" || ! kill -0 $pid 2>/dev/null || ((SECONDS > 60)); do sleep 0.05; done
+    kill $pid 2>/dev/null
+    wait $pid' _ "$@" >"$tmp/uit" 2>&1 </dev/null
+}
 # A home whose name Windows-1252 cannot hold: the program says so and writes
 # nothing, above all not into a folder of another name beside it.
 thuis="$tmp/Łukasz"
 mkdir -p "$thuis"
 HOME=$thuis XDG_CONFIG_HOME=$thuis/.config XDG_DATA_HOME=$thuis/.local/share XDG_CACHE_HOME=$tmp/cache \
-  xvfb-run -a timeout 5 "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+  tot_regel '^Donavo2021: ' "$program"
 if ! grep -q "^Donavo2021: De map .*Łukasz" "$tmp/fout" || [[ -n $(ls -A "$thuis") ]] || \
    [[ -e "$tmp/?ukasz" ]]; then
   echo "FOUT (thuismap Łukasz): stderr:"; cat "$tmp/fout"; ls -A "$tmp" "$thuis"; fouten=1
@@ -64,7 +79,7 @@ fi
 # A return whose name Windows-1252 cannot hold is named to the user, not
 # opened under another name.
 printf 'x' >"$tmp/Łódź.D21I"
-xvfb-run -a timeout 5 "$program" "$tmp/Łódź.D21I" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+tot_regel '^Donavo2021: ' "$program" "$tmp/Łódź.D21I"
 if ! grep -q "^Donavo2021: Het bestand .*Łódź.D21I wordt niet geopend" "$tmp/fout" || \
    [[ $(cat "$tmp/Łódź.D21I") != x ]] || [[ -e "$tmp/?ód?.D21I" ]]; then
   echo "FOUT (bestand Łódź.D21I): stderr:"; cat "$tmp/fout"; fouten=1
@@ -80,15 +95,31 @@ if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && ! getent passwd 5432
   chown 54321:54321 "$runtime"
   vreemd=(setpriv --reuid=54321 --regid=54321 --clear-groups
           env -u HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen)
+  # That account may not enter the checkout (a clone in a folder of mode 0700,
+  # or below /root): it runs copies of the program's folder and of the
+  # installer's, with all they load beside them (the shared libraries they
+  # link are the system's), from a folder it can enter.
+  bij=$(mktemp -d)
+  chmod 0755 "$bij"
+  mkdir "$bij/programma" "$bij/installeerder"
+  find "$(dirname "$program")" -maxdepth 1 -type f -exec cp -p -t "$bij/programma" {} +
+  program=$bij/programma/$(basename "$program")
+  if [[ -n ${installeerder:-} ]]; then
+    find "$(dirname "$installeerder")" -maxdepth 1 -type f -exec cp -p -t "$bij/installeerder" {} +
+    installeerder=$bij/installeerder/$(basename "$installeerder")
+  fi
+  if ! setpriv --reuid=54321 --regid=54321 --clear-groups test -x "$program"; then
+    echo "FOUT (geen thuismap): een ander account kan $program niet starten; kies met TMPDIR een map die het kan openen"
+    exit 1
+  fi
   voor=$(ls -A /)
+  : >"$tmp/fout"
   "${vreemd[@]}" "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null &
   pid=$!
-  # Until it says why (then it waits on its box) or ends.
-  for _ in $(seq 200); do
-    grep -q '^Donavo2021: ' "$tmp/fout" && break
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.05
-  done
+  # Until it says why (then it waits on its box) or ends; the bound only
+  # against a hang, as a start under load can take long.
+  SECONDS=0
+  until grep -q '^Donavo2021: ' "$tmp/fout" || ! kill -0 $pid 2>/dev/null || ((SECONDS > 60)); do sleep 0.05; done
   kill $pid 2>/dev/null; wait $pid 2>/dev/null
   if ! grep -q '^Donavo2021: Er is geen thuismap gevonden' "$tmp/fout" || [[ $(ls -A /) != "$voor" ]]; then
     echo "FOUT (geen thuismap): stderr:"; cat "$tmp/fout"; fouten=1
@@ -105,6 +136,5 @@ if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && ! getent passwd 5432
       echo "goed (installeerder, geen thuismap): $(cat "$tmp/fout")"
     fi
   fi
-  rm -rf "$runtime"
 fi
 exit $fouten

@@ -165,8 +165,13 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // the start) but that is not shown yet has no known frame: move() then
   // places its inside, and the window manager puts the title bar above the
   // stored corner, a title bar higher at every start. Its platform window is
-  // told that the corner is the frame's.
-  if (QWindow* venster = w_.windowHandle(); venster && !w_.isVisible()) venster->setFramePosition({p.Links, p.Boven});
+  // told that the corner is the frame's, with the new size first: the handle
+  // still has the size it was made at, and the window manager's answer to a
+  // corner sent with that size would move the frame once the window shows.
+  if (QWindow* venster = w_.windowHandle(); venster && !w_.isVisible()) {
+    venster->resize(p.Breedte, p.Hoogte);
+    venster->setFramePosition({p.Links, p.Boven});
+  }
   if (Rand() == TVensterRand{} && !w_.findChild<QObject*>(QString::fromLatin1(TFrameWacht::Naam), Qt::FindDirectChildrenOnly))
     new TFrameWacht(w_);
 }
