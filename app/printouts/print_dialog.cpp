@@ -222,7 +222,7 @@ void TAfdrukDlg::sbOpMaakClick() {
 }
 
 void TAfdrukDlg::sbHelpClick() {
-  HelpOnderwerp = "Schenkingsaangifte__Afdrukken";
+  InvoerStaat().HelpOnderwerp = "Schenkingsaangifte__Afdrukken";
   if (TVynDialoogHoofd* h = HoofdForm()) h->Help();
 }
 

@@ -135,7 +135,7 @@ void TConvertDlg::Koppelen() {
   KoppelControl(Bindingen(), *bStart);
 }
 
-void TConvertDlg::BepaalHelpKeyword() { HelpOnderwerp = "Converteren"; }
+void TConvertDlg::BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp = "Converteren"; }
 
 std::string TConvertDlg::DoelMap() const { return cp::vanQString(pTargetDir->text()); }
 

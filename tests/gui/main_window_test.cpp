@@ -418,7 +418,7 @@ TEST_F(HoofdVenster, TheAlmanacOpensItsTopicsForTheShownPage) {
   EXPECT_TRUE(h.VynAlmanak1->OfferVantor);
   EXPECT_TRUE(h.VynAlmanak1->CanShowAll);
   EXPECT_EQ(h.VynAlmanak1->MaxLength, 0);
-  const std::string pagina = NaslagOnderwerp;
+  const std::string pagina = h.InvoerStaat().NaslagOnderwerp;
   EXPECT_EQ(pagina, "Verkrijger");
   h.VynAlmanak1->ToonAlmanak();
   QCoreApplication::processEvents();

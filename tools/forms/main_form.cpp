@@ -99,8 +99,8 @@ TVynHoofdForm::~TVynHoofdForm() {
   BewaarStartInstellingen();
   RSSStop = true;
   RSSLezer.reset();
-  ZetHoofdFormInstellingen(nullptr);
-  ZetHelpBestandBron(nullptr, nullptr);
+  LaatHoofdFormInstellingenLos(this);
+  ZetHelpBestandBron(nullptr, this);
 }
 
 void TVynHoofdForm::Create() {
@@ -116,8 +116,8 @@ void TVynHoofdForm::Destroy() {
   // Waits for a running news fetch; its result is dropped.
   RSSLezer.reset();
   ZetRSSTimer(false);
-  ZetHoofdFormInstellingen(nullptr);
-  ZetHelpBestandBron(nullptr, nullptr);
+  LaatHoofdFormInstellingenLos(this);
+  ZetHelpBestandBron(nullptr, this);
   inibestand_.reset();
   netwerkIni_.reset();
   // The page forms go while the window still holds them.
