@@ -472,7 +472,7 @@ bool TfSchMain::ActiveerZendaal() {
 }
 
 void TfSchMain::SluitZendaal() {
-  if (auto module = ZendaalModuleDienst().Huidig()) module->Sluit();
+  if (auto module = ZendaalModuleDienst().Huidig()) module->Sluit(static_cast<std::intptr_t>(winId()));
   ZendaalGeactiveerd = false;
 }
 
