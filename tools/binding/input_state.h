@@ -33,6 +33,9 @@ struct TInvoerStaat {
   // Topic of the reference work for the current page: the window's almanac
   // opens it, whatever another window's cycle set.
   std::string NaslagOnderwerp;
+  // The component index of the grid that took the last left mouse-down; every
+  // grid exit adds one, so a click validates only in the grid it began in.
+  std::uintptr_t KlikGridIndex = 0;
 };
 
 // A window whose controls share an input state (every form; a test's window).
