@@ -406,9 +406,11 @@ TZendaalHost TfSchMain::ZendaalHulp() { return ZendaalHulpVan(this); }
 TVerwerkHost TfSchMain::VerwerkHulp() {
   TVerwerkHost h;
   h.Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
-  h.InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
-  h.StapVoortgang = [] { ZetVoortgang(0); };
-  h.SluitVoortgang = [] { SluitVoortgang(); };
+  // The run's own progress, over this window.
+  auto voortgang = std::make_shared<TVoortgang>(this);
+  h.InitVoortgang = [voortgang](const std::string& titel, int maximum) { voortgang->Init(titel, maximum, false); };
+  h.StapVoortgang = [voortgang] { voortgang->Zet(0); };
+  h.SluitVoortgang = [voortgang] { voortgang->Sluit(); };
   h.HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
   h.MeldFout = [](const std::string& reden) { ToonFout(reden); };
   h.LockFoutNegeren = LijstVragen().LockFoutNegeren;
@@ -426,7 +428,7 @@ TLijstVragen TfSchMain::LijstVragen() {
 }
 
 void TfSchMain::ToonLijst(const std::string& titel, const std::vector<std::string>& regels) {
-  ToonResultaten(regels, titel, "", "");
+  ToonResultaten(this, regels, titel, "", "");
 }
 
 void TfSchMain::DetecteerZendaal() {

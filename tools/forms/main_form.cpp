@@ -139,7 +139,7 @@ void TVynHoofdForm::LogTijd(const std::string& tekst) {
   LaatsteLogTijd = nu;
 }
 
-void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(OpstartLog, "Opstartresultaten", "", ""); }
+void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(dynamic_cast<QWidget*>(this), OpstartLog, "Opstartresultaten", "", ""); }
 
 // --- The start-up sequence ---
 
