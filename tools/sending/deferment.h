@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/core/outcome.h"
 
@@ -72,22 +73,35 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host);
 TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host);
 // Only records of messages of the program's year (belastingJaar) are brought in.
 TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar);
+// One operation's hold on the deferment file and the record it read: open
+// from ZoekUitstelClient to SluitUitstelBestand, closed at its end at the
+// latest. Two operations never share one.
+struct TUitstelBestand {
+  TUitstelBestand() = default;
+  ~TUitstelBestand();
+  TUitstelBestand(const TUitstelBestand&) = delete;
+  TUitstelBestand& operator=(const TUitstelBestand&) = delete;
+  int fd = -1;
+  int32_t aantal = 0;
+  std::vector<uint8_t> buffer = std::vector<uint8_t>(UitstelRecordGrootte, 0);
+};
+
 // Found: the record's number (from 1), the file left open and the record in the
 // buffer. Not found: 0, with the outcome (uit...) in reden.
-TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden);
+TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& bestand, const std::string& fiNummer, int& reden);
 // The outcome (uit...).
 TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
 TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
 
 // File access; the file is open from ZoekUitstelClient to SluitUitstelBestand.
-TUitkomst OpenUitstelBestand();
+TUitkomst OpenUitstelBestand(TUitstelBestand& bestand);
 // False: no such record, or another user has registered it.
-TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n);
-TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record);
-TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n);
+TUitkomstMet<bool> LockEnLeesUitfileRecord(TUitstelBestand& bestand, int32_t n);
+TUitkomst SchrijfUitstelRecord(TUitstelBestand& bestand, int32_t index, const uint8_t* record);
+TUitkomst SchrijfEnGeefUitstelRecordVrij(TUitstelBestand& bestand, int32_t n);
 // 0, or minus the error of closing.
-int SluitUitstelBestand();
+int SluitUitstelBestand(TUitstelBestand& bestand);
 // The record buffer of the client found last.
-uint8_t* UitstelBuffer();
+uint8_t* UitstelBuffer(TUitstelBestand& bestand);
 
 }  // namespace vyn
