@@ -415,6 +415,7 @@ TVerwerkHost TfSchMain::VerwerkHulp() {
   h.MeldFout = [](const std::string& reden) { ToonFout(reden); };
   h.LockFoutNegeren = LijstVragen().LockFoutNegeren;
   h.BelastingJaar = 2021;
+  h.Inibestand = [this] { return Inibestand(); };
   return h;
 }
 

@@ -93,6 +93,7 @@ TZendaalHost ZendaalHulpVan(TVynHoofdForm* hoofd) {
     hoofd->LeesMapInstelling(s, k, map, "");
     return map;
   };
+  h.Inibestand = [hoofd] { return hoofd->Inibestand(); };
   return h;
 }
 

@@ -101,18 +101,20 @@ std::string UitstelBestandNaam() {
 
 uint8_t* UitstelBuffer(TUitstelBestand& b) { return b.buffer.data(); }
 
-bool UitstelBestandAanwezig() {
+bool UitstelBestandAanwezig(const TVerwerkHost& host) {
   if (!UitstelMap().empty() && bestaat(UitstelBestandNaam())) return true;
   try {
-    TKorvalisINI* ini = HaalInibestand();
+    // The settings of the window that runs the list; without one the toolkit's.
+    TKorvalisINI* eigen = host.Inibestand ? host.Inibestand() : nullptr;
+    TKorvalisINI* ini = eigen ? eigen : HaalInibestand();
     std::string map;
     try {
       ini->ReadDirectory(UitstelSectie, "Dir_Uitstel", map);
     } catch (...) {
-      VrijInibestand(ini);
+      if (!eigen) VrijInibestand(ini);
       throw;
     }
-    VrijInibestand(ini);
+    if (!eigen) VrijInibestand(ini);
     if (map.empty()) return false;
     if (map.back() != '/') map += '/';
     if (!bestaat(map + UitstelBestandsnaam)) return false;
@@ -125,7 +127,7 @@ bool UitstelBestandAanwezig() {
 
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host) {
   TZandloper zandloper(host);
-  if (!UitstelBestandAanwezig()) return false;
+  if (!UitstelBestandAanwezig(host)) return false;
   return VerwerkVerwerklijstBestand(host);
 }
 

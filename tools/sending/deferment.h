@@ -19,6 +19,8 @@ namespace vyn {
 class TStatuslijst;
 class TStatusRecord;
 
+class TKorvalisINI;
+
 // What the window that has the list worked off offers: what the user sees
 // meanwhile, the questions of the list's lock and the program's year. It
 // comes with the call (or with the module's start, for its callback); empty
@@ -38,6 +40,8 @@ struct TVerwerkHost {
   // The program's tax year: messages of returns of other years leave the
   // deferment administration alone (none set: no message does).
   int BelastingJaar = 0;
+  // The window's own settings object; unset: the toolkit's.
+  std::function<TKorvalisINI*()> Inibestand;
 };
 
 inline constexpr int UitstelRecordGrootte = 43025;
@@ -68,7 +72,7 @@ std::string UitstelBestandNaam();
 // True when a client record was brought up to date. A file error fails with its
 // reason; the records it met stay in the list for the next run.
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host);
-bool UitstelBestandAanwezig();
+bool UitstelBestandAanwezig(const TVerwerkHost& host);
 TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host);
 TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host);
 // Only records of messages of the program's year (belastingJaar) are brought in.
