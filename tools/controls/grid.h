@@ -214,6 +214,7 @@ class TVynCustomGrid : public QAbstractScrollArea,
   bool editorNaarGrid_ = false;  // the focus came from the own editor
   bool eersteToon_ = true;
   bool scrollIntern_ = false;
+  std::string rekenUitkomst_;  // the calculator's result, for its VM_REKENUITKOMST
   friend class TVynInplaceEdit;
 };
 
