@@ -68,13 +68,13 @@ class TWachtCursor {
   std::function<void(bool)> zet_;
 };
 
-const char* kVersieLager =
+const char* const kVersieLager =
     "Het versienummer is lager dan dat van de laatst gebruikte of \r\ngeïnstalleerde versie van dit programma. "
     "\r\n\r\nControleer of het programmabestand  niet twee keer op deze \r\ncomputer voorkomt, bijvoorbeeld "
     "doordat de gebruikte \r\nsnelkoppeling geen echte snelkoppeling is maar een kopie van \r\nhet "
     "programmabestand.  ";
 
-const char* kOpBureaublad =
+const char* const kOpBureaublad =
     "Het programma-bestand staat op het bureaublad. \r\n\r\nMogelijk heeft u abusievelijk het programma hierheen "
     "verplaatst \r\nin de veronderstelling een snelkoppeling te maken. In dat geval \r\nkunnen er storingen "
     "optreden. \r\n\r\nU maakt een snelkoppeling door tijdens het slepen en neerzetten\r\nzowel de Ctrl-toets als "
