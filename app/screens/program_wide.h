@@ -20,7 +20,8 @@
 //   print settings   AfdrukInstellingen, their defaults, file, folder, previous
 //                    year and write switches                                         tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
-//                    one per process, kept while any window that started it is open                                                 tools/sending/storage_areas.h,
+//                    one per process, kept while a window that started
+//                    it is open                                                      tools/sending/storage_areas.h,
 //                                                                                    tools/sending/module_library.h
 //   service slots    help, dialogs, beep, clipboard, printer, file chooser,
 //                    desktop opener, message boxes, clock, print output routes,
