@@ -37,11 +37,20 @@ bool BestandBestaat(const std::string& pad) {
   return !pad.empty() && std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(pad)), fout);
 }
 
-// The settings object of the main form (or one of our own) for the scope.
+// The settings object of the dialog's own main window (without one the
+// toolkit's, or one of our own) for the scope.
 class TInstellingen {
  public:
-  TInstellingen() : ini_(HaalInibestand()) {}
-  ~TInstellingen() { VrijInibestand(ini_); }
+  explicit TInstellingen(const QWidget* dialoog) {
+    TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
+    eigen_ = hoofd ? hoofd->Inibestand() : nullptr;
+    ini_ = eigen_ ? eigen_ : HaalInibestand();
+  }
+  ~TInstellingen() {
+    if (!eigen_) VrijInibestand(ini_);
+  }
+  TInstellingen(const TInstellingen&) = delete;
+  TInstellingen& operator=(const TInstellingen&) = delete;
   TKorvalisINI* operator->() const { return ini_; }
   std::string Sectie() const { return ini_->ProgrammaSectie.empty() ? "Donavo2021" : ini_->ProgrammaSectie; }
   std::string VorigJaarSectie() const {
@@ -49,7 +58,8 @@ class TInstellingen {
   }
 
  private:
-  TKorvalisINI* ini_;
+  TKorvalisINI* eigen_ = nullptr;
+  TKorvalisINI* ini_ = nullptr;
 };
 
 QLabel* Paneel(QWidget* ouder, const char* naam) {
