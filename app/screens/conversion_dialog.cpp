@@ -165,7 +165,7 @@ void TConvertDlg::FormShow() {
   BronPad.clear();
   pSource->clear();
   eTargetFile->clear();
-  TInstellingen ini;
+  TInstellingen ini(this);
   DirVorigJaar = Trim(ini->ReadString(ini.Sectie(), "Dir_VorigJaar", ""));
   if (DirVorigJaar.empty()) DirVorigJaar = Trim(ini->ReadString(ini.VorigJaarSectie(), "Dir_DitJaar", ""));
   if (DirVorigJaar.empty()) DirVorigJaar = HuidigeMap;
@@ -223,7 +223,7 @@ void TConvertDlg::bStartClick() {
   std::string melding;
   if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code, melding)) {
     {
-      TInstellingen ini;
+      TInstellingen ini(this);
       if (const TUitkomst u = ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap); !u) ToonFout(u.Reden());
     }
     done(QDialog::Accepted);

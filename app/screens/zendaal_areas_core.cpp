@@ -380,14 +380,16 @@ bool TZendaalGebiedenKern::Ok() {
     maakMap(HaalVerzendMap());
     maakMap(data + "Status/");
 
-    TKorvalisINI* ini = HaalInibestand();
+    // The settings of the dialog's own main window; without one the toolkit's.
+    TKorvalisINI* eigen = Hoofd ? Hoofd->Inibestand() : nullptr;
+    TKorvalisINI* ini = eigen ? eigen : HaalInibestand();
     try {
       if (!ini->ProgrammaSectie.empty()) ini->WriteBool(ini->ProgrammaSectie, "StartZendaal", Opstarten);
     } catch (...) {
-      VrijInibestand(ini);
+      if (!eigen) VrijInibestand(ini);
       throw;
     }
-    VrijInibestand(ini);
+    if (!eigen) VrijInibestand(ini);
 
     std::string melding;
     if (!HaalZendaaldirsUitINI(melding)) throw EVynFouten(melding);
