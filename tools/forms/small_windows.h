@@ -3,6 +3,7 @@
 // radio buttons, a pick from a drop-down list, progress and debugging.
 // Modal showing goes through the dialog service.
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <string>
 #include <vector>
