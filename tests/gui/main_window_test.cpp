@@ -705,9 +705,11 @@ TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnTopicSettingsSearchAndModule) {
   EXPECT_EQ(ini, eerste.Inibestand());
   VrijInibestand(ini);
   ASSERT_FALSE(zoekEerste.isNull());
-  zoekEerste->close();
+  EXPECT_TRUE(zoekEerste->isVisible());
   TekstZoeken(&eerste);
   Verwerk();
+  ASSERT_EQ(eerste.findChildren<TZoekDlgExt1*>().size(), 1);
+  EXPECT_EQ(eerste.findChildren<TZoekDlgExt1*>().front(), zoekEerste.data());
   EXPECT_TRUE(zoekEerste->isVisible());
   EXPECT_TRUE(eerste.ZendaalGeactiveerd);
   EXPECT_TRUE(ZendaalFormDLL().Geladen());
