@@ -380,16 +380,14 @@ bool TZendaalGebiedenKern::Ok() {
     maakMap(HaalVerzendMap());
     maakMap(data + "Status/");
 
-    // The settings of the dialog's own main window; without one the toolkit's.
-    TKorvalisINI* eigen = Hoofd ? Hoofd->Inibestand() : nullptr;
-    TKorvalisINI* ini = eigen ? eigen : HaalInibestand();
+    TKorvalisINI* ini = HaalInibestand();
     try {
       if (!ini->ProgrammaSectie.empty()) ini->WriteBool(ini->ProgrammaSectie, "StartZendaal", Opstarten);
     } catch (...) {
-      if (!eigen) VrijInibestand(ini);
+      VrijInibestand(ini);
       throw;
     }
-    if (!eigen) VrijInibestand(ini);
+    VrijInibestand(ini);
 
     std::string melding;
     if (!HaalZendaaldirsUitINI(melding)) throw EVynFouten(melding);
