@@ -80,6 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Controleer(vyn::MeldGebruikerAan(naam, n) == vyn::lockGelukt);
     Controleer(vyn::MeldGebruikerAf(naam, n) == vyn::lockGelukt);
   }
-  vyn::SluitUitstelBestand();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "tools/controls/labels.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
+#include "tools/core/scope_end.h"
 #include "tools/forms/main_form.h"
 #include "tools/print/gui/print_settings_dialog.h"
 #include "tools/print/print_settings.h"
@@ -222,7 +223,11 @@ void TAfdrukDlg::sbOpMaakClick() {
 }
 
 void TAfdrukDlg::sbHelpClick() {
-  HelpOnderwerp = "Schenkingsaangifte__Afdrukken";
+  // The keyword is this request's: afterwards the window's help is its page's again.
+  std::string& onderwerp = InvoerStaat().HelpOnderwerp;
+  const std::string vorig = onderwerp;
+  onderwerp = "Schenkingsaangifte__Afdrukken";
+  TNaAfloop herstel{[&] { onderwerp = vorig; }};
   if (TVynDialoogHoofd* h = HoofdForm()) h->Help();
 }
 

@@ -19,9 +19,9 @@
 namespace vyn {
 
 namespace {
-const char* kMakerRegel = "Brevito Desktop - alle rechten voorbehouden";
+const char* const kMakerRegel = "Brevito Desktop - alle rechten voorbehouden";
 constexpr double kBandHoogte = 48;
-const char* kMedewerking = "Het ontwikkelteam, de helpdesk en alle testers van de belastingadviespraktijk";
+const char* const kMedewerking = "Het ontwikkelteam, de helpdesk en alle testers van de belastingadviespraktijk";
 }  // namespace
 
 TAboutDlg* StartSplash() {

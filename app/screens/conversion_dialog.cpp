@@ -39,11 +39,20 @@ bool BestandBestaat(const std::string& pad) {
   return !pad.empty() && std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(pad)), fout);
 }
 
-// The settings object of the main form (or one of our own) for the scope.
+// The settings object of the dialog's own main window (without one the
+// toolkit's, or one of our own) for the scope.
 class TInstellingen {
  public:
-  TInstellingen() : ini_(HaalInibestand()) {}
-  ~TInstellingen() { VrijInibestand(ini_); }
+  explicit TInstellingen(const QWidget* dialoog) {
+    TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
+    eigen_ = hoofd ? hoofd->Inibestand() : nullptr;
+    ini_ = eigen_ ? eigen_ : HaalInibestand();
+  }
+  ~TInstellingen() {
+    if (!eigen_) VrijInibestand(ini_);
+  }
+  TInstellingen(const TInstellingen&) = delete;
+  TInstellingen& operator=(const TInstellingen&) = delete;
   TKorvalisINI* operator->() const { return ini_; }
   std::string Sectie() const { return ini_->ProgrammaSectie.empty() ? "Donavo2021" : ini_->ProgrammaSectie; }
   std::string VorigJaarSectie() const {
@@ -51,7 +60,8 @@ class TInstellingen {
   }
 
  private:
-  TKorvalisINI* ini_;
+  TKorvalisINI* eigen_ = nullptr;
+  TKorvalisINI* ini_ = nullptr;
 };
 
 QLabel* Paneel(QWidget* ouder, const char* naam) {
@@ -137,7 +147,7 @@ void TConvertDlg::Koppelen() {
   KoppelControl(Bindingen(), *bStart);
 }
 
-void TConvertDlg::BepaalHelpKeyword() { HelpOnderwerp = "Converteren"; }
+void TConvertDlg::BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp = "Converteren"; }
 
 std::string TConvertDlg::DoelMap() const { return cp::vanQString(pTargetDir->text()); }
 
@@ -157,7 +167,7 @@ void TConvertDlg::FormShow() {
   BronPad.clear();
   pSource->clear();
   eTargetFile->clear();
-  TInstellingen ini;
+  TInstellingen ini(this);
   DirVorigJaar = Trim(ini->ReadString(ini.Sectie(), "Dir_VorigJaar", ""));
   if (DirVorigJaar.empty()) DirVorigJaar = Trim(ini->ReadString(ini.VorigJaarSectie(), "Dir_DitJaar", ""));
   if (DirVorigJaar.empty()) DirVorigJaar = HuidigeMap;
@@ -216,7 +226,7 @@ void TConvertDlg::bStartClick() {
   std::string melding;
   if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code, melding)) {
     {
-      TInstellingen ini;
+      TInstellingen ini(this);
       if (const TUitkomst u = ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap); !u) ToonFout(u.Reden());
     }
     done(QDialog::Accepted);

@@ -187,7 +187,7 @@ void TfHistorie::ResetGegevens() {
   if (BoxHistorie->count() > 0) BoxHistorie->setCurrentRow(0);
 }
 
-void TfHistorie::BepaalNaslagOnderwerp() { NaslagOnderwerp = "Eerdere schenkingen"; }
+void TfHistorie::BepaalNaslagOnderwerp() { InvoerStaat().NaslagOnderwerp = "Eerdere schenkingen"; }
 
 void TfHistorie::NaPaginaBijwerken() {
   if (venster_) venster_->WerkKnoppenBij();

@@ -30,7 +30,7 @@ void TfSchenking::NaBijwerken() {
   LijnKolommenUit();
 }
 
-void TfSchenking::BepaalNaslagOnderwerp() { SchenkingNaslagOnderwerp(HuidigePagina); }
+void TfSchenking::BepaalNaslagOnderwerp() { SchenkingNaslagOnderwerp(InvoerStaat().NaslagOnderwerp, HuidigePagina); }
 
 void TfSchenking::BouwSubToc() {
   TocLijst = SchenkingTocRecords();

@@ -289,10 +289,10 @@ bool SchenkingPaginaMagVerlaten(TAangifte& aangifte, int pagina) {
   return rsin.empty() || RsinOk(rsin);
 }
 
-void SchenkingNaslagOnderwerp(int pagina) {
+void SchenkingNaslagOnderwerp(std::string& onderwerp, int pagina) {
   if (pagina < 0 || pagina >= AantalSchenkingPaginas) return;
   const char* sleutel = SchenkingPaginas()[pagina].Naslag;
-  if (sleutel) NaslagOnderwerp = sleutel;
+  if (sleutel) onderwerp = sleutel;
 }
 
 }  // namespace vyn

@@ -108,7 +108,7 @@ void SchenkingNaBijwerkenStap(TAangifte& aangifte, int pagina, TSchenkingWeergav
 
 // Page "OV" may be left only with an empty or valid company BSN/RSIN.
 bool SchenkingPaginaMagVerlaten(TAangifte& aangifte, int pagina);
-// Sets NaslagOnderwerp for the page ("_OV3" leaves it alone).
-void SchenkingNaslagOnderwerp(int pagina);
+// Sets the window's reference topic `onderwerp` for the page ("_OV3" leaves it alone).
+void SchenkingNaslagOnderwerp(std::string& onderwerp, int pagina);
 
 }  // namespace vyn

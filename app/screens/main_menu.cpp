@@ -555,7 +555,8 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     Opslaan();
     if (ZendaalGeactiveerd) {
       ToonZendaal();
-    } else if (const TUitkomst overzicht = ToonTeVerzendenAangiften(&TfSchMain::ToonLijst); !overzicht) {
+    } else if (const TUitkomst overzicht = ToonTeVerzendenAangiften([this](const std::string& titel, const std::vector<std::string>& regels) { ToonLijst(titel, regels); });
+               !overzicht) {
       ToonFout(overzicht.Reden());
     }
   } catch (const std::exception& e) {
@@ -686,7 +687,7 @@ void TfSchMain::mLeesmijClick() {
   if (Bestaat(htm, false) && OpenMetStandaardProgrammaEx(htm) == 0) return;
   const std::string txt = map + "Leesmij.txt";
   if (Bestaat(txt, false)) {
-    ToonTekstBestand(txt, "Leesmij");
+    ToonTekstBestand(this, txt, "Leesmij");
   } else {
     ToonMelding("Leesmij.txt is niet aanwezig in de programma map (-directory) van Donavo2021", TMsgDlgType::mtError,
                 mbOK);

@@ -244,7 +244,7 @@ void TdlgKantoor::Koppelen() {
   tekst(*kgBSNofFIvoorUitstel, 0, k.BSNofFIvoorUitstel);
 }
 
-void TdlgKantoor::BepaalHelpKeyword() { HelpOnderwerp = "Kantoorgegevens"; }
+void TdlgKantoor::BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp = "Kantoorgegevens"; }
 
 void TdlgKantoor::VerbergUitstel() {
   lblBSNofFIvoorUitstel->setVisible(false);

@@ -390,7 +390,7 @@ void TfPersonalia::ResetGegevens() { aangifte_.Wis(); }
 
 void TfPersonalia::Koppelen() {
   // The topic of the page or screen before: the cycle that follows empties it.
-  naslag_ = NaslagOnderwerp;
+  naslag_ = InvoerStaat().NaslagOnderwerp;
   TVynSubForm::Koppelen();
   KoppelVelden();
 }
@@ -446,12 +446,12 @@ void TfPersonalia::BepaalNaslagOnderwerp() {
   const char* sleutel = PersonaliaNaslagSleutels[static_cast<std::size_t>(HuidigePagina)];
   if (*sleutel) {
     TVynSubForm::BepaalNaslagOnderwerp();
-    NaslagOnderwerp = sleutel;
+    InvoerStaat().NaslagOnderwerp = sleutel;
   } else {
     // APV and the deed keep the topic shown before; the cycle emptied it on its way in.
-    NaslagOnderwerp = naslag_;
+    InvoerStaat().NaslagOnderwerp = naslag_;
   }
-  naslag_ = NaslagOnderwerp;
+  naslag_ = InvoerStaat().NaslagOnderwerp;
 }
 
 void TfPersonalia::BouwSubToc() {

@@ -20,18 +20,210 @@
 //   print settings   AfdrukInstellingen, their defaults, file, folder, previous
 //                    year and write switches                                         tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
-//                    one per process                                                 tools/sending/storage_areas.h,
+//                    one per process, kept while a window that started
+//                    it is open                                                      tools/sending/storage_areas.h,
 //                                                                                    tools/sending/module_library.h
 //   service slots    help, dialogs, beep, clipboard, printer, file chooser,
 //                    desktop opener, message boxes, clock, print output routes,
-//                    the main form's settings object and the sending module
+//                    the open main forms (each window reads its own settings
+//                    and help file through them) and the sending module
 //                    (HelpDienst, DialoogDienst, PiepDienst, KlembordDienst,
 //                    HuidigePrinterDienst, ZetBestandKiezer, StandaardProgramma,
 //                    HuidigeMeldingPresenter, ZetKlok, UitvoerRoute,
 //                    ZetHoofdFormInstellingen, ZendaalModuleDienst)
 //
 // A new value that one window sets and another must not see belongs to that
-// window, not here.
+// window, not here; one that one operation uses belongs to that operation.
+//
+// The list below is checked against the built libraries
+// (scripts/check_program_wide.sh, run by the tests "program_wide" and
+// "program_wide_catches"): every mutable value at namespace scope must be
+// named in it, with why it is program-wide, and every name in it must exist.
+// What counts: a value in a writable data section of the libraries' objects
+// whose name lies in namespace vyn: variables at namespace scope, class
+// statics and function-local statics. A const that the compiler fills in
+// lies in a read-only section and does not count; a const that code starts
+// (a const std::string, a table built by a lambda) does, and stands in its
+// own block. A value of one file (internal linkage, also a function static)
+// is named <file>:<name>; one the linker joins is named by its name alone.
+// Each block begins with a line ending in "programmabreed:" and ends at an
+// empty comment line; a line is "<name>  <why>".
+//
+// instellingen, mappen en gegevens van de gebruiker — programmabreed:
+//   AfdrukInstellingen                           afdrukinstellingen van de gebruiker: één bestand voor alle vensters
+//   StandaardAfdrukInstellingen                  de standaardwaarden van die afdrukinstellingen
+//   PrinterInstellingenBestand                   het bestand van de afdrukinstellingen
+//   PrinterInstellingenMap                       de map van dat bestand
+//   SchrijfVlaggen                               welke afdrukinstellingen naar dat ene bestand worden teruggeschreven
+//   VorigBelastingjaar                           het vorige belastingjaar van het programma, bij de start gezet
+//   KantoorGegevens                              de kantoorgegevens: één bestand voor het hele kantoor
+//   KantoorMap                                   de map van de kantoorgegevens
+//   HuidigeMap                                   de datamap van de gebruiker, gedeeld door de vensters
+//   VorigJaarMap                                 de map met de aangiften van vorig jaar
+//   ProgrammaMap                                 de map van het programma
+//   ProgrammaParameters                          de opdrachtregel van het programma
+//   ProgrammaVersieTekst                         de versie van het programma
+//   PrintInstellingenNaam                        de naam van het bestand met de afdrukinstellingen
+//   ProgrammaValutaTeken                         het valutateken van het programma
+//   FiscJaarKort                                 het belastingjaar, kort, bij de start gezet
+//   FiscJaarTekst                                het belastingjaar, bij de start gezet
+//   FiscTweeJaarTerugTekst                       twee jaar terug, bij de start gezet
+//   FiscVolgendJaarTekst                         het volgende jaar, bij de start gezet
+//   FiscVorigJaarTekst                           het vorige jaar, bij de start gezet
+//   SchermKlasse                                 de grootteklasse van het scherm
+//   ZoekModus                                    de ingestelde manier van zoeken van de gebruiker
+//   TabEdgeWidth                                 maat van de tabstrook voor het scherm
+//   TabTextLead                                  maat van de tabstrook voor het scherm
+//   TabTextTrail                                 maat van de tabstrook voor het scherm
+//   CheckImageSize                               maat van de afbeeldingen van de controlelijst, één set afbeeldingen
+//   settings.cpp:staat()::s                      de instellingenmap, het netwerk, het standaardstation en de open hoofdvensters (elk leest zijn eigen instellingen)
+//   storage_areas.cpp:Zendaal()::s               de opslaggebieden van de Zendaalmodule: één installatie per gebruiker
+//   deferment.cpp:UitstelMap()::map              de map van het uitstelbestand, eenmaal gevonden
+//   status_list.cpp:StatusTijd()::t              de klok van de statuslijsten (vervangbaar in tests)
+//   screen_metrics.cpp:SchermMaten()::maten      de maten van het scherm
+//   screen_metrics.cpp:GeefFontGrootte()::vorigeGrootte  opslag van de laatst berekende lettergrootte voor het scherm
+//   screen_metrics.cpp:GeefFontGrootte()::vorigeNaam     opslag van de laatst berekende lettergrootte voor het scherm
+//   screen_metrics.cpp:GeefFontGrootte()::vorigeUitkomst opslag van de laatst berekende lettergrootte voor het scherm
+//   mounts.cpp:platform::mountInfoBestand()::p   het bestand met de aangekoppelde schijven (vervangbaar in tests)
+//   program_file.cpp:platform::ander()::n        het programmabestand (vervangbaar in tests)
+//   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
+//   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
+//   folder_scan_window.cpp:VorigeScan()::v       wat de laatste doorzoeking van de mappen vond
+//   control_walkers.cpp:Jaren()::j               de jaarteksten van het programma
+//   reference_tables.cpp:Lijsten()::lijsten      de ingelezen lijsten van belastingkantoren
+//   pdf_document.cpp:Lader()::geprobeerd         de PDF-module wordt eenmaal per proces geladen
+//   pdf_document.cpp:Lader()::laad               de PDF-module wordt eenmaal per proces geladen
+//   pdf_document.cpp:Lader()::laadFout           de PDF-module wordt eenmaal per proces geladen
+//   rtf_print.cpp:Maatbeeld()::beeld             het beeld waarop teksten worden gemeten
+//   screen.cpp:ProgrammaWachtCursor()::cursor    de wachtcursor van het programma
+//   labels.cpp:InstalleerLabelFonts()::eenmaal   de lettertypen worden eenmaal per proces geïnstalleerd
+//   qt_translations.cpp:platform::LaadQtVertalingen()::vertaler  Qt's vertalingen, eenmaal per proces
+//   message_layer.cpp:TBerichtEvent::Soort()::soort  het bij Qt aangemelde gebeurtenissoort, eenmaal per proces
+//   message_layer.cpp:ZorgVoorFilter()::filter   het filter op de toepassing, eenmaal per proces
+//   form_shell.cpp:vormdetail::BewaakLosgelatenToetsen()::filter  het filter op de toepassing, eenmaal per proces
+//   widget_helpers.cpp:schermSlot()::qt          het scherm zoals Qt het geeft, achter de dienstplaats
+//   widget_helpers.cpp:schermSlot()::slot        de dienstplaats van het scherm
+//   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
+//   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
+//   ini_file.cpp:Uitgesteld()::u                 instellingen die wachten op schrijven naar hun bestand
+//   lock_files.cpp:Wachten()::w                  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
+//   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
+//   storage_folders.cpp:EnsureDir()::gen         toevalsgenerator voor de proefbestanden
+//   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
+//   reference_tables.cpp:NvtLand()::rij          de rij "Nvt" van de landentabel
+//
+// de Zendaalmodule — programmabreed:
+//   module_library.cpp:ZendaalFormDLL()::dll     de bibliotheek van de module: één per proces, gedeeld door de vensters die haar startten
+//   TZendaalFormDLL::terugroep_                  de bibliotheek roept één procedure per proces terug
+//   pdf_writer.cpp:VynPdfWriter()::writer        de PDF-schrijver van het programma; één afdruk tegelijk
+//
+// dienstplaatsen — programmabreed:
+//   base_form.cpp:HelpDienst()::plaats           de helpdienst
+//   base_form.cpp:HelpBronnen()::bronnen         waar de helpdienst het helpbestand vindt: één bron per open hoofdvenster
+//   clipboard_service.cpp:KlembordDienst()::plaats  het klembord
+//   dialog_service.cpp:DialoogDienst()::plaats   de dialoogdienst
+//   toolkit_services.cpp:PiepDienst()::plaats    de pieptoon
+//   toolkit_services.cpp:Handler()::handler      de afhandeling van fouten aan de rand van de gebeurtenislus
+//   files.cpp:Kiezer()::k                        de bestandskiezer
+//   files.cpp:Opener()::p                        het openen met het standaardprogramma
+//   message_box.cpp:presenter()::p               de meldingen
+//   clock.cpp:klok()::k                          de klok
+//   report_slot.cpp:plaats()::p                  de foutrapportage
+//   output_routes.cpp:Meting()::d                de meting van de printer
+//   output_routes.cpp:MetingMaker()::maker       de maker van de printermeting
+//   output_routes.cpp:StandaardGemaakt()::gemaakt  de gemaakte standaardmeting
+//   print_job.cpp:ApparaatRouteMaker()::maker    de maker van de uitvoerroute naar printer en PDF
+//   print_job.cpp:Routes()::routes               de uitvoerroutes
+//   rtf_writer.cpp:Pieper()::pieper              de pieptoon van de RTF-schrijver
+//   print_strings.cpp:tekstPrinter()::p          de tekstprinter
+//   screen_print.cpp:Dienst()::d                 de huidige printer
+//   sending_module_service.cpp:ZendaalModuleDienst()::d  de Zendaalmodule
+//   pick_dialogs.cpp:LandenLijstLader()::lader   het inlezen van de landenlijst (vervangbaar in tests)
+//   TVynAlmanak::StartProgramma                  het starten van de almanak (vervangbaar in tests)
+//   TPDFReaderDlg::ReferentieIni                 het bestand met de verwijzingen (vervangbaar in tests)
+//   TVynCheckList::VeldKleur                     de veldkleur van de controlelijst (vervangbaar in tests)
+//
+// constanten die code start (std::string, tabellen) — programmabreed:
+//   KleineWitregelTekst                          constante tekst
+//   LeegMaskerDatum                              constante tekst
+//   LeegMaskerDatumEE                            constante tekst
+//   LeegMaskerPeriode                            constante tekst
+//   ValutaTeken                                  constante tekst
+//   RtfPaginaVeld                                constante tekst
+//   InstellingenFormulier                        constante tekst
+//   KopVoorvoegselNalatenschap                   constante tekst
+//   KopVoorvoegselSchenking                      constante tekst
+//   FiscNotitieLetter                            constante tekst
+//   filing::SchenkingEntryPoint                  constante tekst
+//   Voorvoegsels                                 constante lijst
+//   TUitkomst::Reden()::geen                     constante lege tekst
+//   builder.cpp:xbrl::Iso4217                    constante naamruimte
+//   builder.cpp:xbrl::Link                       constante naamruimte
+//   builder.cpp:xbrl::XbrldtNs                   constante naamruimte
+//   builder.cpp:xbrl::XbrldtXsd                  constante naamruimte
+//   builder.cpp:xbrl::Xbrli                      constante naamruimte
+//   builder.cpp:xbrl::Xlink                      constante naamruimte
+//   builder.cpp:xbrl::Xsi                        constante naamruimte
+//   cell_check.cpp:CRLF                          constante tekst
+//   cell_check.cpp:CelMeldingTekst()::teksten    constante teksten
+//   check_list.cpp:kAlineaEinde                  constante tekst
+//   clock.cpp:kDag0                              constante dag
+//   ini_file.cpp:kUtf8Bom                        constante tekst
+//   kolom_grid.cpp:CRLF                          constante tekst
+//   kolom_grid.cpp:OverloopTekst                 constante tekst
+//   grid.cpp:TVynInplaceEdit::KeyPress()::rekenToetsen  constante tekst
+//   mounts.cpp:platform::IsPseudoBestandssysteem()::s  constante verzameling
+//   mounts.cpp:platform::netwerkSoorten()::s     constante verzameling
+//   personalia.cpp:PersonaliaTocRecords()::lijst constante tabel
+//   personalia.cpp:PersonaliaVelden()::geen      constante lege tabel
+//   personalia.cpp:VeldenAPV                     constante tabel
+//   personalia.cpp:VeldenAkte()::akte            constante tekst
+//   personalia.cpp:VeldenAkte()::v               constante tabel
+//   personalia.cpp:VeldenContact                 constante tabel
+//   personalia.cpp:VeldenOndertekening           constante tabel
+//   personalia.cpp:VeldenOntvanger               constante tabel
+//   personalia.cpp:VeldenSchenker                constante tabel
+//   personalia_steps.cpp:EersteDag               constante tekst
+//   personalia_steps.cpp:LaatsteDag              constante tekst
+//   personalia_steps.cpp:NormPostcode()::toegestaan  constante verzameling
+//   personalia_steps.cpp:PersonaliaToc()::toc    constante tabel
+//   gift_steps.cpp:SchenkingTocRecords()::records  constante tabel
+//   pick_dialogs.cpp:kNulDatum                   constante tekst
+//   print_engine.cpp:kLinksVeldBegin             constante tekst
+//   print_settings.cpp:Sleutels()::s             constante tabel
+//   print_settings.cpp:kSectie                   constante tekst
+//   reference_tables.cpp:Belastingkantoren()::tabel  constante tabel
+//   reference_tables.cpp:LandenTabel()::tabel    constante tabel
+//   reference_tables.cpp:VerdragsLandenTabel()::tabel  constante tabel
+//   return_form.cpp:kPlaats                      constante tekst
+//   rss_reader.cpp:RSSDatumNaarTekst()::maanden  constante tabel
+//   rtf_document.cpp:OverslaanBestemmingen()::s  constante verzameling
+//   rtf_document.cpp:SpecialeTekens()::m         constante tabel
+//   rtf_writer.cpp:kDikkeStreep                  constante tekst
+//   rtf_writer.cpp:kDunneStreep                  constante tekst
+//   rules_assets.cpp:letop::Crlf                 constante tekst
+//   rules_persons.cpp:letop::RegelsContactpersoon()::cijfers  constante verzameling
+//   send_file.cpp:IsVerzendRest()::patroon       constant patroon
+//   single_instance.cpp:platform::kActiveer      constante tekst
+//   strings.cpp:PrintbaarAscii()::s              constante verzameling
+//   value_texts.cpp:PeriodeNaarOpslag()::scheiding  constante verzameling
+//   value_texts.cpp:ToegestaneTekens()::geen     constante lege tekst
+//   value_texts.cpp:ToegestaneTekens()::tabel    constante tabel
+//
+// kleuren — per venster na de kleurwijziging:
+//   KleurAchtergrond                             het kleurenschema in gebruik
+//   KleurAttentie                                het kleurenschema in gebruik
+//   KleurBalk                                    het kleurenschema in gebruik
+//   KleurGrijs                                   het kleurenschema in gebruik
+//   KleurKnop                                    het kleurenschema in gebruik
+//   KleurKop                                     het kleurenschema in gebruik
+//   KleurLink                                    het kleurenschema in gebruik
+//   KleurMouseOver                               het kleurenschema in gebruik
+//   KleurSelectie                                het kleurenschema in gebruik
+//   KleurTekst                                   het kleurenschema in gebruik
+//   KleurVeld                                    het kleurenschema in gebruik
+//   KleurVlak                                    het kleurenschema in gebruik
+//
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
 #include "app/screens/program_start.h"

@@ -406,13 +406,16 @@ TZendaalHost TfSchMain::ZendaalHulp() { return ZendaalHulpVan(this); }
 TVerwerkHost TfSchMain::VerwerkHulp() {
   TVerwerkHost h;
   h.Zandloper = [this](bool aan) { ZetWachtCursor(aan); };
-  h.InitVoortgang = [](const std::string& titel, int maximum) { InitVoortgang(titel, maximum, false); };
-  h.StapVoortgang = [] { ZetVoortgang(0); };
-  h.SluitVoortgang = [] { SluitVoortgang(); };
+  // The run's own progress, over this window.
+  auto voortgang = std::make_shared<TVoortgang>(this);
+  h.InitVoortgang = [voortgang](const std::string& titel, int maximum) { voortgang->Init(titel, maximum, false); };
+  h.StapVoortgang = [voortgang] { voortgang->Zet(0); };
+  h.SluitVoortgang = [voortgang] { voortgang->Sluit(); };
   h.HerberekenHuidigeSubForm = [this] { HerberekenHuidigeSubForm(false); };
   h.MeldFout = [](const std::string& reden) { ToonFout(reden); };
   h.LockFoutNegeren = LijstVragen().LockFoutNegeren;
   h.BelastingJaar = 2021;
+  h.Inibestand = [this] { return Inibestand(); };
   return h;
 }
 
@@ -426,7 +429,7 @@ TLijstVragen TfSchMain::LijstVragen() {
 }
 
 void TfSchMain::ToonLijst(const std::string& titel, const std::vector<std::string>& regels) {
-  ToonResultaten(regels, titel, "", "");
+  ToonResultaten(this, regels, titel, "", "");
 }
 
 void TfSchMain::DetecteerZendaal() {
@@ -472,7 +475,7 @@ bool TfSchMain::ActiveerZendaal() {
 }
 
 void TfSchMain::SluitZendaal() {
-  if (auto module = ZendaalModuleDienst().Huidig()) module->Sluit();
+  if (auto module = ZendaalModuleDienst().Huidig()) module->Sluit(static_cast<std::intptr_t>(winId()));
   ZendaalGeactiveerd = false;
 }
 

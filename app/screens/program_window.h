@@ -120,7 +120,7 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   TVerwerkHost VerwerkHulp();
   static TLijstVragen LijstVragen();
   // The results window with a list of the sending code.
-  static void ToonLijst(const std::string& titel, const std::vector<std::string>& regels);
+  void ToonLijst(const std::string& titel, const std::vector<std::string>& regels);
   bool ActiveerZendaal();
   void SluitZendaal();
   void ToonZendaal();

@@ -1,6 +1,7 @@
 #include "app/screens/sending_module_service.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -30,11 +31,19 @@ class TEchteZendaalModule : public IZendaalModule {
   }
   double GetVersie() override { return ZendaalFormDLL().GetVersie(); }
   bool Start(std::intptr_t venster, const TZendaalHost& host, const TVerwerkHost& verwerker) override {
-    ZendaalFormDLL().VerwerkProc = VerwerkCallback;
-    ZendaalFormDLL().Verwerker = verwerker;
-    const TUitkomst gestart = ZendaalFormDLL().Start(venster, host);
-    if (!gestart) ToonFout(gestart.Reden());
-    return gestart.Gelukt();
+    std::erase_if(gebruikers_, [venster](const TGebruiker& g) { return g.venster == venster; });
+    // One library for the process: a second window uses the module already loaded.
+    if (!ZendaalFormDLL().Geladen()) {
+      ZendaalFormDLL().VerwerkProc = VerwerkCallback;
+      ZendaalFormDLL().Verwerker = verwerker;
+      const TUitkomst gestart = ZendaalFormDLL().Start(venster, host);
+      if (!gestart) {
+        ToonFout(gestart.Reden());
+        return false;
+      }
+    }
+    gebruikers_.push_back({venster, verwerker});
+    return true;
   }
   void Toon() override {
     ZendaalFormDLL().Toon();
@@ -45,13 +54,31 @@ class TEchteZendaalModule : public IZendaalModule {
                       vyn::HaalVerzendMap() + ") maar verzendt niets.",
                   TMsgDlgType::mtInformation, mbOK);
   }
-  void Sluit() override { ZendaalFormDLL().Sluit(); }
+  void Sluit(std::intptr_t venster) override {
+    const bool eigenHost = !gebruikers_.empty() && gebruikers_.front().venster == venster;
+    std::erase_if(gebruikers_, [venster](const TGebruiker& g) { return g.venster == venster; });
+    if (gebruikers_.empty()) {
+      ZendaalFormDLL().Sluit();
+    } else if (eigenHost) {
+      // The module stays for the other windows; its callback works for one of them.
+      ZendaalFormDLL().Verwerker = gebruikers_.front().verwerker;
+    }
+  }
   bool VerwerkVerwerklijst(const TVerwerkHost& verwerker) override {
     const TUitkomstMet<bool> verwerkt = vyn::VerwerkVerwerklijst(verwerker);
     if (!verwerkt) ToonFout(verwerkt.Reden());
     return verwerkt && verwerkt.Waarde();
   }
   std::string HaalVerzendMap() override { return vyn::HaalVerzendMap(); }
+
+ private:
+  // The windows that started the module and have not closed it, the one whose
+  // host the callback works with first.
+  struct TGebruiker {
+    std::intptr_t venster;
+    TVerwerkHost verwerker;
+  };
+  std::vector<TGebruiker> gebruikers_;
 };
 
 }  // namespace
@@ -66,6 +93,7 @@ TZendaalHost ZendaalHulpVan(TVynHoofdForm* hoofd) {
     hoofd->LeesMapInstelling(s, k, map, "");
     return map;
   };
+  h.Inibestand = [hoofd] { return hoofd->Inibestand(); };
   return h;
 }
 

@@ -24,7 +24,8 @@ class IZendaalModule {
   // and loads and creates the module.
   virtual bool Start(std::intptr_t venster, const TZendaalHost& host, const TVerwerkHost& verwerker) = 0;
   virtual void Toon() = 0;
-  virtual void Sluit() = 0;
+  // The window `venster` is done with the module; the last one closes it.
+  virtual void Sluit(std::intptr_t venster) = 0;
   // Works off the module's list of processed messages.
   virtual bool VerwerkVerwerklijst(const TVerwerkHost& verwerker) = 0;
   // The outbox folder ("/" at the end).

@@ -66,7 +66,7 @@ void ControleerKorvalisNetWerkINI(const std::string& bestand, const TVynHoofdFor
   }
 }
 
-const char* kInstantieNietGevonden =
+const char* const kInstantieNietGevonden =
     "Het opslaggebied gegevens Zendaalmodule zoals dit in \r\nhet instellingenbestand is opgeslagen is niet "
     "teruggevonden bij de \r\ndoor Zendaal database gebruikte opslaggebieden.\r\n\r\nKlik hier bij Opslaggebied "
     "gegevens Zendaalmodule \r\nop Wijzigen en kies een ander opslaggebied; \r\nOf open Zendaal database, ga in het "

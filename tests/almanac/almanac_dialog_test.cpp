@@ -42,7 +42,6 @@ class AlmanakDialoogTest : public test::AlmanakOmgeving {
   }
   void TearDown() override {
     almanak.reset();
-    NaslagOnderwerp.clear();
   }
   std::vector<std::string> Regels() {
     std::vector<std::string> r;
@@ -51,7 +50,7 @@ class AlmanakDialoogTest : public test::AlmanakOmgeving {
   }
   TAlmanakSelectDlg* dlg() { return almanak->Dialoog(); }
   void Toon(const std::string& sleutel) {
-    NaslagOnderwerp = sleutel;
+    hoofd.invoer.NaslagOnderwerp = sleutel;
     almanak->ToonAlmanak();
     test::Verwerk();
   }

@@ -337,11 +337,11 @@ TEST_F(BasisFormTest, HelpByKeywordAnchorOrHelpButton) {
   auto oud = HelpDienst().Zet(help);
   auto form = MaakForm<LogForm>(log, venster, false);
 
-  HelpOnderwerp = "Schenking#bedrag";
+  form->InvoerStaat().HelpOnderwerp = "Schenking#bedrag";
   form->ToonHelp();
-  HelpOnderwerp = "Kantoorgegevens";
+  form->InvoerStaat().HelpOnderwerp = "Kantoorgegevens";
   form->ToonHelp();
-  HelpOnderwerp.clear();
+  form->InvoerStaat().HelpOnderwerp.clear();
   form->ToonHelp();  // no help button: nothing
   venster.helpContext = 789;
   form->ToonHelp();

@@ -181,29 +181,31 @@ TEST_F(RekenKernTest, StartMetWaarde) {
 }
 
 // Receives the posted messages.
-class Ontvanger : public QObject, public IBerichtOntvanger {
+class Ontvanger : public QObject, public IBerichtOntvanger, public IRekenUitkomstOntvanger {
  public:
   void Bericht(TBericht& b) override { berichten.push_back(b); }
+  void ZetRekenUitkomst(const std::string& u) override { uitkomst = u; }
   std::vector<TBericht> berichten;
+  std::string uitkomst = "onveranderd";
 };
 
 TEST_F(RekenKernTest, PlakHandsTheResultToTheTarget) {
   struct PlakGeval {
     const char* toetsen;
     const char* uitkomst;  // RekenUitkomst afterwards
+    const char* ontvangen;  // what the target took
     int berichten;
     TRekenKern::TSluiten sluiten;
   };
   const PlakGeval gevallen[] = {
-      {"1000+432P", "1432", 1, TRekenKern::TSluiten::ok},
-      {"5-5P", "0", 0, TRekenKern::TSluiten::ok},
-      {"5/0=P", "onveranderd", 0, TRekenKern::TSluiten::annuleer},
-      {"5/0P", "onveranderd", 0, TRekenKern::TSluiten::annuleer},
+      {"1000+432P", "1432", "1432", 1, TRekenKern::TSluiten::ok},
+      {"5-5P", "0", "onveranderd", 0, TRekenKern::TSluiten::ok},
+      {"5/0=P", "", "onveranderd", 0, TRekenKern::TSluiten::annuleer},
+      {"5/0P", "", "onveranderd", 0, TRekenKern::TSluiten::annuleer},
   };
   for (const PlakGeval& g : gevallen) {
     SCOPED_TRACE(g.toetsen);
     Ontvanger doel;
-    RekenUitkomst = "onveranderd";
     TRekenKern k;
     int gesloten = 0;
     k.OnSluiten = [&](TRekenKern::TSluiten) { ++gesloten; };
@@ -212,7 +214,8 @@ TEST_F(RekenKernTest, PlakHandsTheResultToTheTarget) {
     EXPECT_TRUE(k.PlakAan);
     Typ(k, g.toetsen);
     QCoreApplication::processEvents();
-    EXPECT_EQ(RekenUitkomst, g.uitkomst);
+    EXPECT_EQ(k.RekenUitkomst, g.uitkomst);
+    EXPECT_EQ(doel.uitkomst, g.ontvangen);
     EXPECT_EQ(k.Sluiten, g.sluiten);
     EXPECT_EQ(gesloten, 1);
     ASSERT_EQ(static_cast<int>(doel.berichten.size()), g.berichten);
@@ -231,7 +234,7 @@ TEST_F(RekenKernTest, ATargetDestroyedMeanwhileGetsNothing) {
   doel.reset();
   Typ(k, "12P");
   QCoreApplication::processEvents();
-  EXPECT_EQ(RekenUitkomst, "12");
+  EXPECT_EQ(k.RekenUitkomst, "12");
   EXPECT_EQ(k.Sluiten, TRekenKern::TSluiten::ok);
   EXPECT_EQ(k.Doel(), nullptr);
 }

@@ -95,7 +95,6 @@ TEST_F(RekenMachineTest, ButtonsSendTheirCharacters) {
 
 TEST_F(RekenMachineTest, PlakHandsTheResultOverAndClosesWithOk) {
   Ontvanger doel;
-  RekenUitkomst.clear();
   TRekenMachine rm;
   EXPECT_FALSE(rm.ButtonKopie->isEnabled());
   rm.ZetDoel(&doel);
@@ -107,7 +106,7 @@ TEST_F(RekenMachineTest, PlakHandsTheResultOverAndClosesWithOk) {
   });
   QCoreApplication::processEvents();
   EXPECT_EQ(r, QDialog::Accepted);
-  EXPECT_EQ(RekenUitkomst, "1432");
+  EXPECT_EQ(rm.Kern().RekenUitkomst, "1432");
   ASSERT_EQ(doel.berichten.size(), 1u);
   EXPECT_EQ(doel.berichten[0].Msg, VM_REKENUITKOMST);
 }

@@ -126,19 +126,19 @@ TEST(ComboKern, TypeAheadSearchesWithinThreeSeconds) {
   const TDateTime start = EncodeDate(2021, 6, 1) + EncodeTime(10, 0, 0, 0);
   ScopedFakeKlok klok(start);
   const std::vector<std::string> items{"Appel", "Nectarine", "Nee", "Peer"};
-  ZoekBuffer.clear();
-  ZoekToets('n');
+  TZoekBuffer zoeken;
+  zoeken.ZoekToets('n');
   klok.zet(start + 1.0 / 86400);
-  ZoekToets('e');
-  EXPECT_EQ(ZoekBuffer, "ne");
-  TZoekUitkomst u = ZoekItem(items, ZoekBuffer);
+  zoeken.ZoekToets('e');
+  EXPECT_EQ(zoeken.ZoekBuffer, "ne");
+  TZoekUitkomst u = ZoekItem(items, zoeken.ZoekBuffer);
   EXPECT_EQ(u.Index, 1);
   EXPECT_FALSE(u.Piep);
 
   klok.zet(start + 4.0 / 86400);
-  ZoekToets('x');
-  EXPECT_EQ(ZoekBuffer, "x");
-  u = ZoekItem(items, ZoekBuffer);
+  zoeken.ZoekToets('x');
+  EXPECT_EQ(zoeken.ZoekBuffer, "x");
+  u = ZoekItem(items, zoeken.ZoekBuffer);
   EXPECT_EQ(u.Index, 3);
   EXPECT_TRUE(u.Piep);
 
@@ -148,11 +148,12 @@ TEST(ComboKern, TypeAheadSearchesWithinThreeSeconds) {
   EXPECT_EQ(ZoekItem(items, "\x1B").Index, -1);
   EXPECT_EQ(ZoekItem(items, "").Index, -1);
 
-  ZoekBuffer.clear();
-  for (char c : std::string("abcdefghij")) ZoekToets(c);
-  EXPECT_EQ(ZoekBuffer, "abcdefghij");
-  ZoekToets('k');  // the eleventh starts anew
-  EXPECT_EQ(ZoekBuffer, "k");
+  TZoekBuffer ander;  // a box of its own starts empty
+  for (char c : std::string("abcdefghij")) ander.ZoekToets(c);
+  EXPECT_EQ(ander.ZoekBuffer, "abcdefghij");
+  ander.ZoekToets('k');  // the eleventh starts anew
+  EXPECT_EQ(ander.ZoekBuffer, "k");
+  EXPECT_EQ(zoeken.ZoekBuffer, "x");
 }
 
 namespace {

@@ -218,7 +218,7 @@ TEST_F(Formulier, CalculatorKeysInANumericCell) {
   EXPECT_EQ(bewerking, '+');
   EXPECT_EQ(operand, "250");
   EXPECT_EQ(std::count(g1->berichten.begin(), g1->berichten.end(), VM_REKENUITKOMST), 1);
-  EXPECT_EQ(RekenUitkomst, "254");
+  EXPECT_EQ(g1->RekenUitkomst(), "254");
   EXPECT_EQ(e->text(), "");
   EXPECT_TRUE(g1->gevalideerd.empty());  // the calculator is no leaving of the grid
 

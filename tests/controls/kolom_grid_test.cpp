@@ -212,7 +212,7 @@ TEST_F(KolomGridTest, CalculatorResultIsCommitted) {
   KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
   form.lijst.ToonAlleWaarden();
   GaGridIn();
-  RekenUitkomst = "254";
+  grid->ZetRekenUitkomst("254");
   TBericht b{VM_REKENUITKOMST, 0, 0, 0};
   grid->Bericht(b);
   EXPECT_EQ(x, 254);
@@ -222,7 +222,7 @@ TEST_F(KolomGridTest, CalculatorResultIsCommitted) {
 TEST_F(KolomGridTest, CalculatorResultIsAppendedInATextColumn) {
   Toon(valTekst);
   grid->ZetCelTekst(0, 0, "Huur");
-  RekenUitkomst = "12";
+  grid->ZetRekenUitkomst("12");
   TBericht b{VM_REKENUITKOMST, 0, 0, 0};
   grid->Bericht(b);
   EXPECT_EQ(grid->HaalCelTekst(0, 0), "Huur12");

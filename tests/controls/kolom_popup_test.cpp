@@ -307,10 +307,11 @@ TEST_F(KolomPopupTest, CountryCodeFromTheDialog) {
   GaGridIn();
   Typ("nld");
   std::string gekozen;
+  QPointer<TdlgLand> getoond;
   Dialoog([&](QDialog& d) {
     auto* land = qobject_cast<TdlgLand*>(&d);
     ASSERT_NE(land, nullptr);
-    EXPECT_EQ(dlgLand().data(), land);
+    getoond = land;
     gekozen = land->GeefNaam();
     d.accept();
   });
@@ -318,7 +319,7 @@ TEST_F(KolomPopupTest, CountryCodeFromTheDialog) {
   EXPECT_EQ(gekozen, "Nederland");
   EXPECT_EQ(s, "NLD");
   // The dialog is gone afterwards.
-  EXPECT_TRUE(dlgLand().isNull());
+  EXPECT_TRUE(getoond.isNull());
 
   // Cancel leaves the cell.
   Dialoog([](QDialog& d) { d.reject(); });

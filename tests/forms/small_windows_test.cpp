@@ -36,7 +36,7 @@ TEST(KleineVensters, ToonResultatenToontDeRegels) {
     titel = r.windowTitle();
     dlg.accept();
   });
-  ToonResultaten({"a\tb", "x\ry"}, "Opstartresultaten", "E1", "");
+  ToonResultaten(nullptr, {"a\tb", "x\ry"}, "Opstartresultaten", "E1", "");
   EXPECT_EQ(gezien, (std::vector<std::string>{"E1", "ab", "x", "y"}));
   EXPECT_EQ(titel, "Opstartresultaten");
 }
@@ -117,20 +117,34 @@ TEST(KleineVensters, Voortgang) {
   b.Zet(70000);
   EXPECT_EQ(b.Positie(), 65534);
 
-  InitVoortgang("Bezig", 100000, false);
-  ZetVoortgang(0);
-  ZetVoortgang(0);
-  ZetVoortgang(0);
-  ASSERT_NE(VoortgangVenster(), nullptr);
-  EXPECT_EQ(VoortgangVenster()->ProgressBar1->maximum(), 65534);
-  EXPECT_EQ(VoortgangVenster()->ProgressBar1->value(), 3);
-  EXPECT_FALSE(VoortgangVenster()->bStop->isVisible());
-  SluitVoortgang();
-  EXPECT_EQ(VoortgangVenster(), nullptr);
+  // Each operation has its bar over the window that runs it, whichever window is active.
+  QWidget eerste, tweede;
+  TVoortgang v(&eerste), w(&tweede);
+  v.Init("Bezig", 100000, false);
+  w.Init("Ander werk", 10, true);
+  v.Zet(0);
+  v.Zet(0);
+  v.Zet(0);
+  ASSERT_NE(v.Venster(), nullptr);
+  ASSERT_NE(w.Venster(), nullptr);
+  EXPECT_NE(v.Venster(), w.Venster());
+  EXPECT_EQ(v.Venster()->parentWidget(), &eerste);
+  EXPECT_EQ(w.Venster()->parentWidget(), &tweede);
+  EXPECT_EQ(v.Venster()->ProgressBar1->maximum(), 65534);
+  EXPECT_EQ(v.Venster()->ProgressBar1->value(), 3);
+  EXPECT_FALSE(v.Venster()->bStop->isVisible());
+  EXPECT_EQ(w.Venster()->ProgressBar1->value(), 0);
+  w.Venster()->bStop->click();
+  EXPECT_TRUE(w.Gestopt());
+  EXPECT_FALSE(v.Gestopt());
+  v.Sluit();
+  EXPECT_EQ(v.Venster(), nullptr);
+  EXPECT_NE(w.Venster(), nullptr);
   // A closed window opens again as last opened, at the position asked.
-  ZetVoortgang(7);
-  ASSERT_NE(VoortgangVenster(), nullptr);
-  EXPECT_EQ(VoortgangVenster()->ProgressBar1->value(), 7);
-  EXPECT_EQ(VoortgangVenster()->LMelding->text(), "Bezig");
-  SluitVoortgang();
+  v.Zet(7);
+  ASSERT_NE(v.Venster(), nullptr);
+  EXPECT_EQ(v.Venster()->ProgressBar1->value(), 7);
+  EXPECT_EQ(v.Venster()->LMelding->text(), "Bezig");
+  v.Sluit();
+  w.Sluit();
 }

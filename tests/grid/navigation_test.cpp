@@ -189,9 +189,9 @@ TEST(NavigatieFocus, InactiveGridPassesTheFocusOnInItsDirection) {
   EXPECT_EQ(a.enters, 2);
 
   // Leaving counts the exit and validates the pending cell.
-  const auto voor = KlikGridIndex;
+  const auto voor = a.staat.KlikGridIndex;
   a.GridVerlaten();
-  EXPECT_EQ(KlikGridIndex, voor + 1);
+  EXPECT_EQ(a.staat.KlikGridIndex, voor + 1);
   EXPECT_EQ(a.Pop(), "valideer -1,-1");
 }
 

@@ -57,7 +57,7 @@ class ScriptZendaal : public IZendaalModule {
     return startLukt;
   }
   void Toon() override { ++getoond; }
-  void Sluit() override { ++gesloten; }
+  void Sluit(std::intptr_t) override { ++gesloten; }
   bool VerwerkVerwerklijst(const TVerwerkHost& verwerker) override {
     ++verwerkt;
     verwerktMet = verwerker;

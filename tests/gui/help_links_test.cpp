@@ -98,6 +98,37 @@ TEST_F(HelpEnKoppelingen, AHelpFileBesideTheProgramGetsThePageTopic) {
   EXPECT_NE(Teksten()[0].find("Donavo2021.chm kan niet worden geopend"), std::string::npos) << Teksten()[0];
 }
 
+// The print dialog's Help opens the printing topic for that one request: F1
+// and the window's Help afterwards give the page's help, not the printing's.
+TEST_F(HelpEnKoppelingen, AfterThePrintDialogsHelpTheWindowsHelpIsThePagesAgain) {
+  const std::filesystem::path prog = map.path() / "programma";
+  std::filesystem::create_directories(prog);
+  test::WriteFileBytes(prog / "Donavo2021.chm", "ITSF");
+  platform::ZetProgrammaBestand(cp::vanUtf8((prog / "donavo2021").string()));
+  const std::string chm = (prog / "Donavo2021.chm").string();
+  test::TijdelijkeOpener opener;
+  Maak();
+  BeantwoordDialoog([](QWidget* w) {
+    auto* dlg = qobject_cast<TAfdrukDlg*>(w);
+    ASSERT_NE(dlg, nullptr);
+    dlg->sbHelp->click();
+    dlg->reject();
+  });
+  ASSERT_TRUE(KiesMenu({"Bestand", "Afdrukken..."}));
+  EXPECT_TRUE(AllesBeantwoord());
+  ASSERT_EQ(opener->adressen.size(), 1u);
+  EXPECT_EQ(opener->adressen[0].path().toStdString(), chm + "::/Schenkingsaangifte__Afdrukken.htm");
+
+  Toets("F1");
+  ASSERT_EQ(opener->adressen.size(), 2u);
+  EXPECT_EQ(opener->adressen[1].path().toStdString(), chm + "::/Ontvanger.htm");
+  // What a Help button of the window asks goes to the page, which names no printing topic.
+  hoofd->Dialogen().Help();
+  for (std::size_t i = 2; i < opener->adressen.size(); ++i)
+    EXPECT_NE(opener->adressen[i].path().toStdString(), chm + "::/Schenkingsaangifte__Afdrukken.htm");
+  EXPECT_TRUE(meldingen->getoond.empty()) << Teksten().front();
+}
+
 // Yes to the question: the chosen help file is kept in the settings and the
 // page's topic goes to its viewer at once.
 TEST_F(HelpEnKoppelingen, AHelpFileFoundByTheUserIsKept) {

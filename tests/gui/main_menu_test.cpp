@@ -401,9 +401,10 @@ TEST_F(HoofdMenu, WindowKeysReachTheirCommandsWhileACellIsEdited) {
   editor = BewerkGrid(s, "e");
   QTest::keyClick(editor, Qt::Key_F3);
   Verwerk();
-  ASSERT_NE(ZoekDlgExt1.data(), nullptr);
-  EXPECT_TRUE(ZoekDlgExt1->isVisible());
-  ZoekDlgExt1->close();
+  TZoekDlgExt1* zoekDlg = ZoekDlgExt1Van(&h);
+  ASSERT_NE(zoekDlg, nullptr);
+  EXPECT_TRUE(zoekDlg->isVisible());
+  zoekDlg->close();
   Verwerk();
   editor = BewerkGrid(s, "g");
   QTest::keyClick(editor, Qt::Key_K, Qt::AltModifier);

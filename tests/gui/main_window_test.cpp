@@ -31,6 +31,7 @@
 #include "tools/controls/palette.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/controls/theming.h"
+#include "tools/forms/search_dialogs.h"
 #include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
@@ -418,7 +419,7 @@ TEST_F(HoofdVenster, TheAlmanacOpensItsTopicsForTheShownPage) {
   EXPECT_TRUE(h.VynAlmanak1->OfferVantor);
   EXPECT_TRUE(h.VynAlmanak1->CanShowAll);
   EXPECT_EQ(h.VynAlmanak1->MaxLength, 0);
-  const std::string pagina = NaslagOnderwerp;
+  const std::string pagina = h.InvoerStaat().NaslagOnderwerp;
   EXPECT_EQ(pagina, "Verkrijger");
   h.VynAlmanak1->ToonAlmanak();
   QCoreApplication::processEvents();
@@ -645,6 +646,74 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
   }
   tweede->Destroy();
+}
+
+// Two windows: a key in the first leaves the second's reference topic as its
+// own page set it; each has its own text-search dialog; closing the second
+// leaves the first its settings, its search dialog and the sending module.
+TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnTopicSettingsSearchAndModule) {
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  TfSchMain& eerste = Maak();
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  Verwerk();
+  ASSERT_TRUE(eerste.ZendaalGeactiveerd);
+  ASSERT_TRUE(tweede->ZendaalGeactiveerd);
+  ASSERT_TRUE(ZendaalFormDLL().Geladen());
+
+  // The almanac's topic dialog of a window, for the page it shows.
+  auto onderwerp = [](TfSchMain& h) {
+    h.VynAlmanak1->ToonAlmanak();
+    QCoreApplication::processEvents();
+    TAlmanakSelectDlg* dialoog = h.VynAlmanak1->Dialoog();
+    if (!dialoog) return std::string("(geen dialoog)");
+    const std::string sleutel = dialoog->PaginaSleutel;
+    dialoog->close();
+    QCoreApplication::processEvents();
+    return sleutel;
+  };
+  ASSERT_EQ(onderwerp(*tweede), "Verkrijger");
+  QApplication::setActiveWindow(&eerste);
+  Verwerk();
+  const int pagina = eerste.Navigatie->HuidigeSubForm->HuidigePagina;
+  Toets(Qt::Key_PageDown);
+  ASSERT_NE(eerste.Navigatie->HuidigeSubForm->HuidigePagina, pagina);
+  const std::string eigen = onderwerp(eerste);
+  EXPECT_NE(eigen, "Verkrijger");
+  EXPECT_EQ(onderwerp(*tweede), "Verkrijger");
+  EXPECT_EQ(onderwerp(eerste), eigen);
+
+  // Each window searches in a dialog of its own.
+  TekstZoeken(&eerste);
+  Verwerk();
+  ASSERT_EQ(eerste.findChildren<TZoekDlgExt1*>().size(), 1);
+  QPointer<TZoekDlgExt1> zoekEerste = eerste.findChildren<TZoekDlgExt1*>().front();
+  EXPECT_TRUE(zoekEerste->isVisible());
+  TekstZoeken(tweede.get());
+  Verwerk();
+  ASSERT_EQ(tweede->findChildren<TZoekDlgExt1*>().size(), 1);
+  EXPECT_TRUE(tweede->findChildren<TZoekDlgExt1*>().front()->isVisible());
+  EXPECT_EQ(eerste.findChildren<TZoekDlgExt1*>().size(), 1);
+
+  tweede->Destroy();
+  tweede.reset();
+  Verwerk();
+  // The first keeps its settings, its search dialog and the module.
+  TKorvalisINI* ini = HaalInibestand();
+  EXPECT_EQ(ini, eerste.Inibestand());
+  VrijInibestand(ini);
+  ASSERT_FALSE(zoekEerste.isNull());
+  EXPECT_TRUE(zoekEerste->isVisible());
+  TekstZoeken(&eerste);
+  Verwerk();
+  ASSERT_EQ(eerste.findChildren<TZoekDlgExt1*>().size(), 1);
+  EXPECT_EQ(eerste.findChildren<TZoekDlgExt1*>().front(), zoekEerste.data());
+  EXPECT_TRUE(zoekEerste->isVisible());
+  EXPECT_TRUE(eerste.ZendaalGeactiveerd);
+  EXPECT_TRUE(ZendaalFormDLL().Geladen());
+  zoekEerste->close();
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ TEST_F(LatePaginas, TheTextSearchFindsAndOpensAPageNeverShown) {
   TfPersonalia& sf = StartMetAangifte();
   ASSERT_TRUE(Leeg(sf, pgAkte));
   TekstZoeken(hoofd.get());
-  ASSERT_TRUE(ZoekDlgExt1);
-  TZoekDlgExt1& d = *ZoekDlgExt1;
+  ASSERT_TRUE(ZoekDlgExt1Van(hoofd.get()));
+  TZoekDlgExt1& d = *ZoekDlgExt1Van(hoofd.get());
   Verwerk();
   d.Entry1->setEditText("CDR-nummer");
   ASSERT_EQ(d.lboxContents->count(), 1);

@@ -538,7 +538,6 @@ class DialoogPlaatjes : public Plaatjes, public ::testing::WithParamInterface<Di
   ~DialoogPlaatjes() override {
     platform::ZetProgrammaBestand("");
     TPDFReaderDlg::ReferentieIni = nullptr;
-    NaslagOnderwerp.clear();
   }
 };
 

@@ -94,8 +94,8 @@ class ZoekenEnBladwijzers : public test::GuiTest {
 TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {
   TfSchMain& h = Maak(Schermen());
   TekstZoeken(&h);
-  ASSERT_TRUE(ZoekDlgExt1);
-  TZoekDlgExt1& d = *ZoekDlgExt1;
+  ASSERT_TRUE(ZoekDlgExt1Van(&h));
+  TZoekDlgExt1& d = *ZoekDlgExt1Van(&h);
   Verwerk();
   ASSERT_TRUE(d.isVisible());
   EXPECT_TRUE(d.focusWidget() == d.Entry1 || d.focusWidget() == d.Entry1->lineEdit())
@@ -267,8 +267,8 @@ TEST_F(ZoekenEnBladwijzers, TheProgramsOwnScreensAreIndexedAndSearchable) {
                        {"Schenking", [this] { return std::make_unique<TfSchenking>(aangifte); }},
                        {"Historie", [this] { return std::make_unique<TfHistorie>(aangifte); }}});
   TekstZoeken(&h);
-  ASSERT_TRUE(ZoekDlgExt1);
-  TZoekDlgExt1& d = *ZoekDlgExt1;
+  ASSERT_TRUE(ZoekDlgExt1Van(&h));
+  TZoekDlgExt1& d = *ZoekDlgExt1Van(&h);
   Verwerk();
   int labels = 0;
   for (const auto& i : d.Index.Ingangen) labels += i.Info.Label ? 1 : 0;
@@ -314,13 +314,14 @@ TEST_F(ZoekenEnBladwijzers, TheJumpLeavesEveryCellFormatted) {
     Typ("100000", g.enter);
     Toets("F3");
     Verwerk();
-    ASSERT_TRUE(ZoekDlgExt1 && ZoekDlgExt1->isVisible());
+    TZoekDlgExt1* zoekDlg = ZoekDlgExt1Van(&h);
+    ASSERT_TRUE(zoekDlg && zoekDlg->isVisible());
     // Typed and Enter, as a window system delivers keys: to the control
     // that has the keyboard, not to the line edit inside the combo box.
     Typ(g.zoek, false);
-    ASSERT_GT(ZoekDlgExt1->lboxContents->count(), 0) << ZoekDlgExt1->Entry1->currentText().toStdString();
+    ASSERT_GT(zoekDlg->lboxContents->count(), 0) << zoekDlg->Entry1->currentText().toStdString();
     Toets("Return");
-    EXPECT_FALSE(ZoekDlgExt1->isVisible());
+    EXPECT_FALSE(zoekDlg->isVisible());
     h.GaNaarTocNaam("\\Schenking\\Overzicht");
     Verwerk();
     EXPECT_EQ(Toont("kgSchenkingGeld"), "100.000");

@@ -121,7 +121,7 @@ TEST_F(HistorieTest, TheScreenListsTwentyLinesWithTotals) {
   scherm->VerzamelPaginas();
   EXPECT_EQ(scherm->Paginas, std::vector<std::string>{"Historie overzicht"});
   scherm->BepaalNaslagOnderwerp();
-  EXPECT_EQ(NaslagOnderwerp, "Eerdere schenkingen");
+  EXPECT_EQ(scherm->InvoerStaat().NaslagOnderwerp, "Eerdere schenkingen");
   // The list is bound for the tab order and the focus only.
   ASSERT_EQ(scherm->Bindingen().Gebruikt(), 2);
   EXPECT_EQ(scherm->Bindingen().Item(1).Control.Get(), static_cast<IDataControl*>(scherm->BoxHistorie));

@@ -402,17 +402,17 @@ TEST_F(GiftSteps, AReturnIsStillDueForAnEarlierGiftOfThisYearWithoutReturnDate) 
 }
 
 TEST_F(GiftSteps, PageTableTopicsAndContents) {
-  NaslagOnderwerp = "vorige";
+  std::string onderwerp = "vorige";
   const char* verwacht[] = {"Schenkbelasting", "Ondernemingsvermogen", "Ondernemingsvermogen", "Ondernemingsvermogen",
                             "Onroerende zaken", "Onroerende zaken", "Effecten", "Periodieke uitkering",
                             "Schenking van overige zaken", "Schenkbelasting", "Schenkbelasting"};
   for (int p = 0; p < AantalSchenkingPaginas; ++p) {
-    SchenkingNaslagOnderwerp(p);
-    EXPECT_EQ(NaslagOnderwerp, verwacht[p]) << p;  // page 3 keeps what page 2 set
+    SchenkingNaslagOnderwerp(onderwerp, p);
+    EXPECT_EQ(onderwerp, verwacht[p]) << p;  // page 3 keeps what page 2 set
   }
-  NaslagOnderwerp = "vorige";
-  SchenkingNaslagOnderwerp(spOV3);
-  EXPECT_EQ(NaslagOnderwerp, "vorige");
+  onderwerp = "vorige";
+  SchenkingNaslagOnderwerp(onderwerp, spOV3);
+  EXPECT_EQ(onderwerp, "vorige");
 
   const TTocList& toc = SchenkingTocRecords();
   ASSERT_EQ(toc.size(), 12u);

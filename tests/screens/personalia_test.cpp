@@ -216,10 +216,10 @@ TEST_F(PersonaliaScherm, APostcodeTypedWithABlankKeepsItsLetters) {
 
 TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {
   NaarPagina(pgSchenker);
-  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+  EXPECT_EQ(sf->InvoerStaat().NaslagOnderwerp, "Personalia");
   Toets(Qt::Key_PageDown);
   ASSERT_EQ(sf->HuidigePagina, pgAPV);
-  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+  EXPECT_EQ(sf->InvoerStaat().NaslagOnderwerp, "Personalia");
 
   Typ("kgRsinAPV", "123456789");
   EXPECT_TRUE(sf->lblAPV_RSIN_OK->isVisible());
@@ -232,9 +232,9 @@ TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {
   EXPECT_FALSE(sf->lblAPV_RSIN_OK->isVisible());
   Toets(Qt::Key_PageDown);
   EXPECT_EQ(sf->HuidigePagina, pgAkte);
-  EXPECT_EQ(NaslagOnderwerp, "Personalia");
+  EXPECT_EQ(sf->InvoerStaat().NaslagOnderwerp, "Personalia");
   Toets(Qt::Key_PageDown);
-  EXPECT_EQ(NaslagOnderwerp, "Contactpersoon");
+  EXPECT_EQ(sf->InvoerStaat().NaslagOnderwerp, "Contactpersoon");
 
   // An emptied RSIN lets the user go too.
   NaarPagina(pgAPV);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "tools/binding/input_state.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/forms/dialog_form.h"
 
@@ -16,9 +17,12 @@ inline void Verwerk() {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
-class TestHoofd : public QWidget, public TVynDialoogHoofd {
+class TestHoofd : public QWidget, public TVynDialoogHoofd, public IInvoerVenster {
  public:
   TestHoofd() { resize(900, 700); }
+  // What the window's controls share (its almanac reads the topic here).
+  TInvoerStaat invoer;
+  TInvoerStaat& InvoerStaat() override { return invoer; }
   QWidget* HoofdVenster() override { return this; }
   // The document of the window: what its dialogs change marks it.
   TDocumentStatus document;

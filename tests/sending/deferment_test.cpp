@@ -25,7 +25,6 @@ class Deferment : public test::SendingTest {
     uitschat = T("uit/UitSchat.20");
   }
   void TearDown() override {
-    SluitUitstelBestand();
     UitstelMap().clear();
     SendingTest::TearDown();
   }
@@ -208,7 +207,6 @@ TEST_F(Deferment, AccentedFoldersAreFound) {
     EXPECT_EQ(LeesShortString(record(na, 2) + UitstelDatumIBOfs, 8), "15032021");
     EXPECT_FALSE(std::filesystem::exists(lijst));
     EXPECT_TRUE(std::filesystem::exists(uitschat + "#"));
-    SluitUitstelBestand();
   }
   EXPECT_TRUE(box->getoond.empty());
 }

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "tools/files/files.h"
@@ -13,13 +14,18 @@
 
 namespace vyn {
 
-std::string HelpOnderwerp;
-std::string NaslagOnderwerp;
-
 namespace {
 
-THelpBestandBron HelpBron = nullptr;
-void* HelpBronWie = nullptr;
+// The help file's source of every main window that is open, the last made
+// last; one that closes takes only its own away.
+struct THelpBron {
+  THelpBestandBron bron;
+  void* wie;
+};
+std::vector<THelpBron>& HelpBronnen() {
+  static std::vector<THelpBron> bronnen;
+  return bronnen;
+}
 
 // An address inside a help file: file + "::/" + page.
 void SplitsHelpAdres(const std::string& adres, std::string& bestand, std::string& pagina) {
@@ -30,7 +36,10 @@ void SplitsHelpAdres(const std::string& adres, std::string& bestand, std::string
 
 class TBureaubladHelp : public IHelpDienst {
  public:
-  std::string HelpBestand() override { return HelpBron ? HelpBron(HelpBronWie) : std::string(); }
+  std::string HelpBestand() override {
+    const auto& bronnen = HelpBronnen();
+    return bronnen.empty() ? std::string() : bronnen.back().bron(bronnen.back().wie);
+  }
   void ToonAdres(const std::string& adres) override {
     std::string bestand, pagina;
     SplitsHelpAdres(adres, bestand, pagina);
@@ -74,8 +83,9 @@ TDienstPlaats<IHelpDienst>& HelpDienst() {
 }
 
 void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
-  HelpBron = bron;
-  HelpBronWie = wie;
+  auto& bronnen = HelpBronnen();
+  std::erase_if(bronnen, [wie](const THelpBron& b) { return b.wie == wie; });
+  if (bron) bronnen.push_back({bron, wie});
 }
 
 void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nummer) {
@@ -252,7 +262,7 @@ void TVynBasisForm::Koppelen() {
 }
 
 void TVynBasisForm::BijwerkCyclus() {
-  NaslagOnderwerp.clear();
+  InvoerStaat().NaslagOnderwerp.clear();
   if (opgeschort_) {
     updateStatus_ = TUpdateStatus::Klaar;
     return;
@@ -367,11 +377,12 @@ void TVynBasisForm::GeefCodeTekst(char code, std::string& tekst) { tekst = std::
 void TVynBasisForm::ToonHelp() {
   auto help = HelpDienst().Huidig();
   if (!help) return;
-  if (!HelpOnderwerp.empty()) {
-    if (HelpOnderwerp.find('#') != std::string::npos) {
-      ToonHtmlHelp(HelpOnderwerp);
+  const std::string onderwerp = InvoerStaat().HelpOnderwerp;
+  if (!onderwerp.empty()) {
+    if (onderwerp.find('#') != std::string::npos) {
+      ToonHtmlHelp(onderwerp);
     } else {
-      help->ZoekTrefwoord(HelpOnderwerp);
+      help->ZoekTrefwoord(onderwerp);
     }
     return;
   }

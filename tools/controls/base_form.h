@@ -47,11 +47,6 @@ enum class TUpdateStatus : std::uint8_t {
   Nieuw = 7,        // not built yet: a change waits for the building
 };
 
-// Help keyword of the current screen; empty: none.
-extern std::string HelpOnderwerp;
-// Topic of the reference work for the current page.
-extern std::string NaslagOnderwerp;
-
 // The help viewer. The default hands a topic to the desktop's viewer of the
 // help file; without a help file it says "Geen help beschikbaar". Tests
 // install their own.
@@ -67,8 +62,9 @@ class IHelpDienst {
   virtual void ToonContext(int context) = 0;
 };
 TDienstPlaats<IHelpDienst>& HelpDienst();
-// Where the default help service gets the help file: the main form installs
-// its lookup while it exists (nullptr: none).
+// Where the default help service gets the help file: each main form installs
+// its lookup while it exists, the last one made is asked; nullptr takes only
+// `wie`'s own away.
 using THelpBestandBron = std::string (*)(void* wie);
 void ZetHelpBestandBron(THelpBestandBron bron, void* wie);
 
@@ -208,8 +204,8 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   virtual void VoorDestroy() {}
   virtual void NaKoppelen() {}
   virtual void VoorBijwerken() {}
-  virtual void BepaalHelpKeyword() { HelpOnderwerp.clear(); }
-  virtual void BepaalNaslagOnderwerp() { NaslagOnderwerp.clear(); }
+  virtual void BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp.clear(); }
+  virtual void BepaalNaslagOnderwerp() { InvoerStaat().NaslagOnderwerp.clear(); }
   virtual void WerkWaarschuwingenBij() {}
   virtual void WerkPaginaBij() {}
   virtual void NaUpdateControls() {}

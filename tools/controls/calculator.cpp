@@ -343,7 +343,7 @@ bool TVynInplaceEdit::OpenCelRekenmachine(char bewerking, const std::string& tek
   // A result of 0 is not handed over: the cell keeps what it was being given, so that what it
   // shows is what Enter or a move then stores.
   TvalType soort{};
-  if (grid_.IsNumeriekeKolom(soort) && RekenUitkomst != "0") clear();
+  if (grid_.IsNumeriekeKolom(soort) && rekenmachine.Kern().RekenUitkomst != "0") clear();
   return true;
 }
 

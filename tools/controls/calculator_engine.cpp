@@ -593,7 +593,10 @@ void TRekenKern::Plak() {
     return;
   }
   RekenUitkomst = Scherm.substr(0, kMaxTekst);
-  if (Scherm != "0" && heeftDoel_ && doel_) PostBericht(doel_.data(), VM_REKENUITKOMST, 0, 0);
+  if (Scherm != "0" && heeftDoel_ && doel_) {
+    if (auto* ontvanger = dynamic_cast<IRekenUitkomstOntvanger*>(doel_.data())) ontvanger->ZetRekenUitkomst(RekenUitkomst);
+    PostBericht(doel_.data(), VM_REKENUITKOMST, 0, 0);
+  }
   Sluit(TSluiten::ok);
 }
 

@@ -11,8 +11,13 @@
 
 namespace vyn {
 
-// The last result handed over by "Plak"; the receiving grid reads it (at most 255 characters).
-inline std::string RekenUitkomst;
+// A target that takes the result of "Plak" with it before VM_REKENUITKOMST
+// arrives (the calculator may be gone by then).
+class IRekenUitkomstOntvanger {
+ public:
+  virtual ~IRekenUitkomstOntvanger() = default;
+  virtual void ZetRekenUitkomst(const std::string& uitkomst) = 0;
+};
 
 class TRekenKern {
  public:
@@ -61,6 +66,8 @@ class TRekenKern {
   void ZetWetenschappelijk(bool aan);  // the check box: WisAlles
 
   // ---- openers ----
+  // The result handed over by "Plak" (at most 255 characters); empty before.
+  std::string RekenUitkomst;
   // The target of VM_REKENUITKOMST; held weakly: a target that is gone gets nothing.
   void ZetDoel(QObject* doel);
   bool HeeftDoel() const { return heeftDoel_; }

@@ -40,7 +40,7 @@ TVynCustomComboBox::TVynCustomComboBox(QWidget* parent) : TDataControlMixin(pare
   setFont(QFont("Courier New", 10));
   resize(width(), 20);
   setMaxVisibleItems(8);
-  ZoekBuffer.clear();
+  zoeken_.ZoekBuffer.clear();
   connect(this, &QComboBox::currentIndexChanged, this, [this] {
     if (!stil_) VangAf([&] { Change(); });
   });
@@ -311,7 +311,7 @@ void TVynCustomComboBox::keyPressEvent(QKeyEvent* e) {
             Stil stil(stil_);
             setCurrentIndex(-1);
           }
-          ZoekBuffer.clear();
+          zoeken_.ZoekBuffer.clear();
           Change();
           return;
         }
@@ -327,8 +327,8 @@ void TVynCustomComboBox::keyPressEvent(QKeyEvent* e) {
         if (e_.AlleenLezen && !MetAltOfCtrl(e) && e->text().size() == 1 && e->text().at(0) >= QChar(' ')) {
           const int teken = cp::vanUnicode(e->text().at(0).unicode());
           if (teken >= 0) {
-            ZoekToets(static_cast<char>(teken));
-            ZoekItem(ZoekBuffer);
+            zoeken_.ZoekToets(static_cast<char>(teken));
+            ZoekItem(zoeken_.ZoekBuffer);
           }
           return;
         }
@@ -362,7 +362,7 @@ void TVynCustomComboBox::focusInEvent(QFocusEvent* e) {
   const bool betreden = IsBetredenOfVerlaten(e);
   if (betreden) {
     VangAf([&] { AnnonceerControl(this); });
-    ZoekBuffer.clear();
+    zoeken_.ZoekBuffer.clear();
   }
   QComboBox::focusInEvent(e);
   if (!betreden) return;

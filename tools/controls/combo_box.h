@@ -63,7 +63,7 @@ class TVynCustomComboBox : public TDataControlMixin<QComboBox>, public IVynOpmaa
 
   // Keeps a typed text as the first item (GeschiedenisOpslaan).
   void BewaarGeschiedenis();
-  // Type-ahead: chooses the item found for ZoekBuffer.
+  // Type-ahead: chooses the item found for the typed text.
   void ZoekItem(std::string_view tekst);
   void KiesItem(Integer index);
   // Moves the mouse pointer onto the drop-down button when it lies where the list opens.
@@ -101,6 +101,8 @@ class TVynCustomComboBox : public TDataControlMixin<QComboBox>, public IVynOpmaa
   static bool IsMenuSneltoets(const QKeyEvent* e);
 
   TComboEigenschappen e_;
+  // What was typed for the type-ahead of this box.
+  TZoekBuffer zoeken_;
   bool gewijzigd_ = false;
   bool geschiedenisOpslaan_ = false;
   bool heeftFocus_ = false;

@@ -6,9 +6,6 @@
 
 namespace vyn {
 
-std::string ZoekBuffer;
-TDateTime ZoekTijd = 0;
-
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -116,14 +113,14 @@ bool BewaarGeschiedenis(std::vector<std::string>& items, std::string_view tekst)
   return true;
 }
 
-bool BinnenTijd(double seconden) {
+bool TZoekBuffer::BinnenTijd(double seconden) {
   const TDateTime nu = Nu();
   const bool binnen = ZoekBuffer.empty() || (nu - ZoekTijd) * 86400.0 < seconden;
   ZoekTijd = nu;
   return binnen;
 }
 
-void ZoekToets(char teken) {
+void TZoekBuffer::ZoekToets(char teken) {
   if (ZoekBuffer.size() < MaxZoekBuffer && BinnenTijd(3)) {
     ZoekBuffer.push_back(teken);
   } else {

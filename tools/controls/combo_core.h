@@ -57,15 +57,17 @@ void ComboGetWaarde(const TComboEigenschappen& e, const std::vector<std::string>
 // from blanks at either end; true when inserted.
 bool BewaarGeschiedenis(std::vector<std::string>& items, std::string_view tekst);
 
-// --- Type-ahead, shared by all boxes ---
+// --- Type-ahead, one per box ---
 inline constexpr std::size_t MaxZoekBuffer = 10;
-extern std::string ZoekBuffer;
-extern TDateTime ZoekTijd;
-// True when the buffer is empty or the previous key came less than `seconden`
-// ago; always takes the current time as the previous key's.
-bool BinnenTijd(double seconden);
-// A typed character: appended while quick and the buffer not full, else a new search.
-void ZoekToets(char teken);
+struct TZoekBuffer {
+  std::string ZoekBuffer;
+  TDateTime ZoekTijd = 0;
+  // True when the buffer is empty or the previous key came less than
+  // `seconden` ago; always takes the current time as the previous key's.
+  bool BinnenTijd(double seconden);
+  // A typed character: appended while quick and the buffer not full, else a new search.
+  void ZoekToets(char teken);
+};
 
 struct TZoekUitkomst {
   Integer Index = -1;  // -1: nothing to choose

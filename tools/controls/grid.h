@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/controls/calculator_engine.h"
 #include "tools/controls/message_layer.h"
 #include "tools/grid/grid_core.h"
 
@@ -96,7 +97,10 @@ class TVynInplaceEdit : public QLineEdit {
   unsigned long klikTijd_ = 0;
 };
 
-class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBerichtOntvanger {
+class TVynCustomGrid : public QAbstractScrollArea,
+                       public TGridKern,
+                       public IBerichtOntvanger,
+                       public IRekenUitkomstOntvanger {
   Q_OBJECT
  public:
   explicit TVynCustomGrid(QWidget* parent = nullptr);
@@ -167,6 +171,10 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
   std::function<void()> OnExit;
   std::function<void()> OnDblClick;
 
+  // The calculator's result for the VM_REKENUITKOMST that follows.
+  void ZetRekenUitkomst(const std::string& uitkomst) override { rekenUitkomst_ = uitkomst; }
+  const std::string& RekenUitkomst() const { return rekenUitkomst_; }
+
   // The editor's text changed by the user: written back at once.
   void EditorGewijzigd();
   // Focus bookkeeping between the grid and its editor.
@@ -206,6 +214,7 @@ class TVynCustomGrid : public QAbstractScrollArea, public TGridKern, public IBer
   bool editorNaarGrid_ = false;  // the focus came from the own editor
   bool eersteToon_ = true;
   bool scrollIntern_ = false;
+  std::string rekenUitkomst_;  // the calculator's result, for its VM_REKENUITKOMST
   friend class TVynInplaceEdit;
 };
 

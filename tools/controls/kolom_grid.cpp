@@ -352,9 +352,9 @@ void TKolomGrid::Bericht(TBericht& b) {
     if (Col() < colData_.Count()) {
       const TvalType soort = colData_[Col()].Validatie();
       if (soort == valTekst || soort == valTekstMetAcc) {
-        ZetCelTekst(Col(), Row(), HaalCelTekst(Col(), Row()) + RekenUitkomst);
+        ZetCelTekst(Col(), Row(), HaalCelTekst(Col(), Row()) + RekenUitkomst());
       } else if (Tussen(soort, valJaarInt, valInt64)) {
-        ZetCelTekst(Col(), Row(), StripString(RekenUitkomst, colData_[Col()]));
+        ZetCelTekst(Col(), Row(), StripString(RekenUitkomst(), colData_[Col()]));
       }
     }
     ZetValidatieCelOpHuidige();

@@ -468,7 +468,6 @@ void TKolomGrid::ActieLandcode() {
   {
     // Destroyed on every way out, also on an exception.
     auto dlg = std::make_unique<TdlgLand>(window());
-    dlgLand() = dlg.get();
     dlg->LaadLijst(1);
     dlg->ZetCode(NaarHoofdletters(Trim(HaalCelTekst(Col(), Row()))));
     if (ToonModaal(*dlg) == QDialog::Accepted) ZetCelTekst(Col(), Row(), dlg->GeefCode());

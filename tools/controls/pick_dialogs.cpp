@@ -37,11 +37,6 @@ TLandenLader& LandenLijstLader() {
   return lader;
 }
 
-QPointer<TdlgLand>& dlgLand() {
-  static QPointer<TdlgLand> dlg;
-  return dlg;
-}
-
 TLandMaat BerekenLandMaat(int items, int kolommen, std::uint8_t soort, int werkBreedte, int werkHoogte,
                           int ontwerpWijdte) {
   TLandMaat m;

@@ -97,9 +97,6 @@ class TdlgLand : public QDialog {
   int zichtbaar_ = 4;
 };
 
-// The dialog being shown by the grid (the loader's side effects go to it).
-QPointer<TdlgLand>& dlgLand();
-
 // --- date picker ---
 
 // Days to step a month from day dag of month maand: forward or back.

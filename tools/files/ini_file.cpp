@@ -498,7 +498,7 @@ void TIniFile::WriteBool(const std::string& sectie, const std::string& sleutel, 
 
 TDateTime TIniFile::ReadDateTime(const std::string& sectie, const std::string& sleutel, TDateTime standaard) {
   const std::string t = ReadString(sectie, sleutel, "");
-  static const char* vorm = "00-00-0000 00:00:00";
+  static constexpr char vorm[] = "00-00-0000 00:00:00";
   if (t.size() != 19) return standaard;
   for (std::size_t i = 0; i < t.size(); ++i) {
     bool cijfer = t[i] >= '0' && t[i] <= '9';

@@ -119,7 +119,7 @@ void TVynHoofdForm::ToonFoutmeldingen() {
   try {
     std::vector<std::string> regels;
     VoegFoutmeldingenToe(regels);
-    ToonResultaten(regels, GeefBestandsnaam(HaalLogBestandsNaam()), "", "");
+    ToonResultaten(dynamic_cast<QWidget*>(this), regels, GeefBestandsnaam(HaalLogBestandsNaam()), "", "");
   } catch (const std::exception& e) {
     ToonFout(std::string("Fout in ToonFoutmeldingen:\r\n") + e.what());
   }

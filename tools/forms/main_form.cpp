@@ -68,13 +68,13 @@ class TWachtCursor {
   std::function<void(bool)> zet_;
 };
 
-const char* kVersieLager =
+const char* const kVersieLager =
     "Het versienummer is lager dan dat van de laatst gebruikte of \r\ngeïnstalleerde versie van dit programma. "
     "\r\n\r\nControleer of het programmabestand  niet twee keer op deze \r\ncomputer voorkomt, bijvoorbeeld "
     "doordat de gebruikte \r\nsnelkoppeling geen echte snelkoppeling is maar een kopie van \r\nhet "
     "programmabestand.  ";
 
-const char* kOpBureaublad =
+const char* const kOpBureaublad =
     "Het programma-bestand staat op het bureaublad. \r\n\r\nMogelijk heeft u abusievelijk het programma hierheen "
     "verplaatst \r\nin de veronderstelling een snelkoppeling te maken. In dat geval \r\nkunnen er storingen "
     "optreden. \r\n\r\nU maakt een snelkoppeling door tijdens het slepen en neerzetten\r\nzowel de Ctrl-toets als "
@@ -99,8 +99,8 @@ TVynHoofdForm::~TVynHoofdForm() {
   BewaarStartInstellingen();
   RSSStop = true;
   RSSLezer.reset();
-  ZetHoofdFormInstellingen(nullptr);
-  ZetHelpBestandBron(nullptr, nullptr);
+  LaatHoofdFormInstellingenLos(this);
+  ZetHelpBestandBron(nullptr, this);
 }
 
 void TVynHoofdForm::Create() {
@@ -116,8 +116,8 @@ void TVynHoofdForm::Destroy() {
   // Waits for a running news fetch; its result is dropped.
   RSSLezer.reset();
   ZetRSSTimer(false);
-  ZetHoofdFormInstellingen(nullptr);
-  ZetHelpBestandBron(nullptr, nullptr);
+  LaatHoofdFormInstellingenLos(this);
+  ZetHelpBestandBron(nullptr, this);
   inibestand_.reset();
   netwerkIni_.reset();
   // The page forms go while the window still holds them.
@@ -139,7 +139,7 @@ void TVynHoofdForm::LogTijd(const std::string& tekst) {
   LaatsteLogTijd = nu;
 }
 
-void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(OpstartLog, "Opstartresultaten", "", ""); }
+void TVynHoofdForm::ToonOpstartLog() { ToonResultaten(dynamic_cast<QWidget*>(this), OpstartLog, "Opstartresultaten", "", ""); }
 
 // --- The start-up sequence ---
 

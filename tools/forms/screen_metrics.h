@@ -22,7 +22,7 @@ struct TSchermMaten {
 // The program's metrics.
 TSchermMaten& SchermMaten();
 
-inline const char* kSchermTeSmal =
+inline constexpr const char* kSchermTeSmal =
     "Uw computer is ingesteld op een schermresolutie\r\nwaarbij dit programma niet functioneert. Ga naar\r\n"
     "Instellingen/configuratiescherm/beeldscherm/instellingen\r\nen kies voor \"kleine lettertypen\"";
 

@@ -24,8 +24,6 @@
 
 namespace vyn {
 
-QPointer<TZoekDlgExt1> ZoekDlgExt1;
-
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(cp::naarUtf8(s)); }
@@ -476,19 +474,27 @@ bool TdlgZoeken::eventFilter(QObject* o, QEvent* e) {
 
 // --- For the main form ---
 
+TZoekDlgExt1* ZoekDlgExt1Van(QWidget* hoofd) {
+  if (!hoofd) return nullptr;
+  TVynDialoogHoofd* h = DialoogHoofdVan(hoofd);
+  QWidget* venster = h && h->HoofdVenster() ? h->HoofdVenster() : hoofd;
+  return venster->findChild<TZoekDlgExt1*>();
+}
+
 void TekstZoeken(QWidget* hoofd) {
   VangAf([&] {
+    QPointer<TZoekDlgExt1> dlg = ZoekDlgExt1Van(hoofd);
     if (TVynDialoogHoofd* h = DialoogHoofdVan(hoofd)) {
-      h->Activeerdialoog(ZoekDlgExt1, false);
+      h->Activeerdialoog(dlg, false);
       return;
     }
-    if (!ZoekDlgExt1) {
-      ZoekDlgExt1 = new TZoekDlgExt1(hoofd);
-      ZoekDlgExt1->Create();
+    if (!dlg) {
+      dlg = new TZoekDlgExt1(hoofd);
+      dlg->Create();
     }
-    ZoekDlgExt1->show();
-    ZoekDlgExt1->raise();
-    ZoekDlgExt1->activateWindow();
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
   });
 }
 

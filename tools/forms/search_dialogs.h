@@ -114,8 +114,9 @@ class TdlgZoeken : public TVynDlgForm {
   void done(int uitslag) override;
 };
 
-// The kept "Tekst Zoeken" of the program.
-extern QPointer<TZoekDlgExt1> ZoekDlgExt1;
+// The kept "Tekst Zoeken" of the window of `hoofd` (one of its children); null
+// while that window has none.
+TZoekDlgExt1* ZoekDlgExt1Van(QWidget* hoofd);
 // F3: "Tekst Zoeken", modeless through the main form's dialog starter.
 void TekstZoeken(QWidget* hoofd);
 // The main form's default search: "Zoeken" on its table of contents in mode

@@ -39,9 +39,6 @@ namespace {
 
 QString Q(const std::string& s) { return cp::naarQString(s); }
 
-// The window the small windows belong to: the active one, else none.
-QWidget* Eigenaar() { return QApplication::activeWindow(); }
-
 QRect MonitorBij(QWidget* w) {
   QScreen* s = nullptr;
   if (w) s = QGuiApplication::screenAt(w->frameGeometry().center());
@@ -160,9 +157,9 @@ void TfrmResults::Kopieren() {
               TMsgDlgType::mtInformation, mbOK);
 }
 
-void ToonResultaten(const std::vector<std::string>& regels, const std::string& titel, const std::string& extra1,
-                    const std::string& extra2) {
-  QWidget* eigenaar = Eigenaar();
+void ToonResultaten(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel,
+                    const std::string& extra1, const std::string& extra2) {
+  if (eigenaar) eigenaar = eigenaar->window();
   TfrmResults frm(eigenaar);
   frm.setWindowTitle(Q(titel));
   std::vector<std::string> getoond = ResultaatRegels(regels, extra1, extra2);
@@ -183,11 +180,11 @@ void ToonResultaten(const std::vector<std::string>& regels, const std::string& t
   ToonModaal(frm);
 }
 
-void ToonLijst(const std::vector<std::string>& regels, const std::string& titel) {
-  ToonResultaten(regels, titel, "", "");
+void ToonLijst(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel) {
+  ToonResultaten(eigenaar, regels, titel, "", "");
 }
 
-void ToonTekstBestand(const std::string& bestand, const std::string& titel) {
+void ToonTekstBestand(QWidget* eigenaar, const std::string& bestand, const std::string& titel) {
   QFile f(Q(bestand));
   std::vector<std::string> regels;
   if (f.open(QIODevice::ReadOnly)) {
@@ -204,7 +201,7 @@ void ToonTekstBestand(const std::string& bestand, const std::string& titel) {
     }
     if (!regel.empty()) regels.push_back(regel);
   }
-  ToonLijst(regels, titel);
+  ToonLijst(eigenaar, regels, titel);
 }
 
 // --- Choice ---
@@ -394,82 +391,59 @@ void TfrmShowVoortGang::ToonBalk() {
   ProgressBar1->setValue(Balk.Positie());
 }
 
-namespace {
-struct TVoortgangStaat {
-  QPointer<TfrmShowVoortGang> venster;
-  bool gestopt = false;
-  std::string tekst;
-  int maximum = 1;
-  bool stop = false;
-  TVoortgangBalk laatste;  // the bar as it stood, for re-opening
-};
-TVoortgangStaat& Staat() {
-  static TVoortgangStaat s;
-  return s;
-}
-
-void OpenVoortgang(const std::string& tekst, int maximum, bool stopKnop, const TVoortgangBalk* balk) {
-  TVoortgangStaat& s = Staat();
-  if (!s.venster) {
-    s.venster = new TfrmShowVoortGang(QApplication::activeWindow());
-    s.venster->setAttribute(Qt::WA_DeleteOnClose, false);
-    QObject::connect(s.venster->bStop, &QPushButton::clicked, [] { Staat().gestopt = true; });
+void TVoortgang::Open(const TVoortgangBalk* balk) {
+  if (!venster_) {
+    venster_ = new TfrmShowVoortGang(eigenaar_ ? eigenaar_->window() : nullptr);
+    venster_->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(venster_->bStop, &QPushButton::clicked, [this] { gestopt_ = true; });
   }
-  s.tekst = tekst;
-  s.maximum = maximum;
-  s.stop = stopKnop;
-  TfrmShowVoortGang& v = *s.venster;
-  v.Balk.Init(maximum);
+  TfrmShowVoortGang& v = *venster_;
+  v.Balk.Init(maximum_);
   if (balk) v.Balk = *balk;
   v.ToonBalk();
-  v.LMelding->setText(Q(tekst));
-  v.bStop->setVisible(stopKnop);
+  v.LMelding->setText(Q(tekst_));
+  v.bStop->setVisible(stop_);
   v.adjustSize();
   v.resize(std::max(224, v.LMelding->sizeHint().width() + 24), v.height());
   if (QWidget* o = v.parentWidget()) v.move(o->geometry().center() - v.rect().center());
   v.show();
   QCoreApplication::processEvents();
 }
-}  // namespace
 
-void InitVoortgang(const std::string& tekst, int maximum, bool stopKnop) {
+void TVoortgang::Init(const std::string& tekst, int maximum, bool stopKnop) {
   SluitBezigMelding();
   QCoreApplication::processEvents();
-  Staat().gestopt = false;
+  gestopt_ = false;
   if (QApplication::activeModalWidget()) {
     DebugMelding("InitVoortgang: Modallevel > 0, Progressbar not assigned");
     return;
   }
-  OpenVoortgang(tekst, maximum, stopKnop, nullptr);
+  tekst_ = tekst;
+  maximum_ = maximum;
+  stop_ = stopKnop;
+  Open(nullptr);
 }
 
-void ZetVoortgang(int positie) {
-  TVoortgangStaat& s = Staat();
+void TVoortgang::Zet(int positie) {
   try {
-    if (!s.venster || !s.venster->isVisible()) {
-      // Re-opened as it was last opened; the asked position is shown.
-      OpenVoortgang(s.tekst, s.maximum, s.stop, &s.laatste);
-    }
-    s.venster->Balk.Zet(positie);
-    s.laatste = s.venster->Balk;
-    s.venster->ToonBalk();
+    // Re-opened as it was last opened; the asked position is shown.
+    if (!venster_ || !venster_->isVisible()) Open(&laatste_);
+    venster_->Balk.Zet(positie);
+    laatste_ = venster_->Balk;
+    venster_->ToonBalk();
     QCoreApplication::processEvents();
   } catch (const std::exception& e) {
     ErrorMessage(e.what(), TMsgDlgType::mtError, mbOK, 0, 0);
-    SluitVoortgang();
+    Sluit();
   }
 }
 
-void SluitVoortgang() {
-  TVoortgangStaat& s = Staat();
-  if (!s.venster) return;
-  s.venster->hide();
+void TVoortgang::Sluit() {
+  if (!venster_) return;
+  venster_->hide();
   QCoreApplication::processEvents();
-  delete s.venster.data();
+  delete venster_.data();
 }
-
-bool VoortgangGestopt() { return Staat().gestopt; }
-TfrmShowVoortGang* VoortgangVenster() { return Staat().venster.data(); }
 
 void SluitBezigMelding() {
   // Nothing in this program opens a busy message.

@@ -3,6 +3,7 @@
 // radio buttons, a pick from a drop-down list, progress and debugging.
 // Modal showing goes through the dialog service.
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <string>
 #include <vector>
@@ -47,10 +48,11 @@ class TfrmResults : public QDialog {
   void Kopieren();
 };
 
-void ToonResultaten(const std::vector<std::string>& regels, const std::string& titel, const std::string& extra1,
-                    const std::string& extra2);
-void ToonLijst(const std::vector<std::string>& regels, const std::string& titel);
-void ToonTekstBestand(const std::string& bestand, const std::string& titel);
+// Shown over the window `eigenaar` that asks (on its monitor).
+void ToonResultaten(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel,
+                    const std::string& extra1, const std::string& extra2);
+void ToonLijst(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel);
+void ToonTekstBestand(QWidget* eigenaar, const std::string& bestand, const std::string& titel);
 
 // --- Choice with radio buttons ---
 
@@ -132,13 +134,33 @@ class TfrmShowVoortGang : public QDialog {
   void ToonBalk();
 };
 
-void InitVoortgang(const std::string& tekst, int maximum, bool stopKnop);
-void ZetVoortgang(int positie);
-void SluitVoortgang();
-// Set by "Stop"; cleared by InitVoortgang.
-bool VoortgangGestopt();
-// The open progress window, or nullptr.
-TfrmShowVoortGang* VoortgangVenster();
+// The progress of one operation, shown over the window `eigenaar` that runs
+// it: Init opens it, Zet moves it (and opens it again as it stood when it was
+// closed meanwhile), Sluit closes it. Two operations never share a bar.
+class TVoortgang {
+ public:
+  explicit TVoortgang(QWidget* eigenaar) : eigenaar_(eigenaar) {}
+  ~TVoortgang() { Sluit(); }
+  TVoortgang(const TVoortgang&) = delete;
+  TVoortgang& operator=(const TVoortgang&) = delete;
+  void Init(const std::string& tekst, int maximum, bool stopKnop);
+  void Zet(int positie);
+  void Sluit();
+  // Set by "Stop"; cleared by Init.
+  bool Gestopt() const { return gestopt_; }
+  // The open progress window, or nullptr.
+  TfrmShowVoortGang* Venster() const { return venster_.data(); }
+
+ private:
+  void Open(const TVoortgangBalk* balk);
+  QPointer<QWidget> eigenaar_;
+  QPointer<TfrmShowVoortGang> venster_;
+  bool gestopt_ = false;
+  std::string tekst_;
+  int maximum_ = 1;
+  bool stop_ = false;
+  TVoortgangBalk laatste_;  // the bar as it stood, for re-opening
+};
 void SluitBezigMelding();
 
 // --- Debug window ---

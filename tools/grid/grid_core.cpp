@@ -7,8 +7,6 @@
 
 namespace vyn {
 
-std::uintptr_t KlikGridIndex = 0;
-
 namespace {
 
 // Indexes are never reused while the program runs, and never GeenHuidigeCel.

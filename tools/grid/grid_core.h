@@ -432,10 +432,11 @@ class TGridKern {
   Integer clientW_ = 0;
   Integer clientH_ = 0;
   std::uintptr_t componentIndex_;
+  // The window's click index (below) for a grid outside any window.
+  std::uintptr_t eigenKlikIndex_ = 0;
+  // The component index of the grid of the window that took the last left
+  // mouse-down; every grid exit in the window adds one.
+  std::uintptr_t& KlikGridIndex();
 };
-
-// The component index of the grid that took the last left mouse-down; every
-// grid exit adds one.
-extern std::uintptr_t KlikGridIndex;
 
 }  // namespace vyn

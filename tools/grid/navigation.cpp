@@ -251,8 +251,13 @@ void TGridKern::FocusVerloren(bool naarEigenEditor) {
   if (!naarEigenEditor) HideEdit();
 }
 
+std::uintptr_t& TGridKern::KlikGridIndex() {
+  TInvoerStaat* staat = InvoerStaat();
+  return staat ? staat->KlikGridIndex : eigenKlikIndex_;
+}
+
 void TGridKern::GridVerlaten() {
-  ++KlikGridIndex;
+  ++KlikGridIndex();
   ZetValidatieCelOpHuidige();
   ValideerCel(-1, -1);
   DoExit();
@@ -261,12 +266,12 @@ void TGridKern::GridVerlaten() {
 
 void TGridKern::MuisNeerValidatie() {
   ZetRichting(*this, vrGeen);
-  KlikGridIndex = componentIndex_;
+  KlikGridIndex() = componentIndex_;
   ZetValidatieCelOpHuidige();
 }
 
 void TGridKern::MuisOpValidatie() {
-  if (KlikGridIndex == componentIndex_) ValideerCel(current_.X, current_.Y);
+  if (KlikGridIndex() == componentIndex_) ValideerCel(current_.X, current_.Y);
   UpdateEdit();
 }
 

@@ -26,34 +26,23 @@ namespace vyn {
 
 namespace {
 
-struct TUitstelBestand {
-  int fd = -1;
-  int32_t aantal = 0;
-  std::vector<uint8_t> buffer = std::vector<uint8_t>(UitstelRecordGrootte, 0);
-};
-
-TUitstelBestand& bestand() {
-  static TUitstelBestand b;
-  return b;
-}
-
 bool bestaat(const std::string& pad) {
   struct stat st {};
   return ::stat(platform::SysteemPad(pad).c_str(), &st) == 0;
 }
 
 // The file's own record count, taken anew each time: other users add records.
-bool telRecords(int32_t& aantal) {
+bool telRecords(const TUitstelBestand& b, int32_t& aantal) {
   struct stat st {};
-  if (::fstat(bestand().fd, &st) != 0) return false;
+  if (::fstat(b.fd, &st) != 0) return false;
   aantal = static_cast<int32_t>(std::min<off_t>(st.st_size / UitstelRecordGrootte, INT32_MAX));
   return true;
 }
 
-bool leesBytes(off_t ofs, uint8_t* doel, size_t n) {
+bool leesBytes(const TUitstelBestand& b, off_t ofs, uint8_t* doel, size_t n) {
   size_t gelezen = 0;
   while (gelezen < n) {
-    const ssize_t r = ::pread(bestand().fd, doel + gelezen, n - gelezen, ofs + static_cast<off_t>(gelezen));
+    const ssize_t r = ::pread(b.fd, doel + gelezen, n - gelezen, ofs + static_cast<off_t>(gelezen));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
     gelezen += static_cast<size_t>(r);
@@ -82,15 +71,17 @@ struct TZandloper {
 template <class Vul>
 TUitkomstMet<int> werkClientBij(const std::string& fiNummer, Vul vul) {
   int reden = 0;
-  const TUitkomstMet<int32_t> nr = ZoekUitstelClient(fiNummer, reden);
+  // This client's own hold on the file, closed on every way out.
+  TUitstelBestand bestand;
+  const TUitkomstMet<int32_t> nr = ZoekUitstelClient(bestand, fiNummer, reden);
   if (!nr) return nr.Uitkomst();
   if (nr.Waarde() == 0) return reden;
-  vul(UitstelBuffer());
-  if (TUitkomst geschreven = SchrijfEnGeefUitstelRecordVrij(nr.Waarde()); !geschreven) {
-    SluitUitstelBestand();
+  vul(UitstelBuffer(bestand));
+  if (TUitkomst geschreven = SchrijfEnGeefUitstelRecordVrij(bestand, nr.Waarde()); !geschreven) {
+    SluitUitstelBestand(bestand);
     return geschreven;
   }
-  return uitKlaar + SluitUitstelBestand();
+  return uitKlaar + SluitUitstelBestand(bestand);
 }
 
 std::string fout(const std::string& reden) { return "Fout bij verwerken statuslijst:\n\r" + reden; }
@@ -108,20 +99,22 @@ std::string UitstelBestandNaam() {
   return map + UitstelBestandsnaam;
 }
 
-uint8_t* UitstelBuffer() { return bestand().buffer.data(); }
+uint8_t* UitstelBuffer(TUitstelBestand& b) { return b.buffer.data(); }
 
-bool UitstelBestandAanwezig() {
+bool UitstelBestandAanwezig(const TVerwerkHost& host) {
   if (!UitstelMap().empty() && bestaat(UitstelBestandNaam())) return true;
   try {
-    TKorvalisINI* ini = HaalInibestand();
+    // The settings of the window that runs the list; without one the toolkit's.
+    TKorvalisINI* eigen = host.Inibestand ? host.Inibestand() : nullptr;
+    TKorvalisINI* ini = eigen ? eigen : HaalInibestand();
     std::string map;
     try {
       ini->ReadDirectory(UitstelSectie, "Dir_Uitstel", map);
     } catch (...) {
-      VrijInibestand(ini);
+      if (!eigen) VrijInibestand(ini);
       throw;
     }
-    VrijInibestand(ini);
+    if (!eigen) VrijInibestand(ini);
     if (map.empty()) return false;
     if (map.back() != '/') map += '/';
     if (!bestaat(map + UitstelBestandsnaam)) return false;
@@ -134,7 +127,7 @@ bool UitstelBestandAanwezig() {
 
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host) {
   TZandloper zandloper(host);
-  if (!UitstelBestandAanwezig()) return false;
+  if (!UitstelBestandAanwezig(host)) return false;
   return VerwerkVerwerklijstBestand(host);
 }
 
@@ -230,7 +223,7 @@ TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int
   return false;
 }
 
-TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden) {
+TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& b, const std::string& fiNummer, int& reden) {
   reden = 0;
   if (fiNummer.empty()) {
     reden = uitGeenFiNummer;
@@ -241,15 +234,14 @@ TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden)
     if (fd < 0) return 0;
     ::close(fd);
   }
-  if (TUitkomst open = OpenUitstelBestand(); !open) {
+  if (TUitkomst open = OpenUitstelBestand(b); !open) {
     reden = uitNietToegankelijk;
-    SluitUitstelBestand();
+    SluitUitstelBestand(b);
     return open;
   }
-  auto& b = bestand();
   if (b.aantal == 0) {
     reden = uitClientOnbekend;
-    SluitUitstelBestand();
+    SluitUitstelBestand(b);
     return 0;
   }
   const std::string sleutel = FiNummerNormaal(fiNummer);
@@ -258,22 +250,22 @@ TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden)
   const int32_t grens = std::min<int32_t>(b.aantal, MaxUitstelRecords + 1);
   uint8_t veld[256];
   for (int32_t i = 0; i < grens && gevonden == 0; ++i) {
-    if (!leesBytes(static_cast<off_t>(i) * UitstelRecordGrootte + UitstelFiNummerOfs, veld, sizeof veld)) {
+    if (!leesBytes(b, static_cast<off_t>(i) * UitstelRecordGrootte + UitstelFiNummerOfs, veld, sizeof veld)) {
       reden = uitNietToegankelijk;  // a later run tries again
-      SluitUitstelBestand();
+      SluitUitstelBestand(b);
       return 0;
     }
     if (FiNummerNormaal(LeesShortString(veld, 255)) == sleutel) gevonden = i + 1;
   }
   if (gevonden == 0) {
     reden = uitClientOnbekend;
-    SluitUitstelBestand();
+    SluitUitstelBestand(b);
     return 0;
   }
-  const TUitkomstMet<bool> gelezen = LockEnLeesUitfileRecord(gevonden);
+  const TUitkomstMet<bool> gelezen = LockEnLeesUitfileRecord(b, gevonden);
   if (!gelezen || !gelezen.Waarde()) {
     reden = uitNietToegankelijk;
-    SluitUitstelBestand();
+    SluitUitstelBestand(b);
     if (!gelezen) return gelezen.Uitkomst();
     return 0;
   }
@@ -294,9 +286,8 @@ TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::strin
   });
 }
 
-TUitkomst OpenUitstelBestand() {
-  auto& b = bestand();
-  SluitUitstelBestand();
+TUitkomst OpenUitstelBestand(TUitstelBestand& b) {
+  SluitUitstelBestand(b);
   const std::string naam = UitstelBestandNaam();
   // Never created or truncated here: the file is the sibling program's.
   int fout = 0;
@@ -307,8 +298,8 @@ TUitkomst OpenUitstelBestand() {
     struct stat st {};
     if (::fstat(b.fd, &st) != 0) fout = errno;
     else if (!S_ISREG(st.st_mode)) fout = platform::FoutGeenGewoonBestand;
-    else if (!telRecords(b.aantal)) fout = errno;
-    if (fout) SluitUitstelBestand();
+    else if (!telRecords(b, b.aantal)) fout = errno;
+    if (fout) SluitUitstelBestand(b);
   }
   if (!fout) return {};
   const int code = openCode(fout);
@@ -319,13 +310,12 @@ TUitkomst OpenUitstelBestand() {
   return TUitkomst::Fout("Uitstel-/schattingsbestand -->> Fout " + IntNaarTekst(code) + "\r\n" + "Controleer " + naam);
 }
 
-TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n) {
-  auto& b = bestand();
+TUitkomstMet<bool> LockEnLeesUitfileRecord(TUitstelBestand& b, int32_t n) {
   try {
-    if (b.fd < 0 || !telRecords(b.aantal)) return false;
+    if (b.fd < 0 || !telRecords(b, b.aantal)) return false;
     if (n < 1 || n > b.aantal) return false;
     if (MeldGebruikerAan(UitstelBestandNaam(), n) != lockGelukt) return false;
-    if (!leesBytes(static_cast<off_t>(n - 1) * UitstelRecordGrootte, b.buffer.data(), UitstelRecordGrootte)) {
+    if (!leesBytes(b, static_cast<off_t>(n - 1) * UitstelRecordGrootte, b.buffer.data(), UitstelRecordGrootte)) {
       MeldGebruikerAf(UitstelBestandNaam(), n);
       throw EVynFouten(platform::SysteemFoutTekst(errno ? errno : EIO));
     }
@@ -336,9 +326,8 @@ TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n) {
   }
 }
 
-TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record) {
-  auto& b = bestand();
-  if (b.fd < 0 || !telRecords(b.aantal))
+TUitkomst SchrijfUitstelRecord(TUitstelBestand& b, int32_t index, const uint8_t* record) {
+  if (b.fd < 0 || !telRecords(b, b.aantal))
     return TUitkomst::Fout("IO-fout bij zoeken record in uitstelbestand");
   if (b.aantal > MaxUitstelRecords)
     return TUitkomst::Fout(
@@ -361,8 +350,8 @@ TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record) {
   return {};
 }
 
-TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n) {
-  TUitkomst geschreven = SchrijfUitstelRecord(n - 1, bestand().buffer.data());
+TUitkomst SchrijfEnGeefUitstelRecordVrij(TUitstelBestand& b, int32_t n) {
+  TUitkomst geschreven = SchrijfUitstelRecord(b, n - 1, b.buffer.data());
   // Released also after a failed write: a stale registration would block the record for good.
   const std::string waar = "SchrijfEnGeefUitstelRecordVrij (" + IntNaarTekst(n) + "): ";
   TUitkomst vrij;
@@ -375,8 +364,9 @@ TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n) {
   return geschreven ? vrij : geschreven;
 }
 
-int SluitUitstelBestand() {
-  auto& b = bestand();
+TUitstelBestand::~TUitstelBestand() { SluitUitstelBestand(*this); }
+
+int SluitUitstelBestand(TUitstelBestand& b) {
   if (b.fd < 0) return 0;
   const int r = ::close(b.fd);
   b.fd = -1;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/core/outcome.h"
 
@@ -17,6 +18,8 @@ namespace vyn {
 
 class TStatuslijst;
 class TStatusRecord;
+
+class TKorvalisINI;
 
 // What the window that has the list worked off offers: what the user sees
 // meanwhile, the questions of the list's lock and the program's year. It
@@ -37,6 +40,8 @@ struct TVerwerkHost {
   // The program's tax year: messages of returns of other years leave the
   // deferment administration alone (none set: no message does).
   int BelastingJaar = 0;
+  // The window's own settings object; unset: the toolkit's.
+  std::function<TKorvalisINI*()> Inibestand;
 };
 
 inline constexpr int UitstelRecordGrootte = 43025;
@@ -67,27 +72,40 @@ std::string UitstelBestandNaam();
 // True when a client record was brought up to date. A file error fails with its
 // reason; the records it met stay in the list for the next run.
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host);
-bool UitstelBestandAanwezig();
+bool UitstelBestandAanwezig(const TVerwerkHost& host);
 TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host);
 TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host);
 // Only records of messages of the program's year (belastingJaar) are brought in.
 TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar);
+// One operation's hold on the deferment file and the record it read: open
+// from ZoekUitstelClient to SluitUitstelBestand, closed at its end at the
+// latest. Two operations never share one.
+struct TUitstelBestand {
+  TUitstelBestand() = default;
+  ~TUitstelBestand();
+  TUitstelBestand(const TUitstelBestand&) = delete;
+  TUitstelBestand& operator=(const TUitstelBestand&) = delete;
+  int fd = -1;
+  int32_t aantal = 0;
+  std::vector<uint8_t> buffer = std::vector<uint8_t>(UitstelRecordGrootte, 0);
+};
+
 // Found: the record's number (from 1), the file left open and the record in the
 // buffer. Not found: 0, with the outcome (uit...) in reden.
-TUitkomstMet<int32_t> ZoekUitstelClient(const std::string& fiNummer, int& reden);
+TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& bestand, const std::string& fiNummer, int& reden);
 // The outcome (uit...).
 TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
 TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
 
 // File access; the file is open from ZoekUitstelClient to SluitUitstelBestand.
-TUitkomst OpenUitstelBestand();
+TUitkomst OpenUitstelBestand(TUitstelBestand& bestand);
 // False: no such record, or another user has registered it.
-TUitkomstMet<bool> LockEnLeesUitfileRecord(int32_t n);
-TUitkomst SchrijfUitstelRecord(int32_t index, const uint8_t* record);
-TUitkomst SchrijfEnGeefUitstelRecordVrij(int32_t n);
+TUitkomstMet<bool> LockEnLeesUitfileRecord(TUitstelBestand& bestand, int32_t n);
+TUitkomst SchrijfUitstelRecord(TUitstelBestand& bestand, int32_t index, const uint8_t* record);
+TUitkomst SchrijfEnGeefUitstelRecordVrij(TUitstelBestand& bestand, int32_t n);
 // 0, or minus the error of closing.
-int SluitUitstelBestand();
+int SluitUitstelBestand(TUitstelBestand& bestand);
 // The record buffer of the client found last.
-uint8_t* UitstelBuffer();
+uint8_t* UitstelBuffer(TUitstelBestand& bestand);
 
 }  // namespace vyn

@@ -26,14 +26,21 @@ bool gelijkZonderCase(const std::string& a, const std::string& b) {
   return NaarHoofdletters(a) == NaarHoofdletters(b);
 }
 
-// The settings object of the main form, or one of our own for the duration.
+// The settings object of the window that asks; a caller without a window
+// gets the toolkit's (one of our own for the duration when there is none).
 class TInstellingen {
  public:
-  TInstellingen() : ini_(HaalInibestand()) {}
-  ~TInstellingen() { VrijInibestand(ini_); }
+  explicit TInstellingen(const std::function<TKorvalisINI*()>& vanVenster = {})
+      : eigen_(vanVenster ? vanVenster() : nullptr), ini_(eigen_ ? eigen_ : HaalInibestand()) {}
+  ~TInstellingen() {
+    if (!eigen_) VrijInibestand(ini_);
+  }
+  TInstellingen(const TInstellingen&) = delete;
+  TInstellingen& operator=(const TInstellingen&) = delete;
   TKorvalisINI* operator->() const { return ini_; }
 
  private:
+  TKorvalisINI* eigen_;
   TKorvalisINI* ini_;
 };
 
@@ -170,7 +177,7 @@ bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) {
   try {
     stap = "Lezen uit KorvalisLokaal.ini";
     {
-      TInstellingen ini;
+      TInstellingen ini(host.Inibestand);
       ini->ReadDirectory("Zoru", "Zoru_DIR", z.DataMap);
       ini->ReadDirectory("Zoru", "Zoru_DIR_PROG", z.ProgrammaMap);
       ini->ReadDirectory("Zoru", "In_Dir", z.OntvangstMap);

@@ -28,12 +28,16 @@ TZendaalStaat& Zendaal();
 
 // What the window that asks offers the reading of the storage areas; it gives
 // it with the call. A member left empty is not used.
+class TKorvalisINI;
+
 struct TZendaalHost {
   // The start-up timing of the main window.
   std::function<void(const std::string& tekst)> LogTijd;
   // The main window's settings (its network settings file first).
   std::function<bool(const std::string& sectie, const std::string& sleutel)> IniWaardeBestaat;
   std::function<std::string(const std::string& sectie, const std::string& sleutel)> LeesMapInstelling;
+  // The window's own settings object (KorvalisLokaal.ini); unset: the toolkit's.
+  std::function<TKorvalisINI*()> Inibestand;
 };
 
 // The module's program names (no ".exe": the module installs them so here).

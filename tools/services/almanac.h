@@ -7,7 +7,7 @@
 // PDF reference viewer or the Folio viewer.
 //
 //   TVynAlmanak almanak(hoofdVenster);   // reads the link files
-//   almanak.ToonAlmanak();               // topics of NaslagOnderwerp
+//   almanak.ToonAlmanak();               // topics of its window's NaslagOnderwerp
 #include <cstdint>
 #include <functional>
 #include <memory>

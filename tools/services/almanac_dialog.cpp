@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/list_box.h"
+#include "tools/controls/message_layer.h"
 #include "tools/forms/dialog_form.h"
 #include "tools/text/strings.h"
 
@@ -262,7 +263,9 @@ void TVynAlmanak::ToonAlmanak() {
   TAlmanakSelectDlg* dialoog = Dialoog();
   if (dialoog->isVisible()) return;
   dialoog->Almanak = this;
-  dialoog->PaginaSleutel = NaslagOnderwerp;
+  // The topic of this almanac's own window, whatever another window showed since.
+  const TInvoerStaat* staat = InvoerStaatVan(eigenaar_);
+  dialoog->PaginaSleutel = staat ? staat->NaslagOnderwerp : std::string();
   TVynDialoogHoofd::TVariabele variabele{[this]() -> TVynDlgForm* { return dialoog_.data(); },
                                           [this](TVynDlgForm* d) { dialoog_ = d; }};
   auto maak = [](QWidget* eigenaar) -> TVynDlgForm* { return new TAlmanakSelectDlg(eigenaar); };

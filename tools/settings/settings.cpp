@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
@@ -33,7 +34,9 @@ struct Staat {
   std::string netwerk = "*";
   std::string standaardStation;
   bool stationBepaald = false;
-  IHoofdFormInstellingen* hoofdForm = nullptr;
+  // Every main window that is open, the last made last: one that closes
+  // takes only itself away, the others keep their own settings.
+  std::vector<IHoofdFormInstellingen*> hoofdForms;
 };
 Staat& staat() {
   static Staat s;
@@ -436,10 +439,27 @@ std::string HaalMivolaIniNaam() {
 
 // --- The main form's side ---
 
-void ZetHoofdFormInstellingen(IHoofdFormInstellingen* hoofdForm) { staat().hoofdForm = hoofdForm; }
+namespace {
+IHoofdFormInstellingen* huidigHoofdForm() {
+  const auto& lijst = staat().hoofdForms;
+  return lijst.empty() ? nullptr : lijst.back();
+}
+}  // namespace
+
+void ZetHoofdFormInstellingen(IHoofdFormInstellingen* hoofdForm) {
+  auto& lijst = staat().hoofdForms;
+  if (!hoofdForm) {
+    lijst.clear();
+    return;
+  }
+  std::erase(lijst, hoofdForm);
+  lijst.push_back(hoofdForm);
+}
+
+void LaatHoofdFormInstellingenLos(IHoofdFormInstellingen* hoofdForm) { std::erase(staat().hoofdForms, hoofdForm); }
 
 std::string HaalProgrammaVersie() {
-  if (IHoofdFormInstellingen* hf = staat().hoofdForm) {
+  if (IHoofdFormInstellingen* hf = huidigHoofdForm()) {
     TKorvalisINI* ini = hf->Inibestand();
     if (!ini) throw EVynFouten("Inibestand nog niet gecreeerd");
     return ini->pc_Versienummer;
@@ -448,7 +468,7 @@ std::string HaalProgrammaVersie() {
 }
 
 TKorvalisINI* HaalInibestand() {
-  if (IHoofdFormInstellingen* hf = staat().hoofdForm) {
+  if (IHoofdFormInstellingen* hf = huidigHoofdForm()) {
     TKorvalisINI* ini = hf->Inibestand();
     if (!ini) throw EVynFouten("Inibestand nog niet gecreeerd");
     return ini;
@@ -459,8 +479,10 @@ TKorvalisINI* HaalInibestand() {
 void VrijInibestand(TKorvalisINI*& ini) {
   // Only the main form's own object stays; one made before the main form
   // registered itself is still freed.
-  IHoofdFormInstellingen* hf = staat().hoofdForm;
-  if (ini && (!hf || hf->Inibestand() != ini)) delete ini;
+  const auto& lijst = staat().hoofdForms;
+  const bool vanEenHoofdForm =
+      std::any_of(lijst.begin(), lijst.end(), [ini](IHoofdFormInstellingen* hf) { return hf->Inibestand() == ini; });
+  if (ini && !vanEenHoofdForm) delete ini;
   ini = nullptr;
 }
 

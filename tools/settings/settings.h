@@ -117,8 +117,11 @@ class IHoofdFormInstellingen {
   // The main form's settings object; null while it is not yet created.
   virtual TKorvalisINI* Inibestand() = 0;
 };
-// Null when the main form goes.
+// A main form registers itself; of those registered, the last one's settings
+// are the toolkit's. Null takes every registration away.
 void ZetHoofdFormInstellingen(IHoofdFormInstellingen* hoofdForm);
+// A main form that goes takes only its own registration away.
+void LaatHoofdFormInstellingenLos(IHoofdFormInstellingen* hoofdForm);
 
 // The version text for the log: the main form's, else the program file's.
 // Throws EVynFouten while the main form has no settings object yet.

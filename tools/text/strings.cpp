@@ -375,7 +375,7 @@ bool BevatTekst(std::string_view naald, std::string_view hooiberg) {
 }
 
 std::string UrlCodeer(std::string_view tekst) {
-  static const char* hex = "0123456789ABCDEF";
+  static constexpr char hex[] = "0123456789ABCDEF";
   std::string r;
   for (char c : tekst) {
     if (!(c == '\r' || c == '\n' || InSet(PrintbaarAscii(), c))) continue;

@@ -413,7 +413,7 @@ void TfrmPrIns::NaBijwerken() {
   initialiseren_ = false;
 }
 
-void TfrmPrIns::BepaalHelpKeyword() { HelpOnderwerp = "Opmaak_lettertypen"; }
+void TfrmPrIns::BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp = "Opmaak_lettertypen"; }
 
 void TfrmPrIns::ergValutaClick() {
   if (initialiseren_ || !hoofd_) return;
