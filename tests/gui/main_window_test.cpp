@@ -32,6 +32,7 @@
 #include "tools/controls/tab_strip.h"
 #include "tools/controls/theming.h"
 #include "tools/controls/status_bar.h"
+#include "tools/forms/colour_schemes.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
 #include "tools/forms/page_navigation.h"
@@ -476,29 +477,31 @@ TEST_F(HoofdVenster, ButtonsAndArrowsFollowTheColourScheme) {
     ASSERT_EQ(h.KleurLetter, letter);
     for (TSpecBtn* k : {h.bPersonalia, h.bSchenking, h.bHistorie, h.spbVorigePagina, h.spbVolgendePagina}) {
       SCOPED_TRACE(k->objectName().toStdString());
-      EXPECT_EQ(k->Buttoncolor(), KleurKnop);
-      EXPECT_EQ(k->ButtonDownColor(), KleurSelectie);
-      EXPECT_EQ(k->TextColor(), KleurTekst);
-      EXPECT_EQ(k->GrayTextColor(), KleurGrijs);
-      EXPECT_EQ(k->MoveOverTextColor(), KleurMouseOver);
+      EXPECT_EQ(k->Buttoncolor(), h.Palet.Knop);
+      EXPECT_EQ(k->ButtonDownColor(), h.Palet.Selectie);
+      EXPECT_EQ(k->TextColor(), h.Palet.Tekst);
+      EXPECT_EQ(k->GrayTextColor(), h.Palet.Grijs);
+      EXPECT_EQ(k->MoveOverTextColor(), h.Palet.MuisOver);
     }
     // The down button shows its down picture: the selection colour in its middle.
     const QImage beeld = h.bHistorie->grab().toImage();
-    EXPECT_EQ(beeld.pixelColor(4, beeld.height() / 2), KleurNaarQColor(ColorToRGB(KleurSelectie)));
+    EXPECT_EQ(beeld.pixelColor(4, beeld.height() / 2), KleurNaarQColor(ColorToRGB(h.Palet.Selectie)));
     Foto(&h, std::string("hoofdvenster-historie-schema-") + letter);
 
     // The dialog of an earlier gift: its arrows are reached by the theming walk.
-    BeantwoordDialoog([letter](QWidget* w) {
+    BeantwoordDialoog([letter, &h](QWidget* w) {
       auto* d = dynamic_cast<THistorieDlg*>(w);
       ASSERT_NE(d, nullptr);
       Verwerk();
       Foto(w, std::string("historie-dialoog-schema-") + letter);
       EXPECT_EQ(d->aVorigeSchenking->ArrowStyle(), arUp);
       EXPECT_EQ(d->aVolgendeSchenking->ArrowStyle(), arDown);
+      // The dialog takes the colours of the window that owns it.
       TOpmaak opmaak;
+      opmaak.Palet = PaletVan(d);
       PasOpmaakToeOpKinderen(d, opmaak);
       for (TVynArrow* a : {d->aVorigeSchenking, d->aVolgendeSchenking}) {
-        EXPECT_EQ(a->LineColor(), KleurTekst);
+        EXPECT_EQ(a->LineColor(), h.Palet.Tekst);
         EXPECT_EQ(a->size(), QSize(8, 15));
       }
       QTest::keyClick(w, Qt::Key_Escape);
@@ -644,6 +647,55 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
     EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
   }
+  tweede->Destroy();
+}
+
+// Two windows in schemes of their own: a scheme change in the second, and
+// then a new font and a label turned into a heading in the first, leave the
+// first in its own colours and the second in its.
+TEST_F(HoofdVenster, TwoWindowsEachDrawInTheirOwnColourScheme) {
+  TfSchMain& eerste = Maak();
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  eerste.mKleurClick('G');
+  tweede->mKleurClick('Z');
+  Verwerk();
+  TKleurPalet g{}, z{};
+  ASSERT_TRUE(KleurSchema('G', true, g));
+  ASSERT_TRUE(KleurSchema('Z', true, z));
+  ASSERT_NE(g.Knop, z.Knop);
+  ASSERT_NE(g.Kop, z.Kop);
+
+  auto* pagina = dynamic_cast<QWidget*>(eerste.HuidigeSubForm);
+  ASSERT_NE(pagina, nullptr);
+  auto* kop = new TNewLabel("Gegevens van de schenker", pagina);
+  // A key and a cycle of the second window's page come between.
+  QApplication::setActiveWindow(tweede.get());
+  QTest::keyClick(tweede.get(), Qt::Key_PageDown);
+  tweede->HerberekenHuidigeSubForm(true);
+  Verwerk();
+  kop->SetLabelOpmaak(TLabelOpmaak::loKleineKop);
+  eerste.ZetLettertype(eerste.Lettertype, eerste.LetterGrootte);
+  Verwerk();
+
+  struct Verwacht {
+    TfSchMain* h;
+    const TKleurPalet& rij;
+  } vensters[] = {{&eerste, g}, {tweede.get(), z}};
+  for (const Verwacht& v : vensters) {
+    SCOPED_TRACE(v.h == &eerste ? "eerste" : "tweede");
+    for (TSpecBtn* k : {v.h->bPersonalia, v.h->bSchenking, v.h->spbVolgendePagina}) {
+      SCOPED_TRACE(k->objectName().toStdString());
+      EXPECT_EQ(k->Buttoncolor(), v.rij.Knop);
+      EXPECT_EQ(k->ButtonDownColor(), v.rij.Selectie);
+      EXPECT_EQ(k->TextColor(), v.rij.Tekst);
+    }
+    EXPECT_EQ(QColorNaarKleur(v.h->palette().color(QPalette::Window)), v.rij.Achtergrond);
+    EXPECT_EQ(v.h->TabSet->UnselectedColor, v.rij.Knop);
+  }
+  EXPECT_EQ(kop->FontKleur(), g.Kop);
   tweede->Destroy();
 }
 
