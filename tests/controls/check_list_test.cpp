@@ -46,13 +46,20 @@ TEST(CheckList, IconHints) {
   EXPECT_EQ(CheckHighlightKleur(clWhite), 0xB0F0F0);
 }
 
+// A window that holds its own palette, as a main window does.
+class PaletVenster : public QWidget, public IKleurPaletHouder {
+ public:
+  TKleurPalet palet;
+  const TKleurPalet& KleurPalet() const override { return palet; }
+};
+
 // The checks dialog fills its list after the colour scheme's walk: a row's text
 // must read on its own row. The dark schemes' yellow links stood on white.
 TEST(CheckList, ARowsTextReadsOnItsRow) {
-  const TColor oudLink = KleurLink, oudTekst = KleurTekst;
-  KleurLink = 0x00FFFF;   // yellow, as on the dark schemes
-  KleurTekst = 0xF6F6F6;  // near white
-  TVynCheckList lijst;
+  PaletVenster venster;
+  venster.palet.Link = 0x00FFFF;   // yellow, as on the dark schemes
+  venster.palet.Tekst = 0xF6F6F6;  // near white
+  TVynCheckList& lijst = *new TVynCheckList(&venster);
   lijst.HighlightedFontColor = 0x00FF00;  // the dark scheme's green under the mouse
   ASSERT_EQ(ColorToRGB(lijst.Color), 0xFFFFFFu);
   struct Geval {
@@ -65,8 +72,6 @@ TEST(CheckList, ARowsTextReadsOnItsRow) {
     EXPECT_GE(ContrastVerhouding(it->TextLabel->FontKleur(), rij), 4.5) << g.naam;
     if (g.link) EXPECT_GE(ContrastVerhouding(it->TextLabel->MouseOverColor, rij), 4.5) << g.naam << " under the mouse";
   }
-  KleurLink = oudLink;
-  KleurTekst = oudTekst;
 }
 
 class HelpVenster : public QWidget, public IVynHelpForm {

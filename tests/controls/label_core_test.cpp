@@ -32,32 +32,29 @@ TEST(LabelStijl, NumberStylesTakeTheNumberFont) {
 }
 
 TEST(LabelStijl, ColoursAndStylesFollowThePalette) {
-  const TColor oudKop = KleurKop;
-  KleurKop = 0x123456;
-  const auto kop = BerekenLabelStijl(loGroteKop, 9, "Arial", 8, 0);
+  TKleurPalet palet{};
+  palet.Kop = 0x123456;
+  const auto kop = BerekenLabelStijl(loGroteKop, 9, "Arial", 8, 0, palet);
   EXPECT_EQ(kop.Kleur, 0x123456);
   EXPECT_EQ(kop.Stijl, fsBold);
   EXPECT_TRUE(kop.Transparant);
-  KleurKop = oudKop;
 
-  const auto alarm = BerekenLabelStijl(loAlarm, 9, "Arial", 8, fsItalic);
+  const auto alarm = BerekenLabelStijl(loAlarm, 9, "Arial", 8, fsItalic, palet);
   EXPECT_FALSE(alarm.Transparant);
   EXPECT_EQ(alarm.Kleur, clWhite);
   EXPECT_EQ(alarm.Achtergrond, clRed);
   EXPECT_EQ(alarm.Stijl, fsBold);
 
-  EXPECT_EQ(BerekenLabelStijl(loTotaal, 9, "Arial", 8, fsItalic | fsUnderline).Stijl, fsItalic | fsUnderline);
-  EXPECT_EQ(BerekenLabelStijl(loInfo, 9, "Arial", 8, fsBold).Stijl, fsItalic);
-  EXPECT_EQ(BerekenLabelStijl(loHtml, 9, "Arial", 8, 0).Kleur, KleurLink);
-  EXPECT_EQ(BerekenLabelStijl(loAttentie, 9, "Arial", 8, 0).Kleur, clMaroon);
+  EXPECT_EQ(BerekenLabelStijl(loTotaal, 9, "Arial", 8, fsItalic | fsUnderline, palet).Stijl, fsItalic | fsUnderline);
+  EXPECT_EQ(BerekenLabelStijl(loInfo, 9, "Arial", 8, fsBold, palet).Stijl, fsItalic);
+  EXPECT_EQ(BerekenLabelStijl(loHtml, 9, "Arial", 8, 0, palet).Kleur, palet.Link);
+  EXPECT_EQ(BerekenLabelStijl(loAttentie, 9, "Arial", 8, 0, palet).Kleur, clMaroon);
 
   // loKlein: black on a dark text colour, white on a light one.
-  const TColor oudTekst = KleurTekst;
-  KleurTekst = 0x202020;
-  EXPECT_EQ(BerekenLabelStijl(loKlein, 9, "Arial", 8, 0).Kleur, clBlack);
-  KleurTekst = 0xF0F0F0;
-  EXPECT_EQ(BerekenLabelStijl(loKlein, 9, "Arial", 8, 0).Kleur, clWhite);
-  KleurTekst = oudTekst;
+  palet.Tekst = 0x202020;
+  EXPECT_EQ(BerekenLabelStijl(loKlein, 9, "Arial", 8, 0, palet).Kleur, clBlack);
+  palet.Tekst = 0xF0F0F0;
+  EXPECT_EQ(BerekenLabelStijl(loKlein, 9, "Arial", 8, 0, palet).Kleur, clWhite);
 }
 
 TEST(CalcLabelTekst, ShowsAFittingValueRightJustified) {

@@ -40,7 +40,7 @@ TEST(NewLabel, StylesSetFontSizeAndColour) {
   l->SetLabelOpmaak(loGroteKop);
   EXPECT_EQ(l->font().pointSize(), 11);
   EXPECT_TRUE(l->font().bold());
-  EXPECT_EQ(l->FontKleur(), KleurKop);
+  EXPECT_EQ(l->FontKleur(), TKleurPalet{}.Kop);
   EXPECT_TRUE(l->Transparent());
   l->ZetOpmaak(loGetal, 9, "Arial");
   EXPECT_EQ(l->FontNaam(), "Courier New");
@@ -113,7 +113,7 @@ TEST(NewLabel, HyperlinkClickAndHover) {
   EXPECT_EQ(klikken, 1);
   l->SetHyperlink("\\Personalia");
   EXPECT_EQ(l->LabelOpmaak(), loHtml);
-  EXPECT_EQ(l->FontKleur(), KleurLink);
+  EXPECT_EQ(l->FontKleur(), TKleurPalet{}.Link);
   QTest::mouseClick(l, Qt::LeftButton);
   EXPECT_EQ(gekozen, "\\Personalia");
   EXPECT_EQ(klikken, 1);
@@ -125,7 +125,7 @@ TEST(NewLabel, HyperlinkClickAndHover) {
   EXPECT_TRUE(l->font().underline());
   QEvent buiten(QEvent::Leave);
   QApplication::sendEvent(l, &buiten);
-  EXPECT_EQ(l->FontKleur(), KleurLink);
+  EXPECT_EQ(l->FontKleur(), TKleurPalet{}.Link);
   EXPECT_FALSE(l->font().underline());
 }
 

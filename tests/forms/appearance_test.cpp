@@ -214,7 +214,7 @@ TEST(SchermMaten, WaarschuwingBijTeSmalScherm) {
 }
 
 TEST(KleurSchemas, RijenPerBeeldscherm) {
-  TKleurRij r{};
+  TKleurPalet r{};
   ASSERT_TRUE(KleurSchema('R', true, r));
   EXPECT_EQ(r.Achtergrond, 0xE8FFE8);
   EXPECT_EQ(r.Selectie, 0xC0DCC0);
@@ -230,13 +230,9 @@ TEST(KleurSchemas, RijenPerBeeldscherm) {
   EXPECT_EQ(r.Attentie, 0x0000FF);
   EXPECT_EQ(r.Achtergrond, ColorToRGB(clWindow));
 
-  TKleurRij oud = HuidigePaletKleuren();
-  KleurSchema('W', true, r);
-  ZetPaletKleuren(r);
-  EXPECT_EQ(KleurTekst, 0x333333);
-  EXPECT_EQ(KleurMouseOver, 0xFF0000);
-  EXPECT_EQ(HuidigePaletKleuren(), r);
-  ZetPaletKleuren(oud);
+  ASSERT_TRUE(KleurSchema('W', true, r));
+  EXPECT_EQ(r.Tekst, 0x333333);
+  EXPECT_EQ(r.MuisOver, 0xFF0000);
   EXPECT_TRUE(SchemaMetKaders('W') && SchemaMetKaders('Z') && !SchemaMetKaders('G'));
 }
 

@@ -181,7 +181,7 @@ TEST_F(HoofdFormTest, EersteStartZonderMeldingen) {
   EXPECT_EQ(Lokaal("Programma_naam"), "/opt/donavo/donavo2021");
   EXPECT_EQ(Lokaal("SchermAfmeting"), "1024x768");
   EXPECT_EQ(f.KleurLetter, 'C');
-  EXPECT_EQ(KleurAchtergrond, 0xF0FBFF);
+  EXPECT_EQ(f.Palet.Achtergrond, 0xF0FBFF);
   // The print system is asked when the printer is first needed, once.
   EXPECT_EQ(f.printerVragen, 0);
   std::string printer;
@@ -302,8 +302,8 @@ TEST_F(HoofdFormTest, KleurSchemaWisselen) {
   TestHoofdForm& f = Maak();
   const int voor = f.kleurenToegepast;
   f.ZetKleur('R');
-  EXPECT_EQ(KleurAchtergrond, 0xE8FFE8);
-  EXPECT_EQ(KleurSelectie, 0xC0DCC0);
+  EXPECT_EQ(f.Palet.Achtergrond, 0xE8FFE8);
+  EXPECT_EQ(f.Palet.Selectie, 0xC0DCC0);
   EXPECT_EQ(Lokaal("Kleur"), "C");
   EXPECT_EQ(f.LaatsteKleur, 'C');
   EXPECT_EQ(f.kleurenToegepast, voor + 1);
@@ -311,7 +311,7 @@ TEST_F(HoofdFormTest, KleurSchemaWisselen) {
   EXPECT_EQ(f.kleurenToegepast, voor + 1);
   f.ZetKleur('Z');
   EXPECT_EQ(Lokaal("Kleur"), "Z");
-  EXPECT_EQ(KleurTekst, 0xF6F6F6);
+  EXPECT_EQ(f.Palet.Tekst, 0xF6F6F6);
 }
 
 TEST_F(HoofdFormTest, InstellingenEnValutaTeken) {
@@ -378,12 +378,12 @@ TEST_F(HoofdFormTest, KleurSchemaThematiseertAlleVensters) {
 
   // On 256 colours the letters without a row change neither palette nor fonts.
   f.veelKleuren = false;
-  const TColor achtergrond = KleurAchtergrond;
+  const TColor achtergrond = f.Palet.Achtergrond;
   f.ZetKleur('A');
   EXPECT_EQ(f.opgemaakt.size(), na + 1);
-  EXPECT_EQ(KleurAchtergrond, achtergrond);
+  EXPECT_EQ(f.Palet.Achtergrond, achtergrond);
   f.ZetKleur('Z');
-  EXPECT_EQ(KleurAchtergrond, 0x000000);
+  EXPECT_EQ(f.Palet.Achtergrond, 0x000000);
   EXPECT_EQ(f.opgemaakt.size(), na + 2);
 }
 
@@ -395,14 +395,14 @@ TEST_F(HoofdFormTest, SysteemKleurenGewijzigd) {
   p.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
   QGuiApplication::setPalette(p);
   f.SysteemKleurenGewijzigd();
-  EXPECT_EQ(KleurAchtergrond, 0x563412u);  // window colour, $BBGGRR
+  EXPECT_EQ(f.Palet.Achtergrond, 0x563412u);  // window colour, $BBGGRR
   EXPECT_EQ(f.hertekend, 1);
   // Another scheme keeps its colours; the windows only repaint.
   f.ZetKleur('C');
   p.setColor(QPalette::Base, QColor(0x65, 0x43, 0x21));
   QGuiApplication::setPalette(p);
   f.SysteemKleurenGewijzigd();
-  EXPECT_EQ(KleurAchtergrond, 0xF0FBFFu);
+  EXPECT_EQ(f.Palet.Achtergrond, 0xF0FBFFu);
   EXPECT_EQ(f.hertekend, 2);
   QGuiApplication::setPalette(oud);
 }

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/check_box.h"
 #include "tools/controls/form_shell.h"
+#include "tools/controls/graph_controls.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
 #include "tools/controls/palette.h"
@@ -91,7 +92,6 @@ TEST(HoofdVenster, SysteemkleurenEnMinimaleHoogte) {
 
 // The scheme over a page as the user sees it (grabbed under the build folder).
 TEST(HoofdVenster, SchemaOverEenPagina) {
-  const TKleurRij bewaard = HuidigePaletKleuren();
   Venster v;
   using Pagina = TVynFormQt<QWidget, TVynBasisForm>;
   auto* pagina = new Pagina(&v);
@@ -112,9 +112,9 @@ TEST(HoofdVenster, SchemaOverEenPagina) {
   QApplication::processEvents();
   v.ZetKleur('Z');
   QApplication::processEvents();
-  EXPECT_EQ(QColorNaarKleur(v.palette().color(QPalette::Window)), KleurAchtergrond);
-  EXPECT_EQ(QColorNaarKleur(pagina->palette().color(QPalette::Window)), KleurAchtergrond);
-  EXPECT_EQ(QColorNaarKleur(vink->palette().color(QPalette::WindowText)), KleurTekst);
+  EXPECT_EQ(QColorNaarKleur(v.palette().color(QPalette::Window)), v.Palet.Achtergrond);
+  EXPECT_EQ(QColorNaarKleur(pagina->palette().color(QPalette::Window)), v.Palet.Achtergrond);
+  EXPECT_EQ(QColorNaarKleur(vink->palette().color(QPalette::WindowText)), v.Palet.Tekst);
   EXPECT_EQ(grid->Color(), clBlack);
   v.grab().save(QStringLiteral("main_window_scheme_z.png"));
   v.ZetKleur('C');
@@ -122,7 +122,59 @@ TEST(HoofdVenster, SchemaOverEenPagina) {
   EXPECT_EQ(grid->Color(), clWhite);
   v.grab().save(QStringLiteral("main_window_scheme_c.png"));
   v.SubForms.clear();
-  ZetPaletKleuren(bewaard);
+}
+
+// Two main windows in schemes of their own. A scheme change in the second,
+// then a new font and a label turned into a heading in the first: each window
+// keeps drawing in its own colours.
+TEST(HoofdVenster, TweeVenstersElkInHunEigenSchema) {
+  struct Geheel {
+    Venster v;
+    TVynFormQt<QWidget, TVynBasisForm>* pagina = nullptr;
+    TNewLabel* kop = nullptr;
+    TVynCheckBox* vink = nullptr;
+    TSpecBtn* knop = nullptr;
+  } vensters[2];
+  for (Geheel& g : vensters) {
+    g.pagina = new TVynFormQt<QWidget, TVynBasisForm>(&g.v);
+    g.v.setCentralWidget(g.pagina);
+    auto* lay = new QVBoxLayout(g.pagina);
+    lay->addWidget(g.kop = new TNewLabel("Gegevens van de schenker", g.pagina));
+    lay->addWidget(g.vink = new TVynCheckBox(QStringLiteral("Schenking onder voorwaarden"), g.pagina));
+    lay->addWidget(g.knop = new TSpecBtn(g.pagina));
+    g.v.SubForms.push_back(g.pagina);
+    g.v.resize(860, 600);
+    g.v.show();
+  }
+  QApplication::processEvents();
+  Geheel& een = vensters[0];
+  Geheel& twee = vensters[1];
+  een.v.ZetKleur('G');
+  twee.v.ZetKleur('Z');
+  QApplication::processEvents();
+  een.kop->SetLabelOpmaak(TLabelOpmaak::loKleineKop);
+  een.v.ZetLettertype(een.v.Lettertype, een.v.LetterGrootte);
+  QApplication::processEvents();
+
+  TKleurPalet g{}, z{};
+  ASSERT_TRUE(KleurSchema('G', true, g));
+  ASSERT_TRUE(KleurSchema('Z', true, z));
+  const struct {
+    Geheel& venster;
+    const TKleurPalet& rij;
+  } verwacht[] = {{een, g}, {twee, z}};
+  for (const auto& [w, rij] : verwacht) {
+    SCOPED_TRACE(&w == &een ? "een" : "twee");
+    EXPECT_EQ(QColorNaarKleur(w.v.palette().color(QPalette::Window)), rij.Achtergrond);
+    EXPECT_EQ(QColorNaarKleur(w.pagina->palette().color(QPalette::Window)), rij.Achtergrond);
+    EXPECT_EQ(QColorNaarKleur(w.vink->palette().color(QPalette::WindowText)),
+              LeesbareKleur(rij.Tekst, rij.Achtergrond));
+    EXPECT_EQ(w.knop->Buttoncolor(), rij.Knop);
+    EXPECT_EQ(w.knop->TextColor(), rij.Tekst);
+    EXPECT_EQ(w.knop->MoveOverTextColor(), rij.MuisOver);
+  }
+  EXPECT_EQ(een.kop->FontKleur(), g.Kop);
+  for (Geheel& w : vensters) w.v.SubForms.clear();
 }
 
 // The framework's message operation writes the window's status bar.

@@ -27,17 +27,11 @@ QFont Font(const char* naam, int grootte, bool vet = false) {
 
 TColor Tekst(QWidget* w) { return QColorNaarKleur(w->palette().color(QPalette::WindowText)); }
 
-// A page with one control of each treatment, the schemes' palette saved around it.
+// A page with one control of each treatment, themed in scheme Z.
 class Thema : public ::testing::Test {
  protected:
-  void SetUp() override {
-    bewaard_ = HuidigePaletKleuren();
-    TKleurRij z{};
-    ASSERT_TRUE(KleurSchema('Z', true, z));
-    ZetPaletKleuren(z);
-  }
-  void TearDown() override { ZetPaletKleuren(bewaard_); }
-  TKleurRij bewaard_{};
+  void SetUp() override { ASSERT_TRUE(KleurSchema('Z', true, z)); }
+  TKleurPalet z{};
 };
 
 }  // namespace
@@ -46,7 +40,7 @@ TEST_F(Thema, ElkControlNaarZijnSoort) {
   QWidget pagina;
   // A page in the scheme's background, as the main form gives it.
   QPalette achter = pagina.palette();
-  achter.setColor(QPalette::Window, KleurNaarQColor(KleurAchtergrond));
+  achter.setColor(QPalette::Window, KleurNaarQColor(z.Achtergrond));
   pagina.setPalette(achter);
   pagina.setAutoFillBackground(true);
   auto* vinkje = new TVynCheckBox(&pagina);
@@ -72,7 +66,7 @@ TEST_F(Thema, ElkControlNaarZijnSoort) {
   vast->CanChangeColors = false;
   vast->SetTextColor(0x010101);
 
-  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'Z', {}});
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'Z', {}, z});
 
   EXPECT_EQ(vinkje->font().family(), "Arial");
   EXPECT_EQ(vinkje->font().pointSize(), 10);
@@ -92,17 +86,17 @@ TEST_F(Thema, ElkControlNaarZijnSoort) {
   EXPECT_EQ(klein->font().family(), "Arial");
   // Group boxes are walked into; a plain label stays as it is.
   EXPECT_EQ(inGroep->font().pointSize(), 10);
-  EXPECT_EQ(Tekst(inGroep), KleurTekst);
+  EXPECT_EQ(Tekst(inGroep), z.Tekst);
   EXPECT_EQ(label->font().pointSize(), 14);
   EXPECT_EQ(vlak->Color(), 0x123456u);
   // Panels are walked into; special buttons follow the palette only when allowed.
-  EXPECT_EQ(lijn->Color(), KleurTekst);
-  EXPECT_EQ(knop->Buttoncolor(), KleurKnop);
-  EXPECT_EQ(knop->TextColor(), KleurTekst);
+  EXPECT_EQ(lijn->Color(), z.Tekst);
+  EXPECT_EQ(knop->Buttoncolor(), z.Knop);
+  EXPECT_EQ(knop->TextColor(), z.Tekst);
   EXPECT_EQ(vast->TextColor(), 0x010101u);
 
   // A light scheme gives white cells.
-  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'C', {}});
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{10, "Arial", 'C', {}, z});
   EXPECT_EQ(grid->Color(), clWhite);
 }
 
@@ -114,7 +108,7 @@ TEST_F(Thema, HyperlinkLabelsNaarDeInhoudsopgave) {
   auto* gewoon = new TNewLabel(&pagina);
   gewoon->SetCaption("Tekst");
   std::string gekozen;
-  PasOpmaakToeOpKinderen(&pagina, TOpmaak{11, "Courier New", 'C', [&](const std::string& t) { gekozen = t; }});
+  PasOpmaakToeOpKinderen(&pagina, TOpmaak{11, "Courier New", 'C', [&](const std::string& t) { gekozen = t; }, z});
   EXPECT_EQ(link->OpmaakGrootte(), 11);
   EXPECT_EQ(gewoon->OpmaakGrootte(), 11);
   ASSERT_TRUE(link->OnHyperlink);

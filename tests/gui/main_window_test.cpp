@@ -32,6 +32,7 @@
 #include "tools/controls/tab_strip.h"
 #include "tools/controls/theming.h"
 #include "tools/forms/search_dialogs.h"
+#include "tools/forms/colour_schemes.h"
 #include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
@@ -645,6 +646,55 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
     EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
   }
+  tweede->Destroy();
+}
+
+// Two windows in schemes of their own: a scheme change in the second, and
+// then a new font and a label turned into a heading in the first, leave the
+// first in its own colours and the second in its.
+TEST_F(HoofdVenster, TwoWindowsEachDrawInTheirOwnColourScheme) {
+  TfSchMain& eerste = Maak();
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  eerste.mKleurClick('G');
+  tweede->mKleurClick('Z');
+  Verwerk();
+  TKleurPalet g{}, z{};
+  ASSERT_TRUE(KleurSchema('G', true, g));
+  ASSERT_TRUE(KleurSchema('Z', true, z));
+  ASSERT_NE(g.Knop, z.Knop);
+  ASSERT_NE(g.Kop, z.Kop);
+
+  auto* pagina = dynamic_cast<QWidget*>(eerste.HuidigeSubForm);
+  ASSERT_NE(pagina, nullptr);
+  auto* kop = new TNewLabel("Gegevens van de schenker", pagina);
+  // A key and a cycle of the second window's page come between.
+  QApplication::setActiveWindow(tweede.get());
+  QTest::keyClick(tweede.get(), Qt::Key_PageDown);
+  tweede->HerberekenHuidigeSubForm(true);
+  Verwerk();
+  kop->SetLabelOpmaak(TLabelOpmaak::loKleineKop);
+  eerste.ZetLettertype(eerste.Lettertype, eerste.LetterGrootte);
+  Verwerk();
+
+  struct Verwacht {
+    TfSchMain* h;
+    const TKleurPalet& rij;
+  } vensters[] = {{&eerste, g}, {tweede.get(), z}};
+  for (const Verwacht& v : vensters) {
+    SCOPED_TRACE(v.h == &eerste ? "eerste" : "tweede");
+    for (TSpecBtn* k : {v.h->bPersonalia, v.h->bSchenking, v.h->spbVolgendePagina}) {
+      SCOPED_TRACE(k->objectName().toStdString());
+      EXPECT_EQ(k->Buttoncolor(), v.rij.Knop);
+      EXPECT_EQ(k->ButtonDownColor(), v.rij.Selectie);
+      EXPECT_EQ(k->TextColor(), v.rij.Tekst);
+    }
+    EXPECT_EQ(QColorNaarKleur(v.h->palette().color(QPalette::Window)), v.rij.Achtergrond);
+    EXPECT_EQ(v.h->TabSet->UnselectedColor, v.rij.Knop);
+  }
+  EXPECT_EQ(kop->FontKleur(), g.Kop);
   tweede->Destroy();
 }
 

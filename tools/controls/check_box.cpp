@@ -135,7 +135,7 @@ void TVynCheckBox::focusInEvent(QFocusEvent* e) {
 void TVynCheckBox::PasOpmaakToe(const TOpmaak& o) {
   ZetVlakOfOuderKleur(this, StaatOpVynVlak());
   ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
 }
 
 }  // namespace vyn

@@ -280,8 +280,8 @@ bool TVynCheckList::AlsTekst(std::vector<std::string>& lijst) const {
 void TVynCheckList::PasOpmaakToe(const TOpmaak& o) {
   Color = KleurVeld;
   ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
-  HighlightedFontColor = KleurMouseOver;
+  ZetTekstKleur(this, o.Palet.Tekst);
+  HighlightedFontColor = o.Palet.MuisOver;
   viewport()->update();
 }
 

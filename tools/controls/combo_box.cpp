@@ -448,7 +448,7 @@ void TVynCustomComboBox::contextMenuEvent(QContextMenuEvent* e) {
 // The theming walk: palette colours and the font.
 void TVynCustomComboBox::PasOpmaakToe(const TOpmaak& o) {
   ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
   ZetFont(this, o.FontNaam, o.Grootte);
 }
 

@@ -427,16 +427,16 @@ void TVynVlak::PasOpmaakToe(const TOpmaak&) {
 
 void TCustomSpecBtn::PasOpmaakToe(const TOpmaak& o) {
   if (!CanChangeColors) return;
-  SetButtoncolor(KleurKnop);
-  SetButtonDownColor(KleurSelectie);
-  if (!ParentColor()) SetColor(KleurBalk);
-  SetMoveOverTextColor(KleurMouseOver);
-  SetTextColor(KleurTekst);
-  SetGrayTextColor(KleurGrijs);
+  SetButtoncolor(o.Palet.Knop);
+  SetButtonDownColor(o.Palet.Selectie);
+  if (!ParentColor()) SetColor(o.Palet.Balk);
+  SetMoveOverTextColor(o.Palet.MuisOver);
+  SetTextColor(o.Palet.Tekst);
+  SetGrayTextColor(o.Palet.Grijs);
   ZetFont(this, o.FontNaam, 0);
   update();
 }
 
-void TVynArrow::PasOpmaakToe(const TOpmaak&) { SetLineColor(LeesbareKleur(KleurTekst, KleurAchter(this))); }
+void TVynArrow::PasOpmaakToe(const TOpmaak& o) { SetLineColor(LeesbareKleur(o.Palet.Tekst, KleurAchter(this))); }
 
 }  // namespace vyn

@@ -619,7 +619,7 @@ void TKolomGrid::PasOpmaakToe(const TOpmaak& o) {
   const bool nieuweFont = f != font() || vast != FixedFont();
   if (f != font()) setFont(f);
   if (vast != FixedFont()) SetFixedFont(vast);
-  ZetTekstKleur(this, KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
   if (BorderColor() != 0x808080) SetBorderColor(0x808080);
   const TColor cel = DonkerSchema(o.KleurLetter) ? clBlack : clWhite;
   if (Color() != cel) SetColor(cel);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "tools/binding/binding_list.h"
-#include "tools/controls/palette.h"
 #include "tools/text/strings.h"
 #include "tools/text/value_texts.h"
 
@@ -33,13 +32,13 @@ std::string LabelFontNaam(TLabelOpmaak o, Integer grootte, const std::string& na
 }
 
 TLabelStijl BerekenLabelStijl(TLabelOpmaak o, Integer grootte, const std::string& naam, Integer d,
-                              TFontStyles huidigeStijl) {
+                              TFontStyles huidigeStijl, const TKleurPalet& palet) {
   using enum TLabelOpmaak;
   TLabelStijl s;
   s.FontNaam = LabelFontNaam(o, grootte, naam);
   s.Grootte = LabelFontGrootte(o, grootte, d);
   s.Transparant = o != loAlarm;
-  s.Kleur = KleurTekst;
+  s.Kleur = palet.Tekst;
   switch (o) {
     case loGetalVet:
     case loGetalSizeVet:
@@ -48,13 +47,13 @@ TLabelStijl BerekenLabelStijl(TLabelOpmaak o, Integer grootte, const std::string
     case loInfo: s.Stijl = fsItalic; break;
     case loGroteKop:
     case loKleineKop:
-      s.Kleur = KleurKop;
+      s.Kleur = palet.Kop;
       s.Stijl = fsBold;
       break;
-    case loHtml: s.Kleur = KleurLink; break;
+    case loHtml: s.Kleur = palet.Link; break;
     case loTotaal: s.Stijl = huidigeStijl; break;
     case loAttentie:
-      s.Kleur = KleurAttentie;
+      s.Kleur = palet.Attentie;
       s.Stijl = fsBold;
       break;
     case loAlarm:
@@ -63,9 +62,9 @@ TLabelStijl BerekenLabelStijl(TLabelOpmaak o, Integer grootte, const std::string
       s.Stijl = fsBold;
       break;
     case loKlein:
-      if (IsDonkereKleur(KleurTekst))
+      if (IsDonkereKleur(palet.Tekst))
         s.Kleur = clBlack;
-      else if (IsLichteKleur(KleurTekst))
+      else if (IsLichteKleur(palet.Tekst))
         s.Kleur = clWhite;
       break;
     default: break;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/controls/palette.h"
 #include "tools/core/errors.h"
 #include "tools/core/value_kind.h"
 #include "tools/paint/colours.h"
@@ -68,9 +69,9 @@ bool IsGetalOpmaak(TLabelOpmaak opmaak);
 Integer LabelFontGrootte(TLabelOpmaak opmaak, Integer s, Integer d);
 // The font name: the number styles take "MS Sans Serif" at size 8, else "Courier New".
 std::string LabelFontNaam(TLabelOpmaak opmaak, Integer grootte, const std::string& naam);
-// The whole style from the current palette; huidigeStijl is kept by loTotaal.
+// The whole style in the palette's colours; huidigeStijl is kept by loTotaal.
 TLabelStijl BerekenLabelStijl(TLabelOpmaak opmaak, Integer grootte, const std::string& naam, Integer d,
-                              TFontStyles huidigeStijl);
+                              TFontStyles huidigeStijl, const TKleurPalet& palet);
 
 // --- value labels ---
 

@@ -50,12 +50,17 @@ void TVynCustomLabel::SetLabelOpmaak(TLabelOpmaak opmaak) {
 }
 
 void TVynCustomLabel::ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam) {
+  ZetOpmaak(opmaak, grootte, fontNaam, PaletVan(this));
+}
+
+void TVynCustomLabel::ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam,
+                                const TKleurPalet& palet) {
   if (!canChangeColors_) return;
   const int anker = alignment_ == TAlignment::taRightJustify ? Eind()
                     : alignment_ == TAlignment::taCenter     ? x() + width() / 2
                                                              : x();
   if (opmaak != TLabelOpmaak::loCustom) {
-    const TLabelStijl s = BerekenLabelStijl(opmaak, grootte, fontNaam, StandaardFontGrootte(), FontStijl());
+    const TLabelStijl s = BerekenLabelStijl(opmaak, grootte, fontNaam, StandaardFontGrootte(), FontStijl(), palet);
     opmaakGrootte_ = grootte;
     SetTransparent(s.Transparant);
     if (!s.Transparant) SetColor(s.Achtergrond);
@@ -68,7 +73,7 @@ void TVynCustomLabel::ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std:
     f.setStrikeOut(s.Stijl & fsStrikeOut);
     setFont(f);
     SetFontKleur(s.Kleur);
-    MouseOverColor = KleurMouseOver;
+    MouseOverColor = palet.MuisOver;
     AdjustBounds();
   }
   if (OnChangeLabelOpmaak) OnChangeLabelOpmaak();
@@ -324,8 +329,9 @@ void TVynCustomEtiket::MeetRegelHoogte() {
   if (regelHoogte_ <= 0) regelHoogte_ = fm.boundingRect(cp::naarQString("\xC5p)j")).height();
 }
 
-void TVynCustomEtiket::ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam) {
-  TVynCustomLabel::ZetOpmaak(opmaak, grootte, fontNaam);
+void TVynCustomEtiket::ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam,
+                                 const TKleurPalet& palet) {
+  TVynCustomLabel::ZetOpmaak(opmaak, grootte, fontNaam, palet);
   HerLayout();
 }
 
@@ -379,7 +385,7 @@ bool TVynCustomLabel::EigenAchterKleur(TColor& kleur) const {
 
 // The theming walk: palette colours and the font.
 void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
-  ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam);
+  ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam, o.Palet);
   // A heading, link or warning colour that vanishes on this background gives
   // way to a tint of it; the colour asked for stays the source of the tint.
   if (CanChangeColors()) ondergrond_ = KleurAchter(this);

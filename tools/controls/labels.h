@@ -44,8 +44,12 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   virtual void SetCanChangeColors(bool aan);
   TLabelOpmaak LabelOpmaak() const { return labelOpmaak_; }
   void SetLabelOpmaak(TLabelOpmaak opmaak);
-  // Applies a style with a size and font name (the theming walk calls it for every label).
-  virtual void ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam);
+  // Applies a style with a size and font name in the palette's colours (the
+  // theming walk calls it for every label); without a palette, in those of
+  // the label's window.
+  virtual void ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam,
+                         const TKleurPalet& palet);
+  void ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam);
   Integer OpmaakGrootte() const { return opmaakGrootte_; }
 
   const std::string& Hyperlink() const { return hyperlink_; }
@@ -213,7 +217,9 @@ class TVynCustomEtiket : public TVynCustomLabel, public IVynCodeTeksten {
   // Pixels between two lines at the current font size.
   Integer Tussenruimte() const;
 
-  void ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam) override;
+  using TVynCustomLabel::ZetOpmaak;
+  void ZetOpmaak(TLabelOpmaak opmaak, Integer grootte, const std::string& fontNaam,
+                 const TKleurPalet& palet) override;
   void AdjustBounds() override;
   void VervangCodes(const TCodeVervanger& vervang) override;
 

@@ -74,7 +74,7 @@ void TVynListBox::focusInEvent(QFocusEvent* e) {
 // The theming walk: palette colours and the font.
 void TVynListBox::PasOpmaakToe(const TOpmaak& o) {
   ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
   ZetFontGrootte(this, o.Grootte);
 }
 

@@ -1,18 +1,14 @@
 #include "tools/controls/palette.h"
 
+#include "tools/controls/message_layer.h"
+
 namespace vyn {
 
-TColor KleurTekst = clBlack;
-TColor KleurKop = clNavy;
-TColor KleurLink = clBlue;
-TColor KleurAttentie = clMaroon;
-TColor KleurMouseOver = clBlue;
-TColor KleurVeld = clWhite;
-TColor KleurVlak = 0xE0E0E0;
-TColor KleurGrijs = 0x808080;
-TColor KleurAchtergrond = 0xF6F6F6;
-TColor KleurBalk = 0x808080;
-TColor KleurSelectie = 0xC0C0C0;
-TColor KleurKnop = 0xFFFFFF;
+const TKleurPalet& PaletVan(const QWidget* w) {
+  static constexpr TKleurPalet kStart{};
+  const IKleurPaletHouder* houder =
+      ZoekInVensters(w, [](QWidget* venster) { return dynamic_cast<const IKleurPaletHouder*>(venster); });
+  return houder ? houder->KleurPalet() : kStart;
+}
 
 }  // namespace vyn

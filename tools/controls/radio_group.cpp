@@ -489,8 +489,8 @@ QSize TVynCustomRadioGroup::sizeHint() const { return gepasteMaat_.isValid() ? g
 void TVynCustomRadioGroup::PasOpmaakToe(const TOpmaak& o) {
   ZetVlakOfOuderKleur(this, StaatOpVynVlak());
   ZetFont(this, o.FontNaam, o.Grootte);
-  ZetTekstKleur(this, KleurTekst);
-  SetBorderColor(KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
+  SetBorderColor(o.Palet.Tekst);
   update();
 }
 

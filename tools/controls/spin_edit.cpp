@@ -73,7 +73,7 @@ void TVynSpinEdit::keyPressEvent(QKeyEvent* e) {
 // The theming walk: palette colours and the font.
 void TVynSpinEdit::PasOpmaakToe(const TOpmaak& o) {
   ZetVeldKleur(this, KleurVeld);
-  ZetTekstKleur(this, KleurTekst);
+  ZetTekstKleur(this, o.Palet.Tekst);
   ZetFontGrootte(this, o.Grootte);
 }
 

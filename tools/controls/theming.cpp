@@ -62,7 +62,7 @@ void ZetVeldKleur(QWidget* w, TColor kleur) { ZetPaletKleur(w, {QPalette::Base},
 void ZetVlakOfOuderKleur(QWidget* w, bool opVlak) {
   QWidget* ouder = w->parentWidget();
   const QColor c = opVlak ? KleurNaarQColor(KleurVlak)
-                          : (ouder ? ouder->palette().color(QPalette::Window) : KleurNaarQColor(KleurAchtergrond));
+                          : (ouder ? ouder->palette().color(QPalette::Window) : KleurNaarQColor(PaletVan(w).Achtergrond));
   QPalette p = w->palette();
   p.setColor(QPalette::Window, c);
   w->setPalette(p);
@@ -116,7 +116,7 @@ TColor KleurAchter(const QWidget* w) {
   return ColorToRGB(clBtnFace);
 }
 
-void ZetSchemaTekstKleur(QWidget* w) { ZetTekstKleur(w, KleurTekst); }
+void ZetSchemaTekstKleur(QWidget* w) { ZetTekstKleur(w, PaletVan(w).Tekst); }
 
 void ZetBureaubladPalet(QWidget* w) {
   // Every role set, so that nothing of the parent's scheme comes through.
@@ -140,32 +140,32 @@ void PasOpmaakToeOpKinderen(QWidget* ouder, const TOpmaak& o) {
       eigen->PasOpmaakToe(o);
     } else if (qobject_cast<QRadioButton*>(w)) {
       ZetFont(w, o.FontNaam, o.Grootte);
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
     } else if (qobject_cast<QPushButton*>(w)) {
       // Drawn by the desktop, in the desktop's colours.
       ZetBureaubladPalet(w);
       ZetKnopFont(w, o);
     } else if (auto* tb = qobject_cast<QToolButton*>(w)) {
-      if (tb->autoRaise()) ZetTekstKleur(w, KleurTekst);
+      if (tb->autoRaise()) ZetTekstKleur(w, o.Palet.Tekst);
       else ZetBureaubladPalet(w);
       ZetKnopFont(w, o);
     } else if (qobject_cast<QCheckBox*>(w)) {
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
       ZetFont(w, o.FontNaam, o.Grootte);
     } else if (qobject_cast<QComboBox*>(w)) {
       ZetVeldKleur(w, KleurVeld);
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
       ZetFont(w, o.FontNaam, o.Grootte);
     } else if (qobject_cast<QGroupBox*>(w)) {
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
       ZetFontGrootte(w, o.Grootte);
       PasOpmaakToeOpKinderen(w, o);
     } else if (qobject_cast<QAbstractSpinBox*>(w)) {
       ZetVeldKleur(w, KleurVeld);
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
       ZetFontGrootte(w, o.Grootte);
     } else if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) {
-      ZetTekstKleur(w, KleurTekst);
+      ZetTekstKleur(w, o.Palet.Tekst);
     } else if (IsContainer(w)) {
       PasOpmaakToeOpKinderen(w, o);
     }

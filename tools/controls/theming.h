@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/controls/palette.h"
 #include "tools/paint/colours.h"
 
 class QWidget;
@@ -20,6 +21,8 @@ struct TOpmaak {
   char KleurLetter = ' ';
   // What a hyperlink label does on a click (the main form's table of contents).
   std::function<void(const std::string&)> HyperlinkActie;
+  // The colours of the window the walk themes.
+  TKleurPalet Palet;
 };
 
 class IVynOpmaak {
@@ -42,7 +45,7 @@ void ZetOpVynVlak(QWidget* w, bool aan);
 // The colour painted behind a control's text: its own background when it
 // paints one, else that of the nearest parent that does.
 TColor KleurAchter(const QWidget* w);
-// The scheme's text colour for a control, as the walk gives it: wherever the
+// The text colour of the control's window's scheme, as the walk gives it: wherever the
 // scheme's colour cannot be read on what lies behind (white on a white field,
 // near-black on teal), black or white instead.
 void ZetSchemaTekstKleur(QWidget* w);

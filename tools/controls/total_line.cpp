@@ -53,6 +53,6 @@ void TVynLijn::paintEvent(QPaintEvent*) {
 }
 
 // The theming walk: palette colours and the font.
-void TVynLijn::PasOpmaakToe(const TOpmaak&) { SetColor(KleurTekst); }
+void TVynLijn::PasOpmaakToe(const TOpmaak& o) { SetColor(o.Palet.Tekst); }
 
 }  // namespace vyn

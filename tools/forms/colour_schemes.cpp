@@ -1,14 +1,12 @@
 #include "tools/forms/colour_schemes.h"
 
-#include "tools/controls/palette.h"
-
 namespace vyn {
 
 namespace {
 
 struct TSchemaRegel {
   char letter;
-  TKleurRij rij;
+  TKleurPalet rij;
 };
 
 // Achtergrond, Selectie, Balk, Knop, Tekst, Grijs, Kop, Link, Attentie, MuisOver.
@@ -34,7 +32,7 @@ const TSchemaRegel kWeinigKleuren[] = {
     {'Z', {0x000000, 0x000000, 0x808080, 0x800000, 0xFFFFFF, 0x808080, 0xC0C0C0, 0x00FFFF, 0x00FF00, 0x0000FF}},
 };
 
-TKleurRij SysteemRij(TColor muisOver) {
+TKleurPalet SysteemRij(TColor muisOver) {
   return {ColorToRGB(clWindow),     ColorToRGB(clBtnFace),  ColorToRGB(clBackground), ColorToRGB(clBtnShadow),
           ColorToRGB(clWindowText), ColorToRGB(clGrayText), ColorToRGB(clWindowText), ColorToRGB(clActiveCaption),
           0x0000FF,                 muisOver};
@@ -42,7 +40,7 @@ TKleurRij SysteemRij(TColor muisOver) {
 
 }  // namespace
 
-bool KleurSchema(char letter, bool veel, TKleurRij& rij) {
+bool KleurSchema(char letter, bool veel, TKleurPalet& rij) {
   if (letter == 'S') {
     rij = SysteemRij(veel ? ColorToRGB(clHotLight) : 0xFF0000);
     return true;
@@ -58,24 +56,6 @@ bool KleurSchema(char letter, bool veel, TKleurRij& rij) {
   if (!(veel ? zoek(kVeelKleuren) : zoek(kWeinigKleuren))) return false;
   if (veel && letter == 'R') rij.Achtergrond = VerschuifKleur(rij.Selectie, 40);
   return true;
-}
-
-void ZetPaletKleuren(const TKleurRij& r) {
-  KleurAchtergrond = r.Achtergrond;
-  KleurSelectie = r.Selectie;
-  KleurBalk = r.Balk;
-  KleurKnop = r.Knop;
-  KleurTekst = r.Tekst;
-  KleurGrijs = r.Grijs;
-  KleurKop = r.Kop;
-  KleurLink = r.Link;
-  KleurAttentie = r.Attentie;
-  KleurMouseOver = r.MuisOver;
-}
-
-TKleurRij HuidigePaletKleuren() {
-  return {KleurAchtergrond, KleurSelectie, KleurBalk, KleurKnop,     KleurTekst,
-          KleurGrijs,       KleurKop,      KleurLink, KleurAttentie, KleurMouseOver};
 }
 
 }  // namespace vyn

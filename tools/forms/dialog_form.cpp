@@ -392,7 +392,7 @@ void TVynDlgForm::NeemHoofdKleurOver() {
   QPalette p = palette();
   p.setColor(QPalette::Window, KleurNaarQColor(k));
   // Text that the walk does not reach stays readable on it.
-  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(KleurTekst, k)));
+  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(PaletVan(HoofdForm()->HoofdVenster()).Tekst, k)));
   setPalette(p);
 }
 

@@ -16,6 +16,7 @@ void PasOpmaakToe(QWidget* ouder, int grootte, const std::string& fontNaam, TVyn
   o.FontNaam = fontNaam;
   if (hf) {
     o.KleurLetter = hf->KleurLetter;
+    o.Palet = hf->Palet;
     o.HyperlinkActie = [hf](const std::string& tekst) { hf->GaNaarTocTekst(tekst); };
   }
   PasOpmaakToeOpKinderen(ouder, o);

@@ -11,7 +11,6 @@
 #include "platform/program_file.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/message_layer.h"
-#include "tools/controls/palette.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_held_saves.h"
@@ -588,9 +587,9 @@ void TVynHoofdForm::ZetKleurenPalet() {
 }
 
 bool TVynHoofdForm::ZetPaletRij() {
-  TKleurRij rij{};
+  TKleurPalet rij{};
   if (!KleurSchema(KleurLetter, Scherm().MeerDan256Kleuren, rij)) return false;
-  ZetPaletKleuren(rij);
+  Palet = rij;
   return true;
 }
 
@@ -610,7 +609,7 @@ void TVynHoofdForm::ZetLettertype(const std::string& naam, int grootte) {
 
 void TVynHoofdForm::SysteemKleurenGewijzigd() {
   if (KleurLetter == 'S') {
-    PasSchemaToe(KleurBalk);
+    PasSchemaToe(Palet.Balk);
   }
   VerwerkBerichten();
   HertekenVensters();
@@ -658,7 +657,7 @@ void TVynHoofdForm::ZetKleur(char letter) {
     explicit Slot(TVynHoofdForm& h) : f(h) { f.BeginSchermUpdate(); }
     ~Slot() { f.EindSchermUpdate(); }
   } slot(*this);
-  const TColor oudeBalk = KleurBalk;
+  const TColor oudeBalk = Palet.Balk;
   KleurLetter = letter;
   if (letter != 'R') {
     LaatsteKleur = letter;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/controls/base_form.h"
+#include "tools/controls/palette.h"
 #include "tools/core/clock.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/ini_file.h"
@@ -50,7 +51,7 @@ struct TSchermGegevens {
   bool MeerDan256Kleuren = true;
 };
 
-class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
+class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKleurPaletHouder {
  public:
   TVynHoofdForm();
   ~TVynHoofdForm() override;
@@ -72,6 +73,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen {
   TVynBasisForm* HuidigeSubForm = nullptr;
   TVynForm* ActieveDialoog = nullptr;
   char KleurLetter = ' ';
+  // The scheme's colours of this window, its pages and the dialogs it owns.
+  TKleurPalet Palet;
+  const TKleurPalet& KleurPalet() const override { return Palet; }
   char LaatsteKleur = 'G';
   bool AutoOpslaanAan = false;
   bool EenvoudigValutaSymbool = false;

@@ -48,7 +48,7 @@ void THoofdNavigatie::PostMaakSubForms(int index) {
 void THoofdNavigatie::VerwerkBerichten() { hf_.VerwerkBerichten(); }
 void THoofdNavigatie::ZetKleur(char letter) { hf_.ZetKleur(letter); }
 char THoofdNavigatie::GebruikersKleur() { return hf_.LaatsteKleur; }
-std::uint32_t THoofdNavigatie::SubFormKleur() { return static_cast<std::uint32_t>(KleurAchtergrond); }
+std::uint32_t THoofdNavigatie::SubFormKleur() { return static_cast<std::uint32_t>(hf_.Palet.Achtergrond); }
 int THoofdNavigatie::SubFormBreedte() { return SchermMaten().SubFormWijdte; }
 int THoofdNavigatie::SubFormHoogte() { return SchermMaten().SubFormHoogte; }
 bool THoofdNavigatie::KleinScherm() { return SchermMaten().Schaal < 100; }

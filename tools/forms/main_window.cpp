@@ -106,34 +106,34 @@ void ZetAchtergrond(QWidget* w, TColor kleur) {
 }  // namespace
 
 void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
-  ZetAchtergrond(this, KleurAchtergrond);
+  ZetAchtergrond(this, Palet.Achtergrond);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(KleurTekst, KleurAchtergrond)));
+  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(Palet.Tekst, Palet.Achtergrond)));
   setPalette(p);
   // The menu bar is the desktop's, not the scheme's.
   if (QWidget* menu = menuWidget()) ZetBureaubladPalet(menu);
   for (TVynBasisForm* sf : AangemaakteSubForms())
-    if (QWidget* w = VensterVan(sf)) ZetAchtergrond(w, KleurAchtergrond);
+    if (QWidget* w = VensterVan(sf)) ZetAchtergrond(w, Palet.Achtergrond);
   // The bars: panels that had the old bar colour take the new one.
   const QColor balk = KleurNaarQColor(oudeBalk);
   for (QObject* o : children())
     if (auto* paneel = qobject_cast<TCustomPanel*>(o); paneel && paneel->palette().color(QPalette::Window) == balk)
-      ZetAchtergrond(paneel, KleurBalk);
+      ZetAchtergrond(paneel, Palet.Balk);
   if (auto* tabs = qobject_cast<TNbTabset*>(TabSetWidget())) {
-    tabs->SetSelectedColor(KleurSelectie);
-    tabs->SetSelectedTextcolor(KleurTekst);
-    tabs->SetBackgroundColor(KleurBalk);
-    tabs->SetUnselectedColor(KleurKnop);
+    tabs->SetSelectedColor(Palet.Selectie);
+    tabs->SetSelectedTextcolor(Palet.Tekst);
+    tabs->SetBackgroundColor(Palet.Balk);
+    tabs->SetUnselectedColor(Palet.Knop);
   }
   // The navigation tree follows the scheme when it allows it.
   if (auto* boom = findChild<TVynTreeView*>(); boom && boom->CanChangeColors) {
-    boom->Color = KleurBalk;
-    for (TScrollButtonState s : {sbsUp, sbsDown, sbsOver, sbsDisabled}) boom->SetVSBColor(s, KleurBalk);
-    boom->BackgroundColor = boom->MouseOverItemColor = KleurKnop;
-    boom->MouseOverItemFontColor = KleurMouseOver;
-    boom->ExpandedItemColor = boom->SelectedBackgroundColor = KleurSelectie;
-    boom->FontColor = boom->SelectedFontColor = KleurTekst;
-    boom->GrayTextColor = KleurGrijs;
+    boom->Color = Palet.Balk;
+    for (TScrollButtonState s : {sbsUp, sbsDown, sbsOver, sbsDisabled}) boom->SetVSBColor(s, Palet.Balk);
+    boom->BackgroundColor = boom->MouseOverItemColor = Palet.Knop;
+    boom->MouseOverItemFontColor = Palet.MuisOver;
+    boom->ExpandedItemColor = boom->SelectedBackgroundColor = Palet.Selectie;
+    boom->FontColor = boom->SelectedFontColor = Palet.Tekst;
+    boom->GrayTextColor = Palet.Grijs;
     boom->update();
   }
   if (QWidget* w = VensterVan(HuidigScherm())) w->update();
@@ -198,7 +198,7 @@ void TVynHoofdVenster::PasOpmaakToeOpSubForm(TVynSubForm& sf) {
   QWidget* w = VensterVan(&sf);
   if (!w) return;
   // The background first: the walk picks text colours that can be read on it.
-  ZetAchtergrond(w, KleurAchtergrond);
+  ZetAchtergrond(w, Palet.Achtergrond);
   PasOpmaakToe(w, LetterGrootte, Lettertype, this);
 }
 
