@@ -62,10 +62,10 @@ if [[ $kop == --lijst ]]; then
 fi
 
 # The names of the list: the first word of each line between a line that ends
-# in "programmabreed:" or "per venster na de kleurwijziging:" and the next
-# empty comment line; the rest of the line says why.
+# in "programmabreed:" and the next empty comment line; the rest of the line
+# says why.
 lijst=$(awk '
-  /programmabreed:$/ || /per venster na de kleurwijziging:$/ { binnen = 1; next }
+  /programmabreed:$/ { binnen = 1; next }
   binnen && /^\/\/ *$/ { binnen = 0; next }
   binnen && /^\/\/ / {
     regel = $0; sub(/^\/\/ +/, "", regel)

@@ -8,7 +8,6 @@
 //
 // Program-wide, each declared where its layer keeps it:
 //
-//   colours          the palette of the colour scheme in force (Kleur...)           tools/controls/palette.h
 //   screen           the screen's size class SchermKlasse                           tools/binding/toolkit_state.h
 //   program          its folder ProgrammaMap, version ProgrammaVersieTekst and
 //                    print settings file name PrintInstellingenNaam                  app/screens/program_start.h
@@ -209,20 +208,6 @@
 //   value_texts.cpp:PeriodeNaarOpslag()::scheiding  constante verzameling
 //   value_texts.cpp:ToegestaneTekens()::geen     constante lege tekst
 //   value_texts.cpp:ToegestaneTekens()::tabel    constante tabel
-//
-// kleuren — per venster na de kleurwijziging:
-//   KleurAchtergrond                             het kleurenschema in gebruik
-//   KleurAttentie                                het kleurenschema in gebruik
-//   KleurBalk                                    het kleurenschema in gebruik
-//   KleurGrijs                                   het kleurenschema in gebruik
-//   KleurKnop                                    het kleurenschema in gebruik
-//   KleurKop                                     het kleurenschema in gebruik
-//   KleurLink                                    het kleurenschema in gebruik
-//   KleurMouseOver                               het kleurenschema in gebruik
-//   KleurSelectie                                het kleurenschema in gebruik
-//   KleurTekst                                   het kleurenschema in gebruik
-//   KleurVeld                                    het kleurenschema in gebruik
-//   KleurVlak                                    het kleurenschema in gebruik
 //
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
