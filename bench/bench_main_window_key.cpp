@@ -57,7 +57,7 @@ class GeenZendaal : public IZendaalModule {
   double GetVersie() override { return 13.2; }
   bool Start(std::intptr_t, const TZendaalHost&, const TVerwerkHost&) override { return false; }
   void Toon() override {}
-  void Sluit() override {}
+  void Sluit(std::intptr_t) override {}
   bool VerwerkVerwerklijst(const TVerwerkHost&) override { return true; }
   std::string HaalVerzendMap() override { return {}; }
 };

@@ -50,7 +50,7 @@ TEST(KleineVensters, ResultatenStaanInEenLetterVanVasteBreedte) {
     vast = QFontInfo(r.mResults->font()).fixedPitch() && fm.horizontalAdvance("iiiii") == fm.horizontalAdvance("MMMMM");
     dlg.accept();
   });
-  ToonLijst({"Soort      Naam", "Schenken 2 J. Jansen"}, "Voor verzending gereedstaande aangiften");
+  ToonLijst(nullptr, {"Soort      Naam", "Schenken 2 J. Jansen"}, "Voor verzending gereedstaande aangiften");
   EXPECT_TRUE(vast);
 }
 

@@ -478,29 +478,31 @@ TEST_F(HoofdVenster, ButtonsAndArrowsFollowTheColourScheme) {
     ASSERT_EQ(h.KleurLetter, letter);
     for (TSpecBtn* k : {h.bPersonalia, h.bSchenking, h.bHistorie, h.spbVorigePagina, h.spbVolgendePagina}) {
       SCOPED_TRACE(k->objectName().toStdString());
-      EXPECT_EQ(k->Buttoncolor(), KleurKnop);
-      EXPECT_EQ(k->ButtonDownColor(), KleurSelectie);
-      EXPECT_EQ(k->TextColor(), KleurTekst);
-      EXPECT_EQ(k->GrayTextColor(), KleurGrijs);
-      EXPECT_EQ(k->MoveOverTextColor(), KleurMouseOver);
+      EXPECT_EQ(k->Buttoncolor(), h.Palet.Knop);
+      EXPECT_EQ(k->ButtonDownColor(), h.Palet.Selectie);
+      EXPECT_EQ(k->TextColor(), h.Palet.Tekst);
+      EXPECT_EQ(k->GrayTextColor(), h.Palet.Grijs);
+      EXPECT_EQ(k->MoveOverTextColor(), h.Palet.MuisOver);
     }
     // The down button shows its down picture: the selection colour in its middle.
     const QImage beeld = h.bHistorie->grab().toImage();
-    EXPECT_EQ(beeld.pixelColor(4, beeld.height() / 2), KleurNaarQColor(ColorToRGB(KleurSelectie)));
+    EXPECT_EQ(beeld.pixelColor(4, beeld.height() / 2), KleurNaarQColor(ColorToRGB(h.Palet.Selectie)));
     Foto(&h, std::string("hoofdvenster-historie-schema-") + letter);
 
     // The dialog of an earlier gift: its arrows are reached by the theming walk.
-    BeantwoordDialoog([letter](QWidget* w) {
+    BeantwoordDialoog([letter, &h](QWidget* w) {
       auto* d = dynamic_cast<THistorieDlg*>(w);
       ASSERT_NE(d, nullptr);
       Verwerk();
       Foto(w, std::string("historie-dialoog-schema-") + letter);
       EXPECT_EQ(d->aVorigeSchenking->ArrowStyle(), arUp);
       EXPECT_EQ(d->aVolgendeSchenking->ArrowStyle(), arDown);
+      // The dialog takes the colours of the window that owns it.
       TOpmaak opmaak;
+      opmaak.Palet = PaletVan(d);
       PasOpmaakToeOpKinderen(d, opmaak);
       for (TVynArrow* a : {d->aVorigeSchenking, d->aVolgendeSchenking}) {
-        EXPECT_EQ(a->LineColor(), KleurTekst);
+        EXPECT_EQ(a->LineColor(), h.Palet.Tekst);
         EXPECT_EQ(a->size(), QSize(8, 15));
       }
       QTest::keyClick(w, Qt::Key_Escape);
