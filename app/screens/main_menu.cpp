@@ -424,8 +424,13 @@ void TfSchMain::mOpslaanAlsClick() {
 }
 
 void TfSchMain::Converteren1Click() {
-  // Asks to save the open return first.
+  // Asks to save the open return first. "Nee" there lets the return go only
+  // when a conversion replaces it: a dialog cancelled or a conversion refused
+  // leaves it open, and its changes are still unsaved.
+  const bool gewijzigd = Document.GegevensGewijzigd;
+  const int voor = andereAangiften_;
   Converteren(Aangifte(), *this);
+  if (andereAangiften_ == voor && gewijzigd) Document.GegevensGewijzigd = true;
 }
 
 void TfSchMain::mPrinterinstellingenClick() {

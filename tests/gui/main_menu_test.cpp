@@ -805,8 +805,8 @@ TEST_F(KantoorDialoog, WithoutAnOfficeFolderTheUserChoosesOneFirst) {
   }
   EXPECT_EQ(KantoorMap, gekozen + "/");
   EXPECT_EQ(MaakMapPad(LeesInstelling("Dir_Kantoor")), gekozen + "/");
-  // The dialog's close wrote the office file there.
-  EXPECT_TRUE(std::filesystem::is_regular_file(map.path() / "kantoor" / "Kant2021"));
+  // Nothing was typed: the folder is kept, and no office file is written yet.
+  EXPECT_FALSE(std::filesystem::exists(map.path() / "kantoor" / "Kant2021"));
 }
 
 }  // namespace

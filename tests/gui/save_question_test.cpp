@@ -116,6 +116,51 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
   EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
 }
 
+// "Nee" when the return would be left, and then it is not: the file chooser
+// of Openen or the conversion dialog cancelled. The return is still shown
+// with its changes, so they are still unsaved and closing asks.
+TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
+  const std::string klant = map.file("klant");
+  {
+    TAangifte a;
+    a.Wis();
+    a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+    ASSERT_TRUE(SchrijfPersonalia(a, klant));
+  }
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(h.OpenBestand(klant));
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+  Verwerk();
+  TypInCel("kgOntvAchternaam", "Verloren");
+  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+
+  // Openen: the chooser is cancelled (no chooser in this test chooses).
+  meldingen->antwoorden.push_back(mrNo);
+  Toets("Ctrl+O");
+  Verwerk();
+  EXPECT_EQ(Gevraagd(), 1);
+  EXPECT_EQ(h.Document.HuidigBestand, klant);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
+
+  // Converteren: the dialog is closed without converting.
+  meldingen->antwoorden.push_back(mrNo);
+  BeantwoordDialoog([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  h.Converteren1Click();
+  Verwerk();
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(Gevraagd(), 2);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
+
+  // Closing asks, and "Ja" keeps the change.
+  meldingen->antwoorden.push_back(mrYes);
+  EXPECT_TRUE(Sluit());
+  EXPECT_EQ(Gevraagd(), 3);
+  TAangifte opSchijf;
+  opSchijf.Wis();
+  ASSERT_TRUE(LeesAangifte(opSchijf, klant, "", true));
+  EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Verloren");
+}
+
 const TOpdracht Opdrachten[] = {
     {"AfdrukkenDanSluiten", "Ctrl+P", ""},
     {"AfdrukkenDanNieuw", "Ctrl+P", "Ctrl+N"},

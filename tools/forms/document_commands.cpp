@@ -427,6 +427,7 @@ bool TVynHoofdForm::OpenDialoog() {
   bool gelezen = false;
   {
     TBestandsOpdracht opdracht(*this);
+    const bool gewijzigd = Document.GegevensGewijzigd;
     if (!VraagOpslaan()) return false;
     TOpslaanTimerPauze pauze(*this);
     std::string ext;
@@ -442,7 +443,9 @@ bool TVynHoofdForm::OpenDialoog() {
       const std::optional<std::string> gekozen = VraagBestand(keuze);
       if (!gekozen) {
         // The file that stays open is checked again: it may have gone or become read-only.
-        if (!vorig.empty()) ControleerEnOpen(DocumentOpSchijf(vorig, ext));
+        const bool blijft = vorig.empty() || ControleerEnOpen(DocumentOpSchijf(vorig, ext));
+        // Not left after all: changes declined at the question are still unsaved.
+        if (blijft && gewijzigd) Document.GegevensGewijzigd = true;
         break;
       }
       const auto punt = gekozen->rfind('.');
