@@ -288,6 +288,16 @@ TEST_F(PrInsTest, AMarginOutOfRangeIsToldInOneBox) {
     EXPECT_NE(dozen->getoond[0].find("0 .. 15"), std::string::npos) << dozen->getoond[0];
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
     EXPECT_EQ(QApplication::activeWindow(), &d);
+    // The cursor is back in the refused cell: what is typed next goes there.
+    Verwerk();
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f && (f == d.kgLinkerM || d.kgLinkerM->isAncestorOf(f)))
+        << "the keyboard is in " << [f] {
+             std::string pad;
+             for (QWidget* w = f; w; w = w->parentWidget())
+               pad += std::string(w->metaObject()->className()) + ":" + w->objectName().toStdString() + " / ";
+             return pad;
+           }();
     Wis(d.kgLinkerM);
     Typ("14");
     Toets(Qt::Key_Tab);

@@ -1,5 +1,6 @@
 #include "tools/forms/dialog_form.h"
 
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -361,6 +362,10 @@ void TVynDlgForm::ToetsEscape() {
 }
 
 void TVynDlgForm::Activate() {
+  // The box was no leaving, so its going is no coming back: nothing to
+  // rebuild, and the cursor stays where the box's cause put it (a refused
+  // cell takes it back).
+  if (std::exchange(meldingErboven_, false) && actief_) return;
   // The platform may report an activation after the dialog was hidden.
   if (isVisible()) Heractiveer(true);
 }
@@ -468,8 +473,13 @@ void TVynDlgForm::changeEvent(QEvent* e) {
   TVynFormQt<QDialog, TVynBasisForm>::changeEvent(e);
   // A box of our own over the dialog takes the activation without the user
   // leaving: committing the cell again would tell its fault a second time.
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && actief_ && isVisible() && !MeldingErboven(this))
-    VangAf([&] { Deactivate(); });
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && actief_ && isVisible()) {
+    if (MeldingErboven(this)) {
+      meldingErboven_ = true;
+    } else {
+      VangAf([&] { Deactivate(); });
+    }
+  }
 }
 
 void TVynDlgForm::hideEvent(QHideEvent* e) {

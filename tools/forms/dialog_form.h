@@ -220,6 +220,8 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   // Centred over the main window at its size as it is shown, on the work area.
   void CentreerBijTonen();
   bool actief_ = false;
+  // Our own message box took the activation (no deactivation; see changeEvent).
+  bool meldingErboven_ = false;
   bool sluitGevraagd_ = false;
   bool gecentreerd_ = false;
 };
