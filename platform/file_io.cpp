@@ -459,18 +459,25 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
   if (pad.empty()) return ENOENT;
-  std::string doel;
-  if (int fout = VolgLinks(pad, doel)) return fout;
+  std::string doel = pad;
+  if (!opslag.alleenDezeNaam)
+    if (int fout = VolgLinks(pad, doel)) return fout;
   struct stat oud {};
-  const bool bestaat = ::stat(doel.c_str(), &oud) == 0;
+  const bool bestaat = ::lstat(doel.c_str(), &oud) == 0;
   if (!bestaat && errno != ENOENT) return errno;
+  if (bestaat && S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
+  // Under its own name only, a file that has another name too is not ours to
+  // judge: the rename leaves that name its file and its rights.
+  const bool eigen = bestaat && !(opslag.alleenDezeNaam && S_ISREG(oud.st_mode) && oud.st_nlink > 1);
   if (bestaat) {
     if (int fout = GeenGewoonBestand(oud)) return fout;
+  }
+  if (eigen) {
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
     if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
   }
-  const mode_t modus = bestaat ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
+  const mode_t modus = eigen ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
   const std::string tijdelijk = TijdelijkeNaam(doel);
 
   int fd = -1;

@@ -359,7 +359,7 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
   };
   const Geval gevallen[] = {
       {"lijst is een pijp", false, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
-      {"lijst is /dev/zero", false, Apparaat, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lijst is /dev/zero", false, Apparaat, "Het opgegeven bestand is een symbolische koppeling."},
       {"lock is een pijp", true, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
       {"lock is /dev/zero", true, Apparaat, "Het opgegeven bestand is een symbolische koppeling."},
       {"lock is een map", true, Map, "Het opgegeven bestand is een map."},
@@ -522,6 +522,59 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
   ASSERT_TRUE(l.ReadLijst(1));
   ASSERT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
+}
+
+// Whoever shares the area can put a link at a list's own name too. A
+// symbolic one is refused with a reason naming the list, whether the list is
+// taken or only read, and nothing it leads to changes or is made; a hard link
+// is harmless: the list is written under its own name and the other name
+// keeps its file as it was.
+TEST_F(StatusList, ALinkAtAListsNameIsRefusedAndWhatItLeadsToStaysAsItWas) {
+  std::filesystem::create_directories(T("uit"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  for (const test::TLijstKoppeling& g : test::LijstKoppelingen()) {
+    SCOPED_TRACE(g.wat);
+    const std::string map = g.eigenUit ? T("uit/") : T("zoru/Status/");
+    const std::string lijst = map + (g.verwerk ? "Processing.bpi" : g.eigenUit ? "Waiting2.bpi" : "Waiting.bpi");
+    std::filesystem::remove(lijst.substr(0, lijst.size() - 4) + ".inf");
+    std::filesystem::remove(doelwit);
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    ::chmod(doelwit.c_str(), 0444);
+    test::MaakKoppeling(g.soort, doelwit, nergens, lijst);
+    TStatuslijst l;
+    l.SetFileNaam(lijst);
+    if (g.soort == test::TKoppelSoort::Hard) {
+      ASSERT_TRUE(l.ReadLijst(1));
+      l.AddRecord(record(203, "A"));
+      ASSERT_TRUE(l.WriteLijst());
+      EXPECT_EQ(std::filesystem::file_size(lijst), 753u);
+    } else {
+      for (const int mode : {1, 2}) {
+        const TUitkomst gelezen = l.ReadLijst(mode);
+        EXPECT_FALSE(gelezen) << "mode " << mode;
+        EXPECT_FALSE(l.LockVastgehouden());
+        EXPECT_NE(gelezen.Reden().find(lijst), std::string::npos) << gelezen.Reden();
+        EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
+      }
+      EXPECT_TRUE(std::filesystem::is_symlink(lijst));
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the read-only file the link leads to was made writable";
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+    std::filesystem::remove(lijst);
+  }
+  // Handed over with a link at the Waiting list's name: refused, and the link's file stays.
+  Zendaal().UitDir = "";
+  test::WriteFileBytes(doelwit, "van een ander\n");
+  std::filesystem::create_symlink(doelwit, lijstNaam);
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
+  EXPECT_FALSE(gezet);
+  EXPECT_NE(gezet.Reden().find(lijstNaam), std::string::npos) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+  EXPECT_EQ(test::ReadFileBytes(lockNaam).substr(0, 1), std::string(1, '\0')) << "the lock is let go";
 }
 
 // Our mark set before the "in use" bytes ("+") stands for the lock as it was

@@ -219,10 +219,10 @@ TUitkomst TStatuslijst::KanSchrijven() {
   if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
   std::string vast;
   for (const std::string& f : {naam_, LockNaam()}) {
-    // A link at the lock's name is refused when the lock is taken: what it
-    // leads to keeps its attributes.
+    // A link at the list's or the lock's name is refused when the list is
+    // taken: what it leads to keeps its attributes.
     struct stat ls {};
-    if (f != naam_ && (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1)) continue;
+    if (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1) continue;
     if (bestaat(f) && IsAlleenLezen(f) > 0)
       if (const TUitkomst weg = VerwijderBestandsKenmerken(f, {faReadOnly}); !weg) vast += "\r\n" + f + "\r\n" + weg.Reden();
   }
@@ -382,6 +382,19 @@ void TStatuslijst::LeesRecords() {
   }
 }
 
+namespace {
+
+// Others share the folder: a symbolic link at a list's name is never read nor
+// written through.
+void weigerKoppeling(const std::string& naam) {
+  struct stat ls {};
+  if (::lstat(sys(naam).c_str(), &ls) == 0 && S_ISLNK(ls.st_mode))
+    throw EVynFouten("statuslijst " + naam + " wordt niet gebruikt: " +
+                     platform::SysteemFoutTekst(platform::FoutSymbolischeKoppeling));
+}
+
+}  // namespace
+
 TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
   if (LockVastgehouden()) {
     logFout(WriteLijst());
@@ -425,6 +438,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
         toegangFout.clear();
         genomen = probeer();
       }
+      weigerKoppeling(naam_);
       if (!bestaat(naam_)) {
         Leeg();
         teller_ = 0;
@@ -435,6 +449,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
     } else {
       inGebruik_ = 0;
       teller_ = 0;
+      weigerKoppeling(naam_);
       if (!bestaat(naam_)) {
         Leeg();
         gelezen_ = true;
@@ -460,10 +475,17 @@ TUitkomst TStatuslijst::WriteLijst() {
     std::string bytes;
     bytes.reserve(records_.size() * TStatusRecord::Grootte);
     for (const auto& r : records_) bytes.append(reinterpret_cast<const char*>(r->Data()), TStatusRecord::Grootte);
-    std::string fout;
-    // Written aside and renamed: a crash leaves the old list, never half a list.
-    for (int poging = 0; !SchrijfBestandVeilig(naam_, bytes, fout); ++poging) {
-      if (poging >= 5) throw EVynFouten(fout);
+    // Written aside and renamed under the list's own name: a crash leaves the
+    // old list, never half a list, and a link put there is not written through.
+    platform::TVeiligOpslaan opslag;
+    opslag.alleenDezeNaam = true;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    for (int poging = 0;; ++poging) {
+      const int fout = platform::SchrijfVeilig(sys(naam_), opslag);
+      if (fout == 0) break;
+      if (poging >= 5 || fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutGeenGewoonBestand ||
+          fout == EISDIR)
+        throw EVynFouten("kan " + naam_ + " niet schrijven: " + platform::SysteemFoutTekst(fout));
       wacht(200);
     }
     ++teller_;
