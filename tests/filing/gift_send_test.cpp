@@ -525,3 +525,41 @@ TEST_F(GiftSend, LeftoversOfAStoppedHandOverGoWithTheNext) {
   EXPECT_EQ(test::ReadFileBytes(verzend + bezig), "<xbrl>in de maak</xbrl>");
   EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
 }
+
+// A hand-over stopped after its list is written but before the message it
+// replaced is deleted (here: at the moment its lock is let go) leaves that
+// message without a record; the next hand-over of the area removes it. A
+// message a record still names stays.
+TEST_F(GiftSend, AMessageAStoppedHandOverWasToDeleteGoesWithTheNext) {
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 7
+  const test::TKindUitkomst gestopt = test::InKindProces([&] {
+    StatusTijd().Stap = [](const std::string& stap) {
+      if (stap == "vrij") ::_exit(42);
+    };
+    TXbrl_Schenking k;
+    k.MaakVerzendbestand(aangifte, nullptr);  // run 8, stopped
+    return std::string("niet gestopt");
+  });
+  ASSERT_EQ(gestopt.exitcode, 42) << gestopt.uit;
+  ASSERT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
+  ASSERT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl")) << "the stop left it";
+  // Another return's message, named by its record, is no one's leftover.
+  TAangifte ander;
+  test::VulR1(ander);
+  ander.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111111110";
+  TXbrl_Schenking a;
+  ASSERT_TRUE(a.MaakVerzendbestand(ander, nullptr)) << a.Melding;
+
+  aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 8;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 9
+  EXPECT_FALSE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
+  EXPECT_FALSE(std::filesystem::exists(verzend + "SchBel2021_12345678208.xbrl"));
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678209.xbrl"));
+  int berichten = 0;
+  for (const auto& e : std::filesystem::directory_iterator(verzend)) {
+    EXPECT_EQ(e.path().extension(), ".xbrl") << e.path() << " is left";
+    ++berichten;
+  }
+  EXPECT_EQ(berichten, 2) << "the other return's message stays";
+}

@@ -643,3 +643,43 @@ TEST_F(StatusList, AMarkMadeBeforeTheWriteCountsOnlyForTheLockAsItWas) {
     }
   }
 }
+
+// A deletion note left by a stopped hand-over is carried out only for the
+// very file it noted (same inode, size and time) when no record names it;
+// every note goes.
+namespace {
+class VoerVerwijderingenUit : public StatusList {};
+}  // namespace
+
+TEST_F(VoerVerwijderingenUit, DeletesOnlyTheNotedFileThatNothingClaims) {
+  std::filesystem::create_directories(T("uit"));
+  Zendaal().UitDir = T("uit");
+  const std::string map = T("uit") + "/";
+  auto notitie = [&](const std::string& naam, const std::string& hex) {
+    struct stat st {};
+    EXPECT_EQ(::lstat((map + naam).c_str(), &st), 0);
+    const std::string tekst = std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+                              std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + " " +
+                              std::to_string(st.st_mtim.tv_nsec) + "\n";
+    test::WriteFileBytes(map + naam + "." + hex + ".weg", tekst);
+  };
+  for (const char* n : {"Weg.xbrl", "Veranderd.xbrl", "Genoemd.xbrl"}) test::WriteFileBytes(map + n, "<xbrl/>");
+  notitie("Weg.xbrl", "0000000000000001");
+  notitie("Veranderd.xbrl", "0000000000000002");
+  notitie("Genoemd.xbrl", "0000000000000003");
+  test::WriteFileBytes(map + "Veranderd.xbrl", "<xbrl>nieuw</xbrl>");  // written again since
+  test::WriteFileBytes(map + "Vreemd.xbrl.0000000000000004.weg", "1 2 3 4 5\n");
+  test::WriteFileBytes(map + "Vreemd.xbrl", "<xbrl/>");
+  TStatuslijst lijst;
+  TStatusRecord r;
+  r.ProgramID() = 203;
+  r.BerichtID() = "Genoemd";
+  lijst.AddRecord(r);
+  EXPECT_EQ(vyn::VoerVerwijderingenUit(map, lijst), 1);
+  EXPECT_FALSE(std::filesystem::exists(map + "Weg.xbrl"));
+  for (const char* n : {"Veranderd.xbrl", "Genoemd.xbrl", "Vreemd.xbrl"})
+    EXPECT_TRUE(std::filesystem::exists(map + n)) << n;
+  for (const auto& e : std::filesystem::directory_iterator(map))
+    EXPECT_NE(e.path().extension(), ".weg") << e.path() << " stays";
+  Zendaal().UitDir = "";
+}

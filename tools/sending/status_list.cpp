@@ -1,5 +1,6 @@
 #include "tools/sending/status_list.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <regex>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -521,6 +523,69 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* NotitieAchtervoegsel = ".weg";
+
+// "<file>.<16 hex digits>.weg": the name of the file it notes, or empty.
+std::string genoteerdBestand(const std::string& naam) {
+  static const std::regex patroon(R"(([^./][^/]*)\.[0-9a-f]{16}\.weg)");
+  std::smatch m;
+  return std::regex_match(naam, m, patroon) ? m[1].str() : std::string();
+}
+
+std::string notitieTekst(const struct stat& st) {
+  return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+         std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec) + "\n";
+}
+
+// A note for each file to delete (system paths); the notes made, for their
+// removal once the deletion is done. False when one cannot be written.
+bool noteerVerwijderingen(const std::vector<std::string>& paden, std::vector<std::string>& notities) {
+  for (const std::string& pad : paden) {
+    struct stat st {};
+    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string notitie;
+    if (platform::SchrijfNieuwBestandNaast(pad, NotitieAchtervoegsel, notitieTekst(st), notitie) != 0) return false;
+    notities.push_back(notitie);
+  }
+  return true;
+}
+
+// The message and the report a record names, as far as they are there.
+std::vector<std::string> bestandenVan(const TStatusRecord& r);
+
+}  // namespace
+
+int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst) {
+  std::vector<std::string> notities;
+  if (DIR* d = ::opendir(map.c_str())) {
+    while (const dirent* e = ::readdir(d))
+      if (!genoteerdBestand(e->d_name).empty()) notities.emplace_back(e->d_name);
+    ::closedir(d);
+  }
+  if (notities.empty()) return 0;
+  std::vector<std::string> genoemd;
+  for (int i = 0; i < lijst.Count(); ++i)
+    for (const std::string& pad : bestandenVan(lijst.Items(i))) genoemd.push_back(sys(pad));
+  int weg = 0;
+  for (const std::string& notitie : notities) {
+    const std::string pad = map + genoteerdBestand(notitie);
+    std::string tekst;
+    struct stat st {};
+    const bool zelfde = platform::LeesGewoonBestand(map + notitie, 4096, tekst) == 0 &&
+                        ::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                        tekst == notitieTekst(st);
+    auto genoemdBestand = [&](const std::string& ander) {
+      struct stat sa {};
+      return ::stat(ander.c_str(), &sa) == 0 && platform::ZelfdeBestand(st, sa);
+    };
+    if (zelfde && std::none_of(genoemd.begin(), genoemd.end(), genoemdBestand) && ::unlink(pad.c_str()) == 0) ++weg;
+    ::unlink((map + notitie).c_str());
+  }
+  return weg;
+}
+
 bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
                           IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
@@ -580,18 +645,29 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       if (const TUitkomst vrij = lijst.BestandVrijgeven(); !vrij) ErrorMessage(vrij.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
       return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
     }
-    // The replaced records' messages go only once the list without them is written.
-    std::vector<std::string> oud;
+    // What stopped hand-overs were still to delete goes first, under the lock.
+    for (const std::string& map : {HaalVerzendMap(), HaalVerzendverslagMap()})
+      if (!map.empty()) VoerVerwijderingenUit(sys(map.back() == '/' ? map : map + "/"), lijst);
+    // The replaced records' messages go only once the list without them is
+    // written, each noted before, so that a stop in between leaves it to the next.
+    std::vector<std::string> oud, notities;
     try {
       if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
+      std::vector<std::string> paden;
+      for (const std::string& pad : oud) paden.push_back(sys(pad));
+      if (!noteerVerwijderingen(paden, notities))
+        throw EVynFouten("kan de te verwijderen verzendbestanden niet noteren: " + platform::SysteemFoutTekst(errno));
     } catch (...) {
+      for (const std::string& n : notities) ::unlink(n.c_str());
       (void)lijst.WriteLijst();  // only the lock matters now: the list is as it was
       throw;
     }
-    if (TUitkomst geschreven = lijst.WriteLijst(); !geschreven) return geschreven;
-    for (const std::string& pad : oud) VerwijderBestandStil(pad);
-    return {};
+    const TUitkomst geschreven = lijst.WriteLijst();
+    if (geschreven)
+      for (const std::string& pad : oud) VerwijderBestandStil(pad);
+    for (const std::string& n : notities) ::unlink(n.c_str());
+    return geschreven;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
   }

@@ -112,6 +112,14 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
 // only when no record left in the list, nor the new one, names it.
 TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {},
                                        const TLijstVragen& vragen = {});
+// A replaced record's message is deleted after the list without it is written,
+// with a note beside it ("<file>.<16 hex digits>.weg": its device, inode,
+// size and time) written before the list, so that a hand-over stopped in
+// between leaves the deletion to the next. Carries out the notes in the
+// folder map (system path, with "/"), under the Waiting list's lock: a noted
+// file goes when it is still that same file of ours and no record of lijst
+// names it; each note goes. The number of files removed.
+int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // Shows the overview of the Waiting list through `toon` (the results window of
