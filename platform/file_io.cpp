@@ -345,19 +345,46 @@ TVasthouder& TVasthouder::operator=(TVasthouder&& a) noexcept {
   return *this;
 }
 
+namespace {
+
+int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan);
+
+}  // namespace
+
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                              std::string& naam, TVasthouder* houder) {
+  return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
+}
+
+namespace {
+
+// With rechtenVan the new file is made without rights for others and given
+// those of that file before anything is written: never wider than its
+// original, the group's only when it has the original's group.
+int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan) {
   naam.clear();
   for (int poging = 0; poging < 100; ++poging) {
     std::string kandidaat;
     if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
     const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                          0666 & ~HuidigMasker());
+                          rechtenVan ? 0600 : 0666 & ~HuidigMasker());
     if (fd < 0) {
       if (errno == EEXIST || errno == EINTR) continue;
       return errno;
     }
     TFd f(fd);
+    if (rechtenVan) {
+      struct stat st {};
+      mode_t modus = rechtenVan->st_mode & 0777;
+      if (::fstat(fd, &st) != 0 || st.st_gid != rechtenVan->st_gid) modus &= ~mode_t{070};
+      if (::fchmod(fd, modus) != 0) {
+        const int fout = errno;
+        ::unlink(kandidaat.c_str());
+        return fout;
+      }
+    }
     // Held while it is ours, so that a sweep of leftovers passes it by. A
     // sweep that took it first is about to remove it: another name then.
     if (NeemVast(fd, F_WRLCK) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
@@ -376,9 +403,12 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
   return EEXIST;
 }
 
+}  // namespace
+
 namespace {
 
-// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast makes files.
+// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast
+// makes files, with no wider rights than the file itself.
 int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie, TVasthouder* houder) {
   TFd f(::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (f.fd < 0) return errno;
@@ -387,7 +417,7 @@ int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::
   if (int fout = GeenGewoonBestand(st)) return fout;
   std::string bytes;
   if (const int fout = LeesTotHetEind(f.fd, SIZE_MAX, bytes)) return fout;
-  return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder);
+  return MaakNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder, &st);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     mode_t modus;
     int uitkomst;  // 0: a copy with the same bytes; else the error number
   };
-  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"unreadable", 0600, EACCES}}) {
+  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"readable by others only", 0604, 0},
+                        Geval{"unreadable", 0600, EACCES}}) {
     SCOPED_TRACE(g.wat);
     vyn::test::WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
     ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
@@ -122,9 +123,12 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
       if (::stat(bericht.c_str(), &a) != 0 || ::lstat(bewaard.c_str(), &b) != 0 || a.st_ino == b.st_ino) return 3;
       std::string inhoud;
       if (LeesGewoonBestand(bewaard, 1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
+      // Never wider than the original; the group's rights not for another group.
+      if ((b.st_mode & 0777) != (g.modus & 0707)) return 5;
       return 0;
     });
-    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 100: no other account";
+    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 5: other rights, "
+                              "100: no other account";
     EXPECT_EQ(vyn::test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
   }
 }

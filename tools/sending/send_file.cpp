@@ -142,7 +142,9 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     bool geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
+        // The earlier message stayed in place: its backup (a copy, perhaps) goes.
         ::unlink(tijdelijk.c_str());
+        if (!bewaard.empty()) ::unlink(bewaard.c_str());
       } else if (!geregistreerd) {
         // No record: the message goes out again, the earlier one of its id comes back.
         if (bewaard.empty() || ::rename(bewaard.c_str(), bericht.c_str()) != 0) ::unlink(bericht.c_str());
