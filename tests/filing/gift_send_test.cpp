@@ -373,15 +373,18 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
   struct Geval {
     const char* wat;
     std::string lijst;                // the Waiting list before
+    std::string verwerk;              // the Processing list the module is at
     std::vector<std::string> blijft;  // messages that must stay besides the new one
     std::vector<std::string> gaat;    // messages that must go
     std::vector<std::string> ids;     // the list's ids after
   };
   const Geval gevallen[] = {
-      {"a record of this return names the new id", rec("123456782", 99, nieuw), {}, {}, {nieuw}},
+      {"a record of this return names the new id", rec("123456782", 99, nieuw), "", {}, {}, {nieuw}},
       {"a record of this return names another return's message",
-       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), {vanB}, {}, {vanB, nieuw}},
-      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), {},
+       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), "", {vanB}, {}, {vanB, nieuw}},
+      {"another return's message, named in the Processing list", rec("123456782", 3, vanB),
+       rec("111111110", 3, vanB), {vanB}, {}, {nieuw}},
+      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), "", {},
        {"SchBel2021_12345678203"}, {nieuw}},
   };
   std::filesystem::create_directories(T("zoru/Status"));
@@ -390,6 +393,7 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
     SCOPED_TRACE(g.wat);
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
     test::WriteFileBytes(wachtlijst, g.lijst);
+    test::WriteFileBytes(T("zoru/Status/Processing.bpi"), g.verwerk);
     for (const std::string& id : g.blijft) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
     for (const std::string& id : g.gaat) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
     aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;

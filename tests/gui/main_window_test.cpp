@@ -108,6 +108,17 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
   EXPECT_EQ(MaakMapPad(LeesInstelling("Afdrukinstellingen")), kantoor + "/");
 }
 
+// An office folder that cannot be made is told with the reason in Dutch.
+TEST_F(HoofdVenster, APrintSettingsFolderThatCannotBeMadeIsToldInDutch) {
+  test::WriteFileBytes(map.file("bestand"), "x");
+  const std::string kantoor = cp::vanUtf8(map.file("bestand")) + "/kantoor";
+  ZetInstelling("Dir_Kantoor", kantoor);
+  Maak();
+  ASSERT_FALSE(meldingen->getoond.empty());
+  EXPECT_EQ(meldingen->getoond[0].tekst, "GetOpslaggebied: Kan opslaggebied niet aanmaken: " + kantoor +
+                                             "/\r\nEen deel van het pad is geen map.");
+}
+
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   TfSchMain& h = Maak();
   // The personal-data screen clears the return at start-up: the donor comes after it.

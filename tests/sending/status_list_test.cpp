@@ -141,6 +141,12 @@ TEST_F(StatusList, ABusyLockWaitsThenAsks) {
   EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500, 2000}));
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 3));  // someone else's lock stays
 
+  // A box dismissed another way (its window gone) gives up as Abort does.
+  v.antwoorden = {mrOk};
+  v.inGebruik.clear();
+  EXPECT_FALSE(l.ReadLijst(1, v.Stel()));
+  EXPECT_EQ(v.inGebruik.size(), 1u) << "asked again after an answer that was none of the three";
+
   v.antwoorden = {mrIgnore};  // release by force
   ASSERT_TRUE(l.ReadLijst(1, v.Stel()));
   EXPECT_FALSE(l.Bezet());
@@ -377,17 +383,20 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
       std::filesystem::create_directory(pad);
     if (g.lock) test::WriteFileBytes(lijstNaam, "");
     for (const bool vragen : {false, true}) {
-      SCOPED_TRACE(vragen ? "asked" : "nobody to ask");
-      Vragen v;  // the lock counts as in use, then give up
+      SCOPED_TRACE(vragen ? "asked, answered Ignore" : "nobody to ask");
+      Vragen v;
+      v.antwoorden = {mrIgnore, mrIgnore, mrIgnore};
+      wachten.clear();
       TStatuslijst l;
       l.SetFileNaam(lijstNaam);
       const TUitkomst gelezen = l.ReadLijst(g.lock ? 1 : 2, vragen ? v.Stel() : TLijstVragen{});
       EXPECT_FALSE(gelezen);
-      // Asked, a lock that cannot be read has its reason in the question; else it is the failure's.
-      const bool gevraagd = vragen && g.lock && g.soort == Pijp;
-      const std::string reden = gevraagd ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
+      // Refused at once: waiting or forcing changes nothing about what the name is.
+      const std::string& reden = gelezen.Reden();
       EXPECT_NE(reden.find(g.reden), std::string::npos) << reden;
       if (g.lock) EXPECT_NE(reden.find(lockNaam), std::string::npos) << reden;
+      EXPECT_TRUE(v.lockFouten.empty() && v.inGebruik.empty()) << "asked about a name that is no lock";
+      EXPECT_TRUE(wachten.empty());
     }
     EXPECT_TRUE(box->getoond.empty());
     std::filesystem::remove(pad);
@@ -495,6 +504,7 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
       SCOPED_TRACE(vragen ? "asked, released by force" : "nobody to ask");
       Vragen v;
       v.antwoorden = {mrIgnore, mrAbort};
+      wachten.clear();
       TStatuslijst l;
       l.SetFileNaam(lijst);
       const TUitkomst gelezen = l.ReadLijst(1, vragen ? v.Stel() : TLijstVragen{});
@@ -502,6 +512,10 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
       EXPECT_FALSE(l.LockVastgehouden());
       EXPECT_NE(gelezen.Reden().find(slot), std::string::npos) << gelezen.Reden();
       EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
+      // The real reason at once: no "in use" question, nothing to wait for.
+      EXPECT_EQ(gelezen.Reden().find("in gebruik"), std::string::npos) << gelezen.Reden();
+      EXPECT_TRUE(v.inGebruik.empty() && v.lockFouten.empty());
+      EXPECT_TRUE(wachten.empty());
     }
     const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
     EXPECT_FALSE(gezet);
@@ -663,10 +677,17 @@ TEST_F(VoerVerwijderingenUit, DeletesOnlyTheNotedFileThatNothingClaims) {
                               std::to_string(st.st_mtim.tv_nsec) + "\n";
     test::WriteFileBytes(map + naam + "." + hex + ".weg", tekst);
   };
-  for (const char* n : {"Weg.xbrl", "Veranderd.xbrl", "Genoemd.xbrl"}) test::WriteFileBytes(map + n, "<xbrl/>");
+  for (const char* n : {"Weg.xbrl", "Veranderd.xbrl", "Genoemd.xbrl", "InVerwerking.xbrl"})
+    test::WriteFileBytes(map + n, "<xbrl/>");
   notitie("Weg.xbrl", "0000000000000001");
   notitie("Veranderd.xbrl", "0000000000000002");
   notitie("Genoemd.xbrl", "0000000000000003");
+  notitie("InVerwerking.xbrl", "0000000000000005");
+  // The module is sending this one: its record stands in the Processing list.
+  TStatusRecord verwerkt;
+  verwerkt.ProgramID() = 203;
+  verwerkt.BerichtID() = "InVerwerking";
+  test::WriteFileBytes(map + "Processing.bpi", std::string(reinterpret_cast<const char*>(verwerkt.Data()), 753));
   test::WriteFileBytes(map + "Veranderd.xbrl", "<xbrl>nieuw</xbrl>");  // written again since
   test::WriteFileBytes(map + "Vreemd.xbrl.0000000000000004.weg", "1 2 3 4 5\n");
   test::WriteFileBytes(map + "Vreemd.xbrl", "<xbrl/>");
@@ -677,7 +698,7 @@ TEST_F(VoerVerwijderingenUit, DeletesOnlyTheNotedFileThatNothingClaims) {
   lijst.AddRecord(r);
   EXPECT_EQ(vyn::VoerVerwijderingenUit(map, lijst), 1);
   EXPECT_FALSE(std::filesystem::exists(map + "Weg.xbrl"));
-  for (const char* n : {"Veranderd.xbrl", "Genoemd.xbrl", "Vreemd.xbrl"})
+  for (const char* n : {"Veranderd.xbrl", "Genoemd.xbrl", "Vreemd.xbrl", "InVerwerking.xbrl"})
     EXPECT_TRUE(std::filesystem::exists(map + n)) << n;
   for (const auto& e : std::filesystem::directory_iterator(map))
     EXPECT_NE(e.path().extension(), ".weg") << e.path() << " stays";
