@@ -22,10 +22,11 @@ inline constexpr int FoutOpslagBezet = 100002;
 inline constexpr int FoutSymbolischeKoppeling = 100003;
 inline constexpr int FoutHardeKoppeling = 100004;
 
-// The reason for an error number, for inside a Dutch message: in Dutch where
-// the user meets it often (no space, access denied, read-only file system,
-// file exists, not a folder, too many links), the system's text for the rest.
-// The one place every message of the toolkit and the stand-in module takes it.
+// The reason for an error number, for inside a Dutch message, always in
+// Dutch: in words for the ones a user meets (no space, access denied,
+// read-only file system, file exists, not a folder, too many links, ...), by
+// its number for the rest. The one place every message of the toolkit and the
+// stand-in module takes it.
 std::string SysteemFoutTekst(int fout);
 
 // The process's file-creation mask, read from /proc without changing it
