@@ -114,9 +114,11 @@ TEST_F(HoofdVenster, APrintSettingsFolderThatCannotBeMadeIsToldInDutch) {
   const std::string kantoor = cp::vanUtf8(map.file("bestand")) + "/kantoor";
   ZetInstelling("Dir_Kantoor", kantoor);
   Maak();
-  ASSERT_FALSE(meldingen->getoond.empty());
-  EXPECT_EQ(meldingen->getoond[0].tekst, "GetOpslaggebied: Kan opslaggebied niet aanmaken: " + kantoor +
-                                             "/\r\nEen deel van het pad is geen map.");
+  std::vector<std::string> gemeld;
+  for (const auto& m : meldingen->getoond)
+    if (m.tekst.rfind("GetOpslaggebied: ", 0) == 0) gemeld.push_back(m.tekst);
+  EXPECT_EQ(gemeld, std::vector<std::string>{"GetOpslaggebied: Kan opslaggebied niet aanmaken: " + kantoor +
+                                              "/\r\nEen deel van het pad is geen map."});
 }
 
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
