@@ -14,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
+#include "support/odd_files.h"
 #include "tools/sending/send_file.h"
 
 using namespace vyn;
@@ -313,6 +314,46 @@ TEST_F(GiftSend, LinksInTheOutboxAreNeverWrittenThrough) {
   ASSERT_TRUE(t.MaakVerzendbestand(aangifte, nullptr)) << t.Melding;
   EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
+}
+
+// A link at the Waiting list's name, placed by whoever shares the area: a
+// symbolic one fails the hand-over with a reason naming the list, the message
+// goes out again and what the link leads to stays as it was; a hard link is
+// harmless, the list is written under its own name.
+TEST_F(GiftSend, ALinkAtTheWaitingListsNameFailsTheHandOver) {
+  std::filesystem::create_directories(T("zoru/Status"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  const std::string bericht = verzend + "SchBel2021_12345678207.xbrl";
+  for (const test::TLijstKoppeling& g : test::LijstKoppelingen()) {
+    if (g.verwerk || g.eigenUit) continue;
+    SCOPED_TRACE(g.wat);
+    std::filesystem::remove(wachtlijst);
+    std::filesystem::remove(doelwit);
+    std::filesystem::remove(bericht);
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    ::chmod(doelwit.c_str(), 0444);
+    test::MaakKoppeling(g.soort, doelwit, nergens, wachtlijst);
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    TXbrl_Schenking s;
+    const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
+    if (g.soort == test::TKoppelSoort::Hard) {
+      EXPECT_TRUE(ok) << s.Melding;
+      EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+      EXPECT_TRUE(std::filesystem::exists(bericht));
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(s.Melding.find(wachtlijst), std::string::npos) << s.Melding;
+      EXPECT_NE(s.Melding.find("symbolische koppeling"), std::string::npos) << s.Melding;
+      EXPECT_TRUE(std::filesystem::is_symlink(wachtlijst));
+      EXPECT_FALSE(std::filesystem::exists(bericht)) << "a message without its record";
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the file the link leads to was made writable";
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+  }
 }
 
 // A record stands in the list only when its message stands in the outbox: the

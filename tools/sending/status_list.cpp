@@ -101,10 +101,18 @@ void stap(const char* wat) {
   if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
 }
 
+// A lock name that holds no lock file of its own (a link, a pipe, a folder):
+// waiting or releasing by force changes nothing, so it is refused at once.
+class EGeenLockbestand : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+
 // An open lock file holding an OFD write lock on its 5 bytes, so taking the lock
 // (a read, then a write) is one step for every process of ours. Others share
 // the folder: a link at the lock's name (to a file of theirs, or one with
-// another name too) is refused, never written through.
+// another name too), or anything but a plain file, is refused, never written
+// through.
 class TLockBestand {
  public:
   explicit TLockBestand(const std::string& naam) {
@@ -116,9 +124,14 @@ class TLockBestand {
       nieuw_ = fout == 0;
       if (fout == EEXIST) fout = platform::OpenZonderKoppeling(pad, O_RDWR, 0, fd);
       if (fout == ENOENT && poging < 5) continue;  // removed between the two opens
-      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
-        throw EVynFouten("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
+      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling || fout == EISDIR)
+        throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
       if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
+      if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " +
+                               platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand));
+      }
       if (platform::NeemVast(fd, F_WRLCK, 0, LockGrootte) != 0) {
         ::close(fd);
         bezet_ = true;
@@ -265,6 +278,7 @@ TUitkomst TStatuslijst::LeesLock() {
 
 TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
   lockVerzoek_ = true;
+  lockGeweigerd_ = false;
   try {
     TLockBestand os(LockNaam());
     if (os.Bezet()) return false;
@@ -295,6 +309,9 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
     Merk(os.Fd(), false);
     lockVerzoek_ = false;
     return true;
+  } catch (const EGeenLockbestand& e) {
+    lockGeweigerd_ = true;
+    return TUitkomst::Fout("BestandsToegang( " + LockNaam() + "): " + e.what());
   } catch (const std::exception& e) {
     return TUitkomst::Fout("BestandsToegang( " + LockNaam() + "): " + e.what());
   }
@@ -419,6 +436,8 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
       // making it right now.
       int wachten = 0;
       bool genomen = probeer();
+      // No lock file at the lock's name: its reason at once, nothing to ask.
+      if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
       while (!genomen && wachten < 3) {
         wacht(500);
         ++wachten;
@@ -430,7 +449,8 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
                                 "\t" + " Geeft het bestand vrij";
       while (!genomen) {
         const int antwoord = vragen.InGebruik ? vragen.InGebruik(vraag) : mrAbort;
-        if (antwoord == mrAbort) {
+        // Only Retry and Ignore go on: a box closed any other way gives up.
+        if (antwoord != mrRetry && antwoord != mrIgnore) {
           bezet_ = toegangFout.empty();
           return TUitkomst::Fout(bezet_ ? "Het bestand (" + naam_ + ")\r\nis momenteel in gebruik door een andere applicatie."
                                         : toegangFout);
@@ -439,6 +459,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
         if (antwoord == mrIgnore) logFout(BestandVrijgeven());
         toegangFout.clear();
         genomen = probeer();
+        if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
       }
       weigerKoppeling(naam_);
       if (!bestaat(naam_)) {
@@ -521,6 +542,25 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   return bestanden;
 }
 
+// The messages and reports the records of the Processing list name: the
+// module may be sending them. Read as it stands, without its lock (only
+// looked at). False when the list is there but cannot be read: then nothing
+// can be known to be unnamed.
+bool verwerkBestanden(std::vector<std::string>& bestanden) {
+  const std::string naam = VerwerklijstNaam();
+  if (naam.empty()) return true;
+  struct stat ls {};
+  if (::lstat(sys(naam).c_str(), &ls) != 0) return errno == ENOENT;
+  std::string bytes;
+  if (!S_ISREG(ls.st_mode) || platform::LeesGewoonBestand(sys(naam), MaxLijstGrootte, bytes) != 0) return false;
+  for (std::size_t i = 0; i + TStatusRecord::Grootte <= bytes.size(); i += TStatusRecord::Grootte) {
+    TStatusRecord rec;
+    std::memcpy(rec.Data(), bytes.data() + i, TStatusRecord::Grootte);
+    for (std::string& pad : bestandenVan(rec)) bestanden.push_back(std::move(pad));
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -565,7 +605,10 @@ int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst) {
     ::closedir(d);
   }
   if (notities.empty()) return 0;
-  std::vector<std::string> genoemd;
+  std::vector<std::string> genoemd, inVerwerking;
+  // A Processing list that cannot be read may name any of them: the notes wait.
+  if (!verwerkBestanden(inVerwerking)) return 0;
+  for (const std::string& pad : inVerwerking) genoemd.push_back(sys(pad));
   for (int i = 0; i < lijst.Count(); ++i)
     for (const std::string& pad : bestandenVan(lijst.Items(i))) genoemd.push_back(sys(pad));
   int weg = 0;
@@ -602,9 +645,10 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     vervangen = true;
   }
   if (vervallen.empty()) return vervangen;
-  // A file still named by the new record or by any record that stays is
-  // somebody's message: it stays too.
+  // A file still named by the new record, by any record that stays or by one
+  // the module is processing is somebody's message: it stays too.
   std::vector<std::string> genoemd = bestandenVan(nieuw);
+  if (!verwerkBestanden(genoemd)) return vervangen;
   for (int i = 0; i < Count(); ++i)
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
   for (size_t i = 0; i < vervallen.size(); ++i) {

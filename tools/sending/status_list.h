@@ -88,6 +88,7 @@ class TStatuslijst {
   uint8_t inGebruik_ = 0;
   int32_t teller_ = 0;
   bool lockVerzoek_ = false;
+  bool lockGeweigerd_ = false;  // the last BestandsToegang found no lock file at the lock's name
   std::string naam_;
   bool rechten_ = false;
   bool naamGezet_ = false;
@@ -118,7 +119,8 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
 // between leaves the deletion to the next. Carries out the notes in the
 // folder map (system path, with "/"), under the Waiting list's lock: a noted
 // file goes when it is still that same file of ours and no record of lijst
-// names it; each note goes. The number of files removed.
+// nor of the Processing list names it; each note goes (all wait while the
+// Processing list cannot be read). The number of files removed.
 int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
