@@ -477,7 +477,8 @@ TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
 
 // The earlier message of the id belongs to another account: under
 // protected_hardlinks it cannot be linked as its backup. A readable one is
-// copied and replaced; an unreadable one stops the hand-over with the reason.
+// copied and replaced; an unreadable one stops the hand-over with the reason,
+// and so does one a sticky outbox keeps from being replaced: its copy goes.
 TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
@@ -495,9 +496,12 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     const char* wat;
     mode_t modus;
     bool gelukt;
+    bool kleverig;  // a sticky outbox of root's: the other account's message cannot be replaced
   };
-  for (const Geval g : {Geval{"readable", 0644, true}, Geval{"unreadable", 0600, false}}) {
+  for (const Geval g : {Geval{"readable", 0644, true, false}, Geval{"unreadable", 0600, false, false},
+                        Geval{"readable, in a sticky outbox", 0644, false, true}}) {
     SCOPED_TRACE(g.wat);
+    ::chmod(verzend.c_str(), g.kleverig ? 01777 : 0777);
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
     std::filesystem::remove(wachtlijst);
     std::filesystem::remove(T("zoru/Status/Waiting.inf"));
@@ -517,7 +521,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     EXPECT_EQ(uit[0] == '1', g.gelukt) << melding;
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
-    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup or message aside is left";
+    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup (a copy) or message aside is left";
     if (g.gelukt) {
       EXPECT_NE(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
       EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
