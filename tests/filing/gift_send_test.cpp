@@ -427,6 +427,9 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
        rec("111111110", 3, vanB), {vanB}, {}, {nieuw}},
       {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), "", {},
        {"SchBel2021_12345678203"}, {nieuw}},
+      {"its own message, its id handed over before and taken by the module",
+       rec("123456782", 3, "SchBel2021_12345678203"), rec("123456782", 3, "SchBel2021_12345678203"), {},
+       {"SchBel2021_12345678203"}, {nieuw}},
   };
   std::filesystem::create_directories(T("zoru/Status"));
   std::filesystem::create_directories(verzend);

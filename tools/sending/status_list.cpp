@@ -544,18 +544,27 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
 
 // The messages and reports the records of the Processing list name: the
 // module may be sending them. Read as it stands, without its lock (only
-// looked at). False when the list is there but cannot be read: then nothing
-// can be known to be unnamed.
-bool verwerkBestanden(std::vector<std::string>& bestanden) {
+// looked at). Without the records of the return behalveVan: one of its own
+// there names an earlier hand-over under the same id, whose message a later
+// one of that id has replaced since. With sinds, only a list written at or
+// after that time counts (an older one was looked at when the time was set).
+// False when the list is there but cannot be read: then nothing can be known
+// to be unnamed.
+bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* behalveVan = nullptr,
+                      const struct timespec* sinds = nullptr) {
   const std::string naam = VerwerklijstNaam();
   if (naam.empty()) return true;
   struct stat ls {};
   if (::lstat(sys(naam).c_str(), &ls) != 0) return errno == ENOENT;
+  if (sinds && (ls.st_mtim.tv_sec < sinds->tv_sec ||
+                (ls.st_mtim.tv_sec == sinds->tv_sec && ls.st_mtim.tv_nsec < sinds->tv_nsec)))
+    return true;
   std::string bytes;
   if (!S_ISREG(ls.st_mode) || platform::LeesGewoonBestand(sys(naam), MaxLijstGrootte, bytes) != 0) return false;
   for (std::size_t i = 0; i + TStatusRecord::Grootte <= bytes.size(); i += TStatusRecord::Grootte) {
     TStatusRecord rec;
     std::memcpy(rec.Data(), bytes.data() + i, TStatusRecord::Grootte);
+    if (behalveVan && ZelfdeAangifte(*behalveVan, rec)) continue;
     for (std::string& pad : bestandenVan(rec)) bestanden.push_back(std::move(pad));
   }
   return true;
@@ -605,25 +614,31 @@ int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst) {
     ::closedir(d);
   }
   if (notities.empty()) return 0;
-  std::vector<std::string> genoemd, inVerwerking;
-  // A Processing list that cannot be read may name any of them: the notes wait.
-  if (!verwerkBestanden(inVerwerking)) return 0;
-  for (const std::string& pad : inVerwerking) genoemd.push_back(sys(pad));
+  std::vector<std::string> genoemd;
   for (int i = 0; i < lijst.Count(); ++i)
     for (const std::string& pad : bestandenVan(lijst.Items(i))) genoemd.push_back(sys(pad));
   int weg = 0;
   for (const std::string& notitie : notities) {
     const std::string pad = map + genoteerdBestand(notitie);
     std::string tekst;
-    struct stat st {};
+    struct stat st {}, ns {};
     const bool zelfde = platform::LeesGewoonBestand(map + notitie, 4096, tekst) == 0 &&
                         ::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
                         tekst == notitieTekst(st);
+    // What the module took into its Processing list after the note was made
+    // may be on its way: it stays. A Processing list that cannot be read may
+    // name it too: the note waits.
+    std::vector<std::string> inVerwerking;
+    if (zelfde && ::lstat((map + notitie).c_str(), &ns) == 0 && !verwerkBestanden(inVerwerking, nullptr, &ns.st_mtim))
+      continue;
     auto genoemdBestand = [&](const std::string& ander) {
       struct stat sa {};
       return ::stat(ander.c_str(), &sa) == 0 && platform::ZelfdeBestand(st, sa);
     };
-    if (zelfde && std::none_of(genoemd.begin(), genoemd.end(), genoemdBestand) && ::unlink(pad.c_str()) == 0) ++weg;
+    auto verwerkt = [&](const std::string& ander) { return genoemdBestand(sys(ander)); };
+    if (zelfde && std::none_of(genoemd.begin(), genoemd.end(), genoemdBestand) &&
+        std::none_of(inVerwerking.begin(), inVerwerking.end(), verwerkt) && ::unlink(pad.c_str()) == 0)
+      ++weg;
     ::unlink((map + notitie).c_str());
   }
   return weg;
@@ -646,9 +661,10 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
   }
   if (vervallen.empty()) return vervangen;
   // A file still named by the new record, by any record that stays or by one
-  // the module is processing is somebody's message: it stays too.
+  // of another return the module is processing is somebody's message: it
+  // stays too.
   std::vector<std::string> genoemd = bestandenVan(nieuw);
-  if (!verwerkBestanden(genoemd)) return vervangen;
+  if (!verwerkBestanden(genoemd, &nieuw)) return vervangen;
   for (int i = 0; i < Count(); ++i)
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
   for (size_t i = 0; i < vervallen.size(); ++i) {

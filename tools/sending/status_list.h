@@ -119,8 +119,9 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
 // between leaves the deletion to the next. Carries out the notes in the
 // folder map (system path, with "/"), under the Waiting list's lock: a noted
 // file goes when it is still that same file of ours and no record of lijst
-// nor of the Processing list names it; each note goes (all wait while the
-// Processing list cannot be read). The number of files removed.
+// nor of the Processing list as written since the note names it; each note
+// goes (one waits while the Processing list cannot be read). The number of
+// files removed.
 int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
