@@ -428,7 +428,8 @@ TEST_F(ZendaalGebieden, OkAsksAboutAProgramAreaWithoutTheModule) {
 TEST_F(ZendaalGebieden, OkTellsAnAreaThatCannotBeMadeInDutch) {
   MetData(T("zoru"));
   kern.Toon();
-  test::WriteFileBytes(T("zoru/Verzenden"), "x");
+  std::filesystem::remove_all(T("zoru/Verzenden"));
+  test::WriteFileBytes(T("zoru/Verzenden"), "x");  // a file took the send area's place
   boxen->getoond.clear();
   EXPECT_FALSE(kern.Ok());
   ASSERT_FALSE(boxen->getoond.empty());
