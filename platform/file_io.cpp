@@ -51,8 +51,53 @@ std::string SysteemFoutTekst(int fout) {
       return "Het opgegeven bestand is een symbolische koppeling.";
     case FoutHardeKoppeling:
       return "Het opgegeven bestand heeft nog een naam (een harde koppeling).";
+    case EINVAL:
+      return "De parameter is onjuist.";
+    case EXDEV:
+      return "Het bestand kan niet naar een ander station worden verplaatst.";
+    case EBUSY:
+    case ETXTBSY:
+      return "Het bestand of de map is in gebruik.";
+    case ENAMETOOLONG:
+      return "De bestandsnaam is te lang.";
+    case ENOTEMPTY:
+      return "De map is niet leeg.";
+    case EAGAIN:
+      return "De bron is tijdelijk niet beschikbaar.";
+    case EINTR:
+      return "De bewerking is onderbroken.";
+    case ENXIO:
+    case ENODEV:
+      return "Het apparaat is niet gereed.";
+    case ENOMEM:
+      return "Er is onvoldoende geheugen beschikbaar.";
+    case EMFILE:
+    case ENFILE:
+      return "Er zijn te veel bestanden geopend.";
+    case EBADF:
+      return "De ingang is ongeldig.";
+    case ENOLCK:
+      return "Er zijn geen vergrendelingen beschikbaar.";
+    case ETIMEDOUT:
+      return "De wachttijd voor de bewerking is verstreken.";
+    case ESTALE:
+    case ENOTCONN:
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case EHOSTUNREACH:
+    case EHOSTDOWN:
+    case ENETUNREACH:
+    case ENETDOWN:
+      return "Het netwerkpad is niet bereikbaar.";
+    case EOPNOTSUPP:
+      return "De bewerking wordt niet ondersteund.";
+    case ESPIPE:
+      return "De positie in het bestand is ongeldig.";
+    case ENOEXEC:
+      return "Het bestand is geen geldig programma.";
     default:
-      return std::strerror(fout);
+      // Never the system's English: the number tells support what it was.
+      return "Systeemfout " + std::to_string(fout) + ".";
   }
 }
 
@@ -345,22 +390,60 @@ TVasthouder& TVasthouder::operator=(TVasthouder&& a) noexcept {
   return *this;
 }
 
+namespace {
+
+int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan);
+
+// The byte, far beyond any contents, that the holder of a file made beside
+// another locks, chosen by the file's name: a backup is a second name of its
+// message, and two backups of one message (a stopped hand-over's and a
+// running one's) are one file, so a lock on the whole file would keep the
+// stopped one's name for as long as the running one holds its own.
+off_t HouderByteVan(const std::string& pad) {
+  const std::size_t slash = pad.rfind('/');
+  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
+}
+
+}  // namespace
+
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                              std::string& naam, TVasthouder* houder) {
+  return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
+}
+
+namespace {
+
+// With rechtenVan the new file is made without rights for others and given
+// those of that file before anything is written: never wider than its
+// original, the group's only when it has the original's group.
+int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan) {
   naam.clear();
   for (int poging = 0; poging < 100; ++poging) {
     std::string kandidaat;
     if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
     const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                          0666 & ~HuidigMasker());
+                          rechtenVan ? 0600 : 0666 & ~HuidigMasker());
     if (fd < 0) {
       if (errno == EEXIST || errno == EINTR) continue;
       return errno;
     }
     TFd f(fd);
+    if (rechtenVan) {
+      struct stat st {};
+      mode_t modus = rechtenVan->st_mode & 0777;
+      if (::fstat(fd, &st) != 0 || st.st_gid != rechtenVan->st_gid) modus &= ~mode_t{070};
+      if (::fchmod(fd, modus) != 0) {
+        const int fout = errno;
+        ::unlink(kandidaat.c_str());
+        return fout;
+      }
+    }
     // Held while it is ours, so that a sweep of leftovers passes it by. A
     // sweep that took it first is about to remove it: another name then.
-    if (NeemVast(fd, F_WRLCK) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
+    if (NeemVast(fd, F_WRLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
     if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
       const int fout = errno;
       ::unlink(kandidaat.c_str());
@@ -376,9 +459,12 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
   return EEXIST;
 }
 
+}  // namespace
+
 namespace {
 
-// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast makes files.
+// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast
+// makes files, with no wider rights than the file itself.
 int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie, TVasthouder* houder) {
   TFd f(::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (f.fd < 0) return errno;
@@ -387,7 +473,7 @@ int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::
   if (int fout = GeenGewoonBestand(st)) return fout;
   std::string bytes;
   if (const int fout = LeesTotHetEind(f.fd, SIZE_MAX, bytes)) return fout;
-  return SchrijfNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder);
+  return MaakNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder, &st);
 }
 
 }  // namespace
@@ -411,7 +497,7 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
           ::unlink(kandidaat.c_str());
           return fout;
         }
-        if (NeemVast(f.fd, F_RDLCK) == EAGAIN || !NogOnderNaam(f.fd, kandidaat)) continue;
+        if (NeemVast(f.fd, F_RDLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(f.fd, kandidaat)) continue;
         *houder = TVasthouder(f.fd);
         f.fd = -1;
       }
@@ -449,8 +535,8 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
     if (f.fd < 0) continue;
     struct stat st {}, ls {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    // Held by a save still running, or no locks here to tell: left alone.
-    if (NeemVast(f.fd, F_WRLCK) != 0) continue;
+    // Held under this name by a save still running, or no locks here to tell: left alone.
+    if (NeemVast(f.fd, F_WRLCK, HouderByteVan(naam), 1) != 0) continue;
     if (::fstatat(d.fd, naam.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
     if (::unlinkat(d.fd, naam.c_str(), 0) == 0) ++weg;
   }
@@ -459,18 +545,25 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
   if (pad.empty()) return ENOENT;
-  std::string doel;
-  if (int fout = VolgLinks(pad, doel)) return fout;
+  std::string doel = pad;
+  if (!opslag.alleenDezeNaam)
+    if (int fout = VolgLinks(pad, doel)) return fout;
   struct stat oud {};
-  const bool bestaat = ::stat(doel.c_str(), &oud) == 0;
+  const bool bestaat = ::lstat(doel.c_str(), &oud) == 0;
   if (!bestaat && errno != ENOENT) return errno;
+  if (bestaat && S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
+  // Under its own name only, a file that has another name too is not ours to
+  // judge: the rename leaves that name its file and its rights.
+  const bool eigen = bestaat && !(opslag.alleenDezeNaam && S_ISREG(oud.st_mode) && oud.st_nlink > 1);
   if (bestaat) {
     if (int fout = GeenGewoonBestand(oud)) return fout;
+  }
+  if (eigen) {
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
     if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
   }
-  const mode_t modus = bestaat ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
+  const mode_t modus = eigen ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
   const std::string tijdelijk = TijdelijkeNaam(doel);
 
   int fd = -1;

@@ -22,10 +22,11 @@ inline constexpr int FoutOpslagBezet = 100002;
 inline constexpr int FoutSymbolischeKoppeling = 100003;
 inline constexpr int FoutHardeKoppeling = 100004;
 
-// The reason for an error number, for inside a Dutch message: in Dutch where
-// the user meets it often (no space, access denied, read-only file system,
-// file exists, not a folder, too many links), the system's text for the rest.
-// The one place every message of the toolkit and the stand-in module takes it.
+// The reason for an error number, for inside a Dutch message, always in
+// Dutch: in words for the ones a user meets (no space, access denied,
+// read-only file system, file exists, not a folder, too many links, ...), by
+// its number for the rest. The one place every message of the toolkit and the
+// stand-in module takes it.
 std::string SysteemFoutTekst(int fout);
 
 // The process's file-creation mask, read from /proc without changing it
@@ -112,12 +113,18 @@ struct TVeiligOpslaan {
   // A shared settings file: it must be writable itself, and when its folder
   // refuses a new file it is rewritten in place instead.
   bool gedeeld = false;
+  // A file others can place a name beside (a list in the send area): written
+  // under its own name only. A symbolic link there is refused
+  // (FoutSymbolischeKoppeling), never followed; a hard link is not written
+  // through either, as the rename replaces the name.
+  bool alleenDezeNaam = false;
 };
 
 // Replaces the file at pad (system path) atomically: the contents go to the
 // temporary file, which is flushed, given the old file's permissions (or
 // 0666 less the umask for a new file), renamed over the target, after which
-// the folder is flushed. A symbolic link is written through to its target.
+// the folder is flushed. A symbolic link is written through to its target
+// (unless alleenDezeNaam).
 // A target that is no regular file, or a read-only one, is refused. On
 // failure the old file is intact. 0 or an error number.
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag);

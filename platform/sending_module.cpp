@@ -212,12 +212,17 @@ bool GeefLockVrij(const std::string& lijst, int32_t teller) {
   return false;
 }
 
-bool LeesLijst(const std::string& lijst, std::vector<std::string>& records) {
+bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std::string* reden) {
   records.clear();
   std::string inhoud;
-  const int fout = platform::LeesGewoonBestand(lijst, MaxLijst, inhoud);
+  struct stat ls {};
+  int fout = ::lstat(lijst.c_str(), &ls) != 0 ? errno : S_ISLNK(ls.st_mode) ? platform::FoutSymbolischeKoppeling : 0;
+  if (fout == 0) fout = platform::LeesGewoonBestand(lijst, MaxLijst, inhoud);
   if (fout == ENOENT) return true;
-  if (fout) return false;
+  if (fout) {
+    if (reden) *reden = "kan " + lijst + " niet lezen: " + platform::SysteemFoutTekst(fout);
+    return false;
+  }
   for (size_t p = 0; p + RecordGrootte <= inhoud.size(); p += RecordGrootte) {
     std::string rec = inhoud.substr(p, RecordGrootte);
     const auto* b = reinterpret_cast<const unsigned char*>(rec.data());
@@ -227,22 +232,24 @@ bool LeesLijst(const std::string& lijst, std::vector<std::string>& records) {
   return true;
 }
 
-bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records) {
+bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records, std::string* reden) {
   platform::TVeiligOpslaan opslag;
+  opslag.alleenDezeNaam = true;
   opslag.vul = [&](int fd) {
     for (const auto& r : records)
       if (!platform::SchrijfAlles(fd, r.data(), r.size())) return errno ? errno : EIO;
     return 0;
   };
-  return platform::SchrijfVeilig(lijst, opslag) == 0;
+  const int fout = platform::SchrijfVeilig(lijst, opslag);
+  if (fout && reden) *reden = "kan " + lijst + " niet schrijven: " + platform::SysteemFoutTekst(fout);
+  return fout == 0;
 }
 
 int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
   int32_t tellerW = 0, tellerV = 0;
   if (!NeemLock(m.Wachtlijst, tellerW, reden)) return -1;
   std::vector<std::string> wachtend;
-  if (!LeesLijst(m.Wachtlijst, wachtend)) {
-    if (reden) *reden = "kan " + m.Wachtlijst + " niet lezen";
+  if (!LeesLijst(m.Wachtlijst, wachtend, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
@@ -267,27 +274,43 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return 0;
   }
+  // The messages move into a folder of the data area, never through a link
+  // someone put at its name.
+  const std::string verzonden = m.Data + "Verzonden";
+  ::mkdir(verzonden.c_str(), 0777);
+  const int naarVerzonden = ::open(verzonden.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (naarVerzonden < 0) {
+    const int geopend = errno;
+    struct stat ls {};
+    const int fout = ::lstat(verzonden.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode) ? platform::FoutSymbolischeKoppeling : geopend;
+    if (reden)
+      *reden = "map " + verzonden + " wordt niet gebruikt: " +
+               platform::SysteemFoutTekst(fout);
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return -1;
+  }
+  struct TSluit {
+    int fd;
+    ~TSluit() { ::close(fd); }
+  } sluit{naarVerzonden};
   if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
   std::vector<std::string> verwerkt;
-  bool ok = LeesLijst(m.Verwerklijst, verwerkt);
+  bool ok = LeesLijst(m.Verwerklijst, verwerkt, reden);
   if (ok) {
     verwerkt.insert(verwerkt.end(), klaar.begin(), klaar.end());
-    ok = SchrijfLijst(m.Verwerklijst, verwerkt);
+    ok = SchrijfLijst(m.Verwerklijst, verwerkt, reden);
   }
   GeefLockVrij(m.Verwerklijst, ok ? tellerV + 1 : tellerV);
   // Only what reached the Processing list leaves the Waiting list.
-  if (!ok || !SchrijfLijst(m.Wachtlijst, blijft)) {
-    if (reden) *reden = "kan de lijsten niet schrijven";
+  if (!ok || !SchrijfLijst(m.Wachtlijst, blijft, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
   GeefLockVrij(m.Wachtlijst, tellerW + 1);
-  const std::string verzonden = m.Data + "Verzonden/";
-  ::mkdir(verzonden.c_str(), 0777);
-  for (const auto& b : bestanden) std::rename((m.Verzend + b).c_str(), (verzonden + b).c_str());
+  for (const auto& b : bestanden) ::renameat(AT_FDCWD, (m.Verzend + b).c_str(), naarVerzonden, b.c_str());
   return static_cast<int>(klaar.size());
 }
 

@@ -3,7 +3,8 @@
 // as the programs that hand messages to it can see. Each pass takes the
 // Waiting list under its lock, moves every record whose message file lies in
 // the send area into the Processing list (with its status and date set),
-// moves the file to the data area's "Verzonden/" folder and leaves the other
+// moves the file to the data area's "Verzonden/" folder (a plain folder, never
+// a link) and leaves the other
 // records waiting. Its reader and writer of the lists and locks are its own,
 // written from the file layouts, so they catch the program's mistakes.
 #include <cstdint>
@@ -46,8 +47,11 @@ bool NeemLock(const std::string& lijst, int32_t& teller, std::string* reden = nu
 bool GeefLockVrij(const std::string& lijst, int32_t teller);
 
 // The records of a list file (a short tail ignored, empty slots skipped).
-bool LeesLijst(const std::string& lijst, std::vector<std::string>& records);
-bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records);
+// Written under the list's own name: a symbolic link or anything but a plain
+// file at that name is refused by both, never read nor written through
+// (reden names it).
+bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std::string* reden = nullptr);
+bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records, std::string* reden = nullptr);
 
 // One pass over the outbox: the number of records handled, or -1 when a list
 // was busy or its lock refused (nothing changed; the next pass tries again;

@@ -1,10 +1,12 @@
 #include "platform/special_folders.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -23,8 +25,33 @@ std::string zonderSlash(std::string p) {
   return p;
 }
 
-// A home that folders may go below: absolute, and not the root itself.
-bool bruikbareThuis(const std::string& map) { return !map.empty() && map.front() == '/' && zonderSlash(map) != "/"; }
+// The path with "." and ".." worked out by its components ("/tmp/.." is "/").
+std::string genormaliseerd(const std::string& pad) {
+  std::vector<std::string> delen;
+  for (std::size_t b = 0; b <= pad.size();) {
+    const std::size_t e = std::min(pad.find('/', b), pad.size());
+    const std::string deel = pad.substr(b, e - b);
+    if (deel == "..") {
+      if (!delen.empty()) delen.pop_back();
+    } else if (!deel.empty() && deel != ".") {
+      delen.push_back(deel);
+    }
+    b = e + 1;
+  }
+  std::string uit;
+  for (const std::string& d : delen) uit += "/" + d;
+  return uit.empty() ? "/" : uit;
+}
+
+// A home that folders may go below: absolute, and not the root itself,
+// however spelled: judged by its components and, when it exists, by the
+// folder it names (a link to the root is the root too).
+bool bruikbareThuis(const std::string& map) {
+  if (map.empty() || map.front() != '/' || genormaliseerd(map) == "/") return false;
+  struct stat thuis {}, wortel {};
+  return !(::stat(map.c_str(), &thuis) == 0 && ::stat("/", &wortel) == 0 && thuis.st_dev == wortel.st_dev &&
+           thuis.st_ino == wortel.st_ino);
+}
 
 std::string thuisUitDatabase() {
   std::vector<char> buf(16384);

@@ -21,6 +21,8 @@
 #include "app/screens/zendaal_areas_dialog.h"
 #include "app/screens/zendaal_download.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "tools/core/errors.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
 #include "tools/controls/status_bar.h"
@@ -513,7 +515,10 @@ void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& b
   try {
     map = MaakMapPad(basis) + submap;
     if (const TUitkomst u = Inibestand()->WriteDirectory(Toepassing, sleutel, map); !u) ToonFout(u.Reden());
-    std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(map)));
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(map)), ec);
+    if (ec)
+      throw EVynFouten("Kan opslaggebied niet aanmaken: " + map + "\r\n" + platform::SysteemFoutTekst(ec.value()));
   } catch (const std::exception& e) {
     ToonFout(std::string("GetOpslaggebied: ") + e.what(), 0);
   }

@@ -6,6 +6,7 @@
 
 #include "app/screens/sending_module_service.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
@@ -39,7 +40,7 @@ void maakMap(const std::string& pad) {
   if (pad.empty() || isMap(pad)) return;
   std::error_code fout;
   std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(pad)), fout);
-  if (fout) throw EVynFouten("Kan opslaggebied niet aanmaken: " + pad + "\r\n" + cp::vanUtf8(fout.message()));
+  if (fout) throw EVynFouten("Kan opslaggebied niet aanmaken: " + pad + "\r\n" + platform::SysteemFoutTekst(fout.value()));
 }
 
 // The network settings file: whether it exists and whether this user may write it.

@@ -72,6 +72,13 @@ TEST(MeldingDialoog, ButtonsInOrderHelpStaysOpenEscapeNeverConsents) {
   jaNee.show();
   jaNee.close();  // the window's close button
   EXPECT_EQ(jaNee.result(), mrNo);
+
+  // Without Cancel or No, escaping a box that can abort aborts: its caller
+  // knows only its three answers.
+  TMeldingDialoog vraag("?", TMsgDlgType::mtWarning, mbAbortRetryIgnore, 0);
+  vraag.show();
+  QTest::keyClick(&vraag, Qt::Key_Escape);
+  EXPECT_EQ(vraag.result(), mrAbort);
 }
 
 TEST(MeldingDialoog, CustomKindShowsTheApplicationTitleAndNoIcon) {

@@ -11,7 +11,7 @@ TEST(ReportSlot, WithoutAReceiverAReportIsAnsweredAsADismissedBox) {
   struct Geval {
     TMsgDlgButtons knoppen;
     int antwoord;
-  } gevallen[] = {{mbOK, mrOk}, {mbYesNo, mrNo}, {mbYesNoCancel, mrCancel}, {mbAbortRetryIgnore, mrOk}};
+  } gevallen[] = {{mbOK, mrOk}, {mbYesNo, mrNo}, {mbYesNoCancel, mrCancel}, {mbAbortRetryIgnore, mrAbort}};
   for (const auto& g : gevallen) {
     EXPECT_EQ(RapporteerMelding("x", TMsgDlgType::mtConfirmation, g.knoppen), g.antwoord) << g.knoppen;
   }

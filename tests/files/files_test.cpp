@@ -165,6 +165,30 @@ TEST(VerwijderBestand, AbsentAndReadOnlyFilesEndGone) {
   EXPECT_TRUE(VerwijderBestandStil(d.file("alleen_lezen")));
 }
 
+// Deleting a name deletes that name only: a read-only file that has another
+// name too (a hard link someone placed), or a link to a read-only file,
+// leaves that file and its rights as they were.
+TEST(VerwijderBestand, ANameThatSharesItsFileLeavesTheFileAsItWas) {
+  TempDir d;
+  enum Soort { Hard, Symbolisch };
+  for (const Soort soort : {Hard, Symbolisch}) {
+    SCOPED_TRACE(soort == Hard ? "hard link" : "symbolic link");
+    const std::string doelwit = d.file("doelwit"), naam = d.file("naam");
+    WriteFileBytes(doelwit, "van een ander");
+    ::chmod(doelwit.c_str(), 0444);
+    if (soort == Hard)
+      fs::create_hard_link(doelwit, naam);
+    else
+      fs::create_symlink(doelwit, naam);
+    std::string fout;
+    EXPECT_TRUE(VerwijderBestand(naam, fout)) << fout;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(naam)));
+    EXPECT_EQ(ReadFileBytes(doelwit), "van een ander");
+    EXPECT_EQ(Modus(doelwit), 0444u) << "the other name's file was made writable";
+    fs::remove(doelwit);
+  }
+}
+
 TEST(VerwijderBestand, AFileThatStaysGivesFalseAndTheReason) {
   TempDir d;
   // A folder is never unlinked, whoever runs the test (root may delete anywhere else).

@@ -14,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
+#include "support/odd_files.h"
 #include "tools/sending/send_file.h"
 
 using namespace vyn;
@@ -315,6 +316,46 @@ TEST_F(GiftSend, LinksInTheOutboxAreNeverWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
 }
 
+// A link at the Waiting list's name, placed by whoever shares the area: a
+// symbolic one fails the hand-over with a reason naming the list, the message
+// goes out again and what the link leads to stays as it was; a hard link is
+// harmless, the list is written under its own name.
+TEST_F(GiftSend, ALinkAtTheWaitingListsNameFailsTheHandOver) {
+  std::filesystem::create_directories(T("zoru/Status"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  const std::string bericht = verzend + "SchBel2021_12345678207.xbrl";
+  for (const test::TLijstKoppeling& g : test::LijstKoppelingen()) {
+    if (g.verwerk || g.eigenUit) continue;
+    SCOPED_TRACE(g.wat);
+    std::filesystem::remove(wachtlijst);
+    std::filesystem::remove(doelwit);
+    std::filesystem::remove(bericht);
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    ::chmod(doelwit.c_str(), 0444);
+    test::MaakKoppeling(g.soort, doelwit, nergens, wachtlijst);
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    TXbrl_Schenking s;
+    const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
+    if (g.soort == test::TKoppelSoort::Hard) {
+      EXPECT_TRUE(ok) << s.Melding;
+      EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+      EXPECT_TRUE(std::filesystem::exists(bericht));
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_NE(s.Melding.find(wachtlijst), std::string::npos) << s.Melding;
+      EXPECT_NE(s.Melding.find("symbolische koppeling"), std::string::npos) << s.Melding;
+      EXPECT_TRUE(std::filesystem::is_symlink(wachtlijst));
+      EXPECT_FALSE(std::filesystem::exists(bericht)) << "a message without its record";
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the file the link leads to was made writable";
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+  }
+}
+
 // A record stands in the list only when its message stands in the outbox: the
 // message is placed first, so a hand-over stopped on its way leaves at most a
 // message without a record; a message that cannot be placed adds no record.
@@ -373,15 +414,21 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
   struct Geval {
     const char* wat;
     std::string lijst;                // the Waiting list before
+    std::string verwerk;              // the Processing list the module is at
     std::vector<std::string> blijft;  // messages that must stay besides the new one
     std::vector<std::string> gaat;    // messages that must go
     std::vector<std::string> ids;     // the list's ids after
   };
   const Geval gevallen[] = {
-      {"a record of this return names the new id", rec("123456782", 99, nieuw), {}, {}, {nieuw}},
+      {"a record of this return names the new id", rec("123456782", 99, nieuw), "", {}, {}, {nieuw}},
       {"a record of this return names another return's message",
-       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), {vanB}, {}, {vanB, nieuw}},
-      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), {},
+       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), "", {vanB}, {}, {vanB, nieuw}},
+      {"another return's message, named in the Processing list", rec("123456782", 3, vanB),
+       rec("111111110", 3, vanB), {vanB}, {}, {nieuw}},
+      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), "", {},
+       {"SchBel2021_12345678203"}, {nieuw}},
+      {"its own message, its id handed over before and taken by the module",
+       rec("123456782", 3, "SchBel2021_12345678203"), rec("123456782", 3, "SchBel2021_12345678203"), {},
        {"SchBel2021_12345678203"}, {nieuw}},
   };
   std::filesystem::create_directories(T("zoru/Status"));
@@ -390,6 +437,7 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
     SCOPED_TRACE(g.wat);
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
     test::WriteFileBytes(wachtlijst, g.lijst);
+    test::WriteFileBytes(T("zoru/Status/Processing.bpi"), g.verwerk);
     for (const std::string& id : g.blijft) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
     for (const std::string& id : g.gaat) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
     aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
@@ -432,7 +480,8 @@ TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
 
 // The earlier message of the id belongs to another account: under
 // protected_hardlinks it cannot be linked as its backup. A readable one is
-// copied and replaced; an unreadable one stops the hand-over with the reason.
+// copied and replaced; an unreadable one stops the hand-over with the reason,
+// and so does one a sticky outbox keeps from being replaced: its copy goes.
 TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
@@ -450,9 +499,12 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     const char* wat;
     mode_t modus;
     bool gelukt;
+    bool kleverig;  // a sticky outbox of root's: the other account's message cannot be replaced
   };
-  for (const Geval g : {Geval{"readable", 0644, true}, Geval{"unreadable", 0600, false}}) {
+  for (const Geval g : {Geval{"readable", 0644, true, false}, Geval{"unreadable", 0600, false, false},
+                        Geval{"readable, in a sticky outbox", 0644, false, true}}) {
     SCOPED_TRACE(g.wat);
+    ::chmod(verzend.c_str(), g.kleverig ? 01777 : 0777);
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
     std::filesystem::remove(wachtlijst);
     std::filesystem::remove(T("zoru/Status/Waiting.inf"));
@@ -472,7 +524,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     EXPECT_EQ(uit[0] == '1', g.gelukt) << melding;
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
-    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup or message aside is left";
+    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup (a copy) or message aside is left";
     if (g.gelukt) {
       EXPECT_NE(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
       EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
@@ -524,4 +576,42 @@ TEST_F(GiftSend, LeftoversOfAStoppedHandOverGoWithTheNext) {
   EXPECT_TRUE(std::filesystem::is_directory(verzend + map));
   EXPECT_EQ(test::ReadFileBytes(verzend + bezig), "<xbrl>in de maak</xbrl>");
   EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
+}
+
+// A hand-over stopped after its list is written but before the message it
+// replaced is deleted (here: at the moment its lock is let go) leaves that
+// message without a record; the next hand-over of the area removes it. A
+// message a record still names stays.
+TEST_F(GiftSend, AMessageAStoppedHandOverWasToDeleteGoesWithTheNext) {
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 7
+  const test::TKindUitkomst gestopt = test::InKindProces([&] {
+    StatusTijd().Stap = [](const std::string& stap) {
+      if (stap == "vrij") ::_exit(42);
+    };
+    TXbrl_Schenking k;
+    k.MaakVerzendbestand(aangifte, nullptr);  // run 8, stopped
+    return std::string("niet gestopt");
+  });
+  ASSERT_EQ(gestopt.exitcode, 42) << gestopt.uit;
+  ASSERT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
+  ASSERT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl")) << "the stop left it";
+  // Another return's message, named by its record, is no one's leftover.
+  TAangifte ander;
+  test::VulR1(ander);
+  ander.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111111110";
+  TXbrl_Schenking a;
+  ASSERT_TRUE(a.MaakVerzendbestand(ander, nullptr)) << a.Melding;
+
+  aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 8;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 9
+  EXPECT_FALSE(std::filesystem::exists(verzend + "SchBel2021_12345678207.xbrl"));
+  EXPECT_FALSE(std::filesystem::exists(verzend + "SchBel2021_12345678208.xbrl"));
+  EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_12345678209.xbrl"));
+  int berichten = 0;
+  for (const auto& e : std::filesystem::directory_iterator(verzend)) {
+    EXPECT_EQ(e.path().extension(), ".xbrl") << e.path() << " is left";
+    ++berichten;
+  }
+  EXPECT_EQ(berichten, 2) << "the other return's message stays";
 }

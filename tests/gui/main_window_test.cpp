@@ -110,6 +110,19 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
   EXPECT_EQ(MaakMapPad(LeesInstelling("Afdrukinstellingen")), kantoor + "/");
 }
 
+// An office folder that cannot be made is told with the reason in Dutch.
+TEST_F(HoofdVenster, APrintSettingsFolderThatCannotBeMadeIsToldInDutch) {
+  test::WriteFileBytes(map.file("bestand"), "x");
+  const std::string kantoor = cp::vanUtf8(map.file("bestand")) + "/kantoor";
+  ZetInstelling("Dir_Kantoor", kantoor);
+  Maak();
+  std::vector<std::string> gemeld;
+  for (const auto& m : meldingen->getoond)
+    if (m.tekst.rfind("GetOpslaggebied: ", 0) == 0) gemeld.push_back(m.tekst);
+  EXPECT_EQ(gemeld, std::vector<std::string>{"GetOpslaggebied: Kan opslaggebied niet aanmaken: " + kantoor +
+                                              "/\r\nEen deel van het pad is geen map."});
+}
+
 TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   TfSchMain& h = Maak();
   // The personal-data screen clears the return at start-up: the donor comes after it.

@@ -2,7 +2,9 @@
 // leaves. Not part of the test run (its moments are random and it takes a
 // minute or two); run it by hand from the test build:
 //
-//   ./tests/handover_kill_loop     (VYN_DODINGEN=300 for more kills, VYN_ZAAD=7 for other moments)
+//   ./tests/handover_kill_loop     (VYN_DODINGEN=300 for more kills, VYN_ZAAD=7 for other moments,
+//                                   VYN_ZONDER_EERDER=1: the module takes the waiting messages every
+//                                   round, so that a hand-over seldom has an earlier message to replace)
 //
 // Each round forks a child that hands messages of two returns over without
 // end, as fast as it can, and kills it with SIGKILL after a random pause of
@@ -146,6 +148,8 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
   ASSERT_FALSE(slot.empty());
   std::printf("a whole message ends with: %s", slot.c_str());
 
+  const char* zonder = std::getenv("VYN_ZONDER_EERDER");
+  const bool zonderEerder = zonder && *zonder && std::string(zonder) != "0";
   const char* zaad = std::getenv("VYN_ZAAD");
   std::mt19937 toeval(zaad ? static_cast<unsigned>(std::atoi(zaad)) : 20211231u);
   std::uniform_int_distribution<long long> pauze(0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(duur).count());
@@ -217,7 +221,7 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
         std::printf("round %d: message %s without a record\n", ronde, id.c_str());
       }
     }
-    if (ronde % 10 == 9 && zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))) >= 0) ++modulePassen;
+    if ((zonderEerder || ronde % 10 == 9) && zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))) >= 0) ++modulePassen;
   }
   std::printf(
       "kills: %d (ended by itself: %d), leftovers they left: %d, next hand-overs failed: %d, locks released by force: "
@@ -230,4 +234,5 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
   EXPECT_EQ(resten, 0);
   EXPECT_EQ(zonderBericht, 0);
   EXPECT_EQ(gescheurd, 0);
+  EXPECT_EQ(zonderRecord, 0) << "a replaced message stayed behind";
 }

@@ -47,9 +47,9 @@ TEST(NieuwBestandNaast, EveryNameIsDrawnFromTheSystem) {
   EXPECT_NE(deel, kind.uit) << "the forked process drew the same name";
 }
 
-// The reasons a user meets often are given in Dutch, inside Dutch messages;
-// the rest keeps the system's own text.
-TEST(SysteemFout, CommonReasonsAreDutch) {
+// Every reason is given in Dutch, inside Dutch messages: the ones a user
+// meets often in words, any other by its number, never in the system's English.
+TEST(SysteemFout, EveryReasonIsDutch) {
   struct Geval {
     int fout;
     const char* tekst;
@@ -64,9 +64,15 @@ TEST(SysteemFout, CommonReasonsAreDutch) {
       {ENOTDIR, "Een deel van het pad is geen map."},
       {EMLINK, "Het bestand heeft te veel koppelingen."},
       {ELOOP, "Te veel symbolische koppelingen in het pad."},
+      {EINVAL, "De parameter is onjuist."},
+      {EXDEV, "Het bestand kan niet naar een ander station worden verplaatst."},
+      {EBUSY, "Het bestand of de map is in gebruik."},
+      {ENAMETOOLONG, "De bestandsnaam is te lang."},
+      {ENOTEMPTY, "De map is niet leeg."},
+      {12345, "Systeemfout 12345."},
   };
   for (const Geval& g : gevallen) EXPECT_EQ(SysteemFoutTekst(g.fout), g.tekst) << g.fout;
-  EXPECT_EQ(SysteemFoutTekst(EXDEV), std::strerror(EXDEV));
+  for (int fout = 1; fout < 134; ++fout) EXPECT_NE(SysteemFoutTekst(fout), std::strerror(fout)) << fout;
 }
 
 namespace {
@@ -103,7 +109,8 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     mode_t modus;
     int uitkomst;  // 0: a copy with the same bytes; else the error number
   };
-  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"unreadable", 0600, EACCES}}) {
+  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"readable by others only", 0604, 0},
+                        Geval{"unreadable", 0600, EACCES}}) {
     SCOPED_TRACE(g.wat);
     vyn::test::WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
     ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
@@ -122,9 +129,12 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
       if (::stat(bericht.c_str(), &a) != 0 || ::lstat(bewaard.c_str(), &b) != 0 || a.st_ino == b.st_ino) return 3;
       std::string inhoud;
       if (LeesGewoonBestand(bewaard, 1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
+      // Never wider than the original; the group's rights not for another group.
+      if ((b.st_mode & 0777) != (g.modus & 0707)) return 5;
       return 0;
     });
-    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 100: no other account";
+    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 5: other rights, "
+                              "100: no other account";
     EXPECT_EQ(vyn::test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
   }
 }
@@ -137,10 +147,13 @@ TEST(RuimRestenOp, RemovesWhatNobodyHoldsAndNothingElse) {
   const std::string doel = d.file("bericht.xbrl");
   vyn::test::WriteFileBytes(doel, "bericht");
   vyn::test::WriteFileBytes(d.file("doelwit"), "van een ander");
-  std::string vast, los, bewaard;
+  std::string vast, los, bewaard, losBewaard;
   TVasthouder houder, bewaarder;
   ASSERT_EQ(SchrijfNieuwBestandNaast(doel, ".tmp", "in de maak", vast, &houder), 0);
   ASSERT_EQ(SchrijfNieuwBestandNaast(doel, ".tmp", "achtergelaten", los), 0);
+  // A backup left by a stopped save and one a running save holds: two names
+  // of the same file, each judged by its own holder.
+  ASSERT_EQ(BewaarNaast(doel, ".oud", losBewaard), 0);
   ASSERT_EQ(BewaarNaast(doel, ".oud", bewaard, &bewaarder), 0);
   ::symlink(d.file("doelwit").c_str(), d.file("link.tmp").c_str());
   ::mkdir(d.file("map.tmp").c_str(), 0755);
@@ -150,8 +163,9 @@ TEST(RuimRestenOp, RemovesWhatNobodyHoldsAndNothingElse) {
     return eind == ".tmp" || eind == ".oud";
   };
 
-  EXPECT_EQ(RuimRestenOp(d.path().string(), isRest), 1);
+  EXPECT_EQ(RuimRestenOp(d.path().string(), isRest), 2);
   EXPECT_FALSE(std::filesystem::exists(los)) << "left behind, held by nobody";
+  EXPECT_FALSE(std::filesystem::exists(losBewaard)) << "left behind, though its file has a held name too";
   EXPECT_EQ(vyn::test::ReadFileBytes(vast), "in de maak") << "still held by its save";
   EXPECT_TRUE(std::filesystem::exists(bewaard)) << "still held by its save";
   EXPECT_TRUE(std::filesystem::is_symlink(d.file("link.tmp")));

@@ -76,8 +76,10 @@ TEST(SpecialeMappen, WithoutAHomeVariableTheHomeComesFromTheUserDatabase) {
     bool gezet;
     const char* waarde;
   };
+  // The root spelled otherwise is the root all the same.
   for (const Geval& g : {Geval{"unset", false, ""}, Geval{"empty", true, ""}, Geval{"the root", true, "/"},
-                         Geval{"relative", true, "thuis"}}) {
+                         Geval{"relative", true, "thuis"}, Geval{"/.", true, "/."}, Geval{"/..", true, "/.."},
+                         Geval{"/tmp/..", true, "/tmp/.."}, Geval{"//./", true, "//./"}}) {
     SCOPED_TRACE(g.wat);
     TijdelijkeVariabele home("HOME");
     if (g.gezet) ::setenv("HOME", g.waarde, 1);
@@ -94,8 +96,8 @@ TEST(SpecialeMappen, WithoutAHomeVariableTheHomeComesFromTheUserDatabase) {
   EXPECT_EQ(std::string(std::getenv("HOME")), "/ergens/thuis") << "a usable HOME stays as it is";
 }
 
-// An account without an entry in the user database and without HOME has no
-// home: the program must not start, and says why in Dutch.
+// An account without an entry in the user database and without HOME (or with
+// the root for HOME) has no home: the program must not start, and says why in Dutch.
 TEST(SpecialeMappen, WithoutAnyHomeTheProgramIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
   const pid_t kind = ::fork();
@@ -104,14 +106,18 @@ TEST(SpecialeMappen, WithoutAnyHomeTheProgramIsRefused) {
     // An account nobody has.
     if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(10);
     if (::getpwuid(54321) != nullptr) ::_exit(11);
-    ::unsetenv("HOME");
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");
-    const std::string reden = ZorgVoorThuismap();
-    if (reden.find("thuismap") == std::string::npos) ::_exit(12);
-    if (std::getenv("HOME") != nullptr) ::_exit(13);
-    if (!SpecialeMap(CSIDL_LOCAL_APPDATA).empty() || !SpecialeMap(CSIDL_APPDATA).empty()) ::_exit(14);
-    if (!SpecialeMap(CSIDL_PERSONAL).empty()) ::_exit(15);
+    // Unset, or the root by any spelling.
+    for (const char* thuis : {static_cast<const char*>(nullptr), "/.", "/..", "/tmp/..", "//./"}) {
+      if (thuis) ::setenv("HOME", thuis, 1);
+      else ::unsetenv("HOME");
+      const std::string reden = ZorgVoorThuismap();
+      if (reden.find("thuismap") == std::string::npos) ::_exit(12);
+      if (thuis ? std::string(std::getenv("HOME")) != thuis : std::getenv("HOME") != nullptr) ::_exit(13);
+      if (!SpecialeMap(CSIDL_LOCAL_APPDATA).empty() || !SpecialeMap(CSIDL_APPDATA).empty()) ::_exit(14);
+      if (!SpecialeMap(CSIDL_PERSONAL).empty()) ::_exit(15);
+    }
     ::_exit(0);
   }
   int status = 0;

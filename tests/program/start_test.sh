@@ -137,4 +137,39 @@ if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && ! getent passwd 5432
     fi
   fi
 fi
+# A home spelled as the root ("/.", "/..", "/tmp/..", "//./") is no home
+# either: the same answer from the program and the installer, and nothing
+# made at the root of the file system.
+if [[ $(id -u) -eq 0 ]] && command -v setpriv >/dev/null && ! getent passwd 54321 >/dev/null; then
+  wortel_runtime=$(mktemp -d)
+  chown 54321:54321 "$wortel_runtime"
+  voor=$(ls -A /)
+  for thuis in "/." "/.." "/tmp/.." "//./"; do
+    als=(setpriv --reuid=54321 --regid=54321 --clear-groups env -u XDG_CONFIG_HOME -u XDG_DATA_HOME
+         HOME="$thuis" XDG_RUNTIME_DIR="$wortel_runtime" QT_QPA_PLATFORM=offscreen)
+    "${als[@]}" "$program" >"$tmp/uit" 2>"$tmp/fout" </dev/null &
+    pid=$!
+    for _ in $(seq 200); do
+      grep -q '^Donavo2021: ' "$tmp/fout" && break
+      kill -0 $pid 2>/dev/null || break
+      sleep 0.05
+    done
+    kill $pid 2>/dev/null; wait $pid 2>/dev/null
+    if ! grep -q '^Donavo2021: Er is geen thuismap gevonden' "$tmp/fout" || [[ $(ls -A /) != "$voor" ]]; then
+      echo "FOUT (HOME=$thuis): stderr:"; cat "$tmp/fout"; fouten=1
+    else
+      echo "goed (HOME=$thuis): $(head -1 "$tmp/fout")"
+    fi
+    [[ -n $installeerder ]] || continue
+    "${als[@]}" "$installeerder" >"$tmp/uit" 2>"$tmp/fout" </dev/null
+    rc=$?
+    if [[ $rc -ne 1 ]] || ! grep -q '^zendaal-installeren: Er is geen thuismap gevonden' "$tmp/fout" || \
+       [[ $(ls -A /) != "$voor" ]]; then
+      echo "FOUT (installeerder, HOME=$thuis): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
+    else
+      echo "goed (installeerder, HOME=$thuis): $(cat "$tmp/fout")"
+    fi
+  done
+  rm -rf "$wortel_runtime"
+fi
 exit $fouten

@@ -424,6 +424,19 @@ TEST_F(ZendaalGebieden, OkAsksAboutAProgramAreaWithoutTheModule) {
 }
 
 // A storage area that cannot be made is told with its reason; the other areas are still stored.
+// A send area that cannot be made is told with the reason in Dutch.
+TEST_F(ZendaalGebieden, OkTellsAnAreaThatCannotBeMadeInDutch) {
+  MetData(T("zoru"));
+  kern.Toon();
+  std::filesystem::remove_all(T("zoru/Verzenden"));
+  test::WriteFileBytes(T("zoru/Verzenden"), "x");  // a file took the send area's place
+  boxen->getoond.clear();
+  EXPECT_FALSE(kern.Ok());
+  ASSERT_FALSE(boxen->getoond.empty());
+  EXPECT_EQ(boxen->getoond.back().tekst, "Fout bij opslaan opslaggebieden Zendaal:\r\nKan opslaggebied niet aanmaken: " +
+                                             T("zoru") + "/Verzenden/EDIfact/\r\nEen deel van het pad is geen map.");
+}
+
 TEST_F(ZendaalGebieden, OkTellsAFailedWriteAndGoesOn) {
   MetData(T("zoru"));
   kern.Toon();

@@ -396,3 +396,66 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
   EXPECT_FALSE(std::filesystem::exists(T("uit/Processing.bpi")));
 }
+
+// The stand-in writes its lists under their own names and moves messages into
+// a folder of its own: a symbolic link at a list's name, or at "Verzonden",
+// fails the pass with a reason naming it and changes nothing; a hard link at
+// a list's name is harmless, the other name keeps its file as it was.
+TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
+  std::filesystem::create_directories(T("uit"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  for (const test::TLijstKoppeling& g : test::LijstKoppelingen()) {
+    SCOPED_TRACE(g.wat);
+    const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"), g.eigenUit ? T("uit") : "");
+    const std::string lijst = g.verwerk ? mappen.Verwerklijst : mappen.Wachtlijst;
+    for (const std::string& weg : {mappen.Wachtlijst, mappen.Verwerklijst}) {
+      std::filesystem::remove(weg);
+      std::filesystem::remove(zendaal::LockNaam(weg));
+    }
+    std::filesystem::remove(doelwit);
+    test::WriteFileBytes(doelwit, record("A01"));
+    ::chmod(doelwit.c_str(), 0444);
+    if (g.verwerk) test::WriteFileBytes(mappen.Wachtlijst, record("A01"));
+    test::WriteFileBytes(mappen.Verzend + "A01.xbrl", "a");
+    test::MaakKoppeling(g.soort, doelwit, nergens, lijst);
+
+    std::string reden;
+    const int verwerkt = zendaal::VerwerkUitbak(mappen, &reden);
+    if (g.soort == test::TKoppelSoort::Hard) {
+      EXPECT_EQ(verwerkt, 1) << reden;
+      EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), "");
+    } else {
+      EXPECT_EQ(verwerkt, -1);
+      EXPECT_NE(reden.find(lijst), std::string::npos) << reden;
+      EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
+      EXPECT_TRUE(std::filesystem::is_symlink(lijst));
+      EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl")) << "the message waits";
+      if (g.verwerk) EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A01")) << "the record waits";
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), record("A01"));
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+    std::filesystem::remove(mappen.Verzend + "A01.xbrl");
+    std::filesystem::remove(T("zoru/Verzonden/A01.xbrl"));
+    std::filesystem::remove(lijst);
+  }
+
+  // "Verzonden" a link to a folder elsewhere: no message goes there.
+  const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"));
+  std::filesystem::remove_all(T("zoru/Verzonden"));
+  std::filesystem::create_directories(T("elders"));
+  std::filesystem::create_directory_symlink(T("elders"), T("zoru/Verzonden"));
+  std::filesystem::remove(mappen.Verwerklijst);
+  test::WriteFileBytes(mappen.Wachtlijst, record("A02"));
+  test::WriteFileBytes(mappen.Verzend + "A02.xbrl", "a");
+  std::string reden;
+  EXPECT_EQ(zendaal::VerwerkUitbak(mappen, &reden), -1);
+  EXPECT_NE(reden.find(T("zoru/Verzonden")), std::string::npos) << reden;
+  EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
+  EXPECT_TRUE(std::filesystem::is_empty(T("elders")));
+  EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A02")) << "the record waits";
+  EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A02.xbrl"));
+}

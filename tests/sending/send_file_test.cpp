@@ -1,8 +1,11 @@
 #include "tools/sending/send_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "sending_fixture.h"
+#include "support/odd_files.h"
+#include "tools/files/ini_file.h"
 #include "tools/settings/storage_folders.h"
 
 using namespace vyn;
@@ -48,4 +51,51 @@ TEST_F(SendFile, WhatTheUserIsToldAfterAHandOver) {
   EXPECT_EQ(MeldZetInZendaal("opmerking", true), "Verzending in Zendaal geplaatst.\r\nopmerking");
   EXPECT_EQ(MeldZetInZendaal("reden", false), "Fout in ZetInZendaal\r\nreden");
   EXPECT_EQ(MeldZetInZendaal("", false), "Fout in ZetInZendaal\r\n");
+}
+
+// The status file of a message stands in the send area that others share: it
+// is written whole under its own name. A symbolic link there is refused with a
+// reason naming it and what it leads to stays as it was; beside a hard link
+// the status file gets its own file.
+TEST_F(SendFile, TheStatusFileIsWrittenUnderItsOwnNameOnly) {
+  Zendaal().DataMap = T("zoru");
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  TStatusRecord r;
+  r.BerichtID() = "SchBel2021_12345678207";
+  r.Naam() = "J. Jansen";
+  r.ProgramID() = 203;
+  r.Runnummer() = 7;
+  const std::string sts = StatusBestandsNaam(r.BerichtID());
+  ASSERT_EQ(sts, T("zoru/Verzenden/EDIfact/SchBel2021_12345678207.sts"));
+  using S = test::TKoppelSoort;
+  for (const S soort : {S::Symbolisch, S::Los, S::Hard}) {
+    SCOPED_TRACE(soort == S::Symbolisch ? "symbolic" : soort == S::Los ? "dangling" : "hard");
+    std::filesystem::remove(sts);
+    std::filesystem::remove(doelwit);
+    test::WriteFileBytes(doelwit, "[Ander]\r\nWaarde=1\r\n");
+    ::chmod(doelwit.c_str(), 0644);
+    test::MaakKoppeling(soort, doelwit, nergens, sts);
+    if (soort == S::Hard) {
+      ASSERT_NO_THROW(SchrijfStatusBestand(r, "partner"));
+      TIniFile ini(sts);
+      EXPECT_EQ(ini.ReadString("ZendaalStatus", "BerichtID", ""), "SchBel2021_12345678207");
+      EXPECT_EQ(ini.ReadString("ZendaalStatus", "Naam", ""), "J. Jansen");
+      EXPECT_EQ(ini.ReadInteger("ZendaalStatus", "Runnummer", 0), 7);
+      EXPECT_EQ(ini.ReadString("ZendaalStatus", "BerichtIDPartner", ""), "partner");
+    } else {
+      try {
+        SchrijfStatusBestand(r, "partner");
+        ADD_FAILURE() << "written through a link";
+      } catch (const std::exception& e) {
+        const std::string reden = e.what();
+        EXPECT_NE(reden.find(sts), std::string::npos) << reden;
+        EXPECT_NE(reden.find("Het opgegeven bestand is een symbolische koppeling."), std::string::npos) << reden;
+      }
+      EXPECT_TRUE(std::filesystem::is_symlink(sts));
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "[Ander]\r\nWaarde=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+  }
 }

@@ -141,6 +141,12 @@ TEST_F(StatusList, ABusyLockWaitsThenAsks) {
   EXPECT_EQ(wachten, (std::vector<int>{500, 500, 500, 2000}));
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(1, 3));  // someone else's lock stays
 
+  // A box dismissed another way (its window gone) gives up as Abort does.
+  v.antwoorden = {mrOk};
+  v.inGebruik.clear();
+  EXPECT_FALSE(l.ReadLijst(1, v.Stel()));
+  EXPECT_EQ(v.inGebruik.size(), 1u) << "asked again after an answer that was none of the three";
+
   v.antwoorden = {mrIgnore};  // release by force
   ASSERT_TRUE(l.ReadLijst(1, v.Stel()));
   EXPECT_FALSE(l.Bezet());
@@ -388,7 +394,7 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
   };
   const Geval gevallen[] = {
       {"lijst is een pijp", false, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
-      {"lijst is /dev/zero", false, Apparaat, "Het opgegeven bestand is geen gewoon bestand."},
+      {"lijst is /dev/zero", false, Apparaat, "Het opgegeven bestand is een symbolische koppeling."},
       {"lock is een pijp", true, Pijp, "Het opgegeven bestand is geen gewoon bestand."},
       {"lock is /dev/zero", true, Apparaat, "Het opgegeven bestand is een symbolische koppeling."},
       {"lock is een map", true, Map, "Het opgegeven bestand is een map."},
@@ -406,17 +412,20 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
       std::filesystem::create_directory(pad);
     if (g.lock) test::WriteFileBytes(lijstNaam, "");
     for (const bool vragen : {false, true}) {
-      SCOPED_TRACE(vragen ? "asked" : "nobody to ask");
-      Vragen v;  // the lock counts as in use, then give up
+      SCOPED_TRACE(vragen ? "asked, answered Ignore" : "nobody to ask");
+      Vragen v;
+      v.antwoorden = {mrIgnore, mrIgnore, mrIgnore};
+      wachten.clear();
       TStatuslijst l;
       l.SetFileNaam(lijstNaam);
       const TUitkomst gelezen = l.ReadLijst(g.lock ? 1 : 2, vragen ? v.Stel() : TLijstVragen{});
       EXPECT_FALSE(gelezen);
-      // Asked, a lock that cannot be read has its reason in the question; else it is the failure's.
-      const bool gevraagd = vragen && g.lock && g.soort == Pijp;
-      const std::string reden = gevraagd ? (v.lockFouten.empty() ? "" : v.lockFouten[0]) : gelezen.Reden();
+      // Refused at once: waiting or forcing changes nothing about what the name is.
+      const std::string& reden = gelezen.Reden();
       EXPECT_NE(reden.find(g.reden), std::string::npos) << reden;
       if (g.lock) EXPECT_NE(reden.find(lockNaam), std::string::npos) << reden;
+      EXPECT_TRUE(v.lockFouten.empty() && v.inGebruik.empty()) << "asked about a name that is no lock";
+      EXPECT_TRUE(wachten.empty());
     }
     EXPECT_TRUE(box->getoond.empty());
     std::filesystem::remove(pad);
@@ -524,6 +533,7 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
       SCOPED_TRACE(vragen ? "asked, released by force" : "nobody to ask");
       Vragen v;
       v.antwoorden = {mrIgnore, mrAbort};
+      wachten.clear();
       TStatuslijst l;
       l.SetFileNaam(lijst);
       const TUitkomst gelezen = l.ReadLijst(1, vragen ? v.Stel() : TLijstVragen{});
@@ -531,6 +541,10 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
       EXPECT_FALSE(l.LockVastgehouden());
       EXPECT_NE(gelezen.Reden().find(slot), std::string::npos) << gelezen.Reden();
       EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
+      // The real reason at once: no "in use" question, nothing to wait for.
+      EXPECT_EQ(gelezen.Reden().find("in gebruik"), std::string::npos) << gelezen.Reden();
+      EXPECT_TRUE(v.inGebruik.empty() && v.lockFouten.empty());
+      EXPECT_TRUE(wachten.empty());
     }
     const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
     EXPECT_FALSE(gezet);
@@ -551,6 +565,59 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
   ASSERT_TRUE(l.ReadLijst(1));
   ASSERT_TRUE(l.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
+}
+
+// Whoever shares the area can put a link at a list's own name too. A
+// symbolic one is refused with a reason naming the list, whether the list is
+// taken or only read, and nothing it leads to changes or is made; a hard link
+// is harmless: the list is written under its own name and the other name
+// keeps its file as it was.
+TEST_F(StatusList, ALinkAtAListsNameIsRefusedAndWhatItLeadsToStaysAsItWas) {
+  std::filesystem::create_directories(T("uit"));
+  std::filesystem::create_directories(T("nergens"));
+  const std::string doelwit = T("doelwit"), nergens = T("nergens/nieuw");
+  for (const test::TLijstKoppeling& g : test::LijstKoppelingen()) {
+    SCOPED_TRACE(g.wat);
+    const std::string map = g.eigenUit ? T("uit/") : T("zoru/Status/");
+    const std::string lijst = map + (g.verwerk ? "Processing.bpi" : g.eigenUit ? "Waiting2.bpi" : "Waiting.bpi");
+    std::filesystem::remove(lijst.substr(0, lijst.size() - 4) + ".inf");
+    std::filesystem::remove(doelwit);
+    test::WriteFileBytes(doelwit, "van een ander\n");
+    ::chmod(doelwit.c_str(), 0444);
+    test::MaakKoppeling(g.soort, doelwit, nergens, lijst);
+    TStatuslijst l;
+    l.SetFileNaam(lijst);
+    if (g.soort == test::TKoppelSoort::Hard) {
+      ASSERT_TRUE(l.ReadLijst(1));
+      l.AddRecord(record(203, "A"));
+      ASSERT_TRUE(l.WriteLijst());
+      EXPECT_EQ(std::filesystem::file_size(lijst), 753u);
+    } else {
+      for (const int mode : {1, 2}) {
+        const TUitkomst gelezen = l.ReadLijst(mode);
+        EXPECT_FALSE(gelezen) << "mode " << mode;
+        EXPECT_FALSE(l.LockVastgehouden());
+        EXPECT_NE(gelezen.Reden().find(lijst), std::string::npos) << gelezen.Reden();
+        EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
+      }
+      EXPECT_TRUE(std::filesystem::is_symlink(lijst));
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the read-only file the link leads to was made writable";
+    EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
+    std::filesystem::remove(lijst);
+  }
+  // Handed over with a link at the Waiting list's name: refused, and the link's file stays.
+  Zendaal().UitDir = "";
+  test::WriteFileBytes(doelwit, "van een ander\n");
+  std::filesystem::create_symlink(doelwit, lijstNaam);
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
+  EXPECT_FALSE(gezet);
+  EXPECT_NE(gezet.Reden().find(lijstNaam), std::string::npos) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
+  EXPECT_EQ(test::ReadFileBytes(lockNaam).substr(0, 1), std::string(1, '\0')) << "the lock is let go";
 }
 
 // Our mark set before the "in use" bytes ("+") stands for the lock as it was
@@ -618,4 +685,51 @@ TEST_F(StatusList, AMarkMadeBeforeTheWriteCountsOnlyForTheLockAsItWas) {
       EXPECT_EQ(test::ReadFileBytes(lockNaam), voor) << "the module's lock stays as it wrote it";
     }
   }
+}
+
+// A deletion note left by a stopped hand-over is carried out only for the
+// very file it noted (same inode, size and time) when no record names it;
+// every note goes.
+namespace {
+class VoerVerwijderingenUit : public StatusList {};
+}  // namespace
+
+TEST_F(VoerVerwijderingenUit, DeletesOnlyTheNotedFileThatNothingClaims) {
+  std::filesystem::create_directories(T("uit"));
+  Zendaal().UitDir = T("uit");
+  const std::string map = T("uit") + "/";
+  auto notitie = [&](const std::string& naam, const std::string& hex) {
+    struct stat st {};
+    EXPECT_EQ(::lstat((map + naam).c_str(), &st), 0);
+    const std::string tekst = std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+                              std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + " " +
+                              std::to_string(st.st_mtim.tv_nsec) + "\n";
+    test::WriteFileBytes(map + naam + "." + hex + ".weg", tekst);
+  };
+  for (const char* n : {"Weg.xbrl", "Veranderd.xbrl", "Genoemd.xbrl", "InVerwerking.xbrl"})
+    test::WriteFileBytes(map + n, "<xbrl/>");
+  notitie("Weg.xbrl", "0000000000000001");
+  notitie("Veranderd.xbrl", "0000000000000002");
+  notitie("Genoemd.xbrl", "0000000000000003");
+  notitie("InVerwerking.xbrl", "0000000000000005");
+  // The module is sending this one: its record stands in the Processing list.
+  TStatusRecord verwerkt;
+  verwerkt.ProgramID() = 203;
+  verwerkt.BerichtID() = "InVerwerking";
+  test::WriteFileBytes(map + "Processing.bpi", std::string(reinterpret_cast<const char*>(verwerkt.Data()), 753));
+  test::WriteFileBytes(map + "Veranderd.xbrl", "<xbrl>nieuw</xbrl>");  // written again since
+  test::WriteFileBytes(map + "Vreemd.xbrl.0000000000000004.weg", "1 2 3 4 5\n");
+  test::WriteFileBytes(map + "Vreemd.xbrl", "<xbrl/>");
+  TStatuslijst lijst;
+  TStatusRecord r;
+  r.ProgramID() = 203;
+  r.BerichtID() = "Genoemd";
+  lijst.AddRecord(r);
+  EXPECT_EQ(vyn::VoerVerwijderingenUit(map, lijst), 1);
+  EXPECT_FALSE(std::filesystem::exists(map + "Weg.xbrl"));
+  for (const char* n : {"Veranderd.xbrl", "Genoemd.xbrl", "Vreemd.xbrl", "InVerwerking.xbrl"})
+    EXPECT_TRUE(std::filesystem::exists(map + n)) << n;
+  for (const auto& e : std::filesystem::directory_iterator(map))
+    EXPECT_NE(e.path().extension(), ".weg") << e.path() << " stays";
+  Zendaal().UitDir = "";
 }

@@ -166,7 +166,7 @@ TEST_F(StorageAreas, AFailedWriteGivesTheReasonNamingTheFolder) {
     const TUitkomst u = g.schrijf();
     ASSERT_FALSE(u);
     EXPECT_EQ(u.Reden().rfind(kop, 0), 0u) << u.Reden();
-    EXPECT_GT(u.Reden().size(), kop.size()) << "the system's reason follows";
+    EXPECT_EQ(u.Reden(), kop + "Een deel van het pad is geen map.") << "the system's reason follows, in Dutch";
     EXPECT_EQ(g.inGeheugen(), map);
     TIniFile lokaal(HaalLokaleIniNaam());
     EXPECT_EQ(lokaal.ReadString("Zoru", g.sleutel, "?"), "?");

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/report_recorder.h"
 #include "support/test_env.h"
@@ -107,3 +108,37 @@ TEST_F(SaveDocument, TextListGetsCrLfLines) {
 }
 
 }  // namespace
+
+// A document goes into a folder others may share (the sending reports): a
+// symbolic link at its name is refused with a reason naming the document,
+// never written through, and nothing is made where a dangling one leads; a
+// hard link keeps its file, the document gets its own.
+TEST_F(SaveDocument, ALinkAtTheDocumentsNameIsNotWrittenThrough) {
+  const std::string map = dir.file("verslagen"), doelwit = dir.file("doelwit"), nergens = dir.file("nergens");
+  std::filesystem::create_directories(map);
+  const std::string bestand = map + "/verslag.bin";
+  enum Soort { Symbolisch, Los, Hard };
+  for (const Soort soort : {Symbolisch, Los, Hard}) {
+    SCOPED_TRACE(soort == Symbolisch ? "symbolic" : soort == Los ? "dangling" : "hard");
+    std::filesystem::remove(bestand);
+    std::filesystem::remove(doelwit);
+    test::WriteFileBytes(doelwit, "van een ander");
+    ::chmod(doelwit.c_str(), 0644);
+    if (soort == Hard)
+      std::filesystem::create_hard_link(doelwit, bestand);
+    else
+      std::filesystem::create_symlink(soort == Los ? nergens : doelwit, bestand);
+    const auto bewaard = Bewaar("k\x01rt", map, "verslag.bin");
+    if (soort == Hard) {
+      ASSERT_TRUE(bewaard) << bewaard.Reden();
+      EXPECT_EQ(test::ReadFileBytes(bestand), "k\x01rt");
+    } else {
+      ASSERT_FALSE(bewaard);
+      EXPECT_EQ(bewaard.Reden(), "Fout bij schrijven van " + bestand +
+                                     ": Het opgegeven bestand is een symbolische koppeling.");
+      EXPECT_TRUE(std::filesystem::is_symlink(bestand));
+    }
+    EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander");
+    EXPECT_FALSE(std::filesystem::exists(nergens));
+  }
+}

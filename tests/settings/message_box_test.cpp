@@ -10,6 +10,8 @@ TEST(MessageBox, DismissedBoxNeverReadsAsConsent) {
   EXPECT_EQ(AfbreekResultaat(mbYesNoCancel), mrCancel);
   EXPECT_EQ(AfbreekResultaat(mbYesNo), mrNo);
   EXPECT_EQ(AfbreekResultaat(mbOK | mbIgnore), mrOk);
+  EXPECT_EQ(AfbreekResultaat(mbAbortRetryIgnore), mrAbort);
+  EXPECT_EQ(AfbreekResultaat(mbAbortRetryIgnore | mbCancel), mrCancel);
 }
 
 TEST(MessageBox, PresenterGetsTheCall) {

@@ -1,9 +1,13 @@
 #include "tools/settings/storage_folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "support/child_process.h"
 #include "support/network_shares.h"
 #include "support/platform_overrides.h"
 #include "support/report_recorder.h"
@@ -66,4 +70,42 @@ TEST_F(Opslaggebieden, Checks) {
   EXPECT_EQ(GeldigeMapOfLeeg(dir.file("lokaal")), dir.file("lokaal/"));
   EXPECT_EQ(GeldigeMapOfLeeg(dir.file("weg")), "");
   EXPECT_TRUE(fake->rapporten.empty());
+}
+
+// The write test's file gets a name drawn from the system each time: a
+// process forked from another (sharing all it held in memory) never makes the
+// name the other makes next. The names are seen as the files are made.
+TEST_F(Opslaggebieden, EveryWriteTestDrawsItsNameFromTheSystem) {
+  const std::string map = dir.file("schrijftest");
+  std::string melding;
+  ASSERT_TRUE(EnsureDir(map, melding)) << melding;  // whatever a first test sets up
+  const int waarnemer = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(waarnemer, 0);
+  ASSERT_GE(::inotify_add_watch(waarnemer, map.c_str(), IN_CREATE), 0);
+  const test::TKindUitkomst kind = test::InKindProces([&] {
+    std::string m;
+    return EnsureDir(map, m) ? std::string("ok") : m;
+  });
+  ASSERT_EQ(kind.exitcode, 0);
+  ASSERT_EQ(kind.uit, "ok");
+  ASSERT_TRUE(EnsureDir(map, melding)) << melding;
+  std::vector<std::string> namen;
+  alignas(inotify_event) char buf[4096];
+  const ssize_t n = ::read(waarnemer, buf, sizeof buf);
+  for (ssize_t p = 0; p < n;) {
+    const auto* e = reinterpret_cast<const inotify_event*>(buf + p);
+    if (e->len > 0) namen.emplace_back(e->name);
+    p += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+  }
+  ::close(waarnemer);
+  ASSERT_EQ(namen.size(), 2u);
+  for (const std::string& naam : namen) {
+    // "test" + a number from 0 to 2147483646 + ".txt".
+    ASSERT_TRUE(naam.size() > 8 && naam.rfind("test", 0) == 0 && naam.substr(naam.size() - 4) == ".txt") << naam;
+    const std::string getal = naam.substr(4, naam.size() - 8);
+    EXPECT_EQ(getal.find_first_not_of("0123456789"), std::string::npos) << naam;
+    EXPECT_LE(std::stoll(getal), 2147483646LL) << naam;
+  }
+  EXPECT_NE(namen[0], namen[1]) << "the forked process drew the same name";
+  EXPECT_TRUE(std::filesystem::is_empty(map));
 }

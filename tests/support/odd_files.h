@@ -59,4 +59,27 @@ inline void MaakKoppeling(TKoppelSoort soort, const std::string& doelwit, const 
     std::filesystem::create_symlink(soort == TKoppelSoort::Los ? nergens : doelwit, naam);
 }
 
+// A link someone sharing the area puts at a list's own name: the Waiting or
+// the Processing list, in the module's status folder or in a separate send
+// folder (eigenUit). A hard link is harmless (the rename replaces the name);
+// a symbolic one, to a file or to nothing yet, is refused.
+struct TLijstKoppeling {
+  const char* wat;
+  bool verwerk;  // the Processing list, else the Waiting list
+  bool eigenUit;
+  TKoppelSoort soort;
+};
+inline const std::vector<TLijstKoppeling>& LijstKoppelingen() {
+  using S = TKoppelSoort;
+  static const std::vector<TLijstKoppeling> gevallen{
+      {"Waiting.bpi, symbolic", false, false, S::Symbolisch},    {"Waiting.bpi, dangling", false, false, S::Los},
+      {"Waiting.bpi, hard", false, false, S::Hard},              {"Processing.bpi, symbolic", true, false, S::Symbolisch},
+      {"Processing.bpi, dangling", true, false, S::Los},         {"Processing.bpi, hard", true, false, S::Hard},
+      {"Waiting2.bpi, symbolic", false, true, S::Symbolisch},    {"Waiting2.bpi, dangling", false, true, S::Los},
+      {"Waiting2.bpi, hard", false, true, S::Hard},              {"uit/Processing.bpi, symbolic", true, true, S::Symbolisch},
+      {"uit/Processing.bpi, dangling", true, true, S::Los},      {"uit/Processing.bpi, hard", true, true, S::Hard},
+  };
+  return gevallen;
+}
+
 }  // namespace vyn::test

@@ -13,6 +13,8 @@ TDienstPlaats<IRapportOntvanger>& plaats() {
 int AfbreekResultaat(TMsgDlgButtons knoppen) {
   if (knoppen & mbCancel) return mrCancel;
   if (knoppen & mbNo) return mrNo;
+  // Abort/Retry/Ignore: dismissed is abort, never an answer its caller does not know.
+  if (knoppen & mbAbort) return mrAbort;
   return mrOk;
 }
 

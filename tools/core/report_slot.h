@@ -42,7 +42,8 @@ inline constexpr int mrAll = 8;
 inline constexpr int mrNoToAll = 9;
 inline constexpr int mrYesToAll = 10;
 
-// The result of Escape or the close button: Cancel when shown, else No, else OK.
+// The result of Escape or the close button: Cancel when shown, else No, else
+// Abort, else OK.
 int AfbreekResultaat(TMsgDlgButtons knoppen);
 
 // One report. Logged reports go to the log first and then, unless Modus is 1,

@@ -242,8 +242,17 @@ bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
     foutTekst = platform::SysteemFoutTekst(errno);
     return false;
   }
-  // A read-only file is meant to be deletable by its owner here; clear the attribute first.
-  if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) ::chmod(pad.c_str(), (st.st_mode & 07777) | SchrijfBits());
+  // A read-only file is meant to be deletable by its owner here; clear the
+  // attribute first, but only of a file that has no other name: the rights of
+  // a file someone linked here stay theirs.
+  if (S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & S_IWUSR) == 0) {
+    // By the file opened, never by the name, which may be a link by then.
+    const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat open {};
+    if (fd >= 0 && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_nlink == 1)
+      ::fchmod(fd, (open.st_mode & 07777) | SchrijfBits());
+    if (fd >= 0) ::close(fd);
+  }
   if (::unlink(pad.c_str()) == 0) return true;
   foutTekst = platform::SysteemFoutTekst(errno);
   return ::lstat(pad.c_str(), &st) != 0 && errno == ENOENT;

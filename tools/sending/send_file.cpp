@@ -1,8 +1,10 @@
 #include "tools/sending/send_file.h"
 
 #include <QBuffer>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <regex>
 
@@ -142,7 +144,9 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     bool geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
+        // The earlier message stayed in place: its backup (a copy, perhaps) goes.
         ::unlink(tijdelijk.c_str());
+        if (!bewaard.empty()) ::unlink(bewaard.c_str());
       } else if (!geregistreerd) {
         // No record: the message goes out again, the earlier one of its id comes back.
         if (bewaard.empty() || ::rename(bewaard.c_str(), bericht.c_str()) != 0) ::unlink(bericht.c_str());
@@ -226,24 +230,39 @@ std::string MeldZetInZendaal(const std::string& melding, bool ok) {
 std::string StatusBestandsNaam(const std::string& id) { return HaalVerzendMap() + id + ".sts"; }
 
 void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) {
-  TIniFile ini(StatusBestandsNaam(r.BerichtID()));
+  const std::string naam = StatusBestandsNaam(r.BerichtID());
+  const std::string pad = platform::SysteemPad(naam);
+  // The send area is shared: the file is written whole under its own name,
+  // over what a plain file there held, never through a link placed there.
+  std::string bestaand;
+  if (struct stat ls {}; ::lstat(pad.c_str(), &ls) == 0 && S_ISREG(ls.st_mode))
+    (void)platform::LeesGewoonBestand(pad, std::size_t{1} << 20, bestaand);
+  TIniTekst ini(bestaand);
+  if (ini.IsUtf16()) ini = TIniTekst();  // not ours to keep: our lines would spoil it
   const std::string s = "ZendaalStatus";
-  ini.WriteString(s, "BerichtID", r.BerichtID());
-  ini.WriteString(s, "Naam", r.Naam());
-  ini.WriteString(s, "Achternaam", r.Achternaam());
-  ini.WriteString(s, "FiNummer", r.FiNummer());
-  ini.WriteString(s, "Bestandsnaam", r.Bestandsnaam());
-  ini.WriteString(s, "AanmaakDatum", r.AanmaakDatum());
-  ini.WriteString(s, "AanmaakTijd", r.AanmaakTijd());
-  ini.WriteInteger(s, "Jaar", r.Jaar());
-  ini.WriteInteger(s, "Periode", r.Periode());
-  ini.WriteString(s, "BelastingNummer", r.BelastingNummer());
-  ini.WriteInteger(s, "ProgramID", r.ProgramID());
-  ini.WriteInteger(s, "Runnummer", r.Runnummer());
-  ini.WriteString(s, "GebruikPin", r.GebruikPin());
-  ini.WriteString(s, "VerzendMedium", r.VerzendMedium());
-  ini.WriteInteger(s, "KlantAkkoordVia", r.KlantAkkoordVia());
-  ini.WriteString(s, "BerichtIDPartner", partnerID);
+  auto getal = [](int32_t n) { return std::to_string(n); };
+  ini.schrijf(s, "BerichtID", r.BerichtID());
+  ini.schrijf(s, "Naam", r.Naam());
+  ini.schrijf(s, "Achternaam", r.Achternaam());
+  ini.schrijf(s, "FiNummer", r.FiNummer());
+  ini.schrijf(s, "Bestandsnaam", r.Bestandsnaam());
+  ini.schrijf(s, "AanmaakDatum", r.AanmaakDatum());
+  ini.schrijf(s, "AanmaakTijd", r.AanmaakTijd());
+  ini.schrijf(s, "Jaar", getal(r.Jaar()));
+  ini.schrijf(s, "Periode", getal(r.Periode()));
+  ini.schrijf(s, "BelastingNummer", r.BelastingNummer());
+  ini.schrijf(s, "ProgramID", getal(r.ProgramID()));
+  ini.schrijf(s, "Runnummer", getal(r.Runnummer()));
+  ini.schrijf(s, "GebruikPin", r.GebruikPin());
+  ini.schrijf(s, "VerzendMedium", r.VerzendMedium());
+  ini.schrijf(s, "KlantAkkoordVia", getal(r.KlantAkkoordVia()));
+  ini.schrijf(s, "BerichtIDPartner", partnerID);
+  const std::string bytes = ini.bytes();
+  platform::TVeiligOpslaan opslag;
+  opslag.alleenDezeNaam = true;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  if (const int fout = platform::SchrijfVeilig(pad, opslag))
+    throw EVynFouten("Kan statusbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
 }
 
 }  // namespace vyn

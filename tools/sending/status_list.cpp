@@ -1,5 +1,6 @@
 #include "tools/sending/status_list.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <regex>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -99,10 +101,18 @@ void stap(const char* wat) {
   if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
 }
 
+// A lock name that holds no lock file of its own (a link, a pipe, a folder):
+// waiting or releasing by force changes nothing, so it is refused at once.
+class EGeenLockbestand : public EVynFouten {
+ public:
+  using EVynFouten::EVynFouten;
+};
+
 // An open lock file holding an OFD write lock on its 5 bytes, so taking the lock
 // (a read, then a write) is one step for every process of ours. Others share
 // the folder: a link at the lock's name (to a file of theirs, or one with
-// another name too) is refused, never written through.
+// another name too), or anything but a plain file, is refused, never written
+// through.
 class TLockBestand {
  public:
   explicit TLockBestand(const std::string& naam) {
@@ -114,9 +124,14 @@ class TLockBestand {
       nieuw_ = fout == 0;
       if (fout == EEXIST) fout = platform::OpenZonderKoppeling(pad, O_RDWR, 0, fd);
       if (fout == ENOENT && poging < 5) continue;  // removed between the two opens
-      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
-        throw EVynFouten("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
+      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling || fout == EISDIR)
+        throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
       if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
+      if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " +
+                               platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand));
+      }
       if (platform::NeemVast(fd, F_WRLCK, 0, LockGrootte) != 0) {
         ::close(fd);
         bezet_ = true;
@@ -219,10 +234,10 @@ TUitkomst TStatuslijst::KanSchrijven() {
   if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
   std::string vast;
   for (const std::string& f : {naam_, LockNaam()}) {
-    // A link at the lock's name is refused when the lock is taken: what it
-    // leads to keeps its attributes.
+    // A link at the list's or the lock's name is refused when the list is
+    // taken: what it leads to keeps its attributes.
     struct stat ls {};
-    if (f != naam_ && (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1)) continue;
+    if (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1) continue;
     if (bestaat(f) && IsAlleenLezen(f) > 0)
       if (const TUitkomst weg = VerwijderBestandsKenmerken(f, {faReadOnly}); !weg) vast += "\r\n" + f + "\r\n" + weg.Reden();
   }
@@ -263,6 +278,7 @@ TUitkomst TStatuslijst::LeesLock() {
 
 TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
   lockVerzoek_ = true;
+  lockGeweigerd_ = false;
   try {
     TLockBestand os(LockNaam());
     if (os.Bezet()) return false;
@@ -293,6 +309,9 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
     Merk(os.Fd(), false);
     lockVerzoek_ = false;
     return true;
+  } catch (const EGeenLockbestand& e) {
+    lockGeweigerd_ = true;
+    return TUitkomst::Fout("BestandsToegang( " + LockNaam() + "): " + e.what());
   } catch (const std::exception& e) {
     return TUitkomst::Fout("BestandsToegang( " + LockNaam() + "): " + e.what());
   }
@@ -382,6 +401,19 @@ void TStatuslijst::LeesRecords() {
   }
 }
 
+namespace {
+
+// Others share the folder: a symbolic link at a list's name is never read nor
+// written through.
+void weigerKoppeling(const std::string& naam) {
+  struct stat ls {};
+  if (::lstat(sys(naam).c_str(), &ls) == 0 && S_ISLNK(ls.st_mode))
+    throw EVynFouten("statuslijst " + naam + " wordt niet gebruikt: " +
+                     platform::SysteemFoutTekst(platform::FoutSymbolischeKoppeling));
+}
+
+}  // namespace
+
 TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
   if (LockVastgehouden()) {
     logFout(WriteLijst());
@@ -404,6 +436,8 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
       // making it right now.
       int wachten = 0;
       bool genomen = probeer();
+      // No lock file at the lock's name: its reason at once, nothing to ask.
+      if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
       while (!genomen && wachten < 3) {
         wacht(500);
         ++wachten;
@@ -415,7 +449,8 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
                                 "\t" + " Geeft het bestand vrij";
       while (!genomen) {
         const int antwoord = vragen.InGebruik ? vragen.InGebruik(vraag) : mrAbort;
-        if (antwoord == mrAbort) {
+        // Only Retry and Ignore go on: a box closed any other way gives up.
+        if (antwoord != mrRetry && antwoord != mrIgnore) {
           bezet_ = toegangFout.empty();
           return TUitkomst::Fout(bezet_ ? "Het bestand (" + naam_ + ")\r\nis momenteel in gebruik door een andere applicatie."
                                         : toegangFout);
@@ -424,7 +459,9 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
         if (antwoord == mrIgnore) logFout(BestandVrijgeven());
         toegangFout.clear();
         genomen = probeer();
+        if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
       }
+      weigerKoppeling(naam_);
       if (!bestaat(naam_)) {
         Leeg();
         teller_ = 0;
@@ -435,6 +472,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
     } else {
       inGebruik_ = 0;
       teller_ = 0;
+      weigerKoppeling(naam_);
       if (!bestaat(naam_)) {
         Leeg();
         gelezen_ = true;
@@ -460,10 +498,17 @@ TUitkomst TStatuslijst::WriteLijst() {
     std::string bytes;
     bytes.reserve(records_.size() * TStatusRecord::Grootte);
     for (const auto& r : records_) bytes.append(reinterpret_cast<const char*>(r->Data()), TStatusRecord::Grootte);
-    std::string fout;
-    // Written aside and renamed: a crash leaves the old list, never half a list.
-    for (int poging = 0; !SchrijfBestandVeilig(naam_, bytes, fout); ++poging) {
-      if (poging >= 5) throw EVynFouten(fout);
+    // Written aside and renamed under the list's own name: a crash leaves the
+    // old list, never half a list, and a link put there is not written through.
+    platform::TVeiligOpslaan opslag;
+    opslag.alleenDezeNaam = true;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    for (int poging = 0;; ++poging) {
+      const int fout = platform::SchrijfVeilig(sys(naam_), opslag);
+      if (fout == 0) break;
+      if (poging >= 5 || fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutGeenGewoonBestand ||
+          fout == EISDIR)
+        throw EVynFouten("kan " + naam_ + " niet schrijven: " + platform::SysteemFoutTekst(fout));
       wacht(200);
     }
     ++teller_;
@@ -497,7 +542,107 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   return bestanden;
 }
 
+// The messages and reports the records of the Processing list name: the
+// module may be sending them. Read as it stands, without its lock (only
+// looked at). Without the records of the return behalveVan: one of its own
+// there names an earlier hand-over under the same id, whose message a later
+// one of that id has replaced since. With sinds, only a list written at or
+// after that time counts (an older one was looked at when the time was set).
+// False when the list is there but cannot be read: then nothing can be known
+// to be unnamed.
+bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* behalveVan = nullptr,
+                      const struct timespec* sinds = nullptr) {
+  const std::string naam = VerwerklijstNaam();
+  if (naam.empty()) return true;
+  struct stat ls {};
+  if (::lstat(sys(naam).c_str(), &ls) != 0) return errno == ENOENT;
+  if (sinds && (ls.st_mtim.tv_sec < sinds->tv_sec ||
+                (ls.st_mtim.tv_sec == sinds->tv_sec && ls.st_mtim.tv_nsec < sinds->tv_nsec)))
+    return true;
+  std::string bytes;
+  if (!S_ISREG(ls.st_mode) || platform::LeesGewoonBestand(sys(naam), MaxLijstGrootte, bytes) != 0) return false;
+  for (std::size_t i = 0; i + TStatusRecord::Grootte <= bytes.size(); i += TStatusRecord::Grootte) {
+    TStatusRecord rec;
+    std::memcpy(rec.Data(), bytes.data() + i, TStatusRecord::Grootte);
+    if (behalveVan && ZelfdeAangifte(*behalveVan, rec)) continue;
+    for (std::string& pad : bestandenVan(rec)) bestanden.push_back(std::move(pad));
+  }
+  return true;
+}
+
 }  // namespace
+
+namespace {
+
+constexpr const char* NotitieAchtervoegsel = ".weg";
+
+// "<file>.<16 hex digits>.weg": the name of the file it notes, or empty.
+std::string genoteerdBestand(const std::string& naam) {
+  static const std::regex patroon(R"(([^./][^/]*)\.[0-9a-f]{16}\.weg)");
+  std::smatch m;
+  return std::regex_match(naam, m, patroon) ? m[1].str() : std::string();
+}
+
+std::string notitieTekst(const struct stat& st) {
+  return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+         std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec) + "\n";
+}
+
+// A note for each file to delete (system paths); the notes made, for their
+// removal once the deletion is done. False when one cannot be written.
+bool noteerVerwijderingen(const std::vector<std::string>& paden, std::vector<std::string>& notities) {
+  for (const std::string& pad : paden) {
+    struct stat st {};
+    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string notitie;
+    if (platform::SchrijfNieuwBestandNaast(pad, NotitieAchtervoegsel, notitieTekst(st), notitie) != 0) return false;
+    notities.push_back(notitie);
+  }
+  return true;
+}
+
+// The message and the report a record names, as far as they are there.
+std::vector<std::string> bestandenVan(const TStatusRecord& r);
+
+}  // namespace
+
+int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst) {
+  std::vector<std::string> notities;
+  if (DIR* d = ::opendir(map.c_str())) {
+    while (const dirent* e = ::readdir(d))
+      if (!genoteerdBestand(e->d_name).empty()) notities.emplace_back(e->d_name);
+    ::closedir(d);
+  }
+  if (notities.empty()) return 0;
+  std::vector<std::string> genoemd;
+  for (int i = 0; i < lijst.Count(); ++i)
+    for (const std::string& pad : bestandenVan(lijst.Items(i))) genoemd.push_back(sys(pad));
+  int weg = 0;
+  for (const std::string& notitie : notities) {
+    const std::string pad = map + genoteerdBestand(notitie);
+    std::string tekst;
+    struct stat st {}, ns {};
+    const bool zelfde = platform::LeesGewoonBestand(map + notitie, 4096, tekst) == 0 &&
+                        ::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                        tekst == notitieTekst(st);
+    // What the module took into its Processing list after the note was made
+    // may be on its way: it stays. A Processing list that cannot be read may
+    // name it too: the note waits.
+    std::vector<std::string> inVerwerking;
+    if (zelfde && ::lstat((map + notitie).c_str(), &ns) == 0 && !verwerkBestanden(inVerwerking, nullptr, &ns.st_mtim))
+      continue;
+    auto genoemdBestand = [&](const std::string& ander) {
+      struct stat sa {};
+      return ::stat(ander.c_str(), &sa) == 0 && platform::ZelfdeBestand(st, sa);
+    };
+    auto verwerkt = [&](const std::string& ander) { return genoemdBestand(sys(ander)); };
+    if (zelfde && std::none_of(genoemd.begin(), genoemd.end(), genoemdBestand) &&
+        std::none_of(inVerwerking.begin(), inVerwerking.end(), verwerkt) && ::unlink(pad.c_str()) == 0)
+      ++weg;
+    ::unlink((map + notitie).c_str());
+  }
+  return weg;
+}
 
 bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
@@ -515,9 +660,11 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     vervangen = true;
   }
   if (vervallen.empty()) return vervangen;
-  // A file still named by the new record or by any record that stays is
-  // somebody's message: it stays too.
+  // A file still named by the new record, by any record that stays or by one
+  // of another return the module is processing is somebody's message: it
+  // stays too.
   std::vector<std::string> genoemd = bestandenVan(nieuw);
+  if (!verwerkBestanden(genoemd, &nieuw)) return vervangen;
   for (int i = 0; i < Count(); ++i)
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
   for (size_t i = 0; i < vervallen.size(); ++i) {
@@ -558,18 +705,29 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       if (const TUitkomst vrij = lijst.BestandVrijgeven(); !vrij) ErrorMessage(vrij.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
       return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
     }
-    // The replaced records' messages go only once the list without them is written.
-    std::vector<std::string> oud;
+    // What stopped hand-overs were still to delete goes first, under the lock.
+    for (const std::string& map : {HaalVerzendMap(), HaalVerzendverslagMap()})
+      if (!map.empty()) VoerVerwijderingenUit(sys(map.back() == '/' ? map : map + "/"), lijst);
+    // The replaced records' messages go only once the list without them is
+    // written, each noted before, so that a stop in between leaves it to the next.
+    std::vector<std::string> oud, notities;
     try {
       if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
+      std::vector<std::string> paden;
+      for (const std::string& pad : oud) paden.push_back(sys(pad));
+      if (!noteerVerwijderingen(paden, notities))
+        throw EVynFouten("kan de te verwijderen verzendbestanden niet noteren: " + platform::SysteemFoutTekst(errno));
     } catch (...) {
+      for (const std::string& n : notities) ::unlink(n.c_str());
       (void)lijst.WriteLijst();  // only the lock matters now: the list is as it was
       throw;
     }
-    if (TUitkomst geschreven = lijst.WriteLijst(); !geschreven) return geschreven;
-    for (const std::string& pad : oud) VerwijderBestandStil(pad);
-    return {};
+    const TUitkomst geschreven = lijst.WriteLijst();
+    if (geschreven)
+      for (const std::string& pad : oud) VerwijderBestandStil(pad);
+    for (const std::string& n : notities) ::unlink(n.c_str());
+    return geschreven;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
   }

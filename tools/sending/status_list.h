@@ -88,6 +88,7 @@ class TStatuslijst {
   uint8_t inGebruik_ = 0;
   int32_t teller_ = 0;
   bool lockVerzoek_ = false;
+  bool lockGeweigerd_ = false;  // the last BestandsToegang found no lock file at the lock's name
   std::string naam_;
   bool rechten_ = false;
   bool naamGezet_ = false;
@@ -112,6 +113,16 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
 // only when no record left in the list, nor the new one, names it.
 TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {},
                                        const TLijstVragen& vragen = {});
+// A replaced record's message is deleted after the list without it is written,
+// with a note beside it ("<file>.<16 hex digits>.weg": its device, inode,
+// size and time) written before the list, so that a hand-over stopped in
+// between leaves the deletion to the next. Carries out the notes in the
+// folder map (system path, with "/"), under the Waiting list's lock: a noted
+// file goes when it is still that same file of ours and no record of lijst
+// nor of the Processing list as written since the note names it; each note
+// goes (one waits while the Processing list cannot be read). The number of
+// files removed.
+int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // Shows the overview of the Waiting list through `toon` (the results window of

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
@@ -296,7 +297,7 @@ TUitkomst SchrijfOpslaggebied(const std::string& map, const std::string& sleutel
       if (!StationBereikbaar(map)) throw EVynFouten("Aanduiding schijf of netwerk ontbreekt of is onjuist");
       std::error_code ec;
       std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(map)), ec);
-      if (ec) throw EVynFouten(ec.message());
+      if (ec) throw EVynFouten(platform::SysteemFoutTekst(ec.value()));
     }
     {
       TInstellingen ini;

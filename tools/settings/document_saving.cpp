@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QSaveFile>
+#include <cerrno>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -51,12 +51,18 @@ TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::
   if (!HeeftInhoud(stream)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
   const TUitkomstMet<std::string> bestand = DocumentNaam(*stream, map, naam);
   if (!bestand) return bestand;
-  // Written aside and renamed, so a reader never sees half a document.
-  QSaveFile f(QString::fromStdString(platform::SysteemPad(bestand.Waarde())));
+  // Written aside and renamed, so a reader never sees half a document; the
+  // folder may be shared (the sending reports), so under its own name only:
+  // a link placed there is refused, never written through.
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
-  if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit())
-    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + cp::vanQString(f.errorString()));
+  platform::TVeiligOpslaan opslag;
+  opslag.alleenDezeNaam = true;
+  opslag.vul = [&](int fd) {
+    return platform::SchrijfAlles(fd, inhoud.constData(), static_cast<std::size_t>(inhoud.size())) ? 0 : errno;
+  };
+  if (const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand.Waarde()), opslag))
+    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + platform::SysteemFoutTekst(fout));
   return bestand;
 }
 

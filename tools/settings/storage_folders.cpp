@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <random>
+#include <cstdint>
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
@@ -39,6 +40,24 @@ bool maakMappen(const std::string& pad) {
 
 std::string systeemTekst(int fout) { return platform::SysteemFoutTekst(fout); }
 
+// A number from 0 to 2147483646 drawn from the system's random source for
+// every name: nothing kept in the process that an earlier name, or a process
+// forked from this one, could give away. 0 or an error number.
+int willekeurigGetal(long& getal) {
+  std::uint64_t w = 0;
+  auto* p = reinterpret_cast<unsigned char*>(&w);
+  for (std::size_t n = 0; n < sizeof w;) {
+    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    n += static_cast<std::size_t>(k);
+  }
+  getal = static_cast<long>(w % 2147483647u);
+  return 0;
+}
+
 // The drive part as the messages name it: the share of a UNC path, else the mount point.
 std::string stationVan(const std::string& pad) {
   if (pad.size() > 2 && pad[0] == '/' && pad[1] == '/') {
@@ -60,15 +79,16 @@ bool EnsureDir(const std::string& map, std::string& melding) {
     }
     // A fresh name that no other file has, so the test never replaces
     // (and then deletes) a file of the user's.
-    static std::mt19937 gen{std::random_device{}()};
-    std::uniform_int_distribution<long> verdeling(0, 2147483646);
     const std::string basis = MaakMapPad(map);
     std::string naam;
     int fd = -1;
     int fout = 0;
     for (int poging = 0; poging < 20 && fd < 0; ++poging) {
-      naam = basis + "test" + std::to_string(verdeling(gen)) + ".txt";
-      fd = ::open(fs(naam).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      long getal = 0;
+      if ((fout = willekeurigGetal(getal)) != 0) break;
+      naam = basis + "test" + std::to_string(getal) + ".txt";
+      // Made anew, never through a link or a pipe placed at the name.
+      fd = ::open(fs(naam).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
       fout = errno;
       if (fd < 0 && fout != EEXIST) break;
     }
