@@ -107,7 +107,6 @@
 //   ini_file.cpp:Uitgesteld()::u                 instellingen die wachten op schrijven naar hun bestand
 //   lock_files.cpp:Wachten()::w                  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
-//   storage_folders.cpp:EnsureDir()::gen         toevalsgenerator voor de proefbestanden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
 //   reference_tables.cpp:NvtLand()::rij          de rij "Nvt" van de landentabel
 //   dir_dialog.cpp:TDirDlg::TDirDlg()::iconen    de pictogrammen van de mappenboom: één keer gemaakt, voor elke mappenkiezer gelijk
@@ -204,6 +203,7 @@
 //   rules_assets.cpp:letop::Crlf                 constante tekst
 //   rules_persons.cpp:letop::RegelsContactpersoon()::cijfers  constante verzameling
 //   send_file.cpp:IsVerzendRest()::patroon       constant patroon
+//   status_list.cpp:genoteerdBestand()::patroon  constant patroon
 //   single_instance.cpp:platform::kActiveer      constante tekst
 //   strings.cpp:PrintbaarAscii()::s              constante verzameling
 //   value_texts.cpp:PeriodeNaarOpslag()::scheiding  constante verzameling
