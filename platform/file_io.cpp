@@ -17,6 +17,19 @@
 
 namespace vyn::platform {
 
+int WillekeurigeBits(std::uint64_t& w) {
+  auto* p = reinterpret_cast<unsigned char*>(&w);
+  for (std::size_t n = 0; n < sizeof w;) {
+    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    n += static_cast<std::size_t>(k);
+  }
+  return 0;
+}
+
 std::string SysteemFoutTekst(int fout) {
   switch (fout) {
     case ENOENT:
@@ -356,20 +369,10 @@ std::string TijdelijkeNaam(const std::string& doel) {
 
 namespace {
 
-// Sixteen hexadecimal digits from the system's random source, drawn anew for
-// every name: nothing kept in the process that an earlier name (or a forked
-// process) could give away. 0 or an error number.
+// Sixteen hexadecimal digits from the system's random source for every name.
 int WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel, std::string& naam) {
   std::uint64_t w = 0;
-  auto* p = reinterpret_cast<unsigned char*>(&w);
-  for (std::size_t n = 0; n < sizeof w;) {
-    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    n += static_cast<std::size_t>(k);
-  }
+  if (const int fout = WillekeurigeBits(w)) return fout;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(w));
   naam = doel + "." + hex + achtervoegsel;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,10 @@ inline constexpr int FoutHardeKoppeling = 100004;
 // its number for the rest. The one place every message of the toolkit and the
 // stand-in module takes it.
 std::string SysteemFoutTekst(int fout);
+// 64 bits from the system's random source, drawn anew for each call: nothing
+// kept in the process that an earlier name (or a forked process) could give
+// away. 0 or an error number.
+int WillekeurigeBits(std::uint64_t& w);
 
 // The process's file-creation mask, read from /proc without changing it
 // (setting it to read it races with other threads creating files).

@@ -45,6 +45,22 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
     Typ(tekst, false);
     Toets("Tab");
   }
+  // The client's return (Achternaam "Jansen") opened and its Achternaam
+  // changed to "Verloren".
+  void OpenEnWijzig(const std::string& klant) {
+    {
+      TAangifte a;
+      a.Wis();
+      a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+      ASSERT_TRUE(SchrijfPersonalia(a, klant));
+    }
+    TfSchMain& h = Maak();
+    ASSERT_TRUE(h.OpenBestand(klant));
+    TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+    Verwerk();
+    TypInCel("kgOntvAchternaam", "Verloren");
+    ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  }
   // How often the save question was shown so far.
   int Gevraagd() {
     int n = 0;
@@ -63,18 +79,8 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
 TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
   const TOpdracht& o = GetParam();
   const std::string klant = map.file("klant");
-  {
-    TAangifte a;
-    a.Wis();
-    a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
-    ASSERT_TRUE(SchrijfPersonalia(a, klant));
-  }
-  TfSchMain& h = Maak();
-  ASSERT_TRUE(h.OpenBestand(klant));
-  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
-  Verwerk();
-  TypInCel("kgOntvAchternaam", "Verloren");
-  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  ASSERT_NO_FATAL_FAILURE(OpenEnWijzig(klant));
+  TfSchMain& h = *hoofd;
 
   meldingen->antwoorden.push_back(mrNo);
   Opdracht(o.toets);
@@ -121,18 +127,8 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
 // with its changes, so they are still unsaved and closing asks.
 TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
   const std::string klant = map.file("klant");
-  {
-    TAangifte a;
-    a.Wis();
-    a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
-    ASSERT_TRUE(SchrijfPersonalia(a, klant));
-  }
-  TfSchMain& h = Maak();
-  ASSERT_TRUE(h.OpenBestand(klant));
-  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
-  Verwerk();
-  TypInCel("kgOntvAchternaam", "Verloren");
-  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  ASSERT_NO_FATAL_FAILURE(OpenEnWijzig(klant));
+  TfSchMain& h = *hoofd;
 
   // Openen: the chooser is cancelled (no chooser in this test chooses).
   meldingen->antwoorden.push_back(mrNo);

@@ -3,7 +3,6 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,15 +44,7 @@ std::string systeemTekst(int fout) { return platform::SysteemFoutTekst(fout); }
 // forked from this one, could give away. 0 or an error number.
 int willekeurigGetal(long& getal) {
   std::uint64_t w = 0;
-  auto* p = reinterpret_cast<unsigned char*>(&w);
-  for (std::size_t n = 0; n < sizeof w;) {
-    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    n += static_cast<std::size_t>(k);
-  }
+  if (const int fout = platform::WillekeurigeBits(w)) return fout;
   getal = static_cast<long>(w % 2147483647u);
   return 0;
 }
