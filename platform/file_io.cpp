@@ -419,8 +419,9 @@ int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achterv
 namespace {
 
 // With rechtenVan the new file is made without rights for others and given
-// those of that file before anything is written: never wider than its
-// original, the group's only when it has the original's group.
+// those of that file before anything is written: a copy of a message is never
+// readable by more accounts than the message, and its group only keeps the
+// group's rights when it is the message's group.
 int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                           std::string& naam, TVasthouder* houder, const struct stat* rechtenVan) {
   naam.clear();

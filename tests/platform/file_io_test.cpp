@@ -129,7 +129,7 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
       if (::stat(bericht.c_str(), &a) != 0 || ::lstat(bewaard.c_str(), &b) != 0 || a.st_ino == b.st_ino) return 3;
       std::string inhoud;
       if (LeesGewoonBestand(bewaard, 1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
-      // Never wider than the original; the group's rights not for another group.
+      // Never wider than the file copied; the group's rights not for another group.
       if ((b.st_mode & 0777) != (g.modus & 0707)) return 5;
       return 0;
     });
