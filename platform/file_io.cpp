@@ -395,9 +395,6 @@ TVasthouder& TVasthouder::operator=(TVasthouder&& a) noexcept {
 
 namespace {
 
-int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan);
-
 // The byte, far beyond any contents, that the holder of a file made beside
 // another locks, chosen by the file's name: a backup is a second name of its
 // message, and two backups of one message (a stopped hand-over's and a
@@ -408,15 +405,6 @@ off_t HouderByteVan(const std::string& pad) {
   const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
   return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
 }
-
-}  // namespace
-
-int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                             std::string& naam, TVasthouder* houder) {
-  return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
-}
-
-namespace {
 
 // With rechtenVan the new file is made without rights for others and given
 // those of that file before anything is written: a copy of a message is never
@@ -464,6 +452,11 @@ int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoeg
 }
 
 }  // namespace
+
+int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
+                             std::string& naam, TVasthouder* houder) {
+  return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
+}
 
 namespace {
 

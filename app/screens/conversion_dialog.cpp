@@ -39,29 +39,22 @@ bool BestandBestaat(const std::string& pad) {
   return !pad.empty() && std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(pad)), fout);
 }
 
-// The settings object of the dialog's own main window (without one the
-// toolkit's, or one of our own) for the scope.
-class TInstellingen {
- public:
-  explicit TInstellingen(const QWidget* dialoog) {
-    TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
-    eigen_ = hoofd ? hoofd->Inibestand() : nullptr;
-    ini_ = eigen_ ? eigen_ : HaalInibestand();
-  }
-  ~TInstellingen() {
-    if (!eigen_) VrijInibestand(ini_);
-  }
-  TInstellingen(const TInstellingen&) = delete;
-  TInstellingen& operator=(const TInstellingen&) = delete;
-  TKorvalisINI* operator->() const { return ini_; }
-  std::string Sectie() const { return ini_->ProgrammaSectie.empty() ? "Donavo2021" : ini_->ProgrammaSectie; }
-  std::string VorigJaarSectie() const {
-    return ini_->VorigJaarSectie.empty() ? "Donavo2020" : ini_->VorigJaarSectie;
-  }
+TKorvalisINI* EigenInstellingen(const QWidget* dialoog) {
+  TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
+  return hoofd ? hoofd->Inibestand() : nullptr;
+}
 
- private:
-  TKorvalisINI* eigen_ = nullptr;
-  TKorvalisINI* ini_ = nullptr;
+// The settings of the dialog's own main window (without one the toolkit's)
+// for the scope, with the sections the conversion reads.
+class TInstellingen : public TInstellingenVanVenster {
+ public:
+  explicit TInstellingen(const QWidget* dialoog) : TInstellingenVanVenster(EigenInstellingen(dialoog)) {}
+  std::string Sectie() const {
+    return (*this)->ProgrammaSectie.empty() ? "Donavo2021" : (*this)->ProgrammaSectie;
+  }
+  std::string VorigJaarSectie() const {
+    return (*this)->VorigJaarSectie.empty() ? "Donavo2020" : (*this)->VorigJaarSectie;
+  }
 };
 
 QLabel* Paneel(QWidget* ouder, const char* naam) {

@@ -203,7 +203,6 @@
 //   rules_assets.cpp:letop::Crlf                 constante tekst
 //   rules_persons.cpp:letop::RegelsContactpersoon()::cijfers  constante verzameling
 //   send_file.cpp:IsVerzendRest()::patroon       constant patroon
-//   status_list.cpp:genoteerdBestand()::patroon  constant patroon
 //   single_instance.cpp:platform::kActiveer      constante tekst
 //   strings.cpp:PrintbaarAscii()::s              constante verzameling
 //   value_texts.cpp:PeriodeNaarOpslag()::scheiding  constante verzameling

@@ -315,6 +315,18 @@ void GuiTest::BeantwoordDialoog(std::function<void(QWidget*)> doe) {
   antwoorden_.push_back(std::move(a));
 }
 
+void GuiTest::VulCel(const std::string& grid, const std::string& tekst) {
+  auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(grid));
+  ASSERT_NE(g, nullptr) << grid;
+  QApplication::setActiveWindow(hoofd.get());
+  g->SetFocus();
+  Verwerk();
+  ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
+  g->InplaceEditor()->selectAll();
+  Typ(tekst, false);
+  Toets("Tab");
+}
+
 void GuiTest::BeantwoordBestandKiezer(const std::string& pad) {
   BeantwoordDialoog([pad](QWidget* w) {
     auto* kiezer = qobject_cast<QFileDialog*>(w);

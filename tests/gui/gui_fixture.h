@@ -104,6 +104,9 @@ class GuiTest : public ::testing::Test {
   static void Typ(const std::string& tekst, bool enter = true);
   // Types into a given widget (a dialog's field) and presses Enter unless enter is false.
   static void TypIn(QWidget* w, const std::string& tekst, bool enter = true);
+  // A grid of the shown page: its cell's text replaced by what is typed, then
+  // Tab, in a main window that has the keyboard again (as after a dialog).
+  void VulCel(const std::string& grid, const std::string& tekst);
   // Picks a command from the menu bar through its menus, as the keyboard does:
   // the menu opens, the item is made current and Enter chooses it. A text
   // matches with or without its '&'; failing an exact match, one item that

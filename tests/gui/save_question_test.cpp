@@ -32,19 +32,6 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
  protected:
   NeeBijDeVraag() { ProgrammaVersieTekst = "1.6.1"; }
 
-  // A cell of the shown page: its text replaced by what is typed, then Tab.
-  void TypInCel(const std::string& grid, const std::string& tekst) {
-    auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(grid));
-    ASSERT_NE(g, nullptr) << grid;
-    // The window has the keyboard again after a dialog, as on a desktop.
-    QApplication::setActiveWindow(hoofd.get());
-    g->SetFocus();
-    Verwerk();
-    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
-    g->InplaceEditor()->selectAll();
-    Typ(tekst, false);
-    Toets("Tab");
-  }
   // The client's return (Achternaam "Jansen") opened and its Achternaam
   // changed to "Verloren".
   void OpenEnWijzig(const std::string& klant) {
@@ -58,7 +45,7 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
     ASSERT_TRUE(h.OpenBestand(klant));
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
-    TypInCel("kgOntvAchternaam", "Verloren");
+    VulCel("kgOntvAchternaam", "Verloren");
     ASSERT_TRUE(h.Document.GegevensGewijzigd);
   }
   // How often the save question was shown so far.
@@ -90,7 +77,7 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
   Opdracht(o.toets);
   EXPECT_EQ(Gevraagd(), 1);
   // A new change is asked about again.
-  TypInCel("kgOntvAchternaam", "Verloren2");
+  VulCel("kgOntvAchternaam", "Verloren2");
   meldingen->antwoorden.push_back(mrNo);
   Opdracht(o.toets);
   EXPECT_EQ(Gevraagd(), 2);

@@ -17,17 +17,6 @@ namespace {
 class Herstel : public test::GuiTest {
  protected:
   Herstel() { ProgrammaVersieTekst = "1.6.1"; }
-  // A cell of the shown page: its text replaced by what is typed, then Tab.
-  void TypInCel(const std::string& grid, const std::string& tekst) {
-    auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(grid));
-    ASSERT_NE(g, nullptr) << grid;
-    g->SetFocus();
-    Verwerk();
-    ASSERT_EQ(QApplication::focusWidget(), g->InplaceEditor()) << grid;
-    g->InplaceEditor()->selectAll();
-    Typ(tekst, false);
-    Toets("Tab");
-  }
   std::string Achternaam() const { return hoofd->Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam); }
 };
 
@@ -44,7 +33,7 @@ TEST_F(Herstel, EachUndoPutsBackWhatTheCellHeldBeforeThatChange) {
   TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
   Verwerk();
 
-  TypInCel("kgOntvAchternaam", "Eerste");
+  VulCel("kgOntvAchternaam", "Eerste");
   ASSERT_EQ(Achternaam(), "Eerste");
   Toets("Ctrl+Z");
   Verwerk();
@@ -52,7 +41,7 @@ TEST_F(Herstel, EachUndoPutsBackWhatTheCellHeldBeforeThatChange) {
   EXPECT_EQ(Toont("kgOntvAchternaam"), "Jansen");
 
   // "Eerste" was there only because of the change undone: never given back.
-  TypInCel("kgOntvAchternaam", "Tweede");
+  VulCel("kgOntvAchternaam", "Tweede");
   ASSERT_EQ(Achternaam(), "Tweede");
   Toets("Ctrl+Z");
   Verwerk();

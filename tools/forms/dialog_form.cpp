@@ -1,8 +1,8 @@
 #include "tools/forms/dialog_form.h"
 
-#include <utility>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QGuiApplication>

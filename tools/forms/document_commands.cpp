@@ -255,17 +255,19 @@ void TVynHoofdForm::Schrijfgegevens() {
   }
   Document.GegevensGewijzigd = false;
   Document.OpslaanAfgeslagen = false;
+  BestandStempel = StempelVan(HuidigBestandOpSchijf());
+  AutoOverslagen = {};
+}
+
+std::string TVynHoofdForm::HuidigBestandOpSchijf() {
   std::string ext;
   GeefDocumentExtensie(ext);
-  BestandStempel = StempelVan(DocumentOpSchijf(Document.HuidigBestand, ext));
-  AutoOverslagen = {};
+  return DocumentOpSchijf(Document.HuidigBestand, ext);
 }
 
 std::optional<TBestandsStempel> TVynHoofdForm::EldersGewijzigd() {
   if (Document.HuidigBestand.empty() || !BestandStempel.Bestaat()) return std::nullopt;
-  std::string ext;
-  GeefDocumentExtensie(ext);
-  const TBestandsStempel nu = StempelVan(DocumentOpSchijf(Document.HuidigBestand, ext));
+  const TBestandsStempel nu = StempelVan(HuidigBestandOpSchijf());
   // A file that is gone holds nobody's work: the save puts it back.
   if (!nu.Bestaat() || nu == BestandStempel) return std::nullopt;
   return nu;
@@ -281,10 +283,8 @@ bool TVynHoofdForm::Opslaan() {
     return false;
   }
   if (EldersGewijzigd()) {
-    std::string ext;
-    GeefDocumentExtensie(ext);
     const int antwoord =
-        ToonMelding(EldersGewijzigdTekst(DocumentOpSchijf(Document.HuidigBestand, ext)) + "\r\n" +
+        ToonMelding(EldersGewijzigdTekst(HuidigBestandOpSchijf()) + "\r\n" +
                         "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
                         "Ja: overschrijven" + "\r\n" + "Nee: opslaan onder een andere naam" + "\r\n" +
                         "Annuleren: niet opslaan",
@@ -480,9 +480,7 @@ bool TVynHoofdForm::AutomatischOpslaan() {
   if (const std::optional<TBestandsStempel> nu = EldersGewijzigd()) {
     if (*nu != AutoOverslagen) {
       AutoOverslagen = *nu;
-      std::string ext;
-      GeefDocumentExtensie(ext);
-      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(DocumentOpSchijf(Document.HuidigBestand, ext)) +
+      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(HuidigBestandOpSchijf()) +
                 "\r\n" + "Het is niet overschreven en uw wijzigingen zijn nog niet opgeslagen." + "\r\n" +
                 "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
     }

@@ -230,6 +230,8 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   void Schrijfgegevens();
   // The open file's stamp on disk now, when it differs from BestandStempel.
   std::optional<TBestandsStempel> EldersGewijzigd();
+  // The open return's file as it lies on disk (its extension as found there).
+  std::string HuidigBestandOpSchijf();
   // The open file at the head of the recent list, the menu and the settings.
   void BijwerkenRecenteBestanden();
   // Start-up: reads the file named on the command line; true when read.

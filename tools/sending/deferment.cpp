@@ -104,17 +104,12 @@ uint8_t* UitstelBuffer(TUitstelBestand& b) { return b.buffer.data(); }
 bool UitstelBestandAanwezig(const TVerwerkHost& host) {
   if (!UitstelMap().empty() && bestaat(UitstelBestandNaam())) return true;
   try {
-    // The settings of the window that runs the list; without one the toolkit's.
-    TKorvalisINI* eigen = host.Inibestand ? host.Inibestand() : nullptr;
-    TKorvalisINI* ini = eigen ? eigen : HaalInibestand();
     std::string map;
-    try {
+    {
+      // The settings of the window that runs the list; without one the toolkit's.
+      TInstellingenVanVenster ini(host.Inibestand ? host.Inibestand() : nullptr);
       ini->ReadDirectory(UitstelSectie, "Dir_Uitstel", map);
-    } catch (...) {
-      if (!eigen) VrijInibestand(ini);
-      throw;
     }
-    if (!eigen) VrijInibestand(ini);
     if (map.empty()) return false;
     if (map.back() != '/') map += '/';
     if (!bestaat(map + UitstelBestandsnaam)) return false;

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <regex>
+#include <string_view>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -570,17 +570,19 @@ bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* 
   return true;
 }
 
-}  // namespace
-
-namespace {
-
-constexpr const char* NotitieAchtervoegsel = ".weg";
+constexpr std::string_view NotitieAchtervoegsel = ".weg";
 
 // "<file>.<16 hex digits>.weg": the name of the file it notes, or empty.
-std::string genoteerdBestand(const std::string& naam) {
-  static const std::regex patroon(R"(([^./][^/]*)\.[0-9a-f]{16}\.weg)");
-  std::smatch m;
-  return std::regex_match(naam, m, patroon) ? m[1].str() : std::string();
+std::string genoteerdBestand(std::string_view naam) {
+  constexpr std::size_t staart = 1 + 16 + NotitieAchtervoegsel.size();
+  if (naam.size() <= staart || !naam.ends_with(NotitieAchtervoegsel)) return {};
+  const std::string_view bestand = naam.substr(0, naam.size() - staart);
+  const std::string_view hex = naam.substr(bestand.size() + 1, 16);
+  const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  if (naam[bestand.size()] != '.' || !std::all_of(hex.begin(), hex.end(), isHex) || bestand.front() == '.' ||
+      bestand.find('/') != std::string_view::npos)
+    return {};
+  return std::string(bestand);
 }
 
 std::string notitieTekst(const struct stat& st) {
@@ -595,14 +597,12 @@ bool noteerVerwijderingen(const std::vector<std::string>& paden, std::vector<std
     struct stat st {};
     if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     std::string notitie;
-    if (platform::SchrijfNieuwBestandNaast(pad, NotitieAchtervoegsel, notitieTekst(st), notitie) != 0) return false;
+    if (platform::SchrijfNieuwBestandNaast(pad, std::string(NotitieAchtervoegsel), notitieTekst(st), notitie) != 0)
+      return false;
     notities.push_back(notitie);
   }
   return true;
 }
-
-// The message and the report a record names, as far as they are there.
-std::vector<std::string> bestandenVan(const TStatusRecord& r);
 
 }  // namespace
 

@@ -27,24 +27,6 @@ bool gelijkZonderCase(const std::string& a, const std::string& b) {
   return NaarHoofdletters(a) == NaarHoofdletters(b);
 }
 
-// The settings object of the window that asks; a caller without a window
-// gets the toolkit's (one of our own for the duration when there is none).
-class TInstellingen {
- public:
-  explicit TInstellingen(const std::function<TKorvalisINI*()>& vanVenster = {})
-      : eigen_(vanVenster ? vanVenster() : nullptr), ini_(eigen_ ? eigen_ : HaalInibestand()) {}
-  ~TInstellingen() {
-    if (!eigen_) VrijInibestand(ini_);
-  }
-  TInstellingen(const TInstellingen&) = delete;
-  TInstellingen& operator=(const TInstellingen&) = delete;
-  TKorvalisINI* operator->() const { return ini_; }
-
- private:
-  TKorvalisINI* eigen_;
-  TKorvalisINI* ini_;
-};
-
 }  // namespace
 
 TZendaalStaat& Zendaal() {
@@ -178,7 +160,7 @@ bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) {
   try {
     stap = "Lezen uit KorvalisLokaal.ini";
     {
-      TInstellingen ini(host.Inibestand);
+      TInstellingenVanVenster ini(host.Inibestand ? host.Inibestand() : nullptr);
       ini->ReadDirectory("Zoru", "Zoru_DIR", z.DataMap);
       ini->ReadDirectory("Zoru", "Zoru_DIR_PROG", z.ProgrammaMap);
       ini->ReadDirectory("Zoru", "In_Dir", z.OntvangstMap);
@@ -300,7 +282,7 @@ TUitkomst SchrijfOpslaggebied(const std::string& map, const std::string& sleutel
       if (ec) throw EVynFouten(platform::SysteemFoutTekst(ec.value()));
     }
     {
-      TInstellingen ini;
+      TInstellingenVanVenster ini;
       if (!map.empty()) {
         // The other files are still brought up to date.
         if (const TUitkomst u = ini->WriteDirectory("Zoru", sleutel, map); !u && vragen.Fout) vragen.Fout(u.Reden());

@@ -131,6 +131,23 @@ std::string HaalProgrammaVersie();
 TKorvalisINI* HaalInibestand();
 // Frees an object made by HaalInibestand; the main form's own stays.
 void VrijInibestand(TKorvalisINI*& ini);
+// For a scope: the settings object of the window that asks (eigen), else the
+// toolkit's from HaalInibestand, which goes back to VrijInibestand at the end.
+class TInstellingenVanVenster {
+ public:
+  explicit TInstellingenVanVenster(TKorvalisINI* eigen = nullptr)
+      : eigen_(eigen), ini_(eigen ? eigen : HaalInibestand()) {}
+  ~TInstellingenVanVenster() {
+    if (!eigen_) VrijInibestand(ini_);
+  }
+  TInstellingenVanVenster(const TInstellingenVanVenster&) = delete;
+  TInstellingenVanVenster& operator=(const TInstellingenVanVenster&) = delete;
+  TKorvalisINI* operator->() const { return ini_; }
+
+ private:
+  TKorvalisINI* eigen_;
+  TKorvalisINI* ini_;
+};
 // Fills the version of the settings identity.
 void InitIniConst(TVynIniFile& ini);
 
