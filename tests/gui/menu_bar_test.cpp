@@ -4,6 +4,7 @@
 // gives the keyboard back to the cell.
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
@@ -65,7 +66,12 @@ class MenuBalk : public test::GuiTest {
     EXPECT_EQ(FocusNaam(), "kgDatSch1");
     EXPECT_EQ(Gemarkeerd(balk), 0);
     for (const char* c : {"0", "6", "2", "0", "2", "1"}) toets(c);
-    Verwerk();
+    // Keys from the X server come when they come: the cell shows them all first.
+    const auto getypt = [] {
+      auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      return e ? e->text().remove('/').remove(' ').toStdString() : std::string();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getypt() == "01062021"; }, 30000)) << "the cell shows " << getypt();
     Toets("Tab");
     EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking).Waarde(), "01062021");
   }
