@@ -199,7 +199,7 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
   tabLaag->addWidget(tabRuimte);
   TabSet = new TNbTabset(pTabSet);
   TabSet->setObjectName("TabSet");
-  tabLaag->addWidget(TabSet, 1);
+  tabLaag->addWidget(TabSet, 1, Qt::AlignBottom);
   // A screen of one page hides its tab set: the room stays empty then.
   tabLaag->addStretch(0);
   pTabSet->setFixedHeight(QFontMetrics(TabSet->font()).height() + 8);

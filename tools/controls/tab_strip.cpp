@@ -79,6 +79,7 @@ void TtsScroller::mouseReleaseEvent(QMouseEvent*) {
 TNbTabset::TNbTabset(QWidget* parent) : QWidget(parent), scroller_(new TtsScroller(this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   resize(250, 24);
   QFont f("MS Sans Serif");
   f.setPointSize(10);
@@ -137,8 +138,10 @@ void TNbTabset::BuildEdgeImages() {
     }
     edgeImages_[static_cast<std::size_t>(i)] = pm;
   }
-  // The tabs stand on the bottom edge of the parent.
-  if (QWidget* ouder = parentWidget()) move(x(), ouder->height() - StripHeight);
+  // The tabs stand on the bottom edge of the parent (a layout places the
+  // strip there by its new height).
+  updateGeometry();
+  if (QWidget* ouder = parentWidget(); ouder && !ouder->layout()) move(x(), ouder->height() - StripHeight);
 }
 
 void TNbTabset::DrawTabEdge(QPainter& p, int x, int y, int kind) {

@@ -63,6 +63,10 @@ class TNbTabset : public QWidget, public TNbTabsetBasis {
   // The text colour of a tab of this colour: the selected-text colour, or
   // black or white where that cannot be read on it.
   TColor TekstKleurOp(TColor vlak) const;
+  // As high as the strip with its bottom line: in a layout it stands on the
+  // bottom edge of its place as it does on its parent's without one.
+  QSize sizeHint() const override { return {250, StripHeight + 1}; }
+  QSize minimumSizeHint() const override { return {0, StripHeight + 1}; }
   int TabHeight() const { return tabHeight_; }
   void SetTabHeight(int h);
   // The window is scaled by m/d: the font follows, and on a small screen a
