@@ -6,10 +6,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <system_error>
+#include <functional>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "support/child_process.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 
@@ -217,20 +218,47 @@ TEST_F(LockFilesTest, MissingFolderGivesPathNotFound) {
   EXPECT_FALSE(fs::exists(dir.path() / "bestaatniet"));
 }
 
+// The reason of a failure, as it comes up (in Dutch, naming the file), or "geen fout".
+std::string Reden(const std::function<void()>& stap) {
+  try {
+    stap();
+  } catch (const EVynFouten& e) {
+    return e.what();
+  }
+  return "geen fout";
+}
+
 TEST_F(LockFilesTest, CompanionThatCannotBeCreatedThrows) {
   // A name that points into a missing folder cannot be created, whoever runs the test.
   fs::path nergens = dir.path() / "weg" / "x";
   fs::create_symlink(nergens, basis + "!");
-  EXPECT_THROW(MeldGebruikerAan(basis, 1), std::system_error);
+  const std::string ontbreekt = "Het systeem kan het opgegeven bestand niet vinden.";
+  EXPECT_EQ(Reden([&] { MeldGebruikerAan(basis, 1); }), "Kan bestand niet aanmaken: " + basis + "!: " + ontbreekt);
   EXPECT_FALSE(fs::exists(basis + "#"));
 
   // Guard made, slot file not: still an error, and the guard is let go again.
   fs::remove(basis + "!");
   fs::create_symlink(nergens, basis + "#");
-  EXPECT_THROW(MeldGebruikerAan(basis, 1), std::system_error);
+  EXPECT_EQ(Reden([&] { MeldGebruikerAan(basis, 1); }), "Kan bestand niet aanmaken: " + basis + "#: " + ontbreekt);
   fs::remove(basis + "#");
   EXPECT_EQ(MeldGebruikerAan(basis, 1), 0);
   EXPECT_TRUE(wachttijden.empty());
+}
+
+// Another account that may not write in the folder: the refusal in Dutch.
+TEST_F(LockFilesTest, ARefusedCompanionIsToldInDutch) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  ::chmod(test::SettingsRoot().c_str(), 0711);
+  struct Terug {
+    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
+  } terug;
+  ::chmod(dir.path().c_str(), 0755);
+  const test::TKindUitkomst kind = test::InKindProces([&] {
+    if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+    return Reden([&] { MeldGebruikerAan(basis, 1); });
+  });
+  ASSERT_NE(kind.exitcode, 100) << "no other account";
+  EXPECT_EQ(kind.uit, "Kan bestand niet aanmaken: " + basis + "!: Toegang geweigerd.");
 }
 
 // Names come in Windows-1252; the companion files lie beside the data file

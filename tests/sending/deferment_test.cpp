@@ -182,6 +182,20 @@ TEST_F(Deferment, AFileErrorIsTheRunsReasonAndTheRecordStays) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// The client record's registration beside the administration cannot be
+// made: the run fails with the reason in Dutch, naming the file.
+TEST_F(Deferment, ARegistrationThatCannotBeMadeIsToldInDutch) {
+  Administratie();
+  Lijst(192, 8);
+  std::filesystem::create_symlink(T("weg/x"), uitschat + "!");
+  const std::string reden = Uitkomst(VerwerkVerwerklijst(verwerker));
+  EXPECT_NE(reden.find("LockEnLeesUitfileRecord (2): Kan bestand niet aanmaken: " + uitschat +
+                       "!: Het systeem kan het opgegeven bestand niet vinden."),
+            std::string::npos)
+      << reden;
+  EXPECT_EQ(test::ReadFileBytes(lijst).size(), 753u) << "the record stays for the next run";
+}
+
 // Folders are held in Windows-1252; the administration, its lock files and the
 // Processing list are found under the folders' UTF-8 names.
 TEST_F(Deferment, AccentedFoldersAreFound) {

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
 
@@ -67,8 +67,9 @@ std::uint16_t WindowsFoutcode(int err, const std::string& pad) {
   }
 }
 
-std::system_error IoFout(int err, const std::string& wat, const std::string& pad) {
-  return std::system_error(err, std::generic_category(), wat + " " + pad);
+// The reason in Dutch, naming the file: never the system's English.
+EVynFouten IoFout(int err, const std::string& wat, const std::string& pad) {
+  return EVynFouten(wat + " " + pad + ": " + platform::SysteemFoutTekst(err));
 }
 
 int OpenZonderSignaal(const std::string& pad, int vlaggen, mode_t modus = 0) {
