@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -64,6 +66,10 @@ std::string SysteemFoutTekst(int fout) {
       return "Het opgegeven bestand is een symbolische koppeling.";
     case FoutHardeKoppeling:
       return "Het opgegeven bestand heeft nog een naam (een harde koppeling).";
+    case FoutAnderBestand:
+      return "Er staat intussen een ander bestand onder deze naam.";
+    case FoutVanEenAnder:
+      return "Het bestand of de map is van een andere gebruiker.";
     case EINVAL:
       return "De parameter is onjuist.";
     case EXDEV:
@@ -406,49 +412,59 @@ off_t HouderByteVan(const std::string& pad) {
   return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
 }
 
+// A new file beside doel under a fresh name (see SchrijfNieuwBestandNaast),
+// made with modus and held by its maker: its fd and name.
+int OpenNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, mode_t modus, std::string& naam,
+                          int& uit) {
+  naam.clear();
+  for (int poging = 0; poging < 100; ++poging) {
+    std::string kandidaat;
+    if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
+    const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, modus);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return errno;
+    }
+    TFd f(fd);
+    // Held while it is ours, so that a sweep of leftovers passes it by. A
+    // sweep that took it first is about to remove it: another name then.
+    if (NeemVast(fd, F_WRLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
+    naam = kandidaat;
+    uit = std::exchange(f.fd, -1);
+    return 0;
+  }
+  return EEXIST;
+}
+
 // With rechtenVan the new file is made without rights for others and given
 // those of that file before anything is written: a copy of a message is never
 // readable by more accounts than the message, and its group only keeps the
 // group's rights when it is the message's group.
 int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                           std::string& naam, TVasthouder* houder, const struct stat* rechtenVan) {
-  naam.clear();
-  for (int poging = 0; poging < 100; ++poging) {
-    std::string kandidaat;
-    if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
-    const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                          rechtenVan ? 0600 : 0666 & ~HuidigMasker());
-    if (fd < 0) {
-      if (errno == EEXIST || errno == EINTR) continue;
-      return errno;
-    }
-    TFd f(fd);
-    if (rechtenVan) {
-      struct stat st {};
-      mode_t modus = rechtenVan->st_mode & 0777;
-      if (::fstat(fd, &st) != 0 || st.st_gid != rechtenVan->st_gid) modus &= ~mode_t{070};
-      if (::fchmod(fd, modus) != 0) {
-        const int fout = errno;
-        ::unlink(kandidaat.c_str());
-        return fout;
-      }
-    }
-    // Held while it is ours, so that a sweep of leftovers passes it by. A
-    // sweep that took it first is about to remove it: another name then.
-    if (NeemVast(fd, F_WRLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
-    if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-      const int fout = errno;
-      ::unlink(kandidaat.c_str());
-      return fout;
-    }
-    naam = kandidaat;
-    if (houder) {
-      *houder = TVasthouder(f.fd);
-      f.fd = -1;
-    }
-    return 0;
+  std::string kandidaat;
+  int fd = -1;
+  if (const int fout = OpenNieuwBestandNaast(doel, achtervoegsel, rechtenVan ? 0600 : 0666 & ~HuidigMasker(),
+                                             kandidaat, fd))
+    return fout;
+  TFd f(fd);
+  auto mislukt = [&](int fout) {
+    ::unlink(kandidaat.c_str());
+    return fout;
+  };
+  if (rechtenVan) {
+    struct stat st {};
+    mode_t modus = rechtenVan->st_mode & 0777;
+    if (::fstat(fd, &st) != 0 || st.st_gid != rechtenVan->st_gid) modus &= ~mode_t{070};
+    if (::fchmod(fd, modus) != 0) return mislukt(errno);
   }
-  return EEXIST;
+  if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) return mislukt(errno);
+  naam = kandidaat;
+  if (houder) {
+    *houder = TVasthouder(f.fd);
+    f.fd = -1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -456,6 +472,15 @@ int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoeg
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                              std::string& naam, TVasthouder* houder) {
   return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
+}
+
+bool DoorMakerVastgehouden(int fd, const std::string& naam) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  l.l_start = HouderByteVan(naam);
+  l.l_len = 1;
+  return ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
 }
 
 namespace {
@@ -531,7 +556,8 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
     TFd f(::openat(d.fd, naam.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (f.fd < 0) continue;
     struct stat st {}, ls {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // Another account's file is never our leftover (root could open it all the same).
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
     // Held under this name by a save still running, or no locks here to tell: left alone.
     if (NeemVast(f.fd, F_WRLCK, HouderByteVan(naam), 1) != 0) continue;
     if (::fstatat(d.fd, naam.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
@@ -539,6 +565,49 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
   }
   return weg;
 }
+
+namespace {
+
+// "." + naam + "." + 16 hexadecimal digits + ".opslaan": a save of naam written
+// aside; also the fixed name an earlier version used for it.
+bool IsOpzijVan(const std::string& kandidaat, const std::string& naam) {
+  constexpr std::string_view eind = ".opslaan";
+  const std::string begin = "." + naam;
+  if (kandidaat.size() < begin.size() + eind.size() || kandidaat.compare(0, begin.size(), begin) != 0 ||
+      !std::string_view(kandidaat).ends_with(eind))
+    return false;
+  const std::string_view midden(kandidaat.data() + begin.size(), kandidaat.size() - begin.size() - eind.size());
+  if (midden.empty()) return true;
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
+}
+
+// A file others can place names beside: written aside under a fresh name of
+// its own, so that nothing prepared at a name beforehand is written through,
+// waited for or in the way.
+int SchrijfOpzijEnHernoem(const std::string& doel, const TVeiligOpslaan& opslag, mode_t modus) {
+  const std::size_t slash = doel.rfind('/');
+  const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
+  const std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
+  std::string tijdelijk;
+  int fd = -1;
+  if (const int fout = OpenNieuwBestandNaast(map + "." + naam, ".opslaan", 0600, tijdelijk, fd)) return fout;
+  TFd f(fd);
+  auto mislukt = [&](int fout) {
+    ::unlink(tijdelijk.c_str());  // a fresh name: ours
+    return fout;
+  };
+  if (const int fout = opslag.vul(fd)) return mislukt(fout);
+  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
+  // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
+  if (!NogOnderNaam(fd, tijdelijk)) return FoutOpslagBezet;
+  if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) return mislukt(errno);
+  SpoelMap(doel);
+  RuimRestenOp(map.empty() ? "." : map, [&](const std::string& n) { return IsOpzijVan(n, naam); });
+  return 0;
+}
+
+}  // namespace
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
   if (pad.empty()) return ENOENT;
@@ -561,6 +630,7 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
     if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
   }
   const mode_t modus = eigen ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
+  if (opslag.alleenDezeNaam) return SchrijfOpzijEnHernoem(doel, opslag, modus);
   const std::string tijdelijk = TijdelijkeNaam(doel);
 
   int fd = -1;

@@ -22,6 +22,10 @@ inline constexpr int FoutOpslagBezet = 100002;
 // link): refused where a file shared with others is written in place.
 inline constexpr int FoutSymbolischeKoppeling = 100003;
 inline constexpr int FoutHardeKoppeling = 100004;
+// Another file stands at the name than the one expected (replaced since), or
+// the file or folder belongs to another account.
+inline constexpr int FoutAnderBestand = 100005;
+inline constexpr int FoutVanEenAnder = 100006;
 
 // The reason for an error number, for inside a Dutch message, always in
 // Dutch: in words for the ones a user meets (no space, access denied,
@@ -96,6 +100,9 @@ std::string TijdelijkeNaam(const std::string& doel);
 // holder lets go (a caller that renames it later).
 int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
                              std::string& naam, TVasthouder* houder = nullptr);
+// The file open at fd, made as above under naam (its name in its folder),
+// is still held by its maker: it may be half written.
+bool DoorMakerVastgehouden(int fd, const std::string& naam);
 // A second name for the plain file at pad (a hard link beside it, made as
 // above), so that the file can come back after pad is replaced. A file that
 // may not be linked (another account's under protected_hardlinks, or one with
@@ -107,7 +114,8 @@ int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::s
 
 // Removes from the folder map (system path) the leftovers of saves that were
 // stopped: each entry whose name isRest recognises, when it is a plain file
-// (never through a link), can be opened for writing, and no process holds it
+// of this account (never through a link), can be opened for writing, and no
+// process holds it
 // (see TVasthouder); the sweep locks it first, so a save that starts on it
 // meanwhile takes another name. The number removed.
 int RuimRestenOp(const std::string& map, const std::function<bool(const std::string& naam)>& isRest);
@@ -121,7 +129,10 @@ struct TVeiligOpslaan {
   // A file others can place a name beside (a list in the send area): written
   // under its own name only. A symbolic link there is refused
   // (FoutSymbolischeKoppeling), never followed; a hard link is not written
-  // through either, as the rename replaces the name.
+  // through either, as the rename replaces the name. Written aside under a
+  // fresh name for each save ("." + name + "." + 16 hexadecimal digits +
+  // ".opslaan"), never under one that another account can take beforehand;
+  // what stopped saves of it left goes after a save.
   bool alleenDezeNaam = false;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +12,13 @@
 #include "app/return/return_fields.h"
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
+#include "platform/mounts.h"
 #include "sending/sending_fixture.h"
 #include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
 #include "support/odd_files.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/send_file.h"
 
 using namespace vyn;
@@ -41,6 +45,37 @@ class GiftSend : public test::SendingTest {
     return r;
   }
   int32_t Teller() { return aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset); }
+  // Hands the return over (run 7), then again (run 8) in a child in which
+  // blokkeer (run there first) keeps the first message's note from being
+  // written. The second fails with the reason in Dutch, and the Waiting list
+  // is exactly as the first left it, its message there; false when blokkeer
+  // could not do its part.
+  bool TweedeZonderNotitie(const std::function<bool()>& blokkeer, const std::string& reden) {
+    TXbrl_Schenking eerste;
+    EXPECT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr)) << eerste.Melding;
+    const std::string eerder = verzend + "SchBel2021_12345678207.xbrl";
+    const std::string lijst = test::ReadFileBytes(wachtlijst), bericht = test::ReadFileBytes(eerder);
+    EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678207");
+    const test::TKindUitkomst kind = test::InKindProces([&] {
+      if (!blokkeer()) ::_exit(100);
+      TXbrl_Schenking tweede;
+      const bool ok = tweede.MaakVerzendbestand(aangifte, nullptr);
+      return (ok ? "1" : "0") + tweede.Melding;
+    });
+    if (kind.exitcode == 100) return false;
+    EXPECT_EQ(kind.exitcode, 0);
+    const std::string melding = kind.uit.empty() ? std::string() : kind.uit.substr(1);
+    EXPECT_EQ(kind.uit.substr(0, 1), "0") << "handed over: " << melding;
+    EXPECT_NE(melding.find("kan de te verwijderen verzendbestanden niet noteren in " + VerwijdernotitieMap() + ": " +
+                           reden),
+              std::string::npos)
+        << melding;
+    EXPECT_EQ(test::ReadFileBytes(wachtlijst), lijst) << "the list is not as it was";
+    EXPECT_EQ(test::ReadFileBytes(eerder), bericht);
+    EXPECT_FALSE(std::filesystem::exists(verzend + "SchBel2021_12345678208.xbrl")) << "a message without its record";
+    EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
+    return true;
+  }
 
   TAangifte aangifte;
   test::ScopedFakeKlok klok{EncodeDate(2021, 6, 15) + 0.5};
@@ -253,6 +288,33 @@ TEST_F(GiftSend, AFailedHandOverKeepsTheEarlierMessageOfItsId) {
   std::vector<std::string> namen;
   for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
   EXPECT_EQ(namen, std::vector<std::string>{"SchBel2021_12345678207.xbrl"});
+}
+
+// A hand-over that cannot note the earlier message it replaces fails and
+// leaves the list as it read it: here a file stands where the notes go.
+TEST_F(GiftSend, ANoteThatCannotBeWrittenLeavesTheListAsItWas) {
+  const std::string notities = platform::SysteemPad(VerwijdernotitieMap());
+  ASSERT_TRUE(TweedeZonderNotitie(
+      [&] {
+        std::filesystem::create_directories(std::filesystem::path(notities).parent_path().parent_path());
+        test::WriteFileBytes(notities.substr(0, notities.size() - 1), "in de weg");
+        return true;
+      },
+      "Een deel van het pad is geen map."));
+}
+
+// The same on a full disk: the note's open fails with ENOSPC.
+TEST_F(GiftSend, ANoteOnAFullDiskLeavesTheListAsItWas) {
+  const std::string notities = platform::SysteemPad(VerwijdernotitieMap());
+  const bool gedaan = TweedeZonderNotitie(
+      [&] {
+        // A file system of one inode, its root, mounted where the notes go, in the child only.
+        std::filesystem::create_directories(notities);
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("vol", notities.c_str(), "tmpfs", 0, "size=16k,nr_inodes=1,mode=0700") == 0;
+      },
+      "Er is onvoldoende ruimte op de schijf.");
+  if (!gedaan) GTEST_SKIP() << "mounting a full file system needs root";
 }
 
 // Folders are held in Windows-1252: the message and its record land under the

@@ -10,7 +10,7 @@
 // end, as fast as it can, and kills it with SIGKILL after a random pause of
 // up to three hand-overs. The parent then makes one hand-over itself (the
 // next one of that area) and counts, in the send area and the status folder:
-// leftovers (messages written aside, backups, list saves), records without
+// leftovers (messages written aside, backups, list saves, notes of deletions), records without
 // their message, torn messages, and messages without a record. Every tenth
 // round the stand-in module takes the waiting messages, as it would.
 #include <dirent.h>
@@ -31,10 +31,12 @@
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "app/return/return_fields.h"
+#include "platform/mounts.h"
 #include "platform/sending_module.h"
 #include "sending/sending_fixture.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/send_file.h"
 
 using namespace vyn;
@@ -202,6 +204,11 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
         ++resten;
         std::printf("round %d: leftover %s\n", ronde, n.c_str());
       }
+    // What the next hand-over carried out, its note went with.
+    for (const std::string& n : Namen(platform::SysteemPad(VerwijdernotitieMap()))) {
+      ++resten;
+      std::printf("round %d: leftover note %s\n", ronde, n.c_str());
+    }
     for (const std::string& id : ids)
       if (!berichten.count(id)) {
         ++zonderBericht;

@@ -10,6 +10,7 @@
 
 #include "platform/sending_module.h"
 #include "sending_fixture.h"
+#include "support/child_process.h"
 #include "support/odd_files.h"
 #include "tools/sending/program_ids.h"
 
@@ -687,49 +688,48 @@ TEST_F(StatusList, AMarkMadeBeforeTheWriteCountsOnlyForTheLockAsItWas) {
   }
 }
 
-// A deletion note left by a stopped hand-over is carried out only for the
-// very file it noted (same inode, size and time) when no record names it;
-// every note goes.
-namespace {
-class VoerVerwijderingenUit : public StatusList {};
-}  // namespace
-
-TEST_F(VoerVerwijderingenUit, DeletesOnlyTheNotedFileThatNothingClaims) {
-  std::filesystem::create_directories(T("uit"));
-  Zendaal().UitDir = T("uit");
-  const std::string map = T("uit") + "/";
-  auto notitie = [&](const std::string& naam, const std::string& hex) {
-    struct stat st {};
-    EXPECT_EQ(::lstat((map + naam).c_str(), &st), 0);
-    const std::string tekst = std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
-                              std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + " " +
-                              std::to_string(st.st_mtim.tv_nsec) + "\n";
-    test::WriteFileBytes(map + naam + "." + hex + ".weg", tekst);
-  };
-  for (const char* n : {"Weg.xbrl", "Veranderd.xbrl", "Genoemd.xbrl", "InVerwerking.xbrl"})
-    test::WriteFileBytes(map + n, "<xbrl/>");
-  notitie("Weg.xbrl", "0000000000000001");
-  notitie("Veranderd.xbrl", "0000000000000002");
-  notitie("Genoemd.xbrl", "0000000000000003");
-  notitie("InVerwerking.xbrl", "0000000000000005");
-  // The module is sending this one: its record stands in the Processing list.
-  TStatusRecord verwerkt;
-  verwerkt.ProgramID() = 203;
-  verwerkt.BerichtID() = "InVerwerking";
-  test::WriteFileBytes(map + "Processing.bpi", std::string(reinterpret_cast<const char*>(verwerkt.Data()), 753));
-  test::WriteFileBytes(map + "Veranderd.xbrl", "<xbrl>nieuw</xbrl>");  // written again since
-  test::WriteFileBytes(map + "Vreemd.xbrl.0000000000000004.weg", "1 2 3 4 5\n");
-  test::WriteFileBytes(map + "Vreemd.xbrl", "<xbrl/>");
-  TStatuslijst lijst;
-  TStatusRecord r;
-  r.ProgramID() = 203;
-  r.BerichtID() = "Genoemd";
-  lijst.AddRecord(r);
-  EXPECT_EQ(vyn::VoerVerwijderingenUit(map, lijst), 1);
-  EXPECT_FALSE(std::filesystem::exists(map + "Weg.xbrl"));
-  for (const char* n : {"Veranderd.xbrl", "Genoemd.xbrl", "Vreemd.xbrl", "InVerwerking.xbrl"})
-    EXPECT_TRUE(std::filesystem::exists(map + n)) << n;
-  for (const auto& e : std::filesystem::directory_iterator(map))
-    EXPECT_NE(e.path().extension(), ".weg") << e.path() << " stays";
-  Zendaal().UitDir = "";
+// The name a list was once written aside under is fixed, and in a shared
+// sticky folder another account can take it with a file of its own (held
+// locked, or not). A hand-over writes the list aside under a fresh name of
+// its own and succeeds, at once; the other account's file stays as it was.
+TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  // The accounts reach the area for the test's length; the Status folder is
+  // shared and sticky, as an office's is.
+  ::chmod(test::SettingsRoot().c_str(), 0711);
+  struct Terug {
+    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
+  } terug;
+  for (const std::string& m : {dir.path().string(), T("zoru")}) ::chmod(m.c_str(), 0711);
+  ::chmod(T("zoru/Status").c_str(), 01777);
+  const std::string opzij = T("zoru/Status/.Waiting.bpi.opslaan");
+  for (const bool vast : {false, true}) {
+    SCOPED_TRACE(vast ? "held locked by its owner" : "not held");
+    std::filesystem::remove(lijstNaam);
+    std::filesystem::remove(lockNaam);
+    std::filesystem::remove(opzij);
+    test::WriteFileBytes(opzij, "van een ander");
+    ASSERT_EQ(::chown(opzij.c_str(), 54322, 54322), 0);
+    ASSERT_EQ(::chmod(opzij.c_str(), 0644), 0);
+    const int fd = ::open(opzij.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    if (vast) ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &l), 0);
+    const test::TKindUitkomst kind = test::InKindProces([&] {
+      if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+      const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
+      return gezet ? std::string("1") : "0" + gezet.Reden();
+    });
+    ::close(fd);
+    ASSERT_NE(kind.exitcode, 100) << "no other account";
+    EXPECT_EQ(kind.uit, "1");
+    EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u);
+    EXPECT_EQ(test::ReadFileBytes(opzij), "van een ander");
+    int opzijNamen = 0;
+    for (const auto& e : std::filesystem::directory_iterator(T("zoru/Status")))
+      if (e.path().filename().string().ends_with(".opslaan")) ++opzijNamen;
+    EXPECT_EQ(opzijNamen, 1) << "only the other account's file is left aside";
+  }
 }

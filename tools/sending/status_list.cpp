@@ -1,6 +1,5 @@
 #include "tools/sending/status_list.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -13,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <string_view>
+#include <set>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -23,6 +22,7 @@
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/storage_folders.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/program_ids.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/text/dates.h"
@@ -542,107 +542,50 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   return bestanden;
 }
 
-// The messages and reports the records of the Processing list name: the
-// module may be sending them. Read as it stands, without its lock (only
-// looked at). Without the records of the return behalveVan: one of its own
-// there names an earlier hand-over under the same id, whose message a later
-// one of that id has replaced since. With sinds, only a list written at or
-// after that time counts (an older one was looked at when the time was set).
-// False when the list is there but cannot be read: then nothing can be known
-// to be unnamed.
-bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* behalveVan = nullptr,
-                      const struct timespec* sinds = nullptr) {
+// The records of the Processing list as it stands, read whole without its
+// lock (only looked at). False when the list is there but cannot be read:
+// then nothing can be known to be unnamed.
+bool leesVerwerklijst(std::vector<TStatusRecord>& records) {
+  records.clear();
   const std::string naam = VerwerklijstNaam();
   if (naam.empty()) return true;
   struct stat ls {};
   if (::lstat(sys(naam).c_str(), &ls) != 0) return errno == ENOENT;
-  if (sinds && (ls.st_mtim.tv_sec < sinds->tv_sec ||
-                (ls.st_mtim.tv_sec == sinds->tv_sec && ls.st_mtim.tv_nsec < sinds->tv_nsec)))
-    return true;
   std::string bytes;
   if (!S_ISREG(ls.st_mode) || platform::LeesGewoonBestand(sys(naam), MaxLijstGrootte, bytes) != 0) return false;
-  for (std::size_t i = 0; i + TStatusRecord::Grootte <= bytes.size(); i += TStatusRecord::Grootte) {
-    TStatusRecord rec;
-    std::memcpy(rec.Data(), bytes.data() + i, TStatusRecord::Grootte);
+  records.resize(bytes.size() / TStatusRecord::Grootte);
+  for (std::size_t i = 0; i < records.size(); ++i)
+    std::memcpy(records[i].Data(), bytes.data() + i * TStatusRecord::Grootte, TStatusRecord::Grootte);
+  return true;
+}
+
+// The messages and reports the records of the Processing list name: the
+// module may be sending them. Without the records of the return behalveVan:
+// one of its own there names an earlier hand-over under the same id, whose
+// message a later one of that id has replaced since.
+bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* behalveVan = nullptr) {
+  std::vector<TStatusRecord> records;
+  if (!leesVerwerklijst(records)) return false;
+  for (const TStatusRecord& rec : records) {
     if (behalveVan && ZelfdeAangifte(*behalveVan, rec)) continue;
     for (std::string& pad : bestandenVan(rec)) bestanden.push_back(std::move(pad));
   }
   return true;
 }
 
-constexpr std::string_view NotitieAchtervoegsel = ".weg";
-
-// "<file>.<16 hex digits>.weg": the name of the file it notes, or empty.
-std::string genoteerdBestand(std::string_view naam) {
-  constexpr std::size_t staart = 1 + 16 + NotitieAchtervoegsel.size();
-  if (naam.size() <= staart || !naam.ends_with(NotitieAchtervoegsel)) return {};
-  const std::string_view bestand = naam.substr(0, naam.size() - staart);
-  const std::string_view hex = naam.substr(bestand.size() + 1, 16);
-  const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-  if (naam[bestand.size()] != '.' || !std::all_of(hex.begin(), hex.end(), isHex) || bestand.front() == '.' ||
-      bestand.find('/') != std::string_view::npos)
-    return {};
-  return std::string(bestand);
-}
-
-std::string notitieTekst(const struct stat& st) {
-  return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
-         std::to_string(st.st_mtim.tv_sec) + " " + std::to_string(st.st_mtim.tv_nsec) + "\n";
-}
-
-// A note for each file to delete (system paths); the notes made, for their
-// removal once the deletion is done. False when one cannot be written.
-bool noteerVerwijderingen(const std::vector<std::string>& paden, std::vector<std::string>& notities) {
-  for (const std::string& pad : paden) {
-    struct stat st {};
-    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    std::string notitie;
-    if (platform::SchrijfNieuwBestandNaast(pad, std::string(NotitieAchtervoegsel), notitieTekst(st), notitie) != 0)
-      return false;
-    notities.push_back(notitie);
-  }
+// The ids the lists name: the new record's, the Waiting list's and the
+// Processing list's, read whole. False when the Processing list cannot be read.
+bool genoemdeIds(const TStatuslijst& lijst, const TStatusRecord& nieuw, std::set<std::string>& ids) {
+  std::vector<TStatusRecord> verwerk;
+  if (!leesVerwerklijst(verwerk)) return false;
+  // The field as it stands, whatever the ProgramID: naming more keeps more.
+  ids.insert(nieuw.BerichtID());
+  for (int i = 0; i < lijst.Count(); ++i) ids.insert(lijst.Items(i).BerichtID());
+  for (const TStatusRecord& r : verwerk) ids.insert(r.BerichtID());
   return true;
 }
 
 }  // namespace
-
-int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst) {
-  std::vector<std::string> notities;
-  if (DIR* d = ::opendir(map.c_str())) {
-    while (const dirent* e = ::readdir(d))
-      if (!genoteerdBestand(e->d_name).empty()) notities.emplace_back(e->d_name);
-    ::closedir(d);
-  }
-  if (notities.empty()) return 0;
-  std::vector<std::string> genoemd;
-  for (int i = 0; i < lijst.Count(); ++i)
-    for (const std::string& pad : bestandenVan(lijst.Items(i))) genoemd.push_back(sys(pad));
-  int weg = 0;
-  for (const std::string& notitie : notities) {
-    const std::string pad = map + genoteerdBestand(notitie);
-    std::string tekst;
-    struct stat st {}, ns {};
-    const bool zelfde = platform::LeesGewoonBestand(map + notitie, 4096, tekst) == 0 &&
-                        ::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                        tekst == notitieTekst(st);
-    // What the module took into its Processing list after the note was made
-    // may be on its way: it stays. A Processing list that cannot be read may
-    // name it too: the note waits.
-    std::vector<std::string> inVerwerking;
-    if (zelfde && ::lstat((map + notitie).c_str(), &ns) == 0 && !verwerkBestanden(inVerwerking, nullptr, &ns.st_mtim))
-      continue;
-    auto genoemdBestand = [&](const std::string& ander) {
-      struct stat sa {};
-      return ::stat(ander.c_str(), &sa) == 0 && platform::ZelfdeBestand(st, sa);
-    };
-    auto verwerkt = [&](const std::string& ander) { return genoemdBestand(sys(ander)); };
-    if (zelfde && std::none_of(genoemd.begin(), genoemd.end(), genoemdBestand) &&
-        std::none_of(inVerwerking.begin(), inVerwerking.end(), verwerkt) && ::unlink(pad.c_str()) == 0)
-      ++weg;
-    ::unlink((map + notitie).c_str());
-  }
-  return weg;
-}
 
 bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
@@ -699,35 +642,36 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
     if (TUitkomst gelezen = lijst.ReadLijst(1, vragen); !gelezen) return gelezen;
-    // A record goes in only with its message: looked at under the lock, so
-    // that what the list says holds for every reader of it.
-    if (struct stat st {}; !bericht.empty() && (::lstat(sys(bericht).c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+    // A hand-over that fails leaves the list as it read it: only the lock goes.
+    auto laatGaan = [&] {
       if (const TUitkomst vrij = lijst.BestandVrijgeven(); !vrij) ErrorMessage(vrij.Reden(), TMsgDlgType::mtError, mbOK, 1, 0);
-      return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
-    }
-    // What stopped hand-overs were still to delete goes first, under the lock.
-    for (const std::string& map : {HaalVerzendMap(), HaalVerzendverslagMap()})
-      if (!map.empty()) VoerVerwijderingenUit(sys(map.back() == '/' ? map : map + "/"), lijst);
-    // The replaced records' messages go only once the list without them is
-    // written, each noted before, so that a stop in between leaves it to the next.
-    std::vector<std::string> oud, notities;
+    };
     try {
+      // A record goes in only with its message: looked at under the lock, so
+      // that what the list says holds for every reader of it.
+      if (struct stat st {}; !bericht.empty() && (::lstat(sys(bericht).c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        laatGaan();
+        return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
+      }
+      // What stopped hand-overs were still to delete goes first, under the
+      // lock; nothing while the Processing list cannot be read.
+      if (std::set<std::string> ids; genoemdeIds(lijst, rec, ids)) VoerVerwijderingenUit(ids);
+      // The replaced records' files go only once the list without them is
+      // written, each noted before, so that a stop in between leaves them to the next.
+      std::vector<std::string> oud;
       if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
       std::vector<std::string> paden;
       for (const std::string& pad : oud) paden.push_back(sys(pad));
-      if (!noteerVerwijderingen(paden, notities))
-        throw EVynFouten("kan de te verwijderen verzendbestanden niet noteren: " + platform::SysteemFoutTekst(errno));
+      TVerwijderingen verwijderingen;
+      if (const TUitkomst genoteerd = verwijderingen.Noteer(paden); !genoteerd) throw EVynFouten(genoteerd.Reden());
+      const TUitkomst geschreven = lijst.WriteLijst();
+      if (geschreven) verwijderingen.Uitvoeren();
+      return geschreven;
     } catch (...) {
-      for (const std::string& n : notities) ::unlink(n.c_str());
-      (void)lijst.WriteLijst();  // only the lock matters now: the list is as it was
+      if (lijst.LockVastgehouden()) laatGaan();
       throw;
     }
-    const TUitkomst geschreven = lijst.WriteLijst();
-    if (geschreven)
-      for (const std::string& pad : oud) VerwijderBestandStil(pad);
-    for (const std::string& n : notities) ::unlink(n.c_str());
-    return geschreven;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout in StatusRecInStatusLijstZetten: \r\n" + std::string(e.what()));
   }

@@ -110,19 +110,11 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
 // the questions are those of the window that hands the message over. With bericht
 // (the message the record stands for) the record goes in only while that
 // message stands in the send area. A replaced record's message is deleted
-// only when no record left in the list, nor the new one, names it.
+// only when no record left in the list, nor the new one, names it, and only
+// after the list without its record is written (see pending_deletions.h).
+// A hand-over that fails leaves the list exactly as it was read.
 TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {},
                                        const TLijstVragen& vragen = {});
-// A replaced record's message is deleted after the list without it is written,
-// with a note beside it ("<file>.<16 hex digits>.weg": its device, inode,
-// size and time) written before the list, so that a hand-over stopped in
-// between leaves the deletion to the next. Carries out the notes in the
-// folder map (system path, with "/"), under the Waiting list's lock: a noted
-// file goes when it is still that same file of ours and no record of lijst
-// nor of the Processing list as written since the note names it; each note
-// goes (one waits while the Processing list cannot be read). The number of
-// files removed.
-int VoerVerwijderingenUit(const std::string& map, const TStatuslijst& lijst);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // Shows the overview of the Waiting list through `toon` (the results window of

@@ -94,16 +94,19 @@ bool IsVeiligBerichtID(const std::string& id) {
   return true;
 }
 
+std::vector<std::string> BerichtMappen() {
+  std::vector<std::string> mappen;
+  if (HeeftUitDir()) mappen.push_back(HaalUitDir());
+  if (const std::string standaard = StandaardVerzendMap(); !standaard.empty()) mappen.push_back(standaard);
+  if (HeeftWebDir()) mappen.push_back(HaalWebVerzendMap());
+  return mappen;
+}
+
 bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie) {
   pad.clear();
   if (!IsVeiligBerichtID(id)) return false;
-  std::vector<std::string> mappen;
-  if (HeeftUitDir()) mappen.push_back(HaalUitDir());
-  mappen.push_back(StandaardVerzendMap());
-  if (HeeftWebDir()) mappen.push_back(HaalWebVerzendMap());
-  for (const auto& map : mappen) {
-    if (map.empty()) continue;
-    for (const char* ext : {".xbrl", ".xml", "", ".edi"}) {
+  for (const auto& map : BerichtMappen()) {
+    for (const char* ext : {BerichtExtensies[0], BerichtExtensies[1], "", BerichtExtensies[2]}) {
       if (!*ext && !ookZonderExtensie) continue;
       const std::string p = map + id + ext;
       if (bestaat(p)) {
@@ -119,7 +122,7 @@ bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
   pad.clear();
   const std::string map = HaalVerzendverslagMap();
   if (!IsVeiligBerichtID(id) || map.empty()) return false;
-  for (const char* ext : {".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"}) {
+  for (const char* ext : VerslagExtensies) {
     if (bestaat(map + id + ext)) {
       pad = map + id + ext;
       return true;

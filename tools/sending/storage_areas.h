@@ -2,6 +2,7 @@
 // The storage areas of the sending module (data, programs, received files,
 // send area, web-service send area, reports), read from the settings files,
 // and the folders and file names derived from them. Folders end in "/".
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -67,6 +68,12 @@ std::string HaalNetwerkIniMap();
 
 // An id that can name a file in the send area: no "/", no control character, not "." or "..".
 bool IsVeiligBerichtID(const std::string& id);
+
+// The extensions a message and a sending report of an id can have.
+inline constexpr std::array<const char*, 3> BerichtExtensies{".xbrl", ".xml", ".edi"};
+inline constexpr std::array<const char*, 6> VerslagExtensies{".pdf", ".rtf", ".txt", ".htm", ".xml", ".xbrl"};
+// The folders in which ZoekVerzendbestand looks for a message, in its order.
+std::vector<std::string> BerichtMappen();
 
 int32_t VersieNaarGetal(const std::string& tekst);
 // Without the bare id (ookZonderExtensie false) only a message file is found:

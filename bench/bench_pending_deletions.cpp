@@ -1,0 +1,93 @@
+// One hand-over's record into the Waiting list while 2000 notes of stopped
+// hand-overs wait in our folder (1500 for messages no list names, 500 for
+// messages of the 500 records of the Processing list): the sweep runs under
+// the list's lock, so its cost is what every sender and the module wait.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/mounts.h"
+#include "tests/support/private_temp.h"
+#include "tools/sending/pending_deletions.h"
+#include "tools/sending/status_list.h"
+#include "tools/sending/storage_areas.h"
+
+namespace {
+
+constexpr int Notities = 2000, InVerwerking = 500;
+
+void Schrijf(const std::string& naam, const std::string& bytes) {
+  std::ofstream f(naam, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Record(const std::string& id, const std::string& fi) {
+  vyn::TStatusRecord r;
+  r.ProgramID() = 203;
+  r.Soort() = 10;
+  r.Periode() = 40;
+  r.Jaar() = 2021;
+  r.Status() = 3;
+  r.FiNummer() = fi;
+  r.BerichtID() = id;
+  return std::string(reinterpret_cast<const char*>(r.Data()), vyn::TStatusRecord::Grootte);
+}
+
+class TWerkmap {
+ public:
+  TWerkmap() : map_(vyn::test::MaakPriveTempMap("bench_pending_deletions").string() + "/") {
+    ::setenv("HOME", map_.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (map_ + "share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (map_ + "config").c_str(), 1);
+    vyn::StatusTijd().Wacht = [](int) {};
+    std::filesystem::create_directories(map_ + "zoru/Status");
+    std::filesystem::create_directories(map_ + "zoru/Verzenden/EDIfact");
+    vyn::Zendaal().DataMap = map_ + "zoru";
+    std::string verwerk;
+    for (int i = 0; i < InVerwerking; ++i) verwerk += Record(Id('P', i), "111111110");
+    Schrijf(map_ + "zoru/Status/Processing.bpi", verwerk);
+  }
+  ~TWerkmap() { std::filesystem::remove_all(map_); }
+  static std::string Id(char soort, int i) { return std::string("SchBel2021_") + soort + std::to_string(i); }
+  // Every message and its note as a stopped hand-over would have left them.
+  void Vul() {
+    const std::string verzend = map_ + "zoru/Verzenden/EDIfact/";
+    const std::string notities = vyn::platform::SysteemPad(vyn::VerwijdernotitieMap());
+    std::filesystem::remove_all(notities);
+    std::filesystem::create_directories(notities);
+    for (int i = 0; i < Notities; ++i) {
+      const std::string pad = verzend + (i < InVerwerking ? Id('P', i) : Id('N', i)) + ".xbrl";
+      Schrijf(pad, "<xbrl/>");
+      struct stat st {};
+      ::lstat(pad.c_str(), &st);
+      Schrijf(notities + std::filesystem::path(pad).filename().string() + "." + std::to_string(1000000000000000 + i) +
+                  ".weg",
+              vyn::VerwijdernotitieTekst({pad, vyn::platform::StempelVan(st)}));
+    }
+    Schrijf(map_ + "zoru/Status/Waiting.bpi", "");
+  }
+
+ private:
+  std::string map_;
+};
+
+void BM_OverdrachtMet2000Notities(benchmark::State& state) {
+  TWerkmap werk;
+  const std::string rec = Record("SchBel2021_12345678201", "123456782");
+  vyn::TStatusRecord r;
+  std::copy(rec.begin(), rec.end(), reinterpret_cast<char*>(r.Data()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    werk.Vul();
+    state.ResumeTiming();
+    const vyn::TUitkomst gezet = vyn::StatusRecInStatusLijstZetten(r);
+    if (!gezet) state.SkipWithError(gezet.Reden().c_str());
+  }
+}
+BENCHMARK(BM_OverdrachtMet2000Notities)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
+
+#include "platform/mounts.h"
+#include "sending_fixture.h"
+#include "tools/sending/pending_deletions.h"
+#include "tools/sending/status_list.h"
+
+using namespace vyn;
+
+namespace {
+
+constexpr uid_t AnderAccount = 54321;
+
+std::string Stempelregel(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+  const platform::TBestandsStempel s = platform::StempelVan(st);
+  return std::to_string(s.apparaat) + " " + std::to_string(s.inode) + " " + std::to_string(s.grootte) + " " +
+         std::to_string(s.seconden) + " " + std::to_string(s.nanoseconden) + "\n";
+}
+
+// A send area with a separate send folder (uit/, which also holds the lists),
+// the module's own send folder and its report folder.
+class PendingDeletions : public test::SendingTest {
+ protected:
+  void SetUp() override {
+    SendingTest::SetUp();
+    for (const char* m : {"zoru/Status", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen", "uit", "elders"})
+      std::filesystem::create_directories(T(m));
+    Zendaal().DataMap = T("zoru");
+    Zendaal().UitDir = T("uit");
+    uit = T("uit") + "/";
+    verslagen = T("zoru/Verzendverslagen") + "/";
+    prive = platform::SysteemPad(VerwijdernotitieMap());
+  }
+  // A note for the file at pad as it stands now, with the given number: in
+  // our own folder, or (oud) beside the file as an earlier version wrote it.
+  std::string Noteer(const std::string& pad, int nummer, bool oud = false) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016x", nummer);
+    const std::string naam = std::filesystem::path(pad).filename().string() + "." + hex + ".weg";
+    std::string notitie;
+    if (oud) {
+      notitie = std::filesystem::path(pad).parent_path().string() + "/" + naam;
+      test::WriteFileBytes(notitie, Stempelregel(pad));
+    } else {
+      std::filesystem::create_directories(prive);
+      notitie = prive + naam;
+      test::WriteFileBytes(notitie, Stempelregel(pad) + pad + "\n");
+    }
+    return notitie;
+  }
+  std::vector<std::string> PriveNamen() const {
+    std::vector<std::string> namen;
+    if (std::filesystem::exists(prive))
+      for (const auto& e : std::filesystem::directory_iterator(prive)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+  static std::string Record(const std::string& id) {
+    TStatusRecord r;
+    r.ProgramID() = 203;
+    r.Status() = 3;
+    r.BerichtID() = id;
+    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
+  }
+
+  std::string uit, verslagen, prive;
+  test::ScopedFakePresenter box;
+};
+
+bool Bestaat(const std::string& pad) {
+  struct stat st {};
+  return ::lstat(pad.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+// A note holds what we write and nothing else: any other bytes are no note.
+TEST(Verwijdernotitie, ReadsExactlyWhatIsWritten) {
+  const TTeVerwijderen t{"/uit/map met\nregel/X.xbrl", {1, 2, 3, 4, 5}};
+  const std::string tekst = VerwijdernotitieTekst(t);
+  EXPECT_EQ(tekst, "1 2 3 4 5\n/uit/map met\nregel/X.xbrl\n");
+  TTeVerwijderen u;
+  ASSERT_TRUE(LeesVerwijdernotitie(tekst, u));
+  EXPECT_EQ(u.Pad, t.Pad);
+  EXPECT_EQ(u.Stempel, t.Stempel);
+  ASSERT_TRUE(LeesVerwijdernotitie("18446744073709551615 18446744073709551615 9223372036854775807 "
+                                   "9223372036854775807 999999999\n/x\n",
+                                   u));
+  EXPECT_EQ(u.Stempel.apparaat, UINT64_MAX);
+  const std::string geen[] = {
+      "",
+      "1 2 3 4 5\n",                            // an earlier version's note: no path
+      "1 2 3 4 5\n/x",                          // cut off
+      "1 2 3 4 5\nrelatief/X.xbrl\n",           // not a full path
+      "1 2 3 4 5\n/uit/\n",                     // a folder
+      "01 2 3 4 5\n/x\n",                       // not as we write numbers
+      "+1 2 3 4 5\n/x\n",
+      "1  2 3 4 5\n/x\n",
+      "1 2 3 4 1000000000\n/x\n",               // no nanoseconds
+      "1 2 3 4\n/x\n",                          // too few
+      "1 2 3 4 5 6\n/x\n",                      // too many
+      "18446744073709551616 2 3 4 5\n/x\n",     // beyond 64 bits
+      "1 2 9223372036854775808 4 5\n/x\n",      // beyond a size
+      "1 2 3 4 5\n/" + std::string(5000, 'y') + "\n",  // longer than a path
+      std::string("1 2 3 4 5\n/x\0y\n", 15),
+  };
+  for (const std::string& g : geen) EXPECT_FALSE(LeesVerwijdernotitie(g, u)) << g;
+}
+
+// A note of ours is acted on only for a message or report of this area that
+// is still the file noted and that no list names; a note for another area
+// waits for a hand-over there; everything else of ours goes without
+// deleting anything, links and folders at a note's name too, never followed.
+TEST_F(PendingDeletions, OnlyANotedUnnamedMessageOrReportOfThisAreaGoes) {
+  struct Geval {
+    const char* wat;
+    std::string bestand;
+    bool gaat;  // the file is deleted
+  };
+  const Geval gevallen[] = {
+      {"a message no list names", uit + "Weg.xbrl", true},
+      {"a message in the module's own send folder", T("zoru/Verzenden/EDIfact") + "/Weg2.edi", true},
+      {"a report no list names", verslagen + "Weg.pdf", true},
+      {"a message named by a list", uit + "Genoemd.xbrl", false},
+      {"a report named by a list", verslagen + "Genoemd.pdf", false},
+      {"a message written again since", uit + "Veranderd.xbrl", false},
+      {"the Processing list", uit + "Processing.bpi", false},
+      {"the Waiting list's lock", uit + "Waiting2.inf", false},
+      {"a report's extension in the send folder", uit + "Verslag.pdf", false},
+      {"a message of another area", T("elders") + "/Elders.xbrl", false},
+  };
+  int nummer = 0;
+  for (const Geval& g : gevallen) {
+    test::WriteFileBytes(g.bestand, "<xbrl/>");
+    Noteer(g.bestand, ++nummer);
+  }
+  test::WriteFileBytes(uit + "Veranderd.xbrl", "<xbrl>opnieuw</xbrl>");
+
+  // What is no note of ours: a link at a note's name to a valid note (never
+  // followed), a folder, a hidden file, a note of the wrong shape and one
+  // whose name is not its file's.
+  test::WriteFileBytes(uit + "Gelinkt.xbrl", "<xbrl/>");
+  test::WriteFileBytes(T("buiten.weg"), Stempelregel(uit + "Gelinkt.xbrl") + uit + "Gelinkt.xbrl\n");
+  std::filesystem::create_symlink(T("buiten.weg"), prive + "Gelinkt.xbrl.00000000000000a1.weg");
+  std::filesystem::create_directory(prive + "Map.xbrl.00000000000000a2.weg");
+  test::WriteFileBytes(prive + ".Verborgen.xbrl.00000000000000a3.weg", "x");
+  test::WriteFileBytes(uit + "Kapot.xbrl", "<xbrl/>");
+  test::WriteFileBytes(prive + "Kapot.xbrl.00000000000000a4.weg", Stempelregel(uit + "Kapot.xbrl"));
+  test::WriteFileBytes(uit + "Anders.xbrl", "<xbrl/>");
+  test::WriteFileBytes(prive + "Ander.xbrl.00000000000000a5.weg", Stempelregel(uit + "Anders.xbrl") + uit + "Anders.xbrl\n");
+
+  EXPECT_EQ(VoerVerwijderingenUit({"Genoemd"}), 3);
+  for (const Geval& g : gevallen) EXPECT_EQ(Bestaat(g.bestand), !g.gaat) << g.wat;
+  for (const char* n : {"Gelinkt.xbrl", "Kapot.xbrl", "Anders.xbrl"}) EXPECT_TRUE(Bestaat(uit + n)) << n;
+  EXPECT_EQ(PriveNamen(), std::vector<std::string>{"Elders.xbrl.000000000000000a.weg"});
+  EXPECT_TRUE(Bestaat(T("buiten.weg"))) << "what a link leads to stays";
+}
+
+// Notes an earlier version left beside the files: ours are taken over and
+// carried out by the same rules; another account's, a link and a folder at a
+// note's name stay as they are, and nothing is read through a link.
+TEST_F(PendingDeletions, NotesOfTheEarlierVersionOfOursAreTakenOver) {
+  for (const char* n : {"Oud.xbrl", "OudGenoemd.xbrl", "Gelinkt.xbrl"}) test::WriteFileBytes(uit + n, "<xbrl/>");
+  test::WriteFileBytes(verslagen + "Oud.rtf", "{\\rtf1}");
+  const std::string oud = Noteer(uit + "Oud.xbrl", 1, true), genoemd = Noteer(uit + "OudGenoemd.xbrl", 2, true),
+                    verslag = Noteer(verslagen + "Oud.rtf", 3, true);
+  test::WriteFileBytes(T("buiten.weg"), Stempelregel(uit + "Gelinkt.xbrl"));
+  const std::string link = uit + "Gelinkt.xbrl.0000000000000004.weg", map = uit + "Map.xbrl.0000000000000005.weg";
+  std::filesystem::create_symlink(T("buiten.weg"), link);
+  std::filesystem::create_directory(map);
+
+  EXPECT_EQ(VoerVerwijderingenUit({"OudGenoemd"}), 2);
+  EXPECT_FALSE(Bestaat(uit + "Oud.xbrl"));
+  EXPECT_FALSE(Bestaat(verslagen + "Oud.rtf"));
+  EXPECT_TRUE(Bestaat(uit + "OudGenoemd.xbrl"));
+  EXPECT_TRUE(Bestaat(uit + "Gelinkt.xbrl")) << "a note read through a link";
+  for (const std::string& n : {oud, genoemd, verslag}) EXPECT_FALSE(Bestaat(n)) << n;
+  EXPECT_TRUE(Bestaat(link));
+  EXPECT_TRUE(Bestaat(map));
+  EXPECT_TRUE(PriveNamen().empty());
+}
+
+// One sweep looks at a bounded number of notes; the next one goes on.
+TEST_F(PendingDeletions, ASweepIsBounded) {
+  const int aantal = static_cast<int>(MaxNotitiesPerRonde) + 44;
+  for (int i = 0; i < aantal; ++i) {
+    const std::string bestand = uit + "B" + std::to_string(i) + ".xbrl";
+    test::WriteFileBytes(bestand, "<xbrl/>");
+    Noteer(bestand, i);
+  }
+  EXPECT_EQ(VoerVerwijderingenUit({}), static_cast<int>(MaxNotitiesPerRonde));
+  EXPECT_EQ(VoerVerwijderingenUit({}), 44);
+  EXPECT_TRUE(PriveNamen().empty());
+}
+
+// Another account's note deletes nothing of ours and stays: (a) one for the
+// message this hand-over has just placed, written while it waits for the
+// list, (b) one dated a year ahead for a message in the Processing list, (c)
+// one for a report, (d) one for the Processing list beside the messages.
+// Beside the files, where an earlier version kept them and where another
+// account can write, and (were it able to) in our own folder.
+TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  const std::string id = "SchBel2021_12345678201", bericht = uit + id + ".xbrl";
+  const std::string inVerwerking = uit + "SchBel2021_11111111003.xbrl", verslag = verslagen + "SchBel2021_99999999001.pdf",
+                    verwerklijst = uit + "Processing.bpi";
+  for (const bool oudePlek : {true, false}) {
+    SCOPED_TRACE(oudePlek ? "beside the files" : "in our own folder");
+    test::WriteFileBytes(bericht, "<xbrl>nieuw</xbrl>");
+    test::WriteFileBytes(inVerwerking, "<xbrl>verzonden</xbrl>");
+    test::WriteFileBytes(verslag, "%PDF");
+    test::WriteFileBytes(verwerklijst, Record("SchBel2021_11111111003"));
+    test::WriteFileBytes(uit + "Waiting2.bpi", "");
+    test::WriteFileBytes(uit + "Waiting2.inf", std::string("\1\3\0\0\0", 5));  // busy: the hand-over waits
+    std::vector<std::string> notities;
+    auto noteer = [&](const std::string& pad, int nummer, int64_t vooruit = 0) {
+      const std::string n = Noteer(pad, nummer, oudePlek);
+      ASSERT_EQ(::chown(n.c_str(), AnderAccount, AnderAccount), 0);
+      const timespec tijd[2] = {{std::time(nullptr) + vooruit, 0}, {std::time(nullptr) + vooruit, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, n.c_str(), tijd, AT_SYMLINK_NOFOLLOW), 0);
+      notities.push_back(n);
+    };
+    noteer(inVerwerking, 2, 365 * 24 * 3600);
+    noteer(verslag, 3);
+    noteer(verwerklijst, 4);
+    TStatusRecord rec;
+    rec.ProgramID() = 203;
+    rec.Soort() = 10;
+    rec.BerichtID() = id;
+    TLijstVragen vragen;
+    vragen.InGebruik = [&](const std::string&) {
+      noteer(bericht, 1);  // it saw the name appear
+      return mrIgnore;
+    };
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(rec, cp::vanUtf8(bericht), vragen);
+    ASSERT_TRUE(gezet) << gezet.Reden();
+    for (const std::string& f : {bericht, inVerwerking, verslag, verwerklijst}) EXPECT_TRUE(Bestaat(f)) << f;
+    EXPECT_EQ(test::ReadFileBytes(verwerklijst), Record("SchBel2021_11111111003"));
+    ASSERT_EQ(notities.size(), 4u);
+    for (const std::string& n : notities) EXPECT_TRUE(Bestaat(n)) << n << " was removed";
+    for (const std::string& n : notities) std::filesystem::remove(n);
+  }
+}
