@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_home.h"
 #include "platform/mounts.h"
-#include "tests/support/private_temp.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
@@ -26,28 +25,18 @@ void Controleer(bool ok) {
 
 const std::string& Werkmap() {
   static const std::string map = [] {
-    const std::string prive = vyn::test::MaakPriveTempMap("fuzz_pending_deletions").string();
-    const char* m = prive.c_str();
-    ::setenv("HOME", m, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(m) + "/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(m) + "/config").c_str(), 1);
+    const std::string m = vyn::fuzz::MaakEigenThuis("fuzz_pending_deletions");
     vyn::StatusTijd().Wacht = [](int) {};
-    static std::string opruimen;
-    opruimen = m;
-    std::atexit([] { std::filesystem::remove_all(opruimen); });
-    std::filesystem::create_directories(std::string(m) + "/zoru/Verzenden/EDIfact");
-    vyn::Zendaal().DataMap = std::string(m) + "/zoru";
-    return std::string(m) + "/";
+    std::filesystem::create_directories(m + "zoru/Verzenden/EDIfact");
+    vyn::Zendaal().DataMap = m + "zoru";
+    return m;
   }();
   return map;
 }
 
-void Schrijf(const std::string& naam, const std::string& bytes) {
-  std::ofstream f(naam, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
+
+using vyn::fuzz::Schrijf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

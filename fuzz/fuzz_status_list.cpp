@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/private_temp.h"
+#include "fuzz/fuzz_home.h"
 #include "tools/sending/status_list.h"
 
 namespace {
@@ -19,27 +19,17 @@ void Controleer(bool ok) {
 
 const std::string& Werkmap() {
   static const std::string map = [] {
-    const std::string prive = vyn::test::MaakPriveTempMap("fuzz_status_list").string();
-    const char* m = prive.c_str();
     // Logs of error reports stay in the work folder.
-    ::setenv("HOME", m, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(m) + "/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(m) + "/config").c_str(), 1);
+    const std::string m = vyn::fuzz::MaakEigenThuis("fuzz_status_list");
     vyn::StatusTijd().Wacht = [](int) {};
-    static std::string opruimen;
-    opruimen = m;
-    std::atexit([] { std::filesystem::remove_all(opruimen); });
-    return std::string(m) + "/";
+    return m;
   }();
   return map;
 }
 
-void Schrijf(const std::string& naam, const std::string& bytes) {
-  std::ofstream f(naam, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
+
+using vyn::fuzz::Schrijf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string map = Werkmap();

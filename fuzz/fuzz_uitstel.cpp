@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/fuzz_home.h"
 #include "tools/files/lock_files.h"
 #include "tools/sending/deferment.h"
 
@@ -20,18 +21,7 @@ void Controleer(bool ok) {
 }
 
 const std::string& Werkmap() {
-  static const std::string map = [] {
-    char sjabloon[] = "/tmp/fuzz_uitstel_XXXXXX";
-    const char* m = ::mkdtemp(sjabloon);
-    if (!m) std::abort();
-    ::setenv("HOME", m, 1);
-    ::setenv("XDG_DATA_HOME", (std::string(m) + "/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (std::string(m) + "/config").c_str(), 1);
-    static std::string opruimen;
-    opruimen = m;
-    std::atexit([] { std::filesystem::remove_all(opruimen); });
-    return std::string(m) + "/";
-  }();
+  static const std::string map = vyn::fuzz::MaakEigenThuis("fuzz_uitstel");
   return map;
 }
 

@@ -31,21 +31,6 @@ class TOpen {
 
 int OpenMap(const std::string& map) { return ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
-// Reads fd to its end, at most max bytes (EFBIG beyond).
-int LeesAlles(int fd, std::size_t max, std::string& bytes) {
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return 0;
-    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-}
-
 void LeesEen(int map, TNotitie& n, std::size_t maxGrootte) {
   using S = TNotitie::Staat;
   if (!S_ISREG(n.st.st_mode)) {
@@ -65,7 +50,7 @@ void LeesEen(int map, TNotitie& n, std::size_t maxGrootte) {
     n.staat = S::InDeMaak;
     return;
   }
-  if (LeesAlles(f.fd(), maxGrootte, n.inhoud) == 0) n.staat = S::Gelezen;
+  if (LeesTotHetEind(f.fd(), maxGrootte, n.inhoud) == 0) n.staat = S::Gelezen;
 }
 
 }  // namespace

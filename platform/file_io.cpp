@@ -262,8 +262,8 @@ std::uint64_t Fnv1a(const std::string& s) {
   return h;
 }
 
-// Reads fd from where it stands to its end, at most max bytes (EFBIG beyond:
-// files that grow while read, or report no size, stop at the cap too).
+}  // namespace
+
 int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
   char buf[65536];
   for (;;) {
@@ -277,8 +277,6 @@ int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
     bytes.append(buf, static_cast<std::size_t>(n));
   }
 }
-
-}  // namespace
 
 bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 

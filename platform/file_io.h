@@ -45,6 +45,11 @@ mode_t HuidigMasker();
 // Writes all bytes, retrying after interrupts; false with errno set on failure.
 bool SchrijfAlles(int fd, const char* data, std::size_t n);
 
+// Reads fd from where it stands to its end onto bytes, at most max bytes
+// (EFBIG beyond: files that grow while read, or report no size, stop at the
+// cap too). 0 or an error number.
+int LeesTotHetEind(int fd, std::size_t max, std::string& bytes);
+
 // Reads a whole regular file (system path). Opens without blocking, so a pipe
 // or device by that name cannot stall the caller, and refuses anything that is
 // not a regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max

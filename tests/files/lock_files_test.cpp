@@ -248,13 +248,10 @@ TEST_F(LockFilesTest, CompanionThatCannotBeCreatedThrows) {
 // Another account that may not write in the folder: the refusal in Dutch.
 TEST_F(LockFilesTest, ARefusedCompanionIsToldInDutch) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
-  ::chmod(test::SettingsRoot().c_str(), 0711);
-  struct Terug {
-    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
-  } terug;
+  const test::TDoorgangVoorAnderen doorgang;
   ::chmod(dir.path().c_str(), 0755);
   const test::TKindUitkomst kind = test::InKindProces([&] {
-    if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+    if (!test::WordAnderAccount()) ::_exit(100);
     return Reden([&] { MeldGebruikerAan(basis, 1); });
   });
   ASSERT_NE(kind.exitcode, 100) << "no other account";

@@ -552,10 +552,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   std::filesystem::create_directories(verzend);
   std::filesystem::create_directories(T("zoru/Status"));
   // The other account reaches the areas and the settings for the test's length.
-  ::chmod(test::SettingsRoot().c_str(), 0711);
-  struct Terug {
-    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
-  } terug;
+  const test::TDoorgangVoorAnderen doorgang;
   for (const char* map : {"zoru", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Status"}) ::chmod(T(map).c_str(), 0777);
   struct Geval {
     const char* wat;
@@ -574,7 +571,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
     ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
     const test::TKindUitkomst kind = test::InKindProces([&] {
-      if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+      if (!test::WordAnderAccount()) ::_exit(100);
       TXbrl_Schenking s;
       const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
       return (ok ? "1" : "0") + s.Melding;

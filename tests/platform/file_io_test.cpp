@@ -82,7 +82,7 @@ int AlsAnder(const std::function<int()>& wat) {
   const pid_t kind = ::fork();
   if (kind < 0) return -1;
   if (kind == 0) {
-    if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+    if (!vyn::test::WordAnderAccount()) ::_exit(100);
     ::_exit(wat());
   }
   int status = 0;
@@ -98,10 +98,7 @@ TEST(BewaarNaast, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   vyn::test::TempDir d;
   // The other account reaches the folder for the test's length.
-  ::chmod(vyn::test::SettingsRoot().c_str(), 0711);
-  struct Terug {
-    ~Terug() { ::chmod(vyn::test::SettingsRoot().c_str(), 0700); }
-  } terug;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
   ::chmod(d.path().c_str(), 0777);
   const std::string bericht = d.file("bericht.xbrl");
   struct Geval {

@@ -8,14 +8,13 @@
 
 #include "platform/mounts.h"
 #include "sending_fixture.h"
+#include "support/child_process.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/status_list.h"
 
 using namespace vyn;
 
 namespace {
-
-constexpr uid_t AnderAccount = 54321;
 
 std::string Stempelregel(const std::string& pad) {
   struct stat st {};
@@ -223,7 +222,7 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     std::vector<std::string> notities;
     auto noteer = [&](const std::string& pad, int nummer, int64_t vooruit = 0) {
       const std::string n = Noteer(pad, nummer, oudePlek);
-      ASSERT_EQ(::chown(n.c_str(), AnderAccount, AnderAccount), 0);
+      ASSERT_EQ(::chown(n.c_str(), test::AnderAccount, test::AnderAccount), 0);
       const timespec tijd[2] = {{std::time(nullptr) + vooruit, 0}, {std::time(nullptr) + vooruit, 0}};
       ASSERT_EQ(::utimensat(AT_FDCWD, n.c_str(), tijd, AT_SYMLINK_NOFOLLOW), 0);
       notities.push_back(n);

@@ -696,10 +696,7 @@ TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   // The accounts reach the area for the test's length; the Status folder is
   // shared and sticky, as an office's is.
-  ::chmod(test::SettingsRoot().c_str(), 0711);
-  struct Terug {
-    ~Terug() { ::chmod(test::SettingsRoot().c_str(), 0700); }
-  } terug;
+  const test::TDoorgangVoorAnderen doorgang;
   for (const std::string& m : {dir.path().string(), T("zoru")}) ::chmod(m.c_str(), 0711);
   ::chmod(T("zoru/Status").c_str(), 01777);
   const std::string opzij = T("zoru/Status/.Waiting.bpi.opslaan");
@@ -718,7 +715,7 @@ TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
     l.l_whence = SEEK_SET;
     if (vast) ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &l), 0);
     const test::TKindUitkomst kind = test::InKindProces([&] {
-      if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(100);
+      if (!test::WordAnderAccount()) ::_exit(100);
       const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"));
       return gezet ? std::string("1") : "0" + gezet.Reden();
     });

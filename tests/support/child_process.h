@@ -1,6 +1,7 @@
 #pragma once
 // A test step run in a forked child: limits set there (a file size limit,
 // another account) stay there. What the step returns comes back as text.
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +10,26 @@
 #include <functional>
 #include <string>
 
+#include "support/test_env.h"
+
 namespace vyn::test {
+
+// The account a child takes to be somebody else sharing the folders (tests
+// that run as root), and its taking (uid and gid): false when it cannot.
+inline constexpr uid_t AnderAccount = 54321;
+inline bool WordAnderAccount(uid_t account = AnderAccount) {
+  return ::setresgid(account, account, account) == 0 && ::setresuid(account, account, account) == 0;
+}
+
+// Lets other accounts through the settings root to the test's folders while
+// the object lives.
+class TDoorgangVoorAnderen {
+ public:
+  TDoorgangVoorAnderen() { ::chmod(SettingsRoot().c_str(), 0711); }
+  ~TDoorgangVoorAnderen() { ::chmod(SettingsRoot().c_str(), 0700); }
+  TDoorgangVoorAnderen(const TDoorgangVoorAnderen&) = delete;
+  TDoorgangVoorAnderen& operator=(const TDoorgangVoorAnderen&) = delete;
+};
 
 struct TKindUitkomst {
   int exitcode = -1;  // -1: the child did not end by itself
