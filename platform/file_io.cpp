@@ -234,7 +234,7 @@ void SpoelMap(const std::string& pad) {
 bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
 
 // A shared file in a folder we may not write in: rewritten in place.
-int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
+int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   TFd f(::open(doel.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (f.fd < 0) return errno;
   struct stat st {};
@@ -243,6 +243,7 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
   if (::ftruncate(f.fd, 0) != 0) return errno;
   if (int fout = opslag.vul(f.fd)) return fout;
   if (::fsync(f.fd) != 0) return errno;
+  if (geschreven && ::fstat(f.fd, geschreven) != 0) return errno;
   const int fd = f.fd;
   f.fd = -1;
   return ::close(fd) == 0 ? 0 : errno;
@@ -309,7 +310,7 @@ bool NogOnderNaam(int fd, const std::string& pad) {
   return ::fstat(fd, &st) == 0 && ::lstat(pad.c_str(), &ls) == 0 && ZelfdeBestand(st, ls);
 }
 
-int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud) {
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
   struct stat st {};
   // Look before opening: opening some devices already does something.
@@ -324,6 +325,7 @@ int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inho
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   if (const int fout = LeesTotHetEind(f.fd, max, bytes)) return fout;
   inhoud = std::move(bytes);
+  if (gelezen) *gelezen = st;
   return 0;
 }
 
@@ -540,7 +542,7 @@ int RuimRestenOp(const std::string& map, const std::function<bool(const std::str
   return weg;
 }
 
-int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (pad.empty()) return ENOENT;
   std::string doel = pad;
   if (!opslag.alleenDezeNaam)
@@ -566,7 +568,7 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
   int fd = -1;
   if (int fout = OpenTijdelijk(tijdelijk, fd)) {
     // Only a refusal to create counts as the folder's; other failures are plain failures.
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
     return fout;
   }
   TFd f(fd);
@@ -581,10 +583,11 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
     return FoutOpslagBezet;
   if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {
     const int fout = mislukt(errno);
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
     return fout;
   }
   SpoelMap(doel);
+  if (geschreven) *geschreven = st;
   return 0;
 }
 
