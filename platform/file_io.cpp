@@ -240,7 +240,7 @@ void SpoelMap(const std::string& pad) {
 bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
 
 // A shared file in a folder we may not write in: rewritten in place.
-int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
+int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   TFd f(::open(doel.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (f.fd < 0) return errno;
   struct stat st {};
@@ -249,6 +249,7 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag) {
   if (::ftruncate(f.fd, 0) != 0) return errno;
   if (int fout = opslag.vul(f.fd)) return fout;
   if (::fsync(f.fd) != 0) return errno;
+  if (geschreven && ::fstat(f.fd, geschreven) != 0) return errno;
   const int fd = f.fd;
   f.fd = -1;
   return ::close(fd) == 0 ? 0 : errno;
@@ -313,7 +314,7 @@ bool NogOnderNaam(int fd, const std::string& pad) {
   return ::fstat(fd, &st) == 0 && ::lstat(pad.c_str(), &ls) == 0 && ZelfdeBestand(st, ls);
 }
 
-int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud) {
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
   struct stat st {};
   // Look before opening: opening some devices already does something.
@@ -328,6 +329,7 @@ int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inho
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   if (const int fout = LeesTotHetEind(f.fd, max, bytes)) return fout;
   inhoud = std::move(bytes);
+  if (gelezen) *gelezen = st;
   return 0;
 }
 
@@ -583,7 +585,8 @@ bool IsOpzijVan(const std::string& kandidaat, const std::string& naam) {
 // A file others can place names beside: written aside under a fresh name of
 // its own, so that nothing prepared at a name beforehand is written through,
 // waited for or in the way.
-int SchrijfOpzijEnHernoem(const std::string& doel, const TVeiligOpslaan& opslag, mode_t modus) {
+int SchrijfOpzijEnHernoem(const std::string& doel, const TVeiligOpslaan& opslag, mode_t modus,
+                          struct stat* geschreven) {
   const std::size_t slash = doel.rfind('/');
   const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
   const std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
@@ -599,15 +602,18 @@ int SchrijfOpzijEnHernoem(const std::string& doel, const TVeiligOpslaan& opslag,
   if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
   // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
   if (!NogOnderNaam(fd, tijdelijk)) return FoutOpslagBezet;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return mislukt(errno);
   if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) return mislukt(errno);
   SpoelMap(doel);
+  if (geschreven) *geschreven = st;
   RuimRestenOp(map.empty() ? "." : map, [&](const std::string& n) { return IsOpzijVan(n, naam); });
   return 0;
 }
 
 }  // namespace
 
-int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (pad.empty()) return ENOENT;
   std::string doel = pad;
   if (!opslag.alleenDezeNaam)
@@ -628,13 +634,13 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
     if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
   }
   const mode_t modus = eigen ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
-  if (opslag.alleenDezeNaam) return SchrijfOpzijEnHernoem(doel, opslag, modus);
+  if (opslag.alleenDezeNaam) return SchrijfOpzijEnHernoem(doel, opslag, modus, geschreven);
   const std::string tijdelijk = TijdelijkeNaam(doel);
 
   int fd = -1;
   if (int fout = OpenTijdelijk(tijdelijk, fd)) {
     // Only a refusal to create counts as the folder's; other failures are plain failures.
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
     return fout;
   }
   TFd f(fd);
@@ -649,10 +655,11 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag) {
     return FoutOpslagBezet;
   if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {
     const int fout = mislukt(errno);
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
     return fout;
   }
   SpoelMap(doel);
+  if (geschreven) *geschreven = st;
   return 0;
 }
 

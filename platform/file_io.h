@@ -53,8 +53,9 @@ int LeesTotHetEind(int fd, std::size_t max, std::string& bytes);
 // Reads a whole regular file (system path). Opens without blocking, so a pipe
 // or device by that name cannot stall the caller, and refuses anything that is
 // not a regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max
-// bytes (EFBIG). 0 or an error number; inhoud is empty on failure.
-int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud);
+// bytes (EFBIG). 0 or an error number; inhoud is empty on failure. With
+// gelezen, the status of the descriptor the bytes came from.
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 
 // Opens pad (system path) with flags for writing in place, never through a
 // link: a symbolic link at the name gives FoutSymbolischeKoppeling, a regular
@@ -147,7 +148,9 @@ struct TVeiligOpslaan {
 // the folder is flushed. A symbolic link is written through to its target
 // (unless alleenDezeNaam).
 // A target that is no regular file, or a read-only one, is refused. On
-// failure the old file is intact. 0 or an error number.
-int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag);
+// failure the old file is intact. 0 or an error number. With geschreven, the
+// status of the descriptor the contents went to, taken before the file took
+// the name (after it, the name may already hold another process's save).
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
 
 }  // namespace vyn::platform

@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "tools/core/errors.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
 #include "tools/text/names.h"
 #include "tools/settings/storage_folders.h"
@@ -128,10 +129,15 @@ std::string AlsRegel(const std::string& tekst, int lengte) {
 constexpr std::size_t MaxKantoorGrootte = 64 * 1024;
 
 // False when the file is absent; other failures throw with the reason.
-bool LeesBestand(const std::string& pad, std::string& inhoud) {
-  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(pad), MaxKantoorGrootte, inhoud);
-  if (fout == ENOENT) return false;
+bool LeesBestand(const std::string& pad, std::string& inhoud, TBekendeVersie* versie) {
+  struct stat gelezen {};
+  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(pad), MaxKantoorGrootte, inhoud, &gelezen);
+  if (fout == ENOENT) {
+    if (versie) versie->Onthoud({});
+    return false;
+  }
   if (fout) throw EVynFouten("Kan " + pad + " niet lezen: " + platform::SysteemFoutTekst(fout));
+  if (versie) versie->Onthoud(StempelVan(gelezen, inhoud));
   return true;
 }
 
@@ -180,8 +186,9 @@ std::string MaakKantoorTekst(const TKantoorGegevens& kg) {
   return tekst;
 }
 
-TUitkomstMet<bool> LeesKantoor() {
+TUitkomstMet<bool> LeesKantoor(TBekendeVersie* versie) {
   WisKantoor();
+  if (versie) versie->Vergeet();
   std::string pad;
   try {
     KantoorBestand(pad);
@@ -190,7 +197,7 @@ TUitkomstMet<bool> LeesKantoor() {
   }
   try {
     std::string inhoud;
-    if (!LeesBestand(pad, inhoud)) return false;
+    if (!LeesBestand(pad, inhoud, versie)) return false;
     TKantoorGegevens kg = KantoorGegevens;
     LeesKantoorTekst(inhoud, kg);
     KantoorGegevens = kg;
@@ -202,7 +209,7 @@ TUitkomstMet<bool> LeesKantoor() {
   }
 }
 
-TUitkomst SchrijfKantoor() {
+TUitkomst SchrijfKantoor(TBekendeVersie* versie) {
   std::string pad;
   try {
     KantoorBestand(pad);
@@ -211,7 +218,7 @@ TUitkomst SchrijfKantoor() {
   }
   try {
     std::string fout;
-    if (SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout)) return {};
+    if (SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout, versie)) return {};
     return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + fout);
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + e.what());

@@ -10,6 +10,8 @@
 
 namespace vyn {
 
+class TBekendeVersie;
+
 // Every text holds at most 50 characters, the notary number 79.
 struct TKantoorGegevens {
   std::string KantoorNaam;        // line 1
@@ -72,10 +74,13 @@ void KantoorBestand(std::string& pad);
 
 // Clears the record and reads it from the office file: true when read, false
 // when the file is absent; when the folder or the file is unusable the reason,
-// for the caller to show. The record is empty unless it was read.
-TUitkomstMet<bool> LeesKantoor();
-// Writes the record to the office file (atomically); the reason when it could not.
-TUitkomst SchrijfKantoor();
+// for the caller to show. The record is empty unless it was read. With
+// versie, the bytes read (or the file's absence) are remembered there, also
+// when they are no sound office file; forgotten when they could not be read.
+TUitkomstMet<bool> LeesKantoor(TBekendeVersie* versie = nullptr);
+// Writes the record to the office file (atomically); the reason when it
+// could not. With versie, a save remembers there what it wrote.
+TUitkomst SchrijfKantoor(TBekendeVersie* versie = nullptr);
 // Empties every text; the two tax-office numbers stay.
 void WisKantoor();
 

@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
 #include "tools/text/names.h"
 
@@ -256,17 +257,20 @@ int BestandToegankelijk(const std::string& drive, const std::string& bestand) {
 }
 
 TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive,
-                                       bool ditJaar) {
+                                       bool ditJaar, TBekendeVersie* versie) {
   const std::string bestand = Bestandsnaam(drive, naam, ditJaar ? ExtensieDitJaar : ExtensieVorigJaar);
   bool heel = false;
+  if (versie) versie->Vergeet();
   try {
     // Read whole and refused unless a regular file of sane size, so a pipe or
     // device by that name cannot stall us.
     std::string inhoud;
-    if (const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAangifteGrootte, inhoud)) {
+    struct stat status {};
+    if (const int fout = platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAangifteGrootte, inhoud, &status)) {
       if (fout == EFBIG) return TUitkomst::Fout("Het bestand " + bestand + " is te groot voor een aangiftebestand.");
       return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden gelezen: " + platform::SysteemFoutTekst(fout));
     }
+    if (versie) versie->Onthoud(StempelVan(status, inhoud));
     if (inhoud.empty()) return TUitkomst::Fout("Het bestand " + bestand + " is leeg.");
     std::istringstream in(std::move(inhoud));
     auto gelezen = std::make_unique<TGelezenAangifte>(aangifte);
@@ -289,11 +293,11 @@ TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& n
 namespace {
 
 // False with the system's reason when the file could not be written.
-bool SchrijfBeeld(const TAangifte& aangifte, const std::string& bestand, std::string& fout) {
+bool SchrijfBeeld(const TAangifte& aangifte, const std::string& bestand, std::string& fout, TBekendeVersie* versie) {
   fout.clear();
   try {
     // The old file is replaced only once the new one is complete on disk.
-    return SchrijfBestandVeilig(bestand, AangifteBeeld(aangifte), fout);
+    return SchrijfBestandVeilig(bestand, AangifteBeeld(aangifte), fout, versie);
   } catch (const std::exception& e) {
     fout = e.what();
     return false;
@@ -302,10 +306,11 @@ bool SchrijfBeeld(const TAangifte& aangifte, const std::string& bestand, std::st
 
 }  // namespace
 
-TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive) {
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive,
+                          TBekendeVersie* versie) {
   const std::string bestand = Bestandsnaam(drive, naam, ExtensieDitJaar);
   std::string fout;
-  if (SchrijfBeeld(aangifte, bestand, fout)) return {};
+  if (SchrijfBeeld(aangifte, bestand, fout, versie)) return {};
   return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
 }
 

@@ -24,6 +24,7 @@ inline constexpr const char* ExtensieDitJaar = "D21I";
 inline constexpr const char* ExtensieVorigJaar = "S20S";
 
 class TAangifte;
+class TBekendeVersie;
 
 // Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the return; last
 // year's file is converted after reading. The caller clears the return first.
@@ -31,13 +32,16 @@ class TAangifte;
 // the file and what is wrong; the return is then left as it was. Read, the
 // value is a remark for the user: empty for a whole file, else that the file
 // ends before its end record (cut short: what it holds is read, the rest of
-// the return stays as it was).
+// the return stays as it was). With versie, the bytes read are remembered
+// there (forgotten when the file could not be read).
 TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive,
-                                       bool ditJaar);
+                                       bool ditJaar, TBekendeVersie* versie = nullptr);
 
 // Writes the return to <drive:>naam.D21I, replacing an existing file only once
 // the new one is complete on disk. On failure an existing file is left intact.
-TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive);
+// With versie, a save remembers there what it wrote.
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive,
+                          TBekendeVersie* versie = nullptr);
 
 // A return file is far smaller; anything larger is refused unread.
 inline constexpr std::size_t MaxAangifteGrootte = std::size_t{1} << 20;

@@ -52,8 +52,7 @@ bool TKantoorDialoogKern::Initialiseer() {
   }
   // An absent file is a fresh start; a file that could not be read must survive.
   const bool bestaat = KantoorBestandBestaat();
-  const TUitkomstMet<bool> gelezen = LeesKantoor();
-  stempel_ = StempelVan(KantoorPad());
+  const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_);
   if (!gelezen) ToonFout(gelezen.Reden());
   leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
   Gewijzigd = false;
@@ -71,8 +70,7 @@ void TKantoorDialoogKern::BijSluiten() {
   if (document_) document_->GegevensGewijzigd = bewaardGewijzigd_;
   if (!Gewijzigd) return;
   const std::string pad = KantoorPad();
-  const TBestandsStempel nu = StempelVan(pad);
-  if (nu.Bestaat() && nu != stempel_) {
+  if (versie_.EldersGewijzigd(pad)) {
     const int antwoord =
         ToonMelding("Het kantoorbestand " + pad +
                         " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
@@ -83,16 +81,11 @@ void TKantoorDialoogKern::BijSluiten() {
                     TMsgDlgType::mtWarning, mbYes | mbNo);
     if (antwoord != mrYes) {
       // The program goes on with what the file holds now.
-      if (const TUitkomstMet<bool> gelezen = LeesKantoor(); !gelezen) ToonFout(gelezen.Reden());
-      stempel_ = StempelVan(pad);
+      if (const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_); !gelezen) ToonFout(gelezen.Reden());
       return;
     }
   }
-  if (const TUitkomst geschreven = SchrijfKantoor(); !geschreven) {
-    ToonFout(geschreven.Reden());
-    return;
-  }
-  stempel_ = StempelVan(pad);
+  if (const TUitkomst geschreven = SchrijfKantoor(&versie_); !geschreven) ToonFout(geschreven.Reden());
 }
 
 void TKantoorDialoogKern::VerwerkWijziging() {
@@ -110,7 +103,7 @@ bool TKantoorDialoogKern::WisselMap(const std::string& map) {
   } else {
     // The data shown go to the new folder at closing.
     leesMislukt_ = false;
-    stempel_ = {};
+    versie_.Onthoud({});
     Gewijzigd = true;
   }
   return true;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/binding/document_status.h"
-#include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 
 namespace vyn {
 
@@ -43,8 +43,8 @@ class TKantoorDialoogKern {
   bool leesMislukt_ = false;
   TDocumentStatus* document_ = nullptr;
   bool bewaardGewijzigd_ = false;
-  // The office file as read.
-  TBestandsStempel stempel_;
+  // The office file as read or last written.
+  TBekendeVersie versie_;
 };
 
 }  // namespace vyn

@@ -477,12 +477,14 @@ void TfPersonalia::NaPaginaBijwerken() {
   if (venster_) venster_->WerkKnoppenBij();
 }
 
-void TfPersonalia::LeesData(const std::string& bestand) {
+void TfPersonalia::LeesData(const std::string& bestand, TBekendeVersie& versie) {
   // A file cut short is read as far as it goes; the user is told its data may be missing.
-  if (const std::string opmerking = LeesPersonalia(bestand, aangifte_); !opmerking.empty())
+  if (const std::string opmerking = LeesPersonalia(bestand, aangifte_, &versie); !opmerking.empty())
     ToonMelding(opmerking, TMsgDlgType::mtWarning, mbOK);
 }
 
-TUitkomst TfPersonalia::SchrijfData(const std::string& bestand) { return SchrijfPersonalia(aangifte_, bestand); }
+TUitkomst TfPersonalia::SchrijfData(const std::string& bestand, TBekendeVersie& versie) {
+  return SchrijfPersonalia(aangifte_, bestand, &versie);
+}
 
 }  // namespace vyn

@@ -110,8 +110,8 @@ class TfPersonalia : public TVynSubFormVenster {
   void BouwSubToc() override;
   bool MagPaginaVerlaten() override;
   void NaPaginaBijwerken() override;
-  void LeesData(const std::string& bestand) override;
-  TUitkomst SchrijfData(const std::string& bestand) override;
+  void LeesData(const std::string& bestand, TBekendeVersie& versie) override;
+  TUitkomst SchrijfData(const std::string& bestand, TBekendeVersie& versie) override;
 
  private:
   TAangifte& aangifte_;

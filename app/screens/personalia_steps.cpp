@@ -161,17 +161,17 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte) {
   return w;
 }
 
-std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte) {
+std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte, TBekendeVersie* versie) {
   // An unread file must not stay open: the next save would write the empty
   // return over it.
-  const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte, bestand, "", true);
+  const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte, bestand, "", true, versie);
   if (!gelezen) throw EOpenFout(gelezen.Reden());
   BerekenAangifte(aangifte);
   return gelezen.Waarde();
 }
 
-TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand) {
-  return SchrijfAangifte(aangifte, bestand, "");
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, TBekendeVersie* versie) {
+  return SchrijfAangifte(aangifte, bestand, "", versie);
 }
 
 bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen) {

@@ -16,6 +16,8 @@
 
 namespace vyn {
 
+class TBekendeVersie;
+
 // The pages of the screen, in notebook order.
 enum TPersonaliaPagina : int {
   pgOntvanger = 0,
@@ -91,9 +93,11 @@ TPersonaliaWeergave PersonaliaNaBijwerken(int pagina, TAangifte& aangifte);
 // Reads <bestand>.D21I into the blocks, finds the return's tax office and
 // computes the return. Throws EOpenFout with the reason when the file cannot be
 // read; gives the reader's remark for the user (a file cut short), else empty.
-std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte);
-// Writes `aangifte` to <bestand>.D21I, or says why it could not.
-TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand);
+// With versie, the bytes read are remembered there.
+std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte, TBekendeVersie* versie = nullptr);
+// Writes `aangifte` to <bestand>.D21I, or says why it could not. With versie,
+// a save remembers there what it wrote.
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, TBekendeVersie* versie = nullptr);
 
 // The two copy buttons: reads the office data and copies them into the
 // contact person (adresAlleen: the address only, with "p/a " before the

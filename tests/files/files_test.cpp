@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 #include "platform/program_file.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_opener.h"
@@ -276,6 +277,8 @@ TEST(Bestand, AStampTellsAWriteSinceIt) {
          zetTijd(t + std::chrono::milliseconds(1));
        },
        true},
+      // What a whole-second file system can show after a save: only the bytes differ.
+      {"written in place, inode, size and time as they were", [&] { test::OverschrijfOngemerkt(f, "zzzzzz"); }, true},
       {"grown", [&] { WriteFileBytes(f, "abcdefg"); }, true},
       {"removed", [&] { fs::remove(f); }, true},
   };
@@ -289,6 +292,47 @@ TEST(Bestand, AStampTellsAWriteSinceIt) {
   }
   EXPECT_FALSE(StempelVan(d.file("ontbreekt")).Bestaat());
   EXPECT_FALSE(StempelVan("").Bestaat());
+}
+
+// The version a save remembers is the file as that save left it; what
+// happens to the file afterwards is judged against it.
+TEST(Bestand, AKnownVersionTellsWhetherTheFileIsStillIt) {
+  TempDir d;
+  const std::string f = d.file("jan.D21I");
+  struct Geval {
+    const char* wat;
+    bool bekend;  // the version of a save is remembered; else nothing is
+    std::function<void()> doe;
+    bool elders;
+  };
+  const Geval gevallen[] = {
+      {"nothing known", false, [&] { WriteFileBytes(f, "ander"); }, false},
+      {"our own save", true, [] {}, false},
+      {"another save of the same bytes", true, [&] {
+         std::string fout;
+         ASSERT_TRUE(SchrijfBestandVeilig(f, "eigen", fout)) << fout;
+       }, true},
+      {"other bytes only", true, [&] { test::OverschrijfOngemerkt(f, "ander"); }, true},
+      {"gone", true, [&] { fs::remove(f); }, false},
+      {"a folder at its name", true, [&] { fs::remove(f), fs::create_directory(f); }, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::remove_all(f);
+    TBekendeVersie versie;
+    std::string fout;
+    ASSERT_TRUE(SchrijfBestandVeilig(f, "eigen", fout, g.bekend ? &versie : nullptr)) << fout;
+    g.doe();
+    const std::optional<TBestandsStempel> elders = versie.EldersGewijzigd(f);
+    EXPECT_EQ(elders.has_value(), g.elders);
+    if (elders) EXPECT_TRUE(*elders == StempelVan(f));
+  }
+  // A file that was absent when read and is there now is another's.
+  TBekendeVersie afwezig;
+  afwezig.Onthoud(StempelVan(d.file("ontbreekt")));
+  EXPECT_FALSE(afwezig.EldersGewijzigd(d.file("ontbreekt")));
+  WriteFileBytes(d.file("ontbreekt"), "nieuw");
+  EXPECT_TRUE(afwezig.EldersGewijzigd(d.file("ontbreekt")));
 }
 
 TEST(BestandsKenmerken, AFileThatCannotBeReachedGivesTheReasonNamingIt) {

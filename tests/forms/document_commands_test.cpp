@@ -4,6 +4,7 @@
 #include <functional>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
 #include "tools/controls/base_form.h"
+#include "platform/file_io.h"
 #include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/file_commands.h"
@@ -37,21 +40,24 @@ class DocScherm : public TVynSubForm {
   int updates = 0;
   bool timerBijSchrijven = true;
   const TVynHoofdForm* hoofd = nullptr;  // the main form it works for
-  void LeesData(const std::string& bestand) override {
+  void LeesData(const std::string& bestand, TBekendeVersie& versie) override {
     std::string bytes;
-    try {
-      bytes = test::ReadFileBytes(DocumentOpSchijf(bestand, "D21I"));
-    } catch (const std::exception&) {
-    }
+    struct stat gelezen {};
+    if (platform::LeesGewoonBestand(DocumentOpSchijf(bestand, "D21I"), 1024, bytes, &gelezen) == 0)
+      versie.Onthoud(StempelVan(gelezen, bytes));
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
     DocWaarde = bytes.substr(4);
   }
-  TUitkomst SchrijfData(const std::string& bestand) override {
+  TUitkomst SchrijfData(const std::string& bestand, TBekendeVersie& versie) override {
     timerBijSchrijven = hoofd && hoofd->OpslaanTimerAan;
     std::string fout;
-    if (SchrijfBestandVeilig(DocumentOpSchijf(bestand, "D21I"), kKop + DocWaarde, fout)) return {};
-    return TUitkomst::Fout(fout);
+    if (!SchrijfBestandVeilig(DocumentOpSchijf(bestand, "D21I"), kKop + DocWaarde, fout, &versie))
+      return TUitkomst::Fout(fout);
+    if (naSchrijven) naSchrijven();
+    return {};
   }
+  // Runs once the file is written, before the save has ended.
+  std::function<void()> naSchrijven;
   void ResetGegevens() override { DocWaarde.clear(); }
   void VerwerkUpdateStatus() override {
     ++updates;
@@ -82,7 +88,12 @@ class DocHoofdForm : public TVynHoofdForm {
         },
         &host_);
   }
-  void WijzigBestandsMenu() override { ++menu; }
+  void WijzigBestandsMenu() override {
+    ++menu;
+    if (bijMenu) bijMenu();
+  }
+  // Runs when the recent files change: after a read, before the open has ended.
+  std::function<void()> bijMenu;
   void BestandVerlaten(const std::string& b) override { verlaten.push_back(b); }
   DocScherm& GegevensScherm() { return *static_cast<DocScherm*>(Navigatie->SubForms.at(0).second); }
   using TVynHoofdForm::ZetOpslaanTimer;
@@ -517,6 +528,61 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
   EXPECT_TRUE(meldingen->getoond.empty());
+}
+
+// Another copy saved the open file since it was read, and its save left the
+// file's inode, size and time as they were (a whole-second file system, a
+// freed inode given out again): the save asks and autosave leaves it alone.
+TEST_F(BestandsOpdrachten, AnotherCopysSaveIsSeenWhenOnlyTheBytesDiffer) {
+  Bewaar("doc.D21I", "DOC:oud");
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("doc")));
+  test::OverschrijfOngemerkt(Pad("doc.D21I"), "DOC:zij");
+  Typ("wij");
+  f.ZetAutomatischeOpslag(true);
+  EXPECT_FALSE(f.AutomatischOpslaan());
+  f.ZetAutomatischeOpslag(false);
+  meldingen->antwoorden = {mrCancel};
+  EXPECT_FALSE(f.Opslaan());
+  ASSERT_EQ(meldingen->getoond.size(), 2u);
+  EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Automatische opslag: Het bestand " + Pad("doc.D21I") + " is gewijzigd", 0),
+            0u)
+      << meldingen->getoond[0].tekst;
+  EXPECT_EQ(meldingen->getoond[1].knoppen, mbYesNoCancel);
+  EXPECT_EQ(Lees("doc.D21I"), "DOC:zij");
+  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+}
+
+// Another copy saves while this one reads the file or writes it: the stamp is
+// that of the bytes this copy read or wrote, so the next save asks.
+TEST_F(BestandsOpdrachten, ASaveByAnotherCopyDuringOurReadOrWriteIsNotTakenForOurs) {
+  bool gedaan = false;
+  const auto andereKopie = [&] {
+    if (std::exchange(gedaan, true)) return;
+    std::string fout;
+    ASSERT_TRUE(SchrijfBestandVeilig(Pad("doc.D21I"), "DOC:zij", fout)) << fout;
+  };
+  for (const bool bijLezen : {true, false}) {
+    SCOPED_TRACE(bijLezen ? "while reading" : "while writing");
+    Bewaar("doc.D21I", "DOC:oud");
+    gedaan = false;
+    DocHoofdForm& f = Maak();
+    if (bijLezen) f.bijMenu = andereKopie;
+    ASSERT_TRUE(f.OpenBestand(Pad("doc")));
+    if (!bijLezen) {
+      f.GegevensScherm().naSchrijven = andereKopie;
+      Typ("eerst");
+      ASSERT_TRUE(f.Opslaan());
+    }
+    EXPECT_TRUE(meldingen->getoond.empty());
+    EXPECT_EQ(Lees("doc.D21I"), "DOC:zij");
+    Typ("wij");
+    meldingen->antwoorden = {mrCancel};
+    EXPECT_FALSE(f.Opslaan());
+    EXPECT_EQ(meldingen->getoond.size(), 1u);
+    EXPECT_EQ(Lees("doc.D21I"), "DOC:zij");
+    Opnieuw();
+  }
 }
 
 TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpenFileOnCancel) {

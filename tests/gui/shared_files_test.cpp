@@ -2,8 +2,12 @@
 // on files in one shared folder: a return and the office data. Neither copy
 // writes over what the other saved without asking.
 #include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,7 +24,7 @@
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
 #include "tools/controls/kolom_grid.h"
-#include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/settings/settings.h"
@@ -64,6 +68,54 @@ class AndereThuis {
  private:
   static constexpr const char* kNamen[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"};
   std::vector<std::optional<std::string>> oud_;
+};
+
+// A file system that keeps whole seconds (ext4 with 128-byte inodes, as on
+// many shares), loop-mounted below `map` while the object lives. Making it
+// needs root, mkfs.ext4 and a loop device; Klaar() says whether it is there.
+class HeleSecondenSchijf {
+ public:
+  explicit HeleSecondenSchijf(const fs::path& map) : beeld_(map / "ext4.img"), punt_(map / "ext4") {
+    if (::geteuid() != 0) {
+      reden_ = "needs root to mount a file system";
+      return;
+    }
+    fs::create_directories(punt_);
+    std::error_code ec;
+    test::WriteFileBytes(beeld_, "");
+    fs::resize_file(beeld_, 16u << 20, ec);
+    if (ec || !Voer("mkfs.ext4", {"-q", "-F", "-I", "128", beeld_.c_str()}) ||
+        !Voer("mount", {"-o", "loop", beeld_.c_str(), punt_.c_str()}))
+      return;
+    gekoppeld_ = true;
+  }
+  ~HeleSecondenSchijf() {
+    if (gekoppeld_ && !Voer("umount", {punt_.c_str()})) Voer("umount", {"-l", punt_.c_str()});
+  }
+  HeleSecondenSchijf(const HeleSecondenSchijf&) = delete;
+  HeleSecondenSchijf& operator=(const HeleSecondenSchijf&) = delete;
+
+  bool Klaar() const { return gekoppeld_; }
+  const std::string& Reden() const { return reden_; }
+  const fs::path& Map() const { return punt_; }
+
+ private:
+  bool Voer(const QString& programma, const QStringList& argumenten) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programma, argumenten);
+    // A bound against a hang only.
+    const bool klaar = p.waitForFinished(300000);
+    if (klaar && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return true;
+    reden_ = (programma + " " + argumenten.join(' ') + ": " + p.errorString() + " " +
+              QString::fromLocal8Bit(p.readAll()))
+                 .toStdString();
+    return false;
+  }
+
+  fs::path beeld_, punt_;
+  bool gekoppeld_ = false;
+  std::string reden_;
 };
 
 class GedeeldeBestanden : public test::GuiTest {
@@ -239,6 +291,58 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   EXPECT_EQ(meldingen->getoond.size(), 2u);
   EXPECT_EQ(Voorletters(naam), "R.");
   EXPECT_TRUE(AllesBeantwoord());
+}
+
+// On a file system of whole seconds, B saving twice within a second at the
+// same size mostly gives the file back the inode, size and time that A read
+// it with. A's autosave leaves B's save alone and A's save asks all the same.
+TEST_F(GedeeldeBestanden, TwoSavesWithinASecondOnAWholeSecondFileSystemAreSeen) {
+  HeleSecondenSchijf schijf(map.path());
+  if (!schijf.Klaar()) GTEST_SKIP() << schijf.Reden();
+  const std::string naam = cp::vanUtf8((schijf.Map() / "gedeeld").string());
+  const std::string bestand = cp::naarUtf8(naam) + ".D21I";
+  auto begin = std::make_unique<TAangifte>();
+  begin->AangifteTeksten.Tekst(Teksten::OntvVoorletters) = "A.";
+  TfSchMain& a = MaakA();
+  TfSchMain& b = MaakB();
+  const auto status = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat(bestand.c_str(), &st), 0);
+    return st;
+  };
+  // Rounds in which B's saves left what A's copy could see of the file as A read it.
+  int misleidend = 0;
+  for (int ronde = 0; ronde < 40 && misleidend < 3; ++ronde) {
+    SCOPED_TRACE(ronde);
+    ASSERT_TRUE(SchrijfAangifte(*begin, naam, ""));
+    // A's change of the round before is left unsaved.
+    if (a.Document.GegevensGewijzigd) meldingen->antwoorden.push_back(mrNo);
+    ASSERT_TRUE(a.OpenBestand(naam));
+    ASSERT_TRUE(b.OpenBestand(naam));
+    const struct stat gelezen = status();
+    TypBij(b, "kgOntvVoorletters", "P.");
+    SlaOp(b);
+    TypBij(b, "kgOntvVoorletters", "Q.");
+    SlaOp(b);
+    const struct stat opgeslagen = status();
+    if (opgeslagen.st_ino == gelezen.st_ino && opgeslagen.st_size == gelezen.st_size &&
+        opgeslagen.st_mtim.tv_sec == gelezen.st_mtim.tv_sec && opgeslagen.st_mtim.tv_nsec == gelezen.st_mtim.tv_nsec)
+      ++misleidend;
+
+    meldingen->getoond.clear();
+    TypBij(a, "kgOntvAchternaam", "Jansen");
+    a.AutoOpslaanAan = true;
+    EXPECT_FALSE(a.AutomatischOpslaan());
+    a.AutoOpslaanAan = false;
+    meldingen->antwoorden.push_back(mrCancel);
+    SlaOp(a);
+    // Autosave's note and the save's question.
+    ASSERT_EQ(meldingen->getoond.size(), 2u);
+    EXPECT_EQ(meldingen->getoond[1].knoppen, mbYesNoCancel);
+    EXPECT_EQ(Voorletters(naam), "Q.");
+    EXPECT_EQ(Achternaam(naam), "");
+  }
+  if (misleidend == 0) GTEST_SKIP() << "no round gave the file back its inode, size and time";
 }
 
 // Autosave leaves a file another copy saved alone and says so once for that

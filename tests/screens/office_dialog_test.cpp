@@ -127,3 +127,25 @@ TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
   EXPECT_FALSE(weg.Initialiseer());
   EXPECT_EQ(melding_->getoond.back().tekst, "Geen (correct) opslaggebied kantoorgegevens opgegeven.");
 }
+
+// Another copy saved the office file while the dialog was open, and its save
+// left inode, size and time as they were (a whole-second file system): a
+// change in the dialog asks before it is written, and "Nee" keeps that save.
+TEST_F(KantoorDialoog, EenOpslagVanEenAnderMetAlleenAndereBytesWordtGezien) {
+  KantoorGegevens.KantoorNaam = "Kantoor A";
+  ASSERT_TRUE(SchrijfKantoor().Gelukt());
+  TKantoorDialoogKern k;
+  ASSERT_TRUE(k.Initialiseer());
+  k.BijTonen(nullptr);
+  TKantoorGegevens ander = KantoorGegevens;
+  ander.KantoorNaam = "Kantoor B";
+  test::OverschrijfOngemerkt(Bestand(), MaakKantoorTekst(ander));
+  KantoorGegevens.TelFax = "030-1234567";
+  k.Gewijzigd = true;
+  melding_->antwoorden = {mrNo};
+  k.BijSluiten();
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].knoppen, mbYes | mbNo);
+  EXPECT_EQ(Inhoud(), MaakKantoorTekst(ander));
+  EXPECT_EQ(KantoorGegevens, ander);
+}

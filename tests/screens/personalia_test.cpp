@@ -23,6 +23,7 @@
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
+#include "tools/files/file_stamp.h"
 #include "tools/controls/radio_group.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
@@ -389,14 +390,17 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
 
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   const std::string opgeslagen = map.file("opgeslagen");
-  const TUitkomst geschreven = sf->SchrijfData(opgeslagen);
+  TBekendeVersie versie;
+  const TUitkomst geschreven = sf->SchrijfData(opgeslagen, versie);
   ASSERT_TRUE(geschreven) << geschreven.Reden();
+  // The version the window holds is the file the screen wrote.
+  EXPECT_FALSE(versie.EldersGewijzigd(opgeslagen + ".D21I"));
   auto gelezen = std::make_unique<TAangifte>();
   ASSERT_TRUE(LeesAangifte(*gelezen, opgeslagen, "", true).Gelukt());
   EXPECT_EQ(gelezen->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
 
   const std::string zonderMap = map.file("geen-map/x");
-  const TUitkomst mislukt = sf->SchrijfData(zonderMap);
+  const TUitkomst mislukt = sf->SchrijfData(zonderMap, versie);
   EXPECT_FALSE(mislukt);
   EXPECT_NE(mislukt.Reden().find(zonderMap), std::string::npos) << mislukt.Reden();
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vyn::test {
@@ -58,6 +60,17 @@ void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + p.string());
+}
+
+void OverschrijfOngemerkt(const std::filesystem::path& p, const std::string& bytes) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) throw std::runtime_error("cannot stat " + p.string());
+  if (static_cast<std::size_t>(st.st_size) != bytes.size()) throw std::runtime_error("another size: " + p.string());
+  WriteFileBytes(p, bytes);
+  const struct timespec tijden[2] = {st.st_atim, st.st_mtim};
+  if (::utimensat(AT_FDCWD, p.c_str(), tijden, 0) != 0) throw std::runtime_error("cannot set the time of " + p.string());
+  struct stat na {};
+  if (::stat(p.c_str(), &na) != 0 || na.st_ino != st.st_ino) throw std::runtime_error("another inode: " + p.string());
 }
 
 }  // namespace vyn::test

@@ -29,4 +29,10 @@ class TempDir {
 std::string ReadFileBytes(const std::filesystem::path& p);
 void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes);
 
+// Another copy's save as a file system with whole-second times can show it
+// (a save within the same second whose new file got the old one's freed
+// inode back): the bytes, of the file's length, are written in place and the
+// file's time is put back, so that inode, size and time are as they were.
+void OverschrijfOngemerkt(const std::filesystem::path& p, const std::string& bytes);
+
 }  // namespace vyn::test

@@ -57,17 +57,6 @@ std::string DocumentOpSchijf(const std::string& naam, const std::string& extensi
   return gevonden.empty() ? precies : naam + gevonden.substr(stam - 1);
 }
 
-TBestandsStempel StempelVan(const std::string& bestand) {
-  struct stat st {};
-  TBestandsStempel stempel;
-  if (bestand.empty() || ::stat(platform::SysteemPad(bestand).c_str(), &st) != 0) return stempel;
-  stempel.apparaat = static_cast<std::uint64_t>(st.st_dev);
-  stempel.inode = static_cast<std::uint64_t>(st.st_ino);
-  stempel.grootte = static_cast<std::int64_t>(st.st_size);
-  stempel.gewijzigdNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return stempel;
-}
-
 std::string KorteNaarLangeNaam(const std::string& pad) { return pad; }
 
 }  // namespace vyn

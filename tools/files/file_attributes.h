@@ -20,20 +20,6 @@ bool IsVerborgenMap(const std::string& map);
 // that document; with neither on disk, <naam>.<extensie>.
 std::string DocumentOpSchijf(const std::string& naam, const std::string& extensie);
 
-// A file as this program last read or wrote it. Another program's write (a
-// colleague's copy saving the same return, an editor) gives the file another
-// stamp: a save replaces the file (another inode), a write in place changes
-// its size or time. An absent file has the empty stamp.
-struct TBestandsStempel {
-  std::uint64_t apparaat = 0;
-  std::uint64_t inode = 0;
-  std::int64_t grootte = -1;
-  std::int64_t gewijzigdNs = 0;
-  bool Bestaat() const { return grootte >= 0; }
-  bool operator==(const TBestandsStempel&) const = default;
-};
-TBestandsStempel StempelVan(const std::string& bestand);
-
 // Paths have no short form here: the path itself.
 std::string KorteNaarLangeNaam(const std::string& pad);
 

@@ -17,6 +17,7 @@
 #include "platform/special_folders.h"
 #include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/paths.h"
 #include "tools/core/service_slot.h"
 #include "tools/text/strings.h"
@@ -263,17 +264,30 @@ bool VerwijderBestandStil(const std::string& bestand) {
   return VerwijderBestand(bestand, fout);
 }
 
-bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst) {
+namespace {
+
+bool SchrijfVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst,
+                   struct stat* geschreven) {
+  foutTekst.clear();
+  const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand), opslag, geschreven);
+  if (fout) foutTekst = platform::SysteemFoutTekst(fout);
+  return fout == 0;
+}
+
+}  // namespace
+
+bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst,
+                          TBekendeVersie* versie) {
   platform::TVeiligOpslaan opslag;
   opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  return SchrijfBestandVeilig(bestand, opslag, foutTekst);
+  struct stat geschreven {};
+  if (!SchrijfVeilig(bestand, opslag, foutTekst, &geschreven)) return false;
+  if (versie) versie->Onthoud(StempelVan(geschreven, bytes));
+  return true;
 }
 
 bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst) {
-  foutTekst.clear();
-  const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand), opslag);
-  if (fout) foutTekst = platform::SysteemFoutTekst(fout);
-  return fout == 0;
+  return SchrijfVeilig(bestand, opslag, foutTekst, nullptr);
 }
 
 // --- File attributes ---

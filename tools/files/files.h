@@ -18,6 +18,8 @@
 
 namespace vyn {
 
+class TBekendeVersie;
+
 // --- Folders ---
 
 // The path of a special folder (platform/special_folders.h), without trailing slash; empty when unknown.
@@ -60,8 +62,10 @@ bool VerwijderBestandStil(const std::string& bestand);
 // target. A read-only file, a folder, a pipe or a device is not replaced. On
 // failure the old file is intact and foutTekst says why (the system's text).
 // A save that is killed leaves at most the one temporary file, which the next
-// save of the same file takes over.
-bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst);
+// save of the same file takes over. With versie, a save remembers there
+// what it wrote.
+bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst,
+                          TBekendeVersie* versie = nullptr);
 // The same with the contents written by opslag.vul, and the handling of a
 // shared settings file that opslag.gedeeld asks for.
 bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst);

@@ -99,7 +99,7 @@ void TVynHoofdForm::ResetAlles() {
   DocumentId = 0;
   Document.GegevensGewijzigd = false;
   Document.OpslaanAfgeslagen = false;
-  BestandStempel = {};
+  BestandVersie.Vergeet();
   AutoOverslagen = {};
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
@@ -173,7 +173,6 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
   DocumentId = 0;
   try {
     OpenAllesEnRekenDoor();
-    BestandStempel = StempelVan(DocumentOpSchijf(naam, ext));
     return true;
   } catch (const std::exception& e) {
     BestandVerlaten(naam);
@@ -188,8 +187,10 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
 
 void TVynHoofdForm::OpenAllesEnRekenDoor() {
   LogTijd("TVynHoofdForm.OpenAllesEnRekenDoor");
+  // The screen that reads the file records the version it read: the file's
+  // name may hold another copy's save by the time the read has ended.
   for (TVynBasisForm* f : AangemaakteSubForms())
-    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand);
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand, BestandVersie);
   Calchoofdform();
   if (TVynSubForm* sf = HuidigScherm()) {
     sf->NaKoppelen();
@@ -250,12 +251,12 @@ void TVynHoofdForm::Schrijfgegevens() {
     auto* sf = dynamic_cast<TVynSubForm*>(f);
     if (!sf || sf->IsAlleenLezen()) continue;
     // A failed write is no save: the flag stays set and the caller reports why.
-    if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand); !geschreven)
+    // The screen that writes the file records the version it wrote.
+    if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand, BestandVersie); !geschreven)
       throw EVynFouten(geschreven.Reden());
   }
   Document.GegevensGewijzigd = false;
   Document.OpslaanAfgeslagen = false;
-  BestandStempel = StempelVan(HuidigBestandOpSchijf());
   AutoOverslagen = {};
 }
 
@@ -266,11 +267,8 @@ std::string TVynHoofdForm::HuidigBestandOpSchijf() {
 }
 
 std::optional<TBestandsStempel> TVynHoofdForm::EldersGewijzigd() {
-  if (Document.HuidigBestand.empty() || !BestandStempel.Bestaat()) return std::nullopt;
-  const TBestandsStempel nu = StempelVan(HuidigBestandOpSchijf());
-  // A file that is gone holds nobody's work: the save puts it back.
-  if (!nu.Bestaat() || nu == BestandStempel) return std::nullopt;
-  return nu;
+  if (Document.HuidigBestand.empty()) return std::nullopt;
+  return BestandVersie.EldersGewijzigd(HuidigBestandOpSchijf());
 }
 
 bool TVynHoofdForm::Opslaan() {

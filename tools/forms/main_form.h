@@ -15,7 +15,7 @@
 #include "tools/controls/base_form.h"
 #include "tools/controls/palette.h"
 #include "tools/core/clock.h"
-#include "tools/files/file_attributes.h"
+#include "tools/files/file_stamp.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/rss_service.h"
 #include "tools/forms/window_position.h"
@@ -96,7 +96,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   std::int32_t DocumentId = 0;
   // The open file as this window read or last wrote it: a save asks before it
   // replaces a file that another copy of the program saved since.
-  TBestandsStempel BestandStempel;
+  TBekendeVersie BestandVersie;
   // The changed file that autosave last left alone, so it says so once per version.
   TBestandsStempel AutoOverslagen;
   bool Vergrendeld = false;
@@ -228,7 +228,7 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   // The save core; throws when a screen could not write its data (the
   // modified flag then stays set).
   void Schrijfgegevens();
-  // The open file's stamp on disk now, when it differs from BestandStempel.
+  // The open file's stamp on disk now, when it is another version than BestandVersie.
   std::optional<TBestandsStempel> EldersGewijzigd();
   // The open return's file as it lies on disk (its extension as found there).
   std::string HuidigBestandOpSchijf();

@@ -230,7 +230,10 @@ void TVynSubForm::InitInHost(void* host) {
   BouwSubToc();
   if (const std::string bestand = nav ? nav->HuidigBestand() : std::string(); !bestand.empty()) {
     try {
-      LeesData(bestand);
+      // A screen made later reads the open document too; the version of the
+      // file the document holds is still the one read when it was opened.
+      TBekendeVersie later;
+      LeesData(bestand, later);
     } catch (const EOpenFout&) {
       ResetGegevens();
       nav->SluitBestand();

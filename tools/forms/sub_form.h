@@ -16,6 +16,7 @@
 
 #include "tools/controls/base_form.h"
 #include "tools/core/errors.h"
+#include "tools/files/file_stamp.h"
 #include "tools/forms/table_of_contents.h"
 
 namespace vyn {
@@ -109,10 +110,14 @@ class TVynSubForm : public TVynChildForm {
   virtual void InitInHost(void* host);
   virtual void NaDialoog() {}
   virtual void DrukFormAf() {}
-  // Reads the screen's data from the open document `bestand` (path without extension).
-  virtual void LeesData(const std::string& /*bestand*/) {}
-  // Writes the screen's data to the open document `bestand`, or says why it could not.
-  virtual TUitkomst SchrijfData(const std::string& /*bestand*/) { return {}; }
+  // Reads the screen's data from the open document `bestand` (path without
+  // extension). A screen that reads the document's file records in `versie`
+  // what it read.
+  virtual void LeesData(const std::string& /*bestand*/, TBekendeVersie& /*versie*/) {}
+  // Writes the screen's data to the open document `bestand`, or says why it
+  // could not. A screen that writes the document's file records in `versie`
+  // what it wrote.
+  virtual TUitkomst SchrijfData(const std::string& /*bestand*/, TBekendeVersie& /*versie*/) { return {}; }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();
