@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <exception>
+#include <utility>
 
 #include <QInputMethodEvent>
 
@@ -887,6 +888,13 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
+    // The user's click has moved the focus here before the press arrives. When
+    // the window's focus is elsewhere now, the grid that was left refused its
+    // cell and called the focus back: the click ends here, as on a grid that
+    // could not become the active control. Taking the focus again would leave
+    // that cell unsettled and send what is typed next into this grid.
+    klikVervallen_ = e->spontaneous() && KanInvoer() && !IsEigenWidget(window()->focusWidget());
+    if (klikVervallen_) return;
     MuisNeerValidatie();
     if (editor_ && e->button() == Qt::LeftButton) editor_->ZetKlikTijd(static_cast<unsigned long>(e->timestamp()));
     HideEdit();
@@ -914,6 +922,8 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
 
 void TVynCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
   VangAf([&] {
+    // The mouse-up of a void click checks nothing either.
+    if (std::exchange(klikVervallen_, false)) return;
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     MuisOpValidatie();

@@ -343,7 +343,11 @@ void TKolomGrid::Bericht(TBericht& b) {
     return;
   }
   if (b.Msg == VM_OPENEDITFORM) {
-    if (b.WParam == ComponentIndex() && Col() < colData_.Count() && !colData_[Col()].Readonly())
+    // Only while the grid still holds its window's focus: one left before the
+    // message came (its cell refused elsewhere called the focus back) shows
+    // the display form it was left with.
+    if (b.WParam == ComponentIndex() && IsEigenWidget(window()->focusWidget()) && Col() < colData_.Count() &&
+        !colData_[Col()].Readonly())
       ZetCelTekst(Col(), Row(), StripString(HaalCelTekst(Col(), Row()), colData_[Col()]));
     return;
   }
