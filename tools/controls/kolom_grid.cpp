@@ -294,7 +294,8 @@ void TKolomGrid::KeyPress(char& key) {
 
 void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
   if (snapshotPending_ && undoSnapshot_.Kolom == kolom && undoSnapshot_.Rij == rij) return;
-  if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsCelLeeg(kolom, rij)) return;
+  // An empty cell is a value like any other: typing into it is undone to empty.
+  if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsKolomAlleenLezen(kolom)) return;
   undoSnapshot_.Grid = TZwakkeRef<IKolomGridControl>(this);
   undoSnapshot_.Kolom = kolom;
   undoSnapshot_.Rij = rij;
