@@ -402,6 +402,12 @@ void TVynInplaceEdit::TypTeken(char c) {
       break;
   }
   if (static_cast<unsigned char>(c) < 32) return;
+  // Beyond the maximum length the edit would drop the character unseen: it is
+  // refused with a beep, as the desktop's edit fields refuse it.
+  if (text().size() - selectedText().size() >= maxLength()) {
+    vyn::Piep();
+    return;
+  }
   insert(cp::naarQString(std::string(1, c)));
 }
 
