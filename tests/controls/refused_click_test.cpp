@@ -74,19 +74,7 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       {"another cell of the same grid", datums, 1, "20/06/1995"},
       {"another grid", naam, 0, "Jansen"},
   };
-  // The box closed with Return or Escape; the window under it active again as
-  // the box closes, or only once the code that showed it has run on (as on X).
-  const struct {
-    Qt::Key toets;
-    bool later;
-    const char* naam;
-  } sluitingen[] = {
-      {Qt::Key_Return, false, "Return"},
-      {Qt::Key_Escape, false, "Escape"},
-      {Qt::Key_Return, true, "Return, the window active later"},
-      {Qt::Key_Escape, true, "Escape, the window active later"},
-  };
-  for (const auto& sluiting : sluitingen) {
+  for (const auto& sluiting : test::Sluitingen) {
     for (const auto& k : kliks) {
       SCOPED_TRACE(std::string("a click on ") + k.naam + ", the warning closed with " + sluiting.naam);
       datum1 = "15051990";
@@ -100,8 +88,7 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       Typ("1");
       {
         test::ScopedModalePresenter doos;
-        doos->sluitToets = sluiting.toets;
-        doos->eigenaarLaterActief = sluiting.later;
+        doos->SluitMet(sluiting);
         Klik(k.grid, k.rij);
         ASSERT_FALSE(doos->getoond.empty());
         EXPECT_EQ(doos->getoond.size(), 1u);

@@ -53,19 +53,7 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
       {"\\Personalia\\Ontvanger", "kgDatSch1", Teksten::DatumSchenking, "kgOntvAchternaam", "Jansen"},
   };
   TfSchMain& h = Maak();
-  // The box closed with Return or Escape; the window under it active again as
-  // the box closes, or only once the code that showed it has run on (as on X).
-  const struct {
-    Qt::Key toets;
-    bool later;
-    const char* naam;
-  } sluitingen[] = {
-      {Qt::Key_Return, false, "Return"},
-      {Qt::Key_Escape, false, "Escape"},
-      {Qt::Key_Return, true, "Return, the window active later"},
-      {Qt::Key_Escape, true, "Escape, the window active later"},
-  };
-  for (const auto& sluiting : sluitingen) {
+  for (const auto& sluiting : test::Sluitingen) {
     for (const auto& g : gevallen) {
       SCOPED_TRACE(std::string(g.datum) + ", a click on " + g.geklikt + ", the warning closed with " + sluiting.naam);
       schrijfKlant();
@@ -78,8 +66,7 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
       Typ("1", false);
       {
         test::ScopedModalePresenter doos;
-        doos->sluitToets = sluiting.toets;
-        doos->eigenaarLaterActief = sluiting.later;
+        doos->SluitMet(sluiting);
         Toets("Tab");
         ASSERT_EQ(doos->getoond.size(), 1u);
         EXPECT_NE(doos->getoond[0].find("niet-bestaande datum"), std::string::npos) << doos->getoond[0];

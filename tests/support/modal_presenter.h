@@ -20,6 +20,21 @@
 
 namespace vyn::test {
 
+// The ways a user closes the box: Return or Escape, the window under it active
+// again as the box closes, or only once the code that showed the box has run
+// on (as on X).
+struct TSluiting {
+  Qt::Key toets;
+  bool later;
+  const char* naam;
+};
+inline constexpr TSluiting Sluitingen[] = {
+    {Qt::Key_Return, false, "Return"},
+    {Qt::Key_Escape, false, "Escape"},
+    {Qt::Key_Return, true, "Return, the window active later"},
+    {Qt::Key_Escape, true, "Escape, the window active later"},
+};
+
 class ModalePresenter : public IMeldingPresenter {
  public:
   std::deque<TMsgDlgButtons> knoppen;  // the buttons to click, in turn; when empty, the key below
@@ -28,6 +43,10 @@ class ModalePresenter : public IMeldingPresenter {
   // loop has ended, as on X: the code that showed the box runs on while no
   // window is active.
   bool eigenaarLaterActief = false;
+  void SluitMet(const TSluiting& s) {
+    sluitToets = s.toets;
+    eigenaarLaterActief = s.later;
+  }
   std::vector<std::string> getoond;    // the texts of the boxes, in the order shown
 
   int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons k, int helpContext) override {
