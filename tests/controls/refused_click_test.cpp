@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "controls/grid_form_fixture.h"
@@ -38,11 +39,13 @@ class GeweigerdeKlik : public test::GridFormTest {
     form.lijst.ToonAlleWaarden();
     Verwerk();
   }
-  // A click on a cell (rij without fixed rows) as the mouse makes it.
-  void Klik(TKolomGrid* g, Integer rij) {
+  // A click on a cell (rij without fixed rows) as the mouse makes it: through
+  // the window, which moves the focus first and opens a menu on a right click.
+  void Klik(TKolomGrid* g, Integer rij, Qt::MouseButton knop = Qt::LeftButton) {
     if (!QApplication::activeWindow()) QApplication::setActiveWindow(&scherm);
     const TRect r = g->CellRect(0, rij + g->FixedRows());
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    const QPoint p = g->viewport()->mapTo(&scherm, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QTest::mouseClick(scherm.windowHandle(), knop, {}, p);
     Verwerk();
   }
   void Typ(const char* tekst) {
@@ -69,17 +72,30 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
     const char* naam;
     TKolomGrid* grid;
     Integer rij;
+    Qt::MouseButton knop;
     const char* getoond;  // what the clicked cell keeps showing
   } kliks[] = {
-      {"another cell of the same grid", datums, 1, "20/06/1995"},
-      {"another grid", naam, 0, "Jansen"},
+      {"another cell of the same grid", datums, 1, Qt::LeftButton, "20/06/1995"},
+      {"another grid", naam, 0, Qt::LeftButton, "Jansen"},
+      {"another grid with the right button", naam, 0, Qt::RightButton, "Jansen"},
   };
+  // A menu that opens is noted and closed (its loop would wait for the user).
+  int menus = 0;
+  QTimer sluitMenu;
+  QObject::connect(&sluitMenu, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activePopupWidget()) {
+      ++menus;
+      m->close();
+    }
+  });
+  sluitMenu.start(10);
   for (const auto& sluiting : test::Sluitingen) {
     for (const auto& k : kliks) {
       SCOPED_TRACE(std::string("a click on ") + k.naam + ", the warning closed with " + sluiting.naam);
       datum1 = "15051990";
       datum2 = "20061995";
       achternaam = "Jansen";
+      menus = 0;
       form.lijst.ToonAlleWaarden();
       voor->setFocus();
       Verwerk();
@@ -89,7 +105,7 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       {
         test::ScopedModalePresenter doos;
         doos->SluitMet(sluiting);
-        Klik(k.grid, k.rij);
+        Klik(k.grid, k.rij, k.knop);
         ASSERT_FALSE(doos->getoond.empty());
         EXPECT_EQ(doos->getoond.size(), 1u);
         EXPECT_NE(doos->getoond[0].find("niet-bestaande datum"), std::string::npos) << doos->getoond[0];
@@ -99,6 +115,7 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       EXPECT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
       EXPECT_EQ(datums->Row(), 0);
       EXPECT_EQ(Trim(k.grid->HaalCelTekst(0, k.rij)), k.getoond);
+      EXPECT_EQ(menus, 0);
 
       datums->InplaceEditor()->selectAll();
       Typ("01062021");

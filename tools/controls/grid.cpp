@@ -545,6 +545,10 @@ bool TVynCustomGrid::IsEigenWidget(const QWidget* w) const {
   return w && (w == this || isAncestorOf(w));
 }
 
+bool TVynCustomGrid::FocusTeruggeroepen(const QEvent& klik) const {
+  return klik.spontaneous() && KanInvoer() && !IsEigenWidget(window()->focusWidget());
+}
+
 // --- Editor ---
 
 void TVynCustomGrid::LaadEditor() {
@@ -894,12 +898,10 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
-    // The user's click has moved the focus here before the press arrives. When
-    // the window's focus is elsewhere now, the grid that was left refused its
-    // cell and called the focus back: the click ends here, as on a grid that
-    // could not become the active control. Taking the focus again would leave
-    // that cell unsettled and send what is typed next into this grid.
-    klikVervallen_ = e->spontaneous() && KanInvoer() && !IsEigenWidget(window()->focusWidget());
+    // A void click ends here, as on a grid that could not become the active
+    // control: taking the focus again would leave the refused cell unsettled
+    // and send what is typed next into this grid.
+    klikVervallen_ = FocusTeruggeroepen(*e);
     if (klikVervallen_) return;
     MuisNeerValidatie();
     if (editor_ && e->button() == Qt::LeftButton) editor_->ZetKlikTijd(static_cast<unsigned long>(e->timestamp()));
@@ -958,6 +960,8 @@ void TVynCustomGrid::wheelEvent(QWheelEvent* e) {
 }
 
 void TVynCustomGrid::contextMenuEvent(QContextMenuEvent* e) {
+  // Nor does a void right click open the menu, whose actions would write this grid's cell.
+  if (e->reason() == QContextMenuEvent::Mouse && FocusTeruggeroepen(*e)) return;
   if (popupMenu_) popupMenu_->exec(e->globalPos());
 }
 
