@@ -291,6 +291,30 @@ TEST_F(Formulier, ForeignCharacterBeepsAndUndoGoesToTheGrid) {
   EXPECT_EQ(pieper->keer, 2);
 }
 
+// A character beyond the editor's maximum length is refused with a beep, as
+// the desktop's edit fields refuse it: typed, or committed by an input method.
+TEST_F(Formulier, ACharacterBeyondTheMaximumLengthBeeps) {
+  g1->limiet = 3;
+  Toets(Qt::Key_Tab);
+  QLineEdit* e = g1->InplaceEditor();
+  ASSERT_EQ(Focus(), e);
+  QTest::keyClicks(e, "1234");
+  EXPECT_EQ(e->text(), "123");
+  EXPECT_EQ((g1->teksten[{0, 0}]), "123");
+  EXPECT_EQ(pieper->keer, 1);
+  // A selection makes room: what is typed replaces it.
+  e->setSelection(1, 2);
+  QTest::keyClicks(e, "9");
+  EXPECT_EQ(e->text(), "19");
+  EXPECT_EQ(pieper->keer, 1);
+  QInputMethodEvent im;
+  im.setCommitString("456");
+  QApplication::sendEvent(e, &im);
+  EXPECT_EQ(e->text(), "194");
+  EXPECT_EQ((g1->teksten[{0, 0}]), "194");
+  EXPECT_EQ(pieper->keer, 3);
+}
+
 TEST_F(Formulier, InactiveGridPassesTheFocusOnInItsDirection) {
   g1->SetActief(false);
   g2->hide();

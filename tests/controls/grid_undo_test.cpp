@@ -122,25 +122,46 @@ TEST_F(GridUndoTest, TwentyUndosGiveBackTheLastTwentyValuesNewestFirst) {
   EXPECT_EQ(x[1], 2);
 }
 
-TEST_F(GridUndoTest, AnEmptyCellMakesNoEntry) {
+// An empty cell is a value like any other: typing into it is undone to
+// empty, in the cell and in its variable.
+TEST_F(GridUndoTest, TypingIntoAnEmptyCellIsUndoneToEmpty) {
   Integer x = 0;
+  std::string t;
   ProefGrid* g = NieuwGrid(1, 1);
+  auto* tekst = new ProefGrid(&scherm);
+  tekst->Kolom(0).SetValidatie(valTekst);
+  tekst->Loaded();
+  laag->addWidget(tekst);
   KoppelCelInteger(form.lijst, 0, 0, *g, TIntegerVar(x));
+  KoppelCelTekst(form.lijst, 0, 0, *tekst, TTekstVar(t, 10));
   Toon();
   form.lijst.ToonAlleWaarden();
-  GaIn(g);
-  QTest::keyClicks(Editor(g), "12");
-  Toets(Qt::Key_Return);
-  EXPECT_EQ(x, 12);
-  EXPECT_EQ(Entries(), 0);
   // The undo query answers 0 without an entry, 1 with one.
   std::uint16_t kan = 7;
+  GaIn(g);
   g->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
   EXPECT_EQ(kan, 0);
-  GaIn(g);
-  Vervang(g, "13");
-  g->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
+  QTest::keyClicks(Editor(g), "12");
+  Toets(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Editor(tekst));
+  QTest::keyClicks(Editor(tekst), "van");
+  Toets(Qt::Key_Tab);
+  EXPECT_EQ(x, 12);
+  EXPECT_EQ(t, "van");
+  EXPECT_EQ(Entries(), 2);
+  tekst->setFocus();
+  Verwerk();
+  tekst->InplaceEditor()->KanOngedaanMaken(0, reinterpret_cast<std::intptr_t>(&kan));
   EXPECT_EQ(kan, 1);
+
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(t, "");
+  EXPECT_EQ(Trim(tekst->HaalCelTekst(0, 0)), "");
+  EXPECT_EQ(x, 12);
+  Toets(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(Trim(g->HaalCelTekst(0, 0)), "");
+  EXPECT_EQ(Entries(), 0);
 }
 
 TEST_F(GridUndoTest, UndoIntoAnotherGrid) {

@@ -265,7 +265,7 @@ TEST_F(KolomGridBlokTest, EditorCopyAndCutGoThroughTheClipboard) {
   EXPECT_EQ(Undo()[0].Tekst, "Huur\r\n");
 }
 
-TEST_F(KolomGridBlokTest, UndoSnapshotOnlyOfAFilledCellOncePerVisit) {
+TEST_F(KolomGridBlokTest, UndoSnapshotOncePerVisitAlsoOfAnEmptyCell) {
   Bouw(2, 1, valTekst);
   grid->Kolom(1).SetMaxKars(20);
   std::string leeg, oud = "Oud";
@@ -273,19 +273,21 @@ TEST_F(KolomGridBlokTest, UndoSnapshotOnlyOfAFilledCellOncePerVisit) {
   KoppelCelTekst(form.lijst, 1, 0, *grid, TTekstVar(oud, 20));
   form.lijst.ToonAlleWaarden();
   Toon();
-  // An empty cell records nothing.
+  // An empty cell records its empty text, once however much is typed.
   QTest::keyClicks(grid->InplaceEditor(), "ab");
   Verwerk();
-  EXPECT_EQ(Undo().Count(), 0);
+  ASSERT_EQ(Undo().Count(), 1);
+  EXPECT_EQ(Undo()[0].Tekst, "\r\n");
+  EXPECT_EQ(Undo()[0].Kolom, 0);
   QTest::keyClick(grid->InplaceEditor(), Qt::Key_Tab);
   Verwerk();
   ASSERT_EQ(grid->Col(), 1);
   grid->InplaceEditor()->end(false);
   QTest::keyClicks(grid->InplaceEditor(), "xy");
   Verwerk();
-  ASSERT_EQ(Undo().Count(), 1);
-  EXPECT_EQ(Undo()[0].Tekst, "Oud\r\n");
-  EXPECT_EQ(Undo()[0].Kolom, 1);
+  ASSERT_EQ(Undo().Count(), 2);
+  EXPECT_EQ(Undo()[1].Tekst, "Oud\r\n");
+  EXPECT_EQ(Undo()[1].Kolom, 1);
 }
 
 TEST_F(KolomGridBlokTest, CanUndoCommitAndTheWalkers) {

@@ -7,6 +7,9 @@
 
 #include "app/return/return_fields.h"
 #include "gui/gui_fixture.h"
+#include "support/fake_toolkit_services.h"
+#include "support/gift_return.h"
+#include "tools/controls/toolkit_services.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/core/report_slot.h"
 
@@ -105,6 +108,22 @@ TEST_F(VolleCel, KeysOnAWholeSelectionActInTheTextFirst) {
     Typ("Jansen", false);
     Toets("Tab");
   }
+}
+
+// A key beyond the cell's room is refused with a beep, never dropped unseen:
+// the tenth digit of an amount beeps once and the nine before it are stored.
+TEST_F(VolleCel, AKeyBeyondTheCellsRoomBeeps) {
+  auto pieper = std::make_shared<test::NepPieper>();
+  const auto oud = PiepDienst().Zet(pieper);
+  test::VulR1(aangifte);
+  TfSchMain& h = Maak();
+  TfSchMain::GaNaarPagina(h, "\\Schenking\\Overzicht");
+  Verwerk();
+  VulCel("kgSchenkingGeld", "2147483000");
+  EXPECT_EQ(pieper->keer, 1);
+  EXPECT_EQ(h.Aangifte().AangifteBedragen.Bedrag(Bedragen::Geld), 214748300);
+  EXPECT_EQ(Toont("kgSchenkingGeld"), "214.748.300");
+  PiepDienst().Zet(oud);
 }
 
 }  // namespace

@@ -378,8 +378,7 @@ TEST_P(HerstelNaAndereAangifte, UndoGivesBackTheValueOfTheReturnShown) {
     Verwerk();
   }
   const TKlant nu = Lees(h.Aangifte());
-  // An empty cell makes no undo entry: what was typed into it stays.
-  EXPECT_EQ(nu.voorletters, getoond.voorletters.empty() ? std::string("Z.Z.") : getoond.voorletters);
+  EXPECT_EQ(nu.voorletters, getoond.voorletters);
   EXPECT_EQ(nu.datum, getoond.datum);
   if (!getoond.datum.empty()) {
     EXPECT_EQ(Toont("kgDatSch1"), AlsGetoond(getoond.datum));

@@ -49,5 +49,72 @@ TEST_F(Herstel, EachUndoPutsBackWhatTheCellHeldBeforeThatChange) {
   EXPECT_EQ(Toont("kgOntvAchternaam"), "Jansen");
 }
 
+// An empty cell is a value like any other: typing into it is taken back to
+// empty, in the cell and in the return, and the next undo takes back the
+// change before it. Also right after a new return, whose cells are all empty.
+TEST_F(Herstel, TypingIntoAnEmptyCellIsUndoneToEmpty) {
+  const std::string klant = map.file("klant");
+  {
+    TAangifte a;
+    a.Wis();
+    a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "15052021";
+    ASSERT_TRUE(SchrijfPersonalia(a, klant));
+  }
+  using Lezer = std::string (*)(const TAangifte&);
+  struct TCel {
+    const char* veld;
+    const char* getypt;
+    Lezer waarde;
+    const char* ervoor;  // the stored value before the change
+  };
+  const Lezer achternaam = [](const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::OntvAchternaam); };
+  const Lezer voorletters = [](const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::OntvVoorletters); };
+  const Lezer voorvoegsel = [](const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::OntvVoorvoegsel); };
+  const Lezer geboren = [](const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger); };
+  const Lezer datum = [](const TAangifte& a) { return a.AangifteTeksten.Tekst(Teksten::DatumSchenking); };
+  const Lezer geld = [](const TAangifte& a) { return std::to_string(a.AangifteBedragen.Bedrag(Bedragen::Geld)); };
+  const struct {
+    const char* pad;
+    bool nieuw;   // after Ctrl+N, else in the opened return
+    TCel eerst;   // the change before
+    TCel leeg;    // typed into an empty cell
+  } gevallen[] = {
+      {"\\Personalia\\Ontvanger", false, {"kgOntvAchternaam", "Pietersen", achternaam, "Jansen"},
+       {"kgOntvVoorvoegsel", "van", voorvoegsel, ""}},
+      {"\\Personalia\\Ontvanger", false, {"kgOntvAchternaam", "Pietersen", achternaam, "Jansen"},
+       {"kgGebDatVerk", "01011990", geboren, ""}},
+      {"\\Schenking\\Overzicht", false, {"kgDatumSch", "01062021", datum, "15052021"},
+       {"kgSchenkingGeld", "5000", geld, "0"}},
+      {"\\Personalia\\Ontvanger", true, {"kgOntvVoorletters", "J.", voorletters, ""},
+       {"kgOntvAchternaam", "Jansen", achternaam, ""}},
+  };
+  TfSchMain& h = Maak();
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.leeg.veld) + (g.nieuw ? " after Ctrl+N" : ""));
+    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};  // the last case's changes are not saved
+    if (g.nieuw) {
+      Toets("Ctrl+N");
+    } else {
+      ASSERT_TRUE(h.OpenBestand(klant));
+    }
+    TfSchMain::GaNaarPagina(h, g.pad);
+    Verwerk();
+    ASSERT_EQ(g.leeg.waarde(h.Aangifte()), g.leeg.ervoor);
+    VulCel(g.eerst.veld, g.eerst.getypt);
+    VulCel(g.leeg.veld, g.leeg.getypt);
+    ASSERT_EQ(g.eerst.waarde(h.Aangifte()), g.eerst.getypt);
+    ASSERT_NE(g.leeg.waarde(h.Aangifte()), g.leeg.ervoor);
+
+    Toets("Ctrl+Z");
+    EXPECT_EQ(g.leeg.waarde(h.Aangifte()), g.leeg.ervoor);
+    EXPECT_EQ(Toont(g.leeg.veld).find_first_not_of(" /"), std::string::npos) << Toont(g.leeg.veld);
+    EXPECT_EQ(g.eerst.waarde(h.Aangifte()), g.eerst.getypt);
+    Toets("Ctrl+Z");
+    EXPECT_EQ(g.eerst.waarde(h.Aangifte()), g.eerst.ervoor);
+    EXPECT_EQ(g.leeg.waarde(h.Aangifte()), g.leeg.ervoor);
+  }
+}
+
 }  // namespace
 }  // namespace vyn

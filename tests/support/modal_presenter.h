@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -19,9 +20,33 @@
 
 namespace vyn::test {
 
+// The ways a user closes the box: Return or Escape, the window under it active
+// again as the box closes, or only once the code that showed the box has run
+// on (as on X).
+struct TSluiting {
+  Qt::Key toets;
+  bool later;
+  const char* naam;
+};
+inline constexpr TSluiting Sluitingen[] = {
+    {Qt::Key_Return, false, "Return"},
+    {Qt::Key_Escape, false, "Escape"},
+    {Qt::Key_Return, true, "Return, the window active later"},
+    {Qt::Key_Escape, true, "Escape, the window active later"},
+};
+
 class ModalePresenter : public IMeldingPresenter {
  public:
-  std::deque<TMsgDlgButtons> knoppen;  // the buttons to click, in turn; when empty, Enter
+  std::deque<TMsgDlgButtons> knoppen;  // the buttons to click, in turn; when empty, the key below
+  Qt::Key sluitToets = Qt::Key_Return;  // Return, or Escape
+  // The activation comes back to the window under the box only once the box's
+  // loop has ended, as on X: the code that showed the box runs on while no
+  // window is active.
+  bool eigenaarLaterActief = false;
+  void SluitMet(const TSluiting& s) {
+    sluitToets = s.toets;
+    eigenaarLaterActief = s.later;
+  }
   std::vector<std::string> getoond;    // the texts of the boxes, in the order shown
 
   int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons k, int helpContext) override {
@@ -45,7 +70,7 @@ class ModalePresenter : public IMeldingPresenter {
       knop = knoppen.front();
       knoppen.pop_front();
     }
-    QTimer::singleShot(0, [knop] {
+    QTimer::singleShot(0, [knop, toets = sluitToets, later = eigenaarLaterActief] {
       auto* doos = qobject_cast<TMeldingDialoog*>(QApplication::activeModalWidget());
       if (!doos) {
         ADD_FAILURE() << "no message box is the modal window";
@@ -60,14 +85,22 @@ class ModalePresenter : public IMeldingPresenter {
       if (knop && p->Knop(knop)) {
         QTest::mouseClick(p->Knop(knop), Qt::LeftButton);
       } else {
-        QTest::keyClick(p.data(), Qt::Key_Return);
+        QTest::keyClick(p.data(), toets);
       }
       // Never left open: that would block the run.
       if (p && p->isVisible()) p->done(AfbreekResultaat(mbOK));
       // The window manager gives the activation back to the window under the box.
-      if (eigenaar && eigenaar->isVisible()) {
-        eigenaar->activateWindow();
-        QApplication::setActiveWindow(eigenaar);
+      const auto geefTerug = [eigenaar] {
+        if (eigenaar && eigenaar->isVisible()) {
+          eigenaar->activateWindow();
+          QApplication::setActiveWindow(eigenaar);
+        }
+      };
+      if (later) {
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, geefTerug);
+      } else {
+        geefTerug();
       }
     });
   }

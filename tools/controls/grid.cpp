@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <exception>
+#include <utility>
 
 #include <QInputMethodEvent>
 
@@ -401,6 +402,12 @@ void TVynInplaceEdit::TypTeken(char c) {
       break;
   }
   if (static_cast<unsigned char>(c) < 32) return;
+  // Beyond the maximum length the edit would drop the character unseen: it is
+  // refused with a beep, as the desktop's edit fields refuse it.
+  if (text().size() - selectedText().size() >= maxLength()) {
+    vyn::Piep();
+    return;
+  }
   insert(cp::naarQString(std::string(1, c)));
 }
 
@@ -536,6 +543,10 @@ TVynInplaceEdit* TVynCustomGrid::CreateEditor() { return new TVynInplaceEdit(*th
 
 bool TVynCustomGrid::IsEigenWidget(const QWidget* w) const {
   return w && (w == this || isAncestorOf(w));
+}
+
+bool TVynCustomGrid::FocusTeruggeroepen(const QEvent& klik) const {
+  return klik.spontaneous() && KanInvoer() && !IsEigenWidget(window()->focusWidget());
 }
 
 // --- Editor ---
@@ -887,6 +898,11 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
+    // A void click ends here, as on a grid that could not become the active
+    // control: taking the focus again would leave the refused cell unsettled
+    // and send what is typed next into this grid.
+    klikVervallen_ = FocusTeruggeroepen(*e);
+    if (klikVervallen_) return;
     MuisNeerValidatie();
     if (editor_ && e->button() == Qt::LeftButton) editor_->ZetKlikTijd(static_cast<unsigned long>(e->timestamp()));
     HideEdit();
@@ -914,6 +930,8 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
 
 void TVynCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
   VangAf([&] {
+    // The mouse-up of a void click checks nothing either.
+    if (std::exchange(klikVervallen_, false)) return;
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     MuisOpValidatie();
@@ -942,6 +960,8 @@ void TVynCustomGrid::wheelEvent(QWheelEvent* e) {
 }
 
 void TVynCustomGrid::contextMenuEvent(QContextMenuEvent* e) {
+  // Nor does a void right click open the menu, whose actions would write this grid's cell.
+  if (e->reason() == QContextMenuEvent::Mouse && FocusTeruggeroepen(*e)) return;
   if (popupMenu_) popupMenu_->exec(e->globalPos());
 }
 

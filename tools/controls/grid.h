@@ -205,6 +205,10 @@ class TVynCustomGrid : public QAbstractScrollArea,
   void KleurEditor();
   void VolgBorder();
   bool IsEigenWidget(const QWidget* w) const;
+  // The user's click has moved the focus here before the click arrives. When
+  // the window's focus is elsewhere now, the grid that was left refused its
+  // cell and called the focus back: the click is void here.
+  bool FocusTeruggeroepen(const QEvent& klik) const;
 
   QFont fixedFont_;
   TGridBorder* border_ = nullptr;
@@ -212,6 +216,7 @@ class TVynCustomGrid : public QAbstractScrollArea,
   QMenu* popupMenu_ = nullptr;
   QPainter* canvas_ = nullptr;
   bool editorNaarGrid_ = false;  // the focus came from the own editor
+  bool klikVervallen_ = false;   // the last mouse-down found the focus called back elsewhere
   bool eersteToon_ = true;
   bool scrollIntern_ = false;
   std::string rekenUitkomst_;  // the calculator's result, for its VM_REKENUITKOMST

@@ -294,7 +294,8 @@ void TKolomGrid::KeyPress(char& key) {
 
 void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
   if (snapshotPending_ && undoSnapshot_.Kolom == kolom && undoSnapshot_.Rij == rij) return;
-  if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsCelLeeg(kolom, rij)) return;
+  // An empty cell is a value like any other: typing into it is undone to empty.
+  if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsKolomAlleenLezen(kolom)) return;
   undoSnapshot_.Grid = TZwakkeRef<IKolomGridControl>(this);
   undoSnapshot_.Kolom = kolom;
   undoSnapshot_.Rij = rij;
@@ -343,7 +344,11 @@ void TKolomGrid::Bericht(TBericht& b) {
     return;
   }
   if (b.Msg == VM_OPENEDITFORM) {
-    if (b.WParam == ComponentIndex() && Col() < colData_.Count() && !colData_[Col()].Readonly())
+    // Only while the grid still holds its window's focus: one left before the
+    // message came (its cell refused elsewhere called the focus back) shows
+    // the display form it was left with.
+    if (b.WParam == ComponentIndex() && IsEigenWidget(window()->focusWidget()) && Col() < colData_.Count() &&
+        !colData_[Col()].Readonly())
       ZetCelTekst(Col(), Row(), StripString(HaalCelTekst(Col(), Row()), colData_[Col()]));
     return;
   }

@@ -122,7 +122,7 @@ class TKolomGrid : public TVynDrawGrid,
   void VervangKopCodes(const TCodeVervanger& vervang) override;
 
   // --- Undo ---
-  // The pending snapshot of a cell (full row), unless one is pending for it or the cell is empty.
+  // The pending snapshot of a cell (full row), unless one is pending for it or its column is read-only.
   void OnthoudUndo(Integer kolom, Integer rij);
   // The program wrote the current cell (a value pushed, an undo): the snapshot
   // taken when the cell was entered no longer holds what the cell holds.
