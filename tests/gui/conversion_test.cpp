@@ -95,7 +95,7 @@ class Conversie : public test::GuiTest {
       getoond = true;
       doe(*dlg);
     });
-    Converteren(hoofd->Aangifte(), *hoofd);
+    hoofd->Converteren1Click();
     test::Verwerk();
     EXPECT_TRUE(getoond);
   }
@@ -219,7 +219,6 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
         M("2021"));
     EXPECT_EQ(Meldingen().size(), handhaven ? 0u : 1u);
     EXPECT_EQ(h.gevraagd, 1);
-    EXPECT_EQ(h.gereset, 1);
     ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
     EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), M("2020") + "/");
     h.Aangifte().Wis();
@@ -330,12 +329,69 @@ TEST_F(Conversie, AFullHistoryNamesTheGiftThatWouldBeLostBeforeAnythingIsWritten
   for (int r = 2; r <= 20; ++r) EXPECT_EQ(a.EerdereSchenkingen.Record(r).Waarde(), (r - 1) * 1000) << r;
 }
 
+// The dialog says what it did and leaves the return shown alone, also after
+// a conversion: replacing it is the main window's.
+TEST_F(Conversie, TheDialogSaysWhatItDidAndLeavesTheReturnShownAlone) {
+  ConversieHoofd& h = MaakHoofd();
+  h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Open aangifte";
+  test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
+  VorigJaarBestand("2020/piet.S20S");
+  using U = TConversie::TUitslag;
+  const struct {
+    const char* naam;
+    std::function<void(TConvertDlg&)> doe;
+    U uitslag;
+    std::string bestand;
+  } gevallen[] = {
+      {"closed", [](TConvertDlg& d) { d.reject(); }, U::Afgebroken, ""},
+      {"damaged",
+       [&](TConvertDlg& d) {
+         KiesBron(d, M("2020/kapot.S20S"));
+         d.bStart->click();
+         d.reject();
+       },
+       U::Mislukt, ""},
+      {"converted",
+       [&](TConvertDlg& d) {
+         KiesBron(d, M("2020/piet.S20S"));
+         KiesDoel(d, "piet");
+         d.ecbHistorie->setChecked(true);
+         d.bStart->click();
+       },
+       U::Omgezet, M("2021/piet")},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    meldingen->getoond.clear();
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (auto* kies = dynamic_cast<TDirDlg*>(&d)) {
+        kies->ESelectedDir->setText(cp::naarQString(M("2021")));
+        kies->SynchroniseerTekst();
+        kies->accept();
+        return;
+      }
+      auto* dlg = dynamic_cast<TConvertDlg*>(&d);
+      ASSERT_NE(dlg, nullptr);
+      g.doe(*dlg);
+    });
+    const TConversie c = Converteren(&h);
+    EXPECT_EQ(c.Uitslag, g.uitslag);
+    EXPECT_EQ(c.Bestand, g.bestand);
+    // A failure carries the message shown.
+    EXPECT_EQ(c.Melding, g.uitslag == U::Mislukt ? Meldingen().at(0) : std::string());
+    EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Open aangifte");
+    EXPECT_EQ(h.gereset, 0);
+    EXPECT_TRUE(h.geopend.empty());
+  }
+  EXPECT_TRUE(fs::exists(map.file("2021/piet.D21I")));
+}
+
 TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
   ConversieHoofd& h = MaakHoofd();
   h.opslaanAntwoord = false;
   bool getoond = false;
   test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
-  Converteren(h.Aangifte(), h);
+  h.Converteren1Click();
   EXPECT_FALSE(getoond);
   EXPECT_EQ(h.gevraagd, 1);
 }
