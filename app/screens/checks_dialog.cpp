@@ -224,10 +224,11 @@ void TdlgSchLetOp::PasHoogteAan() {
   const int scherm = (vlakken.empty() ? 768 : vlakken.front().Hoogte) - rand.Boven - rand.Onder;
   const int h = TLetOpDialoogKern::PassendeHoogte(VynCheckList1->TotaleHoogte(), buiten, scherm);
   if (h == height() || vlakken.empty()) return;
-  // Centred at its new height, as it was at its first.
+  // At its new height, centred on the main window again, as every dialog is.
   TVensterPlaats plaats = plaatsing.Plaats();
   plaats.Hoogte = h;
-  plaatsing.ZetPlaats(PlaatsOpWerkvlak(CentreerOpWerkvlak(plaats, rand, vlakken.front()), rand, vlakken));
+  plaatsing.ZetPlaats(PlaatsOpWerkvlak(plaats, rand, vlakken));
+  CentreerBijTonen();
 }
 
 void TdlgSchLetOp::showEvent(QShowEvent* e) {

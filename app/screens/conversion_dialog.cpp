@@ -4,13 +4,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "app/return/aangifte.h"
 #include "app/return/return_file.h"
-#include "app/screens/program_context.h"
 #include "app/screens/dialog_start.h"
 #include "platform/codepage.h"
 #include "tools/binding/binding_list.h"
@@ -69,8 +68,7 @@ QLabel* Paneel(QWidget* ouder, const char* naam) {
 
 }  // namespace
 
-TConvertDlg::TConvertDlg(TAangifte& aangifte, IProgrammaVenster& venster, QWidget* eigenaar)
-    : TVynDlgForm(eigenaar), aangifte_(aangifte), venster_(venster) {
+TConvertDlg::TConvertDlg(TConversie& uitkomst, QWidget* eigenaar) : TVynDlgForm(eigenaar), uitkomst_(uitkomst) {
   setObjectName("ConvertDlg");
   setWindowTitle(Q(std::string("Converteren van ") + kVorigJaarTitel + " naar " + kDitJaarTitel));
   auto* laag = new QVBoxLayout(this);
@@ -157,6 +155,7 @@ void TConvertDlg::DoShow() {
 }
 
 void TConvertDlg::FormShow() {
+  uitkomst_ = {TConversie::TUitslag::Afgebroken, {}, {}};
   BronPad.clear();
   pSource->clear();
   eTargetFile->clear();
@@ -195,8 +194,7 @@ void TConvertDlg::StartStatusModified() {
 }
 
 void TConvertDlg::bStartClick() {
-  TDocumentStatus* document = DocumentStatus();
-  if (document) document->GegevensGewijzigd = false;
+  const TDocumentStatus* document = DocumentStatus();
   if (!BestandBestaat(BronPad)) {
     ToonMelding("Kan bestand " + BronPad + " niet vinden", TMsgDlgType::mtInformation, mbOK);
     return;
@@ -212,38 +210,26 @@ void TConvertDlg::bStartClick() {
       ToonMelding("Doel bestand " + doel + " bestaat al. Overschrijven?", TMsgDlgType::mtInformation, mbYes | mbNo) !=
           mrYes)
     return;
-  if (!MagGeschenkVervallen(ZonderDezeExtensie(BronPad, ".S20"), !ecbHistorie->isChecked())) return;
-  venster_.WisVoorAndereAangifte();
-  aangifte_.OvernemenVorigeSchenking = !ecbHistorie->isChecked();
+  const bool naarHistorie = !ecbHistorie->isChecked();
+  if (!MagGeschenkVervallen(ZonderDezeExtensie(BronPad, ".S20"), naarHistorie)) return;
   int code = 0;
   std::string melding;
-  if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, code, melding)) {
+  if (Converteer(ZonderDezeExtensie(BronPad, ".S20"), doel, naarHistorie, code, melding)) {
     {
       TInstellingen ini(this);
       if (const TUitkomst u = ini->WriteDirectory(ini.Sectie(), "Dir_VorigJaar", OpenStartMap); !u) ToonFout(u.Reden());
     }
+    // The main window opens it once this dialog is gone.
+    uitkomst_ = {TConversie::TUitslag::Omgezet, doel, melding};
     done(QDialog::Accepted);
-    // Opened once this dialog is gone: the main window closes dialogs on the way.
-    IProgrammaVenster* venster = &venster_;
-    QMetaObject::invokeMethod(
-        venster_.Venster(),
-        [venster, doel, melding] {
-          try {
-            venster->OpenNaConversie(doel);
-          } catch (const std::exception& e) {
-            ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
-            return;
-          }
-          // A file that ended early: said with the converted return in view.
-          if (!melding.empty()) ToonMelding(melding, TMsgDlgType::mtWarning, mbOK);
-        },
-        Qt::QueuedConnection);
     return;
   }
   std::string reden =
       code == -2 ? "De aangifte kon niet worden opgeslagen als \r\n" + doel : std::string("Kon bestand niet lezen");
   if (!melding.empty()) reden += "\r\n" + melding;
-  ToonMelding("Kan bestand " + BronPad + " niet converteren.\r\nReden: " + reden, TMsgDlgType::mtInformation, mbOK);
+  const std::string tekst = "Kan bestand " + BronPad + " niet converteren.\r\nReden: " + reden;
+  uitkomst_ = {TConversie::TUitslag::Mislukt, {}, tekst};
+  ToonMelding(tekst, TMsgDlgType::mtInformation, mbOK);
 }
 
 bool TConvertDlg::MagGeschenkVervallen(const std::string& bron, bool naarHistorie) {
@@ -268,17 +254,22 @@ bool TConvertDlg::MagGeschenkVervallen(const std::string& bron, bool naarHistori
                              TMsgDlgType::mtWarning, mbYes | mbNo, "", mbNo) == mrYes;
 }
 
-bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding) {
+bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, bool naarHistorie, int& code,
+                             std::string& melding) {
   code = 0;
   melding.clear();
-  aangifte_.Wis();
-  const TUitkomstMet<std::string> gelezen = LeesAangifte(aangifte_, bron, "", false);
+  // Read, converted and written aside: the return shown stays as it is, also
+  // when last year's file turns out damaged or the target cannot be written.
+  auto omgezet = std::make_unique<TAangifte>();
+  omgezet->Wis();
+  omgezet->OvernemenVorigeSchenking = naarHistorie;
+  const TUitkomstMet<std::string> gelezen = LeesAangifte(*omgezet, bron, "", false);
   if (!gelezen) {
     code = -1;
     melding = gelezen.Reden();
     return false;
   }
-  if (const TUitkomst geschreven = SchrijfAangifte(aangifte_, doel, ""); !geschreven) {
+  if (const TUitkomst geschreven = SchrijfAangifte(*omgezet, doel, ""); !geschreven) {
     code = -2;
     melding = geschreven.Reden();
     return false;
@@ -289,9 +280,10 @@ bool TConvertDlg::Converteer(const std::string& bron, const std::string& doel, i
 
 void TConvertDlg::Button3Click() { ToonHtmlHelp("Menu_items"); }
 
-void Converteren(TAangifte& aangifte, IProgrammaVenster& venster) {
-  if (!venster.MagAndereAangifte()) return;
-  StartModaleDialoog<TConvertDlg>(venster.Venster(), aangifte, venster);
+TConversie Converteren(QWidget* eigenaar) {
+  TConversie uitkomst;
+  StartModaleDialoog<TConvertDlg>(eigenaar, uitkomst);
+  return uitkomst;
 }
 
 }  // namespace vyn

@@ -1,6 +1,7 @@
 #pragma once
 // "Converteren van ... 2020 naar ... 2021": turns last year's return file
-// (*.S20S) into a return file of this year and opens it.
+// (*.S20S) into a return file of this year. The return shown is not touched:
+// the command says what it did, and the main window opens the file written.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,15 +31,27 @@ class TVensterControl : public W, public IDataControl {
   void ZetKoppelNummer(Integer) override {}
 };
 
-class TAangifte;
-class IProgrammaVenster;
+// What the conversion command did.
+struct TConversie {
+  enum class TUitslag {
+    NietGestart,  // the dialog was not shown
+    Afgebroken,   // closed without converting
+    Mislukt,      // the last conversion tried failed: Melding says why
+    Omgezet,      // this year's return was written as Bestand
+  };
+  TUitslag Uitslag = TUitslag::NietGestart;
+  // Omgezet: the return file written, without its extension.
+  std::string Bestand;
+  // Mislukt: the message shown. Omgezet: the reader's remark on a file that
+  // ended early, else empty.
+  std::string Melding;
+};
 
 class TConvertDlg : public TVynDlgForm {
   Q_OBJECT
  public:
-  // Converts into `aangifte`, which is emptied first, for the main window
-  // `venster`, which opens the converted return.
-  TConvertDlg(TAangifte& aangifte, IProgrammaVenster& venster, QWidget* eigenaar);
+  // Tells what it did in `uitkomst`.
+  TConvertDlg(TConversie& uitkomst, QWidget* eigenaar);
 
   QGroupBox* gbVoorJaar = nullptr;
   QLabel* pSource = nullptr;
@@ -66,10 +79,12 @@ class TConvertDlg : public TVynDlgForm {
   void StartStatusModified();
   void bStartClick();
   void Button3Click();
-  // Reads bron(.S20S), converts it and writes doel(.D21I); code -1: not read, -2: not written.
-  // `melding` is then the reader's or the writer's reason; after success the
-  // reader's remark on a file that ends early, else empty.
-  bool Converteer(const std::string& bron, const std::string& doel, int& code, std::string& melding);
+  // Reads bron(.S20S) into a return of its own, converts it (last year's gift
+  // into the history when naarHistorie) and writes doel(.D21I); code -1: not
+  // read, -2: not written. `melding` is then the reader's or the writer's
+  // reason; after success the reader's remark on a file that ends early, else empty.
+  static bool Converteer(const std::string& bron, const std::string& doel, bool naarHistorie, int& code,
+                         std::string& melding);
   // With a full history the gift that would be lost is named first; true when
   // the conversion may go on (none lost, or the adviser said "Ja").
   bool MagGeschenkVervallen(const std::string& bron, bool naarHistorie);
@@ -82,13 +97,11 @@ class TConvertDlg : public TVynDlgForm {
   void DoShow() override;
 
  private:
-  TAangifte& aangifte_;
-  IProgrammaVenster& venster_;
+  TConversie& uitkomst_;
   bool getoond_ = false;
 };
 
-// The main window's command "&Converteren...": asks to save the open return,
-// then the dialog, modal.
-void Converteren(TAangifte& aangifte, IProgrammaVenster& venster);
+// The dialog, modal on the main window `eigenaar`.
+TConversie Converteren(QWidget* eigenaar);
 
 }  // namespace vyn

@@ -426,11 +426,26 @@ void TfSchMain::mOpslaanAlsClick() {
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first. "Nee" there lets the return go only
   // when a conversion replaces it: a dialog cancelled or a conversion refused
-  // leaves it open, and its changes are still unsaved.
+  // or failed leaves it open as it was, and its changes are still unsaved.
   const bool gewijzigd = Document.GegevensGewijzigd;
-  const int voor = andereAangiften_;
-  Converteren(Aangifte(), *this);
-  if (andereAangiften_ == voor && gewijzigd) Document.GegevensGewijzigd = true;
+  if (!VraagOpslaan()) return;
+  const TConversie conversie = Converteren(this);
+  if (conversie.Uitslag != TConversie::TUitslag::Omgezet) {
+    if (gewijzigd) Document.GegevensGewijzigd = true;
+    // The dialog's closing set "Opslaan" by the mark the question had cleared.
+    ZetHoofdFormKnoppen(*this);
+    return;
+  }
+  Document.GegevensGewijzigd = false;
+  try {
+    OpenBestand(conversie.Bestand);
+    GaNaarPagina(*this);
+  } catch (const std::exception& e) {
+    ToonFout("Fout bij openen na conversie:\r\n" + std::string(e.what()));
+    return;
+  }
+  // A file that ended early: said with the converted return in view.
+  if (!conversie.Melding.empty()) ToonMelding(conversie.Melding, TMsgDlgType::mtWarning, mbOK);
 }
 
 void TfSchMain::mPrinterinstellingenClick() {

@@ -26,12 +26,6 @@ class IProgrammaVenster {
   virtual TAfdrukKeuzes& AfdrukKeuzes() = 0;
   // A page built after the screen gets the window's scheme and font.
   virtual void OpmaakVoorPagina(QWidget& pagina) = 0;
-  // Before another return comes in: asks to save a changed one; false: the user cancelled.
-  virtual bool MagAndereAangifte() = 0;
-  // Empties the window before another return comes in.
-  virtual void WisVoorAndereAangifte() = 0;
-  // Opens a return just converted, once the conversion dialog is gone.
-  virtual void OpenNaConversie(const std::string& bestand) = 0;
 };
 
 }  // namespace vyn

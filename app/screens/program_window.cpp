@@ -542,12 +542,4 @@ void TfSchMain::GaNaarPagina(TfSchMain& hoofd, const std::string& pad) {
   if (doel != hoofd.HuidigKnoopPad) hoofd.GaNaarTocNaam(doel);
 }
 
-void TfSchMain::OpenNaConversie(const std::string& bestand) {
-  SluitActieveDialoog();
-  ActieveDialoog = nullptr;
-  Document.GegevensGewijzigd = false;
-  OpenBestand(bestand);
-  GaNaarPagina(*this);
-}
-
 }  // namespace vyn

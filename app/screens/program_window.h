@@ -109,12 +109,6 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   void ToonAfdrukken() override;
   TAfdrukKeuzes& AfdrukKeuzes() override { return afdrukKeuzes_; }
   void OpmaakVoorPagina(QWidget& pagina) override { NieuwePagina(pagina); }
-  bool MagAndereAangifte() override { return VraagOpslaan(); }
-  void WisVoorAndereAangifte() override {
-    ++andereAangiften_;
-    ResetAlles();
-  }
-  void OpenNaConversie(const std::string& bestand) override;
   // What the print dialog gets from this window.
   TAfdrukHulp AfdrukHulp();
   // What the window offers the sending code, given with each call: the
@@ -247,8 +241,6 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   // The print settings dialog, kept for the next time.
   QPointer<TfrmPrIns> afdrukInstellingen_;
   // Off at every start; Nieuw and Openen leave them as the user set them.
-  // Counts the returns that replaced the one shown (a conversion that went ahead).
-  int andereAangiften_ = 0;
   TAfdrukKeuzes afdrukKeuzes_;
 };
 

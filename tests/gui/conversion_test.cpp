@@ -1,5 +1,7 @@
 // Converting last year's return: the dialog's source and target, its
-// refusals, and a conversion that writes this year's file and opens it.
+// refusals, a conversion that writes this year's file and opens it, and,
+// through the menu of the program's own window, a conversion that cannot be
+// done leaving the open return as it was.
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/return/return_fields.h"
 #include "app/return/aangifte.h"
@@ -19,6 +23,7 @@
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
 #include "support/fake_file_chooser.h"
+#include "tools/controls/kolom_grid.h"
 #include "tools/files/files.h"
 #include "tools/forms/dir_dialog.h"
 #include "tools/forms/main_form.h"
@@ -95,7 +100,7 @@ class Conversie : public test::GuiTest {
       getoond = true;
       doe(*dlg);
     });
-    Converteren(hoofd->Aangifte(), *hoofd);
+    hoofd->Converteren1Click();
     test::Verwerk();
     EXPECT_TRUE(getoond);
   }
@@ -219,7 +224,6 @@ TEST_F(Conversie, ConvertedReturnIsWrittenRememberedAndOpened) {
         M("2021"));
     EXPECT_EQ(Meldingen().size(), handhaven ? 0u : 1u);
     EXPECT_EQ(h.gevraagd, 1);
-    EXPECT_EQ(h.gereset, 1);
     ASSERT_EQ(h.geopend, std::vector<std::string>{M("2021/piet")});
     EXPECT_EQ(LeesInstelling("Dir_VorigJaar"), M("2020") + "/");
     h.Aangifte().Wis();
@@ -330,14 +334,218 @@ TEST_F(Conversie, AFullHistoryNamesTheGiftThatWouldBeLostBeforeAnythingIsWritten
   for (int r = 2; r <= 20; ++r) EXPECT_EQ(a.EerdereSchenkingen.Record(r).Waarde(), (r - 1) * 1000) << r;
 }
 
+// The dialog says what it did and leaves the return shown alone, also after
+// a conversion: replacing it is the main window's.
+TEST_F(Conversie, TheDialogSaysWhatItDidAndLeavesTheReturnShownAlone) {
+  ConversieHoofd& h = MaakHoofd();
+  h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Open aangifte";
+  test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
+  VorigJaarBestand("2020/piet.S20S");
+  using U = TConversie::TUitslag;
+  const struct {
+    const char* naam;
+    std::function<void(TConvertDlg&)> doe;
+    U uitslag;
+    std::string bestand;
+  } gevallen[] = {
+      {"closed", [](TConvertDlg& d) { d.reject(); }, U::Afgebroken, ""},
+      {"damaged",
+       [&](TConvertDlg& d) {
+         KiesBron(d, M("2020/kapot.S20S"));
+         d.bStart->click();
+         d.reject();
+       },
+       U::Mislukt, ""},
+      {"converted",
+       [&](TConvertDlg& d) {
+         KiesBron(d, M("2020/piet.S20S"));
+         KiesDoel(d, "piet");
+         d.ecbHistorie->setChecked(true);
+         d.bStart->click();
+       },
+       U::Omgezet, M("2021/piet")},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    meldingen->getoond.clear();
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (auto* kies = dynamic_cast<TDirDlg*>(&d)) {
+        kies->ESelectedDir->setText(cp::naarQString(M("2021")));
+        kies->SynchroniseerTekst();
+        kies->accept();
+        return;
+      }
+      auto* dlg = dynamic_cast<TConvertDlg*>(&d);
+      ASSERT_NE(dlg, nullptr);
+      g.doe(*dlg);
+    });
+    const TConversie c = Converteren(&h);
+    EXPECT_EQ(c.Uitslag, g.uitslag);
+    EXPECT_EQ(c.Bestand, g.bestand);
+    // A failure carries the message shown.
+    EXPECT_EQ(c.Melding, g.uitslag == U::Mislukt ? Meldingen().at(0) : std::string());
+    EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Open aangifte");
+    EXPECT_EQ(h.gereset, 0);
+    EXPECT_TRUE(h.geopend.empty());
+  }
+  EXPECT_TRUE(fs::exists(map.file("2021/piet.D21I")));
+}
+
 TEST_F(Conversie, NothingStartsWhenSavingIsCancelled) {
   ConversieHoofd& h = MaakHoofd();
   h.opslaanAntwoord = false;
   bool getoond = false;
   test::ScopedModaal modaal([&](QDialog&) { getoond = true; });
-  Converteren(h.Aangifte(), h);
+  h.Converteren1Click();
   EXPECT_FALSE(getoond);
   EXPECT_EQ(h.gevraagd, 1);
+}
+
+// What the window shows of its return and what it holds.
+struct TBeeld {
+  std::string titel;
+  std::vector<std::string> cellen;  // grid, column, row: text, of every page made
+  std::string gegevens;             // the return as it would be saved
+  std::string bestand;
+  bool gewijzigd = false;
+  bool opslaanAan = false;
+};
+
+// Bestand > Converteren in the program's own window, with a changed return
+// open and "Nee" to saving: a conversion that cannot be done (last year's file
+// damaged or gone, the target in use or not writable, a question answered
+// "Nee") leaves the return as it was: the title, every cell, what it holds
+// and its changed mark. Only a conversion that went through replaces it.
+class MisluktConverteren : public Conversie {
+ protected:
+  TBeeld Beeld(TfSchMain& h) {
+    TBeeld b;
+    b.titel = h.windowTitle().toStdString();
+    for (TKolomGrid* g : h.findChildren<TKolomGrid*>())
+      for (int k = 0; k < g->ColCount(); ++k)
+        for (int r = 0; r < g->RowCount(); ++r)
+          b.cellen.push_back(g->objectName().toStdString() + " " + std::to_string(k) + "," + std::to_string(r) + ": " +
+                             g->HaalCelTekst(k, r));
+    const std::string kopie = M("kopie");
+    EXPECT_TRUE(SchrijfAangifte(h.Aangifte(), kopie, ""));
+    b.gegevens = test::ReadFileBytes(map.file("kopie.D21I"));
+    b.bestand = h.Document.HuidigBestand;
+    b.gewijzigd = h.Document.GegevensGewijzigd;
+    b.opslaanAan = h.Opslaan1->isEnabled();
+    return b;
+  }
+
+  static void Vergelijk(const TBeeld& is, const TBeeld& was) {
+    EXPECT_EQ(is.titel, was.titel);
+    EXPECT_EQ(is.bestand, was.bestand);
+    EXPECT_EQ(is.gewijzigd, was.gewijzigd);
+    EXPECT_EQ(is.opslaanAan, was.opslaanAan);
+    EXPECT_TRUE(is.gegevens == was.gegevens) << "the return holds other data";
+    ASSERT_EQ(is.cellen.size(), was.cellen.size());
+    int anders = 0;
+    for (std::size_t i = 0; i < is.cellen.size() && anders < 5; ++i)
+      if (is.cellen[i] != was.cellen[i]) {
+        ++anders;
+        ADD_FAILURE() << "was \"" << was.cellen[i] << "\", is \"" << is.cellen[i] << "\"";
+      }
+  }
+
+  // Bestand > Converteren, "Nee" to saving; in the dialog the source is chosen,
+  // `doel` (folder, name) set, `vooraf` done, and the conversion started; it is
+  // left with Escape when it stays open. `antwoorden`: the answers to the
+  // questions after the one about saving.
+  void ViaMenu(const std::string& bron, const std::pair<std::string, std::string>& doel,
+               std::vector<int> antwoorden = {}, const std::function<void(TConvertDlg&)>& vooraf = {}) {
+    meldingen->antwoorden.assign({mrNo});
+    meldingen->antwoorden.insert(meldingen->antwoorden.end(), antwoorden.begin(), antwoorden.end());
+    BeantwoordDialoog([&](QWidget* w) {
+      auto* d = qobject_cast<TConvertDlg*>(w);
+      ASSERT_NE(d, nullptr) << w->metaObject()->className();
+      KiesBron(*d, bron);
+      d->ZetDoelMap(doel.first);
+      d->eTargetFile->setText(cp::naarQString(doel.second));
+      if (vooraf) vooraf(*d);
+      d->bStart->click();
+      if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(KiesMenu({"Bestand", "Converteren..."}));
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  }
+
+  std::string LaatsteMelding() {
+    return meldingen->getoond.empty() ? std::string() : meldingen->getoond.back().tekst;
+  }
+};
+
+TEST_F(MisluktConverteren, TheReturnStaysAsItWasAndOnlyAConversionThatWentThroughReplacesIt) {
+  const std::string klant = map.file("2021/klant");
+  test::WriteFileBytes(klant + ".D21I",
+                       test::ReadFileBytes(fs::path(VYN_FIXTURES) / "../../fuzz/corpus/return_file/gevuld.D21I"));
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(h.OpenBestand(klant));
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+  Verwerk();
+  VulCel("kgOntvAchternaam", "Verloren");
+  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  const TBeeld voor = Beeld(h);
+  ASSERT_NE(voor.titel.find("klant.D21I"), std::string::npos) << voor.titel;
+
+  test::WriteFileBytes(map.file("2020/kapot.S20S"), "abc");
+  VorigJaarBestand("2020/piet.S20S");
+  VorigJaarBestand("2020/jan.S20S", "niet_overnemen.S20S");
+  test::WriteFileBytes(map.file("2021/bestaat.D21I"), "x");
+  test::WriteFileBytes(map.file("geen_map"), "x");
+  const std::string jaar21 = M("2021");
+  const auto houd = [](TConvertDlg& d) { d.ecbHistorie->setChecked(true); };
+  const struct {
+    const char* naam;
+    std::function<void()> converteer;
+    std::string melding;  // how the refusal begins
+  } gevallen[] = {
+      {"last year's file damaged", [&] { ViaMenu(M("2020/kapot.S20S"), {jaar21, "kapot"}); },
+       "Kan bestand " + M("2020/kapot.S20S") + " niet converteren.\r\nReden: Kon bestand niet lezen"},
+      {"last year's file gone", [&] { ViaMenu(M("2020/weg.S20S"), {jaar21, "weg"}); },
+       "Kan bestand " + M("2020/weg.S20S") + " niet vinden"},
+      {"the target is the open return", [&] { ViaMenu(M("2020/jan.S20S"), {jaar21, "KLANT"}); },
+       "Doel bestand " + M("2021/KLANT") + " is in gebruik."},
+      {"the target cannot be written", [&] { ViaMenu(M("2020/jan.S20S"), {M("geen_map"), "jan"}, {}, houd); },
+       "Kan bestand " + M("2020/jan.S20S") + " niet converteren.\r\nReden: De aangifte kon niet worden opgeslagen"},
+      {"\"Nee\" to overwriting the target", [&] { ViaMenu(M("2020/jan.S20S"), {jaar21, "bestaat"}, {mrNo}); },
+       "Doel bestand " + M("2021/bestaat") + " bestaat al. Overschrijven?"},
+      {"\"Nee\" to losing an earlier gift", [&] { ViaMenu(M("2020/piet.S20S"), {jaar21, "piet"}, {mrNo}); },
+       "De historie van eerdere schenkingen in " + M("2020/piet.S20S") + " is vol."},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    g.converteer();
+    EXPECT_EQ(LaatsteMelding().substr(0, g.melding.size()), g.melding) << LaatsteMelding();
+    Vergelijk(Beeld(h), voor);
+  }
+  EXPECT_FALSE(fs::exists(map.file("2021/kapot.D21I")));
+  EXPECT_EQ(test::ReadFileBytes(map.file("2021/bestaat.D21I")), "x");
+
+  // The change is still the client's: saved into the client's file.
+  Toets("Ctrl+S");
+  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  {
+    TAangifte opSchijf;
+    opSchijf.Wis();
+    ASSERT_TRUE(LeesAangifte(opSchijf, klant, "", true));
+    EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Verloren");
+  }
+
+  // A conversion that can be done replaces the return with the file it wrote.
+  ViaMenu(M("2020/jan.S20S"), {jaar21, "jan"}, {}, houd);
+  EXPECT_EQ(h.Document.HuidigBestand, M("2021/jan"));
+  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  EXPECT_NE(h.windowTitle().toStdString().find("jan.D21I"), std::string::npos) << h.windowTitle().toStdString();
+  TAangifte omgezet;
+  omgezet.Wis();
+  ASSERT_TRUE(LeesAangifte(omgezet, M("2021/jan"), "", true));
+  EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(),
+            omgezet.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde());
+  EXPECT_NE(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Verloren");
 }
 
 }  // namespace

@@ -398,9 +398,6 @@ std::vector<std::string> SchermNamen() {
     TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
     TAfdrukKeuzes keuzes;
     void OpmaakVoorPagina(QWidget&) override {}
-    bool MagAndereAangifte() override { return false; }
-    void WisVoorAndereAangifte() override {}
-    void OpenNaConversie(const std::string&) override {}
   } venster;
   std::vector<std::string> namen;
   TAangifte aangifte;

@@ -7,15 +7,20 @@
 // quitting leaves the frame where the next start puts it, a start after one
 // on the other screen puts the whole frame on the work area, and a window
 // whose handle was made before it was placed stands where it was placed.
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
+#include "app/return/aangifte.h"
+#include "app/screens/personalia_steps.h"
 #include "gui/gui_fixture.h"
 #include "gui/window_manager.h"
 #include "platform/codepage.h"
@@ -270,6 +275,64 @@ TEST_F(VensterOnderBeheerder, HetHeleFrameOpHetWerkvlak) {
   }
 }
 
+// The checks, from F7 and when sending, stand on the main window as the other
+// dialogs do (the conversion's is one), also when the main window stands away
+// from the middle of the screen: their frame centred on its frame, on the
+// work area.
+TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
+  const std::string klant = map.file("klant");
+  {
+    TAangifte a;
+    a.Wis();
+    ASSERT_TRUE(SchrijfPersonalia(a, klant));
+  }
+  std::filesystem::create_directories(map.file("uit"));
+  zendaal->verzendMap = cp::vanUtf8(map.file("uit")) + "/";
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(h.OpenBestand(klant));
+  ASSERT_NE(Frame(h), h.geometry()) << "no frame from the window manager";
+  const QRect werk = h.screen()->availableGeometry();
+  // At the work area's top left corner, smaller than the work area.
+  TQtVensterPlaatsing(h).ZetPlaats({werk.left(), werk.top(), werk.width() * 3 / 4, werk.height() * 2 / 3});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.frameGeometry().topLeft() == werk.topLeft(); }, kGrens));
+  const QRect hoofdFrame = h.frameGeometry();
+  ASSERT_GT(std::abs(hoofdFrame.center().x() - werk.center().x()), 50) << "the main window stands in the middle";
+
+  const struct {
+    const char* naam;
+    std::function<void()> open;
+  } opdrachten[] = {
+      {"Bestand > Converteren", [&] { KiesMenu({"Bestand", "Converteren..."}); }},
+      {"Waarschuwingen (F7)", [&] { Toets("F7"); }},
+      {"Verzenden > Verzendbestand aanmaken", [&] { KiesMenu({"Verzenden", "Verzendbestand aanmaken"}); }},
+  };
+  for (const auto& o : opdrachten) {
+    SCOPED_TRACE(o.naam);
+    BeantwoordDialoog([&](QWidget* w) {
+      // Framed and on the work area: nothing moves it any more.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry() && werk.contains(w->frameGeometry()); },
+                                  kGrens))
+          << "no frame on the work area";
+      const QRect f = w->frameGeometry();
+      // The frame is known only once the dialog is mapped: half of it may remain.
+      const int randX = (f.width() - w->width()) / 2 + 1, randY = (f.height() - w->height()) / 2 + 1;
+      const int x = std::clamp(hoofdFrame.center().x() - f.width() / 2, werk.left(),
+                               std::max(werk.left(), werk.right() + 1 - f.width()));
+      const int y = std::clamp(hoofdFrame.center().y() - f.height() / 2, werk.top(),
+                               std::max(werk.top(), werk.bottom() + 1 - f.height()));
+      EXPECT_LE(std::abs(f.left() - x), randX) << w->objectName().toStdString() << " frame at " << f.x() << ","
+                                               << f.y() << " " << f.width() << "x" << f.height() << ", expected "
+                                               << x << "," << y;
+      EXPECT_LE(std::abs(f.top() - y), randY) << w->objectName().toStdString() << " frame at " << f.x() << ","
+                                              << f.y() << ", expected " << x << "," << y;
+      static_cast<QDialog*>(w)->reject();
+    });
+    o.open();
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  }
+}
+
 void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderBeheerder.ElkeAfsluitwegLaatHetFrameStaan",
                     const QProcessEnvironment& extra = {}) {
   test::OnderVensterbeheerder(breedte, hoogte, filter, extra);
@@ -277,6 +340,9 @@ void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderB
 
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1024x768) { OnderBeheerder(1024, 768); }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1920x1080) { OnderBeheerder(1920, 1080); }
+TEST(VensterPlaatsing, OnderEenVensterbeheerderStaanDeControlesOpHetHoofdvenster) {
+  OnderBeheerder(1280, 1024, "VensterOnderBeheerder.DeControlesStaanOpHetHoofdvenster");
+}
 TEST(VensterPlaatsing, OnderEenVensterbeheerderStaatEenVroegGemaaktVensterOpZijnPlaats) {
   OnderBeheerder(1024, 768, "VensterOnderBeheerder.VroegGemaaktVensterStaatOpZijnPlaats");
 }

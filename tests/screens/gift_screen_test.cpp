@@ -65,9 +65,6 @@ class NepVenster : public IProgrammaVenster {
   }
   TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
   void OpmaakVoorPagina(QWidget&) override {}
-  bool MagAndereAangifte() override { return true; }
-  void WisVoorAndereAangifte() override {}
-  void OpenNaConversie(const std::string&) override {}
 
  private:
   Navigatie& nav_;

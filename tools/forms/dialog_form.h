@@ -209,6 +209,9 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   void changeEvent(QEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Centred over the main window at its size as it is shown, on the work area;
+  // again by a dialog that takes another size once it shows.
+  void CentreerBijTonen();
 
  public:
   // Accept and reject close the dialog only when its close question allows it.
@@ -217,8 +220,6 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
  private:
   TZwakkeRef<TVynDialoogHoofd> hoofd_;
   void GeefActivatieTerug();
-  // Centred over the main window at its size as it is shown, on the work area.
-  void CentreerBijTonen();
   bool actief_ = false;
   // Our own message box took the activation (no deactivation; see changeEvent).
   bool meldingErboven_ = false;
