@@ -96,5 +96,63 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
   }
 }
 
+// Undo after a refused cell was corrected gives back what the cell held before
+// the refused typing, never the refused text: that was no value of the cell.
+TEST_F(GeweigerdeCel, UndoAfterTheCorrectionGivesBackTheValueBeforeTheRefusedTyping) {
+  const std::string klant = map.file("klant");
+  {
+    TAangifte a;
+    test::VulR1(a);
+    a.AangifteTeksten.Tekst(Teksten::DatumSchenking) = "15052021";
+    a.AangifteTeksten.Tekst(Teksten::GebDatOntvanger) = "";
+    ASSERT_TRUE(SchrijfPersonalia(a, klant));
+  }
+  const struct {
+    const char* datum;
+    int datumTekst;
+    const char* ervoor;  // the stored value before the refused typing
+  } gevallen[] = {
+      {"kgDatSch1", Teksten::DatumSchenking, "15052021"},
+      {"kgGebDatVerk", Teksten::GebDatOntvanger, ""},
+  };
+  TfSchMain& h = Maak();
+  for (const auto& sluiting : test::Sluitingen) {
+  for (const bool klik : {false, true}) {
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.datum) + ", the warning closed with " + sluiting.naam + (klik ? ", a click on Achternaam" : ""));
+    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
+    ASSERT_TRUE(h.OpenBestand(klant));
+    TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
+    Verwerk();
+    KlikCel(g.datum);
+    Toets("Ctrl+A");
+    Typ("1", false);
+    {
+      test::ScopedModalePresenter doos;
+      doos->SluitMet(sluiting);
+      Toets("Tab");
+      ASSERT_EQ(doos->getoond.size(), 1u);
+      if (klik) {
+        KlikCel("kgOntvAchternaam");
+        ASSERT_EQ(doos->getoond.size(), 2u);
+      }
+    }
+    Verwerk();
+    ASSERT_EQ(FocusNaam(), g.datum);
+    Toets("Ctrl+A");
+    Typ("01062021", false);
+    Toets("Tab");
+    ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst), "01062021");
+
+    test::ScopedModalePresenter doos;
+    Toets("Ctrl+Z");
+    Verwerk();
+    EXPECT_TRUE(doos->getoond.empty()) << doos->getoond.front();
+    EXPECT_EQ(std::string(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst)), g.ervoor);
+  }
+  }
+  }
+}
+
 }  // namespace
 }  // namespace vyn

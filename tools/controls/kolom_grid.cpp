@@ -186,6 +186,7 @@ void TKolomGrid::ZetWaarde(Integer kolom, Integer rij, const TWaardeRec& waarde)
   const TColObject& k = colData_[kolom];
   if (!PastBij(waarde.Soort, k.Validatie())) throw EGridFout(TypeFoutGridTekst);
   ZetCelTekst(kolom, rij + FixedRows(), WeergaveVan(kolom, MaakTypeToStr(waarde, k.Decs())));
+  if (kolom == geweigerdeKolom_ && rij + FixedRows() == geweigerdeRij_) geweigerdeKolom_ = geweigerdeRij_ = -1;
   if (kolom == Col() && rij + FixedRows() == Row()) OnthoudUndoOpnieuw();
   if (IsActiefControl()) DoEnter();
 }
@@ -294,6 +295,9 @@ void TKolomGrid::KeyPress(char& key) {
 
 void TKolomGrid::OnthoudUndo(Integer kolom, Integer rij) {
   if (snapshotPending_ && undoSnapshot_.Kolom == kolom && undoSnapshot_.Rij == rij) return;
+  // Back in a refused cell: the history already holds what it held before the
+  // refused typing.
+  if (kolom == geweigerdeKolom_ && rij == geweigerdeRij_) return;
   // An empty cell is a value like any other: typing into it is undone to empty.
   if (kolom < 0 || kolom >= colData_.Count() || rij < 0 || rij >= RowCount() || IsKolomAlleenLezen(kolom)) return;
   undoSnapshot_.Grid = TZwakkeRef<IKolomGridControl>(this);
@@ -427,6 +431,8 @@ std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgende
                                          "Het hele jaar vult u in als 01/01-31/12 (Ctrl+J)",
                                      TMsgDlgType::mtConfirmation, mbYesNo);
     if (antwoord == mrNo) {
+      geweigerdeKolom_ = k;
+      geweigerdeRij_ = r;
       TerugNaarCel(k, r);
       return 3;
     }
@@ -437,10 +443,13 @@ std::uint8_t TKolomGrid::ValideerCelCode(Integer volgendeKolom, Integer volgende
     const std::uint8_t antwoord = code != 0 ? code : vcExtraValidatie;
     ToonMelding(antwoord == vcExtraValidatie ? CelMeldingTekst(vcExtraValidatie) + CRLF : meldingTekst_,
                 TMsgDlgType::mtWarning, mbOK);
+    geweigerdeKolom_ = k;
+    geweigerdeRij_ = r;
     TerugNaarCel(k, r);
     return antwoord;
   }
 
+  if (k == geweigerdeKolom_ && r == geweigerdeRij_) geweigerdeKolom_ = geweigerdeRij_ = -1;
   overflow_ = false;
   const Integer nummer = VeldNummer(k, r - FixedRows());
   // The value before the read-back: an overflow puts it back.

@@ -211,6 +211,10 @@ class TKolomGrid : public TVynDrawGrid,
   Integer textMarge_ = 2;
   std::string meldingTekst_;
   bool snapshotPending_ = false;
+  // The cell whose text its check refused (kolom, full row; -1: none): that
+  // text is no value of the cell, so coming back to it takes no snapshot.
+  Integer geweigerdeKolom_ = -1;
+  Integer geweigerdeRij_ = -1;
   bool negeerAlleenLezen_ = false;
   bool sizing_ = false;
   TKolomPopUp* popUp_ = nullptr;
