@@ -18,7 +18,15 @@
 # starts and that needs destruction (a const std::string, a table) lies in a
 # writable section in every build and counts; a value that code starts but
 # that needs no destruction, or a value that is never written, may be computed
-# or made read-only by an optimiser and must be constexpr instead.
+# or made read-only by an optimiser and must be constexpr instead. The test
+# build (clang, -O0) shows one of these in advance and the check refuses it:
+# a value at namespace scope that clang starts in a function of its own
+# (__cxx_global_var_init) calling only code of its file and registering no
+# destructor: an optimising clang runs such a function at compile time. The
+# rest (a never-written value that GCC makes read-only, a table one front end
+# fills at compile time and the other at run time) shows only in an optimised
+# build: run the check there too (ctest -R program_wide in a GCC Release tree
+# and in the clang tree of scripts/fuzz.sh).
 #
 # A value is named by its name without "vyn::", the anonymous namespace,
 # parameter lists and ABI tags, a lambda as {lambda} (a function static's guard
@@ -33,9 +41,10 @@
 # none). A record of plain values (numbers, characters, texts and arrays of
 # those) may instead be named by its type: "{TAfdrukInstellingen}". The check
 # compiles each holder's file again, with the flags of compile_commands.json
-# and full debug information, into a scratch folder, and reads the fields from
-# that (llvm-dwarfdump): a field added to a holder on the list fails the check
-# until its line names it.
+# and full debug information (-g), into a scratch folder, and reads the fields
+# from that (llvm-dwarfdump): a field added to a holder on the list fails the
+# check until its line names it. The test build's own debug information has no
+# types (-gline-tables-only), so this costs a compile of the holders' files.
 #
 # Usage: check_program_wide.sh [--opdrachten compile_commands.json] <program_wide.h> <library.a|object.o>...
 #        check_program_wide.sh --lijst <library.a|object.o>...   prints what counts
@@ -283,37 +292,24 @@ opdracht() {
     }' "$opdrachten"
 }
 
-# Compiles one holder's file with full debug information into $2.
+# Compiles one holder's file as the build does (its precompiled header too,
+# which spares the parsing), only with full debug information, into $3.
 compileer() {
-  local map=$1 opdracht=$2 uit=$3 woord volgende="" clang=0
+  local map=$1 opdracht=$2 uit=$3 woord volgende=0
   local -a woorden nieuw=()
   eval "woorden=($opdracht)"
-  [[ ${woorden[0]} == *clang* ]] && clang=1
   for woord in "${woorden[@]}"; do
-    if [[ -n $volgende ]]; then
-      [[ $volgende == bewaar ]] && nieuw+=("$woord")
-      volgende=""
+    if ((volgende)); then
+      volgende=0
       continue
     fi
     case $woord in
-      -o) nieuw+=(-o "$uit"); volgende=sla-over ;;
-      -g* | -O* | -fsanitize* | -fno-sanitize* | -Winvalid-pch | -fpch-*) ;;
+      -o) nieuw+=(-o "$uit"); volgende=1 ;;
       *) nieuw+=("$woord") ;;
     esac
   done
-  # Drop the precompiled header (it was made with other flags), keep its text.
-  local -a zonderPch=()
-  local i
-  for ((i = 0; i < ${#nieuw[@]}; i++)); do
-    if [[ ${nieuw[i]} == -Xclang && ${nieuw[i + 1]:-} == -include-pch ]]; then
-      i=$((i + 3))
-      continue
-    fi
-    zonderPch+=("${nieuw[i]}")
-  done
-  zonderPch+=(-g -O0)
-  ((clang)) && zonderPch+=(-fstandalone-debug)
-  (cd "$map" && "${zonderPch[@]}") >"$uit.log" 2>&1
+  nieuw+=(-g)
+  (cd "$map" && "${nieuw[@]}") >"$uit.log" 2>&1
 }
 
 # The fields of one holder from the debug information of its file:
@@ -399,10 +395,14 @@ velden() {
         if (scope == "" && binnen != "")
           for (p = ouder[v]; p != "" && scope == ""; p = ouder[p]) if (tag[p] == "DW_TAG_namespace") scope = naamVan[p]
         if (scope == "vyn") scope = ""
+        # An optimising clang keeps a function it inlined everywhere as a
+        # subprogram without a name: its statics match on their own name.
+        if (scope == "()" && binnen ~ /\(\)$/) { zonderNaam = v; aantalZonderNaam++ }
         if (scope != binnen) continue
         gevonden = v
         break
       }
+      if (gevonden == "" && aantalZonderNaam == 1) gevonden = zonderNaam
       if (gevonden == "") { print "FOUT: de waarde staat niet in de debuginformatie"; exit }
       # A definition that completes a declaration (GCC) takes its type from there.
       if (type[gevonden] == "" && spec[gevonden] != "") gevonden = spec[gevonden]

@@ -53,8 +53,10 @@
 // std::string, a table) lies in a writable section in every build and stands
 // in its own block. A const that code starts but that needs no destruction,
 // or a value that is never written, is what an optimiser may compute or make
-// read-only: write it constexpr. The check runs in the test build (clang,
-// -O0) and agrees with optimised builds of GCC and clang.
+// read-only: write it constexpr. The test build (clang, -O0) refuses what
+// clang would compute at compile time; the rest shows in an optimised build
+// (ctest -R program_wide in a GCC Release tree and in the tree of
+// scripts/fuzz.sh), where the list holds the same.
 //
 // A value of one file (internal linkage, also a function static) is named
 // <file>:<name>; one the linker joins is named by its name alone. A holder, a
@@ -76,7 +78,7 @@
 //   PrinterInstellingenMap                       de map van dat bestand: elk venster zet haar bij zijn start uit zijn instellingen, de afdrukinstellingen wijzigen haar
 //   VorigBelastingjaar                           het vorige belastingjaar van het programma, voor de standaardkop van de afdrukinstellingen
 //   KantoorGegevens {TKantoorGegevens}           de kantoorgegevens: één bestand voor het hele kantoor
-//   KantoorMap                                   de map van de kantoorgegevens
+//   KantoorMap                                   de map van de kantoorgegevens: elk venster zet haar bij zijn start uit zijn instellingen, de kantoordialoog wijzigt haar
 //   HuidigeMap                                   de map van de aangifte die een venster het laatst opende of opsloeg, gedeeld door de vensters
 //   VorigJaarMap                                 de map met de aangiften van vorig jaar, uit de instellingen van het laatst gemaakte venster
 //   ProgrammaMap                                 de map van het programma
