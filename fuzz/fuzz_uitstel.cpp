@@ -42,13 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const size_t lengte = std::min<size_t>(nul == std::string::npos ? invoer.size() : nul, 15);
   const std::string fiNummer = invoer.substr(0, lengte);
   invoer.erase(0, std::min(invoer.size(), lengte + 1));
-  vyn::UitstelMap() = map;
-  const std::string naam = vyn::UitstelBestandNaam();
+  const std::string naam = vyn::UitstelBestandNaam(map);
   {
     std::ofstream f(naam, std::ios::binary | std::ios::trunc);
     f.write(invoer.data(), static_cast<std::streamsize>(invoer.size()));
   }
-  const vyn::TUitkomstMet<int> bijgewerkt = vyn::WerkUitstelBijIB(fiNummer, "15032021");
+  const vyn::TUitkomstMet<int> bijgewerkt = vyn::WerkUitstelBijIB(naam, fiNummer, "15032021");
   // A file error leaves the file as it was, like a file out of reach.
   const int uitkomst = bijgewerkt ? bijgewerkt.Waarde() : vyn::uitNietToegankelijk;
   const std::string na = Lees(naam);

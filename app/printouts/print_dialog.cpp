@@ -213,9 +213,9 @@ void TAfdrukDlg::sbPrinterInstClick() {
 void TAfdrukDlg::sbOpMaakClick() {
   ToonLeesFout(WinPrinterLees());
   // The heading texts and the office name above are not this dialog's to write back.
-  SchrijfVlaggen[12] = false;
-  SchrijfVlaggen[6] = false;
   TPrInsParameter parameter{InstellingenFormulier};
+  parameter.SchrijfVlaggen[12] = false;
+  parameter.SchrijfVlaggen[6] = false;
   if (hulp_.MaakInstellingenDialoog)
     DoeModaleDialoogMetParameter(
         {[this]() -> TVynDlgForm* { return instellingen_.data(); }, [this](TVynDlgForm* d) { instellingen_ = d; }},

@@ -461,10 +461,10 @@ void TfSchMain::mAfdrukinstellingenClick() {
   const bool gewijzigd = Document.GegevensGewijzigd;
   TNaAfloop terug{[&] { Document.GegevensGewijzigd = gewijzigd; }};
   ToonLeesFout(WinPrinterLees());
-  // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
-  SchrijfVlaggen[12] = false;
-  SchrijfVlaggen[6] = false;
+  // Groups 13 (the headings) and 7 (KantNaamErboven) are not this dialog's.
   TPrInsParameter parameter{InstellingenFormulier};
+  parameter.SchrijfVlaggen[12] = false;
+  parameter.SchrijfVlaggen[6] = false;
   Dialogen().DoeModaleDialoogMetParameter(
       dlgdetail::Variabele(afdrukInstellingen_),
       [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, this); }, &parameter);

@@ -3,8 +3,12 @@
 // program shares for the whole run. Everything else of a window lives in it:
 // its return (with the values beside the blocks and the changed flags), its
 // navigation and current form, its input state (TInvoerStaat), its dialog side
-// (TVynDialoogHoofd), its print choices (TAfdrukKeuzes) and what it gives the
-// sending code with each call (TZendaalHost, TVerwerkHost, TLijstVragen).
+// (TVynDialoogHoofd), its print choices (TAfdrukKeuzes), its options (the
+// currency sign ProgrammaValutaTeken) and what it gives the sending code with
+// each call (TZendaalHost, TVerwerkHost, TLijstVragen). What one operation
+// needs comes with it (the write groups of the print-settings dialog in
+// TPrInsParameter, the deferment administration of a run, the last folder
+// scan in the storage-areas dialog).
 //
 // Program-wide, each declared where its layer keeps it:
 //
@@ -13,11 +17,10 @@
 //                    print settings file name PrintInstellingenNaam                  app/screens/program_start.h
 //                    the command line ProgrammaParameters, the data folders
 //                    HuidigeMap and VorigJaarMap                                     tools/forms/main_form.h
-//                    the currency sign ProgrammaValutaTeken                          tools/text/currency_sign.h
 //                    the tax year's texts (FiscJaarTekst and the others)             app/return/reference_tables.h
 //   office data      KantoorGegevens and its folder KantoorMap                       app/return/office_file.h
-//   print settings   AfdrukInstellingen, their defaults, file, folder, previous
-//                    year and write switches                                         tools/print/print_settings.h
+//   print settings   AfdrukInstellingen, their defaults, file, folder and
+//                    previous year                                                   tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
 //                    one per process, kept while a window that started
 //                    it is open                                                      tools/sending/storage_areas.h,
@@ -34,52 +37,62 @@
 // A new value that one window sets and another must not see belongs to that
 // window, not here; one that one operation uses belongs to that operation.
 //
-// The list below is checked against the built libraries
+// The list below is checked against what the build made
 // (scripts/check_program_wide.sh, run by the tests "program_wide" and
-// "program_wide_catches"): every mutable value at namespace scope must be
+// "program_wide_catches"): every value that lives for the whole run must be
 // named in it, with why it is program-wide, and every name in it must exist.
-// What counts: a value in a writable data section of the libraries' objects
-// whose name lies in namespace vyn: variables at namespace scope, class
-// statics and function-local statics. A const that the compiler fills in
-// lies in a read-only section and does not count; a const that code starts
-// (a const std::string, a table built by a lambda) does, and stands in its
-// own block. A value of one file (internal linkage, also a function static)
-// is named <file>:<name>; one the linker joins is named by its name alone.
+// What counts: a value in a writable data section of the objects of the
+// libraries and of the program itself (app/main.cpp): variables at namespace
+// scope, class statics, function statics and thread_locals, in namespace vyn
+// or outside it (extern "C" too); only the standard library's, Qt's and the
+// compiler's own data are left out.
+//
+// The list holds what the code says, in every build and with every compiler:
+// a constant is written constexpr, then it is read-only everywhere and is not
+// listed; a const that code starts and that needs destruction (a
+// std::string, a table) lies in a writable section in every build and stands
+// in its own block. A const that code starts but that needs no destruction,
+// or a value that is never written, is what an optimiser may compute or make
+// read-only: write it constexpr. The test build (clang, -O0) refuses what
+// clang would compute at compile time; the rest shows in an optimised build
+// (ctest -R program_wide in a GCC Release tree and in the tree of
+// scripts/fuzz.sh), where the list holds the same.
+//
+// A value of one file (internal linkage, also a function static) is named
+// <file>:<name>; one the linker joins is named by its name alone. A holder, a
+// value of a class of the program that keeps several things, names its fields
+// after its name in braces; the check reads them from the debug information of
+// its file, so a field added to a holder is named here (or finds its own
+// window or operation) before the check passes. A service slot names the
+// fields of the services its file defines for it ("{}" for none), as
+// Klasse::veld; a record of plain values (numbers, characters, texts) is named
+// by its type instead, until it holds anything else.
+//
 // Each block begins with a line ending in "programmabreed:" and ends at an
-// empty comment line; a line is "<name>  <why>".
+// empty comment line; a line is "<name> [{<fields>}]  <why>".
 //
 // instellingen, mappen en gegevens van de gebruiker — programmabreed:
-//   AfdrukInstellingen                           afdrukinstellingen van de gebruiker: één bestand voor alle vensters
-//   StandaardAfdrukInstellingen                  de standaardwaarden van die afdrukinstellingen
-//   PrinterInstellingenBestand                   het bestand van de afdrukinstellingen
-//   PrinterInstellingenMap                       de map van dat bestand
-//   SchrijfVlaggen                               welke afdrukinstellingen naar dat ene bestand worden teruggeschreven
-//   VorigBelastingjaar                           het vorige belastingjaar van het programma, bij de start gezet
-//   KantoorGegevens                              de kantoorgegevens: één bestand voor het hele kantoor
-//   KantoorMap                                   de map van de kantoorgegevens
-//   HuidigeMap                                   de datamap van de gebruiker, gedeeld door de vensters
-//   VorigJaarMap                                 de map met de aangiften van vorig jaar
+//   AfdrukInstellingen {TAfdrukInstellingen}     afdrukinstellingen van de gebruiker: één bestand voor alle vensters
+//   StandaardAfdrukInstellingen {TAfdrukInstellingen}  de standaardwaarden van die afdrukinstellingen; het bestand kan de standaardkop voor de rest van de looptijd vervangen
+//   PrinterInstellingenBestand                   de naam van het bestand van de afdrukinstellingen
+//   PrinterInstellingenMap                       de map van dat bestand: elk venster zet haar bij zijn start uit zijn instellingen, de afdrukinstellingen wijzigen haar
+//   VorigBelastingjaar                           het vorige belastingjaar van het programma, voor de standaardkop van de afdrukinstellingen
+//   KantoorGegevens {TKantoorGegevens}           de kantoorgegevens: één bestand voor het hele kantoor
+//   KantoorMap                                   de map van de kantoorgegevens: elk venster zet haar bij zijn start uit zijn instellingen, de kantoordialoog wijzigt haar
+//   HuidigeMap                                   de map van de aangifte die een venster het laatst opende of opsloeg, gedeeld door de vensters
+//   VorigJaarMap                                 de map met de aangiften van vorig jaar, uit de instellingen van het laatst gemaakte venster
 //   ProgrammaMap                                 de map van het programma
 //   ProgrammaParameters                          de opdrachtregel van het programma
 //   ProgrammaVersieTekst                         de versie van het programma
 //   PrintInstellingenNaam                        de naam van het bestand met de afdrukinstellingen
-//   ProgrammaValutaTeken                         het valutateken van het programma
-//   FiscJaarKort                                 het belastingjaar, kort, bij de start gezet
-//   FiscJaarTekst                                het belastingjaar, bij de start gezet
-//   FiscTweeJaarTerugTekst                       twee jaar terug, bij de start gezet
-//   FiscVolgendJaarTekst                         het volgende jaar, bij de start gezet
-//   FiscVorigJaarTekst                           het vorige jaar, bij de start gezet
 //   SchermKlasse                                 de grootteklasse van het scherm
-//   ZoekModus                                    de ingestelde manier van zoeken van de gebruiker
 //   TabEdgeWidth                                 maat van de tabstrook voor het scherm
 //   TabTextLead                                  maat van de tabstrook voor het scherm
 //   TabTextTrail                                 maat van de tabstrook voor het scherm
-//   CheckImageSize                               maat van de afbeeldingen van de controlelijst, één set afbeeldingen
-//   settings.cpp:staat()::s                      de instellingenmap, het netwerk, het standaardstation en de open hoofdvensters (elk leest zijn eigen instellingen)
-//   storage_areas.cpp:Zendaal()::s               de opslaggebieden van de Zendaalmodule: één installatie per gebruiker
-//   deferment.cpp:UitstelMap()::map              de map van het uitstelbestand, eenmaal gevonden
-//   status_list.cpp:StatusTijd()::t              de klok van de statuslijsten (vervangbaar in tests)
-//   screen_metrics.cpp:SchermMaten()::maten      de maten van het scherm
+//   settings.cpp:staat()::s {csidl, hoofdForms, netwerk, standaardStation, stationBepaald}  de instellingenmap, het netwerk, het standaardstation en de open hoofdvensters (elk leest zijn eigen instellingen)
+//   storage_areas.cpp:Zendaal()::s {TZendaalStaat}  de opslaggebieden van de Zendaalmodule: één installatie per gebruiker
+//   status_list.cpp:StatusTijd()::t {Nu, Stap, Wacht}  de klok van de statuslijsten (vervangbaar in tests)
+//   screen_metrics.cpp:SchermMaten()::maten {TSchermMaten}  de maten van het scherm
 //   screen_metrics.cpp:GeefFontGrootte()::vorigeGrootte  opslag van de laatst berekende lettergrootte voor het scherm
 //   screen_metrics.cpp:GeefFontGrootte()::vorigeNaam     opslag van de laatst berekende lettergrootte voor het scherm
 //   screen_metrics.cpp:GeefFontGrootte()::vorigeUitkomst opslag van de laatst berekende lettergrootte voor het scherm
@@ -87,9 +100,8 @@
 //   program_file.cpp:platform::ander()::n        het programmabestand (vervangbaar in tests)
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
-//   folder_scan_window.cpp:VorigeScan()::v       wat de laatste doorzoeking van de mappen vond
-//   control_walkers.cpp:Jaren()::j               de jaarteksten van het programma
-//   reference_tables.cpp:Lijsten()::lijsten      de ingelezen lijsten van belastingkantoren
+//   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma
+//   reference_tables.cpp:Lijsten()::lijsten {go, o, p}  de ingelezen lijsten van belastingkantoren
 //   pdf_document.cpp:Lader()::geprobeerd         de PDF-module wordt eenmaal per proces geladen
 //   pdf_document.cpp:Lader()::laad               de PDF-module wordt eenmaal per proces geladen
 //   pdf_document.cpp:Lader()::laadFout           de PDF-module wordt eenmaal per proces geladen
@@ -100,43 +112,42 @@
 //   message_layer.cpp:TBerichtEvent::Soort()::soort  het bij Qt aangemelde gebeurtenissoort, eenmaal per proces
 //   message_layer.cpp:ZorgVoorFilter()::filter   het filter op de toepassing, eenmaal per proces
 //   form_shell.cpp:vormdetail::BewaakLosgelatenToetsen()::filter  het filter op de toepassing, eenmaal per proces
-//   widget_helpers.cpp:schermSlot()::qt          het scherm zoals Qt het geeft, achter de dienstplaats
-//   widget_helpers.cpp:schermSlot()::slot        de dienstplaats van het scherm
+//   widget_helpers.cpp:schermSlot()::qt {verbinding_, widget_}  het scherm zoals Qt het geeft, achter de dienstplaats
+//   widget_helpers.cpp:schermSlot()::slot {slot_, telling_, venster_}  de dienstplaats van het scherm
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
-//   ini_file.cpp:Uitgesteld()::u                 instellingen die wachten op schrijven naar hun bestand
-//   lock_files.cpp:Wachten()::w                  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
+//   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, slot}  instellingen die wachten op schrijven naar hun bestand
+//   lock_files.cpp:Wachten()::w {slaap, willekeurig}  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
-//   reference_tables.cpp:NvtLand()::rij          de rij "Nvt" van de landentabel
 //   dir_dialog.cpp:TDirDlg::TDirDlg()::iconen    de pictogrammen van de mappenboom: één keer gemaakt, voor elke mappenkiezer gelijk
+//   main.cpp:Vastgehouden()::v                   Qt's meldingen terwijl de toepassing wordt gemaakt: Qt heeft één meldingafhandeling per proces
 //
 // de Zendaalmodule — programmabreed:
-//   module_library.cpp:ZendaalFormDLL()::dll     de bibliotheek van de module: één per proces, gedeeld door de vensters die haar startten
+//   module_library.cpp:ZendaalFormDLL()::dll {VerwerkProc, Verwerker, bibliotheek_, close_, create_, hide_, mode_, module_, setProc_, show_, update_, versie_}  de bibliotheek van de module: één per proces, gedeeld door de vensters die haar startten; haar terugroep werkt met de verwerker van één van hen
 //   TZendaalFormDLL::terugroep_                  de bibliotheek roept één procedure per proces terug
-//   pdf_writer.cpp:VynPdfWriter()::writer        de PDF-schrijver van het programma; één afdruk tegelijk
 //
 // dienstplaatsen — programmabreed:
-//   base_form.cpp:HelpDienst()::plaats           de helpdienst
+//   base_form.cpp:HelpDienst()::plaats {}        de helpdienst
 //   base_form.cpp:HelpBronnen()::bronnen         waar de helpdienst het helpbestand vindt: één bron per open hoofdvenster
-//   clipboard_service.cpp:KlembordDienst()::plaats  het klembord
-//   dialog_service.cpp:DialoogDienst()::plaats   de dialoogdienst
-//   toolkit_services.cpp:PiepDienst()::plaats    de pieptoon
+//   clipboard_service.cpp:KlembordDienst()::plaats {}  het klembord
+//   dialog_service.cpp:DialoogDienst()::plaats {}  de dialoogdienst
+//   toolkit_services.cpp:PiepDienst()::plaats {}  de pieptoon
 //   toolkit_services.cpp:Handler()::handler      de afhandeling van fouten aan de rand van de gebeurtenislus
-//   files.cpp:Kiezer()::k                        de bestandskiezer
-//   files.cpp:Opener()::p                        het openen met het standaardprogramma
-//   message_box.cpp:presenter()::p               de meldingen
-//   clock.cpp:klok()::k                          de klok
-//   report_slot.cpp:plaats()::p                  de foutrapportage
-//   output_routes.cpp:Meting()::d                de meting van de printer
+//   files.cpp:Kiezer()::k {}                     de bestandskiezer
+//   files.cpp:Opener()::p {}                     het openen met het standaardprogramma
+//   message_box.cpp:presenter()::p {}            de meldingen
+//   clock.cpp:klok()::k {}                       de klok
+//   report_slot.cpp:plaats()::p {}               de foutrapportage
+//   output_routes.cpp:Meting()::d {}             de meting van de printer
 //   output_routes.cpp:MetingMaker()::maker       de maker van de printermeting
 //   output_routes.cpp:StandaardGemaakt()::gemaakt  de gemaakte standaardmeting
 //   print_job.cpp:ApparaatRouteMaker()::maker    de maker van de uitvoerroute naar printer en PDF
-//   print_job.cpp:Routes()::routes               de uitvoerroutes
+//   print_job.cpp:Routes()::routes               de uitvoerroutes, één per soort; die naar PDF houdt het bestand van de afdruk die loopt (één afdruk tegelijk)
 //   rtf_writer.cpp:Pieper()::pieper              de pieptoon van de RTF-schrijver
-//   print_strings.cpp:tekstPrinter()::p          de tekstprinter
-//   screen_print.cpp:Dienst()::d                 de huidige printer
-//   sending_module_service.cpp:ZendaalModuleDienst()::d  de Zendaalmodule
+//   print_strings.cpp:tekstPrinter()::p {}       de tekstprinter
+//   screen_print.cpp:Dienst()::d {QtPrinterDienst::printer_}  de huidige printer
+//   sending_module_service.cpp:ZendaalModuleDienst()::d {TEchteZendaalModule::gebruikers_}  de Zendaalmodule; haar bibliotheek is er één per proces, dus kent zij de vensters die haar startten, elk met zijn verwerker
 //   pick_dialogs.cpp:LandenLijstLader()::lader   het inlezen van de landenlijst (vervangbaar in tests)
 //   TVynAlmanak::StartProgramma                  het starten van de almanak (vervangbaar in tests)
 //   TPDFReaderDlg::ReferentieIni                 het bestand met de verwijzingen (vervangbaar in tests)
@@ -153,6 +164,11 @@
 //   KopVoorvoegselNalatenschap                   constante tekst
 //   KopVoorvoegselSchenking                      constante tekst
 //   FiscNotitieLetter                            constante tekst
+//   FiscJaarKort                                 constante tekst: het belastingjaar, kort
+//   FiscJaarTekst                                constante tekst: het belastingjaar
+//   FiscTweeJaarTerugTekst                       constante tekst: twee jaar terug
+//   FiscVolgendJaarTekst                         constante tekst: het volgende jaar
+//   FiscVorigJaarTekst                           constante tekst: het vorige jaar
 //   filing::SchenkingEntryPoint                  constante tekst
 //   Voorvoegsels                                 constante lijst
 //   TUitkomst::Reden()::geen                     constante lege tekst
@@ -166,7 +182,6 @@
 //   cell_check.cpp:CRLF                          constante tekst
 //   cell_check.cpp:CelMeldingTekst()::teksten    constante teksten
 //   check_list.cpp:kAlineaEinde                  constante tekst
-//   clock.cpp:kDag0                              constante dag
 //   ini_file.cpp:kUtf8Bom                        constante tekst
 //   kolom_grid.cpp:CRLF                          constante tekst
 //   kolom_grid.cpp:OverloopTekst                 constante tekst
@@ -194,8 +209,8 @@
 //   reference_tables.cpp:Belastingkantoren()::tabel  constante tabel
 //   reference_tables.cpp:LandenTabel()::tabel    constante tabel
 //   reference_tables.cpp:VerdragsLandenTabel()::tabel  constante tabel
+//   reference_tables.cpp:NvtLand()::rij {TLandRec}  constante rij "Nvt" van de landentabel
 //   return_form.cpp:kPlaats                      constante tekst
-//   rss_reader.cpp:RSSDatumNaarTekst()::maanden  constante tabel
 //   rtf_document.cpp:OverslaanBestemmingen()::s  constante verzameling
 //   rtf_document.cpp:SpecialeTekens()::m         constante tabel
 //   rtf_writer.cpp:kDikkeStreep                  constante tekst
@@ -230,4 +245,3 @@
 #include "tools/services/desktop_opener.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
-#include "tools/text/currency_sign.h"

@@ -353,7 +353,10 @@ void TfrmZoruOpslaggebieden::ZoekDir(bool programma) {
   dlg.setWindowTitle(programma ? "Zoeken programmabestanden Zendaalmodule" : "Zoeken instantie Zendaalmodule (Classic)");
   dlg.ZetZoekMasker(programma ? ZendaalExeNaam() : std::string("Params.bpi"));
   dlg.ZoekOmschrijving = "Zendaalmodule";
-  if (ToonModaal(dlg) != QDialog::Accepted) return;
+  dlg.VorigeScan = vorigeScan_;
+  const int uitslag = ToonModaal(dlg);
+  vorigeScan_ = dlg.VorigeScan;
+  if (uitslag != QDialog::Accepted) return;
   std::string map;
   dlg.GeefGekozenMap(map);
   if (programma)

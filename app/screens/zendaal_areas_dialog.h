@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/screens/zendaal_areas_core.h"
 
@@ -73,6 +74,8 @@ class TfrmZoruOpslaggebieden : public QDialog {
 
  private:
   void vakjesNaarKern();
+  // The folders the last search found, listed again by the next one.
+  std::vector<std::string> vorigeScan_;
   bool getoond_ = false;
   bool bezig_ = false;
 };

@@ -143,6 +143,21 @@ TEST(CheckList, RowsWrapAndFollowTheWidth) {
   EXPECT_EQ(lijst.gewrapt, voor);
 }
 
+// The texts wrap beside the list's own icons: a list with small icons leaves
+// the width of another list alone.
+TEST(CheckList, EachListWrapsBesideItsOwnIcons) {
+  TVynImageList klein;
+  klein.Width = 16;
+  VasteLijst metIconen;
+  metIconen.Images = &klein;
+  metIconen.resize(166, 300);  // 166 - 16 - 64 = 86: twelve characters a line
+  VasteLijst zonder;
+  zonder.resize(166, 300);  // 166 - 32 - 64 = 70: ten characters a line
+  EXPECT_EQ(metIconen.VoegToe(std::string(22, 'a'), "", "", false, 1)->TextLabel->text(),
+            "aaaaaaaaaaaa\naaaaaaaaaa");
+  EXPECT_EQ(zonder.VoegToe(std::string(22, 'a'), "", "", false, 1)->TextLabel->text(), "aaaaaaaaaa\naaaaaaaaaa\naa");
+}
+
 // A line break inside a paragraph, as the messages write it (CR LF), starts a
 // line on the row; the row is as high as the lines the label shows, so no
 // line of a message is cut off.

@@ -76,6 +76,28 @@ TEST(MapScan, ZoekVensterToontDeGevondenMappen) {
   EXPECT_EQ(melding->getoond[1].tekst, "Plaats de schijf");
 }
 
+// The window lists the folders its caller found last; a scan gives its own to
+// the caller, and another window is not shown them.
+TEST(MapScan, TheLastScanIsTheCallersOwn) {
+  test::TempDir t;
+  fs::create_directories(t.path() / "x");
+  test::WriteFileBytes(t.path() / "x" / "a.bpi", "1");
+  TfrmZoekDirs eerste;
+  eerste.VorigeScan = {"/eerder/gevonden/"};
+  eerste.ZetZoekMasker("*.bpi");
+  eerste.zkDrive->addItem(QString::fromStdString(t.path().string()));
+  eerste.zkDrive->setCurrentIndex(eerste.zkDrive->count() - 1);
+  eerste.show();
+  ASSERT_EQ(eerste.DirListBox->count(), 1);
+  EXPECT_EQ(eerste.DirListBox->item(0)->text().toStdString(), "/eerder/gevonden/");
+  eerste.Zoek();
+  EXPECT_EQ(eerste.VorigeScan, std::vector<std::string>{t.path().string() + "/x/"});
+
+  TfrmZoekDirs ander;
+  ander.show();
+  EXPECT_EQ(ander.DirListBox->count(), 0);
+}
+
 // The drive list starts on the drive that holds the user's home, as a drive
 // box starts on the current drive, not on whatever the system lists first.
 TEST(MapScan, TheDriveListStartsOnTheDriveOfTheHome) {

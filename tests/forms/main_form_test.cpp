@@ -20,7 +20,6 @@
 #include "tools/forms/screen_metrics.h"
 #include "tools/files/paths.h"
 #include <QGuiApplication>
-#include "tools/text/currency_sign.h"
 
 using namespace vyn;
 using namespace vyn::literals;
@@ -109,7 +108,6 @@ class HoofdFormTest : public ::testing::Test {
     if (form_) form_->Destroy();
     form_.reset();
     std::remove(HaalLokaleIniNaam().c_str());
-    ProgrammaValutaTeken = "\x80";
   }
   TestHoofdForm& Maak(const std::function<void(TestHoofdForm&)>& voorbereid = {}) {
     form_ = std::make_unique<TestHoofdForm>();
@@ -319,13 +317,19 @@ TEST_F(HoofdFormTest, InstellingenEnValutaTeken) {
   ZetLokaal("Kleur", "W");
   ZetLokaal("HuidigePrinter", "Kantoor");
   TestHoofdForm& f = Maak();
-  EXPECT_EQ(ProgrammaValutaTeken, " ");
+  EXPECT_EQ(f.ProgrammaValutaTeken, " ");
   EXPECT_TRUE(f.KadersOmVelden);
   std::string printer;
   f.GeefHuidigePrinter(printer);
   EXPECT_EQ(printer, "Kantoor");
-  f.ZetEenvoudigValutaSymbool(false);
-  EXPECT_EQ(ProgrammaValutaTeken, "\x80");
+  // Another window that switches the sign back on leaves this window's sign alone.
+  TestHoofdForm ander;
+  ander.Create();
+  EXPECT_EQ(ander.ProgrammaValutaTeken, " ");
+  ander.ZetEenvoudigValutaSymbool(false);
+  EXPECT_EQ(ander.ProgrammaValutaTeken, "\x80");
+  EXPECT_EQ(f.ProgrammaValutaTeken, " ");
+  ander.Destroy();
   EXPECT_EQ(Lokaal("GebruikEenvoudigValutaSymbool"), "0");
   f.ZetRSSMode(1);
   EXPECT_EQ(Lokaal("RSS Productservice mode"), "1");

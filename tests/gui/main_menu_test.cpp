@@ -26,6 +26,7 @@
 #include "tools/binding/bound_variable.h"
 #include "tools/controls/base_form.h"
 #include "tools/controls/calculator.h"
+#include "tools/controls/check_box.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/forms/dir_dialog.h"
@@ -606,15 +607,20 @@ TEST_F(HoofdMenu, ReadMeBesideTheProgramInAnAccentedFolder) {
 }
 
 TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {
-  Modaal modaal([](QDialog& d) { d.reject(); });
+  // The menu's dialog neither shows nor writes the headings and the office name.
+  Modaal modaal([](QDialog& d) {
+    if (auto* p = qobject_cast<TfrmPrIns*>(&d)) {
+      EXPECT_TRUE(p->cbKantNaam->isHidden());
+      EXPECT_TRUE(p->kgKopjeRappIB->isHidden());
+      EXPECT_FALSE(p->cbNihilPrint->isHidden());
+    }
+    d.reject();
+  });
   MenuHoofd& h = MaakMenu();
   for (const bool gewijzigd : {true, false}) {
     h.Document.GegevensGewijzigd = gewijzigd;
-    SchrijfVlaggen.fill(true);
     Item("mAfdrukinstellingen")->trigger();
     EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
-    EXPECT_FALSE(SchrijfVlaggen[12]);
-    EXPECT_FALSE(SchrijfVlaggen[6]);
   }
   EXPECT_EQ(modaal.Aantal("vyn::TfrmPrIns"), 2);
   EXPECT_EQ(PrinterInstellingenMap, h.PrintInstellingenMap);

@@ -85,10 +85,7 @@ std::vector<std::string> Regels(QListWidget* lijst) {
 class ZoekenEnBladwijzers : public test::GuiTest {
  protected:
   ZoekenEnBladwijzers() { platform::ZetProgrammaBestand(map.file("Donavo2021")); }
-  ~ZoekenEnBladwijzers() override {
-    platform::ZetProgrammaBestand("");
-    ZoekModus = 0;
-  }
+  ~ZoekenEnBladwijzers() override { platform::ZetProgrammaBestand(""); }
 };
 
 TEST_F(ZoekenEnBladwijzers, TekstZoekenIndexesTheLabelsOfEveryPage) {

@@ -16,12 +16,10 @@ class PrintSettingsTest : public ::testing::Test {
     test::ZetBeginStaat();
     PrinterInstellingenMap = map.path().string();
     PrinterInstellingenBestand = "Donavo2021.prs";
-    SchrijfVlaggen.fill(true);
     taak.MargesUitInstellingen = false;
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
   }
   void TearDown() override {
-    SchrijfVlaggen.fill(true);
     test::ZetBeginStaat();
     PrinterInstellingenMap.clear();
     PrinterInstellingenBestand = "printer.prs";
@@ -118,9 +116,10 @@ TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
   EXPECT_EQ(AfdrukInstellingen.KantNaamErboven, 0);
   AfdrukInstellingen.LinkerM = 5;
   AfdrukInstellingen.RKopIB = "Nieuw";
-  SchrijfVlaggen[13 - 1] = false;
-  SchrijfVlaggen[7 - 1] = false;
-  ASSERT_TRUE(BewaarPrinterInstellingen());
+  TSchrijfVlaggen vlaggen = AlleSchrijfGroepen();
+  vlaggen[13 - 1] = false;
+  vlaggen[7 - 1] = false;
+  ASSERT_TRUE(BewaarPrinterInstellingen(vlaggen));
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=5\r\n", 0), 0u) << bytes;
   EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);

@@ -9,7 +9,6 @@
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/controls/screen_print.h"
-#include "tools/print/gui/pdf_writer.h"
 #include "tools/print/gui/canvas_output.h"
 #include "tools/print/gui/print_questions.h"
 
@@ -34,6 +33,19 @@ QImage PdfPagina(const std::string& bestand, const std::string& naam) {
   return QImage(QString::fromStdString(png + ".png"));
 }
 
+// A printer service that prints into a PDF file.
+class TPdfPrinterDienst : public IPrinterDienst {
+ public:
+  explicit TPdfPrinterDienst(const std::string& bestand) : writer_(QString::fromStdString(bestand)) {
+    writer_.setResolution(300);
+  }
+  std::string Naam() override { return "Testprinter"; }
+  QPaintDevice& Apparaat() override { return writer_; }
+
+ private:
+  QPdfWriter writer_;
+};
+
 class PdfTest : public ::testing::Test {
  protected:
   TAfdrukTaak taak;
@@ -55,6 +67,25 @@ class PdfTest : public ::testing::Test {
     taak.PrintRegel(std::string(66, ' ') + RekenStreepTekst('+', 11));
     taak.PrintRegel(std::string(66, ' ') + StreepVeld(taak.OnderGetalTeken, 11));
     taak.LeegBuffer();
+  }
+
+  // A printer job after this one reaches the printer: nothing of a PDF job
+  // that did not start is left in its way.
+  void DePrinterDruktAf() {
+    const std::string bestand = map.file("printer.pdf");
+    {
+      auto oud = ZetPrinterDienst(std::make_shared<TPdfPrinterDienst>(bestand));
+      TAfdrukTaak printer;
+      printer.UitvoerSoort = SoortPrinter;
+      printer.DrukAf([&] {
+        printer.PrintRegel("Naar de printer");
+        printer.LeegBuffer();
+      });
+      EXPECT_TRUE(printer.Uitkomst()) << printer.Uitkomst().Reden();
+      ZetPrinterDienst(oud);
+    }
+    EXPECT_NE(PdfTekst(bestand).find("Naar de printer"), std::string::npos);
+    std::filesystem::remove(bestand);
   }
 
   test::TempDir map;
@@ -140,8 +171,8 @@ TEST_F(PdfTest, AJobWithoutAFileNameWritesNothing) {
   EXPECT_TRUE(melding->getoond.empty());
   EXPECT_EQ(taak.Uitkomst().Reden(), "Fout bij TVynPdfWriter.StartPdfPrinter:\r\nfilenaam niet opgegeven");
   EXPECT_FALSE(taak.AfdrukBezig);
-  EXPECT_FALSE(VynPdfWriter().Actief());
   EXPECT_TRUE(std::filesystem::is_empty(map.path()));
+  DePrinterDruktAf();
 }
 
 TEST_F(PdfTest, AFileUnderARegularFileIsAFailureNamingIt) {
@@ -154,8 +185,8 @@ TEST_F(PdfTest, AFileUnderARegularFileIsAFailureNamingIt) {
   EXPECT_NE(taak.Uitkomst().Reden().find(gewoon), std::string::npos) << taak.Uitkomst().Reden();
   EXPECT_TRUE(melding->getoond.empty());
   EXPECT_FALSE(taak.AfdrukBezig);
-  EXPECT_FALSE(VynPdfWriter().Actief());
   EXPECT_EQ(test::ReadFileBytes(gewoon), "inhoud");
+  DePrinterDruktAf();
 }
 
 // The font question of the print dialog's jobs: OK prints with the
@@ -211,19 +242,6 @@ TEST_F(PdfTest, PagesAreMeasuredOnThePdfWriter) {
   EXPECT_NE(tekst.find("Regel 200"), std::string::npos);
   EXPECT_GE(std::count(tekst.begin(), tekst.end(), '\f'), 3);
 }
-
-// A printer service that prints into a PDF file.
-class TPdfPrinterDienst : public IPrinterDienst {
- public:
-  explicit TPdfPrinterDienst(const std::string& bestand) : writer_(QString::fromStdString(bestand)) {
-    writer_.setResolution(300);
-  }
-  std::string Naam() override { return "Testprinter"; }
-  QPaintDevice& Apparaat() override { return writer_; }
-
- private:
-  QPdfWriter writer_;
-};
 
 TEST_F(PdfTest, ThePrinterRouteDrawsOnThePrinterService) {
   const std::string bestand = map.file("printer.pdf");

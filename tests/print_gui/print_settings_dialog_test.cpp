@@ -28,7 +28,6 @@
 #include "tools/print/print_settings.h"
 #include "tools/settings/settings.h"
 #include "tools/settings/storage_folders.h"
-#include "tools/text/currency_sign.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -111,7 +110,6 @@ class PrInsTest : public ::testing::Test {
     test::ZetBeginStaat();
     PrinterInstellingenMap = map.path().string();
     PrinterInstellingenBestand = "Donavo2021.prs";
-    SchrijfVlaggen.fill(true);
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
     AfdrukInstellingen = TAfdrukInstellingen{};
     oudeMeting = ZetPrinterMeting(meting);
@@ -120,7 +118,6 @@ class PrInsTest : public ::testing::Test {
   void TearDown() override {
     ZetPrinterMeting(oudeMeting);
     DialoogDienst().Zet(nullptr);
-    SchrijfVlaggen.fill(true);
     test::ZetBeginStaat();
     PrinterInstellingenMap.clear();
     PrinterInstellingenBestand = "printer.prs";
@@ -326,7 +323,8 @@ TEST_F(PrInsTest, TheProgramNamesTheFormOfTheShadingAndTheQuestionHeadings) {
 
 TEST_F(PrInsTest, FromThePrintDialogGroupsSevenAndThirteenStayAsTheyAre) {
   Schrijf("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\n");
-  SchrijfVlaggen[6] = SchrijfVlaggen[12] = false;
+  TPrInsParameter vanAfdrukken{"aangiftebiljet"};
+  vanAfdrukken.SchrijfVlaggen[6] = vanAfdrukken.SchrijfVlaggen[12] = false;
   Open([&](TfrmPrIns& d) {
     EXPECT_FALSE(d.cbKantNaam->isVisible());
     EXPECT_FALSE(d.kgKopjeRappIB->isVisible());
@@ -338,12 +336,18 @@ TEST_F(PrInsTest, FromThePrintDialogGroupsSevenAndThirteenStayAsTheyAre) {
     d.bbClose->setFocus();
     Toets(Qt::Key_Space);
     EXPECT_FALSE(d.isVisible());
-  });
+  }, &vanAfdrukken);
   const std::string bytes = Lees();
   EXPECT_NE(bytes.find("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("Nihilprint=0\r\n"), std::string::npos);
   EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
   EXPECT_EQ(bytes.find("defRKopIB"), std::string::npos);
+  // The switches were that opening's: a dialog opened without them shows every group.
+  Open([&](TfrmPrIns& d) {
+    EXPECT_TRUE(d.cbKantNaam->isVisible());
+    EXPECT_TRUE(d.kgKopjeRappIB->isVisible());
+  });
+  EXPECT_NE(Lees().find("RKopVB"), std::string::npos);
 }
 
 TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
@@ -404,7 +408,6 @@ class PrInsHoofdTest : public PrInsTest {
     hoofd->Destroy();
     hoofd.reset();
     std::remove(HaalLokaleIniNaam().c_str());
-    ProgrammaValutaTeken = "\x80";
     PrInsTest::TearDown();
   }
   std::unique_ptr<HoofdForm> hoofd;

@@ -16,17 +16,12 @@ class Deferment : public test::SendingTest {
   void SetUp() override {
     SendingTest::SetUp();
     HoofdForm();
-    UitstelMap().clear();
     std::filesystem::create_directories(T("zoru/Status"));
     std::filesystem::create_directories(T("uit"));
     Zendaal().DataMap = T("zoru") + "/";
     Lokaal("[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n");
     lijst = T("zoru/Status/Processing.bpi");
     uitschat = T("uit/UitSchat.20");
-  }
-  void TearDown() override {
-    UitstelMap().clear();
-    SendingTest::TearDown();
   }
   // Three client records; the second one is "123.456.782".
   void Administratie() {
@@ -115,6 +110,23 @@ TEST_F(Deferment, ProcessedMessagesReachTheClientRecord) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// The folder setting is read for each run: a run after the user chose
+// another folder brings the list into the administration there.
+TEST_F(Deferment, EachRunFollowsTheFolderSetting) {
+  Administratie();
+  Lijst(192, 8);
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "bijgewerkt");
+  const std::string eerste = test::ReadFileBytes(uitschat);
+  std::filesystem::create_directories(T("ander"));
+  Lokaal("[Kestra2021Classic]\r\nDir_Uitstel=" + T("ander") + "\r\n");
+  uitschat = T("ander/UitSchat.20");
+  Administratie();
+  Lijst(201, 10);
+  EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "bijgewerkt");
+  EXPECT_EQ(LeesShortString(record(test::ReadFileBytes(uitschat), 2) + UitstelDatumVAOfs, 8), "15032021");
+  EXPECT_EQ(test::ReadFileBytes(T("uit/UitSchat.20")), eerste);
+}
+
 // The year is the program's: a message of a year the program was not told
 // about reaches no client record.
 TEST_F(Deferment, OnlyMessagesOfTheProgramsTaxYearReachTheClientRecord) {
@@ -150,15 +162,14 @@ TEST_F(Deferment, AnUnknownClientIsDroppedAndAFailedOpenNeverCreatesTheFile) {
   r.ProgramID() = 192;
   r.Status() = 8;
   r.FiNummer() = "555444333";
-  UitstelMap() = T("uit") + "/";
   bool weg = false;
-  EXPECT_EQ(Uitkomst(WerkUitstelBij(r, weg, verwerker.BelastingJaar)), "niets");
+  EXPECT_EQ(Uitkomst(WerkUitstelBij(r, weg, verwerker.BelastingJaar, uitschat)), "niets");
   EXPECT_TRUE(weg);
   // A file that cannot be opened for writing is reported, never replaced by an empty one.
   std::filesystem::permissions(uitschat, std::filesystem::perms::owner_read);
   if (::access(uitschat.c_str(), W_OK) != 0) {
     const std::string voor = test::ReadFileBytes(uitschat);
-    const TUitkomstMet<int> uitkomst = WerkUitstelBijIB("123456782", "15032021");
+    const TUitkomstMet<int> uitkomst = WerkUitstelBijIB(uitschat, "123456782", "15032021");
     ASSERT_FALSE(uitkomst);
     EXPECT_NE(uitkomst.Reden().find("Fout 5: Toegang geweigerd"), std::string::npos) << uitkomst.Reden();
     EXPECT_TRUE(box->getoond.empty());
@@ -205,7 +216,6 @@ TEST_F(Deferment, AccentedFoldersAreFound) {
   };
   for (const Geval g : {Geval{"Aangiften Zoë", "uit"}, Geval{"zoru", "Uitstel Zoë"}, Geval{"Büro", "Büro/uit"}}) {
     SCOPED_TRACE(std::string(g.data) + " " + g.uitstel);
-    UitstelMap().clear();
     std::filesystem::create_directories(T(g.data) + "/Status");
     std::filesystem::create_directories(T(g.uitstel));
     Zendaal().DataMap = W(g.data) + "/";
@@ -215,7 +225,6 @@ TEST_F(Deferment, AccentedFoldersAreFound) {
     Administratie();
     Lijst(192, 8);
     EXPECT_EQ(Uitkomst(VerwerkVerwerklijst(verwerker)), "bijgewerkt");
-    EXPECT_EQ(UitstelMap(), W(g.uitstel) + "/");
     const std::string na = test::ReadFileBytes(uitschat);
     ASSERT_EQ(na.size(), 3u * UitstelRecordGrootte);
     EXPECT_EQ(LeesShortString(record(na, 2) + UitstelDatumIBOfs, 8), "15032021");

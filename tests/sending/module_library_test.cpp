@@ -52,7 +52,6 @@ class ModuleLibrary : public test::SendingTest {
   void TearDown() override {
     dll.reset();
     EXPECT_EQ(QDir::currentPath(), map);  // the current folder is always restored
-    UitstelMap().clear();
     SendingTest::TearDown();
   }
   // Each kind of library in a program area of its own: a library once loaded

@@ -121,7 +121,7 @@ std::vector<std::string> TVynCheckList::WrapAlinea(const std::string& alinea, in
 }
 
 void TVynCheckList::WrapItemText(std::string& tekst, int& hoogte) {
-  const int breedte = width() - CheckImageSize - 64;
+  const int breedte = width() - beeldBreedte_ - 64;
   std::vector<std::string> alineas;
   std::size_t begin = 0;
   for (std::size_t p; (p = tekst.find(kAlineaEinde, begin)) != std::string::npos; begin = p + 2)
@@ -174,9 +174,9 @@ TCheckItem* TVynCheckList::InsertItem(const std::string& tekst, int linkIndex, c
     it.Panel->SetBevelOuter(TPanelBevel::bvNone);
   }
   it.Image = new QLabel(it.Panel);
-  int beeldBreedte = CheckImageSize;
+  int beeldBreedte = beeldBreedte_;
   if (Images) {
-    CheckImageSize = Images->Width;
+    beeldBreedte_ = Images->Width;
     beeldBreedte = Images->Width + 8;
   }
   it.Image->setGeometry(0, 0, beeldBreedte, 0);

@@ -19,9 +19,6 @@ namespace vyn {
 
 class TPanel;
 
-// The icon width used for layout, shared by every list: the image list's width once one is used.
-inline int CheckImageSize = 32;
-
 // What a form offers the help link: its help keyword and its help (the base form implements it).
 class IVynHelpForm {
  public:
@@ -108,6 +105,9 @@ class TVynCheckList : public QScrollArea, public IVynOpmaak {
 
   QWidget* inhoud_;
   int laatsteBreedte_ = -1;
+  // The icon width the texts are wrapped beside: the image list's width once
+  // a row was added with one.
+  int beeldBreedte_ = 32;
   std::vector<std::unique_ptr<TCheckItem>> items_;
   int totaal_ = 0;
 };

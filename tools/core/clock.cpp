@@ -12,7 +12,7 @@ namespace {
 constexpr std::int64_t kMsPerDag = 86400000;
 
 // Days from 1 January 1970 of a proleptic Gregorian date.
-std::int64_t dagenVanaf1970(std::int64_t j, unsigned m, unsigned d) {
+constexpr std::int64_t dagenVanaf1970(std::int64_t j, unsigned m, unsigned d) {
   j -= m <= 2;
   const std::int64_t era = (j >= 0 ? j : j - 399) / 400;
   const unsigned yoe = static_cast<unsigned>(j - era * 400);
@@ -34,7 +34,7 @@ void datumVanDagen(std::int64_t z, int& j, int& m, int& d) {
 }
 
 // 30 December 1899 counted from 1 January 1970.
-const std::int64_t kDag0 = dagenVanaf1970(1899, 12, 30);
+constexpr std::int64_t kDag0 = dagenVanaf1970(1899, 12, 30);
 
 bool schrikkel(int j) { return j % 4 == 0 && (j % 100 != 0 || j % 400 == 0); }
 

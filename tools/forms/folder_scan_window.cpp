@@ -21,12 +21,6 @@ namespace vyn {
 
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
-
-// The folders of the last scan, for the next showing.
-std::vector<std::string>& VorigeScan() {
-  static std::vector<std::string> v;
-  return v;
-}
 }  // namespace
 
 TVynDriveCombo::TVynDriveCombo(QWidget* ouder) : QComboBox(ouder) {
@@ -105,7 +99,7 @@ void TfrmZoekDirs::MaakStandaard(QPushButton* knop) {
 void TfrmZoekDirs::showEvent(QShowEvent* e) {
   LGevonden->clear();
   DirListBox->clear();
-  for (const std::string& m : VorigeScan()) DirListBox->addItem(Q(m));
+  for (const std::string& m : VorigeScan) DirListBox->addItem(Q(m));
   bKies->setEnabled(false);
   DirListBox->setFocus();
   QDialog::showEvent(e);
@@ -142,7 +136,7 @@ void TfrmZoekDirs::Zoek() {
   } catch (const std::exception& e) {
     ToonFout(std::string("TfrmZoekDirs: ") + e.what(), 1);
   }
-  VorigeScan() = gevonden;
+  VorigeScan = gevonden;
   QApplication::restoreOverrideCursor();
   LGevonden->setText(Q(ScanResultaatTekst(!gevonden.empty(), ZoekOmschrijving, station)));
   for (QPushButton* b : {bKies, bAnnuleren, bPrint}) b->setEnabled(true);

@@ -33,6 +33,9 @@ class TfrmZoekDirs : public QDialog {
   explicit TfrmZoekDirs(QWidget* ouder = nullptr);
   void ZetZoekMasker(const std::string& masker) { masker_ = masker; }
   std::string ZoekOmschrijving;
+  // The folders of the caller's last scan, listed when the window shows;
+  // each scan puts its own here for the caller to keep.
+  std::vector<std::string> VorigeScan;
   void GeefGekozenMap(std::string& map) const;
   void Zoek();
 

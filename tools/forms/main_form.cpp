@@ -22,7 +22,6 @@
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 #include "tools/settings/storage_folders.h"
-#include "tools/text/currency_sign.h"
 #include "tools/text/strings.h"
 #include "tools/text/versions.h"
 

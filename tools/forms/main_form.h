@@ -79,6 +79,9 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   char LaatsteKleur = 'G';
   bool AutoOpslaanAan = false;
   bool EenvoudigValutaSymbool = false;
+  // The currency sign of this window's screens and letters: the euro sign
+  // (0x80 in Windows-1252), or a blank with EenvoudigValutaSymbool.
+  std::string ProgrammaValutaTeken = "\x80";
   bool OverstrikeMode = false;
   bool Hints = true;
   std::int32_t RSSMode = 2;

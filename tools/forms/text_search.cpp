@@ -6,8 +6,6 @@
 
 namespace vyn {
 
-int ZoekModus = 0;
-
 namespace {
 
 bool BevatAlleWoorden(const std::string& klein, const std::vector<std::string>& woorden) {

@@ -12,9 +12,10 @@
 
 namespace vyn {
 
-// The main form's search mode: 0 (default) "Zoeken" on the table of contents,
-// 1 "Tekst Zoeken", 2 "Tekst Zoeken" on the table of contents only.
-extern int ZoekModus;
+// The main form's search mode: 0 "Zoeken" on the table of contents, 1 "Tekst
+// Zoeken", 2 "Tekst Zoeken" on the table of contents only. The program
+// searches the table of contents; no setting chooses another mode.
+inline constexpr int ZoekModus = 0;
 
 // One indexed text.
 struct TZoekInfo {

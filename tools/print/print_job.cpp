@@ -672,14 +672,14 @@ void TAfdrukTaak::BerekenGlobalePrintervariabelen() {
   ExtraRegelruimte = PrinterExtraRegelruimte;
 }
 
-void TAfdrukTaak::InitUitvoerMaten() {
+void TAfdrukTaak::InitUitvoerMaten(const std::shared_ptr<IPrinterMeting>& meting) {
   if (!Outputopen) return;
-  LeesPrinterGegevens();
+  LeesPrinterGegevens(meting);
   if (UitvoerSoort != SoortRtf) BerekenGlobalePrintervariabelen();
 }
 
-void TAfdrukTaak::LeesPrinterGegevens() {
-  auto meting = HuidigePrinterMeting();
+void TAfdrukTaak::LeesPrinterGegevens(const std::shared_ptr<IPrinterMeting>& apparaat) {
+  const std::shared_ptr<IPrinterMeting> meting = apparaat ? apparaat : HuidigePrinterMeting();
   TPrinterGegevens vast;
   try {
     vast.Liggend = meting && meting->Liggend();

@@ -193,8 +193,10 @@ class TAfdrukTaak {
   int MaxopPagina();
   void AfbrekenAfdruk();
   void StuurNaarOutput(const std::string& regel);
-  void InitUitvoerMaten();
-  void LeesPrinterGegevens();
+  // The printer and font measures of the open output, taken by `meting` (the
+  // device the route prints on), else by the installed measurement.
+  void InitUitvoerMaten(const std::shared_ptr<IPrinterMeting>& meting = nullptr);
+  void LeesPrinterGegevens(const std::shared_ptr<IPrinterMeting>& meting = nullptr);
   void BerekenGlobalePrintervariabelen();
   bool OpenTekstOutput(const std::string& soortTekst);
 

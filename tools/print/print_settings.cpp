@@ -16,11 +16,6 @@ TAfdrukInstellingen StandaardAfdrukInstellingen;
 std::string PrinterInstellingenBestand = "printer.prs";
 std::string PrinterInstellingenMap;
 std::string VorigBelastingjaar;
-std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen = [] {
-  std::array<bool, AantalSchrijfGroepen> a{};
-  a.fill(true);
-  return a;
-}();
 
 namespace {
 
@@ -145,11 +140,11 @@ void LeesPrinterInstellingen(const TIniTekst& ini) {
   AfdrukInstellingen = r;
 }
 
-void SchrijfPrinterInstellingen(TIniTekst& ini) {
+void SchrijfPrinterInstellingen(TIniTekst& ini, const TSchrijfVlaggen& vlaggen) {
   static const int volgorde[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 9, 12, 14, 15, 16, 17};
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   for (int groep : volgorde) {
-    if (groep > 0 && !SchrijfVlaggen[static_cast<std::size_t>(groep - 1)]) continue;
+    if (groep > 0 && !vlaggen[static_cast<std::size_t>(groep - 1)]) continue;
     for (const auto& k : Sleutels()) {
       if (k.groep != groep) continue;
       switch (k.soort) {
@@ -169,8 +164,7 @@ void SchrijfPrinterInstellingen(TIniTekst& ini) {
 namespace {
 
 // The reason of a failure, naming the file when the error itself does not.
-TUitkomst Mislukt(const char* kop, const std::string& fout) {
-  const std::string bestand = BestandsNaam();
+TUitkomst Mislukt(const char* kop, const std::string& fout, const std::string& bestand) {
   std::string reden = std::string(kop) + "\r\n" + fout;
   if (fout.find(bestand) == std::string::npos) reden += "\r\n" + bestand;
   return TUitkomst::Fout(reden);
@@ -178,9 +172,9 @@ TUitkomst Mislukt(const char* kop, const std::string& fout) {
 
 }  // namespace
 
-TUitkomst LeesPrinterBestand() {
+TUitkomst LeesPrinterBestand(const std::string& bestand) {
   try {
-    TIniFile ini(BestandsNaam());
+    TIniFile ini(bestand);
     const TIniTekst tekst = ini.LeesTekst();
     if (!tekst.heeftSectie(kSectie) && tekst.bytes().empty()) {
       StandaardPrinterInstellingen();
@@ -189,28 +183,31 @@ TUitkomst LeesPrinterBestand() {
     LeesPrinterInstellingen(tekst);
     return {};
   } catch (const std::exception& e) {
-    return Mislukt("Fout bij inlezen afdrukinstellingen:", e.what());
+    return Mislukt("Fout bij inlezen afdrukinstellingen:", e.what(), bestand);
   }
 }
+
+TUitkomst LeesPrinterBestand() { return LeesPrinterBestand(BestandsNaam()); }
 
 TUitkomst WinPrinterLees() { return LeesPrinterBestand(); }
 
-TUitkomst SchrijfPrinterBestand() {
+TUitkomst SchrijfPrinterBestand(const TSchrijfVlaggen& vlaggen) {
   try {
     TIniFile ini(BestandsNaam());
     TIniTekst tekst = ini.LeesTekst();
-    SchrijfPrinterInstellingen(tekst);
+    SchrijfPrinterInstellingen(tekst, vlaggen);
     ini.BewaarTekst(tekst);
     return {};
   } catch (const std::exception& e) {
-    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what());
+    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what(), BestandsNaam());
   }
 }
 
-TUitkomst BewaarPrinterInstellingen() {
+TUitkomst BewaarPrinterInstellingen(const TSchrijfVlaggen& vlaggen) {
   std::string melding;
-  if (!EnsureDir(PrinterInstellingenMap, melding)) return Mislukt("Fout bij opslag afdrukinstellingen:", melding);
-  return SchrijfPrinterBestand();
+  if (!EnsureDir(PrinterInstellingenMap, melding))
+    return Mislukt("Fout bij opslag afdrukinstellingen:", melding, BestandsNaam());
+  return SchrijfPrinterBestand(vlaggen);
 }
 
 }  // namespace vyn

@@ -63,23 +63,29 @@ extern std::string PrinterInstellingenMap;
 extern std::string VorigBelastingjaar;
 
 // One switch per write group 1-17 (group g at index g - 1): a group is written
-// to the file only when its switch is on.
+// to the file only when its switch is on. Whoever writes the file says which.
 inline constexpr int AantalSchrijfGroepen = 17;
-extern std::array<bool, AantalSchrijfGroepen> SchrijfVlaggen;
-
+using TSchrijfVlaggen = std::array<bool, AantalSchrijfGroepen>;
+constexpr TSchrijfVlaggen AlleSchrijfGroepen() {
+  TSchrijfVlaggen a{};
+  for (bool& aan : a) aan = true;
+  return a;
+}
 
 // Reads the file (the defaults when there is none); on failure the settings
 // stay and the reason names the file.
 TUitkomst WinPrinterLees();
 TUitkomst LeesPrinterBestand();
+// Another settings file (a full path) into AfdrukInstellingen, the same way.
+TUitkomst LeesPrinterBestand(const std::string& bestand);
 // Every key of [Printer] into AfdrukInstellingen, with the defaults for missing
 // ones; numbers are held to the ranges of the dialog, check boxes read as 0 or 1.
 void LeesPrinterInstellingen(const TIniTekst& ini);
 void StandaardPrinterInstellingen();
 // Writes the file (creating its folder); the reason names the file.
-TUitkomst BewaarPrinterInstellingen();
-TUitkomst SchrijfPrinterBestand();
+TUitkomst BewaarPrinterInstellingen(const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
+TUitkomst SchrijfPrinterBestand(const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
 // Wysiwyg, then the groups whose switch is on.
-void SchrijfPrinterInstellingen(TIniTekst& ini);
+void SchrijfPrinterInstellingen(TIniTekst& ini, const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
 
 }  // namespace vyn

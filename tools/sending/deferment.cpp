@@ -69,10 +69,11 @@ struct TZandloper {
 
 // Registers the client record, sets its fields and writes it back.
 template <class Vul>
-TUitkomstMet<int> werkClientBij(const std::string& fiNummer, Vul vul) {
+TUitkomstMet<int> werkClientBij(const std::string& naam, const std::string& fiNummer, Vul vul) {
   int reden = 0;
   // This client's own hold on the file, closed on every way out.
   TUitstelBestand bestand;
+  bestand.naam = naam;
   const TUitkomstMet<int32_t> nr = ZoekUitstelClient(bestand, fiNummer, reden);
   if (!nr) return nr.Uitkomst();
   if (nr.Waarde() == 0) return reden;
@@ -88,21 +89,14 @@ std::string fout(const std::string& reden) { return "Fout bij verwerken statusli
 
 }  // namespace
 
-std::string& UitstelMap() {
-  static std::string map;
-  return map;
-}
-
-std::string UitstelBestandNaam() {
-  std::string map = UitstelMap();
-  if (!map.empty() && map.back() != '/') map += '/';
-  return map + UitstelBestandsnaam;
+std::string UitstelBestandNaam(const std::string& map) {
+  return map.empty() || map.back() == '/' ? map + UitstelBestandsnaam : map + '/' + UitstelBestandsnaam;
 }
 
 uint8_t* UitstelBuffer(TUitstelBestand& b) { return b.buffer.data(); }
 
-bool UitstelBestandAanwezig(const TVerwerkHost& host) {
-  if (!UitstelMap().empty() && bestaat(UitstelBestandNaam())) return true;
+bool UitstelBestandAanwezig(const TVerwerkHost& host, std::string& bestand) {
+  bestand.clear();
   try {
     std::string map;
     {
@@ -110,10 +104,8 @@ bool UitstelBestandAanwezig(const TVerwerkHost& host) {
       TInstellingenVanVenster ini(host.Inibestand ? host.Inibestand() : nullptr);
       ini->ReadDirectory(UitstelSectie, "Dir_Uitstel", map);
     }
-    if (map.empty()) return false;
-    if (map.back() != '/') map += '/';
-    if (!bestaat(map + UitstelBestandsnaam)) return false;
-    UitstelMap() = map;
+    if (map.empty() || !bestaat(UitstelBestandNaam(map))) return false;
+    bestand = UitstelBestandNaam(map);
     return true;
   } catch (const std::exception&) {
     return false;  // no main window yet
@@ -122,11 +114,12 @@ bool UitstelBestandAanwezig(const TVerwerkHost& host) {
 
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host) {
   TZandloper zandloper(host);
-  if (!UitstelBestandAanwezig(host)) return false;
-  return VerwerkVerwerklijstBestand(host);
+  std::string bestand;
+  if (!UitstelBestandAanwezig(host, bestand)) return false;
+  return VerwerkVerwerklijstBestand(host, bestand);
 }
 
-TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host) {
+TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host, const std::string& bestand) {
   try {
     const std::string naam = VerwerklijstNaam();
     if (naam.empty() || !bestaat(naam)) return false;
@@ -143,7 +136,7 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host) {
       if (!r.empty()) redenen += (redenen.empty() ? "" : "\r\n") + r;
     };
     try {
-      verwerkt = VerwerkStatuslijst(lijst, host);
+      verwerkt = VerwerkStatuslijst(lijst, host, bestand);
     } catch (const std::exception& e) {
       voegToe(e.what());
     }
@@ -163,7 +156,7 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host) {
   }
 }
 
-TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host) {
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host, const std::string& bestand) {
   bool resultaat = false;
   if (lijst.Count() == 0) return false;
   std::string bestandsnaam = lijst.FileNaam();
@@ -179,7 +172,7 @@ TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& h
   std::string redenen;
   for (int i = lijst.Count() - 1; i >= 0; --i) {
     bool verwijder = false;
-    const TUitkomstMet<bool> bijgewerkt = WerkUitstelBij(lijst.Items(i), verwijder, host.BelastingJaar);
+    const TUitkomstMet<bool> bijgewerkt = WerkUitstelBij(lijst.Items(i), verwijder, host.BelastingJaar, bestand);
     if (!bijgewerkt) redenen += (redenen.empty() ? "" : "\r\n") + bijgewerkt.Reden();
     else if (bijgewerkt.Waarde()) resultaat = true;
     if (verwijder) lijst.Delete(i);
@@ -189,7 +182,8 @@ TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& h
   return resultaat;
 }
 
-TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar) {
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar,
+                                  const std::string& bestand) {
   verwijder = false;
   const int32_t id = rec.ProgramID();
   if (!IsNieuwProgramID(id) || ProgramIDNaarJaar(id) != belastingJaar) return false;
@@ -199,12 +193,12 @@ TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int
   else if (status == 8 || status == 14) soort = 1;
   else if (status == 9 || status == 10 || status == 11 || status == 13) soort = 3;
   else return false;
-  if (UitstelMap().empty() || !bestaat(UitstelBestandNaam())) return false;
+  if (bestand.empty() || !bestaat(bestand)) return false;
   TUitkomstMet<int> uitkomst = uitNietsGedaan;
   if (IsIBofVpBProgramID(id)) {
-    uitkomst = WerkUitstelBijIB(rec.FiNummer(), rec.UitstelDatum());
+    uitkomst = WerkUitstelBijIB(bestand, rec.FiNummer(), rec.UitstelDatum());
   } else if (IsVAProgramID(id)) {
-    uitkomst = WerkUitstelBijVA(rec.FiNummer(), rec.UitstelDatum(), soort);
+    uitkomst = WerkUitstelBijVA(bestand, rec.FiNummer(), rec.UitstelDatum(), soort);
   } else {
     verwijder = true;  // nothing of ours to record for it
     return false;
@@ -225,7 +219,7 @@ TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& b, const std::string& f
     return 0;
   }
   {
-    const int fd = ::open(platform::SysteemPad(UitstelBestandNaam()).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(platform::SysteemPad(b.naam).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return 0;
     ::close(fd);
   }
@@ -267,15 +261,16 @@ TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& b, const std::string& f
   return gevonden;
 }
 
-TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum) {
-  return werkClientBij(fiNummer, [&](uint8_t* r) {
+TUitkomstMet<int> WerkUitstelBijIB(const std::string& bestand, const std::string& fiNummer, const std::string& datum) {
+  return werkClientBij(bestand, fiNummer, [&](uint8_t* r) {
     SchrijfShortString(r + UitstelDatumIBOfs, 8, datum.substr(0, 8));
     SchrijfInt32(r + UitstelDagNummerOfs, DagNummer(datum.substr(0, 8)));
   });
 }
 
-TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort) {
-  return werkClientBij(fiNummer, [&](uint8_t* r) {
+TUitkomstMet<int> WerkUitstelBijVA(const std::string& bestand, const std::string& fiNummer, const std::string& datum,
+                                   int soort) {
+  return werkClientBij(bestand, fiNummer, [&](uint8_t* r) {
     SchrijfShortString(r + UitstelDatumVAOfs, 8, datum.substr(0, 8));
     SchrijfInt32(r + UitstelSoortVAOfs, soort);
   });
@@ -283,7 +278,7 @@ TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::strin
 
 TUitkomst OpenUitstelBestand(TUitstelBestand& b) {
   SluitUitstelBestand(b);
-  const std::string naam = UitstelBestandNaam();
+  const std::string& naam = b.naam;
   // Never created or truncated here: the file is the sibling program's.
   int fout = 0;
   b.fd = ::open(platform::SysteemPad(naam).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -309,9 +304,9 @@ TUitkomstMet<bool> LockEnLeesUitfileRecord(TUitstelBestand& b, int32_t n) {
   try {
     if (b.fd < 0 || !telRecords(b, b.aantal)) return false;
     if (n < 1 || n > b.aantal) return false;
-    if (MeldGebruikerAan(UitstelBestandNaam(), n) != lockGelukt) return false;
+    if (MeldGebruikerAan(b.naam, n) != lockGelukt) return false;
     if (!leesBytes(b, static_cast<off_t>(n - 1) * UitstelRecordGrootte, b.buffer.data(), UitstelRecordGrootte)) {
-      MeldGebruikerAf(UitstelBestandNaam(), n);
+      MeldGebruikerAf(b.naam, n);
       throw EVynFouten(platform::SysteemFoutTekst(errno ? errno : EIO));
     }
     SchrijfInt32(b.buffer.data() + UitstelEigenPositieOfs, n - 1);
@@ -351,8 +346,8 @@ TUitkomst SchrijfEnGeefUitstelRecordVrij(TUitstelBestand& b, int32_t n) {
   const std::string waar = "SchrijfEnGeefUitstelRecordVrij (" + IntNaarTekst(n) + "): ";
   TUitkomst vrij;
   try {
-    if (MeldGebruikerAf(UitstelBestandNaam(), n) != lockGelukt)
-      vrij = TUitkomst::Fout(waar + "registratie in " + UitstelBestandNaam() + " niet opgeheven");
+    if (MeldGebruikerAf(b.naam, n) != lockGelukt)
+      vrij = TUitkomst::Fout(waar + "registratie in " + b.naam + " niet opgeheven");
   } catch (const std::exception& e) {
     vrij = TUitkomst::Fout(waar + e.what());
   }

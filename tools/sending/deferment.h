@@ -65,18 +65,21 @@ enum : int {
   uitKlaar = 10,
 };
 
-// The folder held once "UitSchat.20" was found there (with "/"), and the file.
-std::string& UitstelMap();
-std::string UitstelBestandNaam();
+// "UitSchat.20" in a folder (with or without "/").
+std::string UitstelBestandNaam(const std::string& map);
 
 // True when a client record was brought up to date. A file error fails with its
 // reason; the records it met stay in the list for the next run.
 TUitkomstMet<bool> VerwerkVerwerklijst(const TVerwerkHost& host);
-bool UitstelBestandAanwezig(const TVerwerkHost& host);
-TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host);
-TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host);
+// The folder setting of the host's window, read for each run: true, with the
+// administration's file name, when the file is there.
+bool UitstelBestandAanwezig(const TVerwerkHost& host, std::string& bestand);
+// `bestand`: the administration the run brings the list into.
+TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host, const std::string& bestand);
+TUitkomstMet<bool> VerwerkStatuslijst(TStatuslijst& lijst, const TVerwerkHost& host, const std::string& bestand);
 // Only records of messages of the program's year (belastingJaar) are brought in.
-TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar);
+TUitkomstMet<bool> WerkUitstelBij(const TStatusRecord& rec, bool& verwijder, int belastingJaar,
+                                  const std::string& bestand);
 // One operation's hold on the deferment file and the record it read: open
 // from ZoekUitstelClient to SluitUitstelBestand, closed at its end at the
 // latest. Two operations never share one.
@@ -85,6 +88,7 @@ struct TUitstelBestand {
   ~TUitstelBestand();
   TUitstelBestand(const TUitstelBestand&) = delete;
   TUitstelBestand& operator=(const TUitstelBestand&) = delete;
+  std::string naam;  // the administration's file
   int fd = -1;
   int32_t aantal = 0;
   std::vector<uint8_t> buffer = std::vector<uint8_t>(UitstelRecordGrootte, 0);
@@ -93,9 +97,10 @@ struct TUitstelBestand {
 // Found: the record's number (from 1), the file left open and the record in the
 // buffer. Not found: 0, with the outcome (uit...) in reden.
 TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& bestand, const std::string& fiNummer, int& reden);
-// The outcome (uit...).
-TUitkomstMet<int> WerkUitstelBijIB(const std::string& fiNummer, const std::string& datum);
-TUitkomstMet<int> WerkUitstelBijVA(const std::string& fiNummer, const std::string& datum, int soort);
+// The outcome (uit...) in the administration `bestand`.
+TUitkomstMet<int> WerkUitstelBijIB(const std::string& bestand, const std::string& fiNummer, const std::string& datum);
+TUitkomstMet<int> WerkUitstelBijVA(const std::string& bestand, const std::string& fiNummer, const std::string& datum,
+                                   int soort);
 
 // File access; the file is open from ZoekUitstelClient to SluitUitstelBestand.
 TUitkomst OpenUitstelBestand(TUitstelBestand& bestand);

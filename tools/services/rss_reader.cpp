@@ -48,8 +48,8 @@ std::string NietGevonden(const std::string& pad, const std::string& adres) {
 std::string RSSDatumNaarTekst(const std::string& tekst) {
   if (tekst.empty()) return {};
   if (tekst.size() <= 10) {
-    static const char* maanden[] = {"jan", "feb", "maa", "apr", "mei", "jun",
-                                    "jul", "aug", "sep", "okt", "nov", "dec"};
+    static constexpr const char* maanden[] = {"jan", "feb", "maa", "apr", "mei", "jun",
+                                              "jul", "aug", "sep", "okt", "nov", "dec"};
     const std::string mm = Kopie(tekst, 4, 2);
     int maand = 0;
     if (mm.size() == 2 && isdigit(static_cast<unsigned char>(mm[0])) && isdigit(static_cast<unsigned char>(mm[1])))
@@ -167,8 +167,9 @@ bool LeesRSSXml(const std::string& xml, const TRSSVerzoek& verzoek, std::vector<
         } else if (diepte == 3 && inKanaal && !afgebroken && IsNaam(naam, QLatin1StringView("item"))) {
           item.emplace();
         } else if (diepte == 4 && item) {
-          static const QLatin1StringView namen[] = {QLatin1StringView("title"), QLatin1StringView("link"),
-                                                     QLatin1StringView("trefwoordcode"), QLatin1StringView("pubdate")};
+          static constexpr QLatin1StringView namen[] = {QLatin1StringView("title"), QLatin1StringView("link"),
+                                                        QLatin1StringView("trefwoordcode"),
+                                                        QLatin1StringView("pubdate")};
           for (int v = 0; v < AantalVelden; ++v)
             if (!item->gezien[v] && IsNaam(naam, namen[v])) {
               item->gezien[v] = true;

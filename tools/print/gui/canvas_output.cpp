@@ -43,23 +43,25 @@ QFont MaakQFont(const TAfdrukFont& f) {
   return q;
 }
 
-// The device a job prints on: the PDF writer while a PDF job runs, else the printer.
-QPaintDevice* GekozenApparaat() {
-  if (VynPdfWriter().Actief()) return VynPdfWriter().Apparaat();
+// The selected printer's device.
+QPaintDevice* PrinterApparaat() {
   auto dienst = HuidigePrinterDienst();
   return dienst ? &dienst->Apparaat() : nullptr;
 }
 
 class TQtPrinterMeting : public IPrinterMeting {
  public:
+  // apparaat: the device a job prints on; none: the selected printer.
+  explicit TQtPrinterMeting(QPaintDevice* apparaat = nullptr) : apparaat_(apparaat) {}
+
   bool Liggend() override {
-    if (auto* p = dynamic_cast<QPagedPaintDevice*>(GekozenApparaat()))
+    if (auto* p = dynamic_cast<QPagedPaintDevice*>(Apparaat()))
       return p->pageLayout().orientation() == QPageLayout::Landscape;
     return false;
   }
 
   TPrinterGegevens LeesPrinter() override {
-    QPaintDevice* d = GekozenApparaat();
+    QPaintDevice* d = Apparaat();
     if (!d) throw EVynFouten("Kon Printer Device Context niet maken:\r\nGeen printer");
     TPrinterGegevens g;
     g.ResolutieX = d->logicalDpiX();
@@ -110,6 +112,10 @@ class TQtPrinterMeting : public IPrinterMeting {
     lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
     return lijst;
   }
+
+ private:
+  QPaintDevice* Apparaat() const { return apparaat_ ? apparaat_ : PrinterApparaat(); }
+  QPaintDevice* apparaat_;
 };
 
 QColor RasterKleur(int grijs) { return QColor(grijs, grijs, grijs); }
@@ -133,8 +139,8 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
     }
     canvas_ = nullptr;
     if (soort_ == SoortPdf) {
-      if (taak.AfdrukAfgebroken) VynPdfWriter().Afbreken();
-      if (const TUitkomst klaar = VynPdfWriter().FinishPdfPrinter(); !klaar) taak.MeldFout(klaar.Reden());
+      if (taak.AfdrukAfgebroken) pdf_.Afbreken();
+      if (const TUitkomst klaar = pdf_.FinishPdfPrinter(); !klaar) taak.MeldFout(klaar.Reden());
     }
     taak_ = nullptr;
   }
@@ -156,7 +162,7 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
 
   void Afbreken(TAfdrukTaak&) override {
     if (soort_ == SoortPdf) {
-      VynPdfWriter().Afbreken();
+      pdf_.Afbreken();
     } else if (auto* p = dynamic_cast<QPrinter*>(apparaat_)) {
       if (painter_.isActive()) p->abort();
     }
@@ -202,17 +208,17 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
       }
     }
     try {
-      if (const TUitkomst gestart = VynPdfWriter().StartPdfPrinter(bestand, "", taak.AfdrukTitel); !gestart) {
+      if (const TUitkomst gestart = pdf_.StartPdfPrinter(bestand, "", taak.AfdrukTitel); !gestart) {
         taak.MeldFout(gestart.Reden());
         return false;
       }
       if (OpenPrinterOutput(taak)) return true;
-      VynPdfWriter().Afbreken();
-      (void)VynPdfWriter().FinishPdfPrinter();  // dropped: nothing to report
+      pdf_.Afbreken();
+      (void)pdf_.FinishPdfPrinter();  // dropped: nothing to report
       return false;
     } catch (...) {
-      VynPdfWriter().Afbreken();
-      (void)VynPdfWriter().FinishPdfPrinter();
+      pdf_.Afbreken();
+      (void)pdf_.FinishPdfPrinter();
       throw;
     }
   }
@@ -223,7 +229,7 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
         Afbreken(taak);
         painter_.end();
       }
-      apparaat_ = GekozenApparaat();
+      apparaat_ = soort_ == SoortPdf ? pdf_.Apparaat() : PrinterApparaat();
       if (!apparaat_) throw EPrinter("Geen printer beschikbaar");
       if (auto* w = dynamic_cast<QPdfWriter*>(apparaat_)) w->setTitle(cp::naarQString(taak.AfdrukTitel));
       if (auto* p = dynamic_cast<QPrinter*>(apparaat_)) p->setDocName(cp::naarQString(taak.AfdrukTitel));
@@ -235,7 +241,11 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
       if (!painter_.begin(apparaat_)) throw EPrinter("Het afdrukken kon niet worden gestart");
       penY_ = 0;
       canvas_ = &painter_;
-      taak.InitUitvoerMaten();
+      // Qt's measurement measures the device this job paints on; one a test
+      // installed stays.
+      std::shared_ptr<IPrinterMeting> meting = HuidigePrinterMeting();
+      if (dynamic_cast<TQtPrinterMeting*>(meting.get())) meting = std::make_shared<TQtPrinterMeting>(apparaat_);
+      taak.InitUitvoerMaten(meting);
       ZetPen(taak);
       return true;
     } catch (const std::exception& e) {
@@ -296,6 +306,8 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
                  int eindKolom);
 
   std::uint8_t soort_;
+  // Kind 5: the PDF file of the job, painted while it runs.
+  TVynPdfWriter pdf_;
   QPainter painter_;
   QPaintDevice* apparaat_ = nullptr;
   QPainter* canvas_ = nullptr;  // the painter while it paints

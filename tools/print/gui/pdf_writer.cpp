@@ -41,11 +41,6 @@ TVynPdfWriter::~TVynPdfWriter() {
   }
 }
 
-TVynPdfWriter& VynPdfWriter() {
-  static TVynPdfWriter writer;
-  return writer;
-}
-
 bool TVynPdfWriter::Actief() const { return staat_->actief; }
 QPdfWriter* TVynPdfWriter::Apparaat() { return staat_->actief ? staat_->writer.get() : nullptr; }
 const std::string& TVynPdfWriter::Bestand() const { return staat_->bestand; }

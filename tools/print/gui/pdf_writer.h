@@ -1,6 +1,7 @@
 #pragma once
 // PDF files of the print engine: the job is painted on a QPdfWriter that
-// writes beside the target file; finishing puts the file in place.
+// writes beside the target file; finishing puts the file in place. The PDF
+// route holds one for its job.
 #include <memory>
 #include <string>
 
@@ -37,8 +38,5 @@ class TVynPdfWriter {
   struct Staat;
   std::unique_ptr<Staat> staat_;
 };
-
-// The one PDF writer of the program.
-TVynPdfWriter& VynPdfWriter();
 
 }  // namespace vyn

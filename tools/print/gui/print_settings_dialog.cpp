@@ -41,8 +41,6 @@ enum Groep : int {
   gStandaard, gKopjes, gKop1, gKop2, gSubKop, gPaginaKop
 };
 
-bool Vlag(int groep) { return SchrijfVlaggen[static_cast<std::size_t>(groep - 1)]; }
-
 std::string BestandVan(const std::string& map, const std::string& naam) { return MaakMapPad(map) + naam; }
 
 bool Bestaat(const std::string& pad) { return QFileInfo(cp::naarQString(pad)).isFile(); }
@@ -313,6 +311,7 @@ void TfrmPrIns::initialiseer(void* aStructure) {
   if (const auto* parameter = static_cast<const TPrInsParameter*>(aStructure)) {
     LRaster->SetCaption("Raster op " + parameter->Formulier);
     Kop2.Naam->SetCaption("Kopjes boven vragen " + parameter->Formulier);
+    vlaggen_ = parameter->SchrijfVlaggen;
   }
   cbOpslaanInDb->hide();
   ToonLeesFout(WinPrinterLees());
@@ -360,7 +359,7 @@ void TfrmPrIns::Koppelen() {
 }
 
 void TfrmPrIns::ToonGroepen() {
-  auto toon = [](int groep, std::initializer_list<QWidget*> ws) {
+  auto toon = [this](int groep, std::initializer_list<QWidget*> ws) {
     for (QWidget* w : ws)
       if (w) w->setVisible(Vlag(groep));
   };
@@ -424,8 +423,6 @@ void TfrmPrIns::ergValutaClick() {
 }
 
 void TfrmPrIns::bbOpenClick() {
-  const std::string oudeMap = PrinterInstellingenMap;
-  const std::string oudBestand = PrinterInstellingenBestand;
   std::string gekozen;
   const QString ext = QFileInfo(cp::naarQString(PrinterInstellingenBestand)).suffix();
   if (const TUitkomst u =
@@ -433,22 +430,20 @@ void TfrmPrIns::bbOpenClick() {
       !u)
     ToonFout(u.Reden());
   if (!gekozen.empty() && Bestaat(gekozen)) {
+    // Read from where it is: the settings stay in their own file.
     const QFileInfo info(cp::naarQString(gekozen));
-    PrinterInstellingenMap = cp::vanQString(info.absolutePath());
-    PrinterInstellingenBestand = cp::vanQString(info.fileName());
-    const TUitkomst gelezen = LeesPrinterBestand();
+    const TUitkomst gelezen =
+        LeesPrinterBestand(BestandVan(cp::vanQString(info.absolutePath()), cp::vanQString(info.fileName())));
     // Other settings were read in: the window's document counts as changed.
     if (TDocumentStatus* document = DocumentStatus(); gelezen && document) document->GegevensGewijzigd = true;
     ToonLeesFout(gelezen);
   }
-  PrinterInstellingenMap = oudeMap;
-  PrinterInstellingenBestand = oudBestand;
   Opbouwen();
 }
 
 void TfrmPrIns::bbWijzigAanmaakdirClick() {
   if (!RondInvoerAf()) return;
-  ToonOpslagFout(BewaarPrinterInstellingen());
+  ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
   TVynHoofdForm* hoofd = hoofd_;
   const std::string oud = PrinterInstellingenMap;
   std::string map = oud;
@@ -471,7 +466,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
       ToonLeesFout(WinPrinterLees());
     } else if (keuze == 1) {
       zetMap(map);
-      ToonOpslagFout(BewaarPrinterInstellingen());
+      ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
     } else {
       // KiesMap stored the new folder already: the setting goes back with it.
       zetMap(oud);
@@ -490,7 +485,7 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
 
 bool TfrmPrIns::CloseQuery(bool magSluiten) {
   if (!TVynDlgForm::CloseQuery(magSluiten)) return false;
-  ToonOpslagFout(BewaarPrinterInstellingen());
+  ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
   return true;
 }
 

@@ -6,6 +6,7 @@
 //
 //   WinPrinterLees();
 //   TPrInsParameter parameter{"formulier"};
+//   parameter.SchrijfVlaggen[6] = false;   // a group this caller does not offer
 //   QPointer<TfrmPrIns> dlg;   // kept by the window that opens it
 //   hoofd->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dlg),
 //       [&](QWidget* e) -> TVynDlgForm* { return new TfrmPrIns(e, hoofd); }, &parameter);
@@ -16,6 +17,7 @@
 
 #include "tools/core/outcome.h"
 #include "tools/forms/dialog_form.h"
+#include "tools/print/print_settings.h"
 
 namespace vyn {
 
@@ -57,6 +59,9 @@ std::vector<std::string> VulLettertypen();
 // What the program hands the dialog when it opens it.
 struct TPrInsParameter {
   std::string Formulier;  // the form the shading and the question headings are on
+  // The write groups the dialog shows and writes back; the others' lines in
+  // the file stay as they are.
+  TSchrijfVlaggen SchrijfVlaggen = AlleSchrijfGroepen();
 };
 
 class TfrmPrIns : public TVynDlgForm {
@@ -137,8 +142,10 @@ class TfrmPrIns : public TVynDlgForm {
   void ZetVoorbeelden();
 
   bool NetwerkBepaaltMap() const;
+  bool Vlag(int groep) const { return vlaggen_[static_cast<std::size_t>(groep - 1)]; }
 
   TVynHoofdForm* hoofd_;
+  TSchrijfVlaggen vlaggen_ = AlleSchrijfGroepen();
   bool initialiseren_ = true;
 };
 
