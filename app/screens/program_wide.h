@@ -109,7 +109,6 @@
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
 //   reference_tables.cpp:NvtLand()::rij          de rij "Nvt" van de landentabel
-//   dir_dialog.cpp:TDirDlg::TDirDlg()::iconen    de pictogrammen van de mappenboom: één keer gemaakt, voor elke mappenkiezer gelijk
 //
 // de Zendaalmodule — programmabreed:
 //   module_library.cpp:ZendaalFormDLL()::dll     de bibliotheek van de module: één per proces, gedeeld door de vensters die haar startten
