@@ -149,13 +149,17 @@ bool GuiTest::Sluit() {
 
 void GuiTest::MetStandInModule() {
   // As the user does after ./run: the installer beside the module sets it up
-  // for this account (the test's home) and names it in the settings.
+  // for this account (the test's home) and names it in the settings. Its data
+  // area is the test's own, as a data area chosen before: the home is the
+  // process's, and another test in it may have sent the same message.
+  const std::string data = cp::vanUtf8(map.file("zendaal-gegevens")) + "/";
+  ZetInstelling("Zoru_DIR", data, "Zoru");
   QProcess installeer;
   installeer.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
   ASSERT_TRUE(installeer.waitForFinished(30000));
   ASSERT_EQ(installeer.exitCode(), 0) << installeer.readAllStandardError().toStdString();
   EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), HaalInstellingenMap() + "Zendaal/");
-  EXPECT_FALSE(LeesInstelling("Zoru_DIR", "Zoru").empty());
+  EXPECT_EQ(LeesInstelling("Zoru_DIR", "Zoru"), data);
   ZendaalModuleDienst().Zet(nullptr);  // the real sending code
 }
 
