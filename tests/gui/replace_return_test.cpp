@@ -4,12 +4,14 @@
 // file, Openen, converting last year's return) and whatever the answer, no
 // cell shows a text of another return, and what is typed afterwards is kept.
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,6 +34,9 @@
 #include "tools/controls/message_dialog.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/page_form.h"
+#include "tools/binding/binding_list.h"
+#include "tools/binding/bound_variable.h"
 #include "tools/binding/toolkit_state.h"
 
 namespace vyn {
@@ -389,6 +394,94 @@ TEST_P(HerstelNaAndereAangifte, UndoGivesBackTheValueOfTheReturnShown) {
 const TGeval NaNee[] = {Gevallen[0], Gevallen[3], Gevallen[6], Gevallen[9]};
 INSTANTIATE_TEST_SUITE_P(Opdrachten, HerstelNaAndereAangifte, ::testing::ValuesIn(NaNee),
                          [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
+
+// A screen bound once, that keeps its bindings when they are rebuilt (the
+// program's screens bind afresh, which empties their undo history too): its
+// grid's undo history outlives the return unless the replacement empties it.
+// The file it reads holds the recipient's name.
+class VastGebondenScherm : public TVynSubFormVenster {
+ public:
+  VastGebondenScherm() {
+    auto* laag = new QVBoxLayout(this);
+    auto* nb = new TVynNb(this);
+    laag->addWidget(nb);
+    TPage* pagina = nb->VoegPaginaToe("Ontvanger");
+    auto* pl = new QVBoxLayout(pagina);
+    Grid = new TKolomGrid(pagina);
+    Grid->setObjectName("kgNaam");
+    Grid->Kolom(0).SetValidatie(TvalType::valTekst);
+    Grid->Kolom(0).SetMaxKars(20);
+    Grid->Loaded();
+    pl->addWidget(Grid);
+    pl->addStretch();
+  }
+  void Koppelen() override {
+    if (gekoppeld_) return;
+    gekoppeld_ = true;
+    TVynSubFormVenster::Koppelen();
+    KoppelCelTekst(Bindingen(), 0, 0, *Grid, TTekstVar(Naam, 20));
+  }
+  void ResetGegevens() override { Naam.clear(); }
+  void LeesData(const std::string& bestand, TBekendeVersie&) override {
+    Naam = test::ReadFileBytes(cp::naarUtf8(bestand) + ".D21I");
+  }
+  TKolomGrid* Grid = nullptr;
+  std::string Naam;
+
+ private:
+  bool gekoppeld_ = false;
+};
+
+class HerstelBijVasteKoppeling : public test::GuiTest {
+ protected:
+  HerstelBijVasteKoppeling() { ProgrammaVersieTekst = "1.6.1"; }
+};
+
+// Herstel after the return was replaced with the screen still bound: nothing
+// of the return before comes back into the one shown.
+TEST_F(HerstelBijVasteKoppeling, UndoBringsNothingOfTheReturnBefore) {
+  struct Geval {
+    const char* naam;
+    std::function<void(TfSchMain&)> vervang;
+    const char* daarna;  // the name the return shown holds
+  };
+  const std::string klaassen = map.file("klaassen");
+  test::WriteFileBytes(klaassen + ".D21I", "Klaassen");
+  const Geval gevallen[] = {
+      {"Nieuw", [](TfSchMain&) { Toets("Ctrl+N"); }, ""},
+      {"Openen", [&](TfSchMain& h) { EXPECT_TRUE(h.OpenBestand(cp::vanUtf8(klaassen))); }, "Klaassen"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    VastGebondenScherm* scherm = nullptr;
+    TfSchMain& h = Maak({{"Personalia", [&scherm] {
+                            auto s = std::make_unique<VastGebondenScherm>();
+                            scherm = s.get();
+                            return s;
+                          }}});
+    ASSERT_NE(scherm, nullptr);
+    Verwerk();
+    // Typed twice: the history holds "Jansen", what the second typing replaced.
+    VulCel("kgNaam", "Jansen");
+    VulCel("kgNaam", "Pietersen");
+    ASSERT_EQ(scherm->Naam, "Pietersen");
+    ASSERT_EQ(scherm->Bindingen().UndoLijst().Count(), 1);
+
+    meldingen->antwoorden = {mrNo};  // not saved
+    g.vervang(h);
+    Verwerk();
+    EXPECT_EQ(scherm->Naam, g.daarna);
+
+    scherm->Grid->SetFocus();
+    Verwerk();
+    Toets("Ctrl+Z");
+    Verwerk();
+    EXPECT_EQ(scherm->Naam, g.daarna);
+    EXPECT_EQ(Toont("kgNaam"), g.daarna);
+    hoofd->Destroy();
+    hoofd.reset();
+  }
+}
 
 }  // namespace
 }  // namespace vyn
