@@ -4,7 +4,6 @@
 // file, Openen, converting last year's return) and whatever the answer, no
 // cell shows a text of another return, and what is typed afterwards is kept.
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "app/screens/conversion_dialog.h"
 #include "app/screens/personalia_steps.h"
 #include "app/screens/program_start.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "support/fake_presenter.h"
 #include "platform/codepage.h"
@@ -34,9 +34,6 @@
 #include "tools/controls/message_dialog.h"
 #include "tools/controls/tab_strip.h"
 #include "tools/forms/main_form.h"
-#include "tools/forms/page_form.h"
-#include "tools/binding/binding_list.h"
-#include "tools/binding/bound_variable.h"
 #include "tools/binding/toolkit_state.h"
 
 namespace vyn {
@@ -399,34 +396,18 @@ INSTANTIATE_TEST_SUITE_P(Opdrachten, HerstelNaAndereAangifte, ::testing::ValuesI
 // program's screens bind afresh, which empties their undo history too): its
 // grid's undo history outlives the return unless the replacement empties it.
 // The file it reads holds the recipient's name.
-class VastGebondenScherm : public TVynSubFormVenster {
+class VastGebondenScherm : public test::GridScherm {
  public:
-  VastGebondenScherm() {
-    auto* laag = new QVBoxLayout(this);
-    auto* nb = new TVynNb(this);
-    laag->addWidget(nb);
-    TPage* pagina = nb->VoegPaginaToe("Ontvanger");
-    auto* pl = new QVBoxLayout(pagina);
-    Grid = new TKolomGrid(pagina);
-    Grid->setObjectName("kgNaam");
-    Grid->Kolom(0).SetValidatie(TvalType::valTekst);
-    Grid->Kolom(0).SetMaxKars(20);
-    Grid->Loaded();
-    pl->addWidget(Grid);
-    pl->addStretch();
-  }
+  VastGebondenScherm() : GridScherm({"Ontvanger"}) {}
   void Koppelen() override {
     if (gekoppeld_) return;
     gekoppeld_ = true;
-    TVynSubFormVenster::Koppelen();
-    KoppelCelTekst(Bindingen(), 0, 0, *Grid, TTekstVar(Naam, 20));
+    GridScherm::Koppelen();
   }
-  void ResetGegevens() override { Naam.clear(); }
+  void ResetGegevens() override { Waarde.clear(); }
   void LeesData(const std::string& bestand, TBekendeVersie&) override {
-    Naam = test::ReadFileBytes(cp::naarUtf8(bestand) + ".D21I");
+    Waarde = test::ReadFileBytes(cp::naarUtf8(bestand) + ".D21I");
   }
-  TKolomGrid* Grid = nullptr;
-  std::string Naam;
 
  private:
   bool gekoppeld_ = false;
@@ -462,22 +443,22 @@ TEST_F(HerstelBijVasteKoppeling, UndoBringsNothingOfTheReturnBefore) {
     ASSERT_NE(scherm, nullptr);
     Verwerk();
     // Typed twice: the history holds "Jansen", what the second typing replaced.
-    VulCel("kgNaam", "Jansen");
-    VulCel("kgNaam", "Pietersen");
-    ASSERT_EQ(scherm->Naam, "Pietersen");
+    VulCel("kgVeld", "Jansen");
+    VulCel("kgVeld", "Pietersen");
+    ASSERT_EQ(scherm->Waarde, "Pietersen");
     ASSERT_EQ(scherm->Bindingen().UndoLijst().Count(), 1);
 
     meldingen->antwoorden = {mrNo};  // not saved
     g.vervang(h);
     Verwerk();
-    EXPECT_EQ(scherm->Naam, g.daarna);
+    EXPECT_EQ(scherm->Waarde, g.daarna);
 
     scherm->Grid->SetFocus();
     Verwerk();
     Toets("Ctrl+Z");
     Verwerk();
-    EXPECT_EQ(scherm->Naam, g.daarna);
-    EXPECT_EQ(Toont("kgNaam"), g.daarna);
+    EXPECT_EQ(scherm->Waarde, g.daarna);
+    EXPECT_EQ(Toont("kgVeld"), g.daarna);
     hoofd->Destroy();
     hoofd.reset();
   }
