@@ -120,7 +120,6 @@
 //   lock_files.cpp:Wachten()::w {slaap, willekeurig}  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
-//   dir_dialog.cpp:TDirDlg::TDirDlg()::iconen    de pictogrammen van de mappenboom: één keer gemaakt, voor elke mappenkiezer gelijk
 //   main.cpp:Vastgehouden()::v                   Qt's meldingen terwijl de toepassing wordt gemaakt: Qt heeft één meldingafhandeling per proces
 //
 // de Zendaalmodule — programmabreed:

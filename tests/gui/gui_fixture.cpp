@@ -16,6 +16,7 @@
 #include "app/return/reference_tables.h"
 #include "app/screens/checks_dialog.h"
 #include "app/screens/zendaal_areas_dialog.h"
+#include "gui/window_manager.h"
 #include "tools/controls/check_list.h"
 #include "platform/codepage.h"
 #include "tools/controls/control_walkers.h"
@@ -129,7 +130,8 @@ TfSchMain& GuiTest::Maak(std::unique_ptr<TfSchMain> venster) {
   hoofd->show();
   actiefHoofd_ = hoofd.get();
   QApplication::setActiveWindow(hoofd.get());
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(hoofd.get()));
+  // At once on the offscreen platform; under a window manager when it comes.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(hoofd.get(), kWachtGrensMs));
   QCoreApplication::processEvents();
   // As the program's event loop does: the screens not made before the first
   // paint follow one per message.
@@ -149,13 +151,17 @@ bool GuiTest::Sluit() {
 
 void GuiTest::MetStandInModule() {
   // As the user does after ./run: the installer beside the module sets it up
-  // for this account (the test's home) and names it in the settings.
+  // for this account (the test's home) and names it in the settings. Its data
+  // area is the test's own, as a data area chosen before: the home is the
+  // process's, and another test in it may have sent the same message.
+  const std::string data = cp::vanUtf8(map.file("zendaal-gegevens")) + "/";
+  ZetInstelling("Zoru_DIR", data, "Zoru");
   QProcess installeer;
   installeer.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
-  ASSERT_TRUE(installeer.waitForFinished(30000));
+  ASSERT_TRUE(installeer.waitForFinished(test::kProcesGrensMs));
   ASSERT_EQ(installeer.exitCode(), 0) << installeer.readAllStandardError().toStdString();
   EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), HaalInstellingenMap() + "Zendaal/");
-  EXPECT_FALSE(LeesInstelling("Zoru_DIR", "Zoru").empty());
+  EXPECT_EQ(LeesInstelling("Zoru_DIR", "Zoru"), data);
   ZendaalModuleDienst().Zet(nullptr);  // the real sending code
 }
 

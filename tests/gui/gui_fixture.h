@@ -85,7 +85,8 @@ class GuiTest : public ::testing::Test {
   std::unique_ptr<TAangifte> AangifteVoorVenster();
   // Closes the main window as the user does; true when it closed.
   bool Sluit();
-  // The real sending code on the stand-in module, installed below the test's folder.
+  // The real sending code on the stand-in module, installed for the home with a
+  // data area of the test's own (below its folder).
   void MetStandInModule();
   // A picture of a widget under the build folder's screens/.
   static void Foto(QWidget* w, const std::string& naam);

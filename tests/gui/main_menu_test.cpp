@@ -17,6 +17,7 @@
 #include "app/screens/checks_dialog.h"
 #include "app/screens/office_dialog.h"
 #include "app/screens/program_start.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "platform/program_file.h"
@@ -40,34 +41,7 @@
 namespace vyn {
 namespace {
 
-// A screen of named pages; the first page has one text grid.
-class Scherm : public TVynSubFormVenster {
- public:
-  explicit Scherm(const std::vector<std::string>& paginas) {
-    auto* laag = new QVBoxLayout(this);
-    auto* nb = new TVynNb(this);
-    laag->addWidget(nb);
-    for (std::size_t i = 0; i < paginas.size(); ++i) {
-      TPage* pagina = nb->VoegPaginaToe(paginas[i]);
-      auto* pl = new QVBoxLayout(pagina);
-      if (i == 0) {
-        Grid = new TKolomGrid(pagina);
-        Grid->setObjectName("kgVeld");
-        Grid->Kolom(0).SetValidatie(TvalType::valTekst);
-        Grid->Kolom(0).SetMaxKars(20);
-        Grid->Loaded();
-        pl->addWidget(Grid);
-      }
-      pl->addStretch();
-    }
-  }
-  void Koppelen() override {
-    TVynSubFormVenster::Koppelen();
-    if (Grid) KoppelCelTekst(Bindingen(), 0, 0, *Grid, TTekstVar(Waarde, 20));
-  }
-  TKolomGrid* Grid = nullptr;
-  std::string Waarde;
-};
+using Scherm = test::GridScherm;
 
 std::vector<TSchermRegistratie> DrieSchermen() {
   return {{"Personalia",

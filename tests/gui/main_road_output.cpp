@@ -80,14 +80,14 @@ int Voer(const std::string& programma, const std::vector<std::string>& argumente
   for (const auto& s : argumenten) a << QString::fromStdString(s);
   QProcess p;
   p.start(QString::fromStdString(programma), a);
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return -1;
+  if (!p.waitForFinished(kProcesGrensMs) || p.exitStatus() != QProcess::NormalExit) return -1;
   return p.exitCode();
 }
 
 std::string PdfTekst(const std::string& pdf) {
   QProcess p;
   p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  if (!p.waitForFinished(kProcesGrensMs) || p.exitCode() != 0) return {};
   return p.readAllStandardOutput().toStdString();
 }
 

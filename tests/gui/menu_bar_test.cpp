@@ -40,20 +40,22 @@ class MenuBalk : public test::GuiTest {
 
   // Types a date's first digits, opens Bestand with Alt+B and closes it with
   // Escape; `toets` presses a key ("alt+b", "Escape", "0") as the user does.
+  // Keys from the X server come when they come: each step waits until what
+  // the key does shows.
   void OpenEnSluitMenu(const std::function<void(const char*)>& toets) {
+    constexpr int grens = test::kWachtGrensMs;
     TfSchMain& h = Maak();
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
     Klik(Zichtbaar("kgDatSch1"));
     Typ("01", false);
     toets("alt+b");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, grens));
     toets("Escape");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 10000));
-    Verwerk();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, grens));
 
     QMenuBar* balk = h.menuBar();
-    ASSERT_TRUE(balk->hasFocus()) << "the keyboard is in " << FocusNaam();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balk->hasFocus(); }, grens)) << "the keyboard is in " << FocusNaam();
     ASSERT_NE(balk->activeAction(), nullptr);
     EXPECT_EQ(balk->activeAction()->text(), "&Bestand");
     const QRect titel = balk->actionGeometry(balk->activeAction());
@@ -61,17 +63,17 @@ class MenuBalk : public test::GuiTest {
 
     // The second Escape: the cursor is back in the cell and the typing goes on there.
     toets("Escape");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !balk->hasFocus(); }, 10000));
-    Verwerk();
-    EXPECT_EQ(FocusNaam(), "kgDatSch1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !balk->hasFocus(); }, grens));
+    EXPECT_TRUE(QTest::qWaitFor([] { return FocusNaam() == "kgDatSch1"; }, grens))
+        << "the keyboard is in " << FocusNaam();
     EXPECT_EQ(Gemarkeerd(balk), 0);
     for (const char* c : {"0", "6", "2", "0", "2", "1"}) toets(c);
-    // Keys from the X server come when they come: the cell shows them all first.
+    // The cell shows them all first.
     const auto getypt = [] {
       auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
       return e ? e->text().remove('/').remove(' ').toStdString() : std::string();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return getypt() == "01062021"; }, 30000)) << "the cell shows " << getypt();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return getypt() == "01062021"; }, grens)) << "the cell shows " << getypt();
     Toets("Tab");
     EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::DatumSchenking).Waarde(), "01062021");
   }
@@ -86,16 +88,13 @@ TEST_F(MenuBalk, TheMenuBarShowsThatItHasTheKeyboardUnderAWindowManager) {
       venster = hoofd.get();
       QProcess p;
       p.start("xdotool", {"windowactivate", "--sync", QString::number(venster->winId())});
-      ASSERT_TRUE(p.waitForFinished(10000));
-      ASSERT_TRUE(QTest::qWaitForWindowActive(venster));
+      ASSERT_TRUE(p.waitForFinished(test::kWachtGrensMs));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(venster, test::kWachtGrensMs));
     }
     QProcess p;
     p.start("xdotool", {"key", "--clearmodifiers", t});
-    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_TRUE(p.waitForFinished(test::kWachtGrensMs));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    // The key comes back through the X server.
-    QTest::qWait(100);
-    Verwerk();
   });
 }
 

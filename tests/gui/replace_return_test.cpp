@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/screens/conversion_dialog.h"
 #include "app/screens/personalia_steps.h"
 #include "app/screens/program_start.h"
+#include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "support/fake_presenter.h"
 #include "platform/codepage.h"
@@ -388,6 +390,78 @@ TEST_P(HerstelNaAndereAangifte, UndoGivesBackTheValueOfTheReturnShown) {
 const TGeval NaNee[] = {Gevallen[0], Gevallen[3], Gevallen[6], Gevallen[9]};
 INSTANTIATE_TEST_SUITE_P(Opdrachten, HerstelNaAndereAangifte, ::testing::ValuesIn(NaNee),
                          [](const ::testing::TestParamInfo<TGeval>& i) { return std::string(i.param.naam); });
+
+// A screen bound once, that keeps its bindings when they are rebuilt (the
+// program's screens bind afresh, which empties their undo history too): its
+// grid's undo history outlives the return unless the replacement empties it.
+// The file it reads holds the recipient's name.
+class VastGebondenScherm : public test::GridScherm {
+ public:
+  VastGebondenScherm() : GridScherm({"Ontvanger"}) {}
+  void Koppelen() override {
+    if (gekoppeld_) return;
+    gekoppeld_ = true;
+    GridScherm::Koppelen();
+  }
+  void ResetGegevens() override { Waarde.clear(); }
+  void LeesData(const std::string& bestand, TBekendeVersie&) override {
+    Waarde = test::ReadFileBytes(cp::naarUtf8(bestand) + ".D21I");
+  }
+
+ private:
+  bool gekoppeld_ = false;
+};
+
+class HerstelBijVasteKoppeling : public test::GuiTest {
+ protected:
+  HerstelBijVasteKoppeling() { ProgrammaVersieTekst = "1.6.1"; }
+};
+
+// Herstel after the return was replaced with the screen still bound: nothing
+// of the return before comes back into the one shown.
+TEST_F(HerstelBijVasteKoppeling, UndoBringsNothingOfTheReturnBefore) {
+  struct Geval {
+    const char* naam;
+    std::function<void(TfSchMain&)> vervang;
+    const char* daarna;  // the name the return shown holds
+  };
+  const std::string klaassen = map.file("klaassen");
+  test::WriteFileBytes(klaassen + ".D21I", "Klaassen");
+  const Geval gevallen[] = {
+      {"Nieuw", [](TfSchMain&) { Toets("Ctrl+N"); }, ""},
+      {"Openen", [&](TfSchMain& h) { EXPECT_TRUE(h.OpenBestand(cp::vanUtf8(klaassen))); }, "Klaassen"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    VastGebondenScherm* scherm = nullptr;
+    TfSchMain& h = Maak({{"Personalia", [&scherm] {
+                            auto s = std::make_unique<VastGebondenScherm>();
+                            scherm = s.get();
+                            return s;
+                          }}});
+    ASSERT_NE(scherm, nullptr);
+    Verwerk();
+    // Typed twice: the history holds "Jansen", what the second typing replaced.
+    VulCel("kgVeld", "Jansen");
+    VulCel("kgVeld", "Pietersen");
+    ASSERT_EQ(scherm->Waarde, "Pietersen");
+    ASSERT_EQ(scherm->Bindingen().UndoLijst().Count(), 1);
+
+    meldingen->antwoorden = {mrNo};  // not saved
+    g.vervang(h);
+    Verwerk();
+    EXPECT_EQ(scherm->Waarde, g.daarna);
+
+    scherm->Grid->SetFocus();
+    Verwerk();
+    Toets("Ctrl+Z");
+    Verwerk();
+    EXPECT_EQ(scherm->Waarde, g.daarna);
+    EXPECT_EQ(Toont("kgVeld"), g.daarna);
+    hoofd->Destroy();
+    hoofd.reset();
+  }
+}
 
 }  // namespace
 }  // namespace vyn

@@ -28,7 +28,7 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   x.start(QStringLiteral("Xvfb"), {"-displayfd", QString::number(pijp[1]), "-screen", "0",
                                    QStringLiteral("%1x%2x24").arg(breedte).arg(hoogte), "-nolisten", "tcp"});
   close(pijp[1]);
-  ASSERT_TRUE(x.waitForStarted());
+  ASSERT_TRUE(x.waitForStarted(kWachtGrensMs));
   std::string nummer;
   char c;
   while (read(pijp[0], &c, 1) == 1 && c != '\n') nummer += c;
@@ -45,17 +45,17 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   beheerder.setProcessEnvironment(systeem);
   beheerder.setProcessChannelMode(QProcess::MergedChannels);
   beheerder.start(QStringLiteral("openbox"), {"--sm-disable"});
-  ASSERT_TRUE(beheerder.waitForStarted());
+  ASSERT_TRUE(beheerder.waitForStarted(kWachtGrensMs));
   const auto xdotool = [&](const QStringList& argumenten) {
     QProcess p;
     p.setProcessEnvironment(omgeving);
     p.start(QStringLiteral("xdotool"), argumenten);
-    const bool gelukt = p.waitForFinished(30000) && p.exitCode() == 0;
+    const bool gelukt = p.waitForFinished(kWachtGrensMs) && p.exitCode() == 0;
     return gelukt ? std::optional(p.readAllStandardOutput().trimmed()) : std::nullopt;
   };
   // The window manager is there once it answers for the desktops; a start
   // under load can take long.
-  const bool klaarVoorVensters = QTest::qWaitFor([&] { return xdotool({"get_desktop"}).has_value(); }, 60000);
+  const bool klaarVoorVensters = QTest::qWaitFor([&] { return xdotool({"get_desktop"}).has_value(); }, kWachtGrensMs);
   ASSERT_TRUE(klaarVoorVensters) << "openbox did not start: " << beheerder.readAll().toStdString();
   // The first key from xdotool switches the server to its test keyboard, and
   // the window manager, told that the keyboard map changed, lets go of its key
@@ -66,7 +66,7 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   ASSERT_TRUE(xdotool({"key", "shift"}));
   for (const char* bureaublad : {"1", "0"}) {
     xdotool({"set_desktop", bureaublad});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"get_desktop"}) == bureaublad; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"get_desktop"}) == bureaublad; }, kWachtGrensMs))
         << "openbox did not move to desktop " << bureaublad;
   }
   omgeving.insert("QT_QPA_PLATFORM", "xcb");
@@ -78,7 +78,7 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   kind.setProcessEnvironment(omgeving);
   kind.setProcessChannelMode(QProcess::MergedChannels);
   kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-  const bool klaar = kind.waitForFinished(300000);
+  const bool klaar = kind.waitForFinished(kKindRunGrensMs);
   const std::string uitvoer = kind.readAll().toStdString();
   beheerder.terminate();
   beheerder.waitForFinished(5000);

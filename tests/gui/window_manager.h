@@ -8,6 +8,15 @@
 
 namespace vyn::test {
 
+// Bounds that only guard against a hang: what they wait for comes within
+// moments on an idle machine and can take minutes on a loaded one. A wait
+// for a window, a key or the window manager, in the child run or before it:
+inline constexpr int kWachtGrensMs = 2 * 60 * 1000;
+// A whole child run, of this program on its own screen or under the window
+// manager. The tests that start one have a ctest timeout that leaves room for
+// two such runs (VYN_KINDRUN_TIMEOUT in tests/CMakeLists.txt).
+inline constexpr int kKindRunGrensMs = 8 * 60 * 1000;
+
 // True in the child run.
 bool OnderVensterbeheerder();
 // Runs the one test `filter` in such a child, with `extra` in its environment;

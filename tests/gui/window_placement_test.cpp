@@ -118,7 +118,7 @@ void OpScherm(int breedte, int hoogte) {
   kind.setProcessEnvironment(omgeving);
   kind.setProcessChannelMode(QProcess::MergedChannels);
   kind.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=VensterOpScherm.*"});
-  ASSERT_TRUE(kind.waitForFinished(60000));
+  ASSERT_TRUE(kind.waitForFinished(test::kKindRunGrensMs)) << kind.readAll().toStdString();
   const std::string uitvoer = kind.readAll().toStdString();
   EXPECT_EQ(kind.exitCode(), 0) << uitvoer;
   EXPECT_NE(uitvoer.find("[  PASSED  ] 2 tests"), std::string::npos) << uitvoer;
@@ -131,8 +131,7 @@ TEST(VensterPlaatsing, TitelbalkOpHetWerkvlakVan1920x1080) { OpScherm(1920, 1080
 
 class VensterOnderBeheerder : public test::GuiTest {
  protected:
-  // Only against a hang: what is waited for comes within moments when it comes at all.
-  static constexpr int kGrens = 60000;
+  static constexpr int kGrens = test::kWachtGrensMs;
 
   void SetUp() override {
     if (!test::OnderVensterbeheerder())
@@ -156,7 +155,7 @@ class VensterOnderBeheerder : public test::GuiTest {
   static void Xdotool(const QStringList& argumenten) {
     QProcess p;
     p.start(QStringLiteral("xdotool"), argumenten);
-    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_TRUE(p.waitForFinished(kGrens));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   }
 

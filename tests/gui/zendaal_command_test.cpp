@@ -132,7 +132,7 @@ TEST_F(ZendaalCommando, InstallerLeavesAnotherModuleAlone) {
   const auto installeer = [] {
     QProcess p;
     p.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(test::kProcesGrensMs));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return p.readAllStandardOutput().toStdString();
   };
@@ -162,7 +162,7 @@ TEST_F(ZendaalCommando, InstallerFailsWithItsReasonWhenTheSettingsCannotBeWritte
   ::chmod(instellingen.c_str(), 0444);
   QProcess p;
   p.start(QString::fromUtf8(VYN_ZENDAAL "/module/zendaal-installeren"), {});
-  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_TRUE(p.waitForFinished(test::kProcesGrensMs));
   const std::string uit = p.readAllStandardOutput().toStdString(), fout = p.readAllStandardError().toStdString();
   ::chmod(instellingen.c_str(), 0644);
   EXPECT_NE(p.exitCode(), 0);

@@ -106,7 +106,7 @@ TEST(EnkeleInstantie, NaEenHardeStopIsDeVolgendeStartDeEerste) {
     EXPECT_FALSE(tweede.ControleerEnkeleInstantie());
   }
   ::kill(static_cast<pid_t>(kopie->processId()), SIGKILL);
-  ASSERT_TRUE(kopie->waitForFinished(5000));
+  ASSERT_TRUE(kopie->waitForFinished(vyn::test::kProcesGrensMs));
 
   vyn::platform::TEnkeleInstantie nieuw(kNaam, m);
   EXPECT_TRUE(nieuw.ControleerEnkeleInstantie());

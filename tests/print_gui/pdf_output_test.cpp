@@ -19,7 +19,7 @@ namespace {
 std::string PdfTekst(const std::string& bestand) {
   QProcess p;
   p.start("pdftotext", {"-layout", QString::fromStdString(bestand), "-"});
-  if (!p.waitForFinished(30000)) return "<pdftotext faalde>";
+  if (!p.waitForFinished(test::kProcesGrensMs)) return "<pdftotext faalde>";
   return p.readAllStandardOutput().toStdString();
 }
 
@@ -29,7 +29,7 @@ QImage PdfPagina(const std::string& bestand, const std::string& naam) {
   QProcess p;
   p.start("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(bestand),
                        QString::fromStdString(png)});
-  p.waitForFinished(30000);
+  p.waitForFinished(test::kProcesGrensMs);
   return QImage(QString::fromStdString(png + ".png"));
 }
 

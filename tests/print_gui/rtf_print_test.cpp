@@ -17,7 +17,7 @@ std::string PdfPaginaTekst(const std::string& bestand, int pagina) {
   QProcess p;
   p.start("pdftotext", {"-f", QString::number(pagina), "-l", QString::number(pagina), QString::fromStdString(bestand),
                         "-"});
-  p.waitForFinished(30000);
+  p.waitForFinished(test::kProcesGrensMs);
   return p.readAllStandardOutput().toStdString();
 }
 

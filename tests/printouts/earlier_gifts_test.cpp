@@ -107,7 +107,7 @@ TEST_F(EarlierGiftsTest, AFullDescriptionKeepsTheDateAndAmountColumns) {
 std::vector<std::string> PdfRegels(const std::string& pdf) {
   QProcess p;
   p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  EXPECT_TRUE(p.waitForFinished(30000));
+  EXPECT_TRUE(p.waitForFinished(test::kProcesGrensMs));
   std::vector<std::string> regels;
   for (const QString& r : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) regels.push_back(r.toStdString());
   return regels;

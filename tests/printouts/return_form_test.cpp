@@ -269,7 +269,7 @@ TEST_F(ReturnFormTest, TextsPrintAsStored) {
 std::string PdfTekst(const std::string& bestand) {
   QProcess p;
   p.start("pdftotext", {"-layout", QString::fromStdString(bestand), "-"});
-  if (!p.waitForFinished(30000)) return "<pdftotext faalde>";
+  if (!p.waitForFinished(test::kProcesGrensMs)) return "<pdftotext faalde>";
   return p.readAllStandardOutput().toStdString();
 }
 
@@ -279,7 +279,7 @@ QImage PdfPagina(const std::string& bestand, const std::string& naam, int pagina
   const QString n = QString::number(pagina);
   p.start("pdftoppm",
           {"-png", "-r", "100", "-f", n, "-l", n, "-singlefile", QString::fromStdString(bestand), QString::fromStdString(png)});
-  p.waitForFinished(30000);
+  p.waitForFinished(test::kProcesGrensMs);
   return QImage(QString::fromStdString(png + ".png"));
 }
 

@@ -69,7 +69,7 @@ class PdfPrinters : public IPrinterDienst {
   int Paginas(std::size_t job) const {
     QProcess p;
     p.start("pdfinfo", {jobs.at(job)->outputFileName()});
-    p.waitForFinished(30000);
+    p.waitForFinished(test::kProcesGrensMs);
     const QString uit = p.readAllStandardOutput();
     for (const QString& regel : uit.split('\n'))
       if (regel.startsWith("Pages:")) return regel.mid(6).trimmed().toInt();

@@ -203,16 +203,16 @@ TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/B01.xbrl"), "b");
   QProcess houd;
   houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(wacht), "2"});
-  ASSERT_TRUE(houd.waitForReadyRead(5000));
+  ASSERT_TRUE(houd.waitForReadyRead(test::kProcesGrensMs));
   const std::string voor = test::ReadFileBytes(wacht);
   EXPECT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))), -1);
   EXPECT_EQ(test::ReadFileBytes(wacht), voor);
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
-  ASSERT_TRUE(houd.waitForFinished(5000));
+  ASSERT_TRUE(houd.waitForFinished(test::kProcesGrensMs));
   EXPECT_EQ(houd.exitCode(), 0);
   QProcess verwerk;
   verwerk.start(QString::fromStdString(twin), {"verwerk", QString::fromStdString(T("zoru"))});
-  ASSERT_TRUE(verwerk.waitForFinished(5000));
+  ASSERT_TRUE(verwerk.waitForFinished(test::kProcesGrensMs));
   EXPECT_EQ(verwerk.exitCode(), 0);
   EXPECT_EQ(std::filesystem::file_size(T("zoru/Status/Processing.bpi")), 2u * 753u);
   EXPECT_EQ(std::filesystem::file_size(wacht), 0u);
@@ -233,7 +233,7 @@ TEST_F(ModuleLibrary, TheTwinInstallsAModuleTheProgramFinds) {
     QProcess p;
     p.start(QString::fromStdString(twin), {"install", QString::fromStdString(T(g.prog)),
                                             QString::fromStdString(T(g.data)), "--mode", "db", "--versie", "13.2"});
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(p.waitForFinished(test::kProcesGrensMs));
     ASSERT_EQ(p.exitCode(), g.ok ? 0 : 1);
     if (!g.ok) {
       EXPECT_FALSE(std::filesystem::exists(T(g.prog)));
@@ -262,7 +262,7 @@ TEST_F(ModuleLibrary, TheTwinsInstallTouchesNothingOfOthers) {
   const auto installeer = [&](const std::string& prog) {
     QProcess p;
     p.start(QString::fromStdString(twin), {"install", QString::fromStdString(prog), QString::fromStdString(T("data"))});
-    EXPECT_TRUE(p.waitForFinished(5000)) << "the install hangs";
+    EXPECT_TRUE(p.waitForFinished(test::kProcesGrensMs)) << "the install hangs";
     if (p.state() != QProcess::NotRunning) {
       p.kill();
       p.waitForFinished();
@@ -381,7 +381,7 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
     EXPECT_EQ(zendaal::VerwerkUitbak(mappen), -1);
     QProcess houd;
     houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(mappen.Wachtlijst), "0"});
-    ASSERT_TRUE(houd.waitForFinished(5000));
+    ASSERT_TRUE(houd.waitForFinished(test::kProcesGrensMs));
     EXPECT_EQ(houd.exitCode(), 1);
     const std::string fout = houd.readAllStandardError().toStdString();
     EXPECT_NE(fout.find(slot), std::string::npos) << fout;

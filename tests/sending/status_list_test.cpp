@@ -39,6 +39,38 @@ class StatusList : public test::SendingTest {
     r.Naam() = naam;
     return r;
   }
+  // The record of one gift-tax return of 2021: run `run` with message `id`.
+  static TStatusRecord aangifte(int32_t run, const std::string& id) {
+    TStatusRecord r = record(203, "J. Jansen");
+    r.FiNummer() = "123456782";
+    r.Periode() = 40;
+    r.Jaar() = 2021;
+    r.Soort() = 10;
+    r.Runnummer() = run;
+    r.BerichtID() = id;
+    return r;
+  }
+  // The overview of a Waiting list of two records of one return: one that is
+  // Ok and its twin that failed with " Fout 12". titel (may be null) receives its title.
+  std::vector<std::string> OverzichtVanGoedEnFout(const std::string& naam, int32_t run, const std::string& datum,
+                                                  std::string* titel = nullptr) {
+    TStatusRecord goed = record(203, naam);
+    goed.FiNummer() = "123456782";
+    goed.Runnummer() = run;
+    goed.StatusDatum() = datum;
+    TStatusRecord fout = goed;
+    fout.FoutVlag() = 1;
+    fout.FoutTekst() = " Fout 12";
+    test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(goed.Data()), 753) +
+                                        std::string(reinterpret_cast<const char*>(fout.Data()), 753));
+    std::vector<std::string> regels;
+    const TUitkomst getoond = ToonTeVerzendenAangiften([&](const std::string& t, const std::vector<std::string>& r) {
+      if (titel) *titel = t;
+      regels = r;
+    });
+    EXPECT_TRUE(getoond) << getoond.Reden();
+    return regels;
+  }
   std::string lijstNaam, lockNaam;
   test::ScopedFakePresenter box;
 };
@@ -309,22 +341,8 @@ TEST_F(StatusList, WithoutTheLockNothingIsWritten) {
 }
 
 TEST_F(StatusList, OverviewOfTheWaitingList) {
-  TStatusRecord r = record(203, "J. Jansen");
-  r.FiNummer() = "123456782";
-  r.Runnummer() = 7;
-  r.StatusDatum() = "15062021";
-  TStatusRecord f = r;
-  f.FoutVlag() = 1;
-  f.FoutTekst() = " Fout 12";
-  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(r.Data()), 753) +
-                                      std::string(reinterpret_cast<const char*>(f.Data()), 753));
   std::string titel;
-  std::vector<std::string> regels;
-  const TUitkomst getoond = ToonTeVerzendenAangiften([&](const std::string& t, const std::vector<std::string>& r) {
-    titel = t;
-    regels = r;
-  });
-  ASSERT_TRUE(getoond) << getoond.Reden();
+  const std::vector<std::string> regels = OverzichtVanGoedEnFout("J. Jansen", 7, "15062021", &titel);
   EXPECT_EQ(titel, "Voor verzending gereedstaande aangiften");
   ASSERT_EQ(regels.size(), 4u);
   EXPECT_EQ(regels[0], "Soort      Naam                     Fisc.Nr   Run Datum      Status");
@@ -339,17 +357,7 @@ TEST_F(StatusList, OverviewOfTheWaitingList) {
 class VerzendOverzicht : public StatusList {};
 
 TEST_F(VerzendOverzicht, TheColumnsLineUpUnderTheirHeadings) {
-  TStatusRecord r = record(203, "Jansen-van der Berg");
-  r.FiNummer() = "123456782";
-  r.Runnummer() = 12;
-  r.StatusDatum() = "01022021";
-  TStatusRecord f = r;
-  f.FoutVlag() = 1;
-  f.FoutTekst() = " Fout 12";
-  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(r.Data()), 753) +
-                                      std::string(reinterpret_cast<const char*>(f.Data()), 753));
-  std::vector<std::string> regels;
-  ASSERT_TRUE(ToonTeVerzendenAangiften([&](const std::string&, const std::vector<std::string>& r) { regels = r; }));
+  const std::vector<std::string> regels = OverzichtVanGoedEnFout("Jansen-van der Berg", 12, "01022021");
   ASSERT_EQ(regels.size(), 4u);
   const std::pair<const char*, const char*> kolommen[] = {
       {"Soort", "Schenken"}, {"Naam", "Jansen"}, {"Fisc.Nr", "123456782"}, {"Run", "12"}, {"Datum", "01-02-2021"},
@@ -436,16 +444,6 @@ TEST_F(StatusList, APipeOrDeviceAsListOrLockIsRefused) {
 // The program holds folders in Windows-1252; the lists, their locks and the
 // message files of a replaced return are found under the folder's UTF-8 name.
 TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
-  auto aangifte = [](int32_t run, const std::string& id) {
-    TStatusRecord r = record(203, "J. Jansen");
-    r.FiNummer() = "123456782";
-    r.Periode() = 40;
-    r.Jaar() = 2021;
-    r.Soort() = 10;
-    r.Runnummer() = run;
-    r.BerichtID() = id;
-    return r;
-  };
   for (const std::string naam : {"Aangiften Zoë", "Büro"}) {
     SCOPED_TRACE(naam);
     std::filesystem::create_directories(T(naam + "/Status"));
@@ -486,16 +484,6 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
   std::filesystem::create_directories(T("uit"));
   Zendaal().UitDir = T("uit");
   const std::string wacht = T("uit/Waiting2.bpi"), slot = T("uit/Waiting2.inf"), verwerk = T("uit/Processing.bpi");
-  auto aangifte = [](int32_t run, const std::string& id) {
-    TStatusRecord r = record(203, "J. Jansen");
-    r.FiNummer() = "123456782";
-    r.Periode() = 40;
-    r.Jaar() = 2021;
-    r.Soort() = 10;
-    r.Runnummer() = run;
-    r.BerichtID() = id;
-    return r;
-  };
   for (const std::string id : {"Waiting2", "Processing.bpi", "Waiting2.inf", "Waiting2.bpi"})
     for (const bool metBericht : {false, true}) {
     SCOPED_TRACE(id + (metBericht ? " with its message" : " without a message"));

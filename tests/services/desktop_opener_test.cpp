@@ -50,7 +50,8 @@ TEST(BureaubladOpener, TheOpenersEndDecidesWhetherTheAddressWasTaken) {
       genomen = ja;
       ++keer;
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return genomen.has_value(); }, 10000)) << "the opener's end was not told";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return genomen.has_value(); }, test::kProcesGrensMs))
+        << "the opener's end was not told";
     EXPECT_EQ(*genomen, g.genomen);
     QCoreApplication::processEvents();
     EXPECT_EQ(keer, 1);

@@ -25,6 +25,11 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A bound on a wait for another process (its start, its answer, its end)
+// that only guards against a hang: long enough for a loaded machine, short
+// enough to fail with its own message within the test's ctest timeout.
+inline constexpr int kProcesGrensMs = 60 * 1000;
+
 // Reads and writes whole files as bytes.
 std::string ReadFileBytes(const std::filesystem::path& p);
 void WriteFileBytes(const std::filesystem::path& p, const std::string& bytes);

@@ -125,9 +125,8 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   ESelectedDir = new QLineEdit(this);
   lay->addWidget(ESelectedDir);
   model_ = new QFileSystemModel(this);
-  // One for the program's life: the model's file-info thread may ask it while the dialog goes.
-  static TMapIconen* const iconen = new TMapIconen;
-  model_->setIconProvider(iconen);
+  iconen_ = std::make_unique<TMapIconen>();
+  model_->setIconProvider(iconen_.get());
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
   model_->setRootPath("/");
   cxShellTreeView1 = new QTreeView(this);
@@ -165,7 +164,12 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
           [this](QListWidgetItem* item) { SetDirectory(cp::vanQString(item->text())); });
 }
 
-TDirDlg::~TDirDlg() = default;
+TDirDlg::~TDirDlg() {
+  // The model and its file-info thread hold the icons; the model ends that
+  // thread as it goes, and only then may the icons go.
+  cxShellTreeView1->setModel(nullptr);
+  delete model_;
+}
 
 void TDirDlg::SynchroniseerTekst() {
   if (!zetten_) SetDirectory(cp::vanQString(ESelectedDir->text()));

@@ -2,9 +2,11 @@
 // The folder chooser "Selecteer opslaggebied": a folder tree, a text field,
 // the folders chosen before and an optional default folder.
 #include <QDialog>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 class QLineEdit;
 class QListWidget;
@@ -63,6 +65,8 @@ class TDirDlg : public QDialog {
 
  private:
   bool sluitControle();
+  // Held by the model and its file-info thread: the destructor ends the model first.
+  std::unique_ptr<QAbstractFileIconProvider> iconen_;
   QFileSystemModel* model_ = nullptr;
   std::string gekozen_;
   std::string standaard_;
