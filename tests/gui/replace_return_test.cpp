@@ -441,11 +441,12 @@ TEST_F(HerstelBijVasteKoppeling, UndoBringsNothingOfTheReturnBefore) {
                           }}});
     ASSERT_NE(scherm, nullptr);
     Verwerk();
-    // Typed twice: the history holds "Jansen", what the second typing replaced.
+    // Typed twice: the history holds the empty cell and "Jansen", what the
+    // second typing replaced.
     VulCel("kgVeld", "Jansen");
     VulCel("kgVeld", "Pietersen");
     ASSERT_EQ(scherm->Waarde, "Pietersen");
-    ASSERT_EQ(scherm->Bindingen().UndoLijst().Count(), 1);
+    ASSERT_EQ(scherm->Bindingen().UndoLijst().Count(), 2);
 
     meldingen->antwoorden = {mrNo};  // not saved
     g.vervang(h);
