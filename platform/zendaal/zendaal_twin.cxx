@@ -3,6 +3,7 @@
 //                                        (3: another module stands there, left alone)
 //   zendaal verwerk <data area>          one pass over the outbox
 //   zendaal houd-lock <list> <seconds>   holds a list's lock for a while
+//   zendaal houd-lock <list> -           holds it until its standard input ends
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ int gebruik() {
   std::fprintf(stderr,
                "gebruik: zendaal install <programmamap> <datamap> [--mode db|Classic] [--versie 13.2]\n"
                "         zendaal verwerk <datamap>\n"
-               "         zendaal houd-lock <lijst> <seconden>\n");
+               "         zendaal houd-lock <lijst> <seconden>|-\n");
   return 2;
 }
 
@@ -200,7 +201,15 @@ int main(int argc, char** argv) {
     }
     std::printf("vast\n");
     std::fflush(stdout);
-    ::sleep(static_cast<unsigned>(std::atoi(argv[3])));
+    if (std::strcmp(argv[3], "-") == 0) {
+      char c;
+      for (;;) {
+        const ssize_t n = ::read(0, &c, 1);
+        if (n == 0 || (n < 0 && errno != EINTR)) break;
+      }
+    } else {
+      ::sleep(static_cast<unsigned>(std::atoi(argv[3])));
+    }
     return vyn::zendaal::GeefLockVrij(lijst, teller) ? 0 : 1;
   }
   return gebruik();

@@ -202,12 +202,14 @@ TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "a");
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/B01.xbrl"), "b");
   QProcess houd;
-  houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(wacht), "2"});
+  // Held until we let go, however slow the machine.
+  houd.start(QString::fromStdString(twin), {"houd-lock", QString::fromStdString(wacht), "-"});
   ASSERT_TRUE(houd.waitForReadyRead(test::kProcesGrensMs));
   const std::string voor = test::ReadFileBytes(wacht);
   EXPECT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru"))), -1);
   EXPECT_EQ(test::ReadFileBytes(wacht), voor);
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
+  houd.closeWriteChannel();
   ASSERT_TRUE(houd.waitForFinished(test::kProcesGrensMs));
   EXPECT_EQ(houd.exitCode(), 0);
   QProcess verwerk;

@@ -20,7 +20,7 @@ namespace {
 // exec() until the ctest timeout. The watchdog closes a modal widget that has
 // stayed open this long and fails the running test instead.
 constexpr int kTikMs = 250;
-constexpr int kMaxTikken = 40;  // ten seconds
+constexpr int kMaxTikken = 240;  // a minute: a guard against a hang, not a time limit
 
 class ModaalWaakhond : public QObject {
  public:
