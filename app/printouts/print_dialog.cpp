@@ -178,13 +178,13 @@ void TAfdrukDlg::Destroy() {
 }
 
 void TAfdrukDlg::showEvent(QShowEvent* e) {
-  if (const TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
+  if (const TDocument* document = HuidigDocument(); document && !e->spontaneous())
     bewaardGewijzigd_ = document->GegevensGewijzigd;
   TVynDlgForm::showEvent(e);
 }
 
 void TAfdrukDlg::hideEvent(QHideEvent* e) {
-  if (TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
+  if (TDocument* document = HuidigDocument(); document && !e->spontaneous())
     document->GegevensGewijzigd = bewaardGewijzigd_;
   TVynDlgForm::hideEvent(e);
 }
@@ -196,7 +196,7 @@ std::string TAfdrukDlg::HaalTekstMap() const {
 
 std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
-  const TDocumentStatus* document = DocumentStatus();
+  const TDocument* document = HuidigDocument();
   if (!document || document->HuidigBestand.empty()) return {};
   return Trim(std::filesystem::path(document->HuidigBestand).filename().string());
 }

@@ -203,7 +203,7 @@ void TRekenhulpDlg::showEvent(QShowEvent* e) {
   TVynDlgForm::showEvent(e);
   if (e->spontaneous()) return;
   VangAf([&] {
-    if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
+    if (const TDocument* document = HuidigDocument()) bewaardGewijzigd_ = document->GegevensGewijzigd;
     VerwerkWijziging();
     for (QLabel* l : ResultaatLabels) {
       QFont f = l->font();
@@ -229,7 +229,7 @@ void TRekenhulpDlg::hideEvent(QHideEvent* e) {
   TVynDlgForm::hideEvent(e);
   if (e->spontaneous()) return;
   VangAf([&] {
-    if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
+    if (TDocument* document = HuidigDocument()) document->GegevensGewijzigd = bewaardGewijzigd_;
     BijSluiten();
   });
 }

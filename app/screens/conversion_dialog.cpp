@@ -194,7 +194,7 @@ void TConvertDlg::StartStatusModified() {
 }
 
 void TConvertDlg::bStartClick() {
-  const TDocumentStatus* document = DocumentStatus();
+  const TDocument* document = HuidigDocument();
   if (!BestandBestaat(BronPad)) {
     ToonMelding("Kan bestand " + BronPad + " niet vinden", TMsgDlgType::mtInformation, mbOK);
     return;

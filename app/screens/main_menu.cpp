@@ -427,16 +427,14 @@ void TfSchMain::Converteren1Click() {
   // Asks to save the open return first. "Nee" there lets the return go only
   // when a conversion replaces it: a dialog cancelled or a conversion refused
   // or failed leaves it open as it was, and its changes are still unsaved.
-  const bool gewijzigd = Document.GegevensGewijzigd;
   if (!VraagOpslaan()) return;
   const TConversie conversie = Converteren(this);
   if (conversie.Uitslag != TConversie::TUitslag::Omgezet) {
-    if (gewijzigd) Document.GegevensGewijzigd = true;
+    Document.NietVerlaten();
     // The dialog's closing set "Opslaan" by the mark the question had cleared.
     ZetHoofdFormKnoppen(*this);
     return;
   }
-  Document.GegevensGewijzigd = false;
   try {
     OpenBestand(conversie.Bestand);
     GaNaarPagina(*this);

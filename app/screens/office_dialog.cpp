@@ -284,7 +284,7 @@ void TdlgKantoor::VerwerkWijziging() {
 void TdlgKantoor::DoShow() {
   if (!getoond_) {
     getoond_ = true;
-    kern_.BijTonen(DocumentStatus());
+    kern_.BijTonen(HuidigDocument());
   }
   VerbergUitstel();
   TVynDlgForm::DoShow();

@@ -59,7 +59,7 @@ bool TKantoorDialoogKern::Initialiseer() {
   return true;
 }
 
-void TKantoorDialoogKern::BijTonen(TDocumentStatus* document) {
+void TKantoorDialoogKern::BijTonen(TDocument* document) {
   document_ = document;
   if (!document_) return;
   bewaardGewijzigd_ = document_->GegevensGewijzigd;

@@ -4,7 +4,7 @@
 // state of the return and the write at closing.
 #include <string>
 
-#include "tools/binding/document_status.h"
+#include "tools/files/document.h"
 #include "tools/files/file_stamp.h"
 
 namespace vyn {
@@ -18,7 +18,7 @@ class TKantoorDialoogKern {
   bool Initialiseer();
   // The changed state of the window's document (none: no document) is kept
   // aside while the dialog is shown.
-  void BijTonen(TDocumentStatus* document);
+  void BijTonen(TDocument* document);
   // Puts it back and writes the office file when a value was changed in the
   // dialog (an untouched dialog writes nothing: the file may hold a
   // colleague's later save). A file saved by another since it was read is
@@ -41,7 +41,7 @@ class TKantoorDialoogKern {
 
  private:
   bool leesMislukt_ = false;
-  TDocumentStatus* document_ = nullptr;
+  TDocument* document_ = nullptr;
   bool bewaardGewijzigd_ = false;
   // The office file as read or last written.
   TBekendeVersie versie_;

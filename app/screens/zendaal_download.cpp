@@ -118,7 +118,7 @@ void TfZendaaldownloaden::DoShow() {
 }
 
 void TfZendaaldownloaden::FormShow() {
-  if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
+  if (const TDocument* document = HuidigDocument()) bewaardGewijzigd_ = document->GegevensGewijzigd;
   VerwerkWijziging();
   // The main window's scheme, found through the owner or the owner's owner.
   QWidget* hoofdVenster = nullptr;
@@ -158,7 +158,7 @@ void TfZendaaldownloaden::FormShow() {
 }
 
 void TfZendaaldownloaden::FormHide() {
-  if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
+  if (TDocument* document = HuidigDocument()) document->GegevensGewijzigd = bewaardGewijzigd_;
 }
 
 void TfZendaaldownloaden::hideEvent(QHideEvent* e) {

@@ -144,6 +144,41 @@ TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
   EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Verloren");
 }
 
+// "Ja" when the return would be left, and then it is not: the return was
+// saved, so it is not changed, and closing does not ask again.
+TEST_F(NeeBijDeVraag, ASaveBeforeACancelledOpenOrConversionLeavesTheReturnSaved) {
+  const std::string klant = map.file("klant");
+  ASSERT_NO_FATAL_FAILURE(OpenEnWijzig(klant));
+  TfSchMain& h = *hoofd;
+  auto opgeslagen = [&](const char* naam) {
+    TAangifte opSchijf;
+    opSchijf.Wis();
+    ASSERT_TRUE(LeesAangifte(opSchijf, klant, "", true));
+    EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), naam);
+  };
+
+  meldingen->antwoorden.push_back(mrYes);
+  Toets("Ctrl+O");
+  Verwerk();
+  EXPECT_EQ(Gevraagd(), 1);
+  EXPECT_EQ(h.Document.HuidigBestand, klant);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
+  opgeslagen("Verloren");
+
+  VulCel("kgOntvAchternaam", "Verloren2");
+  meldingen->antwoorden.push_back(mrYes);
+  BeantwoordDialoog([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  h.Converteren1Click();
+  Verwerk();
+  EXPECT_TRUE(AllesBeantwoord());
+  EXPECT_EQ(Gevraagd(), 2);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
+  opgeslagen("Verloren2");
+
+  EXPECT_TRUE(Sluit());
+  EXPECT_EQ(Gevraagd(), 2);
+}
+
 const TOpdracht Opdrachten[] = {
     {"AfdrukkenDanSluiten", "Ctrl+P", ""},
     {"AfdrukkenDanNieuw", "Ctrl+P", "Ctrl+N"},

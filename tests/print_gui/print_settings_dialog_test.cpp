@@ -40,8 +40,8 @@ class Venster : public QWidget, public TVynDialoogHoofd {
   Venster() { resize(900, 700); }
   QWidget* HoofdVenster() override { return this; }
   // The document of the window: reading other settings marks it changed.
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* HuidigDocument() override { return &document; }
 };
 
 // The main form of the program: its folder choice scripted.

@@ -35,8 +35,8 @@ namespace {
 class Doorgever : public TVynForm {
  public:
   TVynSubForm* doel = nullptr;
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* BewerktDocument() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {

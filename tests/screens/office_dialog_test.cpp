@@ -8,7 +8,7 @@
 #include "app/return/office_file.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/binding/document_status.h"
+#include "tools/files/document.h"
 
 using namespace vyn;
 
@@ -40,7 +40,7 @@ TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   const std::string voor = Inhoud();
   KantoorGegevens = TKantoorGegevens{};
   for (bool gewijzigd : {true, false}) {
-    TDocumentStatus document;  // the return of the window the dialog is opened from
+    TDocument document;  // the return of the window the dialog is opened from
     document.GegevensGewijzigd = gewijzigd;
     TKantoorDialoogKern k;
     ASSERT_TRUE(k.Initialiseer());

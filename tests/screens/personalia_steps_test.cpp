@@ -268,7 +268,7 @@ class PersonaliaKantoor : public PersonaliaStappen {
     void Bericht(TBericht&) override {}
     void VerwerkWijziging() override {}
   } hoofd_;
-  TDocumentStatus document_;
+  TDocument document_;
   TAangifteLuistering luistering_{
       aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(&document_, hoofd_, w.Koppeling); }};
   // The screen's bindings, pushed after the copy.

@@ -40,8 +40,8 @@ namespace {
 class Hoofd : public TVynForm {
  public:
   TVynBasisForm* sf = nullptr;
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* BewerktDocument() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {

@@ -438,7 +438,7 @@ void TfrmPrIns::bbOpenClick() {
     PrinterInstellingenBestand = cp::vanQString(info.fileName());
     const TUitkomst gelezen = LeesPrinterBestand();
     // Other settings were read in: the window's document counts as changed.
-    if (TDocumentStatus* document = DocumentStatus(); gelezen && document) document->GegevensGewijzigd = true;
+    if (TDocument* document = HuidigDocument(); gelezen && document) document->GegevensGewijzigd = true;
     ToonLeesFout(gelezen);
   }
   PrinterInstellingenMap = oudeMap;
