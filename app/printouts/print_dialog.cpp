@@ -177,18 +177,6 @@ void TAfdrukDlg::Destroy() {
   TVynDlgForm::Destroy();
 }
 
-void TAfdrukDlg::showEvent(QShowEvent* e) {
-  if (const TDocument* document = HuidigDocument(); document && !e->spontaneous())
-    bewaardGewijzigd_ = document->GegevensGewijzigd;
-  TVynDlgForm::showEvent(e);
-}
-
-void TAfdrukDlg::hideEvent(QHideEvent* e) {
-  if (TDocument* document = HuidigDocument(); document && !e->spontaneous())
-    document->GegevensGewijzigd = bewaardGewijzigd_;
-  TVynDlgForm::hideEvent(e);
-}
-
 std::string TAfdrukDlg::HaalTekstMap() const {
   if (hulp_.TekstMap) return hulp_.TekstMap();
   return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);

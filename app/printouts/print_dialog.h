@@ -121,10 +121,6 @@ class TAfdrukDlg : public TVynDlgForm {
   void sbPDFClick();
   void sbPrinterClick();
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
-
  private:
   void ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdrukTaak&)>& druk, const std::string& pdfAchtervoegsel,
                           const std::string& titel, bool kopOpAllePaginas);
@@ -133,7 +129,6 @@ class TAfdrukDlg : public TVynDlgForm {
 
   TAangifte& aangifte_;
   const TAfdrukHulp hulp_;
-  bool bewaardGewijzigd_ = false;
   bool printBezig_ = false;
   // The output of the run's parts: RTF into a temporary file, or PDF beside the return.
   std::uint8_t uitvoerSoort_ = 4;

@@ -456,8 +456,6 @@ void TfSchMain::mPrinterinstellingenClick() {
 }
 
 void TfSchMain::mAfdrukinstellingenClick() {
-  const bool gewijzigd = Document.GegevensGewijzigd;
-  TNaAfloop terug{[&] { Document.GegevensGewijzigd = gewijzigd; }};
   ToonLeesFout(WinPrinterLees());
   // Groups 13 (KantNaamErboven) and 7 (the headings) are not this dialog's.
   SchrijfVlaggen[12] = false;

@@ -275,17 +275,13 @@ void TdlgKantoor::initialiseer(void* parameter) {
 
 void TdlgKantoor::VerwerkWijziging() {
   TVynDlgForm::VerwerkWijziging();
-  kern_.Gewijzigd = true;
   NummerControles();
   kern_.VerwerkWijziging();
   Bindingen().ToonAlleWaarden();
 }
 
 void TdlgKantoor::DoShow() {
-  if (!getoond_) {
-    getoond_ = true;
-    kern_.BijTonen(HuidigDocument());
-  }
+  getoond_ = true;
   VerbergUitstel();
   TVynDlgForm::DoShow();
 }

@@ -62,6 +62,8 @@ class TdlgKantoor : public TVynDlgForm {
   TVynBitBtn* bbOk = nullptr;
 
   const TKantoorDialoogKern& Kern() const { return kern_; }
+  // What is typed here is office data: it marks the office file, not the return.
+  TDocument* BewerktDocument() override { return &kern_.Document(); }
 
   void Koppelen() override;
   void BepaalHelpKeyword() override;

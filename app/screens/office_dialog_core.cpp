@@ -4,6 +4,7 @@
 
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
+#include "tools/core/errors.h"
 #include "platform/codepage.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
@@ -52,25 +53,18 @@ bool TKantoorDialoogKern::Initialiseer() {
   }
   // An absent file is a fresh start; a file that could not be read must survive.
   const bool bestaat = KantoorBestandBestaat();
-  const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_);
+  kantoor_.Vergeet();
+  kantoor_.HuidigBestand = KantoorPad();
+  const TUitkomstMet<bool> gelezen = LeesKantoor(&kantoor_.Versie);
   if (!gelezen) ToonFout(gelezen.Reden());
   leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
-  Gewijzigd = false;
   return true;
 }
 
-void TKantoorDialoogKern::BijTonen(TDocument* document) {
-  document_ = document;
-  if (!document_) return;
-  bewaardGewijzigd_ = document_->GegevensGewijzigd;
-  document_->GegevensGewijzigd = false;
-}
-
 void TKantoorDialoogKern::BijSluiten() {
-  if (document_) document_->GegevensGewijzigd = bewaardGewijzigd_;
-  if (!Gewijzigd) return;
+  if (!kantoor_.GegevensGewijzigd) return;
   const std::string pad = KantoorPad();
-  if (versie_.EldersGewijzigd(pad)) {
+  if (kantoor_.EldersGewijzigd(pad)) {
     const int antwoord =
         ToonMelding("Het kantoorbestand " + pad +
                         " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
@@ -81,11 +75,17 @@ void TKantoorDialoogKern::BijSluiten() {
                     TMsgDlgType::mtWarning, mbYes | mbNo);
     if (antwoord != mrYes) {
       // The program goes on with what the file holds now.
-      if (const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_); !gelezen) ToonFout(gelezen.Reden());
+      if (const TUitkomstMet<bool> gelezen = LeesKantoor(&kantoor_.Versie); !gelezen) ToonFout(gelezen.Reden());
       return;
     }
   }
-  if (const TUitkomst geschreven = SchrijfKantoor(&versie_); !geschreven) ToonFout(geschreven.Reden());
+  try {
+    kantoor_.Opslaan([](TBekendeVersie& versie) {
+      if (const TUitkomst geschreven = SchrijfKantoor(&versie); !geschreven) throw EVynFouten(geschreven.Reden());
+    });
+  } catch (const std::exception& e) {
+    ToonFout(e.what());
+  }
 }
 
 void TKantoorDialoogKern::VerwerkWijziging() {
@@ -103,8 +103,9 @@ bool TKantoorDialoogKern::WisselMap(const std::string& map) {
   } else {
     // The data shown go to the new folder at closing.
     leesMislukt_ = false;
-    versie_.Onthoud({});
-    Gewijzigd = true;
+    kantoor_.HuidigBestand = KantoorPad();
+    kantoor_.Versie.Onthoud({});
+    kantoor_.Wijziging();
   }
   return true;
 }

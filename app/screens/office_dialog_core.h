@@ -1,11 +1,11 @@
 #pragma once
 // The office data dialog's logic without its widgets: reading the office
-// file at the first show, the BECON checks, the tax-office texts, the modified
-// state of the return and the write at closing.
+// file at the first show, the BECON checks, the tax-office texts and the write
+// at closing. The office file is the dialog's document: what is typed marks
+// it, never the return of the window the dialog is opened from.
 #include <string>
 
 #include "tools/files/document.h"
-#include "tools/files/file_stamp.h"
 
 namespace vyn {
 
@@ -16,13 +16,10 @@ class TKantoorDialoogKern {
   // The first show: reads the office file of KantoorMap; false (after the
   // warning) when the folder is unusable and the dialog must close at once.
   bool Initialiseer();
-  // The changed state of the window's document (none: no document) is kept
-  // aside while the dialog is shown.
-  void BijTonen(TDocument* document);
-  // Puts it back and writes the office file when a value was changed in the
-  // dialog (an untouched dialog writes nothing: the file may hold a
-  // colleague's later save). A file saved by another since it was read is
-  // overwritten only when the user says so; otherwise that file is read in.
+  // Writes the office file when a value was changed in the dialog (an
+  // untouched dialog writes nothing: the file may hold a colleague's later
+  // save). A file saved by another since it was read is overwritten only when
+  // the user says so; otherwise that file is read in.
   void BijSluiten();
   // After every value change: the tax offices' texts from their numbers.
   void VerwerkWijziging();
@@ -36,15 +33,14 @@ class TKantoorDialoogKern {
   bool BeconVerzendFout() const;
 
   bool LeesMislukt() const { return leesMislukt_; }
-  // A value was changed in the dialog.
-  bool Gewijzigd = false;
+  // The office file: its name, the version read or last written, and whether
+  // a value was changed in the dialog.
+  TDocument& Document() { return kantoor_; }
+  const TDocument& Document() const { return kantoor_; }
 
  private:
   bool leesMislukt_ = false;
-  TDocument* document_ = nullptr;
-  bool bewaardGewijzigd_ = false;
-  // The office file as read or last written.
-  TBekendeVersie versie_;
+  TDocument kantoor_;
 };
 
 }  // namespace vyn

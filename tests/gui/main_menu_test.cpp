@@ -709,7 +709,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
       verzendFout = dlg.lblBeconVerzendFout->isVisible();
       uitstel = dlg.kgBSNofFIvoorUitstel->isVisible();
       mapTekst = dlg.lbldir_Kantoor->text().toStdString();
-      EXPECT_FALSE(h.Document.GegevensGewijzigd);
+      EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
       dlg.bbOk->click();
     });
     Item("Kantoorgegevens")->trigger();

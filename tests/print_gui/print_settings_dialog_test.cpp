@@ -39,7 +39,7 @@ class Venster : public QWidget, public TVynDialoogHoofd {
  public:
   Venster() { resize(900, 700); }
   QWidget* HoofdVenster() override { return this; }
-  // The document of the window: reading other settings marks it changed.
+  // The return of the window: nothing done in the print settings marks it.
   TDocument document;
   TDocument* HuidigDocument() override { return &document; }
 };
@@ -268,6 +268,9 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Typ("Eigen kop");
     Toets(Qt::Key_Return);
     EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
+    // What is typed changed the print settings, not the window's return.
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
+    EXPECT_FALSE(venster.document.GegevensGewijzigd);
   });
   EXPECT_FALSE(dialoog);
   const std::string bytes = Lees();
@@ -359,7 +362,8 @@ TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
     EXPECT_EQ(Cel(d.kgLinkerM), "3");
     EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
-    EXPECT_TRUE(venster.document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
+    EXPECT_FALSE(venster.document.GegevensGewijzigd);
     EXPECT_EQ(PrinterInstellingenMap, map.path().string());
     EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
     // A file that is gone changes nothing.

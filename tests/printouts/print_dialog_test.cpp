@@ -172,7 +172,6 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
   hoofd->document.GegevensGewijzigd = true;
   Open([&](TAfdrukDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Markeer af te drukken onderdelen");
-    hoofd->document.GegevensGewijzigd = false;  // something done while printing
     d.spAllesSel->click();
     EXPECT_TRUE(d.cbHistorie->isChecked());
     EXPECT_TRUE(d.cbRekenhulpenOV->isChecked());

@@ -8,7 +8,6 @@
 #include "app/return/office_file.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/files/document.h"
 
 using namespace vyn;
 
@@ -39,18 +38,12 @@ TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   ASSERT_TRUE(SchrijfKantoor().Gelukt());
   const std::string voor = Inhoud();
   KantoorGegevens = TKantoorGegevens{};
-  for (bool gewijzigd : {true, false}) {
-    TDocument document;  // the return of the window the dialog is opened from
-    document.GegevensGewijzigd = gewijzigd;
-    TKantoorDialoogKern k;
-    ASSERT_TRUE(k.Initialiseer());
-    EXPECT_EQ(KantoorGegevens.KantoorNaam, "Belastingadvies De Wit");
-    k.BijTonen(&document);
-    EXPECT_FALSE(document.GegevensGewijzigd);  // edits here do not mark the return
-    k.BijSluiten();
-    EXPECT_EQ(document.GegevensGewijzigd, gewijzigd);
-    EXPECT_EQ(Inhoud(), voor);
-  }
+  TKantoorDialoogKern k;
+  ASSERT_TRUE(k.Initialiseer());
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Belastingadvies De Wit");
+  EXPECT_FALSE(k.Document().GegevensGewijzigd);
+  k.BijSluiten();
+  EXPECT_EQ(Inhoud(), voor);
   EXPECT_TRUE(melding_->getoond.empty());
 }
 
@@ -88,16 +81,14 @@ TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
     ASSERT_EQ(melding_->getoond.size(), 1u);
     EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("Het kantoorbestand ")) << melding_->getoond[0].tekst;
     EXPECT_TRUE(k.LeesMislukt());
-    k.BijTonen(nullptr);
     k.BijSluiten();
     EXPECT_EQ(Inhoud(), inhoud);
   }
   // A name typed in the dialog is the user's decision: written.
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
   KantoorGegevens.KantoorNaam = "Nieuw kantoor";
-  k.Gewijzigd = true;
+  k.Document().Wijziging();
   k.BijSluiten();
   EXPECT_TRUE(Inhoud().starts_with("Nieuw kantoor\r\n"));
 }
@@ -106,10 +97,9 @@ TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
   // No file yet: the record starts empty; nothing typed, nothing written.
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
   k.BijSluiten();
   EXPECT_FALSE(std::filesystem::exists(Bestand()));
-  k.Gewijzigd = true;
+  k.Document().Wijziging();
   k.BijSluiten();
   EXPECT_TRUE(std::filesystem::exists(Bestand()));
 
@@ -136,12 +126,11 @@ TEST_F(KantoorDialoog, EenOpslagVanEenAnderMetAlleenAndereBytesWordtGezien) {
   ASSERT_TRUE(SchrijfKantoor().Gelukt());
   TKantoorDialoogKern k;
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
   TKantoorGegevens ander = KantoorGegevens;
   ander.KantoorNaam = "Kantoor B";
   test::OverschrijfOngemerkt(Bestand(), MaakKantoorTekst(ander));
   KantoorGegevens.TelFax = "030-1234567";
-  k.Gewijzigd = true;
+  k.Document().Wijziging();
   melding_->antwoorden = {mrNo};
   k.BijSluiten();
   ASSERT_EQ(melding_->getoond.size(), 1u);

@@ -437,8 +437,8 @@ void TfrmPrIns::bbOpenClick() {
     PrinterInstellingenMap = cp::vanQString(info.absolutePath());
     PrinterInstellingenBestand = cp::vanQString(info.fileName());
     const TUitkomst gelezen = LeesPrinterBestand();
-    // Other settings were read in: the window's document counts as changed.
-    if (TDocument* document = HuidigDocument(); gelezen && document) document->GegevensGewijzigd = true;
+    // Other settings were read in: they count as changed.
+    if (gelezen) instellingen_.Wijziging();
     ToonLeesFout(gelezen);
   }
   PrinterInstellingenMap = oudeMap;
