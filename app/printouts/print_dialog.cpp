@@ -179,7 +179,8 @@ void TAfdrukDlg::Destroy() {
 
 std::string TAfdrukDlg::HaalTekstMap() const {
   if (hulp_.TekstMap) return hulp_.TekstMap();
-  return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);
+  const TVynHoofdForm* hoofd = HoofdFormVan(this);
+  return !hoofd || hoofd->HuidigeMap.empty() ? std::string() : MaakMapPad(hoofd->HuidigeMap);
 }
 
 std::string TAfdrukDlg::HaalNaam() {

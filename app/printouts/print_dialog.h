@@ -72,9 +72,12 @@ struct TAfdrukHulp {
   // The window's print choices; none: nothing printed at once, numbers in full.
   TAfdrukKeuzes* Keuzes = nullptr;
   // The texts folder (with a trailing '/') and the return's bare name; none:
-  // the folder in use and the name of the window's open document.
+  // the window's return folder and the name of its open document.
   std::function<std::string()> TekstMap;
   std::function<std::string()> KaleBestandsnaam;
+  // The window's office folder, whose office data a print reads; none: no
+  // folder, which the read reports.
+  std::function<std::string()> KantoorMap;
 };
 
 class TAfdrukDlg : public TVynDlgForm {

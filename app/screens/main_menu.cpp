@@ -606,7 +606,9 @@ void TfSchMain::KantoorgegevensClick() {
     if (KantoorMap.empty()) return;
   }
   QPointer<TdlgKantoor> dlg;
-  Dialogen().DoeModaleDialoog(dlg);
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg), [this](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgKantoor(eigenaar, KantoorMap); },
+      nullptr);
 }
 
 void TfSchMain::mOpslagTekstenClick() { KiesMap(TekstenMap, "Dir_Teksten", "Opslaggebied tekstbestanden"); }

@@ -20,7 +20,8 @@ class TVynSpeedButton;
 class TdlgKantoor : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit TdlgKantoor(QWidget* eigenaar);
+  // kantoorMap: the office folder of the window that opens it; "wijzigen..." changes it.
+  TdlgKantoor(QWidget* eigenaar, std::string& kantoorMap);
 
   static constexpr int HelpContextKantoor = 2030;
 

@@ -11,11 +11,11 @@
 //   screen           the screen's size class SchermKlasse                           tools/binding/toolkit_state.h
 //   program          its folder ProgrammaMap, version ProgrammaVersieTekst and
 //                    print settings file name PrintInstellingenNaam                  app/screens/program_start.h
-//                    the command line ProgrammaParameters, the data folders
-//                    HuidigeMap and VorigJaarMap                                     tools/forms/main_form.h
+//                    the command line ProgrammaParameters, last year's data
+//                    folder VorigJaarMap                                             tools/forms/main_form.h
 //                    the currency sign ProgrammaValutaTeken                          tools/text/currency_sign.h
 //                    the tax year's texts (FiscJaarTekst and the others)             app/return/reference_tables.h
-//   office data      KantoorGegevens and its folder KantoorMap                       app/return/office_file.h
+//   office data      KantoorGegevens as last read or saved                           app/return/office_file.h
 //   print settings   AfdrukInstellingen, their defaults, file, folder, previous
 //                    year and write switches                                         tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
@@ -55,9 +55,7 @@
 //   PrinterInstellingenMap                       de map van dat bestand
 //   SchrijfVlaggen                               welke afdrukinstellingen naar dat ene bestand worden teruggeschreven
 //   VorigBelastingjaar                           het vorige belastingjaar van het programma, bij de start gezet
-//   KantoorGegevens                              de kantoorgegevens: één bestand voor het hele kantoor
-//   KantoorMap                                   de map van de kantoorgegevens
-//   HuidigeMap                                   de datamap van de gebruiker, gedeeld door de vensters
+//   KantoorGegevens                              de kantoorgegevens zoals laatst gelezen of opgeslagen; wie ze gebruikt, leest eerst het kantoorbestand van zijn venster
 //   VorigJaarMap                                 de map met de aangiften van vorig jaar
 //   ProgrammaMap                                 de map van het programma
 //   ProgrammaParameters                          de opdrachtregel van het programma

@@ -94,7 +94,7 @@ class PrintDialoogTest : public ::testing::Test {
     hulp.TekstMap = [this] { return tekstMap; };
     hulp.Keuzes = &keuzes;
     hoofd->document.HuidigBestand = teksten.file("Jansen");
-    KantoorMap = MaakMapPad(kantoor.path().string());
+    hulp.KantoorMap = [this] { return MaakMapPad(kantoor.path().string()); };
     hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
     hulp.MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
     NepLetOp::stoppen = false;
@@ -105,7 +105,6 @@ class PrintDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("TMPDIR", oudTmp);
-    KantoorMap.clear();
     hoofd.reset();
     test::ZetBeginStaat();
     ZetPrinterDienst(oudePrinter_);

@@ -65,6 +65,7 @@ class NepVenster : public IProgrammaVenster {
   }
   TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
   void OpmaakVoorPagina(QWidget&) override {}
+  std::string KantoorOpslaggebied() override { return {}; }
 
  private:
   Navigatie& nav_;

@@ -35,8 +35,7 @@ class TIniUitstel;
 // that owns the dialog it stands in (through the dialogs' owners); nullptr
 // when it stands in none.
 TVynHoofdForm* HoofdFormVan(const QWidget* w);
-// The data folder in use and last year's data folder.
-extern std::string HuidigeMap;
+// Last year's data folder.
 extern std::string VorigJaarMap;
 // The command line's parameters, without the program; main sets them before
 // the main form is made.
@@ -94,6 +93,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   TDocument Document;
   TDocument* BewerktDocument() override { return &Document; }
   std::int32_t DocumentId = 0;
+  // This window's return folder: the file choosers start there, and the text
+  // and office folders default to it. The settings' at the start, then the
+  // folder of every file this window opens or saves.
+  std::string HuidigeMap;
   bool Vergrendeld = false;
   std::string Toepassing;
   bool OpstartKlaar = false;
