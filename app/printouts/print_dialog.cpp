@@ -177,26 +177,15 @@ void TAfdrukDlg::Destroy() {
   TVynDlgForm::Destroy();
 }
 
-void TAfdrukDlg::showEvent(QShowEvent* e) {
-  if (const TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
-    bewaardGewijzigd_ = document->GegevensGewijzigd;
-  TVynDlgForm::showEvent(e);
-}
-
-void TAfdrukDlg::hideEvent(QHideEvent* e) {
-  if (TDocumentStatus* document = DocumentStatus(); document && !e->spontaneous())
-    document->GegevensGewijzigd = bewaardGewijzigd_;
-  TVynDlgForm::hideEvent(e);
-}
-
 std::string TAfdrukDlg::HaalTekstMap() const {
   if (hulp_.TekstMap) return hulp_.TekstMap();
-  return HuidigeMap.empty() ? std::string() : MaakMapPad(HuidigeMap);
+  const TVynHoofdForm* hoofd = HoofdFormVan(this);
+  return !hoofd || hoofd->HuidigeMap.empty() ? std::string() : MaakMapPad(hoofd->HuidigeMap);
 }
 
 std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
-  const TDocumentStatus* document = DocumentStatus();
+  const TDocument* document = HuidigDocument();
   if (!document || document->HuidigBestand.empty()) return {};
   return Trim(std::filesystem::path(document->HuidigBestand).filename().string());
 }

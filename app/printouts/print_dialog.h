@@ -72,9 +72,12 @@ struct TAfdrukHulp {
   // The window's print choices; none: nothing printed at once, numbers in full.
   TAfdrukKeuzes* Keuzes = nullptr;
   // The texts folder (with a trailing '/') and the return's bare name; none:
-  // the folder in use and the name of the window's open document.
+  // the window's return folder and the name of its open document.
   std::function<std::string()> TekstMap;
   std::function<std::string()> KaleBestandsnaam;
+  // The window's office folder, whose office data a print reads; none: no
+  // folder, which the read reports.
+  std::function<std::string()> KantoorMap;
 };
 
 class TAfdrukDlg : public TVynDlgForm {
@@ -121,10 +124,6 @@ class TAfdrukDlg : public TVynDlgForm {
   void sbPDFClick();
   void sbPrinterClick();
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
-
  private:
   void ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdrukTaak&)>& druk, const std::string& pdfAchtervoegsel,
                           const std::string& titel, bool kopOpAllePaginas);
@@ -133,7 +132,6 @@ class TAfdrukDlg : public TVynDlgForm {
 
   TAangifte& aangifte_;
   const TAfdrukHulp hulp_;
-  bool bewaardGewijzigd_ = false;
   bool printBezig_ = false;
   // The output of the run's parts: RTF into a temporary file, or PDF beside the return.
   std::uint8_t uitvoerSoort_ = 4;

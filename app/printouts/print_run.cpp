@@ -129,7 +129,8 @@ void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdr
 }
 
 void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEditor) {
-  if (const TUitkomstMet<bool> gelezen = LeesKantoor(); !gelezen) ToonFout(gelezen.Reden());
+  if (const TUitkomstMet<bool> gelezen = LeesKantoor(hulp_.KantoorMap ? hulp_.KantoorMap() : std::string()); !gelezen)
+    ToonFout(gelezen.Reden());
   if (printBezig_) {
     ToonMelding("De printer is bezig. Wacht even voordat u opnieuw gaat printen.", TMsgDlgType::mtInformation, mbOK);
     return;

@@ -18,7 +18,6 @@
 namespace vyn {
 
 TKantoorGegevens KantoorGegevens;
-std::string KantoorMap;
 
 namespace {
 
@@ -143,11 +142,11 @@ bool LeesBestand(const std::string& pad, std::string& inhoud, TBekendeVersie* ve
 
 }  // namespace
 
-void KantoorBestand(std::string& pad) {
+void KantoorBestand(const std::string& map, std::string& pad) {
   // An empty folder would become the root folder once a slash is added.
   std::string melding;
-  if (!OKdir(KantoorMap, melding, true, false)) throw EVynFouten("Opslaggebied kantoorgegevens:\r\n" + melding);
-  pad = MaakMapPad(KantoorMap) + KantoorBestandsNaam;
+  if (!OKdir(map, melding, true, false)) throw EVynFouten("Opslaggebied kantoorgegevens:\r\n" + melding);
+  pad = MaakMapPad(map) + KantoorBestandsNaam;
 }
 
 void WisKantoor() {
@@ -186,12 +185,12 @@ std::string MaakKantoorTekst(const TKantoorGegevens& kg) {
   return tekst;
 }
 
-TUitkomstMet<bool> LeesKantoor(TBekendeVersie* versie) {
+TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie) {
   WisKantoor();
   if (versie) versie->Vergeet();
   std::string pad;
   try {
-    KantoorBestand(pad);
+    KantoorBestand(map, pad);
   } catch (const std::exception& e) {
     return TUitkomst::Fout(e.what());
   }
@@ -209,10 +208,10 @@ TUitkomstMet<bool> LeesKantoor(TBekendeVersie* versie) {
   }
 }
 
-TUitkomst SchrijfKantoor(TBekendeVersie* versie) {
+TUitkomst SchrijfKantoor(const std::string& map, TBekendeVersie* versie) {
   std::string pad;
   try {
-    KantoorBestand(pad);
+    KantoorBestand(map, pad);
   } catch (const std::exception& e) {
     return TUitkomst::Fout(e.what());
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The office (adviser) data: one record per process, kept in the text file
-// "Kant2021" in the office storage folder, which several users and programs
-// share. Texts are Windows-1252.
+// The office (adviser) data, kept in the text file "Kant2021" in an office
+// storage folder, which several users and programs share; each main window
+// has its own office folder. Texts are Windows-1252.
 #include <string>
 #include <string_view>
 
@@ -62,25 +62,25 @@ inline constexpr int KantoorNotarisLengte = 79;
 inline constexpr int KantoorRegels = 39;
 inline constexpr const char* KantoorBestandsNaam = "Kant2021";
 
-// The office data of this process.
+// The office data as last read from an office file or saved to one. Whoever
+// uses them reads the office file of its window first.
 extern TKantoorGegevens KantoorGegevens;
-// The office storage folder, set by the main window from the settings and by
-// the office dialog. Empty: not set.
-extern std::string KantoorMap;
 
-// The office file's full name. Throws EVynFouten ("Opslaggebied
-// kantoorgegevens:" and the reason) when the folder is not set or not usable.
-void KantoorBestand(std::string& pad);
+// The office file's full name in the office folder `map`. Throws EVynFouten
+// ("Opslaggebied kantoorgegevens:" and the reason) when the folder is not set
+// (empty) or not usable.
+void KantoorBestand(const std::string& map, std::string& pad);
 
-// Clears the record and reads it from the office file: true when read, false
-// when the file is absent; when the folder or the file is unusable the reason,
-// for the caller to show. The record is empty unless it was read. With
-// versie, the bytes read (or the file's absence) are remembered there, also
-// when they are no sound office file; forgotten when they could not be read.
-TUitkomstMet<bool> LeesKantoor(TBekendeVersie* versie = nullptr);
-// Writes the record to the office file (atomically); the reason when it
-// could not. With versie, a save remembers there what it wrote.
-TUitkomst SchrijfKantoor(TBekendeVersie* versie = nullptr);
+// Clears the record and reads it from the office file in `map`: true when
+// read, false when the file is absent; when the folder or the file is
+// unusable the reason, for the caller to show. The record is empty unless it
+// was read. With versie, the bytes read (or the file's absence) are
+// remembered there, also when they are no sound office file; forgotten when
+// they could not be read.
+TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie = nullptr);
+// Writes the record to the office file in `map` (atomically); the reason when
+// it could not. With versie, a save remembers there what it wrote.
+TUitkomst SchrijfKantoor(const std::string& map, TBekendeVersie* versie = nullptr);
 // Empties every text; the two tax-office numbers stay.
 void WisKantoor();
 

@@ -203,7 +203,6 @@ void TRekenhulpDlg::showEvent(QShowEvent* e) {
   TVynDlgForm::showEvent(e);
   if (e->spontaneous()) return;
   VangAf([&] {
-    if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
     VerwerkWijziging();
     for (QLabel* l : ResultaatLabels) {
       QFont f = l->font();
@@ -228,10 +227,7 @@ void TRekenhulpDlg::showEvent(QShowEvent* e) {
 void TRekenhulpDlg::hideEvent(QHideEvent* e) {
   TVynDlgForm::hideEvent(e);
   if (e->spontaneous()) return;
-  VangAf([&] {
-    if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
-    BijSluiten();
-  });
+  VangAf([&] { BijSluiten(); });
 }
 
 // --- Capitalisation ---

@@ -34,8 +34,9 @@ int ToonLatentieRekenhulp(QWidget* opener);
 int ToonOverdrachtsbelastingRekenhulp(QWidget* opener);
 
 // What the calculators share: the button panel with "Terug", the result
-// labels at 9 pt, the colours of the main window's scheme, and the document's
-// changed flag kept while they are shown.
+// labels at 9 pt and the colours of the main window's scheme. What is typed
+// into a calculator is its own, never stored with the return: it marks the
+// calculator's own document, not the return's.
 class TRekenhulpDlg : public TVynDlgForm {
   Q_OBJECT
  public:
@@ -45,6 +46,7 @@ class TRekenhulpDlg : public TVynDlgForm {
   TVynSpeedButton* spbTerug = nullptr;
 
   void spbTerugClick();
+  TDocument* BewerktDocument() override { return &eigen_; }
   // The scheme letter that colours the dialog: the main window's when it is
   // the owner or the owner's owner; ' ' for any other owner.
   char SchemaLetter() const;
@@ -59,7 +61,7 @@ class TRekenhulpDlg : public TVynDlgForm {
   std::vector<QLabel*> ResultaatLabels;
 
  private:
-  bool bewaardGewijzigd_ = false;
+  TDocument eigen_;
 };
 
 class TfKapitaliseren : public TRekenhulpDlg {

@@ -120,7 +120,7 @@ TConvertDlg::TConvertDlg(TConversie& uitkomst, QWidget* eigenaar) : TVynDlgForm(
   laag->addLayout(knoppen);
   resize(520, 300);
 
-  ZetDoelMap(HuidigeMap);
+  ZetDoelMap(AangifteMap());
 
   connect(btnSourceDir, &QPushButton::clicked, this, [this] { VangAf([&] { btnSourceDirClick(); }); });
   connect(btnTargetDir, &QPushButton::clicked, this, [this] { VangAf([&] { btnTargetDirClick(); }); });
@@ -139,6 +139,11 @@ void TConvertDlg::Koppelen() {
 }
 
 void TConvertDlg::BepaalHelpKeyword() { InvoerStaat().HelpOnderwerp = "Converteren"; }
+
+std::string TConvertDlg::AangifteMap() const {
+  const TVynHoofdForm* hoofd = HoofdFormVan(this);
+  return hoofd ? hoofd->HuidigeMap : std::string();
+}
 
 std::string TConvertDlg::DoelMap() const { return cp::vanQString(pTargetDir->text()); }
 
@@ -162,7 +167,7 @@ void TConvertDlg::FormShow() {
   TInstellingen ini(this);
   DirVorigJaar = Trim(ini->ReadString(ini.Sectie(), "Dir_VorigJaar", ""));
   if (DirVorigJaar.empty()) DirVorigJaar = Trim(ini->ReadString(ini.VorigJaarSectie(), "Dir_DitJaar", ""));
-  if (DirVorigJaar.empty()) DirVorigJaar = HuidigeMap;
+  if (DirVorigJaar.empty()) DirVorigJaar = AangifteMap();
   OpenStartMap = DirVorigJaar;
   BronPad = MaakMapPad(DirVorigJaar) + kBronPatroon;
   pSource->setText(Q(BronPad));
@@ -194,7 +199,7 @@ void TConvertDlg::StartStatusModified() {
 }
 
 void TConvertDlg::bStartClick() {
-  const TDocumentStatus* document = DocumentStatus();
+  const TDocument* document = HuidigDocument();
   if (!BestandBestaat(BronPad)) {
     ToonMelding("Kan bestand " + BronPad + " niet vinden", TMsgDlgType::mtInformation, mbOK);
     return;

@@ -89,6 +89,8 @@ class TConvertDlg : public TVynDlgForm {
   // the conversion may go on (none lost, or the adviser said "Ja").
   bool MagGeschenkVervallen(const std::string& bron, bool naarHistorie);
 
+  // The return folder of the window the dialog works for.
+  std::string AangifteMap() const;
   // The target folder as shown, "/" at the end.
   std::string DoelMap() const;
   void ZetDoelMap(const std::string& map);

@@ -427,16 +427,14 @@ void TfSchMain::Converteren1Click() {
   // Asks to save the open return first. "Nee" there lets the return go only
   // when a conversion replaces it: a dialog cancelled or a conversion refused
   // or failed leaves it open as it was, and its changes are still unsaved.
-  const bool gewijzigd = Document.GegevensGewijzigd;
   if (!VraagOpslaan()) return;
   const TConversie conversie = Converteren(this);
   if (conversie.Uitslag != TConversie::TUitslag::Omgezet) {
-    if (gewijzigd) Document.GegevensGewijzigd = true;
+    Document.NietVerlaten();
     // The dialog's closing set "Opslaan" by the mark the question had cleared.
     ZetHoofdFormKnoppen(*this);
     return;
   }
-  Document.GegevensGewijzigd = false;
   try {
     OpenBestand(conversie.Bestand);
     GaNaarPagina(*this);
@@ -458,8 +456,6 @@ void TfSchMain::mPrinterinstellingenClick() {
 }
 
 void TfSchMain::mAfdrukinstellingenClick() {
-  const bool gewijzigd = Document.GegevensGewijzigd;
-  TNaAfloop terug{[&] { Document.GegevensGewijzigd = gewijzigd; }};
   ToonLeesFout(WinPrinterLees());
   // Groups 13 (the headings) and 7 (KantNaamErboven) are not this dialog's.
   TPrInsParameter parameter{InstellingenFormulier};
@@ -610,7 +606,9 @@ void TfSchMain::KantoorgegevensClick() {
     if (KantoorMap.empty()) return;
   }
   QPointer<TdlgKantoor> dlg;
-  Dialogen().DoeModaleDialoog(dlg);
+  Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg), [this](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgKantoor(eigenaar, KantoorMap); },
+      nullptr);
 }
 
 void TfSchMain::mOpslagTekstenClick() { KiesMap(TekstenMap, "Dir_Teksten", "Opslaggebied tekstbestanden"); }

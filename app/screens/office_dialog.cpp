@@ -60,7 +60,7 @@ QHBoxLayout* Rij(std::initializer_list<QWidget*> widgets) {
 
 }  // namespace
 
-TdlgKantoor::TdlgKantoor(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
+TdlgKantoor::TdlgKantoor(QWidget* eigenaar, std::string& kantoorMap) : TVynDlgForm(eigenaar), kern_(kantoorMap) {
   setObjectName("dlgKantoor");
   setWindowTitle("Kantoorgegevens");
   auto* laag = new QVBoxLayout(this);
@@ -210,7 +210,7 @@ TdlgKantoor::TdlgKantoor(QWidget* eigenaar) : TVynDlgForm(eigenaar) {
 
 void TdlgKantoor::Koppelen() {
   TVynBasisForm::Koppelen();
-  TKantoorGegevens& k = KantoorGegevens;
+  TKantoorGegevens& k = kern_.Gegevens;
   const auto tekst = [this](TKolomGrid& g, Integer rij, std::string& veld, Integer lengte = KantoorTekstLengte) {
     KoppelCelTekst(Bindingen(), 0, rij, g, TTekstVar(veld, lengte));
   };
@@ -266,7 +266,7 @@ void TdlgKantoor::initialiseer(void* parameter) {
     QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
     return;
   }
-  lbldir_Kantoor->setText(cp::naarQString(DisplayPath(KantoorMap)));
+  lbldir_Kantoor->setText(cp::naarQString(DisplayPath(kern_.Map())));
   NummerControles();
   VerbergUitstel();
   lblNotarisnummer->setVisible(true);
@@ -275,17 +275,13 @@ void TdlgKantoor::initialiseer(void* parameter) {
 
 void TdlgKantoor::VerwerkWijziging() {
   TVynDlgForm::VerwerkWijziging();
-  kern_.Gewijzigd = true;
   NummerControles();
   kern_.VerwerkWijziging();
   Bindingen().ToonAlleWaarden();
 }
 
 void TdlgKantoor::DoShow() {
-  if (!getoond_) {
-    getoond_ = true;
-    kern_.BijTonen(DocumentStatus());
-  }
+  getoond_ = true;
   VerbergUitstel();
   TVynDlgForm::DoShow();
 }
@@ -298,7 +294,7 @@ void TdlgKantoor::hideEvent(QHideEvent* e) {
 }
 
 void TdlgKantoor::sbDir_kantoorClick() {
-  std::string map = KantoorMap;
+  std::string map = kern_.Map();
   if (!VraagDir(this, "Opslaggebied kantoorgegevens", map, "")) return;
   if (!kern_.WisselMap(map)) return;
   // The file found there was read: its values on screen.
@@ -306,9 +302,9 @@ void TdlgKantoor::sbDir_kantoorClick() {
   Bindingen().ToonAlleWaarden();
   VerwerkUpdateStatus();
   if (TVynHoofdForm* hoofd = HoofdFormVan(this))
-    if (const TUitkomst u = hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Dir_Kantoor", KantoorMap); !u)
+    if (const TUitkomst u = hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Dir_Kantoor", kern_.Map()); !u)
       ToonFout(u.Reden());
-  lbldir_Kantoor->setText(cp::naarQString(DisplayPath(KantoorMap)));
+  lbldir_Kantoor->setText(cp::naarQString(DisplayPath(kern_.Map())));
 }
 
 void TdlgKantoor::bbHelpClick() {

@@ -20,7 +20,8 @@ class TVynSpeedButton;
 class TdlgKantoor : public TVynDlgForm {
   Q_OBJECT
  public:
-  explicit TdlgKantoor(QWidget* eigenaar);
+  // kantoorMap: the office folder of the window that opens it; "wijzigen..." changes it.
+  TdlgKantoor(QWidget* eigenaar, std::string& kantoorMap);
 
   static constexpr int HelpContextKantoor = 2030;
 
@@ -62,6 +63,8 @@ class TdlgKantoor : public TVynDlgForm {
   TVynBitBtn* bbOk = nullptr;
 
   const TKantoorDialoogKern& Kern() const { return kern_; }
+  // What is typed here is office data: it marks the office file, not the return.
+  TDocument* BewerktDocument() override { return &kern_.Document(); }
 
   void Koppelen() override;
   void BepaalHelpKeyword() override;

@@ -4,6 +4,7 @@
 
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
+#include "tools/core/errors.h"
 #include "platform/codepage.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
@@ -20,22 +21,6 @@ bool BestandBestaat(const std::string& pad) {
   return ::stat(cp::naarUtf8(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The office file's name; empty when the folder is unusable.
-std::string KantoorPad() {
-  try {
-    std::string pad;
-    KantoorBestand(pad);
-    return pad;
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-bool KantoorBestandBestaat() {
-  const std::string pad = KantoorPad();
-  return !pad.empty() && BestandBestaat(pad);
-}
-
 std::string KantoorTekst(const TIDstringlist& lijst, Integer index) {
   std::string t = lijst[index];
   if (t.size() < 22) t.append(22 - t.size(), ' ');
@@ -45,32 +30,36 @@ std::string KantoorTekst(const TIDstringlist& lijst, Integer index) {
 
 }  // namespace
 
+std::string TKantoorDialoogKern::Pad() const {
+  try {
+    std::string pad;
+    KantoorBestand(map_, pad);
+    return pad;
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 bool TKantoorDialoogKern::Initialiseer() {
-  if (!IsGeldigOpslaggebied(KantoorMap, false)) {
+  if (!IsGeldigOpslaggebied(map_, false)) {
     ToonMelding(kGeenOpslaggebied, TMsgDlgType::mtWarning, mbOK);
     return false;
   }
   // An absent file is a fresh start; a file that could not be read must survive.
-  const bool bestaat = KantoorBestandBestaat();
-  const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_);
+  kantoor_.Vergeet();
+  kantoor_.HuidigBestand = Pad();
+  const bool bestaat = !kantoor_.HuidigBestand.empty() && BestandBestaat(kantoor_.HuidigBestand);
+  const TUitkomstMet<bool> gelezen = LeesKantoor(map_, &kantoor_.Versie);
   if (!gelezen) ToonFout(gelezen.Reden());
   leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
-  Gewijzigd = false;
+  Gegevens = KantoorGegevens;
   return true;
 }
 
-void TKantoorDialoogKern::BijTonen(TDocumentStatus* document) {
-  document_ = document;
-  if (!document_) return;
-  bewaardGewijzigd_ = document_->GegevensGewijzigd;
-  document_->GegevensGewijzigd = false;
-}
-
 void TKantoorDialoogKern::BijSluiten() {
-  if (document_) document_->GegevensGewijzigd = bewaardGewijzigd_;
-  if (!Gewijzigd) return;
-  const std::string pad = KantoorPad();
-  if (versie_.EldersGewijzigd(pad)) {
+  if (!kantoor_.GegevensGewijzigd) return;
+  const std::string pad = Pad();
+  if (kantoor_.EldersGewijzigd(pad)) {
     const int antwoord =
         ToonMelding("Het kantoorbestand " + pad +
                         " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
@@ -81,30 +70,41 @@ void TKantoorDialoogKern::BijSluiten() {
                     TMsgDlgType::mtWarning, mbYes | mbNo);
     if (antwoord != mrYes) {
       // The program goes on with what the file holds now.
-      if (const TUitkomstMet<bool> gelezen = LeesKantoor(&versie_); !gelezen) ToonFout(gelezen.Reden());
+      if (const TUitkomstMet<bool> gelezen = LeesKantoor(map_, &kantoor_.Versie); !gelezen)
+        ToonFout(gelezen.Reden());
       return;
     }
   }
-  if (const TUitkomst geschreven = SchrijfKantoor(&versie_); !geschreven) ToonFout(geschreven.Reden());
+  KantoorGegevens = Gegevens;
+  try {
+    kantoor_.Opslaan([this](TBekendeVersie& versie) {
+      if (const TUitkomst geschreven = SchrijfKantoor(map_, &versie); !geschreven)
+        throw EVynFouten(geschreven.Reden());
+    });
+  } catch (const std::exception& e) {
+    ToonFout(e.what());
+  }
 }
 
 void TKantoorDialoogKern::VerwerkWijziging() {
-  const Integer p = IndexKantoorP();
-  if (p >= 0) KantoorGegevens.BelastingDienst1Tekst = KantoorTekst(KantorenP(), p);
-  const Integer o = IndexKantoorO();
-  if (o >= 0) KantoorGegevens.BelastingDienst2Tekst = KantoorTekst(KantorenO(), o);
+  const Integer p = IndexKantoorP(Gegevens.BelastingDienst1);
+  if (p >= 0) Gegevens.BelastingDienst1Tekst = KantoorTekst(KantorenP(), p);
+  const Integer o = IndexKantoorO(Gegevens.BelastingDienst2);
+  if (o >= 0) Gegevens.BelastingDienst2Tekst = KantoorTekst(KantorenO(), o);
 }
 
 bool TKantoorDialoogKern::WisselMap(const std::string& map) {
-  if (map.empty() || ZelfdePad(map, KantoorMap)) return false;
-  KantoorMap = MaakMapPad(map);
-  if (KantoorBestandBestaat()) {
+  if (map.empty() || ZelfdePad(map, map_)) return false;
+  map_ = MaakMapPad(map);
+  const std::string pad = Pad();
+  if (!pad.empty() && BestandBestaat(pad)) {
     Initialiseer();
   } else {
     // The data shown go to the new folder at closing.
     leesMislukt_ = false;
-    versie_.Onthoud({});
-    Gewijzigd = true;
+    kantoor_.HuidigBestand = pad;
+    kantoor_.Versie.Onthoud({});
+    kantoor_.Wijziging();
   }
   return true;
 }
@@ -114,8 +114,8 @@ bool TKantoorDialoogKern::BeconFout(const std::string& nummer) {
   return !nummer.empty() && !BeconNummerOk(cijfers);
 }
 
-bool TKantoorDialoogKern::BeconKantoorFout() const { return BeconFout(KantoorGegevens.KantoorBecon); }
+bool TKantoorDialoogKern::BeconKantoorFout() const { return BeconFout(Gegevens.KantoorBecon); }
 
-bool TKantoorDialoogKern::BeconVerzendFout() const { return BeconFout(KantoorGegevens.VerzendBecon); }
+bool TKantoorDialoogKern::BeconVerzendFout() const { return BeconFout(Gegevens.VerzendBecon); }
 
 }  // namespace vyn

@@ -1,11 +1,14 @@
 #pragma once
 // The office data dialog's logic without its widgets: reading the office
-// file at the first show, the BECON checks, the tax-office texts, the modified
-// state of the return and the write at closing.
+// file at the first show, the BECON checks, the tax-office texts and the write
+// at closing. The dialog edits a copy of the office data, which goes back to
+// the file (and to KantoorGegevens) at closing; the office file is the
+// dialog's document: what is typed marks it, never the return of the window
+// the dialog is opened from.
 #include <string>
 
-#include "tools/binding/document_status.h"
-#include "tools/files/file_stamp.h"
+#include "app/return/office_file.h"
+#include "tools/files/document.h"
 
 namespace vyn {
 
@@ -13,16 +16,18 @@ class TKantoorDialoogKern {
  public:
   static constexpr const char* kGeenOpslaggebied = "Geen (correct) opslaggebied kantoorgegevens opgegeven.";
 
-  // The first show: reads the office file of KantoorMap; false (after the
-  // warning) when the folder is unusable and the dialog must close at once.
+  // map: the office folder of the window the dialog is opened from; choosing
+  // another folder in the dialog changes it.
+  explicit TKantoorDialoogKern(std::string& map) : map_(map) {}
+
+  // The first show: reads the office file of the folder into Gegevens; false
+  // (after the warning) when the folder is unusable and the dialog must close
+  // at once.
   bool Initialiseer();
-  // The changed state of the window's document (none: no document) is kept
-  // aside while the dialog is shown.
-  void BijTonen(TDocumentStatus* document);
-  // Puts it back and writes the office file when a value was changed in the
-  // dialog (an untouched dialog writes nothing: the file may hold a
-  // colleague's later save). A file saved by another since it was read is
-  // overwritten only when the user says so; otherwise that file is read in.
+  // Writes Gegevens to the office file when a value was changed in the dialog
+  // (an untouched dialog writes nothing: the file may hold a colleague's later
+  // save). A file saved by another since it was read is overwritten only when
+  // the user says so; otherwise that file is read in.
   void BijSluiten();
   // After every value change: the tax offices' texts from their numbers.
   void VerwerkWijziging();
@@ -36,15 +41,21 @@ class TKantoorDialoogKern {
   bool BeconVerzendFout() const;
 
   bool LeesMislukt() const { return leesMislukt_; }
-  // A value was changed in the dialog.
-  bool Gewijzigd = false;
+  const std::string& Map() const { return map_; }
+  // The office file: its name, the version read or last written, and whether
+  // a value was changed in the dialog.
+  TDocument& Document() { return kantoor_; }
+  const TDocument& Document() const { return kantoor_; }
+
+  // The office data the dialog shows and edits.
+  TKantoorGegevens Gegevens;
 
  private:
+  // The office file's name; empty when the folder is unusable.
+  std::string Pad() const;
+  std::string& map_;
   bool leesMislukt_ = false;
-  TDocumentStatus* document_ = nullptr;
-  bool bewaardGewijzigd_ = false;
-  // The office file as read or last written.
-  TBekendeVersie versie_;
+  TDocument kantoor_;
 };
 
 }  // namespace vyn

@@ -370,9 +370,11 @@ void TfPersonalia::KoppelVelden() {
   }
 }
 
-void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false, aangifte_, Bindingen()); }
+void TfPersonalia::KopieerUitKantoorClick() { KopieerUitKantoor(false, KantoorMap(), aangifte_, Bindingen()); }
 
-void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, aangifte_, Bindingen()); }
+void TfPersonalia::KopieerAdresUitKantoorClick() { KopieerUitKantoor(true, KantoorMap(), aangifte_, Bindingen()); }
+
+std::string TfPersonalia::KantoorMap() const { return venster_ ? venster_->KantoorOpslaggebied() : std::string(); }
 
 // ---------------------------------------------------------------- slots
 

@@ -114,6 +114,8 @@ class TfPersonalia : public TVynSubFormVenster {
   TUitkomst SchrijfData(const std::string& bestand, TBekendeVersie& versie) override;
 
  private:
+  // The window's office folder; none without a window.
+  std::string KantoorMap() const;
   TAangifte& aangifte_;
   IProgrammaVenster* const venster_;
   // Fills a page; the pages wait for their first showing (or another first

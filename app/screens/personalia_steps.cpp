@@ -174,17 +174,17 @@ TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestan
   return SchrijfAangifte(aangifte, bestand, "", versie);
 }
 
-bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen) {
+bool KopieerUitKantoor(bool adresAlleen, const std::string& kantoorMap, TAangifte& aangifte, TVarList& bindingen) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
   try {
     std::string pad;
-    KantoorBestand(pad);
+    KantoorBestand(kantoorMap, pad);
     afwezig = !QFileInfo::exists(cp::naarQString(pad));
   } catch (const std::exception&) {
     // LeesKantoor gives the reason of the unusable folder.
   }
-  const TUitkomstMet<bool> gelezen = LeesKantoor();
+  const TUitkomstMet<bool> gelezen = LeesKantoor(kantoorMap);
   if (!gelezen) ToonFout(gelezen.Reden());
   if (!gelezen || !gelezen.Waarde()) {
     // The record is empty now: copying it would wipe the contact person.

@@ -99,12 +99,12 @@ std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte, TBek
 // a save remembers there what it wrote.
 TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, TBekendeVersie* versie = nullptr);
 
-// The two copy buttons: reads the office data and copies them into the
-// contact person (adresAlleen: the address only, with "p/a " before the
+// The two copy buttons: reads the office data from the office file in
+// kantoorMap and copies them into the contact person (adresAlleen: the address only, with "p/a " before the
 // street), pushes the values into the controls bound in `bindingen` and
 // announces the change of the return. When the office data cannot be read
 // nothing is copied and false comes back.
-bool KopieerUitKantoor(bool adresAlleen, TAangifte& aangifte, TVarList& bindingen);
+bool KopieerUitKantoor(bool adresAlleen, const std::string& kantoorMap, TAangifte& aangifte, TVarList& bindingen);
 
 inline constexpr const char* GeenKantoorgegevensTekst = "Er zijn geen kantoorgegevens gevonden.";
 

@@ -26,6 +26,8 @@ class IProgrammaVenster {
   virtual TAfdrukKeuzes& AfdrukKeuzes() = 0;
   // A page built after the screen gets the window's scheme and font.
   virtual void OpmaakVoorPagina(QWidget& pagina) = 0;
+  // The window's office folder: the office data are read from the office file there.
+  virtual std::string KantoorOpslaggebied() = 0;
 };
 
 }  // namespace vyn

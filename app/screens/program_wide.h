@@ -15,10 +15,10 @@
 //   screen           the screen's size class SchermKlasse                           tools/binding/toolkit_state.h
 //   program          its folder ProgrammaMap, version ProgrammaVersieTekst and
 //                    print settings file name PrintInstellingenNaam                  app/screens/program_start.h
-//                    the command line ProgrammaParameters, the data folders
-//                    HuidigeMap and VorigJaarMap                                     tools/forms/main_form.h
+//                    the command line ProgrammaParameters, last year's data
+//                    folder VorigJaarMap                                             tools/forms/main_form.h
 //                    the tax year's texts (FiscJaarTekst and the others)             app/return/reference_tables.h
-//   office data      KantoorGegevens and its folder KantoorMap                       app/return/office_file.h
+//   office data      KantoorGegevens as last read or saved                           app/return/office_file.h
 //   print settings   AfdrukInstellingen, their defaults, file, folder and
 //                    previous year                                                   tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
@@ -77,9 +77,7 @@
 //   PrinterInstellingenBestand                   de naam van het bestand van de afdrukinstellingen
 //   PrinterInstellingenMap                       de map van dat bestand: elk venster zet haar bij zijn start uit zijn instellingen, de afdrukinstellingen wijzigen haar
 //   VorigBelastingjaar                           het vorige belastingjaar van het programma, voor de standaardkop van de afdrukinstellingen
-//   KantoorGegevens {TKantoorGegevens}           de kantoorgegevens: één bestand voor het hele kantoor
-//   KantoorMap                                   de map van de kantoorgegevens: elk venster zet haar bij zijn start uit zijn instellingen, de kantoordialoog wijzigt haar
-//   HuidigeMap                                   de map van de aangifte die een venster het laatst opende of opsloeg, gedeeld door de vensters
+//   KantoorGegevens {TKantoorGegevens}           de kantoorgegevens zoals laatst gelezen of opgeslagen; wie ze gebruikt, leest eerst het kantoorbestand van zijn venster
 //   VorigJaarMap                                 de map met de aangiften van vorig jaar, uit de instellingen van het laatst gemaakte venster
 //   ProgrammaMap                                 de map van het programma
 //   ProgrammaParameters                          de opdrachtregel van het programma

@@ -296,6 +296,7 @@ TAfdrukHulp TfSchMain::AfdrukHulp() {
   QPointer<TfSchMain> zelf(this);
   h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, zelf.data()); };
   h.TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
+  h.KantoorMap = [zelf] { return zelf ? zelf->KantoorMap : std::string(); };
   h.KaleBestandsnaam = [zelf] {
     std::string naam;
     if (zelf) zelf->HaalKaleBestandsnaam(naam);

@@ -88,7 +88,11 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   TAangifte& Aangifte() const { return *aangifte_; }
   bool ZendaalGeactiveerd = false;
   bool VerzendenToegestaan = true;
+  // This window's text and office folders (with '/'): from the settings at its
+  // start, else its return folder; the storage-area items and the office
+  // dialog change them.
   std::string TekstenMap;
+  std::string KantoorMap;
   std::string HuidigKnoopPad;
   // The update check and the maker's web pages.
   std::unique_ptr<TVynUpdate> VynUpdate1;
@@ -109,6 +113,7 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   void ToonAfdrukken() override;
   TAfdrukKeuzes& AfdrukKeuzes() override { return afdrukKeuzes_; }
   void OpmaakVoorPagina(QWidget& pagina) override { NieuwePagina(pagina); }
+  std::string KantoorOpslaggebied() override { return KantoorMap; }
   // What the print dialog gets from this window.
   TAfdrukHulp AfdrukHulp();
   // What the window offers the sending code, given with each call: the

@@ -118,7 +118,6 @@ void TfZendaaldownloaden::DoShow() {
 }
 
 void TfZendaaldownloaden::FormShow() {
-  if (const TDocumentStatus* document = DocumentStatus()) bewaardGewijzigd_ = document->GegevensGewijzigd;
   VerwerkWijziging();
   // The main window's scheme, found through the owner or the owner's owner.
   QWidget* hoofdVenster = nullptr;
@@ -155,15 +154,6 @@ void TfZendaaldownloaden::FormShow() {
     k.setColor(QPalette::Window, PaneelKleur);
     pnlKnop->setPalette(k);
   }
-}
-
-void TfZendaaldownloaden::FormHide() {
-  if (TDocumentStatus* document = DocumentStatus()) document->GegevensGewijzigd = bewaardGewijzigd_;
-}
-
-void TfZendaaldownloaden::hideEvent(QHideEvent* e) {
-  TVynDlgForm::hideEvent(e);
-  if (!e->spontaneous() && getoond_) FormHide();
 }
 
 bool TfZendaaldownloaden::eventFilter(QObject* doel, QEvent* e) {

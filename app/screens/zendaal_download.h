@@ -42,18 +42,15 @@ class TfZendaaldownloaden : public TVynDlgForm {
   void NewLabel4Click();
   void spbTerugClick();
   void FormShow();
-  void FormHide();
 
   // The colours the scheme gave at FormShow (invalid: as designed).
   QColor FormKleur, PaneelKleur;
 
  protected:
   void DoShow() override;
-  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* doel, QEvent* e) override;
 
  private:
-  bool bewaardGewijzigd_ = false;
   bool getoond_ = false;
 };
 

@@ -410,14 +410,24 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
   } form;
   // The document changed, and another one that stays as it is.
   // Declined at the save question of a print: the change ends that.
-  TDocumentStatus document{.GegevensGewijzigd = false, .OpslaanAfgeslagen = true, .GewijzigdSindsCyclus = false};
-  TDocumentStatus ander{.GegevensGewijzigd = false, .GewijzigdSindsCyclus = false};
+  int gevraagd = 0;
+  const auto nee = [&] {
+    ++gevraagd;
+    return TDocument::TAntwoord::Nee;
+  };
+  TDocument document;
+  document.Wijziging();
+  ASSERT_TRUE(document.VraagOpslaan(false, false, nee, [] { return false; }));
+  document.CyclusKlaar();
+  TDocument ander;
+  ander.CyclusKlaar();
 
   form.InvoerStaat().WijzigingMelden = false;  // block paste: marked, told once afterwards
   MeldGegevensWijziging(&document, form, 1);
   EXPECT_TRUE(document.GegevensGewijzigd);
   EXPECT_TRUE(document.GewijzigdSindsCyclus);
-  EXPECT_FALSE(document.OpslaanAfgeslagen);
+  EXPECT_TRUE(document.VraagOpslaan(false, false, nee, [] { return false; }));
+  EXPECT_EQ(gevraagd, 2);
   EXPECT_FALSE(ander.GegevensGewijzigd);
   EXPECT_FALSE(ander.GewijzigdSindsCyclus);
   EXPECT_TRUE(form.berichten.empty());

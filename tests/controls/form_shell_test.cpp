@@ -239,7 +239,7 @@ TEST_F(FormShellTest, AMainWindowShellRegistersItselfAndTakesChanges) {
   auto hoofd = MaakForm<TVynFormQt<QMainWindow, HoofdKern>>();
   EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, hoofd.get());
   EXPECT_EQ(hoofd->DummyKnop(), nullptr);
-  MeldGegevensWijziging(hoofd->DocumentStatus(), *hoofd, 4);
+  MeldGegevensWijziging(hoofd->BewerktDocument(), *hoofd, 4);
   EXPECT_EQ(hoofd->wijzigingen, 1);
   hoofd->Destroy();
   EXPECT_EQ(hoofd->InvoerStaat().HuidigForm, nullptr);

@@ -201,7 +201,7 @@ TEST_F(BestandsOpdrachten, SaveAsChecksTheChosenNameAndAsksAgainUntilOneIsAccept
 
 TEST_F(BestandsOpdrachten, SaveDialogAsksWithTheProgramsFilterAndProposedName) {
   DocHoofdForm& f = Maak();
-  HuidigeMap = map.path().string() + "/";
+  f.HuidigeMap = map.path().string() + "/";
   Typ("x");
   EXPECT_FALSE(f.Opslaan());  // no file: save as, cancelled
   ASSERT_EQ(kiezer->gevraagd.size(), 1u);
@@ -211,12 +211,12 @@ TEST_F(BestandsOpdrachten, SaveDialogAsksWithTheProgramsFilterAndProposedName) {
   EXPECT_EQ(k.filterPatroon, "*.[Dd]21[Ii]");
   EXPECT_EQ(k.standaardExtensie, "D21I");
   EXPECT_EQ(k.beginNaam, "Naamloos.D21I");
-  EXPECT_EQ(k.beginMap, HuidigeMap);
+  EXPECT_EQ(k.beginMap, f.HuidigeMap);
   EXPECT_EQ(k.helpContext, 205);
 
   kiezer->antwoorden.push_back(Pad("jan.D21I"));
   ASSERT_TRUE(f.OpslaanAls());
-  EXPECT_EQ(HuidigeMap, map.path().string() + "/");
+  EXPECT_EQ(f.HuidigeMap, map.path().string() + "/");
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  " + Pad("jan"));
   kiezer->antwoorden.push_back(std::nullopt);
   EXPECT_FALSE(f.OpslaanAls());
@@ -238,7 +238,7 @@ TEST_F(BestandsOpdrachten, AFailedSaveAsUnderANewNameKeepsTheOldFileAndAsksAgain
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_EQ(kiezer->gevraagd.size(), 3u);
   EXPECT_EQ(f.Document.HuidigBestand, Pad("oud"));
-  EXPECT_EQ(HuidigeMap, map.path().string() + "/");
+  EXPECT_EQ(f.HuidigeMap, map.path().string() + "/");
   EXPECT_TRUE(f.Document.GegevensGewijzigd);
   EXPECT_EQ(Lees("oud.D21I"), "DOC:een");
   EXPECT_EQ(f.verlaten.back(), Pad("weg/nieuw"));

@@ -170,12 +170,11 @@ TEST_F(HelpdeskTest, VersionQuestionAnsweredNoSendsNothing) {
 TEST_F(HelpdeskTest, MailCarriesTheFactsExtraLinesAndLog) {
   test::WriteFileBytes(HaalLogBestandsNaam(), "01-03-2021 09:00:00 donavo2021 1.6.1\r\nFout X\r\n\r\n");
   MailForm& f = Maak();
-  HuidigeMap = "/data/aangiften/";
+  f.HuidigeMap = "/data/aangiften/";
   lezer_->nieuwste = false;
   melding_->antwoorden.push_back(mrYes);
   const std::vector<std::string> extra{"Opslaggebied teksten: /data/teksten/", "Opslaggebied kantoor: /data/kantoor/"};
   EXPECT_TRUE(f.MailHelpDesk(&extra));
-  HuidigeMap.clear();
   ASSERT_EQ(opener_->geopend.size(), 1u);
   const std::string adres = opener_->geopend[0];
   const std::string begin = "mailto:servicedesk@brevito.nl?Subject=Donavo2021%201.6.1&Body=" +

@@ -188,7 +188,7 @@ TEST_F(HoofdFormTest, EersteStartZonderMeldingen) {
   EXPECT_EQ(printer, "Thuis");
   EXPECT_EQ(f.printerVragen, 1);
   EXPECT_EQ(f.HelpBestand, "");
-  EXPECT_EQ(HuidigeMap.substr(HuidigeMap.size() - std::string("Korvalis/2021/Donavo2021").size()),
+  EXPECT_EQ(f.HuidigeMap.substr(f.HuidigeMap.size() - std::string("Korvalis/2021/Donavo2021").size()),
             "Korvalis/2021/Donavo2021");
 }
 

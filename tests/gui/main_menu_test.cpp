@@ -114,7 +114,6 @@ class HoofdMenu : public test::GuiTest {
   ~HoofdMenu() override {
     HelpDienst().Zet(oudeHelp_);
     KantoorGegevens = {};
-    KantoorMap.clear();
   }
   MenuHoofd& MaakMenu(std::vector<TSchermRegistratie> schermen = DrieSchermen()) {
     auto* h = new MenuHoofd(
@@ -618,7 +617,7 @@ TEST_F(HoofdMenu, StorageAreaItemsChooseAndStoreTheirFolder) {
   const std::string gekozen = cp::vanUtf8(map.file("gekozen"));
   const std::tuple<const char*, const char*, const char*, std::string*> gevallen[] = {
       {"mOpslagTeksten", "Opslaggebied tekstbestanden", "Dir_Teksten", &h.TekstenMap},
-      {"mOpslagKantoor", "Opslaggebied kantoorgegevens", "Dir_Kantoor", &KantoorMap}};
+      {"mOpslagKantoor", "Opslaggebied kantoorgegevens", "Dir_Kantoor", &h.KantoorMap}};
   for (const auto& [item, titel, sleutel, doel] : gevallen) {
     std::string gezien;
     Modaal modaal([&](QDialog& d) {
@@ -653,10 +652,7 @@ TEST_F(HoofdMenu, BookmarkItemsOpenTheKeptDialog) {
 
 class KantoorDialoog : public HoofdMenu {
  protected:
-  KantoorDialoog() {
-    KantoorMap = MaakMapPad(cp::vanUtf8(map.path().string()));
-    bestand = map.path() / "Kant2021";
-  }
+  KantoorDialoog() { bestand = map.path() / "Kant2021"; }
   // The window sets the office folder from the settings at its start: this test's folder.
   MenuHoofd& MaakMenu() {
     ZetInstelling("Dir_Kantoor", cp::vanUtf8(map.path().string()));
@@ -664,8 +660,10 @@ class KantoorDialoog : public HoofdMenu {
   }
   void Schrijf(const TKantoorGegevens& k) {
     KantoorGegevens = k;
-    ASSERT_TRUE(SchrijfKantoor().Gelukt());
+    ASSERT_TRUE(SchrijfKantoor(kantoorMap).Gelukt());
   }
+  // The office folder the window takes from the settings.
+  const std::string kantoorMap = MaakMapPad(cp::vanUtf8(map.path().string()));
   std::filesystem::path bestand;
 };
 
@@ -689,7 +687,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
       verzendFout = dlg.lblBeconVerzendFout->isVisible();
       uitstel = dlg.kgBSNofFIvoorUitstel->isVisible();
       mapTekst = dlg.lbldir_Kantoor->text().toStdString();
-      EXPECT_FALSE(h.Document.GegevensGewijzigd);
+      EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
       dlg.bbOk->click();
     });
     Item("Kantoorgegevens")->trigger();
@@ -698,7 +696,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
     EXPECT_FALSE(kantoorFout);  // "123-456" is tested as 123456
     EXPECT_TRUE(verzendFout);
     EXPECT_FALSE(uitstel);
-    EXPECT_EQ(mapTekst, cp::naarUtf8(DisplayPath(KantoorMap)));
+    EXPECT_EQ(mapTekst, cp::naarUtf8(DisplayPath(h.KantoorMap)));
     EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
     EXPECT_EQ(test::ReadFileBytes(bestand), voor);
   }
@@ -729,7 +727,7 @@ TEST_F(KantoorDialoog, ATypedNameIsWrittenAndChecksFollowTheValues) {
   Item("Kantoorgegevens")->trigger();
   EXPECT_TRUE(kantoorFout);
   KantoorGegevens = {};
-  const TUitkomstMet<bool> gelezen = LeesKantoor();
+  const TUitkomstMet<bool> gelezen = LeesKantoor(kantoorMap);
   ASSERT_TRUE(gelezen.Gelukt() && gelezen.Waarde()) << gelezen.Reden();
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "Nieuw kantoor");
   EXPECT_EQ(KantoorGegevens.KantoorBecon, "123457");
@@ -755,21 +753,22 @@ TEST_F(KantoorDialoog, AnUnreadableFileSurvivesAnUntouchedDialog) {
 
 TEST_F(KantoorDialoog, AnUnusableFolderClosesTheDialogAtOnce) {
   MenuHoofd& h = MaakMenu();
-  KantoorMap = cp::vanUtf8(map.file("weg")) + "/";
+  h.KantoorMap = cp::vanUtf8(map.file("weg")) + "/";
   bool zichtbaar = true;
   Modaal modaal([&](QDialog& d) { zichtbaar = d.isVisible(); });
   QPointer<TdlgKantoor> dlg;
-  h.Dialogen().DoeModaleDialoog(dlg);
+  h.Dialogen().DoeModaleDialoogMetParameter(
+      dlgdetail::Variabele(dlg), [&h](QWidget* e) -> TVynDlgForm* { return new TdlgKantoor(e, h.KantoorMap); }, nullptr);
   EXPECT_TRUE(Gemeld("Geen (correct) opslaggebied kantoorgegevens opgegeven."));
   EXPECT_FALSE(zichtbaar);
 }
 
 TEST_F(KantoorDialoog, WithoutAnOfficeFolderTheUserChoosesOneFirst) {
-  MaakMenu();
+  MenuHoofd& h = MaakMenu();
   const std::string gekozen = cp::vanUtf8(map.file("kantoor"));
   std::filesystem::create_directories(map.file("kantoor"));
   for (const bool kiest : {false, true}) {
-    KantoorMap.clear();
+    h.KantoorMap.clear();
     Modaal modaal([&](QDialog& d) {
       if (auto* dir = dynamic_cast<TDirDlg*>(&d)) {
         EXPECT_EQ(dir->windowTitle().toStdString(), "Opslaggebied kantoornaam en afdrukinstellingen");
@@ -783,7 +782,7 @@ TEST_F(KantoorDialoog, WithoutAnOfficeFolderTheUserChoosesOneFirst) {
     EXPECT_EQ(modaal.Aantal("vyn::TDirDlg"), 1);
     EXPECT_EQ(modaal.Aantal("vyn::TdlgKantoor"), kiest ? 1 : 0);
   }
-  EXPECT_EQ(KantoorMap, gekozen + "/");
+  EXPECT_EQ(h.KantoorMap, gekozen + "/");
   EXPECT_EQ(MaakMapPad(LeesInstelling("Dir_Kantoor")), gekozen + "/");
   // Nothing was typed: the folder is kept, and no office file is written yet.
   EXPECT_FALSE(std::filesystem::exists(map.path() / "kantoor" / "Kant2021"));

@@ -14,6 +14,8 @@
 #include "app/return/aangifte.h"
 #include "app/return/return_data.h"
 #include "app/screens/change_announcement.h"
+#include "app/screens/conversion_dialog.h"
+#include "app/screens/office_dialog.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/printouts/print_dialog.h"
 #include "app/return/return_file.h"
@@ -21,6 +23,7 @@
 #include "gui/field_screen.h"
 #include "gui/gui_fixture.h"
 #include "gui/main_road_output.h"
+#include "screens/screens_fixture.h"
 #include "support/fake_file_chooser.h"
 #include "support/gift_return.h"
 #include "platform/codepage.h"
@@ -33,6 +36,7 @@
 #include "tools/controls/theming.h"
 #include "tools/forms/search_dialogs.h"
 #include "tools/forms/colour_schemes.h"
+#include "tools/forms/dir_dialog.h"
 #include "tools/controls/status_bar.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_form.h"
@@ -45,6 +49,7 @@
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
 #include "tools/settings/settings.h"
+#include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
 
 namespace vyn {
@@ -91,9 +96,9 @@ TEST_F(HoofdVenster, FreshStartShowsTheFirstPageAndClosesCleanly) {
   EXPECT_GT(balk.top(), h.spbVolgendePagina->mapTo(&h, QPoint()).y());
   EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "0");
   // No Dir_Teksten: the return folder, with "/".
-  EXPECT_EQ(h.TekstenMap, MaakMapPad(HuidigeMap));
+  EXPECT_EQ(h.TekstenMap, MaakMapPad(h.HuidigeMap));
   EXPECT_EQ(h.TekstenMap.back(), '/');
-  EXPECT_EQ(KantoorMap, MaakMapPad(HuidigeMap));
+  EXPECT_EQ(h.KantoorMap, MaakMapPad(h.HuidigeMap));
 
   ASSERT_TRUE(Sluit());
   EXPECT_EQ(LeesInstelling("Correct_afgesloten"), "1");
@@ -104,7 +109,7 @@ TEST_F(HoofdVenster, PrintSettingsFolderFollowsTheOfficeFolder) {
   ZetInstelling("Dir_Kantoor", kantoor);
   TfSchMain& h = Maak();
   // A setting naming a missing folder is used unchanged.
-  EXPECT_EQ(KantoorMap, kantoor + "/");
+  EXPECT_EQ(h.KantoorMap, kantoor + "/");
   EXPECT_EQ(h.PrintInstellingenMap, kantoor + "/");
   EXPECT_TRUE(std::filesystem::is_directory(map.file("kantoor")));
   EXPECT_EQ(MaakMapPad(LeesInstelling("Afdrukinstellingen")), kantoor + "/");
@@ -779,6 +784,76 @@ TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnTopicSettingsSearchAndModule) {
   EXPECT_TRUE(eerste.ZendaalGeactiveerd);
   EXPECT_TRUE(ZendaalFormDLL().Geladen());
   zoekEerste->close();
+}
+
+// Two windows, each on a return in a folder of its own: the second opens its
+// return after the first and picks a text folder and an office folder of its
+// own. The first's Opslaan als still starts in its return's folder, and its
+// text folder, the target of its conversion and its office folder are its own.
+TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnFolders) {
+  test::TijdelijkeKiezer kiezer;
+  const auto M = [&](const std::string& sub) { return cp::vanUtf8(map.file(sub)); };
+  for (const char* sub : {"een", "twee", "teksten1", "teksten2", "kantoor1", "kantoor2"})
+    std::filesystem::create_directories(map.path() / sub);
+  ZetInstelling("Dir_Teksten", M("teksten1"));
+  ZetInstelling("Dir_Kantoor", M("kantoor1"));
+  for (const char* klant : {"een/klant", "twee/klant"}) {
+    auto a = std::make_unique<TAangifte>();
+    a->Wis();
+    ASSERT_TRUE(SchrijfAangifte(*a, M(klant), ""));
+  }
+  TfSchMain& eerste = Maak();
+  ASSERT_TRUE(eerste.OpenBestand(M("een/klant")));
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  ASSERT_TRUE(tweede->OpenBestand(M("twee/klant")));
+  {
+    // The folder chooser answers with the folder named last.
+    std::string gekozen;
+    test::ScopedModaal modaal([&](QDialog& d) {
+      auto& kies = dynamic_cast<TDirDlg&>(d);
+      kies.ESelectedDir->setText(cp::naarQString(gekozen));
+      kies.SynchroniseerTekst();
+      kies.accept();
+    });
+    gekozen = M("teksten2");
+    tweede->mOpslagTekstenClick();
+    gekozen = M("kantoor2");
+    tweede->mOpslagKantoorClick();
+  }
+  ASSERT_EQ(tweede->TekstenMap, M("teksten2") + "/");
+
+  QApplication::setActiveWindow(&eerste);
+  Verwerk();
+  // Opslaan als, cancelled.
+  EXPECT_FALSE(eerste.OpslaanAls());
+  ASSERT_FALSE(kiezer->gevraagd.empty());
+  EXPECT_EQ(kiezer->gevraagd.back().beginMap, M("een") + "/");
+  EXPECT_EQ(eerste.TekstenMap, M("teksten1") + "/");
+  std::string doel, kantoor;
+  {
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (auto* c = dynamic_cast<TConvertDlg*>(&d)) doel = c->DoelMap();
+      if (auto* k = dynamic_cast<TdlgKantoor*>(&d)) kantoor = cp::vanQString(k->lbldir_Kantoor->text());
+      d.reject();
+    });
+    eerste.Converteren1Click();
+    Verwerk();
+    eerste.KantoorgegevensClick();
+    Verwerk();
+  }
+  EXPECT_EQ(doel, M("een") + "/");
+  EXPECT_EQ(kantoor, DisplayPath(M("kantoor1") + "/"));
+  // The second's are its own too.
+  kiezer->gevraagd.clear();
+  QApplication::setActiveWindow(tweede.get());
+  Verwerk();
+  EXPECT_FALSE(tweede->OpslaanAls());
+  ASSERT_FALSE(kiezer->gevraagd.empty());
+  EXPECT_EQ(kiezer->gevraagd.back().beginMap, M("twee") + "/");
+  tweede->Destroy();
 }
 
 }  // namespace

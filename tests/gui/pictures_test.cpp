@@ -398,6 +398,7 @@ std::vector<std::string> SchermNamen() {
     TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
     TAfdrukKeuzes keuzes;
     void OpmaakVoorPagina(QWidget&) override {}
+    std::string KantoorOpslaggebied() override { return {}; }
   } venster;
   std::vector<std::string> namen;
   TAangifte aangifte;

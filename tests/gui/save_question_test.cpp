@@ -54,6 +54,28 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
     for (const auto& m : meldingen->getoond) n += m.tekst.find(kVraag) != std::string::npos ? 1 : 0;
     return n;
   }
+  // Openen after `antwoord` at the save question; its chooser is cancelled
+  // (no chooser in this test chooses).
+  void OpenenGeannuleerd(int antwoord) {
+    meldingen->antwoorden.push_back(antwoord);
+    Toets("Ctrl+O");
+    Verwerk();
+  }
+  // Converteren after `antwoord`; its dialog is closed without converting.
+  void ConverterenGeannuleerd(int antwoord) {
+    meldingen->antwoorden.push_back(antwoord);
+    BeantwoordDialoog([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    hoofd->Converteren1Click();
+    Verwerk();
+    EXPECT_TRUE(AllesBeantwoord());
+  }
+  // The recipient's surname in the client's file.
+  static std::string Achternaam(const std::string& klant) {
+    TAangifte opSchijf;
+    opSchijf.Wis();
+    EXPECT_TRUE(LeesAangifte(opSchijf, klant, "", true));
+    return opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam);
+  }
   // The command, its dialog closed with Escape.
   void Opdracht(const char* toets) {
     BeantwoordDialoog([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
@@ -117,20 +139,12 @@ TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
   ASSERT_NO_FATAL_FAILURE(OpenEnWijzig(klant));
   TfSchMain& h = *hoofd;
 
-  // Openen: the chooser is cancelled (no chooser in this test chooses).
-  meldingen->antwoorden.push_back(mrNo);
-  Toets("Ctrl+O");
-  Verwerk();
+  OpenenGeannuleerd(mrNo);
   EXPECT_EQ(Gevraagd(), 1);
   EXPECT_EQ(h.Document.HuidigBestand, klant);
   EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
 
-  // Converteren: the dialog is closed without converting.
-  meldingen->antwoorden.push_back(mrNo);
-  BeantwoordDialoog([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-  h.Converteren1Click();
-  Verwerk();
-  EXPECT_TRUE(AllesBeantwoord());
+  ConverterenGeannuleerd(mrNo);
   EXPECT_EQ(Gevraagd(), 2);
   EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
 
@@ -138,10 +152,30 @@ TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
   meldingen->antwoorden.push_back(mrYes);
   EXPECT_TRUE(Sluit());
   EXPECT_EQ(Gevraagd(), 3);
-  TAangifte opSchijf;
-  opSchijf.Wis();
-  ASSERT_TRUE(LeesAangifte(opSchijf, klant, "", true));
-  EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Verloren");
+  EXPECT_EQ(Achternaam(klant), "Verloren");
+}
+
+// "Ja" when the return would be left, and then it is not: the return was
+// saved, so it is not changed, and closing does not ask again.
+TEST_F(NeeBijDeVraag, ASaveBeforeACancelledOpenOrConversionLeavesTheReturnSaved) {
+  const std::string klant = map.file("klant");
+  ASSERT_NO_FATAL_FAILURE(OpenEnWijzig(klant));
+  TfSchMain& h = *hoofd;
+
+  OpenenGeannuleerd(mrYes);
+  EXPECT_EQ(Gevraagd(), 1);
+  EXPECT_EQ(h.Document.HuidigBestand, klant);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
+  EXPECT_EQ(Achternaam(klant), "Verloren");
+
+  VulCel("kgOntvAchternaam", "Verloren2");
+  ConverterenGeannuleerd(mrYes);
+  EXPECT_EQ(Gevraagd(), 2);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
+  EXPECT_EQ(Achternaam(klant), "Verloren2");
+
+  EXPECT_TRUE(Sluit());
+  EXPECT_EQ(Gevraagd(), 2);
 }
 
 const TOpdracht Opdrachten[] = {

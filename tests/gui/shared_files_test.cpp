@@ -124,7 +124,6 @@ class GedeeldeBestanden : public test::GuiTest {
   ~GedeeldeBestanden() override {
     if (b_) b_->Destroy();
     KantoorGegevens = {};
-    KantoorMap.clear();
   }
 
   // Adviser A's copy is the test's main window; B's is made under B's home.

@@ -38,9 +38,9 @@ class Venster : public QWidget, public TVynDialoogHoofd {
  public:
   Venster() { resize(900, 700); }
   QWidget* HoofdVenster() override { return this; }
-  // The document of the window: reading other settings marks it changed.
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  // The return of the window: nothing done in the print settings marks it.
+  TDocument document;
+  TDocument* HuidigDocument() override { return &document; }
 };
 
 // The main form of the program: its folder choice scripted.
@@ -265,6 +265,9 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Typ("Eigen kop");
     Toets(Qt::Key_Return);
     EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
+    // What is typed changed the print settings, not the window's return.
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
+    EXPECT_FALSE(venster.document.GegevensGewijzigd);
   });
   EXPECT_FALSE(dialoog);
   const std::string bytes = Lees();
@@ -363,7 +366,8 @@ TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
     EXPECT_EQ(Cel(d.kgLinkerM), "3");
     EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
-    EXPECT_TRUE(venster.document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
+    EXPECT_FALSE(venster.document.GegevensGewijzigd);
     EXPECT_EQ(PrinterInstellingenMap, map.path().string());
     EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
     // A file that is gone changes nothing.

@@ -94,7 +94,7 @@ class PrintDialoogTest : public ::testing::Test {
     hulp.TekstMap = [this] { return tekstMap; };
     hulp.Keuzes = &keuzes;
     hoofd->document.HuidigBestand = teksten.file("Jansen");
-    KantoorMap = MaakMapPad(kantoor.path().string());
+    hulp.KantoorMap = [this] { return MaakMapPad(kantoor.path().string()); };
     hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
     hulp.MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
     NepLetOp::stoppen = false;
@@ -105,7 +105,6 @@ class PrintDialoogTest : public ::testing::Test {
   }
   void TearDown() override {
     qputenv("TMPDIR", oudTmp);
-    KantoorMap.clear();
     hoofd.reset();
     test::ZetBeginStaat();
     ZetPrinterDienst(oudePrinter_);
@@ -172,7 +171,6 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
   hoofd->document.GegevensGewijzigd = true;
   Open([&](TAfdrukDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Markeer af te drukken onderdelen");
-    hoofd->document.GegevensGewijzigd = false;  // something done while printing
     d.spAllesSel->click();
     EXPECT_TRUE(d.cbHistorie->isChecked());
     EXPECT_TRUE(d.cbRekenhulpenOV->isChecked());

@@ -31,20 +31,19 @@ class KantoorTest : public ::testing::Test {
     KantoorGegevens = TKantoorGegevens{};
     KantoorMap = map_.path().string() + "/";
   }
-  void TearDown() override {
-    KantoorGegevens = TKantoorGegevens{};
-    KantoorMap.clear();
-  }
+  void TearDown() override { KantoorGegevens = TKantoorGegevens{}; }
   std::string Bestand() const { return map_.file("Kant2021"); }
   // Read and found; a failure's reason is printed.
-  static bool Gelezen() {
-    const TUitkomstMet<bool> u = LeesKantoor();
+  bool Gelezen() {
+    const TUitkomstMet<bool> u = LeesKantoor(KantoorMap);
     EXPECT_TRUE(u.Gelukt()) << u.Reden();
     return u.Gelukt() && u.Waarde();
   }
   void LegNeer(const std::string& inhoud) { WriteFileBytes(Bestand(), inhoud); }
 
   TempDir map_;
+  // The office folder of the window the test stands for.
+  std::string KantoorMap;
   ScopedFakePresenter melding_;
 };
 
@@ -179,7 +178,7 @@ TEST_F(KantoorTest, WriteThenReadGivesTheSameRecordIn39Lines) {
   kg.BelastingDienst1 = 512;
   kg.BelastingDienst2 = 0;
   KantoorGegevens = kg;
-  ASSERT_TRUE(SchrijfKantoor().Gelukt());
+  ASSERT_TRUE(SchrijfKantoor(KantoorMap).Gelukt());
   EXPECT_TRUE(melding_->getoond.empty());
 
   const std::string bytes = ReadFileBytes(Bestand());
@@ -198,7 +197,7 @@ TEST_F(KantoorTest, WritingKeepsEveryFieldOnItsOwnLine) {
   KantoorGegevens.KantoorNaam = "een\r\ntwee";
   KantoorGegevens.Email = std::string(70, 'm');
   KantoorGegevens.VerzendAchternaam = "Smit";
-  ASSERT_TRUE(SchrijfKantoor().Gelukt());
+  ASSERT_TRUE(SchrijfKantoor(KantoorMap).Gelukt());
   ASSERT_TRUE(Gelezen());
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "een  twee");
   EXPECT_EQ(KantoorGegevens.KantoorNaam2, "");
@@ -209,7 +208,7 @@ TEST_F(KantoorTest, WritingKeepsEveryFieldOnItsOwnLine) {
 TEST_F(KantoorTest, AMissingFileIsNoErrorAndLeavesTheTextsEmpty) {
   KantoorGegevens.KantoorNaam = "oud";
   KantoorGegevens.BelastingDienst1 = 5;
-  const TUitkomstMet<bool> u = LeesKantoor();
+  const TUitkomstMet<bool> u = LeesKantoor(KantoorMap);
   ASSERT_TRUE(u.Gelukt()) << u.Reden();
   EXPECT_FALSE(u.Waarde());
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "");
@@ -221,7 +220,7 @@ TEST_F(KantoorTest, ABadNumberIsReportedAndNothingIsHalfRead) {
   std::string inhoud = Fixture("kant_19.txt");
   inhoud.replace(inhoud.find("\r\n1234\r\n"), 8, "\r\nab\r\n");
   LegNeer(inhoud);
-  const TUitkomstMet<bool> u = LeesKantoor();
+  const TUitkomstMet<bool> u = LeesKantoor(KantoorMap);
   EXPECT_FALSE(u.Gelukt());
   EXPECT_EQ(u.Reden(), "Het kantoorbestand " + Bestand() + " is beschadigd, regel 18: 'ab' is geen geldig geheel getal");
   EXPECT_TRUE(melding_->getoond.empty());
@@ -240,11 +239,11 @@ TEST_F(KantoorTest, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
     g.maak(Bestand());
     melding_->getoond.clear();
     const auto begin = std::chrono::steady_clock::now();
-    const TUitkomstMet<bool> gelezen = LeesKantoor();
+    const TUitkomstMet<bool> gelezen = LeesKantoor(KantoorMap);
     EXPECT_FALSE(gelezen.Gelukt());
     EXPECT_EQ(gelezen.Reden(), "Kan " + Bestand() + " niet lezen: " + g.reden);
     if (std::string(g.naam) == "te groot") continue;
-    const TUitkomst geschreven = SchrijfKantoor();
+    const TUitkomst geschreven = SchrijfKantoor(KantoorMap);
     EXPECT_FALSE(geschreven.Gelukt());
     EXPECT_EQ(geschreven.Reden(), "Kan " + Bestand() + " niet opslaan: " + g.reden);
     EXPECT_TRUE(melding_->getoond.empty());
@@ -269,14 +268,14 @@ TEST_F(KantoorTest, AnUnsetOrMissingFolderIsReportedAndNeverTheRootFolder) {
     KantoorMap = g.map;
     std::string pad = "oud";
     try {
-      KantoorBestand(pad);
+      KantoorBestand(KantoorMap, pad);
       ADD_FAILURE() << "no error for '" << g.map << "'";
     } catch (const std::exception& e) {
       EXPECT_EQ(std::string(e.what()), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
     }
     melding_->getoond.clear();
-    EXPECT_EQ(LeesKantoor().Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
-    EXPECT_EQ(SchrijfKantoor().Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
+    EXPECT_EQ(LeesKantoor(KantoorMap).Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
+    EXPECT_EQ(SchrijfKantoor(KantoorMap).Reden(), "Opslaggebied kantoorgegevens:\r\n" + g.reden);
     EXPECT_TRUE(melding_->getoond.empty());
   }
   EXPECT_FALSE(fs::exists(weg));
@@ -286,7 +285,7 @@ TEST_F(KantoorTest, AnUnsetOrMissingFolderIsReportedAndNeverTheRootFolder) {
 TEST_F(KantoorTest, TheFileNameIsTheFolderWithKant2021) {
   std::string pad;
   KantoorMap = map_.path().string();  // without the trailing slash
-  KantoorBestand(pad);
+  KantoorBestand(KantoorMap, pad);
   EXPECT_EQ(pad, Bestand());
 }
 
@@ -294,7 +293,7 @@ TEST_F(KantoorTest, AFailedWriteLeavesTheSharedFileIntact) {
   LegNeer(Fixture("kant_39.txt"));
   ::chmod(Bestand().c_str(), 0444);
   KantoorGegevens.KantoorNaam = "Nieuw";
-  EXPECT_EQ(SchrijfKantoor().Reden(), "Kan " + Bestand() + " niet opslaan: Toegang geweigerd.");
+  EXPECT_EQ(SchrijfKantoor(KantoorMap).Reden(), "Kan " + Bestand() + " niet opslaan: Toegang geweigerd.");
   EXPECT_TRUE(melding_->getoond.empty());
   EXPECT_EQ(ReadFileBytes(Bestand()), Fixture("kant_39.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(map_.path()), fs::directory_iterator()), 1);

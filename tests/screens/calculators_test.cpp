@@ -310,7 +310,9 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     EXPECT_EQ(Tekst(d.clFactor), "10");
     EXPECT_EQ(d.lFactor->Caption(), "Factor = ");
     EXPECT_EQ(d.clWaardeVrucht->font().pointSize(), 9);
-    EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
+    // What is typed is the calculator's own, never stored with the return.
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
+    EXPECT_FALSE(hoofd->document.GegevensGewijzigd);
     d.grab().save("screens/kapitalisatie_vruchtgebruik.png");
     // Esc closes.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -35,8 +35,8 @@ namespace {
 class Doorgever : public TVynForm {
  public:
   TVynSubForm* doel = nullptr;
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* BewerktDocument() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {
@@ -65,6 +65,7 @@ class NepVenster : public IProgrammaVenster {
   }
   TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
   void OpmaakVoorPagina(QWidget&) override {}
+  std::string KantoorOpslaggebied() override { return {}; }
 
  private:
   Navigatie& nav_;

@@ -8,7 +8,6 @@
 #include "app/return/office_file.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
-#include "tools/binding/document_status.h"
 
 using namespace vyn;
 
@@ -16,18 +15,14 @@ namespace {
 
 class KantoorDialoog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    KantoorGegevens = TKantoorGegevens{};
-    KantoorMap = map_.path().string() + "/";
-  }
-  void TearDown() override {
-    KantoorGegevens = TKantoorGegevens{};
-    KantoorMap.clear();
-  }
+  void SetUp() override { KantoorGegevens = TKantoorGegevens{}; }
+  void TearDown() override { KantoorGegevens = TKantoorGegevens{}; }
   std::string Bestand() const { return map_.file("Kant2021"); }
   std::string Inhoud() const { return test::ReadFileBytes(Bestand()); }
 
   test::TempDir map_;
+  // The office folder of the window the dialog is opened from.
+  std::string KantoorMap = map_.path().string() + "/";
   test::ScopedFakePresenter melding_;
 };
 
@@ -36,21 +31,15 @@ class KantoorDialoog : public ::testing::Test {
 TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   KantoorGegevens.KantoorNaam = "Belastingadvies De Wit";
   KantoorGegevens.KantoorBecon = "123-456";
-  ASSERT_TRUE(SchrijfKantoor().Gelukt());
+  ASSERT_TRUE(SchrijfKantoor(KantoorMap).Gelukt());
   const std::string voor = Inhoud();
   KantoorGegevens = TKantoorGegevens{};
-  for (bool gewijzigd : {true, false}) {
-    TDocumentStatus document;  // the return of the window the dialog is opened from
-    document.GegevensGewijzigd = gewijzigd;
-    TKantoorDialoogKern k;
-    ASSERT_TRUE(k.Initialiseer());
-    EXPECT_EQ(KantoorGegevens.KantoorNaam, "Belastingadvies De Wit");
-    k.BijTonen(&document);
-    EXPECT_FALSE(document.GegevensGewijzigd);  // edits here do not mark the return
-    k.BijSluiten();
-    EXPECT_EQ(document.GegevensGewijzigd, gewijzigd);
-    EXPECT_EQ(Inhoud(), voor);
-  }
+  TKantoorDialoogKern k(KantoorMap);
+  ASSERT_TRUE(k.Initialiseer());
+  EXPECT_EQ(k.Gegevens.KantoorNaam, "Belastingadvies De Wit");
+  EXPECT_FALSE(k.Document().GegevensGewijzigd);
+  k.BijSluiten();
+  EXPECT_EQ(Inhoud(), voor);
   EXPECT_TRUE(melding_->getoond.empty());
 }
 
@@ -61,21 +50,21 @@ TEST_F(KantoorDialoog, BeconControles) {
   } gevallen[] = {{"", false}, {"123-456", false}, {"123456", false}, {"123457", true},
                   {"100006", false}, {"100007", true}, {"99999", true}, {"abc", true}};
   for (const Geval& g : gevallen) EXPECT_EQ(TKantoorDialoogKern::BeconFout(g.nummer), g.fout) << g.nummer;
-  KantoorGegevens.KantoorBecon = "123457";
-  KantoorGegevens.VerzendBecon = "100006";
-  TKantoorDialoogKern k;
+  TKantoorDialoogKern k(KantoorMap);
+  k.Gegevens.KantoorBecon = "123457";
+  k.Gegevens.VerzendBecon = "100006";
   EXPECT_TRUE(k.BeconKantoorFout());
   EXPECT_FALSE(k.BeconVerzendFout());
 }
 
 TEST_F(KantoorDialoog, BelastingkantoorTekst) {
-  KantoorGegevens.BelastingDienst1 = 23;
-  KantoorGegevens.BelastingDienst2 = 999999;  // no such office: its text stays
-  KantoorGegevens.BelastingDienst2Tekst = "oud";
-  TKantoorDialoogKern k;
+  TKantoorDialoogKern k(KantoorMap);
+  k.Gegevens.BelastingDienst1 = 23;
+  k.Gegevens.BelastingDienst2 = 999999;  // no such office: its text stays
+  k.Gegevens.BelastingDienst2Tekst = "oud";
   k.VerwerkWijziging();
-  EXPECT_EQ(KantoorGegevens.BelastingDienst1Tekst, "Almelo" + std::string(16, ' '));
-  EXPECT_EQ(KantoorGegevens.BelastingDienst2Tekst, "oud");
+  EXPECT_EQ(k.Gegevens.BelastingDienst1Tekst, "Almelo" + std::string(16, ' '));
+  EXPECT_EQ(k.Gegevens.BelastingDienst2Tekst, "oud");
 }
 
 TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
@@ -83,47 +72,45 @@ TEST_F(KantoorDialoog, OnleesbaarBestandBlijftStaan) {
   for (int i = 1; i <= 39; ++i) inhoud += (i == 18 ? std::string("x1") : "regel" + std::to_string(i)) + "\r\n";
   test::WriteFileBytes(Bestand(), inhoud);
   {
-    TKantoorDialoogKern k;
+    TKantoorDialoogKern k(KantoorMap);
     ASSERT_TRUE(k.Initialiseer());
     ASSERT_EQ(melding_->getoond.size(), 1u);
     EXPECT_TRUE(melding_->getoond[0].tekst.starts_with("Het kantoorbestand ")) << melding_->getoond[0].tekst;
     EXPECT_TRUE(k.LeesMislukt());
-    k.BijTonen(nullptr);
     k.BijSluiten();
     EXPECT_EQ(Inhoud(), inhoud);
   }
   // A name typed in the dialog is the user's decision: written.
-  TKantoorDialoogKern k;
+  TKantoorDialoogKern k(KantoorMap);
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
-  KantoorGegevens.KantoorNaam = "Nieuw kantoor";
-  k.Gewijzigd = true;
+  k.Gegevens.KantoorNaam = "Nieuw kantoor";
+  k.Document().Wijziging();
   k.BijSluiten();
   EXPECT_TRUE(Inhoud().starts_with("Nieuw kantoor\r\n"));
 }
 
 TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
   // No file yet: the record starts empty; nothing typed, nothing written.
-  TKantoorDialoogKern k;
+  TKantoorDialoogKern k(KantoorMap);
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
   k.BijSluiten();
   EXPECT_FALSE(std::filesystem::exists(Bestand()));
-  k.Gewijzigd = true;
+  k.Document().Wijziging();
   k.BijSluiten();
   EXPECT_TRUE(std::filesystem::exists(Bestand()));
 
   // Another folder without a file keeps the data shown and writes them there.
   test::TempDir ander;
-  KantoorGegevens.KantoorNaam = "Blijft";
+  k.Gegevens.KantoorNaam = "Blijft";
   EXPECT_FALSE(k.WisselMap(KantoorMap));
   ASSERT_TRUE(k.WisselMap(ander.path().string()));
-  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Blijft");
+  EXPECT_EQ(KantoorMap, ander.path().string() + "/");  // the window's office folder
+  EXPECT_EQ(k.Gegevens.KantoorNaam, "Blijft");
   k.BijSluiten();
   EXPECT_TRUE(test::ReadFileBytes(ander.file("Kant2021")).starts_with("Blijft\r\n"));
 
   KantoorMap = map_.file("bestaat-niet") + "/";
-  TKantoorDialoogKern weg;
+  TKantoorDialoogKern weg(KantoorMap);
   EXPECT_FALSE(weg.Initialiseer());
   EXPECT_EQ(melding_->getoond.back().tekst, "Geen (correct) opslaggebied kantoorgegevens opgegeven.");
 }
@@ -133,19 +120,39 @@ TEST_F(KantoorDialoog, GeenBestandOfOnbruikbareMap) {
 // change in the dialog asks before it is written, and "Nee" keeps that save.
 TEST_F(KantoorDialoog, EenOpslagVanEenAnderMetAlleenAndereBytesWordtGezien) {
   KantoorGegevens.KantoorNaam = "Kantoor A";
-  ASSERT_TRUE(SchrijfKantoor().Gelukt());
-  TKantoorDialoogKern k;
+  ASSERT_TRUE(SchrijfKantoor(KantoorMap).Gelukt());
+  TKantoorDialoogKern k(KantoorMap);
   ASSERT_TRUE(k.Initialiseer());
-  k.BijTonen(nullptr);
-  TKantoorGegevens ander = KantoorGegevens;
+  TKantoorGegevens ander = k.Gegevens;
   ander.KantoorNaam = "Kantoor B";
   test::OverschrijfOngemerkt(Bestand(), MaakKantoorTekst(ander));
-  KantoorGegevens.TelFax = "030-1234567";
-  k.Gewijzigd = true;
+  k.Gegevens.TelFax = "030-1234567";
+  k.Document().Wijziging();
   melding_->antwoorden = {mrNo};
   k.BijSluiten();
   ASSERT_EQ(melding_->getoond.size(), 1u);
   EXPECT_EQ(melding_->getoond[0].knoppen, mbYes | mbNo);
   EXPECT_EQ(Inhoud(), MaakKantoorTekst(ander));
   EXPECT_EQ(KantoorGegevens, ander);
+}
+
+// The dialog edits a copy of the office data: another window that reads them
+// meanwhile (to copy them into its return) neither sees the edits nor wipes
+// them; closing writes them to the file and to the shared record.
+TEST_F(KantoorDialoog, DeDialoogBewerktEenKopie) {
+  KantoorGegevens.KantoorNaam = "Kantoor A";
+  ASSERT_TRUE(SchrijfKantoor(KantoorMap).Gelukt());
+  TKantoorDialoogKern k(KantoorMap);
+  ASSERT_TRUE(k.Initialiseer());
+  k.Gegevens.KantoorNaam = "Kantoor A en B";
+  k.Document().Wijziging();
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor A");
+  const TUitkomstMet<bool> gelezen = LeesKantoor(KantoorMap);
+  ASSERT_TRUE(gelezen.Gelukt() && gelezen.Waarde());
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor A");
+  EXPECT_EQ(k.Gegevens.KantoorNaam, "Kantoor A en B");
+  k.BijSluiten();
+  EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor A en B");
+  EXPECT_TRUE(Inhoud().starts_with("Kantoor A en B\r\n"));
+  EXPECT_TRUE(melding_->getoond.empty());
 }

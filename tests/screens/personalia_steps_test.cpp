@@ -268,7 +268,7 @@ class PersonaliaKantoor : public PersonaliaStappen {
     void Bericht(TBericht&) override {}
     void VerwerkWijziging() override {}
   } hoofd_;
-  TDocumentStatus document_;
+  TDocument document_;
   TAangifteLuistering luistering_{
       aangifte, [this](const TAangifteWijziging& w) { MeldGegevensWijziging(&document_, hoofd_, w.Koppeling); }};
   // The screen's bindings, pushed after the copy.
@@ -276,13 +276,11 @@ class PersonaliaKantoor : public PersonaliaStappen {
   void SetUp() override {
     PersonaliaStappen::SetUp();
     KantoorGegevens = TKantoorGegevens{};
-    KantoorMap = map_.path().string() + "/";
     T(Teksten::CorrVoorletters) = "J.";
     T(Teksten::CorrAchternaam) = "Jansen";
   }
   void TearDown() override {
     KantoorGegevens = TKantoorGegevens{};
-    KantoorMap.clear();
     PersonaliaStappen::TearDown();
   }
   void LegKantoorNeer() {
@@ -296,12 +294,14 @@ class PersonaliaKantoor : public PersonaliaStappen {
     test::WriteFileBytes(map_.file("Kant2021"), MaakKantoorTekst(kg));
   }
   TempDir map_;
+  // The office folder of the window.
+  std::string KantoorMap = map_.path().string() + "/";
   ScopedFakePresenter meldingen_;
 };
 
 TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(true, aangifte, bindingen_));
+  ASSERT_TRUE(KopieerUitKantoor(true, KantoorMap, aangifte, bindingen_));
   EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
   EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Jansen");
   EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "p/a Dorpsstraat");
@@ -315,7 +315,7 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
 
 TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   LegKantoorNeer();
-  ASSERT_TRUE(KopieerUitKantoor(false, aangifte, bindingen_));
+  ASSERT_TRUE(KopieerUitKantoor(false, KantoorMap, aangifte, bindingen_));
   EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "");
   EXPECT_EQ(T(Teksten::CorrVoorvoegsel).Waarde(), "");
   EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Kantoor Jansen");
@@ -331,7 +331,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
     EXPECT_FALSE(document_.GegevensGewijzigd);
   };
   // No office file: said so, nothing copied.
-  EXPECT_FALSE(KopieerUitKantoor(false, aangifte, bindingen_));
+  EXPECT_FALSE(KopieerUitKantoor(false, KantoorMap, aangifte, bindingen_));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst, "Er zijn geen kantoorgegevens gevonden.");
@@ -346,7 +346,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
   tekst.replace(pos, tekst.find("\r\n", pos) - pos, "x1");
   test::WriteFileBytes(map_.file("Kant2021"), tekst);
   meldingen_->getoond.clear();
-  EXPECT_FALSE(KopieerUitKantoor(true, aangifte, bindingen_));
+  EXPECT_FALSE(KopieerUitKantoor(true, KantoorMap, aangifte, bindingen_));
   ongewijzigd();
   ASSERT_EQ(meldingen_->getoond.size(), 1u);
   EXPECT_EQ(meldingen_->getoond[0].tekst.rfind("Het kantoorbestand ", 0), 0u) << meldingen_->getoond[0].tekst;

@@ -15,6 +15,8 @@
 #include "app/return/return_data.h"
 #include "app/return/return_file.h"
 #include "app/screens/change_announcement.h"
+#include "app/screens/program_context.h"
+#include "app/printouts/print_dialog.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/binding_list.h"
@@ -40,8 +42,8 @@ namespace {
 class Hoofd : public TVynForm {
  public:
   TVynBasisForm* sf = nullptr;
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* BewerktDocument() override { return &document; }
 
  protected:
   void VerwerkWijziging() override {
@@ -65,9 +67,24 @@ void Verwerk() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// The main window as far as the screen asks it: its office folder.
+class NepVenster : public IProgrammaVenster {
+ public:
+  std::string kantoorMap;
+  TAfdrukKeuzes keuzes;
+  QWidget* Venster() override { return nullptr; }
+  void NaarPagina(const std::string&) override {}
+  void WerkKnoppenBij() override {}
+  void ToonAfdrukken() override {}
+  TAfdrukKeuzes& AfdrukKeuzes() override { return keuzes; }
+  void OpmaakVoorPagina(QWidget&) override {}
+  std::string KantoorOpslaggebied() override { return kantoorMap; }
+};
+
 class PersonaliaScherm : public ::testing::Test {
  protected:
   TAangifte aangifte;
+  NepVenster venster;
   // The main window's listening to its return: a change marks it changed.
   TAangifteLuistering luistering{aangifte, [this](const TAangifteWijziging& w) {
                                    MeldGegevensWijziging(&nav.hoofd.document, nav.hoofd, w.Koppeling);
@@ -80,7 +97,8 @@ class PersonaliaScherm : public ::testing::Test {
     stijl.reset(QStyleFactory::create("Fusion"));
     host.setPalette(stijl->standardPalette());
     host.resize(700, 520);
-    nav.RegistreerSubForm("Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte); }, &host);
+    nav.RegistreerSubForm(
+        "Personalia", [this] { return std::make_unique<TfPersonalia>(aangifte, nullptr, &venster); }, &host);
     ASSERT_TRUE(nav.GaNaarSubForm("Personalia", "", 0));
     sf = static_cast<TfPersonalia*>(nav.GeefSubForm("Personalia"));
     nav.hoofd.sf = sf;
@@ -249,7 +267,7 @@ TEST_F(PersonaliaScherm, ApvPageIsLeftOnlyWithAValidOrEmptyRsin) {
 
 TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
   test::TempDir map;
-  KantoorMap = map.path().string() + "/";
+  venster.kantoorMap = map.path().string() + "/";
   TKantoorGegevens kg;
   kg.KantoorNaam = "Kantoor Jansen";
   kg.Straat = "Dorpsstraat";
@@ -268,7 +286,6 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
   Verwerk();
   EXPECT_EQ(sf->Grid("kgCorrAchternaam")->HaalCelTekst(0, 0), "Kantoor Jansen");
   EXPECT_EQ(sf->Grid("kgCorrVoorletters")->HaalCelTekst(0, 0), "");
-  KantoorMap.clear();
   KantoorGegevens = TKantoorGegevens{};
 }
 

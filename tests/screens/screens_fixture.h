@@ -25,8 +25,8 @@ class TestHoofd : public QWidget, public TVynDialoogHoofd, public IInvoerVenster
   TInvoerStaat& InvoerStaat() override { return invoer; }
   QWidget* HoofdVenster() override { return this; }
   // The document of the window: what its dialogs change marks it.
-  TDocumentStatus document;
-  TDocumentStatus* DocumentStatus() override { return &document; }
+  TDocument document;
+  TDocument* HuidigDocument() override { return &document; }
   TPaginaNavigatie* Navigatie() override { return navigatie; }
   // The page navigation the dialogs reach; none: the window has no pages.
   TPaginaNavigatie* navigatie = nullptr;

@@ -70,7 +70,6 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
       QTest::mouseClick(dlg->NewLabel4, Qt::LeftButton);
       dlg->NewLabel4->setFocus();
       QTest::keyClick(dlg->NewLabel4, Qt::Key_Return);
-      hoofd.document.GegevensGewijzigd = false;
       dlg->spbTerug->click();
       test::Verwerk();
       EXPECT_FALSE(dlg->isVisible());

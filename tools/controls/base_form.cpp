@@ -88,12 +88,8 @@ void ZetHelpBestandBron(THelpBestandBron bron, void* wie) {
   if (bron) bronnen.push_back({bron, wie});
 }
 
-void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nummer) {
-  if (document) {
-    document->GegevensGewijzigd = true;
-    document->GewijzigdSindsCyclus = true;
-    document->OpslaanAfgeslagen = false;
-  }
+void MeldGegevensWijziging(TDocument* document, TVynForm& form, Integer nummer) {
+  if (document) document->Wijziging();
   if (!form.InvoerStaat().WijzigingMelden) return;
   if (nummer < 0 || nummer > MaxKoppelNummer) throw std::out_of_range("Koppelnummer buiten bereik: " + std::to_string(nummer));
   TBericht bericht{VM_WAARDEGEWIJZIGD, 0, static_cast<std::intptr_t>(nummer) << 16, 0};
@@ -202,7 +198,7 @@ void TVynBasisForm::Bericht(TBericht& bericht) {
 
 void TVynBasisForm::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
   if (TVynForm* ontvanger = WijzigingsOntvanger())
-    MeldGegevensWijziging(DocumentStatus(), *ontvanger, wijziging.Nummer);
+    MeldGegevensWijziging(BewerktDocument(), *ontvanger, wijziging.Nummer);
 }
 
 void TVynBasisForm::VerwerkWijziging() {
@@ -277,7 +273,7 @@ void TVynBasisForm::BijwerkCyclus() {
     UpdateControls();
     NaUpdateControls();
     NaBijwerken();
-    if (TDocumentStatus* document = DocumentStatus()) document->GewijzigdSindsCyclus = false;
+    if (TDocument* document = BewerktDocument()) document->CyclusKlaar();
     if (updateStatus_ != TUpdateStatus::Wijziging) {
       focusOpen_ = true;
       if (venster_) venster_->PostBericht(TBericht{VM_ZETFOCUS, 0, 0, 0});

@@ -16,7 +16,7 @@
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/data_control.h"
-#include "tools/binding/document_status.h"
+#include "tools/files/document.h"
 #include "tools/binding/input_state.h"
 #include "tools/binding/messages.h"
 #include "tools/core/service_slot.h"
@@ -32,7 +32,7 @@ class TVynForm;
 // VM_WAARDEGEWIJZIGD with the binding's number to the form that runs the
 // update cycle (unless its window's input has that switched off). Raises
 // std::out_of_range for a number outside 0..65535.
-void MeldGegevensWijziging(TDocumentStatus* document, TVynForm& form, Integer nummer);
+void MeldGegevensWijziging(TDocument* document, TVynForm& form, Integer nummer);
 
 // Where a form is in its update cycle; decides what a change does and where
 // the focus goes when a cycle ends.
@@ -108,9 +108,11 @@ class TVynForm : public TZwakVerwijsbaar, public IBerichtOntvanger, public IInvo
 
   void ZetVenster(IFormVenster* venster) { venster_ = venster; }
   IFormVenster* Venster() const { return venster_; }
-  // The document whose data the form shows: its changes mark it. None by
-  // default; the main form has its own, its screens and dialogs use that one.
-  virtual TDocumentStatus* DocumentStatus() { return nullptr; }
+  // The document whose data the form's bound controls edit: their changes
+  // mark it. None by default; the main form has its own, its screens and the
+  // dialogs that edit its return use that one, and a dialog that edits data
+  // of its own has a document of its own.
+  virtual TDocument* BewerktDocument() { return nullptr; }
 
   // The input state of the form's window. A form has its own until it is
   // given another's: a page form its main form's, a dialog its opener's.

@@ -124,9 +124,9 @@ TVynDialoogHoofd* DialoogHoofdVan(const QWidget* w) {
 
 TVynDialoogHoofd::~TVynDialoogHoofd() = default;
 
-TDocumentStatus* TVynDialoogHoofd::DocumentStatus() {
+TDocument* TVynDialoogHoofd::HuidigDocument() {
   TVynHoofdForm* hoofd = HoofdFormVan(HoofdVenster());
-  return hoofd ? hoofd->DocumentStatus() : nullptr;
+  return hoofd ? &hoofd->Document : nullptr;
 }
 
 void TVynDialoogHoofd::ZetWachtCursor(bool aan) {
@@ -341,12 +341,12 @@ bool TVynDlgForm::CloseQuery(bool magSluiten) {
   return mag;
 }
 
-TDocumentStatus* TVynDlgForm::DocumentStatus() {
+TDocument* TVynDlgForm::HuidigDocument() {
   // The main window among the dialog's owners; else the main form's side that
   // started it.
-  if (TVynHoofdForm* hoofd = HoofdFormVan(this)) return hoofd->DocumentStatus();
+  if (TVynHoofdForm* hoofd = HoofdFormVan(this)) return &hoofd->Document;
   TVynDialoogHoofd* hoofd = HoofdForm();
-  return hoofd ? hoofd->DocumentStatus() : nullptr;
+  return hoofd ? hoofd->HuidigDocument() : nullptr;
 }
 
 void TVynDlgForm::VerwerkWijziging() {

@@ -117,9 +117,9 @@ class TVynDialoogHoofd : public TZwakVerwijsbaar {
 
   // --- What the main form supplies ---
   virtual QWidget* HoofdVenster() = 0;
-  // The document of the main window: what its dialogs change marks it. By
-  // default that of the main form HoofdVenster() is.
-  virtual TDocumentStatus* DocumentStatus();
+  // The return the main window has open; by default that of the main form
+  // HoofdVenster() is.
+  virtual TDocument* HuidigDocument();
   // The main form's page navigation; none: the window has no pages.
   virtual TPaginaNavigatie* Navigatie() { return nullptr; }
   // A current sub-form exists / its page may be left (VerlaatPagOk).
@@ -170,8 +170,11 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
 
   bool CloseQuery(bool magSluiten) override;
   void VerwerkWijziging() override;
-  // The document of the main window the dialog works for.
-  TDocumentStatus* DocumentStatus() override;
+  // The return the main window the dialog works for has open.
+  TDocument* HuidigDocument();
+  // What the dialog's bound controls edit: that return, unless the dialog
+  // edits data of its own and says so here.
+  TDocument* BewerktDocument() override { return HuidigDocument(); }
   void ToetsEscape() override;
   void Activate() override;
   void Deactivate();

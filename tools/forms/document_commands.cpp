@@ -95,12 +95,8 @@ void TVynHoofdForm::VulCaption() {
 }
 
 void TVynHoofdForm::ResetAlles() {
-  Document.HuidigBestand.clear();
+  Document.Vergeet();
   DocumentId = 0;
-  Document.GegevensGewijzigd = false;
-  Document.OpslaanAfgeslagen = false;
-  BestandVersie.Vergeet();
-  AutoOverslagen = {};
   if (Navigatie) Navigatie->LeegHistorie();
   ZetVergrendeld(false);
   for (TVynBasisForm* f : AangemaakteSubForms()) {
@@ -119,7 +115,6 @@ void TVynHoofdForm::ResetAlles() {
     }
   }
   if (Navigatie) Navigatie->ResetWaarschuwingen();
-  Document.GewijzigdSindsCyclus = true;
   // Last: the title names the emptied return, not the client read before.
   VulCaption();
 }
@@ -190,7 +185,7 @@ void TVynHoofdForm::OpenAllesEnRekenDoor() {
   // The screen that reads the file records the version it read: the file's
   // name may hold another copy's save by the time the read has ended.
   for (TVynBasisForm* f : AangemaakteSubForms())
-    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand, BestandVersie);
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand, Document.Versie);
   Calchoofdform();
   if (TVynSubForm* sf = HuidigScherm()) {
     sf->NaKoppelen();
@@ -240,35 +235,28 @@ bool TVynHoofdForm::OpenDocumentViaParameter() {
 
 void TVynHoofdForm::Schrijfgegevens() {
   TOpslaanTimerPauze pauze(*this);
-  Document.GewijzigdSindsCyclus = true;
-  if (TVynSubForm* sf = HuidigScherm()) {
-    sf->VoorBijwerken();
-    sf->NaKoppelen();
-  }
-  Calchoofdform();
-  if (GeefBestandsnaam(Document.HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
-  for (TVynBasisForm* f : AangemaakteSubForms()) {
-    auto* sf = dynamic_cast<TVynSubForm*>(f);
-    if (!sf || sf->IsAlleenLezen()) continue;
-    // A failed write is no save: the flag stays set and the caller reports why.
-    // The screen that writes the file records the version it wrote.
-    if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand, BestandVersie); !geschreven)
-      throw EVynFouten(geschreven.Reden());
-  }
-  Document.GegevensGewijzigd = false;
-  Document.OpslaanAfgeslagen = false;
-  AutoOverslagen = {};
+  Document.Opslaan([this](TBekendeVersie& versie) {
+    if (TVynSubForm* sf = HuidigScherm()) {
+      sf->VoorBijwerken();
+      sf->NaKoppelen();
+    }
+    Calchoofdform();
+    if (GeefBestandsnaam(Document.HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+    for (TVynBasisForm* f : AangemaakteSubForms()) {
+      auto* sf = dynamic_cast<TVynSubForm*>(f);
+      if (!sf || sf->IsAlleenLezen()) continue;
+      // A failed write is no save: the document stays changed and the caller
+      // reports why. The screen that writes the file records the version it wrote.
+      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand, versie); !geschreven)
+        throw EVynFouten(geschreven.Reden());
+    }
+  });
 }
 
 std::string TVynHoofdForm::HuidigBestandOpSchijf() {
   std::string ext;
   GeefDocumentExtensie(ext);
   return DocumentOpSchijf(Document.HuidigBestand, ext);
-}
-
-std::optional<TBestandsStempel> TVynHoofdForm::EldersGewijzigd() {
-  if (Document.HuidigBestand.empty()) return std::nullopt;
-  return BestandVersie.EldersGewijzigd(HuidigBestandOpSchijf());
 }
 
 bool TVynHoofdForm::Opslaan() {
@@ -280,7 +268,7 @@ bool TVynHoofdForm::Opslaan() {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
   }
-  if (EldersGewijzigd()) {
+  if (Document.EldersGewijzigd(HuidigBestandOpSchijf())) {
     const int antwoord =
         ToonMelding(EldersGewijzigdTekst(HuidigBestandOpSchijf()) + "\r\n" +
                         "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
@@ -371,41 +359,17 @@ bool TVynHoofdForm::vraagOpslaan(bool verlaten) {
     return false;
   }
   if (sf && !sf->RondInvoerAf()) return false;
-  bool verder = true;
-  // Declined while it stayed open: asked again when it is left or changed anew.
-  const bool alAfgeslagen = !verlaten && Document.OpslaanAfgeslagen;
-  if (Document.GegevensGewijzigd && !alAfgeslagen) {
-    if (AutoOpslaanAan && !Document.HuidigBestand.empty()) {
-      Opslaan();
-      verder = !Document.GegevensGewijzigd;
-    } else {
-      // An unnamed return is asked even with autosave on: it has nowhere to go yet.
-      const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
-      const int antwoord = ToonMelding(titel + " : U heeft gegevens gewijzigd" + "\n\r" +
-                                           "maar het bestand nog niet opgeslagen." + "\n\r" +
-                                           "Wilt u het bestand opslaan?",
-                                       TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
-      if (antwoord == mrYes) {
-        if (Opslaan()) {
-          verder = !Document.GegevensGewijzigd;
-        } else {
-          Document.GegevensGewijzigd = true;
-          verder = false;
-        }
-      } else if (antwoord == mrNo) {
-        // Only a document that is left is no longer changed; one that stays
-        // open keeps its changes and is asked about again when it is left.
-        if (verlaten) {
-          Document.GegevensGewijzigd = false;
-          Document.OpslaanAfgeslagen = false;
-        } else {
-          Document.OpslaanAfgeslagen = true;
-        }
-      } else {
-        verder = false;
-      }
-    }
-  }
+  const auto vraag = [this] {
+    const std::string titel = inibestand_ ? inibestand_->LangeTitel : std::string();
+    const int antwoord =
+        ToonMelding(titel + " : U heeft gegevens gewijzigd" + "\n\r" + "maar het bestand nog niet opgeslagen." +
+                        "\n\r" + "Wilt u het bestand opslaan?",
+                    TMsgDlgType::mtConfirmation, mbYesNoCancel, BestandHelpContext);
+    return antwoord == mrYes  ? TDocument::TAntwoord::Ja
+           : antwoord == mrNo ? TDocument::TAntwoord::Nee
+                              : TDocument::TAntwoord::Annuleren;
+  };
+  const bool verder = Document.VraagOpslaan(verlaten, AutoOpslaanAan, vraag, [this] { return Opslaan(); });
   if (verder && verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
   return verder;
 }
@@ -425,7 +389,6 @@ bool TVynHoofdForm::OpenDialoog() {
   bool gelezen = false;
   {
     TBestandsOpdracht opdracht(*this);
-    const bool gewijzigd = Document.GegevensGewijzigd;
     if (!VraagOpslaan()) return false;
     TOpslaanTimerPauze pauze(*this);
     std::string ext;
@@ -441,9 +404,8 @@ bool TVynHoofdForm::OpenDialoog() {
       const std::optional<std::string> gekozen = VraagBestand(keuze);
       if (!gekozen) {
         // The file that stays open is checked again: it may have gone or become read-only.
-        const bool blijft = vorig.empty() || ControleerEnOpen(DocumentOpSchijf(vorig, ext));
         // Not left after all: changes declined at the question are still unsaved.
-        if (blijft && gewijzigd) Document.GegevensGewijzigd = true;
+        if (vorig.empty() || ControleerEnOpen(DocumentOpSchijf(vorig, ext))) Document.NietVerlaten();
         break;
       }
       const auto punt = gekozen->rfind('.');
@@ -470,18 +432,17 @@ bool TVynHoofdForm::OpenBestand(const std::string& bestand) {
 bool TVynHoofdForm::AutomatischOpslaan() {
   if (Vergrendeld || Afsluiten) return false;
   TOpslaanTimerPauze pauze(*this);
-  // A return without a name is never saved unasked.
-  if (!Document.GegevensGewijzigd || !AutoOpslaanAan || Document.HuidigBestand.empty()) return false;
+  if (!AutoOpslaanAan) return false;
+  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(HuidigBestandOpSchijf());
+  if (wat == TDocument::TAutoOpslaan::Niets) return false;
   TBestandsOpdracht opdracht(*this);
   // Another copy's save is not overwritten unasked; the user is told once
   // per version of the file and decides with Opslaan.
-  if (const std::optional<TBestandsStempel> nu = EldersGewijzigd()) {
-    if (*nu != AutoOverslagen) {
-      AutoOverslagen = *nu;
-      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(HuidigBestandOpSchijf()) +
-                "\r\n" + "Het is niet overschreven en uw wijzigingen zijn nog niet opgeslagen." + "\r\n" +
+  if (wat != TDocument::TAutoOpslaan::Opslaan) {
+    if (wat == TDocument::TAutoOpslaan::OverslaanMelden)
+      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(HuidigBestandOpSchijf()) + "\r\n" +
+                "Het is niet overschreven en uw wijzigingen zijn nog niet opgeslagen." + "\r\n" +
                 "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
-    }
     return false;
   }
   VerwerkBerichten();

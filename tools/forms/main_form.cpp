@@ -36,7 +36,6 @@ TVynHoofdForm* HoofdFormVan(const QWidget* w) {
   return ZoekInVensters(w, [](QWidget* venster) { return dynamic_cast<TVynHoofdForm*>(venster); });
 }
 
-std::string HuidigeMap;
 std::string VorigJaarMap;
 
 namespace {

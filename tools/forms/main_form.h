@@ -8,14 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/controls/base_form.h"
 #include "tools/controls/palette.h"
 #include "tools/core/clock.h"
-#include "tools/files/file_stamp.h"
+#include "tools/files/document.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/rss_service.h"
 #include "tools/forms/window_position.h"
@@ -36,8 +35,7 @@ class TIniUitstel;
 // that owns the dialog it stands in (through the dialogs' owners); nullptr
 // when it stands in none.
 TVynHoofdForm* HoofdFormVan(const QWidget* w);
-// The data folder in use and last year's data folder.
-extern std::string HuidigeMap;
+// Last year's data folder.
 extern std::string VorigJaarMap;
 // The command line's parameters, without the program; main sets them before
 // the main form is made.
@@ -93,15 +91,15 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   bool CorrectAfgesloten = true;
   bool Afsluiten = false;
   std::string VorigBestand;
-  // The open document: its file and whether it changed.
-  TDocumentStatus Document;
-  TDocumentStatus* DocumentStatus() override { return &Document; }
+  // The open document: its file, the version of it this window holds, whether
+  // it changed and the answers given about saving it.
+  TDocument Document;
+  TDocument* BewerktDocument() override { return &Document; }
   std::int32_t DocumentId = 0;
-  // The open file as this window read or last wrote it: a save asks before it
-  // replaces a file that another copy of the program saved since.
-  TBekendeVersie BestandVersie;
-  // The changed file that autosave last left alone, so it says so once per version.
-  TBestandsStempel AutoOverslagen;
+  // This window's return folder: the file choosers start there, and the text
+  // and office folders default to it. The settings' at the start, then the
+  // folder of every file this window opens or saves.
+  std::string HuidigeMap;
   bool Vergrendeld = false;
   std::string Toepassing;
   bool OpstartKlaar = false;
@@ -231,8 +229,6 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   // The save core; throws when a screen could not write its data (the
   // modified flag then stays set).
   void Schrijfgegevens();
-  // The open file's stamp on disk now, when it is another version than BestandVersie.
-  std::optional<TBestandsStempel> EldersGewijzigd();
   // The open return's file as it lies on disk (its extension as found there).
   std::string HuidigBestandOpSchijf();
   // The open file at the head of the recent list, the menu and the settings.

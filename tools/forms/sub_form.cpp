@@ -67,10 +67,10 @@ TVynForm* TVynSubForm::WijzigingsOntvanger() {
   return nav ? nav->HoofdFormKern() : this;
 }
 
-TDocumentStatus* TVynSubForm::DocumentStatus() {
+TDocument* TVynSubForm::BewerktDocument() {
   ISubFormNavigatie* nav = Navigatie();
   TVynForm* hoofd = nav ? nav->HoofdFormKern() : nullptr;
-  return hoofd ? hoofd->DocumentStatus() : TVynChildForm::DocumentStatus();
+  return hoofd ? hoofd->BewerktDocument() : TVynChildForm::BewerktDocument();
 }
 
 void TVynSubForm::WerkWaarschuwingenBij() {

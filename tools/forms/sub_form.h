@@ -85,7 +85,7 @@ class TVynSubForm : public TVynChildForm {
   void Koppelen() override;
   TVynForm* WijzigingsOntvanger() override;
   // The main form's document.
-  TDocumentStatus* DocumentStatus() override;
+  TDocument* BewerktDocument() override;
   void WerkWaarschuwingenBij() override;
   void WerkPaginaBij() override;
   void VerwerkUpdateStatus() override;

@@ -434,8 +434,8 @@ void TfrmPrIns::bbOpenClick() {
     const QFileInfo info(cp::naarQString(gekozen));
     const TUitkomst gelezen =
         LeesPrinterBestand(BestandVan(cp::vanQString(info.absolutePath()), cp::vanQString(info.fileName())));
-    // Other settings were read in: the window's document counts as changed.
-    if (TDocumentStatus* document = DocumentStatus(); gelezen && document) document->GegevensGewijzigd = true;
+    // Other settings were read in: they count as changed.
+    if (gelezen) instellingen_.Wijziging();
     ToonLeesFout(gelezen);
   }
   Opbouwen();

@@ -127,6 +127,9 @@ class TfrmPrIns : public TVynDlgForm {
   void ergValutaClick();
 
   bool CloseQuery(bool magSluiten) override;
+  // What is changed here, typed or read from another file, is the print
+  // settings: it marks them, not the return of the window.
+  TDocument* BewerktDocument() override { return &instellingen_; }
 
  protected:
   void initialiseer(void* aStructure) override;
@@ -147,6 +150,7 @@ class TfrmPrIns : public TVynDlgForm {
   TVynHoofdForm* hoofd_;
   TSchrijfVlaggen vlaggen_ = AlleSchrijfGroepen();
   bool initialiseren_ = true;
+  TDocument instellingen_;
 };
 
 }  // namespace vyn

@@ -1,0 +1,166 @@
+#include "tools/files/document.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "support/test_env.h"
+#include "tools/files/files.h"
+
+using namespace vyn;
+using test::TempDir;
+using A = TDocument::TAntwoord;
+
+namespace {
+
+// A named document with a change, and the save question's two parts scripted.
+struct Vraag {
+  TDocument doc;
+  int gevraagd = 0, opgeslagen = 0;
+  A antwoord = A::Ja;
+  bool opslaanLukt = true;
+  Vraag() {
+    doc.HuidigBestand = "/data/jansen";
+    doc.Wijziging();
+  }
+  bool Stel(bool verlaten, bool automatisch = false) {
+    return doc.VraagOpslaan(
+        verlaten, automatisch,
+        [this] {
+          ++gevraagd;
+          return antwoord;
+        },
+        [this] {
+          ++opgeslagen;
+          if (opslaanLukt) doc.Opslaan([](TBekendeVersie&) {});
+          return opslaanLukt;
+        });
+  }
+};
+
+TEST(Document, TheSaveQuestionAndWhatEachAnswerLeaves) {
+  struct Geval {
+    const char* wat;
+    bool verlaten, automatisch, naamloos;
+    A antwoord;
+    bool opslaanLukt;
+    bool verder, gevraagd, opgeslagen, gewijzigd;
+  };
+  const Geval gevallen[] = {
+      {"Ja saves", true, false, false, A::Ja, true, true, true, true, false},
+      {"Ja, the save fails", true, false, false, A::Ja, false, false, true, true, true},
+      {"Nee lets a document that is left go", true, false, false, A::Nee, true, true, true, false, false},
+      {"Nee keeps a document that stays open changed", false, false, false, A::Nee, true, true, true, false, true},
+      {"Annuleren", true, false, false, A::Annuleren, true, false, true, false, true},
+      {"autosave saves unasked", true, true, false, A::Annuleren, true, true, false, true, false},
+      {"autosave, the save fails", false, true, false, A::Annuleren, false, false, false, true, true},
+      {"an unnamed document is asked with autosave on", true, true, true, A::Nee, true, true, true, false, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    Vraag v;
+    if (g.naamloos) v.doc.HuidigBestand.clear();
+    v.antwoord = g.antwoord;
+    v.opslaanLukt = g.opslaanLukt;
+    EXPECT_EQ(v.Stel(g.verlaten, g.automatisch), g.verder);
+    EXPECT_EQ(v.gevraagd, g.gevraagd ? 1 : 0);
+    EXPECT_EQ(v.opgeslagen, g.opgeslagen ? 1 : 0);
+    EXPECT_EQ(v.doc.GegevensGewijzigd, g.gewijzigd);
+  }
+  // Unchanged: nothing is asked or saved.
+  Vraag v;
+  v.doc.Opslaan([](TBekendeVersie&) {});
+  EXPECT_TRUE(v.Stel(true));
+  EXPECT_EQ(v.gevraagd + v.opgeslagen, 0);
+}
+
+// A command that asked to leave the document and then did not (its chooser
+// cancelled): data let go with "Nee" are changed again, saved data are not.
+TEST(Document, NotLeftAfterAllUndoesANeeButNotASave) {
+  for (const A antwoord : {A::Nee, A::Ja}) {
+    SCOPED_TRACE(antwoord == A::Nee ? "Nee" : "Ja");
+    Vraag v;
+    v.antwoord = antwoord;
+    ASSERT_TRUE(v.Stel(true));
+    ASSERT_FALSE(v.doc.GegevensGewijzigd);
+    v.doc.NietVerlaten();
+    EXPECT_EQ(v.doc.GegevensGewijzigd, antwoord == A::Nee);
+    // Once only: a second cancel after a save in between changes nothing.
+    v.doc.Opslaan([](TBekendeVersie&) {});
+    v.doc.NietVerlaten();
+    EXPECT_FALSE(v.doc.GegevensGewijzigd);
+  }
+  // A read or a new document ends the question's answer.
+  Vraag v;
+  v.antwoord = A::Nee;
+  ASSERT_TRUE(v.Stel(true));
+  v.doc.Vergeet();
+  v.doc.NietVerlaten();
+  EXPECT_FALSE(v.doc.GegevensGewijzigd);
+}
+
+TEST(Document, ANeeWhileItStaysOpenHoldsUntilTheNextChangeOrSave) {
+  Vraag v;
+  v.antwoord = A::Nee;
+  ASSERT_TRUE(v.Stel(false));
+  ASSERT_TRUE(v.Stel(false));
+  EXPECT_EQ(v.gevraagd, 1);
+  // Leaving it asks all the same.
+  v.antwoord = A::Annuleren;
+  EXPECT_FALSE(v.Stel(true));
+  EXPECT_EQ(v.gevraagd, 2);
+  v.doc.Wijziging();
+  v.antwoord = A::Nee;
+  ASSERT_TRUE(v.Stel(false));
+  EXPECT_EQ(v.gevraagd, 3);
+  // A save ends it too: the next change is asked about.
+  v.doc.Opslaan([](TBekendeVersie&) {});
+  v.doc.Wijziging();
+  ASSERT_TRUE(v.Stel(false));
+  EXPECT_EQ(v.gevraagd, 4);
+}
+
+TEST(Document, AFailedSaveLeavesItChanged) {
+  TDocument doc;
+  doc.HuidigBestand = "/data/jansen";
+  doc.Wijziging();
+  EXPECT_THROW(doc.Opslaan([](TBekendeVersie&) { throw std::runtime_error("schijf vol"); }), std::runtime_error);
+  EXPECT_TRUE(doc.GegevensGewijzigd);
+}
+
+// Autosave leaves a file another copy saved alone and says so once per
+// version of that file; after a save of its own it saves again.
+TEST(Document, AutosaveSkipsAnotherCopysSaveAndSaysSoOncePerVersion) {
+  TempDir d;
+  const std::string f = d.file("jansen.D21I");
+  TDocument doc;
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Niets);  // unnamed
+  doc.HuidigBestand = d.file("jansen");
+  const auto sla = [&](const std::string& bytes) {
+    doc.Opslaan([&](TBekendeVersie& versie) {
+      std::string fout;
+      ASSERT_TRUE(SchrijfBestandVeilig(f, bytes, fout, &versie)) << fout;
+    });
+  };
+  sla("eigen");
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Niets);  // unchanged
+  doc.Wijziging();
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Opslaan);
+
+  test::WriteFileBytes(f, "van een collega");
+  EXPECT_TRUE(doc.EldersGewijzigd(f));
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Overslaan);
+  test::WriteFileBytes(f, "nog een keer van een collega");
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
+
+  sla("eigen, overschreven");
+  EXPECT_FALSE(doc.EldersGewijzigd(f));
+  doc.Wijziging();
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Opslaan);
+  test::WriteFileBytes(f, "nog een keer van een collega");
+  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
+}
+
+}  // namespace

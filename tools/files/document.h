@@ -1,0 +1,78 @@
+#pragma once
+// One open document: its file, the version of that file its window holds,
+// whether its data changed, and what the user answered about saving it. The
+// window shows the questions and writes the data; what an answer, a save or an
+// edit means for the document is decided here, and nothing else sets or
+// clears its changed mark. A dialog that edits data of its own (the office
+// data, the print settings, a calculator) marks a document of its own, so the
+// return's mark says only whether the return changed.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tools/files/file_stamp.h"
+
+namespace vyn {
+
+class TDocument {
+ public:
+  enum class TAntwoord { Ja, Nee, Annuleren };
+  // What autosave does now.
+  enum class TAutoOpslaan {
+    Niets,           // unchanged or unnamed
+    Opslaan,         // save it
+    Overslaan,       // another copy saved the file: leave it, already said
+    OverslaanMelden  // the same, the first time for this version of the file: say so
+  };
+
+  // The document's file without extension; '' = new and unnamed.
+  std::string HuidigBestand;
+  // The data changed since they were read or saved. Read it freely; it moves
+  // only through the operations below.
+  bool GegevensGewijzigd = false;
+  // A value changed since the last update cycle (the next one is a full one).
+  bool GewijzigdSindsCyclus = true;
+  // The file as this window read it or last wrote it; readers and writers record it here.
+  TBekendeVersie Versie;
+
+  // A bound value changed: the document is changed and an earlier "Nee" no
+  // longer holds.
+  void Wijziging();
+  void CyclusKlaar() { GewijzigdSindsCyclus = false; }
+  // Afresh: no file, unchanged, no version known, no answer (new, a read, a reset).
+  void Vergeet();
+
+  // The file as it lies on disk (opSchijf) when another copy of the program
+  // saved it since this window read or wrote it.
+  std::optional<TBestandsStempel> EldersGewijzigd(const std::string& opSchijf) const;
+
+  // The save: schrijf writes the data and records in its argument what it
+  // wrote. The document is then unchanged and no earlier answer holds. What
+  // schrijf throws passes on, and the document stays changed.
+  void Opslaan(const std::function<void(TBekendeVersie&)>& schrijf);
+
+  // With autosave on: save, or leave alone a file that another copy saved
+  // (opSchijf: the file on disk), which the user hears of once per version.
+  TAutoOpslaan AutomatischOpslaan(const std::string& opSchijf);
+
+  // The save question before a command. verlaten: the command leaves the
+  // document (new, open, close, convert); otherwise it stays open (print, the
+  // checks), a "Nee" keeps it changed, and such a command does not ask again
+  // until the next change. automatisch: autosave is on, a named document is
+  // saved without a question. vraag asks the user; opslaan saves and says
+  // whether it did. True when the command may go on.
+  bool VraagOpslaan(bool verlaten, bool automatisch, const std::function<TAntwoord()>& vraag,
+                    const std::function<bool()>& opslaan);
+  // The command that was to leave the document did not (its chooser or dialog
+  // was cancelled): the data "Nee" let go are still shown, so they are changed
+  // again. After a save there is nothing to undo.
+  void NietVerlaten();
+
+ private:
+  enum class TAfgeslagen { Niet, BlijftOpen, Verlaten };
+  TAfgeslagen afgeslagen_ = TAfgeslagen::Niet;
+  // The other copy's version that autosave last left alone.
+  TBestandsStempel autoOverslagen_;
+};
+
+}  // namespace vyn
