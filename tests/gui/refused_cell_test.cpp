@@ -30,6 +30,17 @@ class GeweigerdeCel : public test::GuiTest {
     ASSERT_NE(g, nullptr) << naam;
     Klik(g->viewport());
   }
+  // The return opened afresh (a case's changes not saved) and "1" typed over
+  // the date: a date that does not exist.
+  void OpenEnTypOngeldigeDatum(TfSchMain& h, const std::string& klant, const char* pad, const char* datum) {
+    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
+    ASSERT_TRUE(h.OpenBestand(klant));
+    TfSchMain::GaNaarPagina(h, pad);
+    Verwerk();
+    KlikCel(datum);
+    Toets("Ctrl+A");
+    Typ("1", false);
+  }
 };
 
 TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuringTheWarning) {
@@ -43,10 +54,10 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
   };
   const struct {
     const char* pad;
-    const char* datum;      // the date cell refused
-    int datumTekst;         // its field
-    const char* geklikt;    // the cell clicked while its warning was up
-    const char* getoond;    // what that cell keeps showing
+    const char* datum;    // the date cell refused
+    int datumTekst;       // its field
+    const char* geklikt;  // the cell clicked while its warning was up
+    const char* getoond;  // what that cell keeps showing
   } gevallen[] = {
       {"\\Schenking\\Overzicht", "kgDatumSch", Teksten::DatumSchenking, "kgSchenkingGeld", "25.000"},
       {"\\Personalia\\Ontvanger", "kgGebDatVerk", Teksten::GebDatOntvanger, "kgOntvAchternaam", "Jansen"},
@@ -57,13 +68,7 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
     for (const auto& g : gevallen) {
       SCOPED_TRACE(std::string(g.datum) + ", a click on " + g.geklikt + ", the warning closed with " + sluiting.naam);
       schrijfKlant();
-      if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};  // a failed case's changes are not saved
-      ASSERT_TRUE(h.OpenBestand(klant));
-      TfSchMain::GaNaarPagina(h, g.pad);
-      Verwerk();
-      KlikCel(g.datum);
-      Toets("Ctrl+A");
-      Typ("1", false);
+      ASSERT_NO_FATAL_FAILURE(OpenEnTypOngeldigeDatum(h, klant, g.pad, g.datum));
       {
         test::ScopedModalePresenter doos;
         doos->SluitMet(sluiting);
@@ -117,40 +122,35 @@ TEST_F(GeweigerdeCel, UndoAfterTheCorrectionGivesBackTheValueBeforeTheRefusedTyp
   };
   TfSchMain& h = Maak();
   for (const auto& sluiting : test::Sluitingen) {
-  for (const bool klik : {false, true}) {
-  for (const auto& g : gevallen) {
-    SCOPED_TRACE(std::string(g.datum) + ", the warning closed with " + sluiting.naam + (klik ? ", a click on Achternaam" : ""));
-    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
-    ASSERT_TRUE(h.OpenBestand(klant));
-    TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
-    Verwerk();
-    KlikCel(g.datum);
-    Toets("Ctrl+A");
-    Typ("1", false);
-    {
-      test::ScopedModalePresenter doos;
-      doos->SluitMet(sluiting);
-      Toets("Tab");
-      ASSERT_EQ(doos->getoond.size(), 1u);
-      if (klik) {
-        KlikCel("kgOntvAchternaam");
-        ASSERT_EQ(doos->getoond.size(), 2u);
+    for (const bool klik : {false, true}) {
+      for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.datum) + ", the warning closed with " + sluiting.naam +
+                     (klik ? ", a click on Achternaam" : ""));
+        ASSERT_NO_FATAL_FAILURE(OpenEnTypOngeldigeDatum(h, klant, "\\Personalia\\Ontvanger", g.datum));
+        {
+          test::ScopedModalePresenter doos;
+          doos->SluitMet(sluiting);
+          Toets("Tab");
+          ASSERT_EQ(doos->getoond.size(), 1u);
+          if (klik) {
+            KlikCel("kgOntvAchternaam");
+            ASSERT_EQ(doos->getoond.size(), 2u);
+          }
+        }
+        Verwerk();
+        ASSERT_EQ(FocusNaam(), g.datum);
+        Toets("Ctrl+A");
+        Typ("01062021", false);
+        Toets("Tab");
+        ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst), "01062021");
+
+        test::ScopedModalePresenter doos;
+        Toets("Ctrl+Z");
+        Verwerk();
+        EXPECT_TRUE(doos->getoond.empty()) << doos->getoond.front();
+        EXPECT_EQ(std::string(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst)), g.ervoor);
       }
     }
-    Verwerk();
-    ASSERT_EQ(FocusNaam(), g.datum);
-    Toets("Ctrl+A");
-    Typ("01062021", false);
-    Toets("Tab");
-    ASSERT_EQ(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst), "01062021");
-
-    test::ScopedModalePresenter doos;
-    Toets("Ctrl+Z");
-    Verwerk();
-    EXPECT_TRUE(doos->getoond.empty()) << doos->getoond.front();
-    EXPECT_EQ(std::string(h.Aangifte().AangifteTeksten.Tekst(g.datumTekst)), g.ervoor);
-  }
-  }
   }
 }
 
