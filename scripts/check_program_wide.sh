@@ -112,62 +112,51 @@ noem() {
     }' | sort -u -t$'\t' -k1,1
 }
 
-# The symbol lines of the objects in writable data sections (see noem).
-SYMBOLEN='
-  /file format/ { lid = $1; sub(/:$/, "", lid); sub(/\.o$/, "", lid); n = split(lid, d, "/"); lid = d[n]; next }
-  function symbool(  vlaggen, rest) {
-    if (length($0) <= 26 || substr($0, 17, 1) != " ") return 0
-    vlaggen = substr($0, 18, 7)
-    # Section symbols and file symbols are no values.
-    if (substr(vlaggen, 6, 1) == "d" || substr(vlaggen, 7, 1) == "f") return 0
-    soort = substr(vlaggen, 7, 1)
-    lokaal = substr(vlaggen, 1, 1) == "l"
-    adres = substr($0, 1, 16)
-    rest = substr($0, 26)
-    sectie = rest; sub(/\t.*/, "", sectie)
-    grootte = rest; sub(/^[^\t]*\t/, "", grootte); sub(/ .*/, "", grootte)
-    naam = $NF
-    schrijfbaar = sectie ~ /^\.(t?bss|t?data)(\.|$)/ && sectie !~ /^\.data\.rel\.ro/
-    return 1
-  }'
-
-# One line per value that counts: its name as the list names it, the object
-# (library or object file) and the member of it that holds it.
-waarden() {
-  local a
-  for a in "$@"; do
-    # Only a value of one file (local) is named with its file; one the linker
-    # joins (global, weak, unique) is one value.
-    objdump -t "$a" | awk -v bron="$a" "$SYMBOLEN"'
-      symbool() && schrijfbaar && soort != "F" { print bron "\t" lid "\t" (lokaal ? "l" : "g") "\t" naam }'
-  done | noem
-}
-
-# What an optimiser may compute before the program runs, seen in an object
+# One pass over each object: its symbol table and the relocations of its
+# start-up code. Out, for noem after a tag, a line for each value that counts
+# (tag W: a symbol in a writable data section, see above) and for each that an
+# optimiser may compute before the program runs (tag V), as seen in an object
 # without optimisation: a value at namespace scope that code starts with
-# nothing but code of its own file and that needs no destruction (its
-# starter registers no __cxa_atexit). clang starts each such value in a
-# function of its own (__cxx_global_var_init), and an optimising clang runs
-# those at compile time where it can: the value becomes a constant, read-only
-# or gone (it did so with kDag0 in clock.cpp). Out: the lines of noem for each.
-voorspel() {
+# nothing but code of its own file and that needs no destruction (its starter
+# registers no __cxa_atexit). clang starts each such value in a function of
+# its own (__cxx_global_var_init), and an optimising clang runs those at
+# compile time where it can: the value becomes a constant, read-only or gone
+# (it did so with kDag0 in clock.cpp).
+objecten() {
   local a
   for a in "$@"; do
-    { objdump -t "$a"; objdump -r -j .text.startup "$a" 2>/dev/null || true; } | awk -v bron="$a" "$SYMBOLEN"'
-      function hex(h,  i, n, c) { n = 0; h = tolower(h); sub(/^0x/, "", h)
-        for (i = 1; i <= length(h); i++) { c = index("0123456789abcdef", substr(h, i, 1)) - 1; n = n * 16 + c }
+    { objdump -t "$a" && { objdump -r -j .text.startup "$a" 2>/dev/null || true; }; } | awk -v bron="$a" '
+      function hex(h,  i, n) { n = 0; h = tolower(h); sub(/^0x/, "", h)
+        for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", substr(h, i, 1)) - 1
         return n }
+      # Only a value of one file (local) is named with its file; one the
+      # linker joins (global, weak, unique) is one value.
+      function regel(tag, lid, lokaal, naam) { return tag "\t" bron "\t" lid "\t" (lokaal ? "l" : "g") "\t" naam }
+      /file format/ { lid = $1; sub(/:$/, "", lid); sub(/\.o$/, "", lid); n = split(lid, d, "/"); lid = d[n]; next }
       /^SYMBOL TABLE:/ { modus = "t"; next }
-      /^RELOCATION RECORDS FOR \[/ { modus = "r"; sec = $4; sub(/^\[/, "", sec); sub(/\]:$/, "", sec); next }
-      modus == "t" && symbool() {
-        sleutel = lid SUBSEP naam
-        if (sectie != "*UND*") gedefinieerd[sleutel] = 1
-        if (soort == "O" && schrijfbaar) { n = ++aantalO[lid, sectie]; oBegin[lid, sectie, n] = hex(adres); oEinde[lid, sectie, n] = hex(adres) + hex(grootte); oNaam[lid, sectie, n] = naam; oLokaal[lid, naam] = lokaal }
-        if (soort == "F" && sectie == ".text.startup") { n = ++aantalF[lid, sectie]; fBegin[lid, sectie, n] = hex(adres); fEinde[lid, sectie, n] = hex(adres) + hex(grootte); fNaam[lid, sectie, n] = naam }
+      /^RELOCATION RECORDS FOR \[/ { modus = "r"; next }
+      modus == "t" && length($0) > 26 && substr($0, 17, 1) == " " {
+        vlaggen = substr($0, 18, 7)
+        # Section symbols and file symbols are no values.
+        if (substr(vlaggen, 6, 1) == "d" || substr(vlaggen, 7, 1) == "f") next
+        soort = substr(vlaggen, 7, 1)
+        rest = substr($0, 26)
+        sectie = rest; sub(/\t.*/, "", sectie)
+        grootte = rest; sub(/^[^\t]*\t/, "", grootte); sub(/ .*/, "", grootte)
+        naam = $NF
+        if (sectie != "*UND*") gedefinieerd[lid, naam] = 1
+        if (soort == "F") {
+          if (sectie == ".text.startup") { n = ++aantalF[lid]; fBegin[lid, n] = hex(substr($0, 1, 16)); fEinde[lid, n] = fBegin[lid, n] + hex(grootte); fNaam[lid, n] = naam }
+          next
+        }
+        if (sectie !~ /^\.(t?bss|t?data)(\.|$)/ || sectie ~ /^\.data\.rel\.ro/) next
+        lokaal = substr(vlaggen, 1, 1) == "l"
+        print regel("W", lid, lokaal, naam)
+        if (soort == "O") { n = ++aantalO[lid, sectie]; oBegin[lid, sectie, n] = hex(substr($0, 1, 16)); oEinde[lid, sectie, n] = oBegin[lid, sectie, n] + hex(grootte); oNaam[lid, sectie, n] = naam; oLokaal[lid, naam] = lokaal }
         next
       }
-      modus == "r" && /^[0-9a-f]+ R_/ && sec == ".text.startup" {
-        n = ++aantalR[lid, sec]; rPlek[lid, sec, n] = hex($1); rSoort[lid, sec, n] = $2
+      modus == "r" && /^[0-9a-f]+ R_/ {
+        n = ++aantalR[lid]; rPlek[lid, n] = hex($1)
         doel = $3; toevoeging = 0
         if (match(doel, /[-+]0x[0-9a-f]+$/)) { toevoeging = hex(substr(doel, RSTART + 1)); if (substr(doel, RSTART, 1) == "-") toevoeging = -toevoeging; doel = substr(doel, 1, RSTART - 1) }
         # A reference into a section: the value at that place.
@@ -176,40 +165,42 @@ voorspel() {
           for (i = 1; i <= aantalO[lid, doel]; i++) if (oBegin[lid, doel, i] <= plek && plek < oEinde[lid, doel, i]) { gevonden = oNaam[lid, doel, i]; break }
           doel = gevonden == "" ? "" : "=" gevonden
         } else if ((lid SUBSEP doel) in oLokaal) doel = "=" doel
-        rDoel[lid, sec, n] = doel
-        if (!((lid, sec) in gezien)) { gezien[lid, sec] = 1; secties[++aantalS] = lid SUBSEP sec }
+        rDoel[lid, n] = doel
+        if (!(lid in gezien)) { gezien[lid] = 1; leden[++aantalL] = lid }
       }
       # A call that an optimiser cannot look into: a function of another file,
       # but not the runtime of C++ and the sanitizers.
       function vreemd(lid, dd) {
-        if (dd == "" || substr(dd, 1, 1) == "=" || substr(dd, 1, 1) == ".") return 0
+        if (dd == "" || substr(dd, 1, 1) == "=") return 0
         if (dd ~ /^(__asan|__ubsan|__sanitizer|__cxa_|__clang_call_terminate|_Unwind_|__stack_chk_fail|__gxx_personality|__dso_handle|mem(cpy|set|move)$)/) return 0
         return !((lid SUBSEP dd) in gedefinieerd)
       }
-      function meld(lid, naam) { if (!((lid, naam) in gemeld)) { gemeld[lid, naam] = 1; print bron "\t" lid "\t" (oLokaal[lid, naam] ? "l" : "g") "\t" naam } }
       END {
-        for (s = 1; s <= aantalS; s++) {
-          split(secties[s], ls, SUBSEP); lid = ls[1]; sec = ls[2]
-          if (sec != ".text.startup") continue
-          for (f = 1; f <= aantalF[lid, sec]; f++) {
-            if (fNaam[lid, sec, f] !~ /^__cxx_global_var_init/) continue
+        for (l = 1; l <= aantalL; l++) {
+          lid = leden[l]
+          for (f = 1; f <= aantalF[lid]; f++) {
+            if (fNaam[lid, f] !~ /^__cxx_global_var_init/) continue
             delete waarden; aantal = 0; opruimen = 0; uit = 0
-            for (i = 1; i <= aantalR[lid, sec]; i++) {
-              if (rPlek[lid, sec, i] < fBegin[lid, sec, f] || rPlek[lid, sec, i] >= fEinde[lid, sec, f]) continue
-              dd = rDoel[lid, sec, i]
+            for (i = 1; i <= aantalR[lid]; i++) {
+              if (rPlek[lid, i] < fBegin[lid, f] || rPlek[lid, i] >= fEinde[lid, f]) continue
+              dd = rDoel[lid, i]
               if (dd == "__cxa_atexit") opruimen = 1
               else if (vreemd(lid, dd)) uit = 1
               else if (substr(dd, 1, 1) == "=" && !(dd in waarden)) { waarden[dd] = 1; aantal++; enige = substr(dd, 2) }
             }
-            if (aantal == 1 && !opruimen && !uit) meld(lid, enige)
+            if (aantal == 1 && !opruimen && !uit && !((lid, enige) in gemeld)) { gemeld[lid, enige] = 1; print regel("V", lid, oLokaal[lid, enige], enige) }
           }
         }
       }'
-  done | noem
+  done
 }
 
+# The lines of objecten with tag $1 (W or V), named by noem.
+benoemd() { awk -F'\t' -v tag="$1" '$1 == tag { sub(/^[^\t]*\t/, ""); print }' "$tmp/objecten" | noem; }
+
+objecten "$@" >"$tmp/objecten"
 if ((lijstModus)); then
-  waarden "$@" | cut -f1
+  benoemd W | cut -f1
   exit 0
 fi
 
@@ -247,7 +238,7 @@ if [[ -n $(cut -f1 "$tmp/lijst" | uniq -d) ]]; then
   exit 1
 fi
 
-waarden "$@" >"$tmp/gevonden"
+benoemd W >"$tmp/gevonden"
 fout=0
 ongenoemd=$(comm -23 <(cut -f1 "$tmp/gevonden") <(cut -f1 "$tmp/lijst"))
 if [[ -n $ongenoemd ]]; then
@@ -262,7 +253,7 @@ if [[ -n $verdwenen ]]; then
   fout=1
 fi
 
-vooraf=$(voorspel "$@" | cut -f1)
+vooraf=$(benoemd V | cut -f1)
 if [[ -n $vooraf ]]; then
   echo "Waarden die code start uit hun eigen bestand en die niets op te ruimen hebben: een optimaliserende compiler kan ze vooraf uitrekenen en alleen-lezen maken of weglaten (schrijf ze constexpr):"
   sed 's/^/  /' <<<"$vooraf"
@@ -328,10 +319,9 @@ velden() {
       b = basis(o)
       if (tag[b] == "DW_TAG_base_type" || tag[b] == "DW_TAG_enumeration_type") return 1
       if (tag[b] == "DW_TAG_array_type") return gewoon(type[b])
-      if ((tag[b] == "DW_TAG_class_type" || tag[b] == "DW_TAG_structure_type") && ouderNaam(b) ~ /^basic_string<char/) return 1
+      if ((tag[b] == "DW_TAG_class_type" || tag[b] == "DW_TAG_structure_type") && naamVan[b] ~ /^basic_string<char/) return 1
       return 0
     }
-    function ouderNaam(o) { return naamVan[o] }
     # A class of the program: in namespace vyn.
     function vanVyn(o, p) {
       for (p = ouder[o]; p != ""; p = ouder[p]) if (tag[p] == "DW_TAG_namespace" && naamVan[p] == "vyn") return 1
@@ -442,10 +432,8 @@ velden() {
 }
 
 # The holders on the list that the objects hold (one that is gone was named above).
-while IFS=$'\t' read -r naam veldlijst; do
-  [[ $veldlijst == - ]] && continue
-  awk -F'\t' -v n="$naam" -v v="$veldlijst" '$1 == n { print n "\t" v "\t" $2 "\t" $3; exit }' "$tmp/gevonden"
-done <"$tmp/lijst" >"$tmp/houders"
+awk -F'\t' 'NR == FNR { if ($2 != "-") velden[$1] = $2; next }
+  $1 in velden { print $1 "\t" velden[$1] "\t" $2 "\t" $3; delete velden[$1] }' "$tmp/lijst" "$tmp/gevonden" >"$tmp/houders"
 if [[ -s $tmp/houders ]]; then
   if [[ -z $opdrachten || ! -f $opdrachten ]]; then
     echo "De velden van de houders in $kop worden gelezen met compile_commands.json: geef het met --opdrachten."
