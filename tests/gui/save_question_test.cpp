@@ -125,10 +125,7 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
     EXPECT_TRUE(Sluit());
   }
   EXPECT_EQ(Gevraagd(), 4);
-  TAangifte opSchijf;
-  opSchijf.Wis();
-  ASSERT_TRUE(LeesAangifte(opSchijf, klant, "", true));
-  EXPECT_EQ(opSchijf.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
+  EXPECT_EQ(Achternaam(klant), "Jansen");
 }
 
 // "Nee" when the return would be left, and then it is not: the file chooser
