@@ -268,9 +268,9 @@ bool TVynHoofdForm::Opslaan() {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
   }
-  if (Document.EldersGewijzigd(HuidigBestandOpSchijf())) {
+  if (const std::string opSchijf = HuidigBestandOpSchijf(); Document.EldersGewijzigd(opSchijf)) {
     const int antwoord =
-        ToonMelding(EldersGewijzigdTekst(HuidigBestandOpSchijf()) + "\r\n" +
+        ToonMelding(EldersGewijzigdTekst(opSchijf) + "\r\n" +
                         "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
                         "Ja: overschrijven" + "\r\n" + "Nee: opslaan onder een andere naam" + "\r\n" +
                         "Annuleren: niet opslaan",
@@ -433,14 +433,15 @@ bool TVynHoofdForm::AutomatischOpslaan() {
   if (Vergrendeld || Afsluiten) return false;
   TOpslaanTimerPauze pauze(*this);
   if (!AutoOpslaanAan) return false;
-  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(HuidigBestandOpSchijf());
+  const std::string opSchijf = HuidigBestandOpSchijf();
+  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(opSchijf);
   if (wat == TDocument::TAutoOpslaan::Niets) return false;
   TBestandsOpdracht opdracht(*this);
   // Another copy's save is not overwritten unasked; the user is told once
   // per version of the file and decides with Opslaan.
   if (wat != TDocument::TAutoOpslaan::Opslaan) {
     if (wat == TDocument::TAutoOpslaan::OverslaanMelden)
-      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(HuidigBestandOpSchijf()) + "\r\n" +
+      Waarschuw("Automatische opslag: " + EldersGewijzigdTekst(opSchijf) + "\r\n" +
                 "Het is niet overschreven en uw wijzigingen zijn nog niet opgeslagen." + "\r\n" +
                 "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
     return false;
