@@ -865,6 +865,37 @@ TEST_F(Plaatjes, WarningsKeepTheirHueThroughSchemeSwitches) {
   }
 }
 
+// A label that does not apply (the donor's partner's BSN without a partner)
+// is drawn greyed in every scheme, also after switching: never in the colour
+// of the labels that do apply.
+TEST_F(Plaatjes, DisabledLabelsAreGreyedInEveryScheme) {
+  TfSchMain& h = MaakMetAangifte();
+  TfSchMain::GaNaarPagina(h, "\\Personalia\\Schenker");
+  Verwerk();
+  for (const char letter : std::string("CBZGC")) {
+    h.mKleurClick(letter);
+    Verwerk();
+    int grijs = 0;
+    for (TVynCustomLabel* l : h.findChildren<TVynCustomLabel*>()) {
+      if (!l->isVisible() || l->isEnabled() || l->text().trimmed().isEmpty()) continue;
+      ++grijs;
+      const std::string wat = "\"" + cp::vanQString(l->text()) + "\" on " + letter;
+      const QColor aan = l->palette().color(QPalette::Active, QPalette::WindowText);
+      const QColor uit = l->palette().color(QPalette::Disabled, QPalette::WindowText);
+      const TColor grond = KleurAchter(l);
+      EXPECT_LT(ContrastVerhouding(QColorNaarKleur(uit), grond), ContrastVerhouding(QColorNaarKleur(aan), grond))
+          << wat << ": " << Hex(uit) << " against " << Hex(aan);
+      EXPECT_GE(ContrastVerhouding(QColorNaarKleur(uit), grond), 1.5) << wat << ": " << Hex(uit);
+      const QImage beeld = l->grab().toImage();
+      bool inTekstKleur = false;
+      for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) inTekstKleur |= beeld.pixelColor(x, y).rgb() == aan.rgb();
+      EXPECT_FALSE(inTekstKleur) << wat << ": drawn in the enabled colour " << Hex(aan);
+    }
+    EXPECT_GE(grijs, 2) << letter;
+  }
+}
+
 // A dialog's hint in the status bar is there while it is open and gone when it closes.
 TEST_F(Plaatjes, TheStatusBarHintLeavesWithItsDialog) {
   TfSchMain& h = MaakMetAangifte();

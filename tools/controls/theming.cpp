@@ -48,12 +48,20 @@ void ZetPaletKleur(QWidget* w, std::initializer_list<QPalette::ColorRole> rollen
 void ZetTekstKleur(QWidget* w, TColor kleur) {
   QPalette p = w->palette();
   const TColor achter = KleurAchter(w);
-  const auto op = [&](TColor ondergrond) { return KleurNaarQColor(LeesbareKleur(kleur, ondergrond)); };
-  p.setColor(QPalette::WindowText, op(achter));
-  p.setColor(QPalette::Text, op(QColorNaarKleur(p.color(QPalette::Base))));
+  const auto op = [&](QPalette::ColorRole rol, TColor ondergrond) {
+    ZetTekstRol(p, rol, LeesbareKleur(kleur, ondergrond), ondergrond);
+  };
+  op(QPalette::WindowText, achter);
+  op(QPalette::Text, QColorNaarKleur(p.color(QPalette::Active, QPalette::Base)));
   auto* tb = qobject_cast<QToolButton*>(w);
-  p.setColor(QPalette::ButtonText, op(tb && tb->autoRaise() ? achter : QColorNaarKleur(p.color(QPalette::Button))));
+  op(QPalette::ButtonText, tb && tb->autoRaise() ? achter : QColorNaarKleur(p.color(QPalette::Active, QPalette::Button)));
   w->setPalette(p);
+}
+
+void ZetTekstRol(QPalette& p, QPalette::ColorRole rol, TColor kleur, TColor ondergrond) {
+  p.setColor(QPalette::Active, rol, KleurNaarQColor(kleur));
+  p.setColor(QPalette::Inactive, rol, KleurNaarQColor(kleur));
+  p.setColor(QPalette::Disabled, rol, KleurNaarQColor(MengKleuren(kleur, ondergrond)));
 }
 
 void ZetVeldKleur(QWidget* w, TColor kleur) { ZetPaletKleur(w, {QPalette::Base}, kleur); }

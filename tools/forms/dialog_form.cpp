@@ -19,6 +19,7 @@
 #include "tools/controls/message_layer.h"
 #include "tools/controls/palette.h"
 #include "tools/controls/screen_print.h"
+#include "tools/controls/theming.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/controls/widget_helpers.h"
 #include "tools/core/errors.h"
@@ -397,7 +398,7 @@ void TVynDlgForm::NeemHoofdKleurOver() {
   QPalette p = palette();
   p.setColor(QPalette::Window, KleurNaarQColor(k));
   // Text that the walk does not reach stays readable on it.
-  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(PaletVan(HoofdForm()->HoofdVenster()).Tekst, k)));
+  ZetTekstRol(p, QPalette::WindowText, LeesbareKleur(PaletVan(HoofdForm()->HoofdVenster()).Tekst, k), k);
   setPalette(p);
 }
 

@@ -108,7 +108,7 @@ void ZetAchtergrond(QWidget* w, TColor kleur) {
 void TVynHoofdVenster::PasKleurenToe(TColor oudeBalk) {
   ZetAchtergrond(this, Palet.Achtergrond);
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, KleurNaarQColor(LeesbareKleur(Palet.Tekst, Palet.Achtergrond)));
+  ZetTekstRol(p, QPalette::WindowText, LeesbareKleur(Palet.Tekst, Palet.Achtergrond), Palet.Achtergrond);
   setPalette(p);
   // The menu bar is the desktop's, not the scheme's.
   if (QWidget* menu = menuWidget()) ZetBureaubladPalet(menu);
