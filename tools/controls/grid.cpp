@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <exception>
-#include <utility>
 
 #include <QInputMethodEvent>
 
@@ -901,8 +900,7 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
     // A void click ends here, as on a grid that could not become the active
     // control: taking the focus again would leave the refused cell unsettled
     // and send what is typed next into this grid.
-    klikVervallen_ = FocusTeruggeroepen(*e);
-    if (klikVervallen_) return;
+    if (FocusTeruggeroepen(*e)) return;
     MuisNeerValidatie();
     if (editor_ && e->button() == Qt::LeftButton) editor_->ZetKlikTijd(static_cast<unsigned long>(e->timestamp()));
     HideEdit();
@@ -930,8 +928,10 @@ void TVynCustomGrid::mousePressEvent(QMouseEvent* e) {
 
 void TVynCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
   VangAf([&] {
-    // The mouse-up of a void click checks nothing either.
-    if (std::exchange(klikVervallen_, false)) return;
+    // The mouse-up of a void click checks nothing either: nothing between the
+    // two has moved the focus back here. (Often the modal box took that
+    // mouse-up already.)
+    if (FocusTeruggeroepen(*e)) return;
     const QPoint pos = e->position().toPoint();
     if (WeigerMuisKlik(pos.x(), pos.y())) return;
     MuisOpValidatie();

@@ -216,7 +216,6 @@ class TVynCustomGrid : public QAbstractScrollArea,
   QMenu* popupMenu_ = nullptr;
   QPainter* canvas_ = nullptr;
   bool editorNaarGrid_ = false;  // the focus came from the own editor
-  bool klikVervallen_ = false;   // the last mouse-down found the focus called back elsewhere
   bool eersteToon_ = true;
   bool scrollIntern_ = false;
   std::string rekenUitkomst_;  // the calculator's result, for its VM_REKENUITKOMST
