@@ -62,14 +62,6 @@ class PendingDeletions : public test::SendingTest {
     std::sort(namen.begin(), namen.end());
     return namen;
   }
-  static std::string Record(const std::string& id) {
-    TStatusRecord r;
-    r.ProgramID() = 203;
-    r.Status() = 3;
-    r.BerichtID() = id;
-    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
-  }
-
   std::string uit, verslagen, prive;
   test::ScopedFakePresenter box;
 };
@@ -216,7 +208,7 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     test::WriteFileBytes(bericht, "<xbrl>nieuw</xbrl>");
     test::WriteFileBytes(inVerwerking, "<xbrl>verzonden</xbrl>");
     test::WriteFileBytes(verslag, "%PDF");
-    test::WriteFileBytes(verwerklijst, Record("SchBel2021_11111111003"));
+    test::WriteFileBytes(verwerklijst, LijstRecord("SchBel2021_11111111003", 3));
     test::WriteFileBytes(uit + "Waiting2.bpi", "");
     test::WriteFileBytes(uit + "Waiting2.inf", std::string("\1\3\0\0\0", 5));  // busy: the hand-over waits
     std::vector<std::string> notities;
@@ -242,7 +234,7 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     const TUitkomst gezet = StatusRecInStatusLijstZetten(rec, cp::vanUtf8(bericht), vragen);
     ASSERT_TRUE(gezet) << gezet.Reden();
     for (const std::string& f : {bericht, inVerwerking, verslag, verwerklijst}) EXPECT_TRUE(Bestaat(f)) << f;
-    EXPECT_EQ(test::ReadFileBytes(verwerklijst), Record("SchBel2021_11111111003"));
+    EXPECT_EQ(test::ReadFileBytes(verwerklijst), LijstRecord("SchBel2021_11111111003", 3));
     ASSERT_EQ(notities.size(), 4u);
     for (const std::string& n : notities) EXPECT_TRUE(Bestaat(n)) << n << " was removed";
     for (const std::string& n : notities) std::filesystem::remove(n);

@@ -47,6 +47,15 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     WriteFileBytes(T(data) + "/DLL/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
   }
 
+  // One record of a status list, as its bytes: the message id with a status.
+  static std::string LijstRecord(const std::string& id, int32_t status = 1) {
+    TStatusRecord r;
+    r.ProgramID() = 203;
+    r.Status() = status;
+    r.BerichtID() = id;
+    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
+  }
+
   std::vector<int> wachten;
   int64_t nu = 0;
   // What the program's main window gives the Processing list's run: its year.
