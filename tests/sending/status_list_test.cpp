@@ -502,6 +502,35 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// Every account of the area writes the Waiting list. Many records of this
+// return, each naming a message of its own (here links to files elsewhere,
+// which a hand-over never deletes), are replaced with each name looked up
+// once, never compared pair by pair while the list is locked (which took
+// hours for this many; the test's time limit guards against that).
+TEST_F(StatusList, ManyReplacedRecordsAreLookedAtOnceEach) {
+  constexpr int Aantal = 10000;
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  std::filesystem::create_directories(T("elders"));
+  std::string lijst;
+  for (int i = 0; i < Aantal; ++i) {
+    const std::string id = "A" + std::to_string(i);
+    test::WriteFileBytes(T("elders/" + id), id);
+    std::filesystem::create_symlink(T("elders/" + id), T("zoru/Verzenden/EDIfact/" + id + ".xbrl"));
+    lijst += std::string(reinterpret_cast<const char*>(aangifte(1, id).Data()), 753);
+  }
+  test::WriteFileBytes(lijstNaam, lijst);
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(aangifte(2, "SchBel02"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  const std::string bytes = test::ReadFileBytes(lijstNaam);
+  ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
+  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
+  for (const int i : {0, Aantal - 1}) {
+    const std::string id = "A" + std::to_string(i);
+    EXPECT_TRUE(std::filesystem::is_symlink(T("zoru/Verzenden/EDIfact/" + id + ".xbrl")));
+    EXPECT_EQ(test::ReadFileBytes(T("elders/" + id)), id);
+  }
+}
+
 // Whoever shares the area can put a link at a list's lock file. Taking the
 // list refuses it with a reason naming the lock file, also when the user
 // releases the lock by force, and the file the link leads to stays as it was.
