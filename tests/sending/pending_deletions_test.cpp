@@ -240,3 +240,21 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     for (const std::string& n : notities) std::filesystem::remove(n);
   }
 }
+
+// A replaced record may name another account's file (every account writes
+// the Waiting list): it is never ours to delete, so it is not noted either,
+// nor is anything written for it. Here no note could be written at all.
+TEST_F(PendingDeletions, AnotherAccountsFileOfAReplacedRecordIsNotNoted) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  const std::string ander = uit + "Ander01.xbrl";
+  test::WriteFileBytes(ander, "<xbrl>van een ander</xbrl>");
+  ASSERT_EQ(::chown(ander.c_str(), test::AnderAccount, test::AnderAccount), 0);
+  const TStatusRecord oud = AangifteRecord(1, "Ander01");
+  test::WriteFileBytes(uit + "Waiting2.bpi", std::string(reinterpret_cast<const char*>(oud.Data()), 753));
+  std::filesystem::create_directories(std::filesystem::path(prive).parent_path().parent_path());
+  test::WriteFileBytes(prive.substr(0, prive.size() - 1), "in de weg");
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(uit + "Waiting2.bpi").size(), 753u) << "the list holds the new record only";
+  EXPECT_EQ(test::ReadFileBytes(ander), "<xbrl>van een ander</xbrl>");
+}

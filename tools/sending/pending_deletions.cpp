@@ -181,7 +181,8 @@ TUitkomst TVerwijderingen::Noteer(const std::vector<std::string>& paden) {
   bool gemaakt = false;
   for (const std::string& pad : paden) {
     struct stat st {};
-    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // nothing to delete
+    // Nothing to delete: no plain file, or another account's (never ours to delete).
+    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
     if (!gemaakt)
       if (const int fout = platform::MaakEigenMap(sys(map))) return mislukt(fout);
     gemaakt = true;
