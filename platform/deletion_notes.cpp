@@ -15,20 +15,6 @@ namespace vyn::platform {
 
 namespace {
 
-class TOpen {
- public:
-  explicit TOpen(int fd) : fd_(fd) {}
-  ~TOpen() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TOpen(const TOpen&) = delete;
-  TOpen& operator=(const TOpen&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 int OpenMap(const std::string& map) { return ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 void LeesEen(int map, TNotitie& n, std::size_t maxGrootte) {
@@ -38,19 +24,19 @@ void LeesEen(int map, TNotitie& n, std::size_t maxGrootte) {
     return;
   }
   n.staat = S::Onleesbaar;
-  TOpen f(::openat(map, n.naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  TFd f(::openat(map, n.naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat st {};
-  if (f.fd() < 0 || ::fstat(f.fd(), &st) != 0) return;
+  if (f.fd < 0 || ::fstat(f.fd, &st) != 0) return;
   // Replaced between the look and the open: judged at the next call.
   if (!ZelfdeBestand(st, n.st) || !S_ISREG(st.st_mode)) {
     n.staat = S::InDeMaak;
     return;
   }
-  if (DoorMakerVastgehouden(f.fd(), n.naam)) {
+  if (DoorMakerVastgehouden(f.fd, n.naam)) {
     n.staat = S::InDeMaak;
     return;
   }
-  if (LeesTotHetEind(f.fd(), maxGrootte, n.inhoud) == 0) n.staat = S::Gelezen;
+  if (LeesTotHetEind(f.fd, maxGrootte, n.inhoud) == 0) n.staat = S::Gelezen;
 }
 
 }  // namespace
@@ -80,9 +66,9 @@ int MaakEigenMap(const std::string& map) {
 int LeesNotities(const std::string& map, const std::function<bool(std::string_view naam)>& isNaam, std::size_t max,
                  std::size_t maxGrootte, std::vector<TNotitie>& notities) {
   notities.clear();
-  TOpen d(OpenMap(map));
-  if (d.fd() < 0) return errno;
-  const int lezer = ::dup(d.fd());
+  TFd d(OpenMap(map));
+  if (d.fd < 0) return errno;
+  const int lezer = ::dup(d.fd);
   DIR* dir = lezer >= 0 ? ::fdopendir(lezer) : nullptr;
   if (!dir) {
     const int fout = errno;
@@ -96,8 +82,8 @@ int LeesNotities(const std::string& map, const std::function<bool(std::string_vi
     TNotitie n;
     n.naam = e->d_name;
     if (n.naam == "." || n.naam == ".." || !isNaam(n.naam)) continue;
-    if (::fstatat(d.fd(), n.naam.c_str(), &n.st, AT_SYMLINK_NOFOLLOW) != 0 || n.st.st_uid != ::geteuid()) continue;
-    LeesEen(d.fd(), n, maxGrootte);
+    if (::fstatat(d.fd, n.naam.c_str(), &n.st, AT_SYMLINK_NOFOLLOW) != 0 || n.st.st_uid != ::geteuid()) continue;
+    LeesEen(d.fd, n, maxGrootte);
     notities.push_back(std::move(n));
   }
   ::closedir(dir);
@@ -105,24 +91,24 @@ int LeesNotities(const std::string& map, const std::function<bool(std::string_vi
 }
 
 int VerwijderNotitie(const std::string& map, const TNotitie& notitie) {
-  TOpen d(OpenMap(map));
-  if (d.fd() < 0) return errno;
+  TFd d(OpenMap(map));
+  if (d.fd < 0) return errno;
   struct stat st {};
-  if (::fstatat(d.fd(), notitie.naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (::fstatat(d.fd, notitie.naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!ZelfdeBestand(st, notitie.st)) return FoutAnderBestand;
-  return ::unlinkat(d.fd(), notitie.naam.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0 ? 0 : errno;
+  return ::unlinkat(d.fd, notitie.naam.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0) == 0 ? 0 : errno;
 }
 
 int VerwijderAlsZelfde(const std::string& pad, const TBestandsStempel& stempel) {
   const std::size_t slash = pad.rfind('/');
   if (slash == std::string::npos || slash + 1 == pad.size()) return EINVAL;
   const std::string naam = pad.substr(slash + 1);
-  TOpen d(OpenMap(slash == 0 ? "/" : pad.substr(0, slash)));
-  if (d.fd() < 0) return errno;
+  TFd d(OpenMap(slash == 0 ? "/" : pad.substr(0, slash)));
+  if (d.fd < 0) return errno;
   struct stat st {};
-  if (::fstatat(d.fd(), naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  if (::fstatat(d.fd, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || StempelVan(st) != stempel) return FoutAnderBestand;
-  return ::unlinkat(d.fd(), naam.c_str(), 0) == 0 ? 0 : errno;
+  return ::unlinkat(d.fd, naam.c_str(), 0) == 0 ? 0 : errno;
 }
 
 }  // namespace vyn::platform

@@ -148,17 +148,6 @@ bool SchrijfAlles(int fd, const char* data, std::size_t n) {
 
 namespace {
 
-struct TFd {
-  int fd = -1;
-  TFd() = default;
-  explicit TFd(int f) : fd(f) {}
-  ~TFd() {
-    if (fd >= 0) ::close(fd);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-};
-
 int GeenGewoonBestand(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
   return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;

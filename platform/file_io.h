@@ -4,6 +4,7 @@
 // system error texts, and the atomic replacement of a file.
 #include <sys/types.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <functional>
@@ -41,6 +42,18 @@ int WillekeurigeBits(std::uint64_t& w);
 // The process's file-creation mask, read from /proc without changing it
 // (setting it to read it races with other threads creating files).
 mode_t HuidigMasker();
+
+// A descriptor closed when the object goes (unless fd is taken away first).
+struct TFd {
+  int fd = -1;
+  TFd() = default;
+  explicit TFd(int f) : fd(f) {}
+  ~TFd() {
+    if (fd >= 0) ::close(fd);
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+};
 
 // Writes all bytes, retrying after interrupts; false with errno set on failure.
 bool SchrijfAlles(int fd, const char* data, std::size_t n);

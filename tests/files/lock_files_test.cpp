@@ -228,20 +228,50 @@ std::string Reden(const std::function<void()>& stap) {
   return "geen fout";
 }
 
-TEST_F(LockFilesTest, CompanionThatCannotBeCreatedThrows) {
-  // A name that points into a missing folder cannot be created, whoever runs the test.
-  fs::path nergens = dir.path() / "weg" / "x";
-  fs::create_symlink(nergens, basis + "!");
-  const std::string ontbreekt = "Het systeem kan het opgegeven bestand niet vinden.";
-  EXPECT_EQ(Reden([&] { MeldGebruikerAan(basis, 1); }), "Kan bestand niet aanmaken: " + basis + "!: " + ontbreekt);
-  EXPECT_FALSE(fs::exists(basis + "#"));
-
-  // Guard made, slot file not: still an error, and the guard is let go again.
-  fs::remove(basis + "!");
-  fs::create_symlink(nergens, basis + "#");
-  EXPECT_EQ(Reden([&] { MeldGebruikerAan(basis, 1); }), "Kan bestand niet aanmaken: " + basis + "#: " + ontbreekt);
-  fs::remove(basis + "#");
-  EXPECT_EQ(MeldGebruikerAan(basis, 1), 0);
+// Others share the folder: a link at a companion's name (to a file of ours,
+// or to nothing yet) is never followed, and a pipe is not used; each is
+// refused at once, naming the file, and the guard is let go again. Nothing
+// is written, cut short or made where a link leads.
+TEST_F(LockFilesTest, ALinkOrPipeAtACompanionsNameIsRefusedNeverFollowed) {
+  const std::string eigen = dir.file("eigen.dat"), nergens = dir.file("nergens.dat");
+  const std::string waardevol("waar\0\0\0\0vol!", 12);  // a free slot, to a reader of slots
+  const std::string koppeling = "Het opgegeven bestand is een symbolische koppeling.";
+  const std::string geenBestand = "Het opgegeven bestand is geen gewoon bestand.";
+  struct Geval {
+    const char* wat;
+    const char* achter;
+    std::function<void(const std::string&)> zet;
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"a link to a file of ours at the slot file", "#", [&](const std::string& n) { fs::create_symlink(eigen, n); },
+       "Kan bestand niet openen: " + basis + "#: " + koppeling},
+      {"a link to a file of ours at the guard", "!", [&](const std::string& n) { fs::create_symlink(eigen, n); },
+       "Kan bestand niet openen: " + basis + "!: " + koppeling},
+      {"a link to nothing yet at the slot file", "#", [&](const std::string& n) { fs::create_symlink(nergens, n); },
+       "Kan bestand niet openen: " + basis + "#: " + koppeling},
+      {"a link to nothing yet at the guard", "!", [&](const std::string& n) { fs::create_symlink(nergens, n); },
+       "Kan bestand niet openen: " + basis + "!: " + koppeling},
+      {"a pipe at the slot file", "#", [](const std::string& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0666), 0); },
+       "Kan bestand niet openen: " + basis + "#: " + geenBestand},
+      {"a pipe at the guard", "!", [](const std::string& n) { ASSERT_EQ(::mkfifo(n.c_str(), 0666), 0); },
+       "Kan bestand niet openen: " + basis + "!: " + geenBestand},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::remove(basis + "!");
+    fs::remove(basis + "#");
+    test::WriteFileBytes(eigen, waardevol);
+    g.zet(basis + g.achter);
+    EXPECT_EQ(Reden([&] { MeldGebruikerAan(basis, 7); }), g.reden);
+    EXPECT_EQ(Reden([&] { ClaimExclusief(basis); }), g.reden);
+    EXPECT_EQ(Reden([&] { GeefExclusiefVrij(basis); }), g.reden);
+    EXPECT_EQ(test::ReadFileBytes(eigen), waardevol);
+    EXPECT_FALSE(fs::exists(nergens));
+    fs::remove(basis + g.achter);
+    EXPECT_EQ(MeldGebruikerAan(basis, 7), 0) << "the guard is let go";
+    EXPECT_EQ(MeldGebruikerAf(basis, 7), 0);
+  }
   EXPECT_TRUE(wachttijden.empty());
 }
 

@@ -194,14 +194,15 @@ TEST_F(Deferment, AFileErrorIsTheRunsReasonAndTheRecordStays) {
 }
 
 // The client record's registration beside the administration cannot be
-// made: the run fails with the reason in Dutch, naming the file.
+// made (a link stands at its guard's name, and is never followed): the run
+// fails with the reason in Dutch, naming the file.
 TEST_F(Deferment, ARegistrationThatCannotBeMadeIsToldInDutch) {
   Administratie();
   Lijst(192, 8);
   std::filesystem::create_symlink(T("weg/x"), uitschat + "!");
   const std::string reden = Uitkomst(VerwerkVerwerklijst(verwerker));
-  EXPECT_NE(reden.find("LockEnLeesUitfileRecord (2): Kan bestand niet aanmaken: " + uitschat +
-                       "!: Het systeem kan het opgegeven bestand niet vinden."),
+  EXPECT_NE(reden.find("LockEnLeesUitfileRecord (2): Kan bestand niet openen: " + uitschat +
+                       "!: Het opgegeven bestand is een symbolische koppeling."),
             std::string::npos)
       << reden;
   EXPECT_EQ(test::ReadFileBytes(lijst).size(), 753u) << "the record stays for the next run";

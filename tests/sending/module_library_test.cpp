@@ -69,13 +69,6 @@ class ModuleLibrary : public test::SendingTest {
     progMap = prog + "/";
   }
   std::string extra, progMap;
-  static std::string record(const std::string& id) {
-    TStatusRecord r;
-    r.ProgramID() = 203;
-    r.Status() = 1;
-    r.BerichtID() = id;
-    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
-  }
   // The module works on its timer's ticks: each one wakes the loop. One that
   // never gets there is caught by ctest's limit.
   void WachtTot(const std::function<bool()>& klaar) {
@@ -156,7 +149,7 @@ TEST_F(ModuleLibrary, VersionIsReadUntilFound) {
 TEST_F(ModuleLibrary, TheStandInHandlesTheOutboxAndCallsBackOnce) {
   Installeer("module");
   const std::string wacht = T("zoru/Status/Waiting.bpi");
-  test::WriteFileBytes(wacht, record("A01") + record("B01"));
+  test::WriteFileBytes(wacht, LijstRecord("A01") + LijstRecord("B01"));
   test::WriteFileBytes(T("zoru/Status/Waiting.inf"), std::string("\0\x07\0\0\0", 5));
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
   dll->VerwerkProc = telProc;
@@ -170,7 +163,7 @@ TEST_F(ModuleLibrary, TheStandInHandlesTheOutboxAndCallsBackOnce) {
   EXPECT_EQ(verwerkt[276], 3);
   EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(verwerkt.data()) + 697, 8), zendaal::Vandaag());
   EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(verwerkt.data()) + 659, 22), "A01");
-  EXPECT_EQ(test::ReadFileBytes(wacht), record("B01"));
+  EXPECT_EQ(test::ReadFileBytes(wacht), LijstRecord("B01"));
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf")), std::string("\0\x08\0\0\0", 5));
   EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/A01.xbrl")));
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Verzenden/EDIfact/A01.xbrl")));
@@ -181,7 +174,7 @@ TEST_F(ModuleLibrary, TheCallbackWorksOffTheProcessingList) {
   test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
   extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
   Installeer("module");
-  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), record("A01"));
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), LijstRecord("A01"));
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
   dll->VerwerkProc = VerwerkCallback;
   dll->Verwerker = verwerker;
@@ -198,7 +191,7 @@ TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {
   const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
   const std::string wacht = T("zoru/Status/Waiting.bpi");
   // 1,600 bytes: two records and a 94-byte tail.
-  test::WriteFileBytes(wacht, record("A01") + record("B01") + std::string(94, 'x'));
+  test::WriteFileBytes(wacht, LijstRecord("A01") + LijstRecord("B01") + std::string(94, 'x'));
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "a");
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/B01.xbrl"), "b");
   QProcess houd;
@@ -339,7 +332,7 @@ TEST_F(ModuleLibrary, AccentedAreasLoadAndTheOutboxIsHandled) {
     test::WriteFileBytes(T(g.prog) + "/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
     std::filesystem::copy_file(bibliotheek("module"), T(g.prog) + "/libZendaal2002.so");
     Lokaal("[Zoru]\r\nZoru_DIR=" + W(g.data) + "\r\nZoru_DIR_PROG=" + W(g.prog) + "\r\n");
-    test::WriteFileBytes(T(g.data) + "/Status/Waiting.bpi", record(cp::vanUtf8(g.id)));
+    test::WriteFileBytes(T(g.data) + "/Status/Waiting.bpi", LijstRecord(cp::vanUtf8(g.id)));
     test::WriteFileBytes(T(g.data) + "/Verzenden/EDIfact/" + g.id + ".xbrl", "<xbrl/>");
     procAanroepen = 0;
     dll->VerwerkProc = telProc;
@@ -369,7 +362,7 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
     const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"), g.eigenUit ? T("uit") : "");
     const std::string slot = zendaal::LockNaam(mappen.Wachtlijst);
     std::filesystem::remove(slot);
-    test::WriteFileBytes(mappen.Wachtlijst, record("A01"));
+    test::WriteFileBytes(mappen.Wachtlijst, LijstRecord("A01"));
     test::WriteFileBytes(mappen.Verzend + "A01.xbrl", "a");
     test::WriteFileBytes(doelwit, "van een ander\n");
     test::MaakKoppeling(g.soort, doelwit, nergens, slot);
@@ -390,7 +383,7 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
 
     EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
     EXPECT_FALSE(std::filesystem::exists(nergens));
-    EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A01")) << "the record waits";
+    EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A01")) << "the record waits";
     EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl"));
     std::filesystem::remove(mappen.Verzend + "A01.xbrl");
   }
@@ -415,9 +408,9 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
       std::filesystem::remove(zendaal::LockNaam(weg));
     }
     std::filesystem::remove(doelwit);
-    test::WriteFileBytes(doelwit, record("A01"));
+    test::WriteFileBytes(doelwit, LijstRecord("A01"));
     ::chmod(doelwit.c_str(), 0444);
-    if (g.verwerk) test::WriteFileBytes(mappen.Wachtlijst, record("A01"));
+    if (g.verwerk) test::WriteFileBytes(mappen.Wachtlijst, LijstRecord("A01"));
     test::WriteFileBytes(mappen.Verzend + "A01.xbrl", "a");
     test::MaakKoppeling(g.soort, doelwit, nergens, lijst);
 
@@ -432,9 +425,9 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
       EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
       EXPECT_TRUE(std::filesystem::is_symlink(lijst));
       EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl")) << "the message waits";
-      if (g.verwerk) EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A01")) << "the record waits";
+      if (g.verwerk) EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A01")) << "the record waits";
     }
-    EXPECT_EQ(test::ReadFileBytes(doelwit), record("A01"));
+    EXPECT_EQ(test::ReadFileBytes(doelwit), LijstRecord("A01"));
     struct stat st {};
     ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
@@ -450,13 +443,13 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
   std::filesystem::create_directories(T("elders"));
   std::filesystem::create_directory_symlink(T("elders"), T("zoru/Verzonden"));
   std::filesystem::remove(mappen.Verwerklijst);
-  test::WriteFileBytes(mappen.Wachtlijst, record("A02"));
+  test::WriteFileBytes(mappen.Wachtlijst, LijstRecord("A02"));
   test::WriteFileBytes(mappen.Verzend + "A02.xbrl", "a");
   std::string reden;
   EXPECT_EQ(zendaal::VerwerkUitbak(mappen, &reden), -1);
   EXPECT_NE(reden.find(T("zoru/Verzonden")), std::string::npos) << reden;
   EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
   EXPECT_TRUE(std::filesystem::is_empty(T("elders")));
-  EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), record("A02")) << "the record waits";
+  EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A02")) << "the record waits";
   EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A02.xbrl"));
 }

@@ -62,14 +62,6 @@ class PendingDeletions : public test::SendingTest {
     std::sort(namen.begin(), namen.end());
     return namen;
   }
-  static std::string Record(const std::string& id) {
-    TStatusRecord r;
-    r.ProgramID() = 203;
-    r.Status() = 3;
-    r.BerichtID() = id;
-    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
-  }
-
   std::string uit, verslagen, prive;
   test::ScopedFakePresenter box;
 };
@@ -216,7 +208,7 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     test::WriteFileBytes(bericht, "<xbrl>nieuw</xbrl>");
     test::WriteFileBytes(inVerwerking, "<xbrl>verzonden</xbrl>");
     test::WriteFileBytes(verslag, "%PDF");
-    test::WriteFileBytes(verwerklijst, Record("SchBel2021_11111111003"));
+    test::WriteFileBytes(verwerklijst, LijstRecord("SchBel2021_11111111003", 3));
     test::WriteFileBytes(uit + "Waiting2.bpi", "");
     test::WriteFileBytes(uit + "Waiting2.inf", std::string("\1\3\0\0\0", 5));  // busy: the hand-over waits
     std::vector<std::string> notities;
@@ -242,9 +234,27 @@ TEST_F(PendingDeletions, AnotherAccountsNoteDeletesNothingAndStays) {
     const TUitkomst gezet = StatusRecInStatusLijstZetten(rec, cp::vanUtf8(bericht), vragen);
     ASSERT_TRUE(gezet) << gezet.Reden();
     for (const std::string& f : {bericht, inVerwerking, verslag, verwerklijst}) EXPECT_TRUE(Bestaat(f)) << f;
-    EXPECT_EQ(test::ReadFileBytes(verwerklijst), Record("SchBel2021_11111111003"));
+    EXPECT_EQ(test::ReadFileBytes(verwerklijst), LijstRecord("SchBel2021_11111111003", 3));
     ASSERT_EQ(notities.size(), 4u);
     for (const std::string& n : notities) EXPECT_TRUE(Bestaat(n)) << n << " was removed";
     for (const std::string& n : notities) std::filesystem::remove(n);
   }
+}
+
+// A replaced record may name another account's file (every account writes
+// the Waiting list): it is never ours to delete, so it is not noted either,
+// nor is anything written for it. Here no note could be written at all.
+TEST_F(PendingDeletions, AnotherAccountsFileOfAReplacedRecordIsNotNoted) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  const std::string ander = uit + "Ander01.xbrl";
+  test::WriteFileBytes(ander, "<xbrl>van een ander</xbrl>");
+  ASSERT_EQ(::chown(ander.c_str(), test::AnderAccount, test::AnderAccount), 0);
+  const TStatusRecord oud = AangifteRecord(1, "Ander01");
+  test::WriteFileBytes(uit + "Waiting2.bpi", std::string(reinterpret_cast<const char*>(oud.Data()), 753));
+  std::filesystem::create_directories(std::filesystem::path(prive).parent_path().parent_path());
+  test::WriteFileBytes(prive.substr(0, prive.size() - 1), "in de weg");
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(uit + "Waiting2.bpi").size(), 753u) << "the list holds the new record only";
+  EXPECT_EQ(test::ReadFileBytes(ander), "<xbrl>van een ander</xbrl>");
 }

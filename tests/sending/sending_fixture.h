@@ -47,6 +47,28 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     WriteFileBytes(T(data) + "/DLL/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
   }
 
+  // The record of one gift-tax return of 2021: run `run` with message `id`.
+  static TStatusRecord AangifteRecord(int32_t run, const std::string& id) {
+    TStatusRecord r;
+    r.ProgramID() = 203;
+    r.Naam() = "J. Jansen";
+    r.FiNummer() = "123456782";
+    r.Periode() = 40;
+    r.Jaar() = 2021;
+    r.Soort() = 10;
+    r.Runnummer() = run;
+    r.BerichtID() = id;
+    return r;
+  }
+  // One record of a status list, as its bytes: the message id with a status.
+  static std::string LijstRecord(const std::string& id, int32_t status = 1) {
+    TStatusRecord r;
+    r.ProgramID() = 203;
+    r.Status() = status;
+    r.BerichtID() = id;
+    return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
+  }
+
   std::vector<int> wachten;
   int64_t nu = 0;
   // What the program's main window gives the Processing list's run: its year.

@@ -39,17 +39,6 @@ class StatusList : public test::SendingTest {
     r.Naam() = naam;
     return r;
   }
-  // The record of one gift-tax return of 2021: run `run` with message `id`.
-  static TStatusRecord aangifte(int32_t run, const std::string& id) {
-    TStatusRecord r = record(203, "J. Jansen");
-    r.FiNummer() = "123456782";
-    r.Periode() = 40;
-    r.Jaar() = 2021;
-    r.Soort() = 10;
-    r.Runnummer() = run;
-    r.BerichtID() = id;
-    return r;
-  }
   // The overview of a Waiting list of two records of one return: one that is
   // Ok and its twin that failed with " Fout 12". titel (may be null) receives its title.
   std::vector<std::string> OverzichtVanGoedEnFout(const std::string& naam, int32_t run, const std::string& datum,
@@ -449,14 +438,14 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
     std::filesystem::create_directories(T(naam + "/Status"));
     std::filesystem::create_directories(T(naam + "/Verzenden/EDIfact"));
     Zendaal().DataMap = W(naam);
-    const TStatusRecord oud = aangifte(1, "SchBel01"), ander = record(192, "B");
+    const TStatusRecord oud = AangifteRecord(1, "SchBel01"), ander = record(192, "B");
     test::WriteFileBytes(T(naam + "/Status/Waiting.bpi"),
                          std::string(reinterpret_cast<const char*>(oud.Data()), 753) +
                              std::string(reinterpret_cast<const char*>(ander.Data()), 753));
     test::WriteFileBytes(T(naam + "/Status/Waiting.inf"), lock(0, 4));
     test::WriteFileBytes(T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"), "<xbrl/>");
     // the same return again: the old record and its message file go
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(aangifte(2, "SchBel02")));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
     const std::string bytes = test::ReadFileBytes(T(naam + "/Status/Waiting.bpi"));
     ASSERT_EQ(bytes.size(), 2u * 753u);
     EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 753 + 659, 22), "SchBel02");
@@ -487,11 +476,11 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
   for (const std::string id : {"Waiting2", "Processing.bpi", "Waiting2.inf", "Waiting2.bpi"})
     for (const bool metBericht : {false, true}) {
     SCOPED_TRACE(id + (metBericht ? " with its message" : " without a message"));
-    test::WriteFileBytes(wacht, std::string(reinterpret_cast<const char*>(aangifte(1, id).Data()), 753));
+    test::WriteFileBytes(wacht, std::string(reinterpret_cast<const char*>(AangifteRecord(1, id).Data()), 753));
     test::WriteFileBytes(slot, lock(0, 4));
     test::WriteFileBytes(verwerk, std::string(reinterpret_cast<const char*>(record(192, "B").Data()), 753));
     if (metBericht) test::WriteFileBytes(T("uit/" + id + ".xbrl"), "<xbrl/>");
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(aangifte(2, "SchBel02")));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
     const std::string bytes = test::ReadFileBytes(wacht);
     ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
     EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
@@ -500,6 +489,35 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
     EXPECT_FALSE(std::filesystem::exists(T("uit/" + id + ".xbrl"))) << "the replaced message goes";
   }
   EXPECT_TRUE(box->getoond.empty());
+}
+
+// Every account of the area writes the Waiting list. Many records of this
+// return, each naming a message of its own (here links to files elsewhere,
+// which a hand-over never deletes), are replaced with each name looked up
+// once, never compared pair by pair while the list is locked (which took
+// hours for this many; the test's time limit guards against that).
+TEST_F(StatusList, ManyReplacedRecordsAreLookedAtOnceEach) {
+  constexpr int Aantal = 10000;
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  std::filesystem::create_directories(T("elders"));
+  std::string lijst;
+  for (int i = 0; i < Aantal; ++i) {
+    const std::string id = "A" + std::to_string(i);
+    test::WriteFileBytes(T("elders/" + id), id);
+    std::filesystem::create_symlink(T("elders/" + id), T("zoru/Verzenden/EDIfact/" + id + ".xbrl"));
+    lijst += std::string(reinterpret_cast<const char*>(AangifteRecord(1, id).Data()), 753);
+  }
+  test::WriteFileBytes(lijstNaam, lijst);
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  const std::string bytes = test::ReadFileBytes(lijstNaam);
+  ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
+  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
+  for (const int i : {0, Aantal - 1}) {
+    const std::string id = "A" + std::to_string(i);
+    EXPECT_TRUE(std::filesystem::is_symlink(T("zoru/Verzenden/EDIfact/" + id + ".xbrl")));
+    EXPECT_EQ(test::ReadFileBytes(T("elders/" + id)), id);
+  }
 }
 
 // Whoever shares the area can put a link at a list's lock file. Taking the

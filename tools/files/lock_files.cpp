@@ -72,19 +72,33 @@ EVynFouten IoFout(int err, const std::string& wat, const std::string& pad) {
   return EVynFouten(wat + " " + pad + ": " + platform::SysteemFoutTekst(err));
 }
 
-int OpenZonderSignaal(const std::string& pad, int vlaggen, mode_t modus = 0) {
+// Others share the folder: a companion is opened only under its own name,
+// never through a link (to a file of ours, or to where one would be made) and
+// never waiting on a pipe; a link, or anything but a plain file, throws
+// naming the file (waiting changes nothing). -1 with errno for other failures.
+int OpenBegeleider(const std::string& pad, int vlaggen, mode_t modus = 0) {
   const std::string systeem = platform::SysteemPad(pad);
-  int fd;
+  int fd = -1, fout;
   do {
-    fd = ::open(systeem.c_str(), vlaggen | O_CLOEXEC, modus);
-  } while (fd < 0 && errno == EINTR);
+    fout = platform::OpenZonderKoppeling(systeem, vlaggen, modus, fd);
+  } while (fout == EINTR);
+  if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
+    throw IoFout(fout, "Kan bestand niet openen:", pad);
+  if (fout) {
+    errno = fout;
+    return -1;
+  }
+  if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw IoFout(platform::FoutGeenGewoonBestand, "Kan bestand niet openen:", pad);
+  }
   return fd;
 }
 
 // Creates an absent companion file; other users of the folder must be able to
 // open it as well, so it gets the widest mode the umask allows.
 void MaakAan(const std::string& pad) {
-  int fd = OpenZonderSignaal(pad, O_RDWR | O_CREAT, 0666);
+  int fd = OpenBegeleider(pad, O_RDWR | O_CREAT, 0666);
   if (fd < 0) throw IoFout(errno, "Kan bestand niet aanmaken:", pad);
   ::close(fd);
 }
@@ -104,7 +118,7 @@ class Bewaking {
     int aangemaakt = 0;
     std::uint16_t code = 0;
     while (pogingen < maxPogingen) {
-      int fd = OpenZonderSignaal(pad, O_RDWR);
+      int fd = OpenBegeleider(pad, O_RDWR);
       if (fd < 0) {
         int err = errno;
         // A missing guard is no try, unless someone keeps deleting it.
@@ -141,11 +155,11 @@ class Bewaking {
   }
 
   std::uint16_t OpenSlots(const std::string& pad) {
-    slot_ = OpenZonderSignaal(pad, O_RDWR);
+    slot_ = OpenBegeleider(pad, O_RDWR);
     int err = errno;
     if (slot_ < 0 && err == ENOENT && MapBestaat(pad)) {
       MaakAan(pad);
-      slot_ = OpenZonderSignaal(pad, O_RDWR);
+      slot_ = OpenBegeleider(pad, O_RDWR);
       err = errno;
     }
     return slot_ < 0 ? WindowsFoutcode(err, pad) : 0;

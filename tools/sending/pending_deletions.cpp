@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/settings/settings.h"
+#include "tools/sending/status_record.h"
 #include "tools/sending/storage_areas.h"
 
 namespace vyn {
@@ -21,8 +22,6 @@ constexpr std::size_t MaxPad = 4096;
 constexpr std::size_t MaxNotitieGrootte = 128 + MaxPad;
 // What an earlier version wrote: the stamp's line alone.
 constexpr std::size_t MaxOudeNotitieGrootte = 128;
-// The longest id a status record holds.
-constexpr std::size_t MaxIdLengte = 22;
 
 std::string sys(const std::string& pad) { return platform::SysteemPad(pad); }
 
@@ -81,7 +80,7 @@ std::string stempelTekst(const platform::TBestandsStempel& s) {
 bool isIdMet(std::string_view naam, const char* ext, std::string& id) {
   if (!naam.ends_with(ext)) return false;
   id = cp::vanUtf8(naam.substr(0, naam.size() - std::string_view(ext).size()));
-  return !id.empty() && id.size() <= MaxIdLengte && id.front() != '.' && IsVeiligBerichtID(id);
+  return !id.empty() && id.size() <= MaxBerichtIDLengte && id.front() != '.' && IsVeiligBerichtID(id);
 }
 
 enum class TVorm { Geen, Elders, Hier };
@@ -182,7 +181,8 @@ TUitkomst TVerwijderingen::Noteer(const std::vector<std::string>& paden) {
   bool gemaakt = false;
   for (const std::string& pad : paden) {
     struct stat st {};
-    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;  // nothing to delete
+    // Nothing to delete: no plain file, or another account's (never ours to delete).
+    if (::lstat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
     if (!gemaakt)
       if (const int fout = platform::MaakEigenMap(sys(map))) return mislukt(fout);
     gemaakt = true;

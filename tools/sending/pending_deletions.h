@@ -40,7 +40,8 @@ class TVerwijderingen {
   TVerwijderingen(const TVerwijderingen&) = delete;
   TVerwijderingen& operator=(const TVerwijderingen&) = delete;
 
-  // Notes each plain file of paden (system paths) as it stands now. Fails
+  // Notes each plain file of this account's in paden (system paths) as it
+  // stands now; another account's is never deleted, so not noted. Fails
   // with the reason, naming the folder; then no note of this object stays.
   TUitkomst Noteer(const std::vector<std::string>& paden);
   // Deletes each noted file that is still the file noted; the notes go.

@@ -35,9 +35,6 @@ struct TVerzendRecord {
   std::string GebruikPin;
 };
 
-// The longest id a status record holds.
-inline constexpr std::size_t MaxBerichtIDLengte = 22;
-
 // Hands over as ZetLijstInZendaal; melding gets what the user is to be told of it
 // (empty: nothing), opmerkingen (findings on the message) following a success report.
 // The Waiting list's lock asks the questions of the window that hands over (vragen).

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -523,10 +525,11 @@ TUitkomst TStatuslijst::WriteLijst() {
 
 namespace {
 
-// Two names of one file.
-bool zelfdeBestandOnder(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return ::stat(sys(a).c_str(), &sa) == 0 && ::stat(sys(b).c_str(), &sb) == 0 && platform::ZelfdeBestand(sa, sb);
+// The file a path names (device and inode, through links), or nothing.
+std::optional<std::pair<dev_t, ino_t>> bestandOnder(const std::string& pad) {
+  struct stat st {};
+  if (::stat(sys(pad).c_str(), &st) != 0) return std::nullopt;
+  return std::pair{st.st_dev, st.st_ino};
 }
 
 // The message and the report a record names, as far as they are there.
@@ -606,16 +609,18 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
   // A file still named by the new record, by any record that stays or by one
   // of another return the module is processing is somebody's message: it
   // stays too.
+  // Each name is looked up once: the lists come from other accounts too, and
+  // comparing every pair of many names would hold the list's lock for hours.
   std::vector<std::string> genoemd = bestandenVan(nieuw);
   if (!verwerkBestanden(genoemd, &nieuw)) return vervangen;
   for (int i = 0; i < Count(); ++i)
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
-  for (size_t i = 0; i < vervallen.size(); ++i) {
-    const std::string& pad = vervallen[i];
-    auto zelfde = [&](const std::string& ander) { return zelfdeBestandOnder(pad, ander); };
-    if (std::any_of(genoemd.begin(), genoemd.end(), zelfde) ||
-        std::any_of(vervallen.begin(), vervallen.begin() + static_cast<std::ptrdiff_t>(i), zelfde))
-      continue;
+  std::set<std::pair<dev_t, ino_t>> gezien;
+  for (const std::string& pad : genoemd)
+    if (const auto b = bestandOnder(pad)) gezien.insert(*b);
+  for (const std::string& pad : vervallen) {
+    // Named by a list, or by a replaced record before it: it stays, or goes once.
+    if (const auto b = bestandOnder(pad); b && !gezien.insert(*b).second) continue;
     if (teVerwijderen)
       teVerwijderen->push_back(pad);
     else

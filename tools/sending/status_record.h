@@ -2,12 +2,16 @@
 // The record of the sending module's Waiting and Processing lists: 753 bytes,
 // little-endian, short strings zero-filled behind their text.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "tools/core/byte_fields.h"
 
 namespace vyn {
+
+// The longest id a status record holds.
+inline constexpr std::size_t MaxBerichtIDLengte = 22;
 
 class TStatusRecord {
  public:
