@@ -1,7 +1,9 @@
-// One hand-over's record into the Waiting list while 2000 notes of stopped
+// One hand-over's record into the Waiting list (a) while 2000 notes of stopped
 // hand-overs wait in our folder (1500 for messages no list names, 500 for
-// messages of the 500 records of the Processing list): the sweep runs under
-// the list's lock, so its cost is what every sender and the module wait.
+// messages of the 500 records of the Processing list), (b) over 10000 records
+// of the same return that another account put in the list, each naming a file
+// of its own. Both run under the list's lock, so their cost is what every
+// sender and the module wait.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -52,6 +54,7 @@ class TWerkmap {
     Schrijf(map_ + "zoru/Status/Processing.bpi", verwerk);
   }
   ~TWerkmap() { std::filesystem::remove_all(map_); }
+  const std::string& Map() const { return map_; }
   static std::string Id(char soort, int i) { return std::string("SchBel2021_") + soort + std::to_string(i); }
   // Every message and its note as a stopped hand-over would have left them.
   void Vul() {
@@ -89,5 +92,32 @@ void BM_OverdrachtMet2000Notities(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OverdrachtMet2000Notities)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OverdrachtOver10000RecordsVanDezeAangifte(benchmark::State& state) {
+  constexpr int Records = 10000;
+  TWerkmap werk;
+  const std::string fi = "123456782";
+  // The named files are links to files elsewhere: a hand-over never deletes
+  // those, so every iteration finds the same files.
+  std::filesystem::create_directories(werk.Map() + "elders");
+  std::string lijst;
+  for (int i = 0; i < Records; ++i) {
+    const std::string id = TWerkmap::Id('W', i);
+    Schrijf(werk.Map() + "elders/" + id, id);
+    std::filesystem::create_symlink(werk.Map() + "elders/" + id, werk.Map() + "zoru/Verzenden/EDIfact/" + id + ".xbrl");
+    lijst += Record(id, fi);
+  }
+  const std::string rec = Record("SchBel2021_12345678201", fi);
+  vyn::TStatusRecord r;
+  std::copy(rec.begin(), rec.end(), reinterpret_cast<char*>(r.Data()));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Schrijf(werk.Map() + "zoru/Status/Waiting.bpi", lijst);
+    state.ResumeTiming();
+    const vyn::TUitkomst gezet = vyn::StatusRecInStatusLijstZetten(r);
+    if (!gezet) state.SkipWithError(gezet.Reden().c_str());
+  }
+}
+BENCHMARK(BM_OverdrachtOver10000RecordsVanDezeAangifte)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
