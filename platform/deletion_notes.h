@@ -1,8 +1,9 @@
 #pragma once
-// The file-system side of the notes of deletions a hand-over still has to do:
-// a folder of this account's own for them, the notes of a folder read without
-// following a link or waiting on a pipe, and a noted file deleted only while
-// it is still the file noted. Paths are system paths (UTF-8).
+// The file-system side of what a hand-over notes for later: a folder of this
+// account's own for the notes (in the settings folder, which may itself lie
+// where others can write), the notes of a folder read without following a
+// link or waiting on a pipe, and a noted file deleted only while it is still
+// the file noted. Paths are system paths (UTF-8).
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/shared_folder.h"
 
 namespace vyn::platform {
 
@@ -23,11 +26,12 @@ struct TBestandsStempel {
 };
 TBestandsStempel StempelVan(const struct stat& st);
 
-// Makes the folder map (with its parents) when it is missing. 0 when it is a
-// folder (not a link) of this account, which then only this account may
-// enter; else an error number (FoutSymbolischeKoppeling, ENOTDIR,
-// FoutVanEenAnder, or the system's).
-int MaakEigenMap(const std::string& map);
+// Opens the folder map of this account's own, made (with its parents) when
+// it is missing: never through a link at its own name, and only a folder of
+// this account, which then only this account may enter. 0, or an error
+// number (FoutSymbolischeKoppeling, ENOTDIR, FoutVanEenAnder, or the
+// system's) with waar, the part of the path it concerns.
+int OpenEigenMap(const std::string& map, TGedeeldeMap& uit, std::string* waar = nullptr);
 
 // One entry of a folder of notes.
 struct TNotitie {
@@ -48,18 +52,24 @@ struct TNotitie {
 // are passed by, never read. Each entry is looked at without following a
 // link; only a plain file that its maker no longer holds is opened (never
 // through a link, never waiting on a pipe) and read, up to maxGrootte bytes.
-// 0, or the error number of the folder (ENOENT when there is none).
-int LeesNotities(const std::string& map, const std::function<bool(std::string_view naam)>& isNaam, std::size_t max,
+// 0, or the error number of the folder.
+int LeesNotities(const TGedeeldeMap& map, const std::function<bool(std::string_view naam)>& isNaam, std::size_t max,
                  std::size_t maxGrootte, std::vector<TNotitie>& notities);
 
 // Removes the entry of map that LeesNotities gave, while it is still that
 // entry (a folder only when empty). 0 or an error number.
-int VerwijderNotitie(const std::string& map, const TNotitie& notitie);
+int VerwijderNotitie(const TGedeeldeMap& map, const TNotitie& notitie);
+
+// The stamp of the plain file at pad (never followed when it is a link) and
+// whether it is this account's. 0, ENOENT, FoutGeenGewoonBestand (a link,
+// folder or anything else), or the system's error number.
+int StempelVanPad(const std::string& pad, TBestandsStempel& stempel, bool& vanMij);
 
 // Deletes the file at pad while it is a plain file of this account and the
-// file stamped; its name is not followed when it is a link. 0 when deleted,
-// ENOENT when nothing stands there, FoutAnderBestand when something else
-// does, or the system's error number.
+// file stamped; its name is not followed when it is a link, nor are links on
+// the way that another account can have put. 0 when deleted, ENOENT when
+// nothing stands there, FoutAnderBestand when something else does, or the
+// system's error number.
 int VerwijderAlsZelfde(const std::string& pad, const TBestandsStempel& stempel);
 
 }  // namespace vyn::platform

@@ -244,8 +244,6 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struc
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-// An OFD lock on the whole file: 0, EAGAIN when another holds it, or the
-// error of a file system without such locks.
 std::uint64_t Fnv1a(const std::string& s) {
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
@@ -278,29 +276,6 @@ int NeemVast(int fd, short soort, off_t begin, off_t lengte) {
   l.l_len = lengte;
   if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
   return errno == EACCES ? EAGAIN : errno;
-}
-
-int OpenZonderKoppeling(const std::string& pad, int flags, mode_t modus, int& fd) {
-  fd = -1;
-  const int f = ::open(pad.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, modus);
-  if (f < 0) {
-    const int fout = errno;
-    struct stat ls {};
-    if (fout == ELOOP && ::lstat(pad.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
-    return fout;
-  }
-  TFd bestand(f);
-  struct stat st {};
-  if (::fstat(f, &st) != 0) return errno;
-  if (S_ISREG(st.st_mode) && st.st_nlink != 1) return FoutHardeKoppeling;
-  fd = bestand.fd;
-  bestand.fd = -1;
-  return 0;
-}
-
-bool NogOnderNaam(int fd, const std::string& pad) {
-  struct stat st {}, ls {};
-  return ::fstat(fd, &st) == 0 && ::lstat(pad.c_str(), &ls) == 0 && ZelfdeBestand(st, ls);
 }
 
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
@@ -362,268 +337,23 @@ std::string TijdelijkeNaam(const std::string& doel) {
   return map + "." + naam + ".opslaan";
 }
 
-namespace {
-
-// Sixteen hexadecimal digits from the system's random source for every name.
-int WillekeurigeNaam(const std::string& doel, const std::string& achtervoegsel, std::string& naam) {
-  std::uint64_t w = 0;
-  if (const int fout = WillekeurigeBits(w)) return fout;
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(w));
-  naam = doel + "." + hex + achtervoegsel;
-  return 0;
-}
-
-}  // namespace
-
-TVasthouder::~TVasthouder() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-TVasthouder& TVasthouder::operator=(TVasthouder&& a) noexcept {
-  if (this != &a) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(a.fd_, -1);
-  }
-  return *this;
-}
-
-namespace {
-
-// The byte, far beyond any contents, that the holder of a file made beside
-// another locks, chosen by the file's name: a backup is a second name of its
-// message, and two backups of one message (a stopped hand-over's and a
-// running one's) are one file, so a lock on the whole file would keep the
-// stopped one's name for as long as the running one holds its own.
-off_t HouderByteVan(const std::string& pad) {
-  const std::size_t slash = pad.rfind('/');
-  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
-  return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
-}
-
-// A new file beside doel under a fresh name (see SchrijfNieuwBestandNaast),
-// made with modus and held by its maker: its fd and name.
-int OpenNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, mode_t modus, std::string& naam,
-                          int& uit) {
-  naam.clear();
-  for (int poging = 0; poging < 100; ++poging) {
-    std::string kandidaat;
-    if (const int fout = WillekeurigeNaam(doel, achtervoegsel, kandidaat)) return fout;
-    const int fd = ::open(kandidaat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, modus);
-    if (fd < 0) {
-      if (errno == EEXIST || errno == EINTR) continue;
-      return errno;
-    }
-    TFd f(fd);
-    // Held while it is ours, so that a sweep of leftovers passes it by. A
-    // sweep that took it first is about to remove it: another name then.
-    if (NeemVast(fd, F_WRLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(fd, kandidaat)) continue;
-    naam = kandidaat;
-    uit = std::exchange(f.fd, -1);
-    return 0;
-  }
-  return EEXIST;
-}
-
-// With rechtenVan the new file is made without rights for others and given
-// those of that file before anything is written: a copy of a message is never
-// readable by more accounts than the message, and its group only keeps the
-// group's rights when it is the message's group.
-int MaakNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                          std::string& naam, TVasthouder* houder, const struct stat* rechtenVan) {
-  std::string kandidaat;
-  int fd = -1;
-  if (const int fout = OpenNieuwBestandNaast(doel, achtervoegsel, rechtenVan ? 0600 : 0666 & ~HuidigMasker(),
-                                             kandidaat, fd))
-    return fout;
-  TFd f(fd);
-  auto mislukt = [&](int fout) {
-    ::unlink(kandidaat.c_str());
-    return fout;
-  };
-  if (rechtenVan) {
-    struct stat st {};
-    mode_t modus = rechtenVan->st_mode & 0777;
-    if (::fstat(fd, &st) != 0 || st.st_gid != rechtenVan->st_gid) modus &= ~mode_t{070};
-    if (::fchmod(fd, modus) != 0) return mislukt(errno);
-  }
-  if (!SchrijfAlles(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) return mislukt(errno);
-  naam = kandidaat;
-  if (houder) {
-    *houder = TVasthouder(f.fd);
-    f.fd = -1;
-  }
-  return 0;
-}
-
-}  // namespace
-
-int SchrijfNieuwBestandNaast(const std::string& doel, const std::string& achtervoegsel, const std::string& bytes,
-                             std::string& naam, TVasthouder* houder) {
-  return MaakNieuwBestandNaast(doel, achtervoegsel, bytes, naam, houder, nullptr);
-}
-
-bool DoorMakerVastgehouden(int fd, const std::string& naam) {
-  struct flock l {};
-  l.l_type = F_WRLCK;
-  l.l_whence = SEEK_SET;
-  l.l_start = HouderByteVan(naam);
-  l.l_len = 1;
-  return ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
-}
-
-namespace {
-
-// A copy of the plain file at pad beside it, made as SchrijfNieuwBestandNaast
-// makes files, with no wider rights than the file itself.
-int KopieerNaast(const std::string& pad, const std::string& achtervoegsel, std::string& kopie, TVasthouder* houder) {
-  TFd f(::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (f.fd < 0) return errno;
-  struct stat st {};
-  if (::fstat(f.fd, &st) != 0) return errno;
-  if (int fout = GeenGewoonBestand(st)) return fout;
-  std::string bytes;
-  if (const int fout = LeesTotHetEind(f.fd, SIZE_MAX, bytes)) return fout;
-  return MaakNieuwBestandNaast(pad, achtervoegsel, bytes, kopie, houder, &st);
-}
-
-}  // namespace
-
-int BewaarNaast(const std::string& pad, const std::string& achtervoegsel, std::string& bewaard, TVasthouder* houder) {
-  bewaard.clear();
-  struct stat ls {};
-  if (::lstat(pad.c_str(), &ls) != 0) return errno == ENOENT ? 0 : errno;
-  if (!S_ISREG(ls.st_mode)) return 0;
-  for (int poging = 0; poging < 100; ++poging) {
-    std::string kandidaat;
-    if (const int fout = WillekeurigeNaam(pad, achtervoegsel, kandidaat)) return fout;
-    if (::link(pad.c_str(), kandidaat.c_str()) == 0) {
-      if (houder) {
-        // Held as SchrijfNieuwBestandNaast holds its file; a sweep that took
-        // it first removes it: another name then.
-        TFd f(::open(kandidaat.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (f.fd < 0) {
-          if (errno == ENOENT) continue;
-          const int fout = errno;
-          ::unlink(kandidaat.c_str());
-          return fout;
-        }
-        if (NeemVast(f.fd, F_RDLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(f.fd, kandidaat)) continue;
-        *houder = TVasthouder(f.fd);
-        f.fd = -1;
-      }
-      bewaard = kandidaat;
-      return 0;
-    }
-    // Another account's file under protected_hardlinks, or one with too many
-    // names already: a copy keeps it as well.
-    if (errno == EPERM || errno == EMLINK) return KopieerNaast(pad, achtervoegsel, bewaard, houder);
-    if (errno != EEXIST && errno != EINTR) return errno;
-  }
-  return EEXIST;
-}
-
-int RuimRestenOp(const std::string& map, const std::function<bool(const std::string& naam)>& isRest) {
-  TFd d(::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.fd < 0) return 0;
-  std::vector<std::string> namen;
-  {
-    const int lezer = ::dup(d.fd);
-    DIR* dir = lezer >= 0 ? ::fdopendir(lezer) : nullptr;
-    if (!dir) {
-      if (lezer >= 0) ::close(lezer);
-      return 0;
-    }
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string naam = e->d_name;
-      if (naam != "." && naam != ".." && isRest(naam)) namen.push_back(naam);
-    }
-    ::closedir(dir);
-  }
-  int weg = 0;
-  for (const std::string& naam : namen) {
-    TFd f(::openat(d.fd, naam.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (f.fd < 0) continue;
-    struct stat st {}, ls {};
-    // Another account's file is never our leftover (root could open it all the same).
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-    // Held under this name by a save still running, or no locks here to tell: left alone.
-    if (NeemVast(f.fd, F_WRLCK, HouderByteVan(naam), 1) != 0) continue;
-    if (::fstatat(d.fd, naam.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
-    if (::unlinkat(d.fd, naam.c_str(), 0) == 0) ++weg;
-  }
-  return weg;
-}
-
-namespace {
-
-// "." + naam + "." + 16 hexadecimal digits + ".opslaan": a save of naam written
-// aside; also the fixed name an earlier version used for it.
-bool IsOpzijVan(const std::string& kandidaat, const std::string& naam) {
-  constexpr std::string_view eind = ".opslaan";
-  const std::string begin = "." + naam;
-  if (kandidaat.size() < begin.size() + eind.size() || kandidaat.compare(0, begin.size(), begin) != 0 ||
-      !std::string_view(kandidaat).ends_with(eind))
-    return false;
-  const std::string_view midden(kandidaat.data() + begin.size(), kandidaat.size() - begin.size() - eind.size());
-  if (midden.empty()) return true;
-  auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-  return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
-}
-
-// A file others can place names beside: written aside under a fresh name of
-// its own, so that nothing prepared at a name beforehand is written through,
-// waited for or in the way.
-int SchrijfOpzijEnHernoem(const std::string& doel, const TVeiligOpslaan& opslag, mode_t modus,
-                          struct stat* geschreven) {
-  const std::size_t slash = doel.rfind('/');
-  const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
-  const std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
-  std::string tijdelijk;
-  int fd = -1;
-  if (const int fout = OpenNieuwBestandNaast(map + "." + naam, ".opslaan", 0600, tijdelijk, fd)) return fout;
-  TFd f(fd);
-  auto mislukt = [&](int fout) {
-    ::unlink(tijdelijk.c_str());  // a fresh name: ours
-    return fout;
-  };
-  if (const int fout = opslag.vul(fd)) return mislukt(fout);
-  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
-  // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
-  if (!NogOnderNaam(fd, tijdelijk)) return FoutOpslagBezet;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return mislukt(errno);
-  if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) return mislukt(errno);
-  SpoelMap(doel);
-  if (geschreven) *geschreven = st;
-  RuimRestenOp(map.empty() ? "." : map, [&](const std::string& n) { return IsOpzijVan(n, naam); });
-  return 0;
-}
-
-}  // namespace
-
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (pad.empty()) return ENOENT;
   std::string doel = pad;
-  if (!opslag.alleenDezeNaam)
-    if (int fout = VolgLinks(pad, doel)) return fout;
+  if (int fout = VolgLinks(pad, doel)) return fout;
   struct stat oud {};
   const bool bestaat = ::lstat(doel.c_str(), &oud) == 0;
   if (!bestaat && errno != ENOENT) return errno;
   if (bestaat && S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
-  // Under its own name only, a file that has another name too is not ours to
-  // judge: the rename leaves that name its file and its rights.
-  const bool eigen = bestaat && !(opslag.alleenDezeNaam && S_ISREG(oud.st_mode) && oud.st_nlink > 1);
   if (bestaat) {
     if (int fout = GeenGewoonBestand(oud)) return fout;
-  }
-  if (eigen) {
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
     if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
   }
-  const mode_t modus = eigen ? (oud.st_mode & 07777) : (0666 & ~HuidigMasker());
-  if (opslag.alleenDezeNaam) return SchrijfOpzijEnHernoem(doel, opslag, modus, geschreven);
+  // Only this account's own rights are kept, and never the bits that make a
+  // file run as its owner: a save writes data.
+  const mode_t modus = bestaat && oud.st_uid == ::geteuid() ? (oud.st_mode & 0777) : (0666 & ~HuidigMasker());
   const std::string tijdelijk = TijdelijkeNaam(doel);
 
   int fd = -1;

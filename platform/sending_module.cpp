@@ -8,14 +8,20 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/shared_folder.h"
 
 namespace vyn::zendaal {
 
 namespace {
+
+using platform::NeemVast;
+using platform::SysteemFoutTekst;
+using platform::TEis;
+using platform::TGedeeldBestand;
+using platform::TGedeeldeMap;
 
 constexpr std::size_t MaxLijst = std::size_t{64} << 20;
 constexpr time_t VerlopenLock = 2 * 3600;
@@ -58,45 +64,47 @@ void zetShortString(std::string& rec, int ofs, int cap, const std::string& tekst
     rec[static_cast<size_t>(ofs + 1 + i)] = static_cast<size_t>(i) < n ? tekst[static_cast<size_t>(i)] : '\0';
 }
 
+// The folder of a file of the area, opened once, and the file's name in it.
+int OpenMapVan(const std::string& pad, TGedeeldeMap& map, std::string& naam) {
+  const std::size_t slash = pad.rfind('/');
+  naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  return TGedeeldeMap::Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), map);
+}
+
 // An open lock file with an open-file-description lock on it, as the
 // program holds it between reading and writing the 5 bytes. A link at the
 // lock's name, or anything but a plain file, is refused: never written through.
 class TOpenLock {
  public:
   explicit TOpenLock(const std::string& naam) {
-    for (int poging = 0; fd_ < 0 && poging < 5; ++poging) {
-      int fd = -1;
-      if (const int fout = platform::OpenZonderKoppeling(naam, O_RDWR | O_CREAT, 0666, fd)) {
-        reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout);
+    TGedeeldeMap map;
+    std::string in;
+    if (const int fout = OpenMapVan(naam, map, in)) {
+      reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + SysteemFoutTekst(fout);
+      geweigerd_ = true;
+      return;
+    }
+    for (int poging = 0; !lock_.IsOpen() && poging < 5; ++poging) {
+      if (const int fout = map.OpenBestand(in, O_RDWR | O_CREAT, TEis{}, lock_)) {
+        reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + SysteemFoutTekst(fout);
         geweigerd_ = true;
         return;
       }
-      struct stat st {};
-      if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand);
-        geweigerd_ = true;
-        ::close(fd);
-        return;
-      }
-      if (platform::NeemVast(fd, F_WRLCK) != 0) {
+      if (NeemVast(lock_.Fd(), F_WRLCK) != 0) {
         reden_ = "lockbestand " + naam + " is in gebruik";
-        ::close(fd);
+        lock_.Sluit();
         return;
       }
       // Ours only while the name still names it: replaced meanwhile, open it again.
-      if (!platform::NogOnderNaam(fd, naam)) {
+      if (!map.NogOnderNaam(lock_)) {
         reden_ = "lockbestand " + naam + " wordt steeds vervangen";
-        ::close(fd);
+        lock_.Sluit();
         continue;
       }
-      fd_ = fd;
       reden_.clear();
     }
   }
-  ~TOpenLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool Ok() const { return fd_ >= 0; }
+  bool Ok() const { return lock_.IsOpen(); }
   // Why it could not be taken.
   const std::string& Reden() const { return reden_; }
   // Not a plain file of its own (a link, a pipe): waiting changes nothing.
@@ -106,18 +114,18 @@ class TOpenLock {
     unsigned char b[5] = {};
     struct stat st {};
     teller = 0;
-    if (::fstat(fd_, &st) != 0 || st.st_size != 5 || ::pread(fd_, b, 5, 0) != 5) return false;
+    if (::fstat(lock_.Fd(), &st) != 0 || st.st_size != 5 || ::pread(lock_.Fd(), b, 5, 0) != 5) return false;
     teller = leesInt(b + 1);
     return b[0] != 0 && std::llabs(static_cast<long long>(std::time(nullptr) - st.st_mtime)) <= VerlopenLock;
   }
   bool Schrijf(uint8_t inGebruik, int32_t teller) const {
     unsigned char b[5] = {inGebruik};
     zetInt(b + 1, teller);
-    return ::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, b, 5, 0) == 5 && ::fsync(fd_) == 0;
+    return ::ftruncate(lock_.Fd(), 0) == 0 && ::pwrite(lock_.Fd(), b, 5, 0) == 5 && ::fsync(lock_.Fd()) == 0;
   }
 
  private:
-  int fd_ = -1;
+  TGedeeldBestand lock_;
   std::string reden_;
   bool geweigerd_ = false;
 };
@@ -140,8 +148,9 @@ TModuleMappen MappenVan(const std::string& data, const std::string& uitDir) {
 }
 
 bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
-  std::string inhoud;
-  if (platform::LeesGewoonBestand(iniNaam, 1 << 20, inhoud) != 0) return false;
+  std::string inhoud, naam;
+  TGedeeldeMap map;
+  if (OpenMapVan(iniNaam, map, naam) != 0 || map.Lees(naam, 1 << 20, TEis{false, false}, inhoud) != 0) return false;
   std::string sectie, data, uit, status;
   size_t pos = 0;
   while (pos < inhoud.size()) {
@@ -214,13 +223,13 @@ bool GeefLockVrij(const std::string& lijst, int32_t teller) {
 
 bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std::string* reden) {
   records.clear();
-  std::string inhoud;
-  struct stat ls {};
-  int fout = ::lstat(lijst.c_str(), &ls) != 0 ? errno : S_ISLNK(ls.st_mode) ? platform::FoutSymbolischeKoppeling : 0;
-  if (fout == 0) fout = platform::LeesGewoonBestand(lijst, MaxLijst, inhoud);
+  std::string inhoud, naam;
+  TGedeeldeMap map;
+  int fout = OpenMapVan(lijst, map, naam);
+  if (fout == 0) fout = map.Lees(naam, MaxLijst, TEis{}, inhoud);
   if (fout == ENOENT) return true;
   if (fout) {
-    if (reden) *reden = "kan " + lijst + " niet lezen: " + platform::SysteemFoutTekst(fout);
+    if (reden) *reden = "kan " + lijst + " niet lezen: " + SysteemFoutTekst(fout);
     return false;
   }
   for (size_t p = 0; p + RecordGrootte <= inhoud.size(); p += RecordGrootte) {
@@ -233,15 +242,17 @@ bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std:
 }
 
 bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records, std::string* reden) {
-  platform::TVeiligOpslaan opslag;
-  opslag.alleenDezeNaam = true;
-  opslag.vul = [&](int fd) {
-    for (const auto& r : records)
-      if (!platform::SchrijfAlles(fd, r.data(), r.size())) return errno ? errno : EIO;
-    return 0;
-  };
-  const int fout = platform::SchrijfVeilig(lijst, opslag);
-  if (fout && reden) *reden = "kan " + lijst + " niet schrijven: " + platform::SysteemFoutTekst(fout);
+  std::string naam;
+  TGedeeldeMap map;
+  int fout = OpenMapVan(lijst, map, naam);
+  // The area's own mode, never the rights of what stood at the list's name.
+  if (fout == 0)
+    fout = map.SchrijfOver(naam, [&](int fd) {
+      for (const auto& r : records)
+        if (!platform::SchrijfAlles(fd, r.data(), r.size())) return errno ? errno : EIO;
+      return 0;
+    });
+  if (fout && reden) *reden = "kan " + lijst + " niet schrijven: " + SysteemFoutTekst(fout);
   return fout == 0;
 }
 
@@ -253,7 +264,19 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
-  std::vector<std::string> klaar, blijft, bestanden;
+  auto geefOp = [&](const std::string& waarom) {
+    if (reden) *reden = waarom;
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    return -1;
+  };
+  TGedeeldeMap uitbak, data, verzonden;
+  if (const int fout = TGedeeldeMap::Open(m.Verzend, uitbak)) {
+    if (fout != ENOENT) return geefOp("map " + m.Verzend + " wordt niet gebruikt: " + SysteemFoutTekst(fout));
+    GeefLockVrij(m.Wachtlijst, tellerW);  // no outbox: nothing to send
+    return 0;
+  }
+  std::vector<std::string> klaar, blijft;
+  std::vector<std::pair<std::string, struct stat>> bestanden;
   const std::string vandaag = Vandaag();
   for (auto& rec : wachtend) {
     const std::string id = shortString(rec, BerichtIDOfs, 22);
@@ -261,11 +284,11 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     struct stat st {};
     // The record's id is Windows-1252 text; the file's name is UTF-8.
     const std::string naam = cp::naarUtf8(id) + ".xbrl";
-    if (veilig && ::stat((m.Verzend + naam).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (veilig && uitbak.Kijk(naam, st) == 0 && S_ISREG(st.st_mode)) {
       rec[StatusOfs] = static_cast<char>(m.Status);
       zetShortString(rec, UitstelDatumOfs, 8, vandaag);
       klaar.push_back(rec);
-      bestanden.push_back(naam);
+      bestanden.emplace_back(naam, st);
     } else {
       blijft.push_back(rec);
     }
@@ -276,23 +299,9 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
   }
   // The messages move into a folder of the data area, never through a link
   // someone put at its name.
-  const std::string verzonden = m.Data + "Verzonden";
-  ::mkdir(verzonden.c_str(), 0777);
-  const int naarVerzonden = ::open(verzonden.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (naarVerzonden < 0) {
-    const int geopend = errno;
-    struct stat ls {};
-    const int fout = ::lstat(verzonden.c_str(), &ls) == 0 && S_ISLNK(ls.st_mode) ? platform::FoutSymbolischeKoppeling : geopend;
-    if (reden)
-      *reden = "map " + verzonden + " wordt niet gebruikt: " +
-               platform::SysteemFoutTekst(fout);
-    GeefLockVrij(m.Wachtlijst, tellerW);
-    return -1;
-  }
-  struct TSluit {
-    int fd;
-    ~TSluit() { ::close(fd); }
-  } sluit{naarVerzonden};
+  int fout = TGedeeldeMap::Open(m.Data, data);
+  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true);
+  if (fout) return geefOp("map " + m.Data + "Verzonden wordt niet gebruikt: " + SysteemFoutTekst(fout));
   if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
@@ -310,7 +319,7 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     return -1;
   }
   GeefLockVrij(m.Wachtlijst, tellerW + 1);
-  for (const auto& b : bestanden) ::renameat(AT_FDCWD, (m.Verzend + b).c_str(), naarVerzonden, b.c_str());
+  for (const auto& [naam, st] : bestanden) uitbak.Verplaats(naam, st, verzonden, naam);
   return static_cast<int>(klaar.size());
 }
 

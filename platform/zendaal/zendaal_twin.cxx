@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/sending_module.h"
+#include "platform/shared_folder.h"
 
 namespace {
 
@@ -37,42 +38,54 @@ std::string metSlash(std::string m) {
   return m;
 }
 
+using vyn::platform::TGedeeldeMap;
+
+// The folder of pad, opened once (made when maak), and pad's name in it.
+int openMapVan(const std::string& pad, TGedeeldeMap& map, std::string& naam, bool maak = false) {
+  const std::size_t slash = pad.rfind('/');
+  naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  return TGedeeldeMap::Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), map, maak);
+}
+
 bool maakMappen(const std::string& pad) {
-  std::string deel;
-  for (size_t i = 0; i < pad.size(); ++i) {
-    deel += pad[i];
-    if (pad[i] == '/' || i + 1 == pad.size()) {
-      struct stat st {};
-      if (::stat(deel.c_str(), &st) != 0 && ::mkdir(deel.c_str(), 0777) != 0) return false;
-    }
-  }
-  return true;
+  TGedeeldeMap map;
+  const int fout = TGedeeldeMap::Open(pad, map, true);
+  errno = fout;
+  return fout == 0;
 }
 
 // What stands at a name of the program area.
 enum class TStaat { Niets, Bestand, Anders };
 
 TStaat staatVan(const std::string& pad) {
+  TGedeeldeMap map;
+  std::string naam;
   struct stat st {};
-  if (::lstat(pad.c_str(), &st) != 0) return errno == ENOENT ? TStaat::Niets : TStaat::Anders;
+  if (const int fout = openMapVan(pad, map, naam); fout != 0) return fout == ENOENT ? TStaat::Niets : TStaat::Anders;
+  if (const int fout = map.Kijk(naam, st); fout != 0) return fout == ENOENT ? TStaat::Niets : TStaat::Anders;
   return S_ISREG(st.st_mode) ? TStaat::Bestand : TStaat::Anders;
 }
 
 // Writes aside under a new name of its own and renames over naar: never
 // through a link at naar, never into a pipe.
 bool schrijfNaast(const std::string& naar, const std::string& inhoud, mode_t modus) {
-  std::string tijdelijk;
-  if (vyn::platform::SchrijfNieuwBestandNaast(naar, ".nieuw", inhoud, tijdelijk) != 0) return false;
-  if (::chmod(tijdelijk.c_str(), modus) != 0 || ::rename(tijdelijk.c_str(), naar.c_str()) != 0) {
-    ::unlink(tijdelijk.c_str());
-    return false;
-  }
-  return true;
+  TGedeeldeMap map;
+  std::string naam;
+  int fout = openMapVan(naar, map, naam, true);
+  if (fout == 0)
+    fout = map.SchrijfOver(
+        naam, [&](int fd) { return vyn::platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; },
+        nullptr, modus);
+  errno = fout;
+  return fout == 0;
 }
 
 bool kopieer(const std::string& van, const std::string& naar, mode_t modus) {
-  std::string inhoud;
-  if (vyn::platform::LeesGewoonBestand(van, std::size_t{256} << 20, inhoud) != 0) return false;
+  TGedeeldeMap map;
+  std::string naam, inhoud;
+  if (openMapVan(van, map, naam) != 0 ||
+      map.Lees(naam, std::size_t{256} << 20, vyn::platform::TEis{false, false}, inhoud) != 0)
+    return false;
   return schrijfNaast(naar, inhoud, modus);
 }
 
@@ -126,7 +139,7 @@ int installeer(int argc, char** argv) {
   // reads none of it; a file that is there already stays.
   const std::string params = data + "Status/Params.bpi";
   if (staatVan(params) == TStaat::Niets &&
-      !schrijfNaast(params, "[Zendaal]\r\nStandIn=1\r\n", 0666 & ~vyn::platform::HuidigMasker())) {
+      !schrijfNaast(params, "[Zendaal]\r\nStandIn=1\r\n", static_cast<mode_t>(-1))) {
     std::fprintf(stderr, "zendaal install: kan %s niet schrijven: %s\n", params.c_str(),
                  vyn::platform::SysteemFoutTekst(errno).c_str());
     return 1;
@@ -142,8 +155,11 @@ int installeer(int argc, char** argv) {
       return 1;
     }
   if (staatVan(iniNaam) == TStaat::Bestand) {
-    std::string ini;
-    if (const int fout = vyn::platform::LeesGewoonBestand(iniNaam, 1 << 20, ini)) {
+    std::string ini, naam;
+    TGedeeldeMap map;
+    int fout = openMapVan(iniNaam, map, naam);
+    if (fout == 0) fout = map.Lees(naam, 1 << 20, vyn::platform::TEis{false, false}, ini);
+    if (fout) {
       std::fprintf(stderr, "zendaal install: kan %s niet lezen: %s\n", iniNaam.c_str(),
                    vyn::platform::SysteemFoutTekst(fout).c_str());
       return 1;

@@ -56,6 +56,9 @@ TEST(HuidigMasker, ReadsTheMaskWithoutChangingIt) {
   }
 }
 
+// A new file gets the umask's mode; an old one of this account keeps its
+// rights, but never the bits that run a file as its owner; another
+// account's rights are never taken over.
 TEST(SchrijfBestandVeilig, ANewFileGetsTheUmasksModeAndAnOldOneKeepsItsOwn) {
   TempDir d;
   TUmask masker(027);
@@ -65,7 +68,16 @@ TEST(SchrijfBestandVeilig, ANewFileGetsTheUmasksModeAndAnOldOneKeepsItsOwn) {
   ::chmod(d.file("nieuw").c_str(), 0604);
   ASSERT_TRUE(SchrijfBestandVeilig(d.file("nieuw"), "twee", fout)) << fout;
   EXPECT_EQ(Modus(d.file("nieuw")), 0604u);
+  ::chmod(d.file("nieuw").c_str(), 06755);
+  ASSERT_TRUE(SchrijfBestandVeilig(d.file("nieuw"), "drie", fout)) << fout;
+  EXPECT_EQ(Modus(d.file("nieuw")), 0755u);
   EXPECT_EQ(Namen(d.path()), std::vector<std::string>{"nieuw"});
+  if (::geteuid() != 0) GTEST_SKIP() << "another account's file: runs as root";
+  ASSERT_EQ(::chown(d.file("nieuw").c_str(), 54321, 54321), 0);
+  ::chmod(d.file("nieuw").c_str(), 04777);
+  ASSERT_TRUE(SchrijfBestandVeilig(d.file("nieuw"), "vier", fout)) << fout;
+  EXPECT_EQ(Modus(d.file("nieuw")), 0640u);
+  EXPECT_EQ(ReadFileBytes(d.file("nieuw")), "vier");
 }
 
 TEST(SchrijfBestandVeilig, WritesThroughLinksAndKeepsThem) {

@@ -47,7 +47,8 @@ class GiftSend : public test::SendingTest {
   int32_t Teller() { return aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset); }
   // Hands the return over (run 7), then again (run 8) in a child in which
   // blokkeer (run there first) keeps the first message's note from being
-  // written. The second fails with the reason in Dutch, and the Waiting list
+  // written. The second fails with the reason in Dutch, naming the folder
+  // concerned, and the Waiting list
   // is exactly as the first left it, its message there; false when blokkeer
   // could not do its part.
   bool TweedeZonderNotitie(const std::function<bool()>& blokkeer, const std::string& reden) {
@@ -66,8 +67,9 @@ class GiftSend : public test::SendingTest {
     EXPECT_EQ(kind.exitcode, 0);
     const std::string melding = kind.uit.empty() ? std::string() : kind.uit.substr(1);
     EXPECT_EQ(kind.uit.substr(0, 1), "0") << "handed over: " << melding;
-    EXPECT_NE(melding.find("kan de te verwijderen verzendbestanden niet noteren in " + VerwijdernotitieMap() + ": " +
-                           reden),
+    const std::string map = VerwijdernotitieMap();
+    EXPECT_NE(melding.find("kan de te verwijderen verzendbestanden niet noteren in " + map + ": " + reden + ": " +
+                           map.substr(0, map.size() - 1)),
               std::string::npos)
         << melding;
     EXPECT_EQ(test::ReadFileBytes(wachtlijst), lijst) << "the list is not as it was";
@@ -296,11 +298,11 @@ TEST_F(GiftSend, ANoteThatCannotBeWrittenLeavesTheListAsItWas) {
   const std::string notities = platform::SysteemPad(VerwijdernotitieMap());
   ASSERT_TRUE(TweedeZonderNotitie(
       [&] {
-        std::filesystem::create_directories(std::filesystem::path(notities).parent_path().parent_path());
+        std::filesystem::remove_all(notities);
         test::WriteFileBytes(notities.substr(0, notities.size() - 1), "in de weg");
         return true;
       },
-      "Een deel van het pad is geen map."));
+      "Een deel van het pad is geen map"));
 }
 
 // The same on a full disk: the note's open fails with ENOSPC.
@@ -313,7 +315,7 @@ TEST_F(GiftSend, ANoteOnAFullDiskLeavesTheListAsItWas) {
         return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                ::mount("vol", notities.c_str(), "tmpfs", 0, "size=16k,nr_inodes=1,mode=0700") == 0;
       },
-      "Er is onvoldoende ruimte op de schijf.");
+      "Er is onvoldoende ruimte op de schijf");
   if (!gedaan) GTEST_SKIP() << "mounting a full file system needs root";
 }
 
@@ -380,8 +382,8 @@ TEST_F(GiftSend, LinksInTheOutboxAreNeverWrittenThrough) {
 
 // A link at the Waiting list's name, placed by whoever shares the area: a
 // symbolic one fails the hand-over with a reason naming the list, the message
-// goes out again and what the link leads to stays as it was; a hard link is
-// harmless, the list is written under its own name.
+// goes out again and what the link leads to stays as it was. So does a hard
+// link: a second name of a file elsewhere, whose bytes would go into the list.
 TEST_F(GiftSend, ALinkAtTheWaitingListsNameFailsTheHandOver) {
   std::filesystem::create_directories(T("zoru/Status"));
   std::filesystem::create_directories(T("nergens"));
@@ -399,17 +401,16 @@ TEST_F(GiftSend, ALinkAtTheWaitingListsNameFailsTheHandOver) {
     aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
     TXbrl_Schenking s;
     const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(s.Melding.find(wachtlijst), std::string::npos) << s.Melding;
     if (g.soort == test::TKoppelSoort::Hard) {
-      EXPECT_TRUE(ok) << s.Melding;
-      EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
-      EXPECT_TRUE(std::filesystem::exists(bericht));
+      EXPECT_NE(s.Melding.find("harde koppeling"), std::string::npos) << s.Melding;
+      EXPECT_TRUE(std::filesystem::equivalent(wachtlijst, doelwit));
     } else {
-      EXPECT_FALSE(ok);
-      EXPECT_NE(s.Melding.find(wachtlijst), std::string::npos) << s.Melding;
       EXPECT_NE(s.Melding.find("symbolische koppeling"), std::string::npos) << s.Melding;
       EXPECT_TRUE(std::filesystem::is_symlink(wachtlijst));
-      EXPECT_FALSE(std::filesystem::exists(bericht)) << "a message without its record";
     }
+    EXPECT_FALSE(std::filesystem::exists(bericht)) << "a message without its record";
     EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
     struct stat st {};
     ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);
@@ -501,7 +502,14 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
     test::WriteFileBytes(wachtlijst, g.lijst);
     test::WriteFileBytes(T("zoru/Status/Processing.bpi"), g.verwerk);
     for (const std::string& id : g.blijft) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
-    for (const std::string& id : g.gaat) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
+    for (const std::string& id : g.gaat) {
+      // Placed by a hand-over of ours: only that may go.
+      test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
+      TStatusRecord geplaatst;
+      const std::string bytes = rec("123456782", 3, id);
+      std::memcpy(geplaatst.Data(), bytes.data(), 753);
+      Geplaatst(geplaatst, verzend + id + ".xbrl");
+    }
     aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
     TXbrl_Schenking s;
     ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;
@@ -553,6 +561,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   std::filesystem::create_directories(T("zoru/Status"));
   // The other account reaches the areas and the settings for the test's length.
   const test::TDoorgangVoorAnderen doorgang;
+  EigenMappenVoor(test::AnderAccount);
   for (const char* map : {"zoru", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Status"}) ::chmod(T(map).c_str(), 0777);
   struct Geval {
     const char* wat;

@@ -184,7 +184,11 @@ TEST_F(Deferment, AFileErrorIsTheRunsReasonAndTheRecordStays) {
   ASSERT_EQ(::mkfifo(uitschat.c_str(), 0644), 0);
   Lijst(192, 8);
   const std::string reden = Uitkomst(VerwerkVerwerklijst(verwerker));
-  EXPECT_EQ(reden.rfind("Fout bij verwerken statuslijst:\n\rUitstel-/schattingsbestand -->> Fout ", 0), 0u) << reden;
+  EXPECT_EQ(reden.rfind("Fout bij verwerken statuslijst:\n\rUitstel-/schattingsbestand -->> Het opgegeven bestand "
+                        "is geen gewoon bestand.",
+                        0),
+            0u)
+      << reden;
   EXPECT_NE(reden.find("Controleer " + uitschat), std::string::npos) << reden;
   const std::string blijft = test::ReadFileBytes(lijst);
   ASSERT_EQ(blijft.size(), 753u);

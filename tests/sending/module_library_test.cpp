@@ -392,9 +392,9 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtTheLock) {
 }
 
 // The stand-in writes its lists under their own names and moves messages into
-// a folder of its own: a symbolic link at a list's name, or at "Verzonden",
-// fails the pass with a reason naming it and changes nothing; a hard link at
-// a list's name is harmless, the other name keeps its file as it was.
+// a folder of its own: a link at a list's name (symbolic, or a second name of
+// another file, whose bytes would go into the list), or at "Verzonden",
+// fails the pass with a reason naming it and changes nothing.
 TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
   std::filesystem::create_directories(T("uit"));
   std::filesystem::create_directories(T("nergens"));
@@ -416,17 +416,15 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
 
     std::string reden;
     const int verwerkt = zendaal::VerwerkUitbak(mappen, &reden);
-    if (g.soort == test::TKoppelSoort::Hard) {
-      EXPECT_EQ(verwerkt, 1) << reden;
-      EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), "");
-    } else {
-      EXPECT_EQ(verwerkt, -1);
-      EXPECT_NE(reden.find(lijst), std::string::npos) << reden;
-      EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
+    EXPECT_EQ(verwerkt, -1);
+    EXPECT_NE(reden.find(lijst), std::string::npos) << reden;
+    EXPECT_NE(reden.find("koppeling"), std::string::npos) << reden;
+    if (g.soort == test::TKoppelSoort::Hard)
+      EXPECT_TRUE(std::filesystem::equivalent(lijst, doelwit));
+    else
       EXPECT_TRUE(std::filesystem::is_symlink(lijst));
-      EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl")) << "the message waits";
-      if (g.verwerk) EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A01")) << "the record waits";
-    }
+    EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A01.xbrl")) << "the message waits";
+    if (g.verwerk) EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A01")) << "the record waits";
     EXPECT_EQ(test::ReadFileBytes(doelwit), LijstRecord("A01"));
     struct stat st {};
     ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);

@@ -106,10 +106,12 @@ TEST(Verwijdernotitie, ReadsExactlyWhatIsWritten) {
   for (const std::string& g : geen) EXPECT_FALSE(LeesVerwijdernotitie(g, u)) << g;
 }
 
-// A note of ours is acted on only for a message or report of this area that
-// is still the file noted and that no list names; a note for another area
-// waits for a hand-over there; everything else of ours goes without
-// deleting anything, links and folders at a note's name too, never followed.
+// A note of ours is acted on only for a message of this area that is still
+// the file noted and that no list names; a report noted alone (as an earlier
+// version did) is not: whether its message was sent cannot be told. A note
+// for another area waits for a hand-over there; everything else of ours goes
+// without deleting anything, links and folders at a note's name too, never
+// followed.
 TEST_F(PendingDeletions, OnlyANotedUnnamedMessageOrReportOfThisAreaGoes) {
   struct Geval {
     const char* wat;
@@ -119,7 +121,7 @@ TEST_F(PendingDeletions, OnlyANotedUnnamedMessageOrReportOfThisAreaGoes) {
   const Geval gevallen[] = {
       {"a message no list names", uit + "Weg.xbrl", true},
       {"a message in the module's own send folder", T("zoru/Verzenden/EDIfact") + "/Weg2.edi", true},
-      {"a report no list names", verslagen + "Weg.pdf", true},
+      {"a report noted alone", verslagen + "Weg.pdf", false},
       {"a message named by a list", uit + "Genoemd.xbrl", false},
       {"a report named by a list", verslagen + "Genoemd.pdf", false},
       {"a message written again since", uit + "Veranderd.xbrl", false},
@@ -148,16 +150,22 @@ TEST_F(PendingDeletions, OnlyANotedUnnamedMessageOrReportOfThisAreaGoes) {
   test::WriteFileBytes(uit + "Anders.xbrl", "<xbrl/>");
   test::WriteFileBytes(prive + "Ander.xbrl.00000000000000a5.weg", Stempelregel(uit + "Anders.xbrl") + uit + "Anders.xbrl\n");
 
-  EXPECT_EQ(VoerVerwijderingenUit({"Genoemd"}), 3);
+  EXPECT_EQ(VoerVerwijderingenUit({"Genoemd"}), 2);
   for (const Geval& g : gevallen) EXPECT_EQ(Bestaat(g.bestand), !g.gaat) << g.wat;
   for (const char* n : {"Gelinkt.xbrl", "Kapot.xbrl", "Anders.xbrl"}) EXPECT_TRUE(Bestaat(uit + n)) << n;
-  EXPECT_EQ(PriveNamen(), std::vector<std::string>{"Elders.xbrl.000000000000000a.weg"});
+  // Only the note for the other area stays, named now after its folder.
+  const std::vector<std::string> blijft = PriveNamen();
+  ASSERT_EQ(blijft.size(), 1u);
+  TTeVerwijderen t;
+  ASSERT_TRUE(LeesVerwijdernotitie(test::ReadFileBytes(prive + blijft[0]), t));
+  EXPECT_EQ(t.Pad, T("elders") + "/Elders.xbrl");
   EXPECT_TRUE(Bestaat(T("buiten.weg"))) << "what a link leads to stays";
 }
 
 // Notes an earlier version left beside the files: ours are taken over and
-// carried out by the same rules; another account's, a link and a folder at a
-// note's name stay as they are, and nothing is read through a link.
+// carried out by the same rules (a report's goes, the report stays);
+// another account's, a link and a folder at a note's name stay as they
+// are, and nothing is read through a link.
 TEST_F(PendingDeletions, NotesOfTheEarlierVersionOfOursAreTakenOver) {
   for (const char* n : {"Oud.xbrl", "OudGenoemd.xbrl", "Gelinkt.xbrl"}) test::WriteFileBytes(uit + n, "<xbrl/>");
   test::WriteFileBytes(verslagen + "Oud.rtf", "{\\rtf1}");
@@ -168,9 +176,9 @@ TEST_F(PendingDeletions, NotesOfTheEarlierVersionOfOursAreTakenOver) {
   std::filesystem::create_symlink(T("buiten.weg"), link);
   std::filesystem::create_directory(map);
 
-  EXPECT_EQ(VoerVerwijderingenUit({"OudGenoemd"}), 2);
+  EXPECT_EQ(VoerVerwijderingenUit({"OudGenoemd"}), 1);
   EXPECT_FALSE(Bestaat(uit + "Oud.xbrl"));
-  EXPECT_FALSE(Bestaat(verslagen + "Oud.rtf"));
+  EXPECT_TRUE(Bestaat(verslagen + "Oud.rtf"));
   EXPECT_TRUE(Bestaat(uit + "OudGenoemd.xbrl"));
   EXPECT_TRUE(Bestaat(uit + "Gelinkt.xbrl")) << "a note read through a link";
   for (const std::string& n : {oud, genoemd, verslag}) EXPECT_FALSE(Bestaat(n)) << n;

@@ -1,5 +1,8 @@
 #pragma once
 // A settings world with the sending module's areas below a temporary folder T.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +11,7 @@
 #include "settings/settings_fixture.h"
 #include "support/fake_presenter.h"
 #include "tools/sending/deferment.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
 
@@ -67,6 +71,29 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     r.Status() = status;
     r.BerichtID() = id;
     return std::string(reinterpret_cast<const char*>(r.Data()), TStatusRecord::Grootte);
+  }
+
+  // Notes, as a hand-over of this account does, that it placed the message
+  // at pad (UTF-8, as it stands now) for rec, with the report at verslag.
+  static void Geplaatst(const TStatusRecord& rec, const std::string& pad, const std::string& verslag = "") {
+    auto stempel = [](const std::string& p) {
+      struct stat st {};
+      EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+      return TTeVerwijderen{p, platform::StempelVan(st)};
+    };
+    TPlaatsing p{rec, stempel(pad), verslag.empty() ? TTeVerwijderen{} : stempel(verslag)};
+    const TUitkomst genoteerd = NoteerPlaatsing(p);
+    EXPECT_TRUE(genoteerd) << genoteerd.Reden();
+  }
+  // The folders of this account's own notes, made for another account that
+  // hands over from the same settings (a test's child that takes it).
+  static void EigenMappenVoor(uid_t account) {
+    for (const std::string& map : {VerwijdernotitieMap(), PlaatsingenMap()}) {
+      const std::string pad = platform::SysteemPad(map);
+      std::filesystem::create_directories(pad);
+      EXPECT_EQ(::chown(pad.c_str(), account, account), 0) << pad;
+      ::chmod(pad.c_str(), 0700);
+    }
   }
 
   std::vector<int> wachten;

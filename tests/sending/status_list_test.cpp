@@ -444,6 +444,7 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
                              std::string(reinterpret_cast<const char*>(ander.Data()), 753));
     test::WriteFileBytes(T(naam + "/Status/Waiting.inf"), lock(0, 4));
     test::WriteFileBytes(T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"), "<xbrl/>");
+    Geplaatst(oud, T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"));
     // the same return again: the old record and its message file go
     ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
     const std::string bytes = test::ReadFileBytes(T(naam + "/Status/Waiting.bpi"));
@@ -468,7 +469,8 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
 // In a separate send folder the lists and their lock stand beside the
 // messages. A replaced record names its message by an id another program
 // wrote: an id that names a list, its lock or any file but a message is never
-// deleted; the replaced record's message itself still goes.
+// deleted; the replaced record's message itself, placed by this account,
+// still goes.
 TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
   std::filesystem::create_directories(T("uit"));
   Zendaal().UitDir = T("uit");
@@ -479,7 +481,10 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
     test::WriteFileBytes(wacht, std::string(reinterpret_cast<const char*>(AangifteRecord(1, id).Data()), 753));
     test::WriteFileBytes(slot, lock(0, 4));
     test::WriteFileBytes(verwerk, std::string(reinterpret_cast<const char*>(record(192, "B").Data()), 753));
-    if (metBericht) test::WriteFileBytes(T("uit/" + id + ".xbrl"), "<xbrl/>");
+    if (metBericht) {
+      test::WriteFileBytes(T("uit/" + id + ".xbrl"), "<xbrl/>");
+      Geplaatst(AangifteRecord(1, id), T("uit/" + id + ".xbrl"));
+    }
     ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
     const std::string bytes = test::ReadFileBytes(wacht);
     ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
@@ -574,11 +579,11 @@ TEST_F(StatusList, ALinkAtTheLockIsRefusedAndWhatItLeadsToStaysAsItWas) {
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
 }
 
-// Whoever shares the area can put a link at a list's own name too. A
-// symbolic one is refused with a reason naming the list, whether the list is
-// taken or only read, and nothing it leads to changes or is made; a hard link
-// is harmless: the list is written under its own name and the other name
-// keeps its file as it was.
+// Whoever shares the area can put a link at a list's own name too: a
+// symbolic one, or a second name of a file elsewhere (whose bytes would be
+// read as the list and written into the area). It is refused with a reason
+// naming the list, whether the list is taken or only read, and nothing it
+// leads to changes or is made.
 TEST_F(StatusList, ALinkAtAListsNameIsRefusedAndWhatItLeadsToStaysAsItWas) {
   std::filesystem::create_directories(T("uit"));
   std::filesystem::create_directories(T("nergens"));
@@ -594,21 +599,17 @@ TEST_F(StatusList, ALinkAtAListsNameIsRefusedAndWhatItLeadsToStaysAsItWas) {
     test::MaakKoppeling(g.soort, doelwit, nergens, lijst);
     TStatuslijst l;
     l.SetFileNaam(lijst);
-    if (g.soort == test::TKoppelSoort::Hard) {
-      ASSERT_TRUE(l.ReadLijst(1));
-      l.AddRecord(record(203, "A"));
-      ASSERT_TRUE(l.WriteLijst());
-      EXPECT_EQ(std::filesystem::file_size(lijst), 753u);
-    } else {
-      for (const int mode : {1, 2}) {
-        const TUitkomst gelezen = l.ReadLijst(mode);
-        EXPECT_FALSE(gelezen) << "mode " << mode;
-        EXPECT_FALSE(l.LockVastgehouden());
-        EXPECT_NE(gelezen.Reden().find(lijst), std::string::npos) << gelezen.Reden();
-        EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
-      }
-      EXPECT_TRUE(std::filesystem::is_symlink(lijst));
+    for (const int mode : {1, 2}) {
+      const TUitkomst gelezen = l.ReadLijst(mode);
+      EXPECT_FALSE(gelezen) << "mode " << mode;
+      EXPECT_FALSE(l.LockVastgehouden());
+      EXPECT_NE(gelezen.Reden().find(lijst), std::string::npos) << gelezen.Reden();
+      EXPECT_NE(gelezen.Reden().find("koppeling"), std::string::npos) << gelezen.Reden();
     }
+    if (g.soort == test::TKoppelSoort::Hard)
+      EXPECT_TRUE(std::filesystem::equivalent(lijst, doelwit));
+    else
+      EXPECT_TRUE(std::filesystem::is_symlink(lijst));
     EXPECT_EQ(test::ReadFileBytes(doelwit), "van een ander\n");
     struct stat st {};
     ASSERT_EQ(::stat(doelwit.c_str(), &st), 0);

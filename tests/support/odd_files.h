@@ -61,8 +61,9 @@ inline void MaakKoppeling(TKoppelSoort soort, const std::string& doelwit, const 
 
 // A link someone sharing the area puts at a list's own name: the Waiting or
 // the Processing list, in the module's status folder or in a separate send
-// folder (eigenUit). A hard link is harmless (the rename replaces the name);
-// a symbolic one, to a file or to nothing yet, is refused.
+// folder (eigenUit). Every kind is refused: a symbolic link, to a file or to
+// nothing yet, and a hard link (a second name of a file elsewhere, whose
+// bytes would be read as the list).
 struct TLijstKoppeling {
   const char* wat;
   bool verwerk;  // the Processing list, else the Waiting list

@@ -6,13 +6,14 @@
 
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/core/errors.h"
 
 namespace vyn {
@@ -41,17 +42,11 @@ int Willekeurig() {
   return std::uniform_int_distribution<int>(0, 499)(gen);
 }
 
-bool MapBestaat(const std::string& pad) {
-  std::error_code ec;
-  auto map = std::filesystem::path(platform::SysteemPad(pad)).parent_path();
-  if (map.empty()) map = ".";
-  return std::filesystem::is_directory(map, ec);
-}
-
-// The Windows error code the other programs expect for a failed open.
-std::uint16_t WindowsFoutcode(int err, const std::string& pad) {
+// The Windows error code the other programs expect for a failed open; the
+// folder is open, so a missing name is a missing file.
+std::uint16_t WindowsFoutcode(int err) {
   switch (err) {
-    case ENOENT: return MapBestaat(pad) ? 2 : 3;
+    case ENOENT: return 2;
     case ENOTDIR: return 3;
     case EMFILE:
     case ENFILE: return 4;
@@ -72,34 +67,39 @@ EVynFouten IoFout(int err, const std::string& wat, const std::string& pad) {
   return EVynFouten(wat + " " + pad + ": " + platform::SysteemFoutTekst(err));
 }
 
+// A companion of the data file: its name in the folder (opened once, as
+// the system names it) and as the user reads it (Windows-1252, full path).
+struct TBegeleider {
+  const platform::TGedeeldeMap& map;
+  std::string naam;
+  std::string pad;
+};
+
 // Others share the folder: a companion is opened only under its own name,
 // never through a link (to a file of ours, or to where one would be made) and
-// never waiting on a pipe; a link, or anything but a plain file, throws
-// naming the file (waiting changes nothing). -1 with errno for other failures.
-int OpenBegeleider(const std::string& pad, int vlaggen, mode_t modus = 0) {
-  const std::string systeem = platform::SysteemPad(pad);
-  int fd = -1, fout;
-  do {
-    fout = platform::OpenZonderKoppeling(systeem, vlaggen, modus, fd);
-  } while (fout == EINTR);
-  if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
-    throw IoFout(fout, "Kan bestand niet openen:", pad);
+// never waiting on a pipe; a link, anything but a plain file, or one that
+// this account may not open (another account's, not shared with it), throws
+// naming the file: waiting changes nothing. -1 with errno for other failures.
+int OpenBegeleider(const TBegeleider& b, int vlaggen) {
+  platform::TGedeeldBestand bestand;
+  const int fout = b.map.OpenBestand(b.naam, vlaggen, platform::TEis{}, bestand);
+  if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling ||
+      fout == platform::FoutGeenGewoonBestand || fout == EISDIR)
+    throw IoFout(fout, "Kan bestand niet openen:", b.pad);
+  if ((fout == EACCES || fout == EPERM) && !(vlaggen & O_CREAT))
+    throw IoFout(fout, "Kan bestand niet openen:", b.pad);
   if (fout) {
     errno = fout;
     return -1;
   }
-  if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw IoFout(platform::FoutGeenGewoonBestand, "Kan bestand niet openen:", pad);
-  }
-  return fd;
+  return bestand.Neem();
 }
 
-// Creates an absent companion file; other users of the folder must be able to
-// open it as well, so it gets the widest mode the umask allows.
-void MaakAan(const std::string& pad) {
-  int fd = OpenBegeleider(pad, O_RDWR | O_CREAT, 0666);
-  if (fd < 0) throw IoFout(errno, "Kan bestand niet aanmaken:", pad);
+// Creates an absent companion file, with the mode the folder gives the
+// files of those who share it.
+void MaakAan(const TBegeleider& b) {
+  int fd = OpenBegeleider(b, O_RDWR | O_CREAT);
+  if (fd < 0) throw IoFout(errno, "Kan bestand niet aanmaken:", b.pad);
   ::close(fd);
 }
 
@@ -113,20 +113,20 @@ class Bewaking {
   int slot() const { return slot_; }
 
   // Takes the guard; 0 or the error code of the last counted try.
-  std::uint16_t NeemWacht(const std::string& pad) {
+  std::uint16_t NeemWacht(const TBegeleider& wacht) {
     int pogingen = 0;
     int aangemaakt = 0;
     std::uint16_t code = 0;
     while (pogingen < maxPogingen) {
-      int fd = OpenBegeleider(pad, O_RDWR);
+      int fd = OpenBegeleider(wacht, O_RDWR);
       if (fd < 0) {
         int err = errno;
         // A missing guard is no try, unless someone keeps deleting it.
-        if (err == ENOENT && MapBestaat(pad) && aangemaakt++ < maxPogingen) {
-          MaakAan(pad);
+        if (err == ENOENT && aangemaakt++ < maxPogingen) {
+          MaakAan(wacht);
           continue;
         }
-        code = WindowsFoutcode(err, pad);
+        code = WindowsFoutcode(err);
       } else {
         struct flock fl {};
         fl.l_type = F_WRLCK;
@@ -143,7 +143,7 @@ class Bewaking {
         }
         int err = errno;
         ::close(fd);
-        code = (err == EACCES || err == EAGAIN) ? lockBezet : WindowsFoutcode(err, pad);
+        code = (err == EACCES || err == EAGAIN) ? lockBezet : WindowsFoutcode(err);
       }
       if (code == lockBezet || code == 32) {
         Slaap(Willekeurig() * pogingen);
@@ -154,15 +154,15 @@ class Bewaking {
     return code;
   }
 
-  std::uint16_t OpenSlots(const std::string& pad) {
-    slot_ = OpenBegeleider(pad, O_RDWR);
+  std::uint16_t OpenSlots(const TBegeleider& slotBestand) {
+    slot_ = OpenBegeleider(slotBestand, O_RDWR);
     int err = errno;
-    if (slot_ < 0 && err == ENOENT && MapBestaat(pad)) {
-      MaakAan(pad);
-      slot_ = OpenBegeleider(pad, O_RDWR);
+    if (slot_ < 0 && err == ENOENT) {
+      MaakAan(slotBestand);
+      slot_ = OpenBegeleider(slotBestand, O_RDWR);
       err = errno;
     }
-    return slot_ < 0 ? WindowsFoutcode(err, pad) : 0;
+    return slot_ < 0 ? WindowsFoutcode(err) : 0;
   }
 
  private:
@@ -222,15 +222,27 @@ class SlotBestand {
   std::string pad_;
 };
 
-// Runs one body under the guard, with the slot file open.
+// Runs one body under the guard, with the slot file open. The companions are
+// reached through their folder, opened once.
 template <typename Body>
 std::uint16_t OnderWacht(const std::string& basisNaam, Body body) {
-  const std::string wachtNaam = basisNaam + "!";
-  const std::string slotNaam = basisNaam + "#";
+  const std::string pad = platform::SysteemPad(basisNaam);
+  const std::size_t slash = pad.rfind('/');
+  const std::string mapNaam = slash == std::string::npos ? "." : pad.substr(0, slash + 1);
+  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  platform::TGedeeldeMap map;
+  std::string waar;
+  if (const int fout = platform::TGedeeldeMap::Open(mapNaam, map, false, &waar)) {
+    if (fout == ENOENT || fout == ENOTDIR) return 3;
+    if (fout == platform::FoutSymbolischeKoppeling)
+      throw EVynFouten("Kan bestand niet openen: " + basisNaam + "!: " + platform::FoutBij(fout, cp::vanUtf8(waar)));
+    return WindowsFoutcode(fout);
+  }
+  const TBegeleider wacht{map, naam + "!", basisNaam + "!"}, slotBestand{map, naam + "#", basisNaam + "#"};
   Bewaking b;
-  if (std::uint16_t code = b.NeemWacht(wachtNaam); code != 0) return code;
-  if (std::uint16_t code = b.OpenSlots(slotNaam); code != 0) return code;
-  return body(SlotBestand(b.slot(), slotNaam));
+  if (std::uint16_t code = b.NeemWacht(wacht); code != 0) return code;
+  if (std::uint16_t code = b.OpenSlots(slotBestand); code != 0) return code;
+  return body(SlotBestand(b.slot(), slotBestand.pad));
 }
 
 }  // namespace

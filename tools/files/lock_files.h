@@ -14,9 +14,10 @@
 // every try; any other value is the Windows-style error code of the failing
 // open (3 for a missing folder, 87 for an id that is no record number).
 // A companion file that cannot be created, a link (never followed) or
-// anything but a plain file at a companion's name, and a read or write error
-// on the slot file, throw EVynFouten (the file and the reason, in Dutch) after
-// both files are closed. A slot file
+// anything but a plain file at a companion's name, one that this account may
+// not open (a permission problem, never taken for a lock in use), and a read
+// or write error on the slot file, throw EVynFouten (the file and the reason,
+// in Dutch) after both files are closed. A slot file
 // of more than lockMaxSlots slots is damaged: it is not read, and the
 // operation throws EVynFouten saying so.
 #include <cstddef>

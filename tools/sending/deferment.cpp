@@ -10,7 +10,6 @@
 
 #include "tools/core/byte_fields.h"
 #include "tools/core/errors.h"
-#include "tools/files/files.h"
 #include "tools/files/lock_files.h"
 #include "tools/sending/program_ids.h"
 #include "tools/sending/status_list.h"
@@ -21,14 +20,28 @@
 #include "tools/text/numbers.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 
 namespace vyn {
 
 namespace {
 
+// The folder of a file of the administration's folder, which others share,
+// opened once, and the file's name in it.
+bool openMapVan(const std::string& pad, platform::TGedeeldeMap& map, std::string& naam) {
+  const std::string s = platform::SysteemPad(pad);
+  const std::size_t slash = s.rfind('/');
+  naam = slash == std::string::npos ? s : s.substr(slash + 1);
+  return platform::TGedeeldeMap::Open(slash == std::string::npos ? "." : s.substr(0, slash + 1), map) == 0;
+}
+
+// Something stands at pad, looked at without following a link: whether it
+// is a file to use is judged when it is opened, which says why not.
 bool bestaat(const std::string& pad) {
+  platform::TGedeeldeMap map;
+  std::string naam;
   struct stat st {};
-  return ::stat(platform::SysteemPad(pad).c_str(), &st) == 0;
+  return openMapVan(pad, map, naam) && map.Kijk(naam, st) == 0;
 }
 
 // The file's own record count, taken anew each time: other users add records.
@@ -144,8 +157,8 @@ TUitkomstMet<bool> VerwerkVerwerklijstBestand(const TVerwerkHost& host, const st
     if (lijst.Count() == 0 && lijst.LockVastgehouden()) {
       // Deleted while we still hold the lock, the lock file last: a record the
       // module adds in between must find the list in use, not a list we then delete.
-      if (!VerwijderBestandStil(lijst.FileNaam()) && bestaat(lijst.FileNaam())) voegToe(lijst.WriteLijst().Reden());
-      else VerwijderBestandStil(lijst.LockNaam());
+      if (!lijst.VerwijderLijstBestand()) voegToe(lijst.WriteLijst().Reden());
+      else lijst.VerwijderLockBestand();
     } else {
       voegToe(lijst.WriteLijst().Reden());
     }
@@ -219,9 +232,15 @@ TUitkomstMet<int32_t> ZoekUitstelClient(TUitstelBestand& b, const std::string& f
     return 0;
   }
   {
-    const int fd = ::open(platform::SysteemPad(b.naam).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return 0;
-    ::close(fd);
+    platform::TGedeeldeMap map;
+    std::string naam;
+    platform::TGedeeldBestand kijk;
+    // Not readable: nothing to do now. What is no administration of its own
+    // (a link, a pipe) is told below.
+    const int fout = openMapVan(b.naam, map, naam) ? map.OpenBestand(naam, O_RDONLY, platform::TEis{}, kijk) : ENOENT;
+    if (fout != 0 && fout != platform::FoutSymbolischeKoppeling && fout != platform::FoutHardeKoppeling &&
+        fout != platform::FoutGeenGewoonBestand && fout != EISDIR)
+      return 0;
   }
   if (TUitkomst open = OpenUitstelBestand(b); !open) {
     reden = uitNietToegankelijk;
@@ -280,18 +299,27 @@ TUitkomst OpenUitstelBestand(TUitstelBestand& b) {
   SluitUitstelBestand(b);
   const std::string& naam = b.naam;
   // Never created or truncated here: the file is the sibling program's.
+  // The folder is shared: never through a link, never a file with a second
+  // name (it is written in place), judged by what was opened.
   int fout = 0;
-  b.fd = ::open(platform::SysteemPad(naam).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (b.fd < 0) {
-    fout = errno;
-  } else {
-    struct stat st {};
-    if (::fstat(b.fd, &st) != 0) fout = errno;
-    else if (!S_ISREG(st.st_mode)) fout = platform::FoutGeenGewoonBestand;
-    else if (!telRecords(b, b.aantal)) fout = errno;
-    if (fout) SluitUitstelBestand(b);
+  platform::TGedeeldeMap map;
+  std::string in;
+  platform::TGedeeldBestand bestand;
+  if (!openMapVan(naam, map, in)) fout = ENOENT;
+  else fout = map.OpenBestand(in, O_RDWR, platform::TEis{}, bestand);
+  if (!fout) {
+    b.fd = bestand.Neem();
+    if (!telRecords(b, b.aantal)) {
+      fout = errno;
+      SluitUitstelBestand(b);
+    }
   }
   if (!fout) return {};
+  // What stands there is no administration of its own (a link, a pipe, a second name): said in words.
+  if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling ||
+      fout == platform::FoutGeenGewoonBestand || fout == EISDIR)
+    return TUitkomst::Fout("Uitstel-/schattingsbestand -->> " + platform::SysteemFoutTekst(fout) + "\r\nControleer " +
+                           naam);
   const int code = openCode(fout);
   if (code == 5)
     return TUitkomst::Fout(

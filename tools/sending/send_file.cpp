@@ -7,16 +7,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <regex>
+#include <string_view>
 
+#include "platform/codepage.h"
+#include "platform/deletion_notes.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/core/errors.h"
 #include "tools/core/scope_end.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/settings/document_saving.h"
 #include "tools/settings/error_report.h"
-#include "tools/settings/storage_folders.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/program_ids.h"
 #include "tools/sending/status_list.h"
 #include "tools/sending/storage_areas.h"
@@ -33,9 +37,9 @@ std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2);
 // What a stopped hand-over leaves in the send area, by its exact name: a
 // message written aside ("<id>.xbrl.<16 hex digits>.tmp") or the backup of
 // an earlier message of its id (the same with ".oud").
-bool IsVerzendRest(const std::string& naam) {
+bool IsVerzendRest(std::string_view naam) {
   static const std::regex patroon(R"([^./][^/]*\.(xbrl|xml|edi)\.[0-9a-f]{16}\.(tmp|oud))");
-  return std::regex_match(naam, patroon);
+  return std::regex_match(naam.begin(), naam.end(), patroon);
 }
 
 std::string lijstTekst(const std::vector<std::string>& lijst) {
@@ -132,51 +136,66 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     // stopped on its way leaves at most a message without a record. Written
     // aside under a name of its own, it never goes through a name prepared in
     // the outbox.
-    const TUitkomstMet<TOpzijGeschreven> opzij = SaveTekstOpzij(verzendLijst, map, rec.BerichtID);
+    TUitkomstMet<TOpzijGeschreven> opzij = SaveTekstOpzij(verzendLijst, map, rec.BerichtID);
     if (!opzij) {
       melding = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n" + opzij.Reden();
       return false;
     }
-    const std::string bericht = platform::SysteemPad(opzij.Waarde().Bestand);
-    const std::string tijdelijk = opzij.Waarde().Tijdelijk;
-    std::string bewaard;  // an earlier message of the same id, until the record is in
-    platform::TVasthouder bewaardHouder;
+    TOpzijGeschreven& o = opzij.Waarde();
+    const platform::TGedeeldeMap& uitbak = o.Map;
+    platform::TGedeeldBestand bewaard;  // an earlier message of the same id, until the record is in
+    struct stat geplaatstSt {};
     bool geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
         // The earlier message stayed in place: its backup (a copy, perhaps) goes.
-        ::unlink(tijdelijk.c_str());
-        if (!bewaard.empty()) ::unlink(bewaard.c_str());
+        uitbak.Verwijder(o.Tijdelijk.Naam(), o.Tijdelijk.St());
+        if (bewaard.IsOpen()) uitbak.Verwijder(bewaard.Naam(), bewaard.St());
       } else if (!geregistreerd) {
         // No record: the message goes out again, the earlier one of its id comes back.
-        if (bewaard.empty() || ::rename(bewaard.c_str(), bericht.c_str()) != 0) ::unlink(bericht.c_str());
-      } else if (!bewaard.empty()) {
-        ::unlink(bewaard.c_str());
+        if (!bewaard.IsOpen() || uitbak.Hernoem(bewaard.Naam(), bewaard.St(), o.Naam) != 0)
+          uitbak.Verwijder(o.Naam, geplaatstSt);
+      } else if (bewaard.IsOpen()) {
+        uitbak.Verwijder(bewaard.Naam(), bewaard.St());
       }
     }};
     // Without its report the message still goes; the report's reason is told with the outcome.
-    if (verslag && verslag->size() > 0)
-      if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID); !v)
+    TPlaatsing plaatsing{status, {}, {}};
+    if (verslag && verslag->size() > 0) {
+      struct stat verslagSt {};
+      if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID, &verslagSt); !v) {
         melding += (melding.empty() ? "" : "\r\n") + v.Reden();
+      } else {
+        plaatsing.Verslag = {platform::SysteemPad(v.Waarde()), platform::StempelVan(verslagSt)};
+      }
+    }
     const std::string nietOpgeslagen = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n";
     // Without a backup a failed record would lose the earlier message of this id.
-    if (const int fout = platform::BewaarNaast(bericht, ".oud", bewaard, &bewaardHouder)) {
-      melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + opzij.Waarde().Bestand + ": " +
+    if (const int fout = uitbak.BewaarNaast(o.Naam, ".oud", bewaard)) {
+      melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + o.Bestand + ": " +
                 platform::SysteemFoutTekst(fout);
       return false;
     }
-    if (::rename(tijdelijk.c_str(), bericht.c_str()) != 0) {
-      const int fout = errno;
+    geplaatstSt = o.Tijdelijk.St();
+    if (const int fout = uitbak.Hernoem(o.Tijdelijk.Naam(), o.Tijdelijk.St(), o.Naam)) {
       melding = nietOpgeslagen + platform::SysteemFoutTekst(fout);
       return false;
     }
     geplaatst = true;
+    uitbak.Spoel();
     // Ours in place, what stopped hand-overs left in the area goes: what is
     // still held by a hand-over running now (ours too) stays.
-    platform::RuimRestenOp(platform::SysteemPad(map), IsVerzendRest);
+    uitbak.RuimRestenOp(IsVerzendRest);
+    // What this account placed, for whom: only that may a later hand-over of
+    // this return replace.
+    plaatsing.Bericht = {uitbak.PadVan(o.Naam), platform::StempelVan(geplaatstSt)};
+    if (const TUitkomst genoteerd = NoteerPlaatsing(plaatsing); !genoteerd) {
+      melding = nietOpgeslagen + genoteerd.Reden();
+      return false;
+    }
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, opzij.Waarde().Bestand, vragen); !inLijst) {
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, o.Bestand, vragen); !inLijst) {
       melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }
@@ -214,8 +233,13 @@ TUitkomstMet<std::string> CheckZendaal() {
     if (Trim(HaalVerzendMap()).empty())
       return TUitkomst::Fout(melding.empty() ? "Opslaggebied te verzenden bestanden niet opgegeven" : melding);
     // The send area is usable after all: the reader's message stays as a remark.
-    std::string ensure;
-    if (!EnsureDir(HaalVerzendMap(), ensure)) return TUitkomst::Fout(ensure.empty() ? "Check Zendaal faalt" : ensure);
+    platform::TGedeeldeMap uitbak;
+    std::string waar;
+    int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar);
+    if (fout == 0) fout = uitbak.SchrijfTest();
+    if (fout)
+      return TUitkomst::Fout("Kon opslaggebied niet gebruiken:\r\n" + HaalVerzendMap() + "\r\n" +
+                             platform::FoutBij(fout, cp::vanUtf8(waar.empty() ? uitbak.Pad() : waar)));
     return melding;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout in CheckZendaal:\r\n" + std::string(e.what()));
@@ -231,12 +255,15 @@ std::string StatusBestandsNaam(const std::string& id) { return HaalVerzendMap() 
 
 void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) {
   const std::string naam = StatusBestandsNaam(r.BerichtID());
-  const std::string pad = platform::SysteemPad(naam);
+  const std::string in = platform::SysteemPad(r.BerichtID() + ".sts");
   // The send area is shared: the file is written whole under its own name,
   // over what a plain file there held, never through a link placed there.
+  platform::TGedeeldeMap uitbak;
+  std::string waar;
+  if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar))
+    throw EVynFouten("Kan statusbestand " + naam + " niet schrijven: " + platform::FoutBij(fout, cp::vanUtf8(waar)));
   std::string bestaand;
-  if (struct stat ls {}; ::lstat(pad.c_str(), &ls) == 0 && S_ISREG(ls.st_mode))
-    (void)platform::LeesGewoonBestand(pad, std::size_t{1} << 20, bestaand);
+  if (uitbak.Lees(in, std::size_t{1} << 20, platform::TEis{}, bestaand) != 0) bestaand.clear();
   TIniTekst ini(bestaand);
   if (ini.IsUtf16()) ini = TIniTekst();  // not ours to keep: our lines would spoil it
   const std::string s = "ZendaalStatus";
@@ -258,10 +285,8 @@ void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) 
   ini.schrijf(s, "KlantAkkoordVia", getal(r.KlantAkkoordVia()));
   ini.schrijf(s, "BerichtIDPartner", partnerID);
   const std::string bytes = ini.bytes();
-  platform::TVeiligOpslaan opslag;
-  opslag.alleenDezeNaam = true;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  if (const int fout = platform::SchrijfVeilig(pad, opslag))
+  const auto vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  if (const int fout = uitbak.SchrijfOver(in, vul))
     throw EVynFouten("Kan statusbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
 }
 

@@ -12,18 +12,18 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/core/errors.h"
-#include "tools/files/file_attributes.h"
-#include "tools/files/files.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
-#include "tools/settings/storage_folders.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/program_ids.h"
 #include "tools/sending/storage_areas.h"
@@ -61,23 +61,28 @@ int64_t nu() {
   return t.Nu ? t.Nu() : static_cast<int64_t>(std::time(nullptr));
 }
 
+using platform::TEis;
+using platform::TGedeeldBestand;
+using platform::TGedeeldeMap;
+
 // Names are held in Windows-1252; the file system takes them in UTF-8.
 std::string sys(const std::string& pad) { return platform::SysteemPad(pad); }
-
-bool bestaat(const std::string& pad) {
-  struct stat st {};
-  return ::stat(sys(pad).c_str(), &st) == 0;
-}
-
-bool mapBestaat(const std::string& pad) {
-  struct stat st {};
-  return ::stat(sys(pad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 std::string mapVan(const std::string& naam) {
   const auto p = naam.rfind('/');
   return p == std::string::npos ? std::string() : naam.substr(0, p + 1);
 }
+
+// The entry's name in its folder, as the system names it.
+std::string naamIn(const std::string& naam) {
+  const std::string s = sys(naam);
+  const auto p = s.rfind('/');
+  return p == std::string::npos ? s : s.substr(p + 1);
+}
+
+// A list, its lock and the messages are judged by what the name itself is:
+// one name, whoever's.
+constexpr TEis Gedeeld{true, false};
 
 // While a process of ours holds a list it keeps a read lock on this byte of the
 // lock file, far beyond its 5 bytes, and marks the file with HouderKenmerk. The
@@ -99,6 +104,9 @@ bool ZelfdeBestand(int a, int b) {
   return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && platform::ZelfdeBestand(sa, sb);
 }
 
+// A file or folder of the area named in a message, in Windows-1252.
+std::string inMelding(int fout, const std::string& waar) { return platform::FoutBij(fout, cp::vanUtf8(waar)); }
+
 void stap(const char* wat) {
   if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
 }
@@ -117,47 +125,40 @@ class EGeenLockbestand : public EVynFouten {
 // through.
 class TLockBestand {
  public:
-  explicit TLockBestand(const std::string& naam) {
-    const std::string pad = sys(naam);
-    for (int poging = 0; fd_ < 0; ++poging) {
-      int fd = -1;
+  TLockBestand(const TGedeeldeMap& map, const std::string& naam) {
+    if (!map.IsOpen()) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+    const std::string in = naamIn(naam);
+    for (int poging = 0; !bestand_.IsOpen(); ++poging) {
       // Made exclusively, so we know when the empty file is our own.
-      int fout = platform::OpenZonderKoppeling(pad, O_RDWR | O_CREAT | O_EXCL, 0666, fd);
+      int fout = map.OpenBestand(in, O_RDWR | O_CREAT | O_EXCL, Gedeeld, bestand_);
       nieuw_ = fout == 0;
-      if (fout == EEXIST) fout = platform::OpenZonderKoppeling(pad, O_RDWR, 0, fd);
+      if (fout == EEXIST) fout = map.OpenBestand(in, O_RDWR, Gedeeld, bestand_);
       if (fout == ENOENT && poging < 5) continue;  // removed between the two opens
-      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling || fout == EISDIR)
+      if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling || fout == EISDIR ||
+          fout == platform::FoutGeenGewoonBestand)
         throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
       if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
-      if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " +
-                               platform::SysteemFoutTekst(platform::FoutGeenGewoonBestand));
-      }
-      if (platform::NeemVast(fd, F_WRLCK, 0, LockGrootte) != 0) {
-        ::close(fd);
+      if (platform::NeemVast(bestand_.Fd(), F_WRLCK, 0, LockGrootte) != 0) {
+        bestand_.Sluit();
         bezet_ = true;
         return;
       }
       // Ours to lock only while the name still names it.
-      if (!platform::NogOnderNaam(fd, pad)) {
-        ::close(fd);
+      if (!map.NogOnderNaam(bestand_)) {
+        bestand_.Sluit();
         if (poging >= 5) throw EVynFouten("lockbestand " + naam + " wordt steeds vervangen");
-        continue;
       }
-      fd_ = fd;
     }
   }
-  ~TLockBestand() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the OFD lock
-  }
+  // Closing releases the OFD lock.
   bool Bezet() const { return bezet_; }
   // This open made the file: it is empty because nobody wrote it yet.
   bool Nieuw() const { return nieuw_; }
-  int Fd() const { return fd_; }
+  int Fd() const { return bestand_.Fd(); }
+  const TGedeeldBestand& Bestand() const { return bestand_; }
 
  private:
-  int fd_ = -1;
+  TGedeeldBestand bestand_;
   bool bezet_ = false;
   bool nieuw_ = false;
 };
@@ -166,14 +167,11 @@ class TLockBestand {
 // (nobody wrote it since), and nobody holds the byte. A mark set while the
 // "in use" bytes were still to follow ("+" after its time) stands only for the
 // lock as it was then: once anything wrote the lock, it may be another's.
-bool verlatenDoorOns(const std::string& lock) {
-  const std::string pad = sys(lock);
+bool verlatenDoorOns(int fd) {
   char kenmerk[128];
-  const ssize_t n = ::lgetxattr(pad.c_str(), HouderKenmerk, kenmerk, sizeof kenmerk - 1);
+  const ssize_t n = ::fgetxattr(fd, HouderKenmerk, kenmerk, sizeof kenmerk - 1);
   if (n < 0) return false;
   const std::string merk(kenmerk, static_cast<std::size_t>(n));
-  const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
-  if (fd < 0) return false;
   struct flock fl {};
   fl.l_type = F_WRLCK;
   fl.l_whence = SEEK_SET;
@@ -181,7 +179,6 @@ bool verlatenDoorOns(const std::string& lock) {
   fl.l_len = 1;
   const bool vrij = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type == F_UNLCK;
   const std::string nu = Tijdstempel(fd);
-  ::close(fd);
   if (!vrij || nu.empty()) return false;
   // "pid time" or "pid time+".
   const std::size_t spatie = merk.find(' ');
@@ -222,7 +219,12 @@ void TStatuslijst::SetFileNaam(const std::string& naam) {
   naam_ = naam;
   naamGezet_ = true;
   const std::string map = mapVan(naam);
-  rechten_ = map.empty() ? true : EnsureDirZonderMelding(map);
+  // The folder is opened once, made when missing: every file of the list
+  // is reached through it.
+  mapWaar_.clear();
+  mapFout_ = TGedeeldeMap::Open(map.empty() ? "." : sys(map), map_, true, &mapWaar_);
+  if (mapFout_ == 0 && !map.empty()) mapFout_ = map_.SchrijfTest();
+  rechten_ = mapFout_ == 0;
 }
 
 bool TStatuslijst::GetHeeftRechten() const {
@@ -233,40 +235,60 @@ bool TStatuslijst::GetHeeftRechten() const {
 std::string TStatuslijst::LockNaam() const { return ZonderExtensie(naam_) + ".inf"; }
 
 TUitkomst TStatuslijst::KanSchrijven() {
-  if (!GetHeeftRechten()) return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_));
+  if (!GetHeeftRechten())
+    return TUitkomst::Fout("Geen rechten op opslaggebied \r\n" + mapVan(naam_) +
+                           (mapFout_ ? "\r\n" + inMelding(mapFout_, mapWaar_.empty() ? sys(mapVan(naam_)) : mapWaar_)
+                                     : std::string()));
   std::string vast;
   for (const std::string& f : {naam_, LockNaam()}) {
-    // A link at the list's or the lock's name is refused when the list is
-    // taken: what it leads to keeps its attributes.
-    struct stat ls {};
-    if (::lstat(sys(f).c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_nlink != 1) continue;
-    if (bestaat(f) && IsAlleenLezen(f) > 0)
-      if (const TUitkomst weg = VerwijderBestandsKenmerken(f, {faReadOnly}); !weg) vast += "\r\n" + f + "\r\n" + weg.Reden();
+    // Judged and changed through the file opened, never by its name: a
+    // link, or a file with another name too, is refused when the list is
+    // taken, and what it leads to keeps its attributes.
+    TGedeeldBestand b;
+    if (map_.OpenBestand(naamIn(f), O_RDONLY, Gedeeld, b) != 0 || (b.St().st_mode & S_IWUSR) != 0) continue;
+    int fout = 0;
+    // Only the owner's mark is ours to take away (root could, all the same).
+    if (b.St().st_uid != ::geteuid()) fout = platform::FoutVanEenAnder;
+    else if (::fchmod(b.Fd(), (b.St().st_mode & 0777) | (0222 & ~platform::HuidigMasker()) | S_IWUSR) != 0) fout = errno;
+    if (fout)
+      vast += "\r\n" + f + "\r\nVerwijderBestandsKenmerken(" + f + ")\r\nKon bestandseigenschappen niet verwijderen:\r\n" +
+              platform::SysteemFoutTekst(fout);
   }
   if (!vast.empty()) return TUitkomst::Fout("Kan het kenmerk Alleen-lezen niet weghalen van:" + vast);
   return {};
 }
 
 TUitkomst TStatuslijst::LeesLock() {
-  const std::string lock = LockNaam();
-  if (!mapBestaat(mapVan(lock).empty() ? "." : mapVan(lock))) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+  if (!map_.IsOpen()) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
   inGebruik_ = 0;
   teller_ = 0;
-  if (!bestaat(lock)) return {};
+  // Never through a link, never a pipe or a device: one would stall the
+  // read, the other never end it.
+  TGedeeldBestand b;
+  const int fout = map_.OpenBestand(naamIn(LockNaam()), O_RDONLY, Gedeeld, b);
+  if (fout == ENOENT) return {};
+  if (fout) {
+    inGebruik_ = 1;
+    return TUitkomst::Fout("Fout bij lezen lockbestand:\r\nkan " + LockNaam() + " niet openen: " +
+                           platform::SysteemFoutTekst(fout));
+  }
+  return LeesLockVan(b);
+}
+
+TUitkomst TStatuslijst::LeesLockVan(const TGedeeldBestand& lock) {
   try {
     for (int poging = 0;; ++poging) {
-      // Never a pipe or a device: one would stall the read, the other never end it.
       std::string b;
-      const int fout = platform::LeesGewoonBestand(sys(lock), MaxLockGrootte, b);
+      const int fout = lock.LeesAlles(MaxLockGrootte, b);
       if (fout == EFBIG) return {};  // another size: free
-      if (fout) throw EVynFouten("kan " + lock + " niet openen: " + platform::SysteemFoutTekst(fout));
+      if (fout) throw EVynFouten("kan " + LockNaam() + " niet lezen: " + platform::SysteemFoutTekst(fout));
       if (b.size() == LockGrootte) {
         inGebruik_ = static_cast<uint8_t>(b[0]);
         teller_ = LeesInt32(reinterpret_cast<const uint8_t*>(b.data() + 1));
         struct stat st {};
-        if (inGebruik_ && ::stat(sys(lock).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
+        if (inGebruik_ && ::fstat(lock.Fd(), &st) == 0 && std::llabs(nu() - st.st_mtime) > VerlopenLock)
           inGebruik_ = 0;  // abandoned
-        if (inGebruik_ && verlatenDoorOns(lock)) inGebruik_ = 0;
+        if (inGebruik_ && verlatenDoorOns(lock.Fd())) inGebruik_ = 0;
         return {};
       }
       if (!b.empty() || poging >= 5) return {};  // another size, or still empty: free
@@ -282,13 +304,13 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
   lockVerzoek_ = true;
   lockGeweigerd_ = false;
   try {
-    TLockBestand os(LockNaam());
+    TLockBestand os(map_, LockNaam());
     if (os.Bezet()) return false;
     if (os.Nieuw()) {
       inGebruik_ = 0;  // made just now by us: no writer to wait for
       teller_ = 0;
     } else {
-      if (const TUitkomst gelezen = LeesLock(); !gelezen) {
+      if (const TUitkomst gelezen = LeesLockVan(os.Bestand()); !gelezen) {
         if (!vragen.LockFoutNegeren) return gelezen;  // nobody to ask: the reason goes up
         if (vragen.LockFoutNegeren(gelezen.Reden())) inGebruik_ = 0;
       }
@@ -300,9 +322,11 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
     // another writer's lock could pass for.
     LaatHouderLos();
     // The holder's own open of the same file: its byte lock outlives the lock above.
-    if (platform::OpenZonderKoppeling(sys(LockNaam()), O_RDONLY, 0, houderFd_) == 0 &&
-        (platform::NeemVast(houderFd_, F_RDLCK, HouderByte, 1) != 0 || !ZelfdeBestand(houderFd_, os.Fd())))
-      LaatHouderLos();
+    if (TGedeeldBestand houder; map_.OpenBestand(naamIn(LockNaam()), O_RDONLY, Gedeeld, houder) == 0) {
+      houderFd_ = houder.Neem();
+      if (platform::NeemVast(houderFd_, F_RDLCK, HouderByte, 1) != 0 || !ZelfdeBestand(houderFd_, os.Fd()))
+        LaatHouderLos();
+    }
     Merk(os.Fd(), true);
     stap("gemerkt");
     inGebruik_ = 1;
@@ -320,7 +344,7 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
 }
 
 void TStatuslijst::SchrijfLock() {
-  TLockBestand os(LockNaam());
+  TLockBestand os(map_, LockNaam());
   if (os.Bezet()) throw EVynFouten("lockbestand is bezet");
   if (inGebruik_) Merk(os.Fd(), true);
   schrijfLockBytes(os.Fd(), inGebruik_, teller_);
@@ -343,7 +367,7 @@ TUitkomst TStatuslijst::BestandVrijgeven() {
   try {
     // Another process of ours may be between its read and its write: wait for it.
     for (int poging = 0;; ++poging) {
-      TLockBestand os(LockNaam());
+      TLockBestand os(map_, LockNaam());
       if (!os.Bezet()) {
         // Free first, unmarked after, both under the lock (so that no new
         // holder's mark is taken away): a lock in use is never left unmarked.
@@ -376,17 +400,20 @@ void TStatuslijst::LeesRecords() {
   Leeg();
   std::string bytes;
   for (int poging = 0;; ++poging) {
-    const int fout = platform::LeesGewoonBestand(sys(naam_), MaxLijstGrootte, bytes);
-    if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR || fout == EFBIG)
-      throw EVynFouten("kan " + naam_ + " niet lezen: " + platform::SysteemFoutTekst(fout));
+    // Opened anew for each try and judged by what was opened: a link or a
+    // second name put at the list's name meanwhile is refused, never read.
+    struct stat st {};
+    const int fout = map_.Lees(naamIn(naam_), MaxLijstGrootte, Gedeeld, bytes, &st);
+    if (fout == platform::FoutGeenGewoonBestand || fout == EISDIR || fout == EFBIG ||
+        fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling)
+      throw EVynFouten("statuslijst " + naam_ + " wordt niet gelezen: " + platform::SysteemFoutTekst(fout));
     if (fout) {
-      if (poging >= 5) throw EVynFouten("kan " + naam_ + " niet openen");
+      if (poging >= 5) throw EVynFouten("kan " + naam_ + " niet openen: " + platform::SysteemFoutTekst(fout));
       wacht(200);
       continue;
     }
-    struct stat st {};
     // A list of 0 bytes written just now may be in the middle of being written.
-    if (bytes.empty() && poging < 5 && ::stat(sys(naam_).c_str(), &st) == 0 && std::llabs(nu() - st.st_mtime) <= 2) {
+    if (bytes.empty() && poging < 5 && std::llabs(nu() - st.st_mtime) <= 2) {
       wacht(200);
       continue;
     }
@@ -403,18 +430,18 @@ void TStatuslijst::LeesRecords() {
   }
 }
 
-namespace {
-
-// Others share the folder: a symbolic link at a list's name is never read nor
-// written through.
-void weigerKoppeling(const std::string& naam) {
+// Others share the folder: what stands at the list's name is looked at, never
+// followed. False when nothing does; a link, or anything but a plain file, is refused.
+bool TStatuslijst::LijstStaatEr() const {
   struct stat ls {};
-  if (::lstat(sys(naam).c_str(), &ls) == 0 && S_ISLNK(ls.st_mode))
-    throw EVynFouten("statuslijst " + naam + " wordt niet gebruikt: " +
+  const int fout = map_.Kijk(naamIn(naam_), ls);
+  if (fout == ENOENT) return false;
+  if (fout) throw EVynFouten("kan " + naam_ + " niet openen: " + platform::SysteemFoutTekst(fout));
+  if (S_ISLNK(ls.st_mode))
+    throw EVynFouten("statuslijst " + naam_ + " wordt niet gebruikt: " +
                      platform::SysteemFoutTekst(platform::FoutSymbolischeKoppeling));
+  return true;
 }
-
-}  // namespace
 
 TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
   if (LockVastgehouden()) {
@@ -463,8 +490,7 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
         genomen = probeer();
         if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
       }
-      weigerKoppeling(naam_);
-      if (!bestaat(naam_)) {
+      if (!LijstStaatEr()) {
         Leeg();
         teller_ = 0;
         SchrijfLock();
@@ -474,8 +500,8 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
     } else {
       inGebruik_ = 0;
       teller_ = 0;
-      weigerKoppeling(naam_);
-      if (!bestaat(naam_)) {
+      if (!map_.IsOpen()) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+      if (!LijstStaatEr()) {
         Leeg();
         gelezen_ = true;
         return {};
@@ -496,17 +522,17 @@ TUitkomst TStatuslijst::WriteLijst() {
     if (!gelezen_) throw EVynFouten("Lijstgelezen = FALSE");
     if (!LockVastgehouden()) throw EVynFouten("InGebruik = FALSE");
     if (naam_.empty()) throw EVynFouten("Filenaam statuslijst niet ingevuld");
-    if (!mapVan(naam_).empty() && !mapBestaat(mapVan(naam_))) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
+    if (!map_.IsOpen()) throw EVynFouten("Opslaggebied statuslijst niet aangegeven");
     std::string bytes;
     bytes.reserve(records_.size() * TStatusRecord::Grootte);
     for (const auto& r : records_) bytes.append(reinterpret_cast<const char*>(r->Data()), TStatusRecord::Grootte);
     // Written aside and renamed under the list's own name: a crash leaves the
-    // old list, never half a list, and a link put there is not written through.
-    platform::TVeiligOpslaan opslag;
-    opslag.alleenDezeNaam = true;
-    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    // old list, never half a list, and a link put there is not written
+    // through. The new list gets the area's own mode, never the rights of
+    // what stood at its name.
+    const auto vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
     for (int poging = 0;; ++poging) {
-      const int fout = platform::SchrijfVeilig(sys(naam_), opslag);
+      const int fout = map_.SchrijfOver(naamIn(naam_), vul);
       if (fout == 0) break;
       if (poging >= 5 || fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutGeenGewoonBestand ||
           fout == EISDIR)
@@ -525,12 +551,33 @@ TUitkomst TStatuslijst::WriteLijst() {
 
 namespace {
 
-// The file a path names (device and inode, through links), or nothing.
-std::optional<std::pair<dev_t, ino_t>> bestandOnder(const std::string& pad) {
-  struct stat st {};
-  if (::stat(sys(pad).c_str(), &st) != 0) return std::nullopt;
-  return std::pair{st.st_dev, st.st_ino};
-}
+// The folders of the area, each opened once for one hand-over, and what a
+// name in them leads to (device and inode of the entry itself, never
+// followed), or nothing.
+class TGebiedsMappen {
+ public:
+  std::optional<std::pair<dev_t, ino_t>> Onder(const std::string& pad) {
+    const std::string s = sys(pad);
+    const std::size_t slash = s.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const TGedeeldeMap* map = Map(s.substr(0, slash + 1));
+    struct stat st {};
+    if (!map || map->Kijk(s.substr(slash + 1), st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+  }
+  const TGedeeldeMap* Map(const std::string& pad) {
+    auto [plek, nieuw] = mappen_.try_emplace(pad);
+    if (nieuw) plek->second.fout = TGedeeldeMap::Open(pad, plek->second.map);
+    return plek->second.fout ? nullptr : &plek->second.map;
+  }
+
+ private:
+  struct TOpen {
+    TGedeeldeMap map;
+    int fout = 0;
+  };
+  std::map<std::string, TOpen> mappen_;
+};
 
 // The message and the report a record names, as far as they are there.
 std::vector<std::string> bestandenVan(const TStatusRecord& r) {
@@ -552,10 +599,10 @@ bool leesVerwerklijst(std::vector<TStatusRecord>& records) {
   records.clear();
   const std::string naam = VerwerklijstNaam();
   if (naam.empty()) return true;
-  struct stat ls {};
-  if (::lstat(sys(naam).c_str(), &ls) != 0) return errno == ENOENT;
+  TGedeeldeMap map;
+  if (const int fout = TGedeeldeMap::Open(mapVan(naam).empty() ? "." : sys(mapVan(naam)), map)) return fout == ENOENT;
   std::string bytes;
-  if (!S_ISREG(ls.st_mode) || platform::LeesGewoonBestand(sys(naam), MaxLijstGrootte, bytes) != 0) return false;
+  if (const int fout = map.Lees(naamIn(naam), MaxLijstGrootte, Gedeeld, bytes)) return fout == ENOENT;
   records.resize(bytes.size() / TStatusRecord::Grootte);
   for (std::size_t i = 0; i < records.size(); ++i)
     std::memcpy(records[i].Data(), bytes.data() + i * TStatusRecord::Grootte, TStatusRecord::Grootte);
@@ -590,7 +637,7 @@ bool genoemdeIds(const TStatuslijst& lijst, const TStatusRecord& nieuw, std::set
 
 }  // namespace
 
-bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen) {
+bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<TTeVerwijderen>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
                           IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
   if (!wachtlijst)
@@ -600,8 +647,9 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
   for (int i = Count() - 1; i >= 0; --i) {
     const TStatusRecord& oud = Items(i);
     if (!ZelfdeAangifte(nieuw, oud)) continue;
-    if (oud.Runnummer() != nieuw.Runnummer())
-      for (const std::string& pad : bestandenVan(oud)) vervallen.push_back(pad);
+    std::string id, pad;
+    BerichtID(oud, id);
+    if (oud.Runnummer() != nieuw.Runnummer() && ZoekVerzendbestand(id, pad, false)) vervallen.push_back(pad);
     Delete(i);
     vervangen = true;
   }
@@ -615,23 +663,44 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
   if (!verwerkBestanden(genoemd, &nieuw)) return vervangen;
   for (int i = 0; i < Count(); ++i)
     for (const std::string& pad : bestandenVan(Items(i))) genoemd.push_back(pad);
+  TGebiedsMappen mappen;
   std::set<std::pair<dev_t, ino_t>> gezien;
   for (const std::string& pad : genoemd)
-    if (const auto b = bestandOnder(pad)) gezien.insert(*b);
+    if (const auto b = mappen.Onder(pad)) gezien.insert(*b);
   for (const std::string& pad : vervallen) {
     // Named by a list, or by a replaced record before it: it stays, or goes once.
-    if (const auto b = bestandOnder(pad); b && !gezien.insert(*b).second) continue;
-    if (teVerwijderen)
-      teVerwijderen->push_back(pad);
-    else
-      VerwijderBestandStil(pad);
+    if (const auto b = mappen.Onder(pad); !b || !gezien.insert(*b).second) continue;
+    // A record proves nothing (every account of the area writes the list):
+    // only a message this account placed for this very return, still
+    // waiting there as placed, goes, and its report with it.
+    TPlaatsing p;
+    if (!ZoekPlaatsing(sys(pad), p) || !ZelfdeAangifte(nieuw, p.Record)) continue;
+    if (teVerwijderen) {
+      teVerwijderen->push_back(p.Bericht);
+    } else {
+      // Its report too, unless a list names it.
+      if (const auto v = mappen.Onder(cp::vanUtf8(p.Verslag.Pad)); v && !gezien.contains(*v))
+        platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
+      platform::VerwijderAlsZelfde(p.Bericht.Pad, p.Bericht.Stempel);
+    }
   }
   return vervangen;
 }
 
+bool TStatuslijst::VerwijderBestandIn(const std::string& naam) {
+  struct stat st {};
+  const int fout = map_.Kijk(naamIn(naam), st);
+  if (fout == ENOENT) return true;
+  return fout == 0 && map_.Verwijder(naamIn(naam), st) == 0;
+}
+
+bool TStatuslijst::VerwijderLijstBestand() { return map_.IsOpen() && VerwijderBestandIn(naam_); }
+
+bool TStatuslijst::VerwijderLockBestand() { return map_.IsOpen() && VerwijderBestandIn(LockNaam()); }
+
 void TStatuslijst::VerwijderBestanden() {
-  VerwijderBestandStil(naam_);
-  VerwijderBestandStil(LockNaam());
+  VerwijderLijstBestand();
+  VerwijderLockBestand();
 }
 
 bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
@@ -641,6 +710,20 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
          (nieuw.SubPeriode() == 0 || nieuw.SubPeriode() == oud.SubPeriode()) && nieuw.Periode() == oud.Periode() &&
          nieuw.Jaar() == oud.Jaar();
 }
+
+namespace {
+
+// A plain file stands at pad (Windows-1252), not a link.
+bool IsGewoonBestandIn(const std::string& pad) {
+  const std::string s = sys(pad);
+  const std::size_t slash = s.rfind('/');
+  TGedeeldeMap map;
+  struct stat st {};
+  return slash != std::string::npos && TGedeeldeMap::Open(s.substr(0, slash + 1), map) == 0 &&
+         map.Kijk(s.substr(slash + 1), st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
 
 TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht, const TLijstVragen& vragen) {
   try {
@@ -654,7 +737,7 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
     try {
       // A record goes in only with its message: looked at under the lock, so
       // that what the list says holds for every reader of it.
-      if (struct stat st {}; !bericht.empty() && (::lstat(sys(bericht).c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+      if (!bericht.empty() && !IsGewoonBestandIn(bericht)) {
         laatGaan();
         return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
       }
@@ -663,13 +746,11 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       if (std::set<std::string> ids; genoemdeIds(lijst, rec, ids)) VoerVerwijderingenUit(ids);
       // The replaced records' files go only once the list without them is
       // written, each noted before, so that a stop in between leaves them to the next.
-      std::vector<std::string> oud;
+      std::vector<TTeVerwijderen> oud;
       if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
       lijst.AddRecord(rec);
-      std::vector<std::string> paden;
-      for (const std::string& pad : oud) paden.push_back(sys(pad));
       TVerwijderingen verwijderingen;
-      if (const TUitkomst genoteerd = verwijderingen.Noteer(paden); !genoteerd) throw EVynFouten(genoteerd.Reden());
+      if (const TUitkomst genoteerd = verwijderingen.Noteer(oud); !genoteerd) throw EVynFouten(genoteerd.Reden());
       const TUitkomst geschreven = lijst.WriteLijst();
       if (geschreven) verwijderingen.Uitvoeren();
       return geschreven;

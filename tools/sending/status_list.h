@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared_folder.h"
 #include "tools/core/outcome.h"
+#include "tools/sending/pending_deletions.h"
 #include "tools/sending/status_record.h"
 
 namespace vyn {
@@ -56,10 +58,17 @@ class TStatuslijst {
   // and releases the lock; fails when the list could not be written.
   TUitkomst WriteLijst();
   void AddRecord(const TStatusRecord& rec);
-  // With teVerwijderen the replaced records' files are listed there instead of
-  // deleted; a file still named by nieuw or by a record that stays is neither.
-  bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<std::string>* teVerwijderen = nullptr);
+  // A replaced record's message goes, with its report, only where this
+  // account placed it for this return and it still waits there as placed
+  // (see pending_deletions.h); a file still named by nieuw or by a record
+  // that stays never. With teVerwijderen they are listed there instead of
+  // deleted.
+  bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<TTeVerwijderen>* teVerwijderen = nullptr);
   void VerwijderBestanden();
+  // The list file, or its lock file, is removed from its folder (never
+  // followed when it is a link); true when none stands there now.
+  bool VerwijderLijstBestand();
+  bool VerwijderLockBestand();
   void Leeg();
 
   int Count() const { return static_cast<int>(records_.size()); }
@@ -92,12 +101,20 @@ class TStatuslijst {
   std::string naam_;
   bool rechten_ = false;
   bool naamGezet_ = false;
+  // The list's folder, opened once by SetFileNaam: every file of the list is
+  // reached through it. mapFout_ says why it could not be opened (mapWaar_: where).
+  platform::TGedeeldeMap map_;
+  int mapFout_ = 0;
+  std::string mapWaar_;
   bool gelezen_ = false;
   bool bezet_ = false;
   int overgeslagen_ = 0;
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
+  TUitkomst LeesLockVan(const platform::TGedeeldBestand& lock);
+  bool LijstStaatEr() const;
+  bool VerwijderBestandIn(const std::string& naam);
   void Merk(int fd, bool volgt);
   // Logged only: the list itself is as the caller wanted it.
   static void logFout(const TUitkomst& uitkomst);

@@ -102,35 +102,6 @@ std::vector<std::string> BerichtMappen() {
   return mappen;
 }
 
-bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie) {
-  pad.clear();
-  if (!IsVeiligBerichtID(id)) return false;
-  for (const auto& map : BerichtMappen()) {
-    for (const char* ext : {BerichtExtensies[0], BerichtExtensies[1], "", BerichtExtensies[2]}) {
-      if (!*ext && !ookZonderExtensie) continue;
-      const std::string p = map + id + ext;
-      if (bestaat(p)) {
-        pad = p;
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
-  pad.clear();
-  const std::string map = HaalVerzendverslagMap();
-  if (!IsVeiligBerichtID(id) || map.empty()) return false;
-  for (const char* ext : VerslagExtensies) {
-    if (bestaat(map + id + ext)) {
-      pad = map + id + ext;
-      return true;
-    }
-  }
-  return false;
-}
-
 std::string InstantieSleutel(int index) { return "inst" + VulLinks(std::to_string(index), '0', 2); }
 
 TUitkomst IniReadZendaalinstanties(std::vector<std::string>& lijst, const TZendaalHost& host) {

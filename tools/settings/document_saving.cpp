@@ -2,13 +2,15 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/files/paths.h"
-#include "tools/settings/storage_folders.h"
 #include "tools/text/doc_types.h"
 #include "tools/text/strings.h"
 
@@ -28,16 +30,28 @@ std::string LijstTekst(const std::vector<std::string>& lijst) {
 
 namespace {
 
-// The document's name in the folder: the name with the extension of its type.
-TUitkomstMet<std::string> DocumentNaam(QIODevice& stream, const std::string& map, const std::string& naam) {
+// The document's name in the folder (the name with the extension of its
+// type), and the folder opened, made when missing.
+struct TDocumentPlek {
+  std::string bestand;
+  platform::TGedeeldeMap map;
+  std::string naam;  // in the folder, as the system names it
+};
+
+TUitkomstMet<TDocumentPlek> DocumentPlek(QIODevice& stream, const std::string& map, const std::string& naam) {
   if (naam.empty()) return TUitkomst::Fout("SaveDocumentnaarBestand: documentnaam niet opgegeven");
   std::string extensie;
   DocTypeExtensie(GetDocTypeVanStream(stream), extensie);
-  std::string bestand = MaakMapPad(MaakUNCPad(map)) + naam;
-  if (cp::hoofdletters("." + GeefExtensie(naam)) != cp::hoofdletters(extensie)) bestand += extensie;
-  std::string melding;
-  if (!EnsureDir(map, melding)) return TUitkomst::Fout("Fout bij opslaan document:\r\n" + melding + "\r\n" + bestand);
-  return bestand;
+  const std::string folder = MaakMapPad(MaakUNCPad(map));
+  TDocumentPlek plek;
+  plek.bestand = folder + naam;
+  if (cp::hoofdletters("." + GeefExtensie(naam)) != cp::hoofdletters(extensie)) plek.bestand += extensie;
+  plek.naam = platform::SysteemPad(plek.bestand.substr(folder.size()));
+  std::string waar;
+  if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(folder), plek.map, true, &waar))
+    return TUitkomst::Fout("Fout bij opslaan document:\r\nKon opslaggebied niet maken:\r\n" + map + "\r\n" +
+                           platform::FoutBij(fout, cp::vanUtf8(waar)) + "\r\n" + plek.bestand);
+  return plek;
 }
 
 bool HeeftInhoud(QIODevice* stream) {
@@ -47,23 +61,22 @@ bool HeeftInhoud(QIODevice* stream) {
 
 }  // namespace
 
-TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam) {
+TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
+                                                  struct stat* geschreven) {
   if (!HeeftInhoud(stream)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
-  const TUitkomstMet<std::string> bestand = DocumentNaam(*stream, map, naam);
-  if (!bestand) return bestand;
-  // Written aside and renamed, so a reader never sees half a document; the
-  // folder may be shared (the sending reports), so under its own name only:
-  // a link placed there is refused, never written through.
+  TUitkomstMet<TDocumentPlek> plek = DocumentPlek(*stream, map, naam);
+  if (!plek) return TUitkomst::Fout(plek.Reden());
+  // Written aside and renamed, so a reader never sees half a document.
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
-  platform::TVeiligOpslaan opslag;
-  opslag.alleenDezeNaam = true;
-  opslag.vul = [&](int fd) {
-    return platform::SchrijfAlles(fd, inhoud.constData(), static_cast<std::size_t>(inhoud.size())) ? 0 : errno;
-  };
-  if (const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand.Waarde()), opslag))
-    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + platform::SysteemFoutTekst(fout));
-  return bestand;
+  const int fout = plek->map.SchrijfOver(
+      plek->naam,
+      [&](int fd) {
+        return platform::SchrijfAlles(fd, inhoud.constData(), static_cast<std::size_t>(inhoud.size())) ? 0 : errno;
+      },
+      geschreven);
+  if (fout) return TUitkomst::Fout("Fout bij schrijven van " + plek->bestand + ": " + platform::SysteemFoutTekst(fout));
+  return plek->bestand;
 }
 
 TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map,
@@ -81,14 +94,21 @@ TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& li
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   if (!HeeftInhoud(&buffer)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
-  const TUitkomstMet<std::string> bestand = DocumentNaam(buffer, map, naam);
-  if (!bestand) return TUitkomst::Fout(bestand.Reden());
-  std::string tijdelijk;
-  auto houder = std::make_shared<platform::TVasthouder>();
-  if (const int fout =
-          platform::SchrijfNieuwBestandNaast(platform::SysteemPad(bestand.Waarde()), ".tmp", tekst, tijdelijk, houder.get()))
-    return TUitkomst::Fout("Fout bij schrijven van " + bestand.Waarde() + ": " + platform::SysteemFoutTekst(fout));
-  return TOpzijGeschreven{bestand.Waarde(), tijdelijk, std::move(houder)};
+  TUitkomstMet<TDocumentPlek> plek = DocumentPlek(buffer, map, naam);
+  if (!plek) return TUitkomst::Fout(plek.Reden());
+  TOpzijGeschreven opzij{plek->bestand, std::move(plek->map), plek->naam, {}};
+  auto mislukt = [&](int fout) {
+    return TUitkomst::Fout("Fout bij schrijven van " + opzij.Bestand + ": " + platform::SysteemFoutTekst(fout));
+  };
+  if (const int fout = opzij.Map.MaakNieuw(opzij.Naam, ".tmp", opzij.Map.GedeeldeModus(), opzij.Tijdelijk))
+    return mislukt(fout);
+  if (!platform::SchrijfAlles(opzij.Tijdelijk.Fd(), tekst.data(), tekst.size()) || ::fsync(opzij.Tijdelijk.Fd()) != 0 ||
+      opzij.Tijdelijk.Ververs() != 0) {
+    const int fout = errno;
+    opzij.Map.Verwijder(opzij.Tijdelijk.Naam(), opzij.Tijdelijk.St());
+    return mislukt(fout);
+  }
+  return opzij;
 }
 
 }  // namespace vyn

@@ -1,35 +1,40 @@
 #pragma once
 // Saving a document in a storage folder under the extension of its kind.
-#include <memory>
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
+#include "platform/shared_folder.h"
 #include "tools/core/outcome.h"
 
 class QIODevice;
-
-namespace vyn::platform {
-class TVasthouder;
-}
 
 namespace vyn {
 
 // Saves the whole stream as folder + name, adding the extension of its type
 // when the name has another one; gives the file's name. Fails when there is no
 // document, no name, no usable folder, or the write fails (what was there stays).
-TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam);
+// The folder may be shared (the sending reports): the document is written
+// aside and renamed under its own name only, with the folder's mode; a link
+// at its name is refused, never written through. With geschreven, the
+// status of the file written.
+TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
+                                                  struct stat* geschreven = nullptr);
 // The same for the lines of a list, each followed by CR LF.
 TUitkomstMet<std::string> SaveTekstnaarBestand(const std::vector<std::string>& lijst, const std::string& map,
                                                const std::string& naam);
 
-// A document written aside: Bestand is the name it is to have, Tijdelijk the
-// new file beside it that holds it until the caller renames it (a system
-// path, as the system calls take it). Houder keeps the file marked as in use
-// while the caller has it, so that no sweep of leftovers takes it away.
+// A document written aside: Bestand is the name it is to have, Map its
+// folder (opened once), Naam its name there and Tijdelijk the new file
+// beside it that holds it until the caller renames it. While Tijdelijk is
+// open the file is marked as in use, so that no sweep of leftovers takes it
+// away.
 struct TOpzijGeschreven {
   std::string Bestand;
-  std::string Tijdelijk;
-  std::shared_ptr<platform::TVasthouder> Houder;
+  platform::TGedeeldeMap Map;
+  std::string Naam;
+  platform::TGedeeldBestand Tijdelijk;
 };
 // The lines of a list written aside, for a document that may be seen only
 // once it is complete and accounted for (a message in an outbox). The file

@@ -1,0 +1,530 @@
+#include "platform/shared_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string_view>
+
+namespace vyn::platform {
+
+namespace {
+
+TGedeeldeStap& Stap() {
+  static TGedeeldeStap s;
+  return s;
+}
+
+void stap(std::string_view wat, const std::string& map, std::string_view naam) {
+  if (const TGedeeldeStap& s = Stap()) s(wat, map, naam);
+}
+
+// One entry of a folder: never a path, never "." or "..".
+bool IsNaam(std::string_view naam) {
+  return !naam.empty() && naam != "." && naam != ".." && naam.find('/') == std::string_view::npos &&
+         naam.find('\0') == std::string_view::npos;
+}
+
+int SoortFout(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
+}
+
+std::uint64_t Fnv1a(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// The byte, far beyond any contents, that the maker of a file made beside
+// another locks, chosen by the file's name: a backup is a second name of its
+// message, and two backups of one message (a stopped hand-over's and a
+// running one's) are one file, so a lock on the whole file would keep the
+// stopped one's name for as long as the running one holds its own.
+off_t HouderByteVan(std::string_view naam) {
+  return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
+}
+
+int WillekeurigHex(std::string& hex) {
+  std::uint64_t w = 0;
+  if (const int fout = WillekeurigeBits(w)) return fout;
+  char b[17];
+  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(w));
+  hex = b;
+  return 0;
+}
+
+// A link that no other account can have put or replaced: in a folder that
+// only this account or root can write, or its own or root's in a sticky one.
+bool Betrouwbaar(const struct stat& map, const struct stat& link) {
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return false;
+  if ((map.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
+}
+
+std::deque<std::string> Delen(std::string_view pad) {
+  std::deque<std::string> delen;
+  std::size_t begin = 0;
+  while (begin <= pad.size()) {
+    const std::size_t slash = std::min(pad.find('/', begin), pad.size());
+    if (slash > begin) delen.emplace_back(pad.substr(begin, slash - begin));
+    begin = slash + 1;
+  }
+  return delen;
+}
+
+// "." + naam, shortened by a hash where the suffixes would not fit a name.
+std::string OpzijBasis(std::string_view naam) {
+  if (naam.size() <= 200) return "." + std::string(naam);
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(naam)));
+  return "." + std::string(naam.substr(0, 180)) + "-" + hash;
+}
+
+// A save of naam written aside: OpzijBasis + "." + 16 hexadecimal digits +
+// ".opslaan", or the fixed ".naam.opslaan" an earlier version used.
+bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
+  constexpr std::string_view eind = ".opslaan";
+  const std::string begin = OpzijBasis(naam);
+  if (kandidaat.size() < begin.size() + eind.size() || !kandidaat.starts_with(begin) || !kandidaat.ends_with(eind))
+    return false;
+  const std::string_view midden = kandidaat.substr(begin.size(), kandidaat.size() - begin.size() - eind.size());
+  if (midden.empty()) return true;
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
+}
+
+}  // namespace
+
+TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
+
+std::string FoutBij(int fout, const std::string& waar) {
+  std::string tekst = SysteemFoutTekst(fout);
+  if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
+  return waar.empty() ? tekst + "." : tekst + ": " + waar;
+}
+
+bool DoorMakerVastgehouden(int fd, std::string_view naam) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  l.l_start = HouderByteVan(naam);
+  l.l_len = 1;
+  return ::fcntl(fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+}
+
+// ---------------------------------------------------------------- a file
+
+TGedeeldBestand& TGedeeldBestand::operator=(TGedeeldBestand&& b) noexcept {
+  if (this != &b) {
+    Sluit();
+    fd_ = std::exchange(b.fd_, -1);
+    st_ = b.st_;
+    naam_ = std::move(b.naam_);
+  }
+  return *this;
+}
+
+void TGedeeldBestand::Sluit() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+int TGedeeldBestand::Ververs() { return ::fstat(fd_, &st_) == 0 ? 0 : errno; }
+
+int TGedeeldBestand::LeesAlles(std::size_t max, std::string& inhoud) const {
+  inhoud.clear();
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return errno;
+  if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+  char buf[65536];
+  for (off_t positie = 0;;) {
+    const ssize_t n = ::pread(fd_, buf, sizeof buf, positie);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    positie += n;
+  }
+  inhoud = std::move(bytes);
+  return 0;
+}
+
+// ---------------------------------------------------------------- the folder
+
+TGedeeldeMap& TGedeeldeMap::operator=(TGedeeldeMap&& m) noexcept {
+  if (this != &m) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(m.fd_, -1);
+    st_ = m.st_;
+    pad_ = std::move(m.pad_);
+  }
+  return *this;
+}
+
+TGedeeldeMap::~TGedeeldeMap() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar) {
+  uit = TGedeeldeMap();
+  if (waar) waar->clear();
+  if (pad.empty()) return ENOENT;
+  std::string gedaan = pad.front() == '/' ? "/" : "";
+  TFd huidig(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (huidig.fd < 0) return errno;
+  auto fout = [&](int f, const std::string& deel) {
+    if (waar) *waar = gedaan + deel;
+    return f;
+  };
+  auto stapIn = [&](int fd, const std::string& deel) {
+    ::close(huidig.fd);
+    huidig.fd = fd;
+    gedaan += deel + "/";
+  };
+  std::deque<std::string> delen = Delen(pad);
+  int links = 0;
+  while (!delen.empty()) {
+    const std::string deel = std::move(delen.front());
+    delen.pop_front();
+    if (deel == ".") continue;
+    if (deel == "..") {
+      const int fd = ::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) return fout(errno, deel);
+      stapIn(fd, deel);
+      continue;
+    }
+    stap("map", gedaan, deel);
+    struct stat ls {};
+    if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno != ENOENT || !maak) return fout(errno, deel);
+      if (::mkdirat(huidig.fd, deel.c_str(), 0777) != 0 && errno != EEXIST) return fout(errno, deel);
+      if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
+    }
+    if (S_ISLNK(ls.st_mode)) {
+      struct stat ms {};
+      if (++links > 40) return fout(ELOOP, deel);
+      if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
+      if (!Betrouwbaar(ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
+      std::string doel(4096, '\0');
+      const ssize_t n = ::readlinkat(huidig.fd, deel.c_str(), doel.data(), doel.size());
+      if (n < 0) return fout(errno, deel);
+      if (static_cast<std::size_t>(n) >= doel.size()) return fout(ENAMETOOLONG, deel);
+      doel.resize(static_cast<std::size_t>(n));
+      if (doel.empty()) return fout(ENOENT, deel);
+      std::deque<std::string> verder = Delen(doel);
+      delen.insert(delen.begin(), verder.begin(), verder.end());
+      if (doel.front() == '/') {
+        const int wortel = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (wortel < 0) return fout(errno, deel);
+        ::close(huidig.fd);
+        huidig.fd = wortel;
+        gedaan = "/";
+      }
+      continue;
+    }
+    if (!S_ISDIR(ls.st_mode)) return fout(ENOTDIR, deel);
+    // Replaced by a link since the look: refused, never followed.
+    const int fd = ::openat(huidig.fd, deel.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return fout(errno == ELOOP ? FoutSymbolischeKoppeling : errno, deel);
+    stapIn(fd, deel);
+  }
+  TFd map(::openat(huidig.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (map.fd < 0) return fout(errno, "");
+  if (::fstat(map.fd, &uit.st_) != 0) return fout(errno, "");
+  uit.fd_ = std::exchange(map.fd, -1);
+  uit.pad_ = pad.back() == '/' ? pad : pad + "/";
+  return 0;
+}
+
+mode_t TGedeeldeMap::GedeeldeModus() const {
+  mode_t modus = 0660;
+  if (st_.st_mode & S_IWOTH) modus |= 0006;
+  return modus & ~HuidigMasker();
+}
+
+int TGedeeldeMap::Kijk(std::string_view naam, struct stat& st) const {
+  if (!IsNaam(naam)) return EINVAL;
+  if (fd_ < 0) return EBADF;
+  stap("kijk", pad_, naam);
+  return ::fstatat(fd_, std::string(naam).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,
+                              mode_t modus) const {
+  uit.Sluit();
+  if (!IsNaam(naam)) return EINVAL;
+  if (fd_ < 0) return EBADF;
+  const std::string n(naam);
+  // Looked at first when it is not to be made: opening some things already does something.
+  if (!(vlaggen & O_CREAT)) {
+    struct stat ls {};
+    if (const int fout = Kijk(naam, ls)) return fout;
+    if (S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
+    if (const int fout = SoortFout(ls)) return fout;
+  }
+  stap("open", pad_, naam);
+  const mode_t m = modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
+  int fd;
+  do {
+    fd = ::openat(fd_, n.c_str(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, m);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int fout = errno;
+    struct stat ls {};
+    if (fout == ELOOP && ::fstatat(fd_, n.c_str(), &ls, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(ls.st_mode))
+      return FoutSymbolischeKoppeling;
+    return fout;
+  }
+  TFd f(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (const int fout = SoortFout(st)) return fout;
+  if (eis.eenNaam && st.st_nlink != 1) return FoutHardeKoppeling;
+  if (eis.vanMij && st.st_uid != ::geteuid()) return FoutVanEenAnder;
+  uit.fd_ = std::exchange(f.fd, -1);
+  uit.st_ = st;
+  uit.naam_ = n;
+  return 0;
+}
+
+int TGedeeldeMap::Lees(std::string_view naam, std::size_t max, const TEis& eis, std::string& inhoud,
+                       struct stat* st) const {
+  inhoud.clear();
+  TGedeeldBestand b;
+  if (const int fout = OpenBestand(naam, O_RDONLY, eis, b)) return fout;
+  if (const int fout = b.LeesAlles(max, inhoud)) return fout;
+  if (st && ::fstat(b.Fd(), st) != 0) return errno;
+  return 0;
+}
+
+int TGedeeldeMap::MaakNieuw(std::string_view basis, std::string_view achtervoegsel, mode_t modus,
+                            TGedeeldBestand& uit) const {
+  uit.Sluit();
+  if (fd_ < 0) return EBADF;
+  for (int poging = 0; poging < 100; ++poging) {
+    std::string hex;
+    if (const int fout = WillekeurigHex(hex)) return fout;
+    const std::string kandidaat = std::string(basis) + "." + hex + std::string(achtervoegsel);
+    if (!IsNaam(kandidaat)) return EINVAL;
+    stap("maak", pad_, kandidaat);
+    const int fd =
+        ::openat(fd_, kandidaat.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, modus);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      return errno;
+    }
+    TGedeeldBestand b;
+    b.fd_ = fd;
+    b.naam_ = kandidaat;
+    if (::fstat(fd, &b.st_) != 0) {
+      const int fout = errno;
+      ::unlinkat(fd_, kandidaat.c_str(), 0);
+      return fout;
+    }
+    // Held while it is ours, so that a sweep of leftovers passes it by. A
+    // sweep that took it first is about to remove it: another name then.
+    if (NeemVast(fd, F_WRLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(b)) continue;
+    uit = std::move(b);
+    return 0;
+  }
+  return EEXIST;
+}
+
+bool TGedeeldeMap::NogOnderNaam(const TGedeeldBestand& b) const {
+  struct stat st {}, ls {};
+  return b.IsOpen() && ::fstat(b.Fd(), &st) == 0 && Kijk(b.Naam(), ls) == 0 && ZelfdeBestand(st, ls);
+}
+
+int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
+                              mode_t modus) const {
+  if (!IsNaam(naam)) return EINVAL;
+  struct stat oud {};
+  if (const int fout = Kijk(naam, oud); fout == 0) {
+    if (S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
+    if (const int soort = SoortFout(oud)) return soort;
+    // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
+    if ((oud.st_mode & 0222) == 0) return EACCES;
+  } else if (fout != ENOENT) {
+    return fout;
+  }
+  TGedeeldBestand opzij;
+  if (const int fout = MaakNieuw(OpzijBasis(naam), ".opslaan", 0600, opzij)) return fout;
+  auto mislukt = [&](int fout) {
+    Verwijder(opzij.Naam(), opzij.St());
+    return fout;
+  };
+  if (const int fout = vul(opzij.Fd())) return mislukt(fout);
+  const mode_t m = modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
+  if (::fchmod(opzij.Fd(), m) != 0 || ::fsync(opzij.Fd()) != 0) return mislukt(errno);
+  struct stat st {};
+  if (::fstat(opzij.Fd(), &st) != 0) return mislukt(errno);
+  // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
+  if (!NogOnderNaam(opzij)) return FoutOpslagBezet;
+  stap("hernoem", pad_, naam);
+  if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
+  Spoel();
+  if (geschreven) *geschreven = st;
+  RuimRestenOp([&](std::string_view n) { return IsOpzijVan(n, naam); });
+  return 0;
+}
+
+int TGedeeldeMap::Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const {
+  return Verplaats(van, verwacht, *this, naar);
+}
+
+int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
+                            std::string_view naar) const {
+  if (!IsNaam(naar)) return EINVAL;
+  struct stat ls {};
+  if (const int fout = Kijk(van, ls)) return fout;
+  if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
+  stap("hernoem", pad_, van);
+  return ::renameat(fd_, std::string(van).c_str(), doel.fd_, std::string(naar).c_str()) == 0 ? 0 : errno;
+}
+
+int TGedeeldeMap::Verwijder(std::string_view naam, const struct stat& verwacht) const {
+  struct stat ls {};
+  if (const int fout = Kijk(naam, ls)) return fout;
+  if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
+  stap("verwijder", pad_, naam);
+  return ::unlinkat(fd_, std::string(naam).c_str(), S_ISDIR(ls.st_mode) ? AT_REMOVEDIR : 0) == 0 ? 0 : errno;
+}
+
+int TGedeeldeMap::BewaarNaast(std::string_view naam, std::string_view achtervoegsel, TGedeeldBestand& bewaard) const {
+  bewaard.Sluit();
+  struct stat ls {};
+  if (const int fout = Kijk(naam, ls)) return fout == ENOENT ? 0 : fout;
+  if (!S_ISREG(ls.st_mode)) return 0;
+  for (int poging = 0; poging < 100; ++poging) {
+    std::string hex;
+    if (const int fout = WillekeurigHex(hex)) return fout;
+    const std::string kandidaat = std::string(naam) + "." + hex + std::string(achtervoegsel);
+    if (!IsNaam(kandidaat)) return EINVAL;
+    stap("link", pad_, naam);
+    // Without AT_SYMLINK_FOLLOW: a link put at the name meanwhile is linked
+    // itself, and refused when opened below.
+    if (::linkat(fd_, std::string(naam).c_str(), fd_, kandidaat.c_str(), 0) == 0) {
+      TGedeeldBestand b;
+      const int fout = OpenBestand(kandidaat, O_RDONLY, TEis{false, false}, b);
+      if (fout == ENOENT) continue;  // a sweep took it
+      if (fout) {
+        if (struct stat k {}; Kijk(kandidaat, k) == 0) Verwijder(kandidaat, k);
+        return fout;
+      }
+      // Held as MaakNieuw holds its file; a sweep that took it first removes it.
+      if (NeemVast(b.Fd(), F_RDLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(b)) continue;
+      bewaard = std::move(b);
+      return 0;
+    }
+    if (errno == EPERM || errno == EMLINK) break;
+    if (errno != EEXIST && errno != EINTR) return errno;
+  }
+  // Another account's file under protected_hardlinks, or one with too many
+  // names already: a copy keeps it as well, readable by no more accounts
+  // than the file, its group's rights only for the same group.
+  TGedeeldBestand bron;
+  if (const int fout = OpenBestand(naam, O_RDONLY, TEis{false, false}, bron)) return fout;
+  std::string bytes;
+  if (const int fout = bron.LeesAlles(SIZE_MAX, bytes)) return fout;
+  TGedeeldBestand kopie;
+  if (const int fout = MaakNieuw(naam, achtervoegsel, 0600, kopie)) return fout;
+  mode_t modus = bron.St().st_mode & 0666 & (GedeeldeModus() | 0600);
+  if (kopie.St().st_gid != bron.St().st_gid) modus &= ~mode_t{070};
+  if (::fchmod(kopie.Fd(), modus) != 0 || !SchrijfAlles(kopie.Fd(), bytes.data(), bytes.size()) ||
+      ::fsync(kopie.Fd()) != 0) {
+    const int fout = errno;
+    Verwijder(kopie.Naam(), kopie.St());
+    return fout;
+  }
+  kopie.Ververs();
+  bewaard = std::move(kopie);
+  return 0;
+}
+
+int TGedeeldeMap::Namen(const std::function<bool(std::string_view naam)>& kies, std::vector<std::string>& namen) const {
+  namen.clear();
+  if (fd_ < 0) return EBADF;
+  const int lezer = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = lezer >= 0 ? ::fdopendir(lezer) : nullptr;
+  if (!dir) {
+    const int fout = errno;
+    if (lezer >= 0) ::close(lezer);
+    return fout;
+  }
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view naam = e->d_name;
+    if (naam != "." && naam != ".." && kies(naam)) namen.emplace_back(naam);
+  }
+  ::closedir(dir);
+  return 0;
+}
+
+int TGedeeldeMap::RuimRestenOp(const std::function<bool(std::string_view naam)>& kies) const {
+  std::vector<std::string> namen;
+  if (Namen(kies, namen) != 0) return 0;
+  int weg = 0;
+  for (const std::string& naam : namen) {
+    TGedeeldBestand b;
+    // Another account's file is never our leftover (root could open it all the same).
+    if (OpenBestand(naam, O_RDWR, TEis{false, true}, b) != 0) continue;
+    // Held under this name by a save still running, or no locks here to tell: left alone.
+    if (NeemVast(b.Fd(), F_WRLCK, HouderByteVan(naam), 1) != 0) continue;
+    if (Verwijder(naam, b.St()) == 0) ++weg;
+  }
+  return weg;
+}
+
+int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, mode_t modus) const {
+  uit = TGedeeldeMap();
+  if (!IsNaam(naam)) return EINVAL;
+  if (fd_ < 0) return EBADF;
+  const std::string n(naam);
+  for (int poging = 0;; ++poging) {
+    stap("map", pad_, naam);
+    const int fd = ::openat(fd_, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      uit.fd_ = fd;
+      if (::fstat(fd, &uit.st_) != 0) {
+        const int fout = errno;
+        uit = TGedeeldeMap();
+        return fout;
+      }
+      uit.pad_ = pad_ + n + "/";
+      return 0;
+    }
+    const int fout = errno;
+    if (fout == ENOENT && maak && poging == 0) {
+      if (::mkdirat(fd_, n.c_str(), modus) != 0 && errno != EEXIST) return errno;
+      continue;
+    }
+    struct stat ls {};
+    if ((fout == ELOOP || fout == ENOTDIR) && Kijk(naam, ls) == 0)
+      return S_ISLNK(ls.st_mode) ? FoutSymbolischeKoppeling : ENOTDIR;
+    return fout;
+  }
+}
+
+int TGedeeldeMap::SchrijfTest() const {
+  TGedeeldBestand test;
+  if (const int fout = MaakNieuw(".schrijftest", "", 0600, test)) return fout;
+  return Verwijder(test.Naam(), test.St());
+}
+
+void TGedeeldeMap::Spoel() const {
+  if (fd_ >= 0) ::fsync(fd_);
+}
+
+}  // namespace vyn::platform

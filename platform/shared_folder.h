@@ -1,0 +1,173 @@
+#pragma once
+// Folders that other accounts can write in: the sending module's areas, the
+// deferment administration's folder, the folders of shared files with their
+// lock companions. Everything in such a folder is reached through the
+// folder's own descriptor, opened once:
+// - a name is looked at and opened without following a link;
+// - what is opened is judged by its descriptor (a plain file, one name, the
+//   owner expected) and read, written, changed in rights and compared only
+//   through that descriptor;
+// - a rename or deletion goes relative to the folder, after checking that the
+//   name still leads to the file that was checked;
+// - a file made here gets a fixed mode (GedeeldeModus), never one copied
+//   from what stood at its name.
+// Paths and names are system paths (UTF-8); a name is one entry of the folder.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/file_io.h"
+
+namespace vyn::platform {
+
+// What a file opened in a shared folder must be, beside a plain file.
+struct TEis {
+  bool eenNaam = true;   // no second name (a hard link): FoutHardeKoppeling
+  bool vanMij = false;   // this account's: FoutVanEenAnder
+};
+
+// An open plain file of a shared folder, with its status as opened.
+class TGedeeldBestand {
+ public:
+  TGedeeldBestand() = default;
+  TGedeeldBestand(TGedeeldBestand&& b) noexcept
+      : fd_(std::exchange(b.fd_, -1)), st_(b.st_), naam_(std::move(b.naam_)) {}
+  TGedeeldBestand& operator=(TGedeeldBestand&& b) noexcept;
+  TGedeeldBestand(const TGedeeldBestand&) = delete;
+  TGedeeldBestand& operator=(const TGedeeldBestand&) = delete;
+  ~TGedeeldBestand() { Sluit(); }
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+  const struct stat& St() const { return st_; }
+  const std::string& Naam() const { return naam_; }
+  // Its status anew (size and time change as it is written). 0 or errno.
+  int Ververs();
+  // The whole file from its start, at most max bytes (EFBIG beyond).
+  int LeesAlles(std::size_t max, std::string& inhoud) const;
+  // Hands the descriptor over; the object is closed after.
+  int Neem() { return std::exchange(fd_, -1); }
+  void Sluit();
+
+ private:
+  friend class TGedeeldeMap;
+  int fd_ = -1;
+  struct stat st_ {};
+  std::string naam_;
+};
+
+class TGedeeldeMap {
+ public:
+  TGedeeldeMap() = default;
+  TGedeeldeMap(TGedeeldeMap&& m) noexcept
+      : fd_(std::exchange(m.fd_, -1)), st_(m.st_), pad_(std::move(m.pad_)) {}
+  TGedeeldeMap& operator=(TGedeeldeMap&& m) noexcept;
+  TGedeeldeMap(const TGedeeldeMap&) = delete;
+  TGedeeldeMap& operator=(const TGedeeldeMap&) = delete;
+  ~TGedeeldeMap();
+
+  // Opens the folder at pad. A link on the way is followed only where no
+  // other account can have put it: in a folder that only this account or
+  // root can write, or, in a sticky folder, a link of this account's or
+  // root's; any other link gives FoutSymbolischeKoppeling. With maak,
+  // missing folders are made. 0 or an error number; with waar, the part of
+  // the path the error concerns.
+  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr);
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+  // The folder as it was given, ending in "/".
+  const std::string& Pad() const { return pad_; }
+  const struct stat& St() const { return st_; }
+  std::string PadVan(std::string_view naam) const { return pad_ + std::string(naam); }
+
+  // The mode of a file made here: read and write for owner and group, and
+  // for others where the folder lets others write (the accounts that share
+  // it are then no one group), less the umask. Never set-id, sticky or
+  // execute.
+  mode_t GedeeldeModus() const;
+
+  // What stands at naam, not followed when it is a link. 0, ENOENT or errno.
+  int Kijk(std::string_view naam, struct stat& st) const;
+  // Opens the plain file at naam with vlaggen (O_RDONLY, O_RDWR, O_WRONLY,
+  // with O_CREAT and O_EXCL; a made file gets modus, default GedeeldeModus),
+  // never through a link (FoutSymbolischeKoppeling) and never waiting on a
+  // pipe. A folder gives EISDIR, anything else but a plain file
+  // FoutGeenGewoonBestand; then the demands of eis. 0 or an error number.
+  int OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,
+                  mode_t modus = static_cast<mode_t>(-1)) const;
+  // The whole plain file at naam, opened as OpenBestand does (max bytes at
+  // most: EFBIG beyond); with st, its status as read.
+  int Lees(std::string_view naam, std::size_t max, const TEis& eis, std::string& inhoud,
+           struct stat* st = nullptr) const;
+  // A new file under a name of its own: basis + "." + sixteen random
+  // hexadecimal digits + achtervoegsel, made by an exclusive create with
+  // modus, and held by its maker (see DoorMakerVastgehouden) while uit is open.
+  int MaakNieuw(std::string_view basis, std::string_view achtervoegsel, mode_t modus, TGedeeldBestand& uit) const;
+  // The name still leads to the file open in b (not replaced since).
+  bool NogOnderNaam(const TGedeeldBestand& b) const;
+  // Writes naam anew: vul fills a new file aside, which gets modus (default
+  // GedeeldeModus), is flushed and renamed over naam. What stands at naam
+  // is judged first, never followed: a link gives FoutSymbolischeKoppeling,
+  // anything but a plain file EISDIR or FoutGeenGewoonBestand, a plain file
+  // without any write bit EACCES (read-only, also for root). On failure
+  // naam is as it was. With geschreven, the status of the file written.
+  int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
+                  mode_t modus = static_cast<mode_t>(-1)) const;
+  // Renames van to naar within the folder, while van still leads to the
+  // file verwacht (FoutAnderBestand otherwise).
+  int Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const;
+  // Moves van to naar in the folder doel, on the same terms.
+  int Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
+                std::string_view naar) const;
+  // Removes naam while it still leads to the file verwacht (a folder only
+  // when empty). 0, ENOENT, FoutAnderBestand or errno.
+  int Verwijder(std::string_view naam, const struct stat& verwacht) const;
+  // A second name for the plain file at naam: basis naam + "." + sixteen
+  // random hexadecimal digits + achtervoegsel, held as MaakNieuw holds its
+  // file. A file that may not be linked (another account's under
+  // protected_hardlinks, or one with too many names) is copied, with no
+  // wider rights than the file and the folder's mode. Nothing at naam, or
+  // no plain file: 0 and bewaard closed.
+  int BewaarNaast(std::string_view naam, std::string_view achtervoegsel, TGedeeldBestand& bewaard) const;
+  // The names of the folder that kies accepts ("." and ".." never).
+  int Namen(const std::function<bool(std::string_view naam)>& kies, std::vector<std::string>& namen) const;
+  // Removes the leftovers of stopped saves: each entry kies accepts that is
+  // a plain file of this account (never through a link) and that no maker
+  // holds. The number removed.
+  int RuimRestenOp(const std::function<bool(std::string_view naam)>& kies) const;
+  // Opens the folder naam in this folder, never through a link; with maak
+  // it is made (with modus) when missing.
+  int OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak = false, mode_t modus = 0777) const;
+  // A write test: a new file is made and removed again. 0 or an error number.
+  int SchrijfTest() const;
+  // Flushes the folder's entries to disk.
+  void Spoel() const;
+
+ private:
+  int fd_ = -1;
+  struct stat st_ {};
+  std::string pad_;
+};
+
+// The file open at fd, made by MaakNieuw or BewaarNaast under naam, is still
+// held by its maker: it may be half written.
+bool DoorMakerVastgehouden(int fd, std::string_view naam);
+
+// An error number with the file or folder it concerns, in Dutch, for inside
+// a message: "Toegang geweigerd: /pad".
+std::string FoutBij(int fout, const std::string& waar);
+
+// Called before each step of the layer on a name (kijk, open, maak, link,
+// hernoem, verwijder, map) with the folder and the name: a test changes what
+// stands at a name at a chosen moment. Returns the previous one.
+using TGedeeldeStap = std::function<void(std::string_view stap, const std::string& map, std::string_view naam)>;
+TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
+
+}  // namespace vyn::platform

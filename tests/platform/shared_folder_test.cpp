@@ -1,0 +1,383 @@
+#include "platform/shared_folder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/child_process.h"
+#include "support/test_env.h"
+
+using namespace vyn::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+using vyn::test::ReadFileBytes;
+using vyn::test::TempDir;
+using vyn::test::WriteFileBytes;
+
+mode_t Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+  return st.st_mode & 07777;
+}
+
+// Runs wat as another account (uid and gid 54321) in a child; its exit code.
+int AlsAnder(const std::function<int()>& wat) {
+  const pid_t kind = ::fork();
+  if (kind < 0) return -1;
+  if (kind == 0) {
+    if (!vyn::test::WordAnderAccount()) ::_exit(100);
+    ::_exit(wat());
+  }
+  int status = 0;
+  if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Sets the process's umask for the length of a test.
+class TUmask {
+ public:
+  explicit TUmask(mode_t m) : vorig_(::umask(m)) {}
+  ~TUmask() { ::umask(vorig_); }
+
+ private:
+  mode_t vorig_;
+};
+
+int Schrijf(const TGedeeldeMap& map, const std::string& naam, const std::string& bytes) {
+  return map.SchrijfOver(naam, [&](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; });
+}
+
+}  // namespace
+
+// A link on the way to a shared folder is followed only where no other
+// account can have put it; the part of the path that failed is named.
+TEST(GedeeldeMap, ALinkOnTheWayIsFollowedOnlyWhereNoOtherAccountCanPutIt) {
+  TempDir d;
+  fs::create_directories(d.file("doel/binnen"));
+  struct Geval {
+    const char* wat;
+    mode_t modus;  // of the folder holding the link
+    bool gevolgd;
+  };
+  const Geval gevallen[] = {
+      {"in a folder only its owner writes", 0755, true},
+      {"in a folder its group writes", 0775, false},
+      {"in a folder everybody writes", 0777, false},
+      {"in a sticky folder everybody writes, the link this account's own", 01777, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::remove_all(d.file("houder"));
+    fs::create_directory(d.file("houder"));
+    fs::create_directory_symlink(d.file("doel"), d.file("houder/link"));
+    ::chmod(d.file("houder").c_str(), g.modus);
+    TGedeeldeMap map;
+    std::string waar;
+    const int fout = TGedeeldeMap::Open(d.file("houder/link/binnen"), map, false, &waar);
+    if (g.gevolgd) {
+      ASSERT_EQ(fout, 0) << SysteemFoutTekst(fout);
+      struct stat a {}, b {};
+      ASSERT_EQ(::stat(d.file("doel/binnen").c_str(), &a), 0);
+      ASSERT_EQ(::fstat(map.Fd(), &b), 0);
+      EXPECT_TRUE(ZelfdeBestand(a, b));
+      EXPECT_EQ(map.Pad(), d.file("houder/link/binnen") + "/");
+    } else {
+      EXPECT_EQ(fout, FoutSymbolischeKoppeling);
+      EXPECT_EQ(waar, d.file("houder/link"));
+      EXPECT_EQ(FoutBij(fout, waar), "Het opgegeven bestand is een symbolische koppeling: " + d.file("houder/link"));
+    }
+  }
+  // Missing folders are made on request only; what is in the way is named.
+  TGedeeldeMap map;
+  std::string waar;
+  EXPECT_EQ(TGedeeldeMap::Open(d.file("nieuw/a/b"), map, false, &waar), ENOENT);
+  EXPECT_EQ(waar, d.file("nieuw"));
+  ASSERT_EQ(TGedeeldeMap::Open(d.file("nieuw/a/b"), map, true), 0);
+  EXPECT_TRUE(fs::is_directory(d.file("nieuw/a/b")));
+  WriteFileBytes(d.file("bestand"), "x");
+  EXPECT_EQ(TGedeeldeMap::Open(d.file("bestand/a"), map, true, &waar), ENOTDIR);
+  EXPECT_EQ(waar, d.file("bestand"));
+}
+
+// Another account's link in a sticky folder that everybody writes is its
+// to replace: refused.
+TEST(GedeeldeMap, AnotherAccountsLinkInAStickyFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  TempDir d;
+  fs::create_directories(d.file("doel"));
+  fs::create_directory(d.file("plak"));
+  ::chmod(d.file("plak").c_str(), 01777);
+  fs::create_directory_symlink(d.file("doel"), d.file("plak/link"));
+  ASSERT_EQ(::lchown(d.file("plak/link").c_str(), 54321, 54321), 0);
+  TGedeeldeMap map;
+  EXPECT_EQ(TGedeeldeMap::Open(d.file("plak/link"), map), FoutSymbolischeKoppeling);
+}
+
+// A file written in a shared folder gets the folder's mode: read and write
+// for owner and group, for others only where others write the folder, less
+// the umask; never the rights of what stood at its name, whoever's, and
+// never set-id, sticky or execute.
+TEST(GedeeldeMap, AWrittenFileGetsTheFoldersModeNeverThatOfWhatStoodThere) {
+  TempDir d;
+  TUmask masker(002);
+  struct Geval {
+    const char* wat;
+    mode_t map;    // of the folder
+    mode_t oud;    // of the file at the name before (0: none)
+    bool vanAnder;  // that file is another account's
+    mode_t nieuw;  // of the file written
+  };
+  const Geval gevallen[] = {
+      {"a new file in a group's folder", 02770, 0, false, 0660},
+      {"over a set-user-id program of ours", 02770, 04777, false, 0660},
+      {"over another account's set-user-id program", 02770, 04777, true, 0660},
+      {"over another account's open file", 0770, 0666, true, 0660},
+      {"in a folder everybody writes", 01777, 04777, true, 0664},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    if (g.vanAnder && ::geteuid() != 0) continue;
+    fs::remove_all(d.file("gebied"));
+    fs::create_directory(d.file("gebied"));
+    ::chmod(d.file("gebied").c_str(), g.map);
+    const std::string lijst = d.file("gebied/Waiting.bpi");
+    if (g.oud) {
+      WriteFileBytes(lijst, "#!/bin/sh\n");
+      ::chmod(lijst.c_str(), g.oud);
+      if (g.vanAnder) ASSERT_EQ(::chown(lijst.c_str(), 54321, 54321), 0);
+    }
+    TGedeeldeMap map;
+    ASSERT_EQ(TGedeeldeMap::Open(d.file("gebied"), map), 0);
+    struct stat geschreven {};
+    ASSERT_EQ(map.SchrijfOver("Waiting.bpi", [](int fd) { return SchrijfAlles(fd, "lijst", 5) ? 0 : errno; },
+                              &geschreven),
+              0);
+    EXPECT_EQ(Modus(lijst), g.nieuw);
+    EXPECT_EQ(ReadFileBytes(lijst), "lijst");
+    struct stat st {};
+    ASSERT_EQ(::lstat(lijst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_TRUE(ZelfdeBestand(st, geschreven));
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.file("gebied")), fs::directory_iterator()), 1)
+        << "nothing left aside";
+  }
+}
+
+// What stands at a name is judged by what was opened: a link is refused and
+// what it leads to stays as it was, a second name and another owner when
+// asked, anything but a plain file at once, a read-only file is not
+// written over. A rename or deletion checks that the name still leads to
+// the file checked.
+TEST(GedeeldeMap, NamesAreJudgedByWhatWasOpenedNeverFollowed) {
+  TempDir d;
+  fs::create_directory(d.file("gebied"));
+  WriteFileBytes(d.file("prive"), "geheim");
+  ::chmod(d.file("prive").c_str(), 0444);
+  TGedeeldeMap map;
+  ASSERT_EQ(TGedeeldeMap::Open(d.file("gebied"), map), 0);
+  fs::create_symlink(d.file("prive"), d.file("gebied/link"));
+  fs::create_hard_link(d.file("prive"), d.file("gebied/hard"));
+  ASSERT_EQ(::mkfifo(d.file("gebied/pijp").c_str(), 0666), 0);
+  fs::create_directory(d.file("gebied/map"));
+  WriteFileBytes(d.file("gebied/alleenlezen"), "oud");
+  ::chmod(d.file("gebied/alleenlezen").c_str(), 0444);
+  std::string inhoud;
+  TGedeeldBestand b;
+  EXPECT_EQ(map.Lees("link", 100, TEis{}, inhoud), FoutSymbolischeKoppeling);
+  EXPECT_EQ(map.OpenBestand("link", O_RDWR | O_CREAT, TEis{}, b), FoutSymbolischeKoppeling);
+  EXPECT_EQ(map.Lees("hard", 100, TEis{}, inhoud), FoutHardeKoppeling);
+  EXPECT_EQ(map.Lees("hard", 100, TEis{false, false}, inhoud), 0);
+  EXPECT_EQ(inhoud, "geheim");
+  EXPECT_EQ(map.Lees("pijp", 100, TEis{}, inhoud), FoutGeenGewoonBestand);
+  EXPECT_EQ(map.Lees("map", 100, TEis{}, inhoud), EISDIR);
+  EXPECT_EQ(map.Lees("../prive", 100, TEis{}, inhoud), EINVAL);
+  EXPECT_EQ(Schrijf(map, "link", "over"), FoutSymbolischeKoppeling);
+  EXPECT_EQ(Schrijf(map, "alleenlezen", "over"), EACCES);
+  EXPECT_EQ(Schrijf(map, "pijp", "over"), FoutGeenGewoonBestand);
+  EXPECT_EQ(ReadFileBytes(d.file("prive")), "geheim");
+  EXPECT_EQ(Modus(d.file("prive")), 0444u);
+  EXPECT_EQ(ReadFileBytes(d.file("gebied/alleenlezen")), "oud");
+
+  // Replaced after the look: the rename and the deletion refuse.
+  WriteFileBytes(d.file("gebied/a"), "a");
+  struct stat a {};
+  ASSERT_EQ(map.Kijk("a", a), 0);
+  fs::rename(d.file("gebied/a"), d.file("gebied/a.weg"));  // kept: its inode is not given to the next file
+  WriteFileBytes(d.file("gebied/a"), "ander");
+  EXPECT_EQ(map.Hernoem("a", a, "b"), FoutAnderBestand);
+  EXPECT_EQ(map.Verwijder("a", a), FoutAnderBestand);
+  EXPECT_EQ(ReadFileBytes(d.file("gebied/a")), "ander");
+  EXPECT_FALSE(fs::exists(d.file("gebied/b")));
+  ASSERT_EQ(map.Kijk("a", a), 0);
+  EXPECT_EQ(map.Hernoem("a", a, "b"), 0);
+  EXPECT_EQ(map.Verwijder("b", a), 0);
+  EXPECT_FALSE(fs::exists(d.file("gebied/b")));
+
+  if (::geteuid() != 0) return;
+  WriteFileBytes(d.file("gebied/vanander"), "x");
+  ASSERT_EQ(::chown(d.file("gebied/vanander").c_str(), 54321, 54321), 0);
+  EXPECT_EQ(map.OpenBestand("vanander", O_RDONLY, TEis{true, true}, b), FoutVanEenAnder);
+  EXPECT_EQ(map.OpenBestand("vanander", O_RDONLY, TEis{true, false}, b), 0);
+}
+
+// The hook sees every step on a name before it is taken: a link swapped in
+// at that moment is refused, never followed.
+TEST(GedeeldeMap, ALinkSwappedInAtAnyStepIsRefused) {
+  TempDir d;
+  fs::create_directory(d.file("gebied"));
+  WriteFileBytes(d.file("prive"), "geheim");
+  const std::string lijst = d.file("gebied/lijst");
+  for (int moment = 0;; ++moment) {
+    SCOPED_TRACE(moment);
+    fs::remove(lijst);
+    WriteFileBytes(lijst, "oud");
+    int stap = 0;
+    bool gewisseld = false;
+    const TGedeeldeStap vorige = ZetGedeeldeStap([&](std::string_view, const std::string&, std::string_view naam) {
+      if (naam == "lijst" && stap++ == moment) {
+        fs::remove(lijst);
+        fs::create_symlink(d.file("prive"), lijst);
+        gewisseld = true;
+      }
+    });
+    TGedeeldeMap map;
+    std::string inhoud;
+    int fout = TGedeeldeMap::Open(d.file("gebied"), map);
+    if (fout == 0) fout = map.Lees("lijst", 100, TEis{}, inhoud);
+    if (fout == 0) fout = Schrijf(map, "lijst", inhoud + "+nieuw");
+    ZetGedeeldeStap(vorige);
+    EXPECT_EQ(ReadFileBytes(d.file("prive")), "geheim");
+    EXPECT_EQ(inhoud.find("geheim"), std::string::npos);
+    if (fout == 0) EXPECT_EQ(ReadFileBytes(lijst), "oud+nieuw");
+    else EXPECT_EQ(fout, FoutSymbolischeKoppeling);
+    if (!gewisseld) break;
+  }
+}
+
+// The random part of a new name is drawn from the system for every name, so
+// that one name tells nothing of the next: a process forked from another
+// (which shares everything the other held in memory) draws names of its own.
+TEST(GedeeldeMap, EveryNewNameIsDrawnFromTheSystem) {
+  TempDir d;
+  TGedeeldeMap map;
+  ASSERT_EQ(TGedeeldeMap::Open(d.path().string(), map), 0);
+  TGedeeldBestand b;
+  ASSERT_EQ(map.MaakNieuw("a", ".tmp", 0600, b), 0);  // whatever a first name sets up
+  const auto deel = [](const std::string& naam, const std::string& basis) {
+    return naam.size() == basis.size() + 1 + 16 + 4 ? naam.substr(basis.size() + 1, 16) : std::string();
+  };
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&] {
+    TGedeeldBestand k;
+    if (map.MaakNieuw("kind", ".tmp", 0600, k) != 0) ::_exit(1);
+    return deel(k.Naam(), "kind");
+  });
+  ASSERT_EQ(kind.exitcode, 0);
+  ASSERT_EQ(kind.uit.size(), 16u);
+  ASSERT_EQ(map.MaakNieuw("ouder", ".tmp", 0600, b), 0);
+  const std::string eigen = deel(b.Naam(), "ouder");
+  ASSERT_EQ(eigen.size(), 16u) << b.Naam();
+  EXPECT_EQ(eigen.find_first_not_of("0123456789abcdef"), std::string::npos) << eigen;
+  EXPECT_NE(eigen, kind.uit) << "the forked process drew the same name";
+}
+
+// A message of another account cannot be linked under protected_hardlinks: its
+// backup is a copy then, never readable by more than the message; one that
+// cannot be read either gives the reason.
+TEST(GedeeldeMap, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  std::string beveiligd;
+  if (std::FILE* f = std::fopen("/proc/sys/fs/protected_hardlinks", "r")) {
+    beveiligd = static_cast<char>(std::fgetc(f));
+    std::fclose(f);
+  }
+  if (beveiligd != "1") GTEST_SKIP() << "protected_hardlinks is off: the link is made";
+  TempDir d;
+  // The other account reaches the folder for the test's length.
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0777);
+  const std::string bericht = d.file("bericht.xbrl");
+  struct Geval {
+    const char* wat;
+    mode_t modus;
+    int uitkomst;  // 0: a copy with the same bytes; else the error number
+  };
+  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"readable by others only", 0604, 0},
+                        Geval{"unreadable", 0600, EACCES}}) {
+    SCOPED_TRACE(g.wat);
+    WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
+    ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
+    ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
+    const int uitkomst = AlsAnder([&] {
+      TGedeeldeMap map;
+      TGedeeldBestand bewaard;
+      if (TGedeeldeMap::Open(d.path().string(), map) != 0) return 6;
+      const int fout = map.BewaarNaast("bericht.xbrl", ".oud", bewaard);
+      if (fout) return fout == g.uitkomst ? 0 : 1;
+      if (g.uitkomst) return 2;
+      struct stat a {};
+      if (::stat(bericht.c_str(), &a) != 0 || ZelfdeBestand(a, bewaard.St())) return 3;
+      std::string inhoud;
+      if (bewaard.LeesAlles(1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
+      // Never wider than the file copied; the group's rights not for another group.
+      if ((bewaard.St().st_mode & 0777) != (g.modus & 0707)) return 5;
+      return 0;
+    });
+    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 5: other rights, "
+                              "6: no folder, 100: no other account";
+    EXPECT_EQ(ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+  }
+}
+
+// What a stopped save leaves beside a file is removed by the next sweep of
+// the folder: only names the caller recognises, only plain files of this
+// account, never through a link, and never a file another save still holds.
+TEST(GedeeldeMap, ASweepRemovesWhatNobodyHoldsAndNothingElse) {
+  TempDir d;
+  WriteFileBytes(d.file("bericht.xbrl"), "bericht");
+  WriteFileBytes(d.file("doelwit"), "van een ander");
+  TGedeeldeMap map;
+  ASSERT_EQ(TGedeeldeMap::Open(d.path().string(), map), 0);
+  TGedeeldBestand vast, los, bewaard, losBewaard;
+  ASSERT_EQ(map.MaakNieuw("bericht.xbrl", ".tmp", 0600, vast), 0);
+  ASSERT_EQ(map.MaakNieuw("bericht.xbrl", ".tmp", 0600, los), 0);
+  const std::string losNaam = los.Naam();
+  los.Sluit();
+  // A backup left by a stopped save and one a running save holds: two names
+  // of the same file, each judged by its own holder.
+  ASSERT_EQ(map.BewaarNaast("bericht.xbrl", ".oud", losBewaard), 0);
+  const std::string losBewaardNaam = losBewaard.Naam();
+  losBewaard.Sluit();
+  ASSERT_EQ(map.BewaarNaast("bericht.xbrl", ".oud", bewaard), 0);
+  fs::create_symlink(d.file("doelwit"), d.file("link.tmp"));
+  fs::create_directory(d.file("map.tmp"));
+  WriteFileBytes(d.file("ander.txt"), "x");
+  const auto isRest = [](std::string_view naam) { return naam.ends_with(".tmp") || naam.ends_with(".oud"); };
+
+  EXPECT_EQ(map.RuimRestenOp(isRest), 2);
+  EXPECT_FALSE(fs::exists(d.file(losNaam))) << "left behind, held by nobody";
+  EXPECT_FALSE(fs::exists(d.file(losBewaardNaam))) << "left behind, though its file has a held name too";
+  EXPECT_TRUE(fs::exists(d.file(vast.Naam()))) << "still held by its save";
+  EXPECT_TRUE(fs::exists(d.file(bewaard.Naam()))) << "still held by its save";
+  EXPECT_TRUE(fs::is_symlink(d.file("link.tmp")));
+  EXPECT_EQ(ReadFileBytes(d.file("doelwit")), "van een ander");
+  EXPECT_TRUE(fs::is_directory(d.file("map.tmp")));
+  EXPECT_TRUE(fs::exists(d.file("ander.txt")));
+
+  // Let go (as a stopped save is), they go with the next sweep.
+  const std::string vastNaam = vast.Naam(), bewaardNaam = bewaard.Naam();
+  vast.Sluit();
+  bewaard.Sluit();
+  EXPECT_EQ(map.RuimRestenOp(isRest), 2);
+  EXPECT_FALSE(fs::exists(d.file(vastNaam)));
+  EXPECT_FALSE(fs::exists(d.file(bewaardNaam)));
+  EXPECT_EQ(ReadFileBytes(d.file("bericht.xbrl")), "bericht") << "a backup goes as a name, the file stays";
+}
