@@ -308,3 +308,27 @@ TEST_F(LockFilesTest, AccentedFolderNames) {
 }
 
 }  // namespace
+
+// A companion that another account made for itself alone (mode 0600) is a
+// permission problem, not a lock in use: said at once, naming the file,
+// without waiting for the guard.
+TEST_F(LockFilesTest, AnotherAccountsPrivateCompanionIsToldAtOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  const test::TDoorgangVoorAnderen doorgang;
+  ::chmod(dir.path().c_str(), 0777);
+  for (const char* achter : {"!", "#"}) {
+    SCOPED_TRACE(achter);
+    fs::remove(basis + "!");
+    fs::remove(basis + "#");
+    test::WriteFileBytes(basis + achter, "");
+    ASSERT_EQ(::chown((basis + achter).c_str(), 54322, 54322), 0);
+    ASSERT_EQ(::chmod((basis + achter).c_str(), 0600), 0);
+    const test::TKindUitkomst kind = test::InKindProces([&] {
+      if (!test::WordAnderAccount()) ::_exit(100);
+      const std::string reden = Reden([&] { MeldGebruikerAan(basis, 1); });
+      return std::to_string(wachttijden.size()) + " " + reden;
+    });
+    ASSERT_NE(kind.exitcode, 100) << "no other account";
+    EXPECT_EQ(kind.uit, "0 Kan bestand niet openen: " + basis + achter + ": Toegang geweigerd.");
+  }
+}

@@ -13,6 +13,7 @@
 #include "app/filing/gift_send.h"
 #include "app/return/aangifte.h"
 #include "platform/mounts.h"
+#include "platform/sending_module.h"
 #include "sending/sending_fixture.h"
 #include "support/child_process.h"
 #include "support/fake_clock.h"
@@ -682,4 +683,29 @@ TEST_F(GiftSend, AMessageAStoppedHandOverWasToDeleteGoesWithTheNext) {
     ++berichten;
   }
   EXPECT_EQ(berichten, 2) << "the other return's message stays";
+}
+
+// Whoever writes the Waiting list can forge a record of this return naming
+// the id of a message this account sent earlier: the module took it from
+// the outbox, its record was worked off, its sending report lies in the
+// report folder. Our next hand-over of the return replaces the forged
+// record and deletes nothing of that return: not its report, not its message.
+TEST_F(GiftSend, AForgedRecordOfASentReturnLeavesItsReport) {
+  const std::string id = "SchBel2021_12345678207";
+  TXbrl_Schenking s;
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 7
+  const TStatusRecord verzonden = Record(0);
+  std::string reden;
+  ASSERT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru")), &reden), 1) << reden;
+  std::filesystem::remove(T("zoru/Status/Processing.bpi"));
+  const std::string verslag = T("zoru/Verzendverslagen/") + id + ".pdf";
+  std::filesystem::create_directories(T("zoru/Verzendverslagen"));
+  test::WriteFileBytes(verslag, "%PDF verzendverslag");
+  test::WriteFileBytes(wachtlijst, std::string(reinterpret_cast<const char*>(verzonden.Data()), 753));
+
+  ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;  // run 8
+  EXPECT_EQ(test::ReadFileBytes(verslag), "%PDF verzendverslag");
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/") + id + ".xbrl"));
+  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+  EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
 }

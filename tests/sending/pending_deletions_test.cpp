@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "platform/mounts.h"
 #include "sending_fixture.h"
@@ -265,4 +268,100 @@ TEST_F(PendingDeletions, AnotherAccountsFileOfAReplacedRecordIsNotNoted) {
   ASSERT_TRUE(gezet) << gezet.Reden();
   EXPECT_EQ(test::ReadFileBytes(uit + "Waiting2.bpi").size(), 753u) << "the list holds the new record only";
   EXPECT_EQ(test::ReadFileBytes(ander), "<xbrl>van een ander</xbrl>");
+}
+
+// A deletion that fails (here the outbox cannot be changed) keeps its note:
+// the message, with a client's data, goes with a later hand-over. The same
+// for a hand-over's own deletions and for the sweep.
+TEST_F(PendingDeletions, ADeletionThatFailsKeepsItsNote) {
+  const std::string bericht = uit + "Weg.xbrl";
+  test::WriteFileBytes(bericht, "<xbrl>gegevens van een klant</xbrl>");
+  struct stat st {};
+  ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+  const TTeVerwijderen t{bericht, platform::StempelVan(st)};
+  // Made unchangeable in a child: a read-only mount (root) or a folder
+  // without write rights (any other account).
+  auto vast = [&](const std::function<void()>& stap) {
+    return test::InKindProces([&] {
+      if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(uit.c_str(), uit.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, uit.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+          ::_exit(100);
+      } else if (::chmod(uit.c_str(), 0555) != 0) {
+        ::_exit(100);
+      }
+      stap();
+      return std::string(Bestaat(bericht) ? "1" : "0");
+    });
+  };
+  const test::TKindUitkomst uitgevoerd = vast([&] {
+    TVerwijderingen v;
+    if (!v.Noteer({t})) ::_exit(101);
+    v.Uitvoeren();
+  });
+  ::chmod(uit.c_str(), 0755);
+  ASSERT_EQ(uitgevoerd.exitcode, 0) << "100: no unchangeable folder, 101: no note";
+  EXPECT_EQ(uitgevoerd.uit, "1");
+  ASSERT_EQ(PriveNamen().size(), 1u) << "the note is kept";
+
+  const test::TKindUitkomst geveegd = vast([] { VoerVerwijderingenUit({}); });
+  ::chmod(uit.c_str(), 0755);
+  ASSERT_EQ(geveegd.exitcode, 0);
+  EXPECT_EQ(geveegd.uit, "1");
+  EXPECT_EQ(PriveNamen().size(), 1u) << "the note is kept";
+
+  EXPECT_EQ(VoerVerwijderingenUit({}), 1);
+  EXPECT_FALSE(Bestaat(bericht));
+  EXPECT_TRUE(PriveNamen().empty());
+}
+
+// Notes for another area never hold up this area's: 300 of them (more than
+// one sweep looks at) ahead of a true pending deletion here, as the earlier
+// version left them, and the deletion is done within two hand-overs; from
+// then on the other area's notes are not even looked at, and a deletion here
+// is done by the next hand-over. They wait for a hand-over there.
+TEST_F(PendingDeletions, NotesForAnotherAreaDoNotHoldUpThisOnes) {
+  constexpr int Elders = 300;
+  for (int i = 0; i < Elders; ++i) {
+    const std::string pad = T("elders") + "/E" + std::to_string(i) + ".xbrl";
+    test::WriteFileBytes(pad, "<xbrl/>");
+    Noteer(pad, i);
+  }
+  const std::string hier = uit + "Hier.xbrl", daarna = uit + "Daarna.xbrl";
+  test::WriteFileBytes(hier, "<xbrl/>");
+  Noteer(hier, Elders);
+  const int eerste = VoerVerwijderingenUit({});
+  EXPECT_EQ(eerste + VoerVerwijderingenUit({}), 1);
+  EXPECT_FALSE(Bestaat(hier));
+  test::WriteFileBytes(daarna, "<xbrl/>");
+  Noteer(daarna, Elders + 1);
+  EXPECT_EQ(VoerVerwijderingenUit({}), 1);
+  EXPECT_FALSE(Bestaat(daarna));
+  EXPECT_EQ(PriveNamen().size(), static_cast<std::size_t>(Elders));
+  for (int i : {0, Elders - 1}) EXPECT_TRUE(Bestaat(T("elders") + "/E" + std::to_string(i) + ".xbrl"));
+}
+
+// The folder of our notes lies in the settings folder, which may lie where
+// others write: a link at its name is never followed, neither to read notes
+// nor to write them, and the reason names the folder.
+TEST_F(PendingDeletions, TheNotesFolderIsNeverReachedThroughALink) {
+  const std::string bericht = uit + "Weg.xbrl", elders = T("elders/notities");
+  test::WriteFileBytes(bericht, "<xbrl/>");
+  std::filesystem::create_directories(elders);
+  test::WriteFileBytes(elders + "/Weg.xbrl.0000000000000001.weg", Stempelregel(bericht) + bericht + "\n");
+  std::filesystem::remove_all(prive);
+  std::filesystem::create_directories(std::filesystem::path(prive).parent_path().parent_path());
+  std::filesystem::create_directory_symlink(elders, prive.substr(0, prive.size() - 1));
+  EXPECT_EQ(VoerVerwijderingenUit({}), 0);
+  EXPECT_TRUE(Bestaat(bericht));
+  EXPECT_TRUE(Bestaat(elders + "/Weg.xbrl.0000000000000001.weg"));
+  struct stat st {};
+  ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+  TVerwijderingen v;
+  const TUitkomst genoteerd = v.Noteer({{bericht, platform::StempelVan(st)}});
+  ASSERT_FALSE(genoteerd);
+  EXPECT_NE(genoteerd.Reden().find("symbolische koppeling: " + prive.substr(0, prive.size() - 1)), std::string::npos)
+      << genoteerd.Reden();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elders), std::filesystem::directory_iterator()), 1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/sending_module.h"
 #include "sending_fixture.h"
 #include "support/odd_files.h"
 #include "tools/files/ini_file.h"
@@ -98,4 +99,53 @@ TEST_F(SendFile, TheStatusFileIsWrittenUnderItsOwnNameOnly) {
     EXPECT_EQ(test::ReadFileBytes(doelwit), "[Ander]\r\nWaarde=1\r\n");
     EXPECT_FALSE(std::filesystem::exists(nergens)) << "nothing made where a link leads";
   }
+}
+
+// A report written with a message goes with it when the next hand-over of
+// the return replaces the message while it still waits in the outbox. Once
+// the module has taken the message, a forged record of the return naming it
+// deletes nothing: the report of a sent return stays.
+TEST_F(SendFile, AReportGoesWithItsWaitingMessageNeverOnceSent) {
+  HoofdForm();
+  Module();
+  Lokaal("[Zoru]\r\nZoru_DIR=" + W("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+  const std::string uitbak = T("zoru/Verzenden/EDIfact/"), verslagen = T("zoru/Verzendverslagen/");
+  auto handOver = [&](int32_t run) {
+    TVerzendRecord rec;
+    rec.BerichtID = "SchBel2021_1234567820" + std::to_string(run);
+    rec.FiNummer = "123456782";
+    rec.ProgramID = 203;
+    rec.Jaar = 2021;
+    rec.Periode = 40;
+    rec.Soort = 10;
+    rec.Runnummer = run;
+    rec.verzendStatus = 100;
+    std::string melding;
+    EXPECT_TRUE(ZetLijstInZendaal(rec, {"<?xml version=\"1.0\"?>", "<xbrli:xbrl/>"},
+                                  {"verslag van run " + std::to_string(run)}, melding))
+        << melding;
+    return rec.BerichtID;
+  };
+  test::ScopedFakePresenter boxen;
+  const std::string eerste = handOver(1);
+  ASSERT_TRUE(std::filesystem::exists(uitbak + eerste + ".xbrl"));
+  ASSERT_TRUE(std::filesystem::exists(verslagen + eerste + ".txt"));
+  const std::string tweede = handOver(2);
+  EXPECT_FALSE(std::filesystem::exists(uitbak + eerste + ".xbrl"));
+  EXPECT_FALSE(std::filesystem::exists(verslagen + eerste + ".txt")) << "the report of a replaced waiting message";
+  EXPECT_TRUE(std::filesystem::exists(verslagen + tweede + ".txt"));
+
+  // The module sends the second; a forged record of the return names it.
+  TStatuslijst lijst;
+  lijst.SetFileNaam(WachtlijstNaam());
+  ASSERT_TRUE(lijst.ReadLijst(2));
+  ASSERT_EQ(lijst.Count(), 1);
+  const TStatusRecord verzonden = lijst.Items(0);
+  std::string reden;
+  ASSERT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(T("zoru")), &reden), 1) << reden;
+  std::filesystem::remove(T("zoru/Status/Processing.bpi"));
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), std::string(reinterpret_cast<const char*>(verzonden.Data()), 753));
+  handOver(3);
+  EXPECT_EQ(test::ReadFileBytes(verslagen + tweede + ".txt"), "verslag van run 2\r\n");
+  EXPECT_TRUE(boxen->getoond.empty());
 }

@@ -737,3 +737,136 @@ TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
     EXPECT_EQ(opzijNamen, 1) << "only the other account's file is left aside";
   }
 }
+
+namespace {
+
+// Sets the process's umask for the length of a test.
+class TUmask {
+ public:
+  explicit TUmask(mode_t m) : vorig_(::umask(m)) {}
+  ~TUmask() { ::umask(vorig_); }
+
+ private:
+  mode_t vorig_;
+};
+
+// What the layer does before each step on a name, for the length of a test.
+class TStappen {
+ public:
+  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
+  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
+
+ private:
+  platform::TGedeeldeStap vorige_;
+};
+
+mode_t Modus(const std::string& pad) {
+  struct stat st {};
+  EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+// In a group share another account can rename a list of its own into place,
+// set-user-id or open to all, its first record a small program. Our
+// hand-over writes the list anew as ours, with the share's own mode: never
+// set-id or execute, never wider than read and write for owner and group.
+// The module does the same with the Processing list.
+TEST_F(StatusList, AnotherAccountsListNeverLendsItsRightsToOurs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  const TUmask masker(002);
+  ASSERT_EQ(::chown(T("zoru/Status").c_str(), 0, test::AnderAccount), 0);
+  ::chmod(T("zoru/Status").c_str(), 02770);
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  const zendaal::TModuleMappen module = zendaal::MappenVan(T("zoru"));
+  for (const mode_t modus : {mode_t{04777}, mode_t{06755}, mode_t{0777}}) {
+    SCOPED_TRACE(modus);
+    for (const std::string& lijst : {lijstNaam, module.Verwerklijst}) {
+      std::filesystem::remove(lijst);
+      test::WriteFileBytes(lijst, "#!/bin/sh\n" + LijstRecord("A01").substr(10));
+      ASSERT_EQ(::chown(lijst.c_str(), test::AnderAccount, test::AnderAccount), 0);
+      ASSERT_EQ(::chmod(lijst.c_str(), modus), 0);
+    }
+    std::filesystem::remove(lockNaam);
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "B"));
+    ASSERT_TRUE(gezet) << gezet.Reden();
+    test::WriteFileBytes(module.Verzend + "B.xbrl", "<xbrl/>");
+    std::string reden;
+    ASSERT_EQ(zendaal::VerwerkUitbak(module, &reden), 1) << reden;
+    for (const std::string& lijst : {lijstNaam, module.Verwerklijst}) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(lijst.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, ::geteuid()) << lijst;
+      EXPECT_EQ(st.st_mode & 07777, 0660u) << lijst;
+    }
+    EXPECT_EQ(test::ReadFileBytes(module.Verwerklijst).substr(0, 10), "#!/bin/sh\n") << "its records stay";
+  }
+}
+
+// Another account swaps a link to a private file of ours in at the Waiting
+// list's name, at each moment of a hand-over in turn (before each step the
+// layer takes on that name): a list written just now and still empty, which
+// is read again, and one with a record. No byte of the private file reaches
+// the area, its read-only mark stays, the lock is let go, and the hand-over
+// either fails in Dutch or goes through on the plain file.
+TEST_F(StatusList, ALinkSwappedInAtAnyMomentOfAHandOverLeaksNothing) {
+  std::filesystem::create_directories(T("thuis"));
+  const std::string geheim = T("thuis/geheim");
+  std::string regels;
+  for (int i = 0; i < 200; ++i) regels += "GEHEIM " + std::to_string(i) + "\n";
+  for (const bool leeg : {true, false}) {
+    SCOPED_TRACE(leeg ? "an empty list, written just now" : "a list with a record");
+    for (int moment = 0;; ++moment) {
+      SCOPED_TRACE(moment);
+      std::filesystem::remove(geheim);
+      test::WriteFileBytes(geheim, regels);
+      ::chmod(geheim.c_str(), 0444);
+      std::filesystem::remove(lijstNaam);
+      test::WriteFileBytes(lijstNaam, leeg ? std::string() : LijstRecord("A01"));
+      int stap = 0;
+      bool gewisseld = false;
+      TUitkomst gezet;
+      {
+        const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+          if (naam != "Waiting.bpi" || stap++ != moment) return;
+          std::filesystem::remove(lijstNaam);
+          std::filesystem::create_symlink(geheim, lijstNaam);
+          gewisseld = true;
+        });
+        gezet = StatusRecInStatusLijstZetten(record(203, "B"));
+      }
+      EXPECT_EQ(test::ReadFileBytes(geheim), regels);
+      EXPECT_EQ(Modus(geheim), 0444u) << "the private file's read-only mark went";
+      for (const auto& e : std::filesystem::recursive_directory_iterator(T("zoru")))
+        if (e.is_regular_file() && !e.is_symlink())
+          EXPECT_EQ(test::ReadFileBytes(e.path()).find("GEHEIM"), std::string::npos) << e.path();
+      if (gezet) {
+        EXPECT_FALSE(std::filesystem::is_symlink(lijstNaam));
+        EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), leeg ? 753u : 2 * 753u);
+      } else {
+        EXPECT_NE(gezet.Reden().find("koppeling"), std::string::npos) << gezet.Reden();
+      }
+      EXPECT_EQ(test::ReadFileBytes(lockNaam).substr(0, 1), std::string(1, '\0')) << "the lock is let go";
+      if (!gewisseld) break;
+    }
+  }
+}
+
+// A forged record of this return that names a message this account placed
+// for another return, still waiting, replaces nothing of it: only a message
+// placed for this very return goes.
+TEST_F(StatusList, AForgedRecordNamingOurMessageOfAnotherReturnLeavesIt) {
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  const std::string bericht = T("zoru/Verzenden/EDIfact/SchBel2021_11111111001.xbrl");
+  test::WriteFileBytes(bericht, "<xbrl>een andere aangifte</xbrl>");
+  TStatusRecord andere = AangifteRecord(1, "SchBel2021_11111111001");
+  andere.FiNummer() = "111111110";
+  Geplaatst(andere, bericht);
+  const TStatusRecord vervalst = AangifteRecord(1, "SchBel2021_11111111001");  // this return's fields
+  test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(vervalst.Data()), 753));
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>een andere aangifte</xbrl>");
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u) << "the forged record is replaced";
+}
