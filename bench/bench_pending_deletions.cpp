@@ -1,16 +1,20 @@
 // One hand-over's record into the Waiting list (a) while 2000 notes of stopped
 // hand-overs wait in our folder (1500 for messages no list names, 500 for
-// messages of the 500 records of the Processing list), (b) over 10000 records
+// messages of the 500 records of the Processing list; one sweep carries out
+// at most 256 of them), (b) over 10000 records
 // of the same return that another account put in the list, each naming a file
 // of its own. Both run under the list's lock, so their cost is what every
 // sender and the module wait.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/mounts.h"
 #include "tests/support/private_temp.h"
@@ -56,21 +60,26 @@ class TWerkmap {
   ~TWerkmap() { std::filesystem::remove_all(map_); }
   const std::string& Map() const { return map_; }
   static std::string Id(char soort, int i) { return std::string("SchBel2021_") + soort + std::to_string(i); }
-  // Every message and its note as a stopped hand-over would have left them.
+  // Every message and its note as a stopped hand-over leaves them: noted in
+  // a process that ends before it carries them out.
   void Vul() {
     const std::string verzend = map_ + "zoru/Verzenden/EDIfact/";
-    const std::string notities = vyn::platform::SysteemPad(vyn::VerwijdernotitieMap());
-    std::filesystem::remove_all(notities);
-    std::filesystem::create_directories(notities);
+    std::filesystem::remove_all(vyn::platform::SysteemPad(vyn::VerwijdernotitieMap()));
+    std::vector<vyn::TTeVerwijderen> teVerwijderen;
     for (int i = 0; i < Notities; ++i) {
       const std::string pad = verzend + (i < InVerwerking ? Id('P', i) : Id('N', i)) + ".xbrl";
       Schrijf(pad, "<xbrl/>");
       struct stat st {};
       ::lstat(pad.c_str(), &st);
-      Schrijf(notities + std::filesystem::path(pad).filename().string() + "." + std::to_string(1000000000000000 + i) +
-                  ".weg",
-              vyn::VerwijdernotitieTekst({pad, vyn::platform::StempelVan(st)}));
+      teVerwijderen.push_back({pad, vyn::platform::StempelVan(st)});
     }
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      vyn::TVerwijderingen v;
+      ::_exit(v.Noteer(teVerwijderen) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
     Schrijf(map_ + "zoru/Status/Waiting.bpi", "");
   }
 
