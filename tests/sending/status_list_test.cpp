@@ -870,3 +870,27 @@ TEST_F(StatusList, AForgedRecordNamingOurMessageOfAnotherReturnLeavesIt) {
   EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>een andere aangifte</xbrl>");
   EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u) << "the forged record is replaced";
 }
+
+// A lock file another account made for itself alone (mode 0600) cannot be
+// taken by us: a matter of rights, said at once with the reason, without
+// waiting and without asking whether to wait for "another application".
+TEST_F(StatusList, AnotherAccountsPrivateLockIsToldAtOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  const test::TDoorgangVoorAnderen doorgang;
+  for (const std::string& m : {dir.path().string(), T("zoru")}) ::chmod(m.c_str(), 0711);
+  ::chmod(T("zoru/Status").c_str(), 0777);
+  test::WriteFileBytes(lockNaam, lock(0, 4));
+  ASSERT_EQ(::chown(lockNaam.c_str(), 54322, 54322), 0);
+  ASSERT_EQ(::chmod(lockNaam.c_str(), 0600), 0);
+  const test::TKindUitkomst kind = test::InKindProces([&] {
+    if (!test::WordAnderAccount()) ::_exit(100);
+    Vragen v;
+    v.antwoorden = {mrRetry, mrRetry};
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(record(203, "A"), "", v.Stel());
+    return std::to_string(v.inGebruik.size()) + " " + std::to_string(wachten.size()) + " " + gezet.Reden();
+  });
+  ASSERT_NE(kind.exitcode, 100) << "no other account";
+  EXPECT_EQ(kind.uit.substr(0, 4), "0 0 ") << kind.uit;
+  EXPECT_NE(kind.uit.find("kan " + lockNaam + " niet openen: Toegang geweigerd."), std::string::npos) << kind.uit;
+  EXPECT_FALSE(std::filesystem::exists(lijstNaam));
+}

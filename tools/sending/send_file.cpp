@@ -188,7 +188,9 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     uitbak.RuimRestenOp(IsVerzendRest);
     // What this account placed, for whom: only that may a later hand-over of
     // this return replace.
-    plaatsing.Bericht = {uitbak.PadVan(o.Naam), platform::StempelVan(geplaatstSt)};
+    // Named as a lookup of its id in the send area names it, so that a later
+    // hand-over finds this note for the message it finds.
+    plaatsing.Bericht = {platform::SysteemPad(map) + o.Naam, platform::StempelVan(geplaatstSt)};
     if (const TUitkomst genoteerd = NoteerPlaatsing(plaatsing); !genoteerd) {
       melding = nietOpgeslagen + genoteerd.Reden();
       return false;

@@ -111,8 +111,9 @@ void stap(const char* wat) {
   if (auto& t = StatusTijd(); t.Stap) t.Stap(wat);
 }
 
-// A lock name that holds no lock file of its own (a link, a pipe, a folder):
-// waiting or releasing by force changes nothing, so it is refused at once.
+// A lock name that holds no lock file of its own (a link, a pipe, a folder),
+// or one this account may not open: waiting or releasing by force changes
+// nothing, so it is refused at once.
 class EGeenLockbestand : public EVynFouten {
  public:
   using EVynFouten::EVynFouten;
@@ -137,6 +138,10 @@ class TLockBestand {
       if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling || fout == EISDIR ||
           fout == platform::FoutGeenGewoonBestand)
         throw EGeenLockbestand("lockbestand " + naam + " wordt niet gebruikt: " + platform::SysteemFoutTekst(fout));
+      // Another account's lock that this account may not open: a matter of
+      // rights, which waiting does not change.
+      if (fout == EACCES || fout == EPERM || fout == EROFS)
+        throw EGeenLockbestand("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
       if (fout) throw EVynFouten("kan " + naam + " niet openen: " + platform::SysteemFoutTekst(fout));
       if (platform::NeemVast(bestand_.Fd(), F_WRLCK, 0, LockGrootte) != 0) {
         bestand_.Sluit();
