@@ -533,7 +533,7 @@ void TfSchenking::BouwOZ() {
   b.Regel(nullptr, {plaats});
   TKolomGrid* lc = b.Grid("kgOZ_Landcode", valTekst, 3, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   b.Cel(lc, 0, 0, b.Vg(Groepen::OnrLandcode));
-  TKolomGrid* land = b.Grid("kgOZ_Land", valTekst, 24);
+  TKolomGrid* land = b.Grid("kgOZ_Land", valTekstMetAcc, 24);
   b.Cel(land, 0, 0, b.Vg(Groepen::OnrLand));
   b.Regel(b.Label("Land (code en voluit)"), {lc, land});
   b.TekstCel("Kadastraal", "kgOZ_Kadaster", b.Vg(Groepen::OnrKadastraal), valTekst, 40);

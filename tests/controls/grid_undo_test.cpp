@@ -299,5 +299,61 @@ TEST_F(GridUndoTest, RowActionsFromTheKeys) {
   EXPECT_EQ(x, (std::array<Integer, 3>{4, 4, 4}));
 }
 
+// What the form's work changes along with a change (a name filled in from a
+// code) is given back by the same undo, whether the change was typed or
+// pasted; a later change of that other cell is an undo step of its own.
+TEST_F(GridUndoTest, WhatTheFormFilledAlongWithAChangeIsUndoneWithIt) {
+  std::string code, naam;
+  auto* codeGrid = new ProefGrid(&scherm);
+  codeGrid->Kolom(0).SetValidatie(valTekst);
+  codeGrid->Kolom(0).SetMaxKars(3);
+  codeGrid->Loaded();
+  auto* naamGrid = new ProefGrid(&scherm);
+  naamGrid->Kolom(0).SetValidatie(valTekst);
+  naamGrid->Loaded();
+  laag->addWidget(codeGrid);
+  laag->addWidget(naamGrid);
+  KoppelCelTekst(form.lijst, 0, 0, *codeGrid, TTekstVar(code, 3));
+  KoppelCelTekst(form.lijst, 0, 0, *naamGrid, TTekstVar(naam, 30));
+  // The form's cycle: a code fills an empty name, and every value is shown again.
+  form.bijBericht = [&] {
+    if (form.berichten.back().second.Msg != VM_WAARDEGEWIJZIGD) return;
+    if (!code.empty() && naam.empty()) naam = "Land " + code;
+    form.lijst.ToonAlleWaarden();
+  };
+  Toon();
+  form.lijst.ToonAlleWaarden();
+  const auto terug = [&](const char* wat, const std::string& codeNa, const std::string& naamNa) {
+    SCOPED_TRACE(wat);
+    naamGrid->setFocus();
+    Verwerk();
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(code, codeNa);
+    EXPECT_EQ(naam, naamNa);
+    EXPECT_EQ(Trim(codeGrid->HaalCelTekst(0, 0)), codeNa);
+    EXPECT_EQ(Trim(naamGrid->HaalCelTekst(0, 0)), naamNa);
+  };
+
+  GaIn(codeGrid);
+  Vervang(codeGrid, "BEL");
+  Toets(Qt::Key_Tab);
+  ASSERT_EQ(naam, "Land BEL");
+  ASSERT_EQ(QApplication::focusWidget(), Editor(naamGrid));
+  Vervang(naamGrid, "Eigen");
+  Toets(Qt::Key_Return);
+  ASSERT_EQ(naam, "Eigen");
+  terug("the name typed", "BEL", "Land BEL");
+  terug("the code typed", "", "");
+  EXPECT_EQ(Entries(), 0);
+
+  klembord->inhoud = "DEU";
+  codeGrid->setFocus();
+  Verwerk();
+  Toets(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(code, "DEU");
+  ASSERT_EQ(naam, "Land DEU");
+  terug("the code pasted", "", "");
+}
+
 }  // namespace
 }  // namespace vyn

@@ -223,6 +223,41 @@ TEST_F(KolomPopupTest, EuroAndGuilderKeysConvertAndReadBack) {
   EXPECT_EQ(QApplication::focusWidget(), Editor());
 }
 
+// What a menu key writes into the cell (today's date, the guilder amount) is
+// taken back by Ctrl+Z as typing is.
+TEST_F(KolomPopupTest, WhatAMenuKeyWritesIsUndoneAsTyping) {
+  test::ScopedFakeKlok klok(EncodeDate(2021, 3, 15));
+  const struct {
+    const char* wat;
+    TvalType soort;
+    Qt::Key toets;
+    const char* ervoor;
+    const char* erna;
+  } gevallen[] = {
+      {"today", valDatumEE, Qt::Key_D, "01012020", "15032021"},
+      {"euro to guilders", valPosInt, Qt::Key_F, "100", "220"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    form.lijst.Leegmaken();
+    std::string s = g.ervoor;
+    Integer x = g.soort == valPosInt ? std::stoi(g.ervoor) : 0;
+    const auto waarde = [&] { return g.soort == valPosInt ? std::to_string(x) : s; };
+    grid->Kolom(0).SetValidatie(g.soort);
+    Laad();
+    if (g.soort == valPosInt) KoppelCelInteger(form.lijst, 0, 0, *grid, TIntegerVar(x));
+    else KoppelCelTekst(form.lijst, 0, 0, *grid, TTekstVar(s, 8));
+    form.lijst.ToonAlleWaarden();
+    GaGridIn();
+    ASSERT_EQ(QApplication::focusWidget(), Editor());
+    Toets(g.toets);
+    ASSERT_EQ(waarde(), g.erna);
+    Toets(Qt::Key_Z);
+    EXPECT_EQ(waarde(), g.ervoor);
+  }
+  form.lijst.Leegmaken();
+}
+
 TEST_F(KolomPopupTest, EuroOnAPercentageChangesNothing) {
   Extended p = 12.5;
   Toon(valPercExt);

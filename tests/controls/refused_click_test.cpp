@@ -12,6 +12,7 @@
 #include "controls/grid_form_fixture.h"
 #include "support/modal_presenter.h"
 #include "tools/binding/binding_list.h"
+#include "tools/controls/buttons.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/text/strings.h"
 
@@ -124,6 +125,58 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       EXPECT_EQ(datum2, "20061995");
       EXPECT_EQ(achternaam, "Jansen");
       EXPECT_EQ(Trim(naam->HaalCelTekst(0, 0)), "Jansen");
+    }
+  }
+}
+
+// A button clicked while the warning is up: the click is void, and the button
+// is drawn released afterwards, whether its mouse-up came after the box or the
+// box took it (as on X).
+TEST_F(GeweigerdeKlik, AButtonClickedDuringTheWarningIsVoidAndDrawnReleased) {
+  auto* knop = new TVynButton(QStringLiteral("Toelichting"), &scherm);
+  laag->addWidget(knop);
+  int geklikt = 0;
+  QObject::connect(knop, &QPushButton::clicked, [&] { ++geklikt; });
+  scherm.show();
+  Verwerk();
+  for (const auto& sluiting : test::Sluitingen) {
+    for (const bool metLoslaten : {true, false}) {
+      SCOPED_TRACE(std::string("the warning closed with ") + sluiting.naam +
+                   (metLoslaten ? ", the mouse-up after it" : ", the mouse-up taken by the box"));
+      datum1 = "15051990";
+      form.lijst.ToonAlleWaarden();
+      voor->setFocus();
+      Verwerk();
+      Klik(datums, 0);
+      ASSERT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
+      Typ("1");
+      geklikt = 0;
+      {
+        test::ScopedModalePresenter doos;
+        doos->SluitMet(sluiting);
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(&scherm);
+        const QPoint p = knop->mapTo(&scherm, knop->rect().center());
+        QTest::mousePress(scherm.windowHandle(), Qt::LeftButton, {}, p);
+        Verwerk();
+        ASSERT_EQ(doos->getoond.size(), 1u);
+        if (metLoslaten) QTest::mouseRelease(scherm.windowHandle(), Qt::LeftButton, {}, p);
+        Verwerk();
+      }
+      if (!QApplication::activeWindow()) QApplication::setActiveWindow(&scherm);
+      Verwerk();
+      EXPECT_FALSE(knop->isDown());
+      EXPECT_EQ(geklikt, 0);
+      EXPECT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
+      datums->InplaceEditor()->selectAll();
+      Typ("01062021");
+      Toets(Qt::Key_Return);
+      EXPECT_EQ(datum1, "01062021");
+      // The next click on it is a click.
+      const QPoint p = knop->mapTo(&scherm, knop->rect().center());
+      QTest::mouseClick(scherm.windowHandle(), Qt::LeftButton, {}, p);
+      Verwerk();
+      EXPECT_EQ(geklikt, 1);
+      EXPECT_FALSE(knop->isDown());
     }
   }
 }

@@ -835,8 +835,9 @@ TEST_P(SchemaPlaatjes, EveryTextIsReadable) {
 }
 
 // A warning keeps its own colour through every switch: each scheme shows a
-// tint of the colour asked for that reads on its background, never a tint of
-// the tint the scheme before left behind.
+// tint of the colour asked for that reads on what lies behind it, never a tint
+// of the tint the scheme before left behind, and a red, not a pink or white
+// (on Zeegroen's teal no red reads: the warning stands on a plate there).
 TEST_F(Plaatjes, WarningsKeepTheirHueThroughSchemeSwitches) {
   TfSchMain& h = MaakMetAangifte();
   std::vector<TVynCustomLabel*> labels;
@@ -858,6 +859,7 @@ TEST_F(Plaatjes, WarningsKeepTheirHueThroughSchemeSwitches) {
       const int verschil = std::abs(tint(getoond) - tint(l->FontKleur())) % 360;
       EXPECT_LE(std::min(verschil, 360 - verschil), 4) << wat << ": " << Hex(KleurNaarQColor(getoond));
       EXPECT_GE(ContrastVerhouding(getoond, KleurAchter(l)), 4.5) << wat << ": " << Hex(KleurNaarQColor(getoond));
+      EXPECT_GE(KleurNaarQColor(getoond).hsvSaturationF(), 0.5) << wat << ": " << Hex(KleurNaarQColor(getoond));
       EXPECT_EQ(KleurNaarQColor(getoond), l->palette().color(QPalette::Active, QPalette::WindowText)) << wat;
       if (!opC.count(l)) opC[l] = getoond;
       else if (letter == 'C') EXPECT_EQ(getoond, opC[l]) << wat << ": back on C as at the start";
@@ -867,12 +869,23 @@ TEST_F(Plaatjes, WarningsKeepTheirHueThroughSchemeSwitches) {
 
 // A label that does not apply (the donor's partner's BSN without a partner)
 // is drawn greyed in every scheme, also after switching: never in the colour
-// of the labels that do apply.
+// of the labels that do apply, plainly set back from it, and readable.
 TEST_F(Plaatjes, DisabledLabelsAreGreyedInEveryScheme) {
+  const struct {
+    char letter;
+    double leesbaar;  // the contrast a greyed label has at least against its ground
+  } schemas[] = {
+      {'C', 4.5}, {'G', 4.5}, {'B', 4.5}, {'Z', 4.5}, {'W', 4.5}, {'A', 4.5},
+      // Zeegroen's teal: text reads there in white only (4.8:1), and nothing
+      // darker than the teal reaches more than 4.4:1.
+      {'T', 4.39},
+      {'C', 4.5},
+  };
   TfSchMain& h = MaakMetAangifte();
   TfSchMain::GaNaarPagina(h, "\\Personalia\\Schenker");
   Verwerk();
-  for (const char letter : std::string("CBZGC")) {
+  for (const auto& schema : schemas) {
+    const char letter = schema.letter;
     h.mKleurClick(letter);
     Verwerk();
     int grijs = 0;
@@ -885,7 +898,9 @@ TEST_F(Plaatjes, DisabledLabelsAreGreyedInEveryScheme) {
       const TColor grond = KleurAchter(l);
       EXPECT_LT(ContrastVerhouding(QColorNaarKleur(uit), grond), ContrastVerhouding(QColorNaarKleur(aan), grond))
           << wat << ": " << Hex(uit) << " against " << Hex(aan);
-      EXPECT_GE(ContrastVerhouding(QColorNaarKleur(uit), grond), 1.5) << wat << ": " << Hex(uit);
+      EXPECT_GE(ContrastVerhouding(QColorNaarKleur(uit), grond), schema.leesbaar) << wat << ": " << Hex(uit);
+      EXPECT_GE(ContrastVerhouding(QColorNaarKleur(uit), QColorNaarKleur(aan)), 1.5)
+          << wat << ": " << Hex(uit) << " against " << Hex(aan);
       const QImage beeld = l->grab().toImage();
       bool inTekstKleur = false;
       for (int y = 0; y < beeld.height(); ++y)

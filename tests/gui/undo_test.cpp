@@ -10,6 +10,7 @@
 #include "app/screens/program_start.h"
 #include "gui/gui_fixture.h"
 #include "tools/controls/kolom_grid.h"
+#include "tools/controls/pick_dialogs.h"
 
 namespace vyn {
 namespace {
@@ -113,6 +114,102 @@ TEST_F(Herstel, TypingIntoAnEmptyCellIsUndoneToEmpty) {
     Toets("Ctrl+Z");
     EXPECT_EQ(g.eerst.waarde(h.Aangifte()), g.eerst.ervoor);
     EXPECT_EQ(g.leeg.waarde(h.Aangifte()), g.leeg.ervoor);
+  }
+}
+
+// A country code typed or picked from the list fills the country name with the
+// table's spelling; one undo takes back both, on screen, in the return and in
+// the saved file.
+TEST_F(Herstel, OneUndoTakesBackTheCountryCodeAndTheNameItFilled) {
+  const std::string klant = map.file("klant");
+  const auto schrijfKlant = [&] {
+    TAangifte a;
+    a.Wis();
+    a.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
+    ASSERT_TRUE(SchrijfPersonalia(a, klant));
+  };
+  schrijfKlant();
+  const struct {
+    const char* pad;
+    const char* code;
+    const char* naam;
+    int codeTekst;
+    int naamTekst;
+  } paginas[] = {
+      {"\\Personalia\\Ontvanger", "kgOntvLandcode", "kgOntvLand", Teksten::LandcodeOntvanger, Teksten::LandOntvanger},
+      {"\\Personalia\\Schenker", "kgSchLandcode", "kgSchLand", Teksten::LandcodeSchenker, Teksten::LandSchenker},
+  };
+  const struct {
+    const char* wijze;
+    const char* code;
+    const char* naam;  // Windows-1252
+  } wijzen[] = {
+      {"typed", "BEL", "Belgi\xEB"},
+      {"picked from the list", "DEU", "Duitsland"},
+  };
+  TfSchMain& h = Maak();
+  for (const auto& p : paginas) {
+    for (const auto& w : wijzen) {
+      SCOPED_TRACE(std::string(p.code) + ", " + w.wijze);
+      if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
+      ASSERT_TRUE(h.OpenBestand(klant));
+      TfSchMain::GaNaarPagina(h, p.pad);
+      Verwerk();
+      const auto zet = [&] {
+        if (std::string(w.wijze) == "typed") {
+          VulCel(p.code, w.code);
+          return;
+        }
+        auto* g = qobject_cast<TKolomGrid*>(Zichtbaar(p.code));
+        ASSERT_NE(g, nullptr);
+        QApplication::setActiveWindow(hoofd.get());
+        g->SetFocus();
+        Verwerk();
+        BeantwoordDialoog([&](QWidget* d) {
+          auto* land = qobject_cast<TdlgLand*>(d);
+          ASSERT_NE(land, nullptr) << d->metaObject()->className();
+          land->ZetNaam(w.naam);
+          land->accept();
+        });
+        Toets("Ctrl+L");
+        EXPECT_TRUE(AllesBeantwoord());
+        Verwerk();
+      };
+      const auto tekst = [&](int k) { return h.Aangifte().AangifteTeksten.Tekst(k).Waarde(); };
+
+      ASSERT_NO_FATAL_FAILURE(zet());
+      EXPECT_EQ(tekst(p.codeTekst), w.code);
+      EXPECT_EQ(tekst(p.naamTekst), w.naam);
+      EXPECT_EQ(Toont(p.naam), w.naam);
+
+      Toets("Ctrl+Z");
+      Verwerk();
+      EXPECT_EQ(tekst(p.codeTekst), "");
+      EXPECT_EQ(tekst(p.naamTekst), "");
+      EXPECT_EQ(Toont(p.code), "");
+      EXPECT_EQ(Toont(p.naam), "");
+      EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
+      Toets("Ctrl+S");
+      Verwerk();
+      {
+        TAangifte opgeslagen;
+        ASSERT_EQ(LeesPersonalia(klant, opgeslagen), "");
+        EXPECT_EQ(opgeslagen.AangifteTeksten.Tekst(p.codeTekst).Waarde(), "");
+        EXPECT_EQ(opgeslagen.AangifteTeksten.Tekst(p.naamTekst).Waarde(), "");
+      }
+
+      // Done again and saved: the file holds the name as the table spells it.
+      ASSERT_NO_FATAL_FAILURE(zet());
+      Toets("Ctrl+S");
+      Verwerk();
+      {
+        TAangifte opgeslagen;
+        ASSERT_EQ(LeesPersonalia(klant, opgeslagen), "");
+        EXPECT_EQ(opgeslagen.AangifteTeksten.Tekst(p.codeTekst).Waarde(), w.code);
+        EXPECT_EQ(opgeslagen.AangifteTeksten.Tekst(p.naamTekst).Waarde(), w.naam);
+      }
+      schrijfKlant();
+    }
   }
 }
 

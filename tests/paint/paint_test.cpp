@@ -142,6 +142,32 @@ TEST(Kleur, ReadableTintKeepsTheHue) {
   EXPECT_GE(ContrastVerhouding(LeesbareTint(clWhite, clWhite), clWhite), 4.5);
 }
 
+// Greyed text on the grounds of the schemes, with the text as the scheme shows
+// it there: set back plainly from the text, yet readable; on teal, where
+// white text has only 4.8:1, the other side's black.
+TEST(Kleur, GreyedTextReadsAndStaysApart) {
+  const struct {
+    TColor tekst, achter;
+    double leesbaar;
+  } gevallen[] = {
+      {clBlack, 0xF0FBFF, 4.5},   // C
+      {clBlack, 0xB0B0B0, 4.5},   // G
+      {clWhite, clNavy, 4.5},     // B
+      {0xF6F6F6, 0x505050, 4.5},  // Z
+      {0x333333, clWhite, 4.5},   // W
+      {clBlack, 0xFFFF00, 4.5},   // A: half-way teal on cyan was 3.8:1
+      {clWhite, 0x808000, 4.39},  // T: half-way was 2.3:1
+  };
+  for (const auto& g : gevallen) {
+    const TColor grijs = GrijzeTekstKleur(g.tekst, g.achter);
+    SCOPED_TRACE(::testing::Message() << std::hex << g.tekst << " on " << g.achter << ": " << grijs);
+    EXPECT_GE(ContrastVerhouding(grijs, g.achter), g.leesbaar);
+    EXPECT_LT(ContrastVerhouding(grijs, g.achter), ContrastVerhouding(g.tekst, g.achter));
+    EXPECT_GE(ContrastVerhouding(grijs, g.tekst), 1.5);
+  }
+  EXPECT_EQ(GrijzeTekstKleur(clWhite, 0x808000), clBlack);
+}
+
 TEST(Kleur, SystemColoursResolveThroughThePalette) {
   QPalette p;
   p.setColor(QPalette::Active, QPalette::Button, QColor(0xF0, 0xE0, 0xD0));

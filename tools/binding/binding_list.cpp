@@ -53,6 +53,7 @@ TVarList::~TVarList() { undoLijst_.Leegmaken(); }
 
 void TVarList::Leegmaken() {
   gebruikt_ = 1;
+  ++generatie_;
   undoLijst_.Leegmaken();
 }
 

@@ -105,6 +105,13 @@ class TVarList : public TZwakVerwijsbaar {
   // Reads the control's value back into the entry of that number (only a
   // difference is stored, and told to the owner).
   void LeesWaardeTerug(Integer nummer, const IDataControl* control);
+  // Tells the owner of a change that `bron` read back. When the change is the
+  // one the most recent undo entry was made for, every other bound value the
+  // owner's work changes goes into that entry as it was before.
+  void MeldWijziging(const TKoppelWijziging& wijziging, const IDataControl* bron);
+  // The values an undo entry keeps besides its cells go back into their
+  // variables, without telling the owner (the entry's own cells do that).
+  void ZetGevolgenTerug(const TUndoInfo& info);
 
  private:
   std::vector<std::unique_ptr<TTransClass>> items_;  // item 0 stays empty
@@ -112,6 +119,8 @@ class TVarList : public TZwakVerwijsbaar {
   TUndoList undoLijst_;
   IKoppelEigenaar* eigenaar_ = nullptr;
   bool toonBezig_ = false;
+  // Counts the emptyings: entries seen before one are no longer those entries.
+  unsigned generatie_ = 0;
 };
 
 // Whether the control can take the focus; `uit` is the control then, else nullptr.

@@ -1,6 +1,9 @@
 // Moving values between the bound variables and their controls.
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/binding/binding_list.h"
 #include "tools/binding/input_state.h"
@@ -222,7 +225,74 @@ void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
   if (index < 0) return;
   const TTransClass& entry = Item(index);
   if (!entry.Control.Is(control)) return;
-  if (LeesWaarde(entry) && eigenaar_) eigenaar_->WaardeGewijzigd(TKoppelWijziging{entry.Nummer, AdresVan(entry.Variabele)});
+  if (LeesWaarde(entry)) MeldWijziging(TKoppelWijziging{entry.Nummer, AdresVan(entry.Variabele)}, control);
+}
+
+namespace {
+
+// Controls whose value the user sets; a label's value is computed.
+bool IsInvoerControl(TControlSoort soort) {
+  switch (soort) {
+    case TControlSoort::csKolomGrid:
+    case TControlSoort::csRadioGroep:
+    case TControlSoort::csCheckBox:
+    case TControlSoort::csMemo:
+    case TControlSoort::csComboBox:
+      return true;
+    case TControlSoort::csCalcLabel:
+    case TControlSoort::csVensterControl:
+    case TControlSoort::csLabel:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TVarList::MeldWijziging(const TKoppelWijziging& wijziging, const IDataControl* bron) {
+  if (!eigenaar_) return;
+  // While a block is read back cell by cell the form waits for the one change told at its end.
+  const TInvoerStaat* staat = bron ? bron->InvoerStaat() : nullptr;
+  if (staat && !staat->WijzigingMelden) {
+    eigenaar_->WaardeGewijzigd(wijziging);
+    return;
+  }
+  TUndoInfo laatste;
+  const bool vanLaatste = undoLijst_.StapOpen() && KijkUndo(undoLijst_, laatste) && bron &&
+                          static_cast<const IDataControl*>(laatste.Grid.Get()) == bron;
+  // Whatever is told next is another change.
+  undoLijst_.SluitStap();
+  if (!vanLaatste) {
+    eigenaar_->WaardeGewijzigd(wijziging);
+    return;
+  }
+  std::vector<std::pair<Integer, TWaardeRec>> voor;
+  for (Integer i = 1; i < gebruikt_; ++i) {
+    const TTransClass& entry = Item(i);
+    const IDataControl* control = entry.Control.Get();
+    if (!entry.Gekoppeld || !control || !IsInvoerControl(control->ControlSoort())) continue;
+    TWaardeRec rec;
+    MaakWaardeRec(entry, rec);
+    voor.emplace_back(i, std::move(rec));
+  }
+  const std::weak_ptr<const void> leeft = Levensteken();
+  const unsigned generatie = generatie_;
+  eigenaar_->WaardeGewijzigd(wijziging);
+  // Bound anew (and the history emptied), or gone with its form: nothing to keep.
+  if (leeft.expired() || generatie != generatie_) return;
+  for (const auto& [index, waarde] : voor) {
+    TWaardeRec nu;
+    MaakWaardeRec(Item(index), nu);
+    if (!(nu == waarde)) undoLijst_.VoegGevolgToe(TUndoGevolg{Item(index).Nummer, waarde});
+  }
+}
+
+void TVarList::ZetGevolgenTerug(const TUndoInfo& info) {
+  for (const TUndoGevolg& g : info.Gevolgen) {
+    const Integer index = ZoekKoppeling(g.Nummer);
+    if (index < 0 || !Item(index).Gekoppeld) continue;
+    BewaarVerschil(Item(index), g.Waarde);
+  }
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {

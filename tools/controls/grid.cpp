@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <exception>
 
@@ -836,11 +838,81 @@ void TVynCustomGrid::focusInEvent(QFocusEvent* e) {
 void TVynCustomGrid::focusOutEvent(QFocusEvent* e) {
   QAbstractScrollArea::focusOutEvent(e);
   VangAf([&] {
-    const QWidget* nieuw = QApplication::focusWidget();
+    QWidget* nieuw = QApplication::focusWidget();
     const bool naarEditor = editor_ && nieuw == editor_;
     FocusVerloren(naarEditor);
-    if (!IsEigenWidget(nieuw) && IsBetredenOfVerlaten(e) && actief_ && !allesAlleenLezen_) GridVerlaten();
+    if (!IsEigenWidget(nieuw) && IsBetredenOfVerlaten(e) && actief_ && !allesAlleenLezen_) {
+      const QPointer<QWidget> geklikt = e->reason() == Qt::MouseFocusReason ? nieuw : nullptr;
+      GridVerlaten();
+      LaatKlikVervallen(geklikt);
+    }
   });
+}
+
+namespace {
+
+// The rest of a click whose move of the focus a refused cell undid: the press
+// on its way to the clicked control, its release (unless the warning box took
+// it) and the context menu of a right click. The control neither acts nor
+// stays drawn pressed, as with a click on a grid (FocusTeruggeroepen).
+class TVervallenKlik : public QObject {
+ public:
+  explicit TVervallenKlik(QWidget* geklikt) : QObject(geklikt), geklikt_(geklikt) {
+    qApp->installEventFilter(this);
+    // Made while that press is being delivered: when nothing under the mouse
+    // took it, nothing is left to wait for once the loop turns.
+    QTimer::singleShot(0, this, [this] {
+      if (!persGezien_) Klaar();
+    });
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (klaar_) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (!persGezien_ && e->spontaneous() && VanGeklikt(o)) {
+          persGezien_ = true;
+          knop_ = static_cast<QMouseEvent*>(e)->button();
+          return true;
+        }
+        // The next click begins.
+        Klaar();
+        return false;
+      case QEvent::MouseButtonRelease:
+        if (persGezien_ && VanGeklikt(o) && static_cast<QMouseEvent*>(e)->button() == knop_) {
+          Klaar();
+          return true;
+        }
+        return false;
+      case QEvent::ContextMenu:
+        return persGezien_ && VanGeklikt(o) && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Mouse;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool VanGeklikt(QObject* o) const {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w && geklikt_ && (w == geklikt_ || geklikt_->isAncestorOf(w));
+  }
+  void Klaar() {
+    klaar_ = true;
+    deleteLater();
+  }
+
+  QPointer<QWidget> geklikt_;
+  Qt::MouseButton knop_ = Qt::NoButton;
+  bool persGezien_ = false;
+  bool klaar_ = false;
+};
+
+}  // namespace
+
+void TVynCustomGrid::LaatKlikVervallen(QWidget* geklikt) {
+  // Only a click that took the focus elsewhere and found it called back here.
+  if (geklikt && !IsEigenWidget(geklikt) && IsEigenWidget(window()->focusWidget())) new TVervallenKlik(geklikt);
 }
 
 void TVynCustomGrid::EditorFocusIn(Qt::FocusReason) {}
@@ -856,8 +928,10 @@ void TVynCustomGrid::EditorFocusUit(Qt::FocusReason reden) {
     // A dialog or menu over the window is no leave: the editor stays, so the
     // focus comes back to it (a hidden focus widget sends it to the window's first control).
     if (!IsBetredenOfVerlaten(reden)) return;
+    const QPointer<QWidget> geklikt = reden == Qt::MouseFocusReason ? QApplication::focusWidget() : nullptr;
     HideEdit();
     GridVerlaten();
+    LaatKlikVervallen(geklikt);
   }
 }
 

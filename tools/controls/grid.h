@@ -209,6 +209,9 @@ class TVynCustomGrid : public QAbstractScrollArea,
   // the window's focus is elsewhere now, the grid that was left refused its
   // cell and called the focus back: the click is void here.
   bool FocusTeruggeroepen(const QEvent& klik) const;
+  // After leaving the grid by a click on `geklikt`: when the grid refused its
+  // cell and called the focus back, the rest of that click goes nowhere.
+  void LaatKlikVervallen(QWidget* geklikt);
 
   QFont fixedFont_;
   TGridBorder* border_ = nullptr;

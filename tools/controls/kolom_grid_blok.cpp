@@ -91,8 +91,8 @@ bool TKolomGrid::PlakBlok(Integer kolom0, Integer rij0, const std::string& tekst
     overflow_ = false;
     const Integer nummer = VeldNummer(Col(), Row() - FixedRows());
     // One change for the whole block, told as a read-back is.
-    if (TVarList* lijst = KoppelLijst(); lijst && lijst->Eigenaar())
-      OnderOverloopBewaking([lijst, nummer] { lijst->Eigenaar()->WaardeGewijzigd(TKoppelWijziging{nummer, nullptr}); });
+    if (TVarList* lijst = KoppelLijst())
+      OnderOverloopBewaking([this, lijst, nummer] { lijst->MeldWijziging(TKoppelWijziging{nummer, nullptr}, this); });
     overflow_ = false;
   }
   return true;

@@ -399,6 +399,8 @@ bool TKolomGrid::CelWijzigbaar() {
 }
 
 void TKolomGrid::ZetHuidigeCelEnRondAf(const std::string& tekst) {
+  // Written for the user: undone as what is typed is.
+  if (tekst != HaalCelTekst(Col(), Row())) BewaarUndo();
   ZetCelTekst(Col(), Row(), tekst);
   ZetValidatieCelOpHuidige();
   RondCelAf();
@@ -449,7 +451,10 @@ void TKolomGrid::ActieKalender() {
   // Cancel changes nothing.
   if (!KiesDatum(datum, 255, this)) return;
   const std::optional<std::string> t = KalenderVoorSoort(colData_[Col()].Validatie(), datum);
-  if (t) ZetCelTekst(Col(), Row(), *t);
+  if (t && *t != HaalCelTekst(Col(), Row())) {
+    BewaarUndo();
+    ZetCelTekst(Col(), Row(), *t);
+  }
   ZetValidatieCelOpHuidige();
   RondCelAf();
 }
@@ -470,7 +475,14 @@ void TKolomGrid::ActieLandcode() {
     auto dlg = std::make_unique<TdlgLand>(window());
     dlg->LaadLijst(1);
     dlg->ZetCode(NaarHoofdletters(Trim(HaalCelTekst(Col(), Row()))));
-    if (ToonModaal(*dlg) == QDialog::Accepted) ZetCelTekst(Col(), Row(), dlg->GeefCode());
+    if (ToonModaal(*dlg) == QDialog::Accepted) {
+      const std::string code = dlg->GeefCode();
+      // A code picked is undone as one typed is.
+      if (code != HaalCelTekst(Col(), Row())) {
+        BewaarUndo();
+        ZetCelTekst(Col(), Row(), code);
+      }
+    }
   }
   ZetValidatieCelOpHuidige();
   RondCelAf();
@@ -505,6 +517,9 @@ bool TKolomGrid::EditorOngedaanMaken() {
   HaalUitUndo(KoppelLijst()->UndoLijst(), info);
   auto* doel = dynamic_cast<TKolomGrid*>(info.Grid.Get());
   if (!doel) return false;
+  // What the change did besides its own cells goes back first, quietly: the
+  // paste then has the form recompute once, with all of it in place.
+  if (TVarList* lijst = doel->KoppelLijst()) lijst->ZetGevolgenTerug(info);
   doel->SetCol(info.Kolom);
   doel->SetRow(info.Rij);
   // From the entry's own cell, also when the column step passed over it.

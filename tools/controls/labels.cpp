@@ -120,7 +120,7 @@ void TVynCustomLabel::SetColor(TColor kleur) {
 // A label made readable on its ground follows a change of that ground.
 void TVynCustomLabel::VolgOndergrond() {
   if (!ondergrond_) return;
-  const TColor nieuw = KleurAchter(this);
+  const TColor nieuw = Grond();
   if (nieuw == *ondergrond_) return;
   ondergrond_ = nieuw;
   ToonFontKleur();
@@ -131,8 +131,31 @@ void TVynCustomLabel::SetFontKleur(TColor kleur) {
   ToonFontKleur();
 }
 
+TColor TVynCustomLabel::Grond() const {
+  if (!transparent_) return ColorToRGB(color_);
+  return parentWidget() ? KleurAchter(parentWidget()) : ColorToRGB(clBtnFace);
+}
+
+namespace {
+
+// A colour with a hue of its own whose readable shade has lost it: a red
+// lightened to pink or white.
+bool VerliestTint(TColor gevraagd, TColor getoond) {
+  constexpr float Verzadigd = 0.5F;
+  return KleurNaarQColor(gevraagd).hsvSaturationF() >= Verzadigd &&
+         KleurNaarQColor(getoond).hsvSaturationF() < Verzadigd;
+}
+
+}  // namespace
+
 void TVynCustomLabel::ToonFontKleur() {
+  plaat_.reset();
   getoondeKleur_ = ondergrond_ ? LeesbareTint(fontKleur_, *ondergrond_) : fontKleur_;
+  if (ondergrond_ && transparent_ && labelOpmaak_ == TLabelOpmaak::loCustom &&
+      VerliestTint(fontKleur_, getoondeKleur_)) {
+    plaat_ = KleurVeld;
+    getoondeKleur_ = LeesbareTint(fontKleur_, *plaat_);
+  }
   QPalette p = palette();
   // The disabled colour stays the palette's: a disabled label is drawn greyed.
   p.setColor(QPalette::Active, QPalette::WindowText, KleurNaarQColor(getoondeKleur_));
@@ -188,6 +211,7 @@ int TVynCustomLabel::TekstVlaggen() const {
 
 void TVynCustomLabel::TekenAchtergrond(QPainter& p) {
   if (!transparent_) p.fillRect(rect(), KleurNaarQColor(color_));
+  else if (plaat_) p.fillRect(rect(), KleurNaarQColor(*plaat_));
   p.setFont(font());
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
@@ -378,6 +402,10 @@ void TVynCustomEtiket::paintEvent(QPaintEvent*) {
 TVynEtiket::TVynEtiket(QWidget* parent) : TVynCustomEtiket(parent) { ZetOpmaak(TLabelOpmaak::loNormaal, 9, "Arial"); }
 
 bool TVynCustomLabel::EigenAchterKleur(TColor& kleur) const {
+  if (plaat_) {
+    kleur = *plaat_;
+    return true;
+  }
   if (Transparent()) return false;
   kleur = ColorToRGB(Color());
   return true;
@@ -388,7 +416,7 @@ void TVynCustomLabel::PasOpmaakToe(const TOpmaak& o) {
   ZetOpmaak(LabelOpmaak(), o.Grootte, o.FontNaam, o.Palet);
   // A heading, link or warning colour that vanishes on this background gives
   // way to a tint of it; the colour asked for stays the source of the tint.
-  if (CanChangeColors()) ondergrond_ = KleurAchter(this);
+  if (CanChangeColors()) ondergrond_ = Grond();
   else ondergrond_.reset();
   ToonFontKleur();
   if (!Hyperlink().empty() && o.HyperlinkActie) OnHyperlink = o.HyperlinkActie;

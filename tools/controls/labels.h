@@ -83,6 +83,10 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   // unreadable on what lies behind, a tint of it that reads there. Always
   // derived from FontKleur, so switching schemes back and forth never drifts.
   TColor GetoondeKleur() const { return getoondeKleur_; }
+  // A transparent label in its own colour (a warning) whose colour no shade
+  // of which reads on what lies behind without losing its hue (red on teal
+  // turns white) stands on a plate of the field colour; none otherwise.
+  std::optional<TColor> Plaat() const { return plaat_; }
   TFontStyles FontStijl() const;
   void SetFontStijl(TFontStyles stijl);
   // The font name as asked for (before substitution).
@@ -107,6 +111,8 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
  private:
   void ToonFontKleur();
   void VolgOndergrond();
+  // What lies behind the label's text, its plate left out.
+  TColor Grond() const;
 
   std::string caption_;
   bool canChangeColors_ = true;
@@ -122,6 +128,7 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   // What the scheme's walk made the text readable on; none before the walk
   // or when the label keeps its colours.
   std::optional<TColor> ondergrond_;
+  std::optional<TColor> plaat_;
   bool muisBinnen_ = false;
   TColor bewaardeKleur_ = clBlack;
   TFontStyles bewaardeStijl_ = 0;

@@ -61,7 +61,7 @@ void ZetTekstKleur(QWidget* w, TColor kleur) {
 void ZetTekstRol(QPalette& p, QPalette::ColorRole rol, TColor kleur, TColor ondergrond) {
   p.setColor(QPalette::Active, rol, KleurNaarQColor(kleur));
   p.setColor(QPalette::Inactive, rol, KleurNaarQColor(kleur));
-  p.setColor(QPalette::Disabled, rol, KleurNaarQColor(MengKleuren(kleur, ondergrond)));
+  p.setColor(QPalette::Disabled, rol, KleurNaarQColor(GrijzeTekstKleur(kleur, ondergrond)));
 }
 
 void ZetVeldKleur(QWidget* w, TColor kleur) { ZetPaletKleur(w, {QPalette::Base}, kleur); }

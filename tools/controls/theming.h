@@ -58,8 +58,9 @@ void ZetFont(QWidget* w, const std::string& naam, int grootte);
 void ZetFontGrootte(QWidget* w, int grootte);
 // Each text role in a colour readable on what it is drawn on.
 void ZetTekstKleur(QWidget* w, TColor kleur);
-// One text role of a palette: the colour for an enabled control, and halfway
-// to the ground for a disabled one, so that it shows greyed in every scheme.
+// One text role of a palette: the colour for an enabled control, and for a
+// disabled one a colour set back towards the ground that still reads on it,
+// so that it shows greyed, and readable, in every scheme.
 void ZetTekstRol(QPalette& p, QPalette::ColorRole rol, TColor kleur, TColor ondergrond);
 // The background of an entry field.
 void ZetVeldKleur(QWidget* w, TColor kleur);

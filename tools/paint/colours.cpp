@@ -154,4 +154,22 @@ TColor LeesbareTint(TColor tekst, TColor achtergrond) {
   return doel;
 }
 
+TColor GrijzeTekstKleur(TColor tekst, TColor achtergrond) {
+  // Greyed text that comes as close to the text as this is read as the text itself.
+  constexpr double AfstandTotTekst = 1.5;
+  const TColor t = ColorToRGB(tekst);
+  const TColor half = MengKleuren(t, ColorToRGB(achtergrond));
+  int b, g, r, tb, tg, tr;
+  KleurComponenten(half, b, g, r);
+  KleurComponenten(t, tb, tg, tr);
+  // From halfway back towards the text: the first shade that reads well.
+  for (int stap = 0; stap < 16; ++stap) {
+    const auto meng = [stap](int van, int naar) { return van + (naar - van) * stap / 16; };
+    const TColor tint = RGB(meng(r, tr), meng(g, tg), meng(b, tb));
+    if (ContrastVerhouding(tint, t) < AfstandTotTekst) break;
+    if (ContrastVerhouding(tint, achtergrond) >= 4.5) return tint;
+  }
+  return ContrastVerhouding(t, clBlack) > ContrastVerhouding(t, clWhite) ? clBlack : clWhite;
+}
+
 }  // namespace vyn

@@ -102,5 +102,11 @@ TColor LeesbareKleur(TColor tekst, TColor achtergrond);
 // on the background by darkening or lightening it, so that it keeps its hue;
 // black or white only where no shade of it reaches 4.5:1.
 TColor LeesbareTint(TColor tekst, TColor achtergrond);
+// Greyed (disabled) text: set back from the text colour towards the
+// background, but no further than it still reads there (4.5:1) and still
+// differs plainly from the text. Where every shade on the text's side is
+// either unreadable or too like the text, the extreme on the other side of
+// the background: black or white, whichever the text is not.
+TColor GrijzeTekstKleur(TColor tekst, TColor achtergrond);
 
 }  // namespace vyn
