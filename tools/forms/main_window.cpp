@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
@@ -173,6 +174,8 @@ bool TVynHoofdVenster::event(QEvent* e) {
     VangAf([&] { EersteKeerGetekend(); });
   }
   if (e->type() == QEvent::ApplicationPaletteChange) VangAf([&] { SysteemKleurenGewijzigd(); });
+  // The layouts have just been brought up to date.
+  if (e->type() == QEvent::LayoutRequest) HoudMinimaleHoogte();
   return uit;
 }
 
@@ -218,8 +221,17 @@ void TVynHoofdVenster::HertekenVensters() {
 
 void TVynHoofdVenster::ZetVensterHoogte(int hoogte) {
   // Kept as the window's minimum too, so that dragging stops there.
-  setMinimumHeight(hoogte);
+  minimaleHoogte_ = hoogte;
+  HoudMinimaleHoogte();
   resize(width(), hoogte);
+}
+
+void TVynHoofdVenster::HoudMinimaleHoogte() {
+  // A minimum set by hand overrules the one Qt takes from the layouts: it
+  // must not let the window squeeze its pages, also when a page grows later.
+  if (minimaleHoogte_ <= 0) return;
+  const int nodig = std::max(minimaleHoogte_, layout() ? layout()->totalMinimumSize().height() : 0);
+  if (minimumHeight() != nodig) setMinimumHeight(nodig);
 }
 
 void TVynHoofdVenster::ZetVensterBreedte(int breedte) { resize(breedte, height()); }

@@ -77,7 +77,11 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // The minimum height of the window's own (0: none; the layouts alone
+  // decide), and the minimum it has: that one, or what the pages need.
+  void HoudMinimaleHoogte();
   TQtVensterPlaatsing plaatsing_;
+  int minimaleHoogte_ = 0;
   bool getekend_ = false;
   Qt::ApplicationState toepassingsStaat_ = Qt::ApplicationInactive;
 };

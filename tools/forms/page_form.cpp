@@ -109,9 +109,18 @@ void TVynSubFormVenster::ZetGrenzen(void* host, int breedte, int hoogte) {
     leentLettertype_ = false;
     setFont(QFont());
   }
-  // The page area is never smaller than a screen needs.
-  if (hostWidget) hostWidget->setMinimumSize(hostWidget->minimumSize().expandedTo(QSize(breedte, hoogte)));
+  // The page area is never narrower than a screen. Its height is what the
+  // screens' layouts need: a fixed minimum would let the window squeeze a page
+  // below that. The size given here fills the host; taken as the minimum it
+  // would keep the window from ever becoming smaller again.
   TPaginaNavigatie* nav = HoofdForm();
+  const int schermBreedte = nav ? nav->SubFormBreedte() : breedte;
+  if (QStackedWidget* stapel = PaginaGebiedVan(host)) {
+    stapel->setMinimumWidth(std::max(stapel->minimumWidth(), schermBreedte));
+  } else if (hostWidget) {
+    const int schermHoogte = nav ? nav->SubFormHoogte() : hoogte;
+    hostWidget->setMinimumSize(hostWidget->minimumSize().expandedTo(QSize(schermBreedte, schermHoogte)));
+  }
   if (nav && nav->KleinScherm()) {
     // A small screen: the whole form at 84/100 through its font; the layouts follow.
     QFont f = font();
