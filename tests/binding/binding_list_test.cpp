@@ -451,7 +451,7 @@ TEST_F(BindingList, FocusGoesToTheFirstOrLastControlThatCanTakeIt) {
   EXPECT_FALSE(KanFocusKrijgen(&label, uit));
   EXPECT_FALSE(KanFocusKrijgen(&tekst, uit));
 
-  BewaarInUndo(form.lijst.UndoLijst(), TUndoInfo{&grid, 0, 1, "x\r\n"});
+  BewaarInUndo(form.lijst.UndoLijst(), TUndoInfo{&grid, 0, 1, "x\r\n", {}});
   form.lijst.Leegmaken();
   EXPECT_EQ(form.lijst.EersteFocusControl(), nullptr);
   EXPECT_EQ(form.lijst.LaatsteFocusControl(), nullptr);
