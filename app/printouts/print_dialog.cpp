@@ -186,8 +186,8 @@ std::string TAfdrukDlg::HaalTekstMap() const {
 std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
   const TDocument* document = HuidigDocument();
-  if (!document || document->HuidigBestand.empty()) return {};
-  return Trim(std::filesystem::path(document->HuidigBestand).filename().string());
+  if (!document || document->HuidigBestand().empty()) return {};
+  return Trim(std::filesystem::path(document->HuidigBestand()).filename().string());
 }
 
 void TAfdrukDlg::sbPrinterInstClick() {

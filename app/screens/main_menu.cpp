@@ -167,7 +167,7 @@ void TfSchMain::BouwHoofdMenu() {
   item(bestand, "mNieuw", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), &TfSchMain::mNieuwClick);
   item(bestand, "mOpenen", "&Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), &TfSchMain::mOpenenClick);
   Opslaan1 = item(bestand, "mOpslaan", "O&pslaan", QKeySequence(Qt::CTRL | Qt::Key_S), &TfSchMain::mOpslaanClick);
-  Opslaan1->setEnabled(false);
+  Opslaan1->setEnabled(Document.Gewijzigd());
   item(bestand, "mOpslaanAls", "Ops&laan als...", {}, &TfSchMain::mOpslaanAlsClick);
   item(bestand, "Converteren1", "&Converteren...", {}, &TfSchMain::Converteren1Click);
   bestand->addSeparator();
@@ -415,13 +415,10 @@ void TfSchMain::mNieuwClick() {
 
 void TfSchMain::mOpenenClick() { OpenDialoog(); }
 
-void TfSchMain::mOpslaanClick() {
-  if (Opslaan()) Opslaan1->setEnabled(false);
-}
+// The save item follows the document's mark (OnGewijzigd).
+void TfSchMain::mOpslaanClick() { Opslaan(); }
 
-void TfSchMain::mOpslaanAlsClick() {
-  if (OpslaanAls()) Opslaan1->setEnabled(false);
-}
+void TfSchMain::mOpslaanAlsClick() { OpslaanAls(); }
 
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first. "Nee" there lets the return go only
@@ -557,7 +554,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     if (!Opslaan()) return;
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
-    bericht.Bestandsnaam = Document.HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
+    bericht.Bestandsnaam = Document.HuidigBestand().empty() ? std::string() : OpenBestandsnaam();
     bericht.Vragen = LijstVragen();
     const bool gemaakt = bericht.MaakVerzendbestand(Aangifte(), &meldingen);
     if (!bericht.Melding.empty()) ToonFout(bericht.Melding);

@@ -137,14 +137,14 @@ TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
-  h.Document.HuidigBestand = "/tmp/a/Jansen ";
+  h.Document.ZetBestand("/tmp/a/Jansen ");
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   Jansen .D21I");
   const std::pair<const char*, const char*> namen[] = {
       {"/tmp/a/Jansen", "Jansen"}, {"/tmp/a/Jansen ", "Jansen"}, {"/tmp/a/De Vries 2021", "De Vries 2021"}, {"", ""}};
   for (const auto& [bestand, kaal] : namen) {
-    h.Document.HuidigBestand = bestand;
+    h.Document.ZetBestand(bestand);
     std::string naam = "x";
     h.HaalKaleBestandsnaam(naam);
     EXPECT_EQ(naam, kaal) << bestand;
@@ -646,7 +646,7 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
   EXPECT_TRUE(kiezer->gevraagd.empty());
   for (const Venster& v : vensters) {
     SCOPED_TRACE(v.bestand);
-    EXPECT_EQ(v.h->Document.HuidigBestand, cp::vanUtf8(map.file(v.bestand)));
+    EXPECT_EQ(v.h->Document.HuidigBestand(), cp::vanUtf8(map.file(v.bestand)));
     auto opSchijf = std::make_unique<TAangifte>();
     opSchijf->Wis();
     ASSERT_TRUE(LeesAangifte(*opSchijf, cp::vanUtf8(map.file(v.bestand)), "", true));

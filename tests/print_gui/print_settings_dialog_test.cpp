@@ -266,8 +266,8 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Toets(Qt::Key_Return);
     EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
     // What is typed changed the print settings, not the window's return.
-    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
-    EXPECT_FALSE(venster.document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd());
+    EXPECT_FALSE(venster.document.GegevensGewijzigd());
   });
   EXPECT_FALSE(dialoog);
   const std::string bytes = Lees();
@@ -366,8 +366,8 @@ TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
     EXPECT_EQ(Cel(d.kgLinkerM), "3");
     EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
-    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
-    EXPECT_FALSE(venster.document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd());
+    EXPECT_FALSE(venster.document.GegevensGewijzigd());
     EXPECT_EQ(PrinterInstellingenMap, map.path().string());
     EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
     // A file that is gone changes nothing.

@@ -223,6 +223,15 @@ void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
   const TTransClass& entry = Item(index);
   if (!entry.Control.Is(control)) return;
   if (LeesWaarde(entry) && eigenaar_) eigenaar_->WaardeGewijzigd(TKoppelWijziging{entry.Nummer, AdresVan(entry.Variabele)});
+  if (eigenaar_) eigenaar_->InvoerAfgerond();
+}
+
+void TVarList::InvoerBegonnen(Integer nummer, const IDataControl* control) {
+  if (toonBezig_ || nummer >= KoppelNummerGrens || !eigenaar_) return;
+  const Integer index = ZoekKoppeling(nummer);
+  if (index < 0) return;
+  const TTransClass& entry = Item(index);
+  if (entry.Control.Is(control) && entry.Gekoppeld) eigenaar_->InvoerBegonnen();
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {
