@@ -389,12 +389,10 @@ void TfSchMain::StartCommandos() {
   if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
     a->setEnabled(static_cast<bool>(Onderdelen.ZendaalOpslag));
   DownloadenZendaal1->setEnabled(static_cast<bool>(Onderdelen.ZendaalDownload));
-  // The print settings live beside the office data unless the user chose otherwise;
-  // their default heading names last year.
+  // The window's print settings, in its own folder (VerwerkIniBestand); their
+  // default heading names last year.
   VorigBelastingjaar = FiscVorigJaarTekst;
-  PrinterInstellingenBestand = PrintInstellingenBestand;
-  PrinterInstellingenMap = PrintInstellingenMap;
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(PrinterBestandVan(this)));
 }
 
 TVynDialoogHoofd& TfSchMain::Dialogen() { return *dialogen_; }
@@ -453,14 +451,17 @@ void TfSchMain::mPrinterinstellingenClick() {
 }
 
 void TfSchMain::mAfdrukinstellingenClick() {
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(PrinterBestandVan(this)));
   // Groups 13 (the headings) and 7 (KantNaamErboven) are not this dialog's.
   TPrInsParameter parameter{InstellingenFormulier};
   parameter.SchrijfVlaggen[12] = false;
   parameter.SchrijfVlaggen[6] = false;
   Dialogen().DoeModaleDialoogMetParameter(
       dlgdetail::Variabele(afdrukInstellingen_),
-      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, this); }, &parameter);
+      [this](QWidget* eigenaar) -> TVynDlgForm* {
+        return new TfrmPrIns(eigenaar, this, PrintInstellingenMap, PrintInstellingenBestand);
+      },
+      &parameter);
 }
 
 void TfSchMain::mPrintenClick() {

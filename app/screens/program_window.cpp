@@ -298,7 +298,11 @@ TAfdrukHulp TfSchMain::AfdrukHulp() {
   h.MaakEditor = Onderdelen.AfdrukEditor;
   h.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
   QPointer<TfSchMain> zelf(this);
-  h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, zelf.data()); };
+  h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* {
+    // The print dialog goes with its window.
+    if (!zelf) throw EVynFouten("Afdrukinstellingen zonder hoofdvenster");
+    return new TfrmPrIns(eigenaar, zelf.data(), zelf->PrintInstellingenMap, zelf->PrintInstellingenBestand);
+  };
   h.TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
   h.KantoorMap = [zelf] { return zelf ? zelf->KantoorMap : std::string(); };
   h.KaleBestandsnaam = [zelf] {

@@ -584,11 +584,13 @@ TEST_F(HoofdMenu, ReadMeBesideTheProgramInAnAccentedFolder) {
 
 TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {
   // The menu's dialog neither shows nor writes the headings and the office name.
-  Modaal modaal([](QDialog& d) {
+  std::string opslag;
+  Modaal modaal([&opslag](QDialog& d) {
     if (auto* p = qobject_cast<TfrmPrIns*>(&d)) {
       EXPECT_TRUE(p->cbKantNaam->isHidden());
       EXPECT_TRUE(p->kgKopjeRappIB->isHidden());
       EXPECT_FALSE(p->cbNihilPrint->isHidden());
+      opslag = p->Lopslaggebied->Caption();
     }
     d.reject();
   });
@@ -599,8 +601,8 @@ TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {
     EXPECT_EQ(h.Document.GegevensGewijzigd(), gewijzigd);
   }
   EXPECT_EQ(modaal.Aantal("vyn::TfrmPrIns"), 2);
-  EXPECT_EQ(PrinterInstellingenMap, h.PrintInstellingenMap);
-  EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
+  // The window's own print-settings folder.
+  EXPECT_EQ(opslag, DisplayPath(h.PrintInstellingenMap));
 }
 
 TEST_F(HoofdMenu, PrintingAsksToSaveFirst) {
