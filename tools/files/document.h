@@ -1,12 +1,12 @@
 #pragma once
 // One open document: its file, the version of that file its window holds,
 // whether its data changed or a value is being typed into them, and what the
-// user answered about saving it. The
-// window shows the questions and writes the data; what an answer, a save or an
-// edit means for the document is decided here, and nothing else sets or
-// clears its changed mark. A dialog that edits data of its own (the office
-// data, the print settings, a calculator) marks a document of its own, so the
-// return's mark says only whether the return changed.
+// user answered about saving it. The window shows the questions and writes
+// the data; what an answer, a save or an edit means for the document is
+// decided here, and nothing else sets or clears its changed mark. A dialog
+// that edits data of its own (the office data, the print settings, a
+// calculator) marks a document of its own, so the return's mark says only
+// whether the return changed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,8 +49,8 @@ class TDocument {
   // A bound value changed: the document is changed and an earlier "Nee" no
   // longer holds.
   void Wijziging();
-  // The user began typing a value; it is taken in (or given up) when the
-  // control reads it back.
+  // The user began typing a value; it ends when the control reads it back or
+  // the form commits its pending edit.
   void InvoerBegonnen();
   void InvoerAfgerond();
   void CyclusKlaar() { gewijzigdSindsCyclus_ = false; }
