@@ -190,7 +190,8 @@ struct THoofdVenster {
   }
   ~THoofdVenster() {
     if (hoofd) {
-      hoofd->Document.GegevensGewijzigd = false;
+      // Closed without the save question: as after a save.
+      hoofd->Document.Opslaan([](TBekendeVersie&) {});
       hoofd->Destroy();
       hoofd.reset();
     }

@@ -155,7 +155,7 @@ void TAfdrukDlg::Create() {
     rtfVenster_ = hulp_.MaakEditor(h && h->HoofdVenster() ? h->HoofdVenster() : this);
   }
   printBezig_ = false;
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(InstellingenBestand()));
   InstalleerApparaatUitvoer();
   UseExtEditor1Click();
   if (TAfdrukKeuzes* k = hulp_.Keuzes) {
@@ -183,11 +183,13 @@ std::string TAfdrukDlg::HaalTekstMap() const {
   return !hoofd || hoofd->HuidigeMap.empty() ? std::string() : MaakMapPad(hoofd->HuidigeMap);
 }
 
+TPrinterBestand TAfdrukDlg::InstellingenBestand() const { return PrinterBestandVan(HoofdFormVan(this)); }
+
 std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
   const TDocument* document = HuidigDocument();
-  if (!document || document->HuidigBestand.empty()) return {};
-  return Trim(std::filesystem::path(document->HuidigBestand).filename().string());
+  if (!document || document->HuidigBestand().empty()) return {};
+  return Trim(std::filesystem::path(document->HuidigBestand()).filename().string());
 }
 
 void TAfdrukDlg::sbPrinterInstClick() {
@@ -200,7 +202,7 @@ void TAfdrukDlg::sbPrinterInstClick() {
 }
 
 void TAfdrukDlg::sbOpMaakClick() {
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(InstellingenBestand()));
   // The heading texts and the office name above are not this dialog's to write back.
   TPrInsParameter parameter{InstellingenFormulier};
   parameter.SchrijfVlaggen[12] = false;

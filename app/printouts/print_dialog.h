@@ -15,6 +15,7 @@
 
 #include "app/return/aangifte.h"
 #include "tools/forms/dialog_form.h"
+#include "tools/print/print_settings.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -129,6 +130,8 @@ class TAfdrukDlg : public TVynDlgForm {
                           const std::string& titel, bool kopOpAllePaginas);
   std::string HaalTekstMap() const;
   std::string HaalNaam();
+  // The print-settings file of the window the dialog prints for.
+  TPrinterBestand InstellingenBestand() const;
 
   TAangifte& aangifte_;
   const TAfdrukHulp hulp_;

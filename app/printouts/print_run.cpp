@@ -111,6 +111,7 @@ void TAfdrukDlg::ProduceerOnderdeel(bool naarPdf, const std::function<void(TAfdr
   {
     TAfdrukTaak taak(uitvoerSoort_, uitvoerBestand_);
     taak.Vragen = GebruikersAfdrukVragen();
+    taak.InstellingenBestand = InstellingenBestand();
     druk(taak);
     if (!taak.Uitkomst()) ToonFout(taak.Uitkomst().Reden());
   }

@@ -205,7 +205,7 @@ void TConvertDlg::bStartClick() {
     return;
   }
   const std::string doel = MaakMapPad(DoelMap()) + Trim(cp::vanQString(eTargetFile->text()));
-  const std::string open = document ? document->HuidigBestand : std::string();
+  const std::string open = document ? document->HuidigBestand() : std::string();
   if (NaarKleineLetters(Trim(doel)) == NaarKleineLetters(Trim(open))) {
     ToonMelding("Doel bestand " + doel + " is in gebruik. Kies een andere bestandsnaam.", TMsgDlgType::mtInformation,
                 mbOK);

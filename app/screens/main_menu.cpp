@@ -167,7 +167,7 @@ void TfSchMain::BouwHoofdMenu() {
   item(bestand, "mNieuw", "&Nieuw", QKeySequence(Qt::CTRL | Qt::Key_N), &TfSchMain::mNieuwClick);
   item(bestand, "mOpenen", "&Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), &TfSchMain::mOpenenClick);
   Opslaan1 = item(bestand, "mOpslaan", "O&pslaan", QKeySequence(Qt::CTRL | Qt::Key_S), &TfSchMain::mOpslaanClick);
-  Opslaan1->setEnabled(false);
+  Opslaan1->setEnabled(Document.Gewijzigd());
   item(bestand, "mOpslaanAls", "Ops&laan als...", {}, &TfSchMain::mOpslaanAlsClick);
   item(bestand, "Converteren1", "&Converteren...", {}, &TfSchMain::Converteren1Click);
   bestand->addSeparator();
@@ -389,12 +389,10 @@ void TfSchMain::StartCommandos() {
   if (auto* a = menuBar()->findChild<QAction*>("mInstOpslaggebiedenZendaal"))
     a->setEnabled(static_cast<bool>(Onderdelen.ZendaalOpslag));
   DownloadenZendaal1->setEnabled(static_cast<bool>(Onderdelen.ZendaalDownload));
-  // The print settings live beside the office data unless the user chose otherwise;
-  // their default heading names last year.
+  // The window's print settings, in its own folder (VerwerkIniBestand); their
+  // default heading names last year.
   VorigBelastingjaar = FiscVorigJaarTekst;
-  PrinterInstellingenBestand = PrintInstellingenBestand;
-  PrinterInstellingenMap = PrintInstellingenMap;
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(PrinterBestandVan(this)));
 }
 
 TVynDialoogHoofd& TfSchMain::Dialogen() { return *dialogen_; }
@@ -415,13 +413,10 @@ void TfSchMain::mNieuwClick() {
 
 void TfSchMain::mOpenenClick() { OpenDialoog(); }
 
-void TfSchMain::mOpslaanClick() {
-  if (Opslaan()) Opslaan1->setEnabled(false);
-}
+// The save item follows the document's mark (OnGewijzigd).
+void TfSchMain::mOpslaanClick() { Opslaan(); }
 
-void TfSchMain::mOpslaanAlsClick() {
-  if (OpslaanAls()) Opslaan1->setEnabled(false);
-}
+void TfSchMain::mOpslaanAlsClick() { OpslaanAls(); }
 
 void TfSchMain::Converteren1Click() {
   // Asks to save the open return first. "Nee" there lets the return go only
@@ -456,14 +451,17 @@ void TfSchMain::mPrinterinstellingenClick() {
 }
 
 void TfSchMain::mAfdrukinstellingenClick() {
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(PrinterBestandVan(this)));
   // Groups 13 (the headings) and 7 (KantNaamErboven) are not this dialog's.
   TPrInsParameter parameter{InstellingenFormulier};
   parameter.SchrijfVlaggen[12] = false;
   parameter.SchrijfVlaggen[6] = false;
   Dialogen().DoeModaleDialoogMetParameter(
       dlgdetail::Variabele(afdrukInstellingen_),
-      [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, this); }, &parameter);
+      [this](QWidget* eigenaar) -> TVynDlgForm* {
+        return new TfrmPrIns(eigenaar, this, PrintInstellingenMap, PrintInstellingenBestand);
+      },
+      &parameter);
 }
 
 void TfSchMain::mPrintenClick() {
@@ -557,7 +555,7 @@ void TfSchMain::Verzendbestandaanmaken1Click() {
     if (!Opslaan()) return;
     std::vector<std::string> meldingen;
     filing::TXbrl_Schenking bericht;
-    bericht.Bestandsnaam = Document.HuidigBestand.empty() ? std::string() : OpenBestandsnaam();
+    bericht.Bestandsnaam = Document.HuidigBestand().empty() ? std::string() : OpenBestandsnaam();
     bericht.Vragen = LijstVragen();
     const bool gemaakt = bericht.MaakVerzendbestand(Aangifte(), &meldingen);
     if (!bericht.Melding.empty()) ToonFout(bericht.Melding);

@@ -47,8 +47,8 @@ bool TKantoorDialoogKern::Initialiseer() {
   }
   // An absent file is a fresh start; a file that could not be read must survive.
   kantoor_.Vergeet();
-  kantoor_.HuidigBestand = Pad();
-  const bool bestaat = !kantoor_.HuidigBestand.empty() && BestandBestaat(kantoor_.HuidigBestand);
+  kantoor_.ZetBestand(Pad());
+  const bool bestaat = !kantoor_.HuidigBestand().empty() && BestandBestaat(kantoor_.HuidigBestand());
   const TUitkomstMet<bool> gelezen = LeesKantoor(map_, &kantoor_.Versie);
   if (!gelezen) ToonFout(gelezen.Reden());
   leesMislukt_ = (!gelezen || !gelezen.Waarde()) && bestaat;
@@ -57,7 +57,7 @@ bool TKantoorDialoogKern::Initialiseer() {
 }
 
 void TKantoorDialoogKern::BijSluiten() {
-  if (!kantoor_.GegevensGewijzigd) return;
+  if (!kantoor_.GegevensGewijzigd()) return;
   const std::string pad = Pad();
   if (kantoor_.EldersGewijzigd(pad)) {
     const int antwoord =
@@ -102,7 +102,7 @@ bool TKantoorDialoogKern::WisselMap(const std::string& map) {
   } else {
     // The data shown go to the new folder at closing.
     leesMislukt_ = false;
-    kantoor_.HuidigBestand = pad;
+    kantoor_.ZetBestand(pad);
     kantoor_.Versie.Onthoud({});
     kantoor_.Wijziging();
   }

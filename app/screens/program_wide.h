@@ -3,7 +3,8 @@
 // program shares for the whole run. Everything else of a window lives in it:
 // its return (with the values beside the blocks and the changed flags), its
 // navigation and current form, its input state (TInvoerStaat), its dialog side
-// (TVynDialoogHoofd), its print choices (TAfdrukKeuzes), its options (the
+// (TVynDialoogHoofd), its folders (return, texts, office data and print
+// settings), its print choices (TAfdrukKeuzes), its options (the
 // currency sign ProgrammaValutaTeken) and what it gives the sending code with
 // each call (TZendaalHost, TVerwerkHost, TLijstVragen). What one operation
 // needs comes with it (the write groups of the print-settings dialog in
@@ -19,8 +20,8 @@
 //                    folder VorigJaarMap                                             tools/forms/main_form.h
 //                    the tax year's texts (FiscJaarTekst and the others)             app/return/reference_tables.h
 //   office data      KantoorGegevens as last read or saved                           app/return/office_file.h
-//   print settings   AfdrukInstellingen, their defaults, file, folder and
-//                    previous year                                                   tools/print/print_settings.h
+//   print settings   AfdrukInstellingen as last read or saved, their defaults
+//                    and previous year                                               tools/print/print_settings.h
 //   sending module   its storage areas Zendaal and its library ZendaalFormDLL,
 //                    one per process, kept while a window that started
 //                    it is open                                                      tools/sending/storage_areas.h,
@@ -72,10 +73,8 @@
 // empty comment line; a line is "<name> [{<fields>}]  <why>".
 //
 // instellingen, mappen en gegevens van de gebruiker — programmabreed:
-//   AfdrukInstellingen {TAfdrukInstellingen}     afdrukinstellingen van de gebruiker: één bestand voor alle vensters
+//   AfdrukInstellingen {TAfdrukInstellingen}     de afdrukinstellingen zoals laatst gelezen of opgeslagen; wie afdrukt, leest eerst het bestand van zijn venster
 //   StandaardAfdrukInstellingen {TAfdrukInstellingen}  de standaardwaarden van die afdrukinstellingen; het bestand kan de standaardkop voor de rest van de looptijd vervangen
-//   PrinterInstellingenBestand                   de naam van het bestand van de afdrukinstellingen
-//   PrinterInstellingenMap                       de map van dat bestand: elk venster zet haar bij zijn start uit zijn instellingen, de afdrukinstellingen wijzigen haar
 //   VorigBelastingjaar                           het vorige belastingjaar van het programma, voor de standaardkop van de afdrukinstellingen
 //   KantoorGegevens {TKantoorGegevens}           de kantoorgegevens zoals laatst gelezen of opgeslagen; wie ze gebruikt, leest eerst het kantoorbestand van zijn venster
 //   VorigJaarMap                                 de map met de aangiften van vorig jaar, uit de instellingen van het laatst gemaakte venster

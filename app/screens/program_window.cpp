@@ -278,6 +278,10 @@ TfSchMain::TfSchMain(QWidget* ouder, const TSchermenMaker& schermen, std::unique
   VynAlmanak1->CanShowAll = true;
   VynAlmanak1->MaxLength = 0;
   BouwHoofdMenu();
+  // "Opslaan" is there while there is something to save, a value being typed included.
+  Document.OnGewijzigd = [this] {
+    if (Opslaan1) Opslaan1->setEnabled(Document.Gewijzigd());
+  };
 }
 
 TProgrammaOnderdelen ProgrammaOnderdelen() {
@@ -294,7 +298,11 @@ TAfdrukHulp TfSchMain::AfdrukHulp() {
   h.MaakEditor = Onderdelen.AfdrukEditor;
   h.MaakLetOpDialoog = [](QWidget* eigenaar) -> TVynDlgForm* { return new TdlgSchLetOp(eigenaar); };
   QPointer<TfSchMain> zelf(this);
-  h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, zelf.data()); };
+  h.MaakInstellingenDialoog = [zelf](QWidget* eigenaar) -> TVynDlgForm* {
+    // The print dialog goes with its window.
+    if (!zelf) throw EVynFouten("Afdrukinstellingen zonder hoofdvenster");
+    return new TfrmPrIns(eigenaar, zelf.data(), zelf->PrintInstellingenMap, zelf->PrintInstellingenBestand);
+  };
   h.TekstMap = [zelf] { return zelf ? zelf->TekstenMap : std::string(); };
   h.KantoorMap = [zelf] { return zelf ? zelf->KantoorMap : std::string(); };
   h.KaleBestandsnaam = [zelf] {
@@ -313,6 +321,7 @@ void TfSchMain::ToonAfdrukken() {
 }
 
 TfSchMain::~TfSchMain() {
+  Document.OnGewijzigd = nullptr;
   // A window torn down without closing still stops the module while its library is whole.
   if (ZendaalGeactiveerd) SluitZendaal();
   // The page forms go before the widgets that hold them.
@@ -381,7 +390,7 @@ void TfSchMain::VulCaption() {
   TVynHoofdVenster::VulCaption();
   std::string titel = "Brevito Ternosa2021 " + std::string(kProgrammaTitel) + " " + ProgrammaVersieTekst + "   " +
                       NaamSchenker(aangifte_->AangifteTeksten) + "   ";
-  if (Document.HuidigBestand.empty()) {
+  if (Document.HuidigBestand().empty()) {
     titel += "(naamloos)";
   } else {
     titel += OpenBestandsnaam();
@@ -498,11 +507,11 @@ void TfSchMain::ZetHoofdFormKnoppen(TfSchMain& hoofd) {
   }
   if (naam == "Personalia" && sf->HuidigePagina == 0) hoofd.spbVorigePagina->setEnabled(false);
   if (naam == "Historie") hoofd.spbVolgendePagina->setEnabled(false);
-  hoofd.Opslaan1->setEnabled(hoofd.Document.GegevensGewijzigd);
+  hoofd.Opslaan1->setEnabled(hoofd.Document.Gewijzigd());
 }
 
 void TfSchMain::ZetMenuVinkjes() {
-  Opslaan1->setEnabled(false);
+  Opslaan1->setEnabled(Document.Gewijzigd());
   Hints1->setChecked(GeefHints());
   AutomatischOpslaan1->setChecked(AutoOpslaanAan);
   for (const auto& [letter, actie] : KleurItems) actie->setChecked(letter == KleurLetter);
@@ -527,12 +536,12 @@ void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& b
 
 std::string TfSchMain::OpenBestandsnaam() const {
   // The open document is held without its extension.
-  return GeefBestandsnaam(Document.HuidigBestand) + "." + const_cast<TfSchMain*>(this)->Inibestand()->Extensie;
+  return GeefBestandsnaam(Document.HuidigBestand()) + "." + const_cast<TfSchMain*>(this)->Inibestand()->Extensie;
 }
 
 void TfSchMain::HaalKaleBestandsnaam(std::string& naam) const {
   naam.clear();
-  if (Document.HuidigBestand.empty()) return;
+  if (Document.HuidigBestand().empty()) return;
   naam = OpenBestandsnaam();
   const auto punt = naam.rfind('.');
   if (punt != std::string::npos) naam = Trim(naam.substr(0, punt));

@@ -131,6 +131,9 @@ class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
     Bericht(b);
   }
 
+  void InvoerBegonnen() override { invoerMeldingen.emplace_back("begonnen", berichten.size()); }
+  void InvoerAfgerond() override { invoerMeldingen.emplace_back("afgerond", berichten.size()); }
+
   void Bericht(TBericht& bericht) override {
     log_.push_back("form." + std::to_string(bericht.Msg));
     berichten.push_back({this, bericht});
@@ -142,6 +145,9 @@ class FakeForm : public IKoppelEigenaar, public IBerichtOntvanger {
   TInvoerStaat invoer;
   std::vector<TKoppelWijziging> wijzigingen;
   std::vector<std::pair<IBerichtOntvanger*, TBericht>> berichten;
+  // What it heard of typing ("begonnen", "afgerond"), each with the number of
+  // messages it had received by then.
+  std::vector<std::pair<std::string, std::size_t>> invoerMeldingen;
   std::function<void()> bijBericht;
 
  private:

@@ -121,6 +121,43 @@ TEST_F(BindingList, OnlyADifferenceIsStoredAndReported) {
   EXPECT_EQ(groot, 5000000000 + (Int64{1} << 32));
 }
 
+// Typing in a cell bound to a variable is told to the owner: the variable
+// does not hold the value yet. Its read-back ends that, after the change it
+// made was told. Typing that reaches no variable of the list is not told.
+TEST_F(BindingList, TypingIsToldUntilItsValueIsReadBack) {
+  Integer x = 0;
+  FakeGrid grid("grid", {TvalType::valPosInt, TvalType::valPosInt}, log);
+  FakeGrid ander("ander", {TvalType::valPosInt}, log);
+  KoppelCelInteger(form.lijst, 0, 0, grid, x);
+  KoppelControl(form.lijst, ander);
+  using Meldingen = std::vector<std::pair<std::string, std::size_t>>;
+
+  const std::pair<const char*, std::pair<Integer, const IDataControl*>> nietVerteld[] = {
+      {"a cell not bound", {grid.VeldNummer(1, 0), &grid}},
+      {"another control's number", {1, &ander}},
+      {"a control without a variable", {2, &ander}},
+      {"number 25000", {KoppelNummerGrens, &grid}},
+  };
+  for (const auto& [wat, cel] : nietVerteld) {
+    SCOPED_TRACE(wat);
+    form.lijst.InvoerBegonnen(cel.first, cel.second);
+    EXPECT_TRUE(form.invoerMeldingen.empty());
+  }
+
+  form.lijst.InvoerBegonnen(1, &grid);
+  EXPECT_EQ(form.invoerMeldingen, (Meldingen{{"begonnen", 0}}));
+  grid.invoer[{0, 0}] = Getypt("12", TvalType::valPosInt);
+  LeesWaardeTerug(1, &grid);
+  EXPECT_EQ(x, 12);
+  // Ended after the change was told.
+  EXPECT_EQ(form.invoerMeldingen, (Meldingen{{"begonnen", 0}, {"afgerond", 1}}));
+  // The same value read back again still ends the typing, without a change.
+  form.lijst.InvoerBegonnen(1, &grid);
+  LeesWaardeTerug(1, &grid);
+  EXPECT_EQ(form.wijzigingen.size(), 1u);
+  EXPECT_EQ(form.invoerMeldingen.back(), (std::pair<std::string, std::size_t>{"afgerond", 1}));
+}
+
 TEST_F(BindingList, ATextLongerThanItsVariableIsCutToTheRoom) {
   // A slot of a byte image: room for 5 characters, followed by other data.
   std::array<std::uint8_t, 8> beeld{};

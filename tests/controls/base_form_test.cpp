@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "binding/binding_fakes.h"
+#include "support/document_marks.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/text/value_record.h"
@@ -210,6 +211,55 @@ TEST_F(BasisFormTest, CommittingThePendingEdit) {
   actief.bijAfronden = [&] { GaNaarKoppeling(actief, TBericht{VM_GANAARCEL, 0, CelLParam(0, 0, 1), 0}); };
   EXPECT_FALSE(form->RondInvoerAf());
   EXPECT_EQ(form->UpdateStatus(), TUpdateStatus::Klaar);
+}
+
+// Typing in a bound cell of the form is a change of the form's document until
+// it is committed: a commit ends it, whether its read-back changed the data
+// or read nothing back; a commit that sends the user back to the cell does not.
+TEST_F(BasisFormTest, TypingMarksTheFormsDocumentUntilItIsCommitted) {
+  struct DocumentForm : LogForm {
+    using LogForm::LogForm;
+    TDocument document;
+    TDocument* BewerktDocument() override { return &document; }
+  };
+  struct Commit : FakeGrid {
+    using FakeGrid::FakeGrid;
+    std::function<void()> bijAfronden;
+    void RondEditAf() override { bijAfronden(); }
+  } actief("actief", {TvalType::valInt}, log);
+  Integer bedrag = 0;
+  auto form = std::make_unique<DocumentForm>(log, venster);
+  actief.staat = &form->InvoerStaat();
+  venster.actief = &actief;
+  form->bindt = [&](TVarList& l) { KoppelCelInteger(l, 0, 0, actief, bedrag); };
+  form->Create();
+  venster.Verwerk(*form);
+  TDocument& document = form->document;
+  const auto typ = [&] { form->Bindingen().InvoerBegonnen(actief.VeldNummer(0, 0), &actief); };
+
+  typ();
+  EXPECT_TRUE(document.InvoerBezig());
+  EXPECT_TRUE(document.Gewijzigd());
+  actief.bijAfronden = [&] { GaNaarKoppeling(actief, TBericht{VM_GANAARCEL, 0, CelLParam(0, 0, 1), 0}); };
+  EXPECT_FALSE(form->RondInvoerAf());
+  EXPECT_TRUE(document.InvoerBezig());
+
+  actief.bijAfronden = [&] {
+    actief.invoer[{0, 0}].Soort = TvalType::valInt;
+    actief.invoer[{0, 0}].IntWaarde = 7;
+    LeesWaardeTerug(actief.VeldNummer(0, 0), &actief);
+  };
+  EXPECT_TRUE(form->RondInvoerAf());
+  EXPECT_EQ(bedrag, 7);
+  EXPECT_FALSE(document.InvoerBezig());
+  EXPECT_TRUE(document.GegevensGewijzigd());
+
+  test::AlsOpgeslagen(document);
+  typ();
+  actief.bijAfronden = [] {};
+  EXPECT_TRUE(form->RondInvoerAf());
+  EXPECT_FALSE(document.Gewijzigd());
+  form->Destroy();
 }
 
 TEST_F(BasisFormTest, ChangesArrivingDuringTheCycleWaitTheirTurn) {
@@ -424,12 +474,12 @@ TEST_F(BasisFormTest, AChangeOfTheDataMarksItAndTellsTheFormAsTheFlagsSay) {
 
   form.InvoerStaat().WijzigingMelden = false;  // block paste: marked, told once afterwards
   MeldGegevensWijziging(&document, form, 1);
-  EXPECT_TRUE(document.GegevensGewijzigd);
-  EXPECT_TRUE(document.GewijzigdSindsCyclus);
+  EXPECT_TRUE(document.GegevensGewijzigd());
+  EXPECT_TRUE(document.GewijzigdSindsCyclus());
   EXPECT_TRUE(document.VraagOpslaan(false, false, nee, [] { return false; }));
   EXPECT_EQ(gevraagd, 2);
-  EXPECT_FALSE(ander.GegevensGewijzigd);
-  EXPECT_FALSE(ander.GewijzigdSindsCyclus);
+  EXPECT_FALSE(ander.GegevensGewijzigd());
+  EXPECT_FALSE(ander.GewijzigdSindsCyclus());
   EXPECT_TRUE(form.berichten.empty());
   MeldGegevensWijziging(&document, form, 70000);  // nothing is sent, so nothing is out of range
 

@@ -21,7 +21,7 @@ struct Vraag {
   A antwoord = A::Ja;
   bool opslaanLukt = true;
   Vraag() {
-    doc.HuidigBestand = "/data/jansen";
+    doc.ZetBestand("/data/jansen");
     doc.Wijziging();
   }
   bool Stel(bool verlaten, bool automatisch = false) {
@@ -60,13 +60,13 @@ TEST(Document, TheSaveQuestionAndWhatEachAnswerLeaves) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.wat);
     Vraag v;
-    if (g.naamloos) v.doc.HuidigBestand.clear();
+    if (g.naamloos) v.doc.ZetBestand("");
     v.antwoord = g.antwoord;
     v.opslaanLukt = g.opslaanLukt;
     EXPECT_EQ(v.Stel(g.verlaten, g.automatisch), g.verder);
     EXPECT_EQ(v.gevraagd, g.gevraagd ? 1 : 0);
     EXPECT_EQ(v.opgeslagen, g.opgeslagen ? 1 : 0);
-    EXPECT_EQ(v.doc.GegevensGewijzigd, g.gewijzigd);
+    EXPECT_EQ(v.doc.GegevensGewijzigd(), g.gewijzigd);
   }
   // Unchanged: nothing is asked or saved.
   Vraag v;
@@ -83,13 +83,13 @@ TEST(Document, NotLeftAfterAllUndoesANeeButNotASave) {
     Vraag v;
     v.antwoord = antwoord;
     ASSERT_TRUE(v.Stel(true));
-    ASSERT_FALSE(v.doc.GegevensGewijzigd);
+    ASSERT_FALSE(v.doc.GegevensGewijzigd());
     v.doc.NietVerlaten();
-    EXPECT_EQ(v.doc.GegevensGewijzigd, antwoord == A::Nee);
+    EXPECT_EQ(v.doc.GegevensGewijzigd(), antwoord == A::Nee);
     // Once only: a second cancel after a save in between changes nothing.
     v.doc.Opslaan([](TBekendeVersie&) {});
     v.doc.NietVerlaten();
-    EXPECT_FALSE(v.doc.GegevensGewijzigd);
+    EXPECT_FALSE(v.doc.GegevensGewijzigd());
   }
   // A read or a new document ends the question's answer.
   Vraag v;
@@ -97,7 +97,7 @@ TEST(Document, NotLeftAfterAllUndoesANeeButNotASave) {
   ASSERT_TRUE(v.Stel(true));
   v.doc.Vergeet();
   v.doc.NietVerlaten();
-  EXPECT_FALSE(v.doc.GegevensGewijzigd);
+  EXPECT_FALSE(v.doc.GegevensGewijzigd());
 }
 
 TEST(Document, ANeeWhileItStaysOpenHoldsUntilTheNextChangeOrSave) {
@@ -121,12 +121,57 @@ TEST(Document, ANeeWhileItStaysOpenHoldsUntilTheNextChangeOrSave) {
   EXPECT_EQ(v.gevraagd, 4);
 }
 
+// A value being typed is something to save until it is taken in or given
+// up; the save question and autosave go by the data alone (a command takes
+// the value before it asks). The window hears each turn of the mark.
+TEST(Document, AValueBeingTypedCountsAsAChangeUntilItIsTakenIn) {
+  TDocument doc;
+  doc.ZetBestand("/data/jansen");
+  int gehoord = 0;
+  doc.OnGewijzigd = [&] { ++gehoord; };
+  const auto staat = [&](bool gewijzigd, bool gegevens, int keer) {
+    EXPECT_EQ(doc.Gewijzigd(), gewijzigd);
+    EXPECT_EQ(doc.GegevensGewijzigd(), gegevens);
+    EXPECT_EQ(gehoord, keer);
+  };
+  doc.InvoerBegonnen();
+  doc.InvoerBegonnen();
+  staat(true, false, 1);
+  EXPECT_EQ(doc.AutomatischOpslaan("/data/jansen.D21I"), TDocument::TAutoOpslaan::Niets);
+  Vraag v;
+  v.doc.Opslaan([](TBekendeVersie&) {});
+  v.doc.InvoerBegonnen();
+  EXPECT_TRUE(v.Stel(true));
+  EXPECT_EQ(v.gevraagd, 0);
+
+  // Taken in with a change: still changed, nothing to tell.
+  doc.Wijziging();
+  doc.InvoerAfgerond();
+  staat(true, true, 1);
+  doc.Opslaan([](TBekendeVersie&) {});
+  staat(false, false, 2);
+  // Autosave writes the data while a value is typed: that value is still to come.
+  doc.Wijziging();
+  doc.InvoerBegonnen();
+  doc.Opslaan([](TBekendeVersie&) {});
+  staat(true, false, 3);
+  EXPECT_TRUE(doc.InvoerBezig());
+  // Read back unchanged: nothing is left to save.
+  doc.InvoerAfgerond();
+  staat(false, false, 4);
+  // A new document or a read forgets it.
+  doc.InvoerBegonnen();
+  doc.Vergeet();
+  staat(false, false, 6);
+  EXPECT_FALSE(doc.InvoerBezig());
+}
+
 TEST(Document, AFailedSaveLeavesItChanged) {
   TDocument doc;
-  doc.HuidigBestand = "/data/jansen";
+  doc.ZetBestand("/data/jansen");
   doc.Wijziging();
   EXPECT_THROW(doc.Opslaan([](TBekendeVersie&) { throw std::runtime_error("schijf vol"); }), std::runtime_error);
-  EXPECT_TRUE(doc.GegevensGewijzigd);
+  EXPECT_TRUE(doc.GegevensGewijzigd());
 }
 
 // Autosave leaves a file another copy saved alone and says so once per
@@ -136,7 +181,7 @@ TEST(Document, AutosaveSkipsAnotherCopysSaveAndSaysSoOncePerVersion) {
   const std::string f = d.file("jansen.D21I");
   TDocument doc;
   EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Niets);  // unnamed
-  doc.HuidigBestand = d.file("jansen");
+  doc.ZetBestand(d.file("jansen"));
   const auto sla = [&](const std::string& bytes) {
     doc.Opslaan([&](TBekendeVersie& versie) {
       std::string fout;

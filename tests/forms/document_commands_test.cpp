@@ -22,6 +22,7 @@
 #include "tools/forms/main_form.h"
 #include "tools/forms/page_navigation.h"
 #include "tools/settings/settings.h"
+#include "support/document_marks.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
@@ -150,7 +151,7 @@ class BestandsOpdrachten : public ::testing::Test {
   }
   void Typ(const std::string& waarde) {
     DocWaarde = waarde;
-    form_->Document.GegevensGewijzigd = true;
+    form_->Document.Wijziging();
   }
 
   test::ScopedFakePresenter meldingen;
@@ -189,9 +190,9 @@ TEST_F(BestandsOpdrachten, SaveAsChecksTheChosenNameAndAsksAgainUntilOneIsAccept
     EXPECT_EQ(Teksten(), g.meldingen);
     for (const auto& m : meldingen->getoond) EXPECT_EQ(m.helpContext, 205);
     EXPECT_EQ(kiezer->gevraagd.size(), g.keuzes.size());
-    EXPECT_EQ(f.Document.HuidigBestand, g.bestand.empty() ? "" : Pad(g.bestand));
+    EXPECT_EQ(f.Document.HuidigBestand(), g.bestand.empty() ? "" : Pad(g.bestand));
     // A return that was not saved stays modified, also after a cancelled dialog.
-    EXPECT_EQ(f.Document.GegevensGewijzigd, !g.gelukt);
+    EXPECT_EQ(f.Document.GegevensGewijzigd(), !g.gelukt);
     if (g.gelukt) {
       EXPECT_EQ(Lees(g.bestand + ".D21I"), "DOC:waarde");
     }
@@ -221,7 +222,7 @@ TEST_F(BestandsOpdrachten, SaveDialogAsksWithTheProgramsFilterAndProposedName) {
   kiezer->antwoorden.push_back(std::nullopt);
   EXPECT_FALSE(f.OpslaanAls());
   EXPECT_EQ(kiezer->gevraagd.back().beginNaam, Pad("jan") + ".D21I");
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("jan"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("jan"));
 }
 
 TEST_F(BestandsOpdrachten, AFailedSaveAsUnderANewNameKeepsTheOldFileAndAsksAgain) {
@@ -237,9 +238,9 @@ TEST_F(BestandsOpdrachten, AFailedSaveAsUnderANewNameKeepsTheOldFileAndAsksAgain
   EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Fout bij het opslaan van " + Pad("weg/nieuw") + "\n\r", 0), 0u);
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
   EXPECT_EQ(kiezer->gevraagd.size(), 3u);
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("oud"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("oud"));
   EXPECT_EQ(f.HuidigeMap, map.path().string() + "/");
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
   EXPECT_EQ(Lees("oud.D21I"), "DOC:een");
   EXPECT_EQ(f.verlaten.back(), Pad("weg/nieuw"));
 }
@@ -265,7 +266,7 @@ TEST_F(BestandsOpdrachten, RecentFilesFollowEveryOpenSaveAsAndNew) {
   EXPECT_EQ(DocWaarde, "b");
 
   ASSERT_TRUE(f.OpenBestand(Pad("C.d21i")));  // the name as typed, the extension in any case
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("C"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("C"));
   ASSERT_TRUE(f.OpenBestand(Pad("b")));
   EXPECT_EQ(f.RecenteBestanden, (std::vector<std::string>{Pad("b"), Pad("C"), Pad("A")}));
 
@@ -299,7 +300,7 @@ TEST_F(BestandsOpdrachten, AReadOnlyFileIsLockedAndNeverWritten) {
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Dit is een alleen-lezen bestand en kan niet worden opgeslagen"}));
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
   EXPECT_TRUE(f.VraagOpslaan());  // nothing could have been saved anyway
-  f.Document.GegevensGewijzigd = true;
+  f.Document.Wijziging();
   TBericht autosave{VM_AUTOSAVE, 0, 0, 0};
   f.Bericht(autosave);
   EXPECT_EQ(Lees("ro.D21I"), "DOC:vast");
@@ -329,17 +330,17 @@ TEST_F(BestandsOpdrachten, AFailedWriteIsNotASave) {
   EXPECT_EQ(meldingen->getoond[0].tekst.rfind("Fout bij het opslaan van " + map.file("sub/x") + "\n\r", 0), 0u);
   EXPECT_GT(meldingen->getoond[0].tekst.size(), ("Fout bij het opslaan van " + map.file("sub/x") + "\n\r").size());
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
-  EXPECT_EQ(f.Document.HuidigBestand, map.file("sub/x"));
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
+  EXPECT_EQ(f.Document.HuidigBestand(), map.file("sub/x"));
 
   // Autosave fails the same way, and closing is refused: the change has nowhere to go.
   f.ZetAutomatischeOpslag(true);
   meldingen->getoond.clear();
   EXPECT_FALSE(f.AutomatischOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 1u);
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
   EXPECT_FALSE(f.MagAfsluiten());
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
 }
 
 TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
@@ -353,7 +354,7 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Fout bij openen van " + Pad("kort") + "\n\r" + kLeesFout + "\n\r" +
                                                  "Let op: Gegevens kunnen onjuist zijn."}));
   EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
-  EXPECT_EQ(f.Document.HuidigBestand, "");
+  EXPECT_EQ(f.Document.HuidigBestand(), "");
   EXPECT_EQ(f.Caption, "Zidazeze zuzavurazizevar 2021 1.6.1  (naamloos)");
   EXPECT_EQ(Instelling("Huidige_Bestand"), "");
   EXPECT_EQ(f.verlaten.back(), Pad("kort"));
@@ -364,7 +365,7 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
   EXPECT_FALSE(f.AutomatischOpslaan());
   EXPECT_EQ(Lees("kort.D21I"), "DO");
 
-  f.Document.GegevensGewijzigd = false;
+  test::AlsOpgeslagen(f.Document);
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenBestand(Pad("geen")));
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("geen.D21I") + " niet gevonden"}));
@@ -378,7 +379,7 @@ TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedO
   DocHoofdForm& f = Maak();
   ASSERT_TRUE(f.OpenBestand(Pad("jan.d21i")));
   EXPECT_EQ(Teksten(), std::vector<std::string>{});
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("jan"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("jan"));
   EXPECT_EQ(DocWaarde, "jan");
   Typ("nieuw");
   ASSERT_TRUE(f.Opslaan());
@@ -445,7 +446,7 @@ TEST_F(BestandsOpdrachten, TheSaveQuestion) {
       EXPECT_EQ(meldingen->getoond[0].knoppen, mbYesNoCancel);
       EXPECT_EQ(meldingen->getoond[0].helpContext, 205);
     }
-    EXPECT_EQ(f.Document.GegevensGewijzigd, g.gewijzigdNa);
+    EXPECT_EQ(f.Document.GegevensGewijzigd(), g.gewijzigdNa);
     if (!g.inhoud.empty()) {
       EXPECT_EQ(Lees("doc.D21I"), g.inhoud);
     }
@@ -470,7 +471,7 @@ TEST_F(BestandsOpdrachten, NoAtTheSaveQuestionLeavesTheReturnChangedUntilItIsLef
   meldingen->antwoorden = {mrNo};
   EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
   EXPECT_EQ(meldingen->getoond.size(), 1u);
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
   EXPECT_TRUE(f.verlaten.empty());  // the file is not left
   // Declined once: a command that keeps it open does not ask again ...
   EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
@@ -480,12 +481,12 @@ TEST_F(BestandsOpdrachten, NoAtTheSaveQuestionLeavesTheReturnChangedUntilItIsLef
   meldingen->antwoorden = {mrNo};
   EXPECT_TRUE(f.VraagOpslaanBlijftOpen());
   EXPECT_EQ(meldingen->getoond.size(), 2u);
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
   // Leaving it asks; "Nee" then lets it go unsaved.
   meldingen->antwoorden = {mrNo};
   EXPECT_TRUE(f.VraagOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 3u);
-  EXPECT_FALSE(f.Document.GegevensGewijzigd);
+  EXPECT_FALSE(f.Document.GegevensGewijzigd());
   EXPECT_EQ(f.verlaten, std::vector<std::string>{Pad("doc")});
   EXPECT_EQ(Lees("doc.D21I"), "DOC:oud");
   // A save ends the declined state: a later change is asked about by print again.
@@ -510,7 +511,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
 
   Typ("naamloos");
   stuur();
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
   EXPECT_TRUE(fs::is_empty(map.path()));
 
   kiezer->antwoorden = {Pad("auto")};
@@ -523,7 +524,7 @@ TEST_F(BestandsOpdrachten, AutosaveWritesOnlyANamedModifiedUnlockedReturn) {
   f.ZetOpslaanTimer(true);
   stuur();
   EXPECT_EQ(Lees("auto.D21I"), "DOC:later");
-  EXPECT_FALSE(f.Document.GegevensGewijzigd);
+  EXPECT_FALSE(f.Document.GegevensGewijzigd());
   // The timer is paused while the file is written and runs again afterwards.
   EXPECT_FALSE(f.GegevensScherm().timerBijSchrijven);
   EXPECT_TRUE(f.OpslaanTimerAan);
@@ -550,7 +551,7 @@ TEST_F(BestandsOpdrachten, AnotherCopysSaveIsSeenWhenOnlyTheBytesDiffer) {
       << meldingen->getoond[0].tekst;
   EXPECT_EQ(meldingen->getoond[1].knoppen, mbYesNoCancel);
   EXPECT_EQ(Lees("doc.D21I"), "DOC:zij");
-  EXPECT_TRUE(f.Document.GegevensGewijzigd);
+  EXPECT_TRUE(f.Document.GegevensGewijzigd());
 }
 
 // Another copy saves while this one reads the file or writes it: the stamp is
@@ -596,7 +597,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
   EXPECT_FALSE(kiezer->gevraagd[0].opslaan);
   EXPECT_EQ(kiezer->gevraagd[0].filterTekst, "Aangiftebestanden (*.D21I)");
   EXPECT_EQ(kiezer->gevraagd[0].helpContext, 205);
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("een"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("een"));
   EXPECT_EQ(DocWaarde, "een");
 
   // Cancelled while the open file has gone meanwhile: it is closed.
@@ -604,7 +605,7 @@ TEST_F(BestandsOpdrachten, OpenDialogWantsTheDocumentExtensionAndRechecksTheOpen
   meldingen->getoond.clear();
   EXPECT_FALSE(f.OpenDialoog());
   EXPECT_EQ(Teksten(), (std::vector<std::string>{"Bestand " + Pad("een.D21I") + " niet gevonden"}));
-  EXPECT_EQ(f.Document.HuidigBestand, "");
+  EXPECT_EQ(f.Document.HuidigBestand(), "");
 }
 
 TEST_F(BestandsOpdrachten, EveryCommandEndsWithOneUpdateOfTheScreen) {
@@ -633,7 +634,7 @@ TEST_F(BestandsOpdrachten, TheFileOnTheCommandLineIsReadAtStartUp) {
   Bewaar("mijn aangifte.D21I", "DOC:parameter");
   ProgrammaParameters = {Pad("mijn"), "aangifte.D21I", "/S"};
   DocHoofdForm& f = Maak();
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("mijn aangifte"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("mijn aangifte"));
   EXPECT_EQ(DocWaarde, "parameter");
   EXPECT_EQ(f.RecenteBestanden.front(), Pad("mijn aangifte"));
   EXPECT_EQ(Instelling("Huidige_Bestand"), Pad("mijn aangifte"));
@@ -644,7 +645,7 @@ TEST_F(BestandsOpdrachten, AfterACrashTheLastFileIsReadAgain) {
   ZetInstelling("Correct_afgesloten", "0");
   ZetInstelling("Huidige_Bestand", Pad("laatst"));
   DocHoofdForm& f = Maak();
-  EXPECT_EQ(f.Document.HuidigBestand, Pad("laatst"));
+  EXPECT_EQ(f.Document.HuidigBestand(), Pad("laatst"));
   EXPECT_EQ(DocWaarde, "laatst");
   EXPECT_EQ(f.verlaten.front(), Pad("laatst"));
 }

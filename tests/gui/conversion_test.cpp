@@ -41,7 +41,7 @@ class ConversieHoofd : public TfSchMain {
   using TfSchMain::TfSchMain;
   bool OpenBestand(const std::string& naam) override {
     geopend.push_back(naam);
-    Document.HuidigBestand = naam;
+    Document.ZetBestand(naam);
     return true;
   }
   void ResetAlles() override {
@@ -168,7 +168,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Open aangifte";
   ASSERT_TRUE(SchrijfAangifte(h.Aangifte(), M("2021/piet"), "").Gelukt());
   const std::string piet = test::ReadFileBytes(map.file("2021/piet.D21I"));
-  h.Document.HuidigBestand = M("2021/Jansen");
+  h.Document.ZetBestand(M("2021/Jansen"));
   meldingen->antwoorden = {mrNo};
   Converteer(
       [&](TConvertDlg& d) {
@@ -196,7 +196,7 @@ TEST_F(Conversie, RefusalsLeaveTheOpenReturnAlone) {
   EXPECT_EQ(meldingen->getoond[2].knoppen, mbYes | mbNo);
   EXPECT_EQ(h.gereset, 0);
   EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Open aangifte");
-  EXPECT_EQ(h.Document.HuidigBestand, M("2021/Jansen"));
+  EXPECT_EQ(h.Document.HuidigBestand(), M("2021/Jansen"));
   EXPECT_EQ(test::ReadFileBytes(map.file("2021/piet.D21I")), piet);
   EXPECT_TRUE(h.geopend.empty());
 }
@@ -429,8 +429,8 @@ class MisluktConverteren : public Conversie {
     const std::string kopie = M("kopie");
     EXPECT_TRUE(SchrijfAangifte(h.Aangifte(), kopie, ""));
     b.gegevens = test::ReadFileBytes(map.file("kopie.D21I"));
-    b.bestand = h.Document.HuidigBestand;
-    b.gewijzigd = h.Document.GegevensGewijzigd;
+    b.bestand = h.Document.HuidigBestand();
+    b.gewijzigd = h.Document.GegevensGewijzigd();
     b.opslaanAan = h.Opslaan1->isEnabled();
     return b;
   }
@@ -487,7 +487,7 @@ TEST_F(MisluktConverteren, TheReturnStaysAsItWasAndOnlyAConversionThatWentThroug
   TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
   Verwerk();
   VulCel("kgOntvAchternaam", "Verloren");
-  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  ASSERT_TRUE(h.Document.GegevensGewijzigd());
   const TBeeld voor = Beeld(h);
   ASSERT_NE(voor.titel.find("klant.D21I"), std::string::npos) << voor.titel;
 
@@ -527,7 +527,7 @@ TEST_F(MisluktConverteren, TheReturnStaysAsItWasAndOnlyAConversionThatWentThroug
 
   // The change is still the client's: saved into the client's file.
   Toets("Ctrl+S");
-  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd());
   {
     TAangifte opSchijf;
     opSchijf.Wis();
@@ -537,8 +537,8 @@ TEST_F(MisluktConverteren, TheReturnStaysAsItWasAndOnlyAConversionThatWentThroug
 
   // A conversion that can be done replaces the return with the file it wrote.
   ViaMenu(M("2020/jan.S20S"), {jaar21, "jan"}, {}, houd);
-  EXPECT_EQ(h.Document.HuidigBestand, M("2021/jan"));
-  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  EXPECT_EQ(h.Document.HuidigBestand(), M("2021/jan"));
+  EXPECT_FALSE(h.Document.GegevensGewijzigd());
   EXPECT_NE(h.windowTitle().toStdString().find("jan.D21I"), std::string::npos) << h.windowTitle().toStdString();
   TAangifte omgezet;
   omgezet.Wis();

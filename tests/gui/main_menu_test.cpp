@@ -37,6 +37,7 @@
 #include "tools/print/gui/print_settings_dialog.h"
 #include "tools/settings/storage_folders.h"
 #include "tools/text/strings.h"
+#include "support/document_marks.h"
 
 namespace vyn {
 namespace {
@@ -386,15 +387,17 @@ TEST_F(HoofdMenu, WindowKeysReachTheirCommandsWhileACellIsEdited) {
   EXPECT_EQ(kapitalisatie, 1);
   EXPECT_EQ(modaal.Aantal("vyn::TfKapitaliseren"), 1);
 
-  // Ctrl+S, which the cell's editor claims, still saves (when saving is possible).
-  editor = BewerkGrid(s, "f");
-  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(h.opslaan, 0);
-  h.Opslaan1->setEnabled(true);
+  // Ctrl+S, which the cell's editor claims, still saves: the value being
+  // typed is something to save, also when nothing else changed.
   editor = BewerkGrid(s, "h");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  Verwerk();
+  test::AlsOpgeslagen(h.Document);
+  EXPECT_FALSE(h.Opslaan1->isEnabled());
+  editor = BewerkGrid(s, "f");
+  EXPECT_TRUE(h.Opslaan1->isEnabled());
   QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(h.opslaan, 1);
-  EXPECT_FALSE(h.Opslaan1->isEnabled());
 }
 
 TEST_F(HoofdMenu, HistoryFollowsThePagesAndItsButtons) {
@@ -581,23 +584,25 @@ TEST_F(HoofdMenu, ReadMeBesideTheProgramInAnAccentedFolder) {
 
 TEST_F(HoofdMenu, PrintSettingsNeverChangeTheModifiedState) {
   // The menu's dialog neither shows nor writes the headings and the office name.
-  Modaal modaal([](QDialog& d) {
+  std::string opslag;
+  Modaal modaal([&opslag](QDialog& d) {
     if (auto* p = qobject_cast<TfrmPrIns*>(&d)) {
       EXPECT_TRUE(p->cbKantNaam->isHidden());
       EXPECT_TRUE(p->kgKopjeRappIB->isHidden());
       EXPECT_FALSE(p->cbNihilPrint->isHidden());
+      opslag = p->Lopslaggebied->Caption();
     }
     d.reject();
   });
   MenuHoofd& h = MaakMenu();
   for (const bool gewijzigd : {true, false}) {
-    h.Document.GegevensGewijzigd = gewijzigd;
+    test::ZetGewijzigd(h.Document, gewijzigd);
     Item("mAfdrukinstellingen")->trigger();
-    EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(h.Document.GegevensGewijzigd(), gewijzigd);
   }
   EXPECT_EQ(modaal.Aantal("vyn::TfrmPrIns"), 2);
-  EXPECT_EQ(PrinterInstellingenMap, h.PrintInstellingenMap);
-  EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
+  // The window's own print-settings folder.
+  EXPECT_EQ(opslag, DisplayPath(h.PrintInstellingenMap));
 }
 
 TEST_F(HoofdMenu, PrintingAsksToSaveFirst) {
@@ -677,7 +682,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
   MenuHoofd& h = MaakMenu();
   for (const bool gewijzigd : {true, false}) {
     KantoorGegevens = {};
-    h.Document.GegevensGewijzigd = gewijzigd;
+    test::ZetGewijzigd(h.Document, gewijzigd);
     bool kantoorFout = true, verzendFout = false, uitstel = true;
     std::string mapTekst, titel;
     Modaal modaal([&](QDialog& d) {
@@ -687,7 +692,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
       verzendFout = dlg.lblBeconVerzendFout->isVisible();
       uitstel = dlg.kgBSNofFIvoorUitstel->isVisible();
       mapTekst = dlg.lbldir_Kantoor->text().toStdString();
-      EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
+      EXPECT_EQ(h.Document.GegevensGewijzigd(), gewijzigd);
       dlg.bbOk->click();
     });
     Item("Kantoorgegevens")->trigger();
@@ -697,7 +702,7 @@ TEST_F(KantoorDialoog, OpenAndCloseLeavesFileAndModifiedStateAsTheyWere) {
     EXPECT_TRUE(verzendFout);
     EXPECT_FALSE(uitstel);
     EXPECT_EQ(mapTekst, cp::naarUtf8(DisplayPath(h.KantoorMap)));
-    EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
+    EXPECT_EQ(h.Document.GegevensGewijzigd(), gewijzigd);
     EXPECT_EQ(test::ReadFileBytes(bestand), voor);
   }
   (void)h;

@@ -109,7 +109,7 @@ void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwach
   pdf.aangifte = cp::naarUtf8(map + naam + " Aangiftebiljet.pdf");
   pdf.berekening = cp::naarUtf8(map + naam + " Berekening.pdf");
   pdf.historie = cp::naarUtf8(map + naam + " Eerdere Schenkingen.pdf");
-  const bool gewijzigd = h.Document.GegevensGewijzigd;
+  const bool gewijzigd = h.Document.GegevensGewijzigd();
   const bool opslaanAan = h.Opslaan1->isEnabled();
   const std::size_t van = meldingen.getoond.size();
 
@@ -154,7 +154,7 @@ void DrukAfNaarPdf(TfSchMain& h, FakePresenter& meldingen, const TUitvoerVerwach
             std::vector<std::string>{"Bestand(en) zijn geprint in " + map + "\r\nonder de naam " + naam + "*.pdf"})
       << Regels(Nieuw(meldingen, van));
   // Printing is no change to the return.
-  EXPECT_EQ(h.Document.GegevensGewijzigd, gewijzigd);
+  EXPECT_EQ(h.Document.GegevensGewijzigd(), gewijzigd);
   EXPECT_EQ(h.Opslaan1->isEnabled(), opslaanAan);
 
   struct Onderdeel {

@@ -66,7 +66,7 @@ TEST_F(HoofdWegUitvoer, PrintsToPdfAndSends) {
   kiezer->antwoorden.push_back(naam + ".D21I");
   QTest::keyClick(&h, Qt::Key_O, Qt::ControlModifier);
   test::Verwerk();
-  ASSERT_EQ(h.Document.HuidigBestand, naam);
+  ASSERT_EQ(h.Document.HuidigBestand(), naam);
   ASSERT_EQ(aangifte.AangifteBedragen.Bedrag(Bedragen::Geld), 100000);
   EXPECT_TRUE(meldingen->getoond.empty());
 

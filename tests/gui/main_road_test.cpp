@@ -243,7 +243,7 @@ TEST_F(HoofdWeg, TheWholeRoadFromStartToQuit) {
   EXPECT_TRUE(h.TabSet->isVisible());
   ASSERT_NE(h.StatusBalk, nullptr);
   EXPECT_TRUE(h.StatusBalk->isVisible());
-  EXPECT_TRUE(h.Document.HuidigBestand.empty());
+  EXPECT_TRUE(h.Document.HuidigBestand().empty());
   EXPECT_TRUE(h.windowTitle().endsWith("(naamloos)")) << h.windowTitle().toStdString();
   ASSERT_TRUE(KiesMenu({"Bestand", "Nieuw"}));
   EXPECT_TRUE(meldingen->getoond.empty()) << meldingen->getoond.front().tekst;

@@ -18,6 +18,8 @@
 #include "app/screens/office_dialog.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/printouts/print_dialog.h"
+#include "tools/print/gui/print_settings_dialog.h"
+#include "tools/print/print_settings.h"
 #include "app/return/return_file.h"
 #include "app/screens/program_start.h"
 #include "gui/field_screen.h"
@@ -28,6 +30,7 @@
 #include "support/gift_return.h"
 #include "platform/codepage.h"
 #include "tools/binding/toolkit_state.h"
+#include "tools/controls/check_box.h"
 #include "tools/controls/graph_controls.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/controls/labels.h"
@@ -137,14 +140,14 @@ TEST_F(HoofdVenster, CaptionShowsVersionDonorAndFile) {
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   (naamloos)");
-  h.Document.HuidigBestand = "/tmp/a/Jansen ";
+  h.Document.ZetBestand("/tmp/a/Jansen ");
   h.VulCaption();
   EXPECT_EQ(cp::vanQString(h.windowTitle()),
             "Brevito Ternosa2021 Zidazeze zuzavurazizevar 1.6.1   J. de Vries   Jansen .D21I");
   const std::pair<const char*, const char*> namen[] = {
       {"/tmp/a/Jansen", "Jansen"}, {"/tmp/a/Jansen ", "Jansen"}, {"/tmp/a/De Vries 2021", "De Vries 2021"}, {"", ""}};
   for (const auto& [bestand, kaal] : namen) {
-    h.Document.HuidigBestand = bestand;
+    h.Document.ZetBestand(bestand);
     std::string naam = "x";
     h.HaalKaleBestandsnaam(naam);
     EXPECT_EQ(naam, kaal) << bestand;
@@ -646,7 +649,7 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
   EXPECT_TRUE(kiezer->gevraagd.empty());
   for (const Venster& v : vensters) {
     SCOPED_TRACE(v.bestand);
-    EXPECT_EQ(v.h->Document.HuidigBestand, cp::vanUtf8(map.file(v.bestand)));
+    EXPECT_EQ(v.h->Document.HuidigBestand(), cp::vanUtf8(map.file(v.bestand)));
     auto opSchijf = std::make_unique<TAangifte>();
     opSchijf->Wis();
     ASSERT_TRUE(LeesAangifte(*opSchijf, cp::vanUtf8(map.file(v.bestand)), "", true));
@@ -853,6 +856,75 @@ TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnFolders) {
   EXPECT_FALSE(tweede->OpslaanAls());
   ASSERT_FALSE(kiezer->gevraagd.empty());
   EXPECT_EQ(kiezer->gevraagd.back().beginMap, M("twee") + "/");
+  tweede->Destroy();
+}
+
+// Two windows whose print settings lie in folders of their own (the settings
+// named another folder by the time the second started): each reads and
+// writes the print-settings file of its own folder, for its print-settings
+// dialog and for its prints, whichever window started last.
+TEST_F(HoofdVenster, TwoWindowsKeepTheirOwnPrintSettingsFile) {
+  const auto M = [&](const std::string& sub) { return cp::vanUtf8(map.file(sub)); };
+  const auto bestand = [&](const char* sub) { return map.path() / sub / "Donavo2021.prs"; };
+  for (const char* sub : {"afdruk1", "afdruk2"}) std::filesystem::create_directories(map.path() / sub);
+  test::WriteFileBytes(bestand("afdruk1"), "[Printer]\r\nLinkerM=5\r\n");
+  test::WriteFileBytes(bestand("afdruk2"), "[Printer]\r\nLinkerM=9\r\n");
+  ZetInstelling("Afdrukinstellingen", M("afdruk1"));
+  TfSchMain& eerste = Maak();
+  ZetInstelling("Afdrukinstellingen", M("afdruk2"));
+  auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
+  tweede->Create();
+  tweede->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tweede.get()));
+  ASSERT_EQ(eerste.PrintInstellingenMap, M("afdruk1") + "/");
+  ASSERT_EQ(tweede->PrintInstellingenMap, M("afdruk2") + "/");
+
+  // The print-settings dialog of each, closed as the user does: it shows the
+  // margin of its own file and the folder of it, and saves there.
+  const auto instellingen = [&](TfSchMain& h, const char* eigen, const char* ander, const char* linkerM) {
+    SCOPED_TRACE(eigen);
+    const std::string anderVoor = test::ReadFileBytes(bestand(ander));
+    std::string getoond, opslag;
+    {
+      test::ScopedModaal modaal([&](QDialog& d) {
+        auto* p = dynamic_cast<TfrmPrIns*>(&d);
+        if (!p) {
+          d.reject();
+          return;
+        }
+        getoond = Trim(p->kgLinkerM->HaalCelTekst(0, 0));
+        opslag = p->Lopslaggebied->Caption();
+        p->cbWysiwyg->setFocus();
+        QTest::keyClick(p->cbWysiwyg, Qt::Key_Escape);
+      });
+      QApplication::setActiveWindow(&h);
+      Verwerk();
+      h.mAfdrukinstellingenClick();
+      Verwerk();
+    }
+    EXPECT_EQ(getoond, linkerM);
+    EXPECT_EQ(opslag, DisplayPath(M(eigen) + "/"));
+    const std::string eigenNa = test::ReadFileBytes(bestand(eigen));
+    EXPECT_NE(eigenNa.find("Wysiwyg="), std::string::npos) << eigenNa;
+    EXPECT_NE(eigenNa.find(std::string("LinkerM=") + linkerM + "\r\n"), std::string::npos) << eigenNa;
+    EXPECT_EQ(test::ReadFileBytes(bestand(ander)), anderVoor);
+  };
+  instellingen(eerste, "afdruk1", "afdruk2", "5");
+  instellingen(*tweede, "afdruk2", "afdruk1", "9");
+
+  // A print of the first reads the first's settings.
+  std::int32_t linkerM = -1;
+  {
+    test::ScopedModaal modaal([&](QDialog& d) {
+      if (dynamic_cast<TAfdrukDlg*>(&d)) linkerM = AfdrukInstellingen.LinkerM;
+      d.reject();
+    });
+    QApplication::setActiveWindow(&eerste);
+    Verwerk();
+    eerste.ToonAfdrukken();
+    Verwerk();
+  }
+  EXPECT_EQ(linkerM, 5);
   tweede->Destroy();
 }
 

@@ -71,7 +71,7 @@ class LatePaginas : public test::GuiTest {
     Verwerk();
     auto* sf = dynamic_cast<TfPersonalia*>(h.Navigatie->HuidigeSubForm);
     EXPECT_NE(sf, nullptr);
-    EXPECT_EQ(h.Document.HuidigBestand, naam);
+    EXPECT_EQ(h.Document.HuidigBestand(), naam);
     return *sf;
   }
   // The page still waits for its first need.

@@ -75,6 +75,7 @@
 #include "platform/program_file.h"
 #include "support/mini_pdf.h"
 #include "support/test_env.h"
+#include "support/document_marks.h"
 
 namespace vyn {
 namespace {
@@ -317,7 +318,7 @@ class Plaatjes : public test::GuiTest {
     EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "a");
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
-    h.Document.GegevensGewijzigd = false;
+    test::AlsOpgeslagen(h.Document);
     return h;
   }
 

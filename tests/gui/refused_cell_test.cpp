@@ -33,7 +33,7 @@ class GeweigerdeCel : public test::GuiTest {
   // The return opened afresh (a case's changes not saved) and "1" typed over
   // the date: a date that does not exist.
   void OpenEnTypOngeldigeDatum(TfSchMain& h, const std::string& klant, const char* pad, const char* datum) {
-    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
+    if (h.Document.GegevensGewijzigd()) meldingen->antwoorden = {mrNo};
     ASSERT_TRUE(h.OpenBestand(klant));
     TfSchMain::GaNaarPagina(h, pad);
     Verwerk();
@@ -91,7 +91,7 @@ TEST_F(GeweigerdeCel, ACorrectedDateGoesIntoItsOwnCellOnlyWhateverWasClickedDuri
       EXPECT_EQ(a.AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Jansen");
 
       Toets("Ctrl+S");
-      EXPECT_FALSE(h.Document.GegevensGewijzigd);
+      EXPECT_FALSE(h.Document.GegevensGewijzigd());
       TAangifte opgeslagen;
       LeesPersonalia(klant, opgeslagen);
       EXPECT_EQ(opgeslagen.AangifteTeksten.Tekst(g.datumTekst), "01062021");

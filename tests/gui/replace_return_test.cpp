@@ -288,7 +288,7 @@ TEST_P(VervangAangifte, NoCellShowsAnotherReturnAndTypingIsKept) {
   TfSchMain& h = Maak();
   ASSERT_TRUE(h.OpenBestand(klant));
   Verwerk();
-  ASSERT_EQ(h.Document.HuidigBestand, klant);
+  ASSERT_EQ(h.Document.HuidigBestand(), klant);
 
   // The recipe: a new gift date, Tab into the initials, another tab, a change there.
   TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
@@ -301,18 +301,18 @@ TEST_P(VervangAangifte, NoCellShowsAnotherReturnAndTypingIsKept) {
   ASSERT_EQ(Tab(), "Schenker");
   GeenVreemdeEditor("on Schenker");
   TypInCel("kgSchAchternaam", "de Boer");
-  ASSERT_TRUE(h.Document.GegevensGewijzigd);
+  ASSERT_TRUE(h.Document.GegevensGewijzigd());
 
   const std::string omgezet = cp::vanUtf8(map.file("2021/omgezet"));
   VoerUit(geval.commando, geval.knop, tweede, omgezet);
 
   const std::string open[] = {"", klant, tweede, omgezet};
-  EXPECT_EQ(h.Document.HuidigBestand, open[static_cast<int>(geval.open)]);
+  EXPECT_EQ(h.Document.HuidigBestand(), open[static_cast<int>(geval.open)]);
   TKlant daarna = geval.daarna ? *geval.daarna : TKlant{};
   if (!geval.daarna) {
     TAangifte opSchijf;
     opSchijf.Wis();
-    const auto gelezen = LeesAangifte(opSchijf, h.Document.HuidigBestand, "", true);
+    const auto gelezen = LeesAangifte(opSchijf, h.Document.HuidigBestand(), "", true);
     ASSERT_TRUE(gelezen) << gelezen.Reden();
     daarna = Lees(opSchijf);
   }

@@ -59,7 +59,7 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   ASSERT_NE(sf, nullptr);
   Typ(*sf, "kgOntvAchternaam", "Jansen");
   Typ(*sf, "kgOntvPlaats", "Utrecht");
-  EXPECT_TRUE(h.Document.GegevensGewijzigd);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd());
 
   // Shift+F12 saves; a new return has no name yet, so the save dialog asks one.
   const std::string naam = cp::vanUtf8(map.file("jansen"));
@@ -69,8 +69,8 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
   EXPECT_EQ(kiezer->gevraagd[0].beginNaam, "Naamloos.D21I");
   EXPECT_TRUE(std::filesystem::is_regular_file(map.file("jansen.D21I")));
-  EXPECT_EQ(h.Document.HuidigBestand, naam);
-  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  EXPECT_EQ(h.Document.HuidigBestand(), naam);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd());
   EXPECT_EQ(h.RecenteBestanden.front(), naam);
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("jansen.D21I"), std::string::npos);
   EXPECT_TRUE(meldingen->getoond.empty());
@@ -79,7 +79,7 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   Verwerk();
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "");
-  EXPECT_EQ(h.Document.HuidigBestand, "");
+  EXPECT_EQ(h.Document.HuidigBestand(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
 
   ASSERT_TRUE(h.OpenBestand(naam));
@@ -88,8 +88,8 @@ TEST_F(AangifteBestand, SavedResetAndReopenedTheReturnIsTheSame) {
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvPlaats).Waarde(), "Utrecht");
   EXPECT_EQ(sf->Grid("kgOntvAchternaam")->HaalCelTekst(0, 0), "Jansen");
   EXPECT_EQ(sf->Grid("kgOntvPlaats")->HaalCelTekst(0, 0), "Utrecht");
-  EXPECT_EQ(h.Document.HuidigBestand, naam);
-  EXPECT_FALSE(h.Document.GegevensGewijzigd);
+  EXPECT_EQ(h.Document.HuidigBestand(), naam);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd());
   EXPECT_TRUE(meldingen->getoond.empty());
   Foto(&h, "return_reopened");
   ASSERT_TRUE(Sluit());
@@ -119,12 +119,12 @@ TEST_F(AangifteBestand, AReturnFileCutShortIsNotOpened) {
             0u)
       << tekst;
   EXPECT_TRUE(tekst.ends_with(".\n\rLet op: Gegevens kunnen onjuist zijn.")) << tekst;
-  EXPECT_EQ(h.Document.HuidigBestand, "");
+  EXPECT_EQ(h.Document.HuidigBestand(), "");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   EXPECT_NE(cp::vanQString(h.windowTitle()).find("(naamloos)"), std::string::npos);
   // An autosave later cannot write the empty return over it.
   h.ZetAutomatischeOpslag(true);
-  h.Document.GegevensGewijzigd = true;
+  h.Document.Wijziging();
   EXPECT_FALSE(h.AutomatischOpslaan());
   EXPECT_EQ(test::ReadFileBytes(pad), bytes);
 }

@@ -46,7 +46,7 @@ class NeeBijDeVraag : public test::GuiTest, public ::testing::WithParamInterface
     TfSchMain::GaNaarPagina(h, "\\Personalia\\Ontvanger");
     Verwerk();
     VulCel("kgOntvAchternaam", "Verloren");
-    ASSERT_TRUE(h.Document.GegevensGewijzigd);
+    ASSERT_TRUE(h.Document.GegevensGewijzigd());
   }
   // How often the save question was shown so far.
   int Gevraagd() {
@@ -94,7 +94,7 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
   meldingen->antwoorden.push_back(mrNo);
   Opdracht(o.toets);
   EXPECT_EQ(Gevraagd(), 1);
-  EXPECT_TRUE(h.Document.GegevensGewijzigd);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd());
   // Asked once: the same command again goes straight to its dialog.
   Opdracht(o.toets);
   EXPECT_EQ(Gevraagd(), 1);
@@ -103,7 +103,7 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
   meldingen->antwoorden.push_back(mrNo);
   Opdracht(o.toets);
   EXPECT_EQ(Gevraagd(), 2);
-  EXPECT_TRUE(h.Document.GegevensGewijzigd);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd());
 
   // Leaving the return asks; Cancel keeps it open and changed.
   meldingen->antwoorden.push_back(mrCancel);
@@ -113,14 +113,14 @@ TEST_P(NeeBijDeVraag, TheReturnStaysChangedAndLeavingItAsks) {
     EXPECT_FALSE(Sluit());
   }
   EXPECT_EQ(Gevraagd(), 3);
-  EXPECT_EQ(h.Document.HuidigBestand, klant);
+  EXPECT_EQ(h.Document.HuidigBestand(), klant);
   EXPECT_EQ(h.Aangifte().AangifteTeksten.Tekst(Teksten::OntvAchternaam), "Verloren2");
-  EXPECT_TRUE(h.Document.GegevensGewijzigd);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd());
   // Then "Nee" lets it go unsaved; the file keeps the old name.
   meldingen->antwoorden.push_back(mrNo);
   if (*o.verlaat) {
     Toets(o.verlaat);
-    EXPECT_TRUE(h.Document.HuidigBestand.empty());
+    EXPECT_TRUE(h.Document.HuidigBestand().empty());
   } else {
     EXPECT_TRUE(Sluit());
   }
@@ -138,12 +138,12 @@ TEST_F(NeeBijDeVraag, ACancelledOpenOrConversionLeavesTheReturnChanged) {
 
   OpenenGeannuleerd(mrNo);
   EXPECT_EQ(Gevraagd(), 1);
-  EXPECT_EQ(h.Document.HuidigBestand, klant);
-  EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
+  EXPECT_EQ(h.Document.HuidigBestand(), klant);
+  EXPECT_TRUE(h.Document.GegevensGewijzigd()) << "after Openen cancelled";
 
   ConverterenGeannuleerd(mrNo);
   EXPECT_EQ(Gevraagd(), 2);
-  EXPECT_TRUE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
+  EXPECT_TRUE(h.Document.GegevensGewijzigd()) << "after the conversion dialog closed";
 
   // Closing asks, and "Ja" keeps the change.
   meldingen->antwoorden.push_back(mrYes);
@@ -161,14 +161,14 @@ TEST_F(NeeBijDeVraag, ASaveBeforeACancelledOpenOrConversionLeavesTheReturnSaved)
 
   OpenenGeannuleerd(mrYes);
   EXPECT_EQ(Gevraagd(), 1);
-  EXPECT_EQ(h.Document.HuidigBestand, klant);
-  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after Openen cancelled";
+  EXPECT_EQ(h.Document.HuidigBestand(), klant);
+  EXPECT_FALSE(h.Document.GegevensGewijzigd()) << "after Openen cancelled";
   EXPECT_EQ(Achternaam(klant), "Verloren");
 
   VulCel("kgOntvAchternaam", "Verloren2");
   ConverterenGeannuleerd(mrYes);
   EXPECT_EQ(Gevraagd(), 2);
-  EXPECT_FALSE(h.Document.GegevensGewijzigd) << "after the conversion dialog closed";
+  EXPECT_FALSE(h.Document.GegevensGewijzigd()) << "after the conversion dialog closed";
   EXPECT_EQ(Achternaam(klant), "Verloren2");
 
   EXPECT_TRUE(Sluit());

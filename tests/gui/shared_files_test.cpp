@@ -253,7 +253,7 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
       << vraag.tekst;
   EXPECT_NE(vraag.tekst.find("Nee: opslaan onder een andere naam"), std::string::npos) << vraag.tekst;
   EXPECT_EQ(Achternaam(naam), "Jansen");
-  EXPECT_TRUE(b.Document.GegevensGewijzigd);
+  EXPECT_TRUE(b.Document.GegevensGewijzigd());
 
   // Nee: the save dialog; B's return goes under its own name, A's file stays.
   const std::string naamB = cp::vanUtf8(map.file("gedeeld-b"));
@@ -262,8 +262,8 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   SlaOp(b);
   ASSERT_EQ(kiezer->gevraagd.size(), 1u);
   EXPECT_TRUE(kiezer->gevraagd[0].opslaan);
-  EXPECT_EQ(b.Document.HuidigBestand, naamB);
-  EXPECT_FALSE(b.Document.GegevensGewijzigd);
+  EXPECT_EQ(b.Document.HuidigBestand(), naamB);
+  EXPECT_FALSE(b.Document.GegevensGewijzigd());
   EXPECT_EQ(Achternaam(naam), "Jansen");
   EXPECT_EQ(Voorletters(naam), "");
   EXPECT_EQ(Voorletters(naamB), "P.");
@@ -277,7 +277,7 @@ TEST_F(GedeeldeBestanden, ASaveOverAnotherCopysSaveAsksFirst) {
   meldingen->antwoorden = {mrYes};
   SlaOp(b);
   ASSERT_EQ(meldingen->getoond.size(), 1u);
-  EXPECT_FALSE(b.Document.GegevensGewijzigd);
+  EXPECT_FALSE(b.Document.GegevensGewijzigd());
   EXPECT_EQ(Voorletters(naam), "Q.");
   EXPECT_EQ(Achternaam(naam), "Jansen");
   // B's own save is no foreign one to B: the next save asks nothing; A is asked.
@@ -315,7 +315,7 @@ TEST_F(GedeeldeBestanden, TwoSavesWithinASecondOnAWholeSecondFileSystemAreSeen) 
     SCOPED_TRACE(ronde);
     ASSERT_TRUE(SchrijfAangifte(*begin, naam, ""));
     // A's change of the round before is left unsaved.
-    if (a.Document.GegevensGewijzigd) meldingen->antwoorden.push_back(mrNo);
+    if (a.Document.GegevensGewijzigd()) meldingen->antwoorden.push_back(mrNo);
     ASSERT_TRUE(a.OpenBestand(naam));
     ASSERT_TRUE(b.OpenBestand(naam));
     const struct stat gelezen = status();
@@ -365,7 +365,7 @@ TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
             std::string::npos)
       << meldingen->getoond[0].tekst;
   EXPECT_NE(meldingen->getoond[0].tekst.find("niet overschreven"), std::string::npos);
-  EXPECT_TRUE(b.Document.GegevensGewijzigd);
+  EXPECT_TRUE(b.Document.GegevensGewijzigd());
   EXPECT_EQ(Achternaam(naam), "Jansen");
   EXPECT_EQ(Voorletters(naam), "");
 

@@ -93,7 +93,7 @@ TEST_F(Herstel, TypingIntoAnEmptyCellIsUndoneToEmpty) {
   TfSchMain& h = Maak();
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::string(g.leeg.veld) + (g.nieuw ? " after Ctrl+N" : ""));
-    if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};  // the last case's changes are not saved
+    if (h.Document.GegevensGewijzigd()) meldingen->antwoorden = {mrNo};  // the last case's changes are not saved
     if (g.nieuw) {
       Toets("Ctrl+N");
     } else {

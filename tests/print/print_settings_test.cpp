@@ -14,19 +14,16 @@ class PrintSettingsTest : public ::testing::Test {
   TAfdrukTaak taak;
   void SetUp() override {
     test::ZetBeginStaat();
-    PrinterInstellingenMap = map.path().string();
-    PrinterInstellingenBestand = "Donavo2021.prs";
+    taak.InstellingenBestand = bestand;
     taak.MargesUitInstellingen = false;
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
   }
-  void TearDown() override {
-    test::ZetBeginStaat();
-    PrinterInstellingenMap.clear();
-    PrinterInstellingenBestand = "printer.prs";
-  }
+  void TearDown() override { test::ZetBeginStaat(); }
   std::string Bestand() const { return map.file("Donavo2021.prs"); }
 
   test::TempDir map;
+  // The window's print-settings file.
+  const TPrinterBestand bestand{map.path().string(), "Donavo2021.prs"};
   test::ScopedFakePresenter melding;
 };
 
@@ -45,7 +42,7 @@ std::vector<std::string> Sleutels(const std::string& bytes) {
 
 TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
   AfdrukInstellingen.HetFont = "Iets";
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   EXPECT_EQ(a.HetFont, "Arial");
   EXPECT_EQ(a.StandaardGr, 10);
@@ -83,7 +80,7 @@ TEST_F(PrintSettingsTest, WithoutAFileTheDefaultsApply) {
 
 TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   StandaardPrinterInstellingen();
-  ASSERT_TRUE(BewaarPrinterInstellingen());
+  ASSERT_TRUE(BewaarPrinterInstellingen(bestand));
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nWysiwyg=1\r\nHetFont=Arial\r\n", 0), 0u) << bytes;
   EXPECT_EQ(Sleutels(bytes),
@@ -102,7 +99,7 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
   const TAfdrukInstellingen geschreven = AfdrukInstellingen;
   AfdrukInstellingen = TAfdrukInstellingen{};
   AfdrukInstellingen.LinkerM = 1;
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   EXPECT_EQ(AfdrukInstellingen.LinkerM, geschreven.LinkerM);
   EXPECT_EQ(AfdrukInstellingen.EuroSymbool, '\x80');
   EXPECT_EQ(AfdrukInstellingen.RKopIB, geschreven.RKopIB);
@@ -111,7 +108,7 @@ TEST_F(PrintSettingsTest, SavingWritesTheKeysInGroupOrder) {
 TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
   const std::string oud = "[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=3\r\n";
   test::WriteFileBytes(Bestand(), oud);
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   EXPECT_EQ(AfdrukInstellingen.RKopIB, "Eigen kop");
   EXPECT_EQ(AfdrukInstellingen.KantNaamErboven, 0);
   AfdrukInstellingen.LinkerM = 5;
@@ -119,7 +116,7 @@ TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
   TSchrijfVlaggen vlaggen = AlleSchrijfGroepen();
   vlaggen[13 - 1] = false;
   vlaggen[7 - 1] = false;
-  ASSERT_TRUE(BewaarPrinterInstellingen(vlaggen));
+  ASSERT_TRUE(BewaarPrinterInstellingen(bestand, vlaggen));
   const std::string bytes = test::ReadFileBytes(Bestand());
   EXPECT_EQ(bytes.rfind("[Printer]\r\nRKopIB=Eigen kop\r\nKantNaamErboven=0\r\nLinkerM=5\r\n", 0), 0u) << bytes;
   EXPECT_EQ(bytes.find("RKopVB"), std::string::npos);
@@ -128,13 +125,13 @@ TEST_F(PrintSettingsTest, GroupsSwitchedOffKeepTheirLinesUntouched) {
 
 TEST_F(PrintSettingsTest, LongTextsAreCutAndUnknownValuesChangeNothing) {
   test::WriteFileBytes(Bestand(), "[Printer]\r\nHetFont=" + std::string(45, 'F') + "\r\nRasterZ=3\r\nLinkerM=x\r\n");
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   EXPECT_EQ(AfdrukInstellingen.HetFont, std::string(40, 'F'));
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 8);
   WinPrinterCalc(taak);
   EXPECT_EQ(taak.RasterGrijs, 192);
   test::WriteFileBytes(Bestand(), "[Printer]\r\nRasterZ=7\r\nLijnSoort=2\r\nValSymAfdruk=1\r\nNihilprint=0\r\n");
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   WinPrinterCalc(taak);
   EXPECT_EQ(taak.RasterGrijs, 192);
   EXPECT_EQ(taak.StreepTeken, '=');
@@ -148,7 +145,7 @@ TEST_F(PrintSettingsTest, NumbersOutsideTheDialogsRangesAreHeldToThem) {
                        "[Printer]\r\nBovenM=2147483647\r\nOnderM=2147483647\r\nLinkerM=-2147483648\r\n"
                        "StandaardGr=1000\r\nKop1Gr=-4\r\nRasterZ=-3\r\nLijnSoort=-9\r\nLijnOnderGetal=99\r\n"
                        "ValSymAfdruk=5\r\nWysiwyg=5\r\nKop1Vet=7\r\nNulAfdruk=-1\r\nKop2Onderstreept=0\r\n");
-  ASSERT_TRUE(WinPrinterLees());
+  ASSERT_TRUE(WinPrinterLees(bestand));
   const TAfdrukInstellingen& a = AfdrukInstellingen;
   const std::pair<std::int32_t, std::int32_t> gevallen[] = {
       {a.BovenM, 10},     {a.OnderM, 10},        {a.LinkerM, 0},      {a.StandaardGr, 14}, {a.Kop1Gr, 6},
@@ -180,12 +177,12 @@ TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
   std::filesystem::create_directory(Bestand());
   AfdrukInstellingen.LinkerM = 6;
   // The reason names the file and goes to the caller; the reader shows nothing itself.
-  const TUitkomst gelezen = WinPrinterLees();
+  const TUitkomst gelezen = WinPrinterLees(bestand);
   ASSERT_FALSE(gelezen);
   EXPECT_EQ(gelezen.Reden().rfind("Fout bij inlezen afdrukinstellingen:\r\n", 0), 0u);
   EXPECT_NE(gelezen.Reden().find(Bestand()), std::string::npos) << gelezen.Reden();
   EXPECT_EQ(AfdrukInstellingen.LinkerM, 6);
-  const TUitkomst bewaard = BewaarPrinterInstellingen();
+  const TUitkomst bewaard = BewaarPrinterInstellingen(bestand);
   ASSERT_FALSE(bewaard);
   EXPECT_EQ(bewaard.Reden().rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
   EXPECT_NE(bewaard.Reden().find(Bestand()), std::string::npos) << bewaard.Reden();

@@ -108,8 +108,6 @@ class PrInsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ZetBeginStaat();
-    PrinterInstellingenMap = map.path().string();
-    PrinterInstellingenBestand = "Donavo2021.prs";
     StandaardAfdrukInstellingen = TAfdrukInstellingen{};
     AfdrukInstellingen = TAfdrukInstellingen{};
     oudeMeting = ZetPrinterMeting(meting);
@@ -119,8 +117,6 @@ class PrInsTest : public ::testing::Test {
     ZetPrinterMeting(oudeMeting);
     DialoogDienst().Zet(nullptr);
     test::ZetBeginStaat();
-    PrinterInstellingenMap.clear();
-    PrinterInstellingenBestand = "printer.prs";
   }
   // Opens the dialog as the program does; the handler works it, then it closes (Escape when still open).
   int Open(const std::function<void(TfrmPrIns&)>& werk, TPrInsParameter* parameter = nullptr) {
@@ -137,16 +133,22 @@ class PrInsTest : public ::testing::Test {
       }
     });
     DialoogDienst().Zet(dienst);
-    ToonLeesFout(WinPrinterLees());
+    ToonLeesFout(WinPrinterLees({instellingenMap, kInstellingenNaam}));
     return venster.DoeModaleDialoogMetParameter(
         dlgdetail::Variabele(dialoog),
-        [this](QWidget* eigenaar) -> TVynDlgForm* { return new TfrmPrIns(eigenaar, hoofdForm); }, parameter);
+        [this](QWidget* eigenaar) -> TVynDlgForm* {
+          return new TfrmPrIns(eigenaar, hoofdForm, instellingenMap, kInstellingenNaam);
+        },
+        parameter);
   }
-  std::string Bestand() const { return map.file("Donavo2021.prs"); }
+  std::string Bestand() const { return map.file(kInstellingenNaam); }
   void Schrijf(const std::string& bytes) const { test::WriteFileBytes(Bestand(), bytes); }
   std::string Lees() const { return test::ReadFileBytes(Bestand()); }
 
   test::TempDir map;
+  // The print-settings file of the window that opens the dialog.
+  static constexpr const char* kInstellingenNaam = "Donavo2021.prs";
+  std::string instellingenMap = map.path().string();
   test::ScopedFakePresenter melding;
   std::shared_ptr<test::TVasteMeting> meting = std::make_shared<test::TVasteMeting>();
   test::TijdelijkeKiezer kiezer;
@@ -206,7 +208,7 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     EXPECT_EQ(d.cmBxLettertype->ItemTeksten(), meting->lettertypen);
     EXPECT_EQ(d.cmBxLettertype->Text(), "Arial");
     EXPECT_EQ(d.LKopOpslaggebied->Caption(), "Bestand afdrukinstellingen (Donavo2021.prs)");
-    EXPECT_EQ(d.Lopslaggebied->Caption(), DisplayPath(PrinterInstellingenMap));
+    EXPECT_EQ(d.Lopslaggebied->Caption(), DisplayPath(instellingenMap));
     EXPECT_EQ(Cel(d.kgLinkerM), "8");
     EXPECT_EQ(d.ergRaster->ItemIndex(), 2);
     EXPECT_EQ(d.kgKopjeRappIB->HaalCelTekst(0, 0), "Toelichting inkomen 2020");
@@ -266,8 +268,8 @@ TEST_F(PrInsTest, EveryFieldFromTheKeyboardAndSavedOnClosing) {
     Toets(Qt::Key_Return);
     EXPECT_EQ(AfdrukInstellingen.RKopVB, "Eigen kop");
     // What is typed changed the print settings, not the window's return.
-    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
-    EXPECT_FALSE(venster.document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd());
+    EXPECT_FALSE(venster.document.GegevensGewijzigd());
   });
   EXPECT_FALSE(dialoog);
   const std::string bytes = Lees();
@@ -366,10 +368,9 @@ TEST_F(PrInsTest, AnotherFileIsReadWithoutMovingTheSettings) {
     EXPECT_EQ(AfdrukInstellingen.LinkerM, 3);
     EXPECT_EQ(Cel(d.kgLinkerM), "3");
     EXPECT_EQ(d.cmBxLettertype->Text(), "Courier New");
-    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
-    EXPECT_FALSE(venster.document.GegevensGewijzigd);
-    EXPECT_EQ(PrinterInstellingenMap, map.path().string());
-    EXPECT_EQ(PrinterInstellingenBestand, "Donavo2021.prs");
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd());
+    EXPECT_FALSE(venster.document.GegevensGewijzigd());
+    EXPECT_EQ(instellingenMap, map.path().string());
     // A file that is gone changes nothing.
     kiezer->antwoord = ander.file("weg.prs");
     Toets(Qt::Key_Space);
@@ -445,7 +446,7 @@ TEST_F(PrInsHoofdTest, AnotherStorageFolderWithSettings) {
     std::int32_t linkerM;
   };
   for (const Geval& g : {Geval{-1, map.path().string(), 9}, Geval{0, ander.path().string(), 5}}) {
-    PrinterInstellingenMap = map.path().string();
+    instellingenMap = map.path().string();
     Schrijf("[Printer]\r\nLinkerM=9\r\n");
     binnen = [&](QDialog& d) {
       auto* keuze = qobject_cast<TfrmMaakKeuze*>(&d);
@@ -461,7 +462,7 @@ TEST_F(PrInsHoofdTest, AnotherStorageFolderWithSettings) {
       Toets(Qt::Key_Space);
       EXPECT_EQ(Cel(d.kgLinkerM), std::to_string(g.linkerM));
     });
-    EXPECT_TRUE(ZelfdePad(PrinterInstellingenMap, g.map)) << g.keuze;
+    EXPECT_TRUE(ZelfdePad(instellingenMap, g.map)) << g.keuze;
     EXPECT_EQ(AfdrukInstellingen.LinkerM, g.linkerM);
     std::string setting;
     hoofd->Inibestand()->ReadDirectory("Donavo2021", "Afdrukinstellingen", setting);

@@ -93,7 +93,7 @@ class PrintDialoogTest : public ::testing::Test {
     tekstMap = MaakMapPad(teksten.path().string());
     hulp.TekstMap = [this] { return tekstMap; };
     hulp.Keuzes = &keuzes;
-    hoofd->document.HuidigBestand = teksten.file("Jansen");
+    hoofd->document.ZetBestand(teksten.file("Jansen"));
     hulp.KantoorMap = [this] { return MaakMapPad(kantoor.path().string()); };
     hulp.MaakLetOpDialoog = [](QWidget* e) -> TVynDlgForm* { return new NepLetOp(e); };
     hulp.MaakEditor = [this](QWidget*) { return std::make_unique<NepEditor>(&editor); };
@@ -168,7 +168,7 @@ TEST_F(PrintDialoogTest, NothingSelectedPrintsNothingAndLeavesNoFile) {
 }
 
 TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
-  hoofd->document.GegevensGewijzigd = true;
+  hoofd->document.Wijziging();
   Open([&](TAfdrukDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Markeer af te drukken onderdelen");
     d.spAllesSel->click();
@@ -183,7 +183,7 @@ TEST_F(PrintDialoogTest, AllThreePartsToPdfAfterTheChecksGoOn) {
                                                            "Jansen Eerdere Schenkingen.pdf"}));
   EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap +
                                                   "\r\nonder de naam Jansen*.pdf"});
-  EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
+  EXPECT_TRUE(hoofd->document.GegevensGewijzigd());
 }
 
 // Without a printer "direct naar printer" says so and offers the PDF files:
@@ -217,7 +217,7 @@ TEST_F(PrintDialoogTest, PdfFilesOfANameWithAccentsAreMadeReplacedAndReported) {
   const fs::path map = teksten.path() / "Bront\u00eb";
   fs::create_directories(map);
   tekstMap = MaakMapPad(cp::vanUtf8(map.string()));
-  hoofd->document.HuidigBestand = cp::vanUtf8((map / "M\u00fcller").string());
+  hoofd->document.ZetBestand(cp::vanUtf8((map / "M\u00fcller").string()));
   for (int keer = 0; keer < 2; ++keer) {
     SCOPED_TRACE(keer);
     melding->getoond.clear();

@@ -21,6 +21,7 @@
 #include "tools/controls/panel.h"
 #include "tools/paint/screen.h"
 #include "tools/text/strings.h"
+#include "support/document_marks.h"
 
 using namespace vyn;
 
@@ -272,7 +273,7 @@ class RekenhulpTest : public ::testing::Test {
 };
 
 TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
-  hoofd->document.GegevensGewijzigd = false;
+  test::AlsOpgeslagen(hoofd->document);
   bool gezien = false;
   Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     gezien = true;
@@ -311,8 +312,8 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     EXPECT_EQ(d.lFactor->Caption(), "Factor = ");
     EXPECT_EQ(d.clWaardeVrucht->font().pointSize(), 9);
     // What is typed is the calculator's own, never stored with the return.
-    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd);
-    EXPECT_FALSE(hoofd->document.GegevensGewijzigd);
+    EXPECT_TRUE(d.BewerktDocument()->GegevensGewijzigd());
+    EXPECT_FALSE(hoofd->document.GegevensGewijzigd());
     d.grab().save("screens/kapitalisatie_vruchtgebruik.png");
     // Esc closes.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -320,13 +321,13 @@ TEST_F(RekenhulpTest, CapitalisationOfAUsufructByKeys) {
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_TRUE(gezien);
-  EXPECT_FALSE(hoofd->document.GegevensGewijzigd);
+  EXPECT_FALSE(hoofd->document.GegevensGewijzigd());
   // The computation's variables keep their values for the next use.
   EXPECT_EQ(kapitalisatie.Bedrag, 100000);
 }
 
 TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
-  hoofd->document.GegevensGewijzigd = true;
+  hoofd->document.Wijziging();
   Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     const auto plaatsen = Plaatsen(d);
     Typ("n");
@@ -362,7 +363,7 @@ TEST_F(RekenhulpTest, CapitalisationOfABenefitAndTheAgeFromTheDates) {
     Verwerk();
     EXPECT_FALSE(d.isVisible());
   });
-  EXPECT_TRUE(hoofd->document.GegevensGewijzigd);
+  EXPECT_TRUE(hoofd->document.GegevensGewijzigd());
   // Every use starts with empty dates; the rest stays.
   Open<TfKapitaliseren>(Kapitaliseren(), [&](TfKapitaliseren& d) {
     EXPECT_EQ(d.Datums.DatumBerekening, "");

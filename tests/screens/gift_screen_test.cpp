@@ -25,6 +25,7 @@
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
 #include "tools/text/strings.h"
+#include "support/document_marks.h"
 
 using namespace vyn;
 
@@ -148,7 +149,7 @@ TEST_F(GiftScreen, AGiftTypedOnTheOverviewShowsItsTaxAtOnce) {
   EXPECT_EQ(Tekst("clOvzNaVerrek"), "4.339");
   EXPECT_EQ(Tekst("clTotaal"), "50.000");
   EXPECT_EQ(Tekst("lblOvzOmsTgVrij"), "kindvrijstelling");
-  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd);
+  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd());
 
   NaarPagina(spBelasting);
   Typ("kgOverdrachtsbelasting", 0, "1000");
@@ -244,13 +245,13 @@ TEST_F(GiftScreen, AChangeIsAnnouncedOnceThroughTheReturn) {
        }, {TAangifteBlok::Geen}},
   };
   for (const Stap& s : stappen) {
-    nav.kern.document.GegevensGewijzigd = false;
+    test::AlsOpgeslagen(nav.kern.document);
     gehoord.clear();
     s.doe();
     std::vector<TAangifteBlok> blokken;
     for (const TAangifteWijziging& w : gehoord) blokken.push_back(w.Blok);
     EXPECT_EQ(blokken, s.blokken) << s.wat;
-    EXPECT_EQ(nav.kern.document.GegevensGewijzigd, !s.blokken.empty()) << s.wat;
+    EXPECT_EQ(nav.kern.document.GegevensGewijzigd(), !s.blokken.empty()) << s.wat;
     if (s.blokken == std::vector<TAangifteBlok>{TAangifteBlok::AangifteBedragen}) {
       EXPECT_EQ(gehoord[0].Positie, Bedragen::Geld) << s.wat;
       EXPECT_GT(gehoord[0].Koppeling, 0) << s.wat;
@@ -277,13 +278,13 @@ TEST_F(GiftScreen, CategoryLabelsSetTheCodeAndHighlightTheCurrentOne) {
   EXPECT_EQ(sf->CategorieLabelWidget(1)->Color(), static_cast<TColor>(KleurHuidigeCategorie));
   EXPECT_TRUE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_EQ(Tekst("lblTariefgroepVrijstelling"), "kindvrijstelling");
-  nav.kern.document.GegevensGewijzigd = false;
+  test::AlsOpgeslagen(nav.kern.document);
   QTest::mouseClick(sf->CategorieLabelWidget(0), Qt::LeftButton);
   Verwerk();
   EXPECT_EQ(aangifte.AangifteAntwoorden.Antwoord(Antwoorden::Vrijstellingscode).Waarde(), "");
   EXPECT_FALSE(sf->CategorieLabelWidget(0)->Transparent());
   EXPECT_TRUE(sf->CategorieLabelWidget(1)->Transparent());
-  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd);
+  EXPECT_TRUE(nav.kern.document.GegevensGewijzigd());
 }
 
 TEST_F(GiftScreen, PeriodicBenefitValuesOnPagePu) {

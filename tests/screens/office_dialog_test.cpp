@@ -37,7 +37,7 @@ TEST_F(KantoorDialoog, OpenenEnSluitenZonderWijziging) {
   TKantoorDialoogKern k(KantoorMap);
   ASSERT_TRUE(k.Initialiseer());
   EXPECT_EQ(k.Gegevens.KantoorNaam, "Belastingadvies De Wit");
-  EXPECT_FALSE(k.Document().GegevensGewijzigd);
+  EXPECT_FALSE(k.Document().GegevensGewijzigd());
   k.BijSluiten();
   EXPECT_EQ(Inhoud(), voor);
   EXPECT_TRUE(melding_->getoond.empty());

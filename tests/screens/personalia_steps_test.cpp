@@ -309,7 +309,7 @@ TEST_F(PersonaliaKantoor, AddressOnlyKeepsTheContactsNameAndPrefixesTheStreet) {
   EXPECT_EQ(T(Teksten::CorrPlaats).Waarde(), "Ons Dorp");
   EXPECT_EQ(T(Teksten::CorrTelefoon).Waarde(), "0201234567");
   EXPECT_EQ(T(Teksten::CorrBecon).Waarde(), "123456");
-  EXPECT_TRUE(document_.GegevensGewijzigd);
+  EXPECT_TRUE(document_.GegevensGewijzigd());
   EXPECT_TRUE(meldingen_->getoond.empty());
 }
 
@@ -320,7 +320,7 @@ TEST_F(PersonaliaKantoor, NameAndAddressReplaceTheContactsName) {
   EXPECT_EQ(T(Teksten::CorrVoorvoegsel).Waarde(), "");
   EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Kantoor Jansen");
   EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "Dorpsstraat");
-  EXPECT_TRUE(document_.GegevensGewijzigd);
+  EXPECT_TRUE(document_.GegevensGewijzigd());
 }
 
 TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
@@ -328,7 +328,7 @@ TEST_F(PersonaliaKantoor, AFailedReadCopiesNothing) {
     EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
     EXPECT_EQ(T(Teksten::CorrAchternaam).Waarde(), "Jansen");
     for (int k : {51, 53, 54, 55, 56, 57, 58, 59, 1}) EXPECT_EQ(T(k).Waarde(), "") << k;
-    EXPECT_FALSE(document_.GegevensGewijzigd);
+    EXPECT_FALSE(document_.GegevensGewijzigd());
   };
   // No office file: said so, nothing copied.
   EXPECT_FALSE(KopieerUitKantoor(false, KantoorMap, aangifte, bindingen_));

@@ -33,6 +33,7 @@
 #include "tools/forms/page_navigation.h"
 #include "tools/paint/screen.h"
 #include "tools/text/strings.h"
+#include "support/document_marks.h"
 
 namespace vyn {
 namespace {
@@ -56,10 +57,10 @@ class Nav : public TPaginaNavigatie {
   Hoofd hoofd;
   int gesloten = 0;
   TVynForm* HoofdFormKern() override { return &hoofd; }
-  std::string HuidigBestand() override { return hoofd.document.HuidigBestand; }
+  std::string HuidigBestand() override { return hoofd.document.HuidigBestand(); }
   void SluitBestand() override {
     ++gesloten;
-    hoofd.document.HuidigBestand.clear();
+    hoofd.document.ZetBestand("");
   }
 };
 
@@ -175,7 +176,7 @@ TEST_F(PersonaliaScherm, OnlyTheShownPageIsBoundInTableOrder) {
 TEST_F(PersonaliaScherm, GiftDateIsClampedAndShownOnBothPages) {
   Typ("kgDatSch1", "15062020");
   EXPECT_EQ(T(Teksten::DatumSchenking).Waarde(), "01012021");
-  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd);
+  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd());
   Toets(Qt::Key_PageDown);
   ASSERT_EQ(sf->HuidigePagina, pgSchenker);
   EXPECT_EQ(sf->Grid("kgDatSch2")->HaalCelTekst(0, 0), "01/01/2021");
@@ -275,13 +276,13 @@ TEST_F(PersonaliaScherm, CopyButtonsFillTheContactAndShowIt) {
   test::WriteFileBytes(map.file("Kant2021"), MaakKantoorTekst(kg));
   NaarPagina(pgContactpersoon);
   Typ("kgCorrVoorletters", "J.");
-  nav.hoofd.document.GegevensGewijzigd = false;
+  test::AlsOpgeslagen(nav.hoofd.document);
   sf->VynButton1->click();
   Verwerk();
   EXPECT_EQ(T(Teksten::CorrVoorletters).Waarde(), "J.");
   EXPECT_EQ(T(Teksten::CorrStraat).Waarde(), "p/a Dorpsstraat");
   EXPECT_EQ(sf->Grid("kgCorrStraat")->HaalCelTekst(0, 0), "p/a Dorpsstraat");
-  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd);
+  EXPECT_TRUE(nav.hoofd.document.GegevensGewijzigd());
   sf->btnKopieerUitKantoor->click();
   Verwerk();
   EXPECT_EQ(sf->Grid("kgCorrAchternaam")->HaalCelTekst(0, 0), "Kantoor Jansen");
@@ -383,17 +384,17 @@ TEST_F(PersonaliaPlaatsen, ReadsTheOpenFileOrClosesIt) {
   aangifte.Wis();
   test::WriteFileBytes(map.file("kort.D21I"), "abc");
 
-  nav.hoofd.document.HuidigBestand = map.file("goed");
+  nav.hoofd.document.ZetBestand(map.file("goed"));
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
   EXPECT_EQ(nav.gesloten, 0);
   nav.VernietigSubForms();
 
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
-  nav.hoofd.document.HuidigBestand = map.file("kort");
+  nav.hoofd.document.ZetBestand(map.file("kort"));
   nav.CreateSubForm("Personalia");
   EXPECT_EQ(nav.gesloten, 1);
-  EXPECT_EQ(nav.hoofd.document.HuidigBestand, "");
+  EXPECT_EQ(nav.hoofd.document.HuidigBestand(), "");
   EXPECT_EQ(aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "");
   nav.VernietigSubForms();
 }

@@ -29,7 +29,7 @@ std::string Tekst(TNewLabel* l) { return cp::vanQString(l->text()); }
 TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   BlauwHoofd hoofd;
   test::TijdelijkeOpener opener;
-  hoofd.document.GegevensGewijzigd = true;
+  hoofd.document.Wijziging();
   bool bekeken = false;
   {
     test::ScopedModaal doe([&](QDialog& d) {
@@ -81,7 +81,7 @@ TEST(ZendaalDownloaden, TellsHowToGetTheModuleAndOpensItsPage) {
   EXPECT_EQ(opener->geopend[0], ZendaalDownloadAdres);
   EXPECT_EQ(opener->geopend[0].rfind("https://", 0), 0u);
   // Leaving the dialog never changes the return's modified state.
-  EXPECT_TRUE(hoofd.document.GegevensGewijzigd);
+  EXPECT_TRUE(hoofd.document.GegevensGewijzigd());
 }
 
 TEST(ZendaalDownloaden, ColoursFollowTheSchemeLetter) {

@@ -62,6 +62,11 @@ class IKoppelEigenaar {
  public:
   virtual ~IKoppelEigenaar() = default;
   virtual void WaardeGewijzigd(const TKoppelWijziging& wijziging) = 0;
+  // The user began typing a value of a binding that the variable does not
+  // hold yet (a cell still in its editor); the read-back of that binding ends
+  // it, after any change it made is told.
+  virtual void InvoerBegonnen() {}
+  virtual void InvoerAfgerond() {}
 };
 
 class TVarList : public TZwakVerwijsbaar {
@@ -112,6 +117,9 @@ class TVarList : public TZwakVerwijsbaar {
   // The values an undo entry keeps besides its cells go back into their
   // variables, without telling the owner (the entry's own cells do that).
   void ZetGevolgenTerug(const TUndoInfo& info);
+  // The user is typing a value for the entry of that number in the control:
+  // the owner hears of it when the entry is bound to a variable.
+  void InvoerBegonnen(Integer nummer, const IDataControl* control);
 
  private:
   std::vector<std::unique_ptr<TTransClass>> items_;  // item 0 stays empty

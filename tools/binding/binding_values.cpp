@@ -226,6 +226,7 @@ void TVarList::LeesWaardeTerug(Integer nummer, const IDataControl* control) {
   const TTransClass& entry = Item(index);
   if (!entry.Control.Is(control)) return;
   if (LeesWaarde(entry)) MeldWijziging(TKoppelWijziging{entry.Nummer, AdresVan(entry.Variabele)}, control);
+  if (eigenaar_) eigenaar_->InvoerAfgerond();
 }
 
 namespace {
@@ -293,6 +294,14 @@ void TVarList::ZetGevolgenTerug(const TUndoInfo& info) {
     if (index < 0 || !Item(index).Gekoppeld) continue;
     BewaarVerschil(Item(index), g.Waarde);
   }
+}
+
+void TVarList::InvoerBegonnen(Integer nummer, const IDataControl* control) {
+  if (toonBezig_ || nummer >= KoppelNummerGrens || !eigenaar_) return;
+  const Integer index = ZoekKoppeling(nummer);
+  if (index < 0) return;
+  const TTransClass& entry = Item(index);
+  if (entry.Control.Is(control) && entry.Gekoppeld) eigenaar_->InvoerBegonnen();
 }
 
 void LeesWaardeTerug(Integer nummer, const IDataControl* control) {

@@ -201,6 +201,14 @@ void TVynBasisForm::WaardeGewijzigd(const TKoppelWijziging& wijziging) {
     MeldGegevensWijziging(BewerktDocument(), *ontvanger, wijziging.Nummer);
 }
 
+void TVynBasisForm::InvoerBegonnen() {
+  if (TDocument* document = BewerktDocument()) document->InvoerBegonnen();
+}
+
+void TVynBasisForm::InvoerAfgerond() {
+  if (TDocument* document = BewerktDocument()) document->InvoerAfgerond();
+}
+
 void TVynBasisForm::VerwerkWijziging() {
   if (RegistreerAlsHuidig()) VerwerkUpdateStatus();
 }
@@ -326,6 +334,9 @@ bool TVynBasisForm::RondInvoerAf() {
   }
   const bool gelukt = InvoerStaat().WaardeTeruggelezen;
   updateStatus_ = gelukt ? TUpdateStatus::MagVerlaten : TUpdateStatus::Klaar;
+  // Committed: nothing is being typed any more, also where the typing ended
+  // without a read-back (a dialog cancelled while its cell was edited).
+  if (gelukt) InvoerAfgerond();
   return gelukt;
 }
 

@@ -167,6 +167,10 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   // (MeldGegevensWijziging to WijzigingsOntvanger()); a form whose data has an
   // owner that announces its changes tells that owner instead.
   void WaardeGewijzigd(const TKoppelWijziging& wijziging) override;
+  // A value being typed in one of the form's controls is a change of the
+  // form's document until it is read back.
+  void InvoerBegonnen() override;
+  void InvoerAfgerond() override;
   // The form whose cycle runs for a change in this one: itself by default.
   virtual TVynForm* WijzigingsOntvanger() { return this; }
 
@@ -189,7 +193,8 @@ class TVynBasisForm : public TVynForm, public IKoppelEigenaar {
   void HerOpbouwen(bool eerste);
   void BijwerkCyclus();
   void ResetUpdateStatus() { updateStatus_ = TUpdateStatus::Klaar; }
-  // Commits the pending edit; False when the commit sent the user back to a refused cell.
+  // Commits the pending edit, which ends the typing of a value; False when the
+  // commit sent the user back to a refused cell.
   bool RondInvoerAf();
   void UpdateControls();
   void BepaalTeFocussenControl();

@@ -614,7 +614,9 @@ void TVynCustomGrid::HideEdit() {
 }
 
 void TVynCustomGrid::EditorGewijzigd() {
-  if (editCol_ != -1 && editRow_ != -1) SetEditText(editCol_, editRow_, editor_->Tekst());
+  if (editCol_ == -1 || editRow_ == -1) return;
+  SetEditText(editCol_, editRow_, editor_->Tekst());
+  EditorGetypt();
 }
 
 void TVynCustomGrid::VernietigEditorVenster() {

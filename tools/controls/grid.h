@@ -177,6 +177,8 @@ class TVynCustomGrid : public QAbstractScrollArea,
 
   // The editor's text changed by the user: written back at once.
   void EditorGewijzigd();
+  // The user changed the text of the cell being edited (after it is written back).
+  virtual void EditorGetypt() {}
   // Focus bookkeeping between the grid and its editor.
   void EditorFocusIn(Qt::FocusReason reden);
   void EditorFocusUit(Qt::FocusReason reden);

@@ -256,6 +256,11 @@ void TKolomGrid::SetEditText(Integer kolom, Integer rij, const std::string& teks
   TVynDrawGrid::SetEditText(kolom, rij, tekst);
 }
 
+void TKolomGrid::EditorGetypt() {
+  if (TVarList* lijst = KoppelLijst(); lijst && EditorKolom() >= 0 && EditorRij() >= FixedRows())
+    lijst->InvoerBegonnen(VeldNummer(EditorKolom(), EditorRij() - FixedRows()), this);
+}
+
 // The editor's text and selection as the key filter sees them.
 namespace {
 class EditorCel : public IToetsCel {
@@ -271,6 +276,7 @@ class EditorCel : public IToetsCel {
       e->setCursorPosition(static_cast<int>(t.size()));
     }
     g_.SetEditText(g_.Col(), g_.Row(), t);
+    if (auto* e = g_.InplaceEditor(); e && e->isVisible()) g_.EditorGetypt();
   }
   void VerwijderSelectie() override {
     if (auto* e = g_.InplaceEditor(); e && e->hasSelectedText()) e->del();

@@ -145,6 +145,8 @@ class TKolomGrid : public TVynDrawGrid,
   bool SelectCell(Integer kolom, Integer rij) override;
   std::string GetEditText(Integer kolom, Integer rij) override;
   void SetEditText(Integer kolom, Integer rij, const std::string& tekst) override;
+  // Typing in a bound cell is a value the form's data do not hold yet.
+  void EditorGetypt() override;
   void ColumnMoved(Integer van, Integer naar) override;
   void RowMoved(Integer van, Integer naar) override;
   void KeyPress(char& key) override;

@@ -2,37 +2,48 @@
 
 namespace vyn {
 
-void TDocument::Wijziging() {
-  GegevensGewijzigd = true;
-  GewijzigdSindsCyclus = true;
-  afgeslagen_ = TAfgeslagen::Niet;
+void TDocument::ZetMarkeringen(bool gegevens, bool invoer) {
+  const bool was = Gewijzigd();
+  gegevensGewijzigd_ = gegevens;
+  invoerBezig_ = invoer;
+  if (Gewijzigd() != was && OnGewijzigd) OnGewijzigd();
 }
 
+void TDocument::Wijziging() {
+  gewijzigdSindsCyclus_ = true;
+  afgeslagen_ = TAfgeslagen::Niet;
+  ZetMarkeringen(true, invoerBezig_);
+}
+
+void TDocument::InvoerBegonnen() { ZetMarkeringen(gegevensGewijzigd_, true); }
+
+void TDocument::InvoerAfgerond() { ZetMarkeringen(gegevensGewijzigd_, false); }
+
 void TDocument::Vergeet() {
-  HuidigBestand.clear();
-  GegevensGewijzigd = false;
-  GewijzigdSindsCyclus = true;
+  huidigBestand_.clear();
+  gewijzigdSindsCyclus_ = true;
   Versie.Vergeet();
   afgeslagen_ = TAfgeslagen::Niet;
   autoOverslagen_ = {};
+  ZetMarkeringen(false, false);
 }
 
 std::optional<TBestandsStempel> TDocument::EldersGewijzigd(const std::string& opSchijf) const {
-  if (HuidigBestand.empty()) return std::nullopt;
+  if (huidigBestand_.empty()) return std::nullopt;
   return Versie.EldersGewijzigd(opSchijf);
 }
 
 void TDocument::Opslaan(const std::function<void(TBekendeVersie&)>& schrijf) {
-  GewijzigdSindsCyclus = true;
+  gewijzigdSindsCyclus_ = true;
   schrijf(Versie);
-  GegevensGewijzigd = false;
   afgeslagen_ = TAfgeslagen::Niet;
   autoOverslagen_ = {};
+  ZetMarkeringen(false, invoerBezig_);
 }
 
 TDocument::TAutoOpslaan TDocument::AutomatischOpslaan(const std::string& opSchijf) {
   // A document without a name is never saved unasked.
-  if (!GegevensGewijzigd || HuidigBestand.empty()) return TAutoOpslaan::Niets;
+  if (!gegevensGewijzigd_ || huidigBestand_.empty()) return TAutoOpslaan::Niets;
   const std::optional<TBestandsStempel> nu = EldersGewijzigd(opSchijf);
   if (!nu) return TAutoOpslaan::Opslaan;
   if (*nu == autoOverslagen_) return TAutoOpslaan::Overslaan;
@@ -42,24 +53,24 @@ TDocument::TAutoOpslaan TDocument::AutomatischOpslaan(const std::string& opSchij
 
 bool TDocument::VraagOpslaan(bool verlaten, bool automatisch, const std::function<TAntwoord()>& vraag,
                              const std::function<bool()>& opslaan) {
-  if (!GegevensGewijzigd) return true;
+  if (!gegevensGewijzigd_) return true;
   // Declined while it stayed open: asked again when it is left or changed anew.
   if (!verlaten && afgeslagen_ == TAfgeslagen::BlijftOpen) return true;
   // An unnamed document is asked even with autosave on: it has nowhere to go yet.
-  if (automatisch && !HuidigBestand.empty()) {
+  if (automatisch && !huidigBestand_.empty()) {
     opslaan();
-    return !GegevensGewijzigd;
+    return !gegevensGewijzigd_;
   }
   switch (vraag()) {
     case TAntwoord::Ja:
-      if (opslaan()) return !GegevensGewijzigd;
-      GegevensGewijzigd = true;
+      if (opslaan()) return !gegevensGewijzigd_;
+      ZetMarkeringen(true, invoerBezig_);
       return false;
     case TAntwoord::Nee:
       // Only a document that is left is no longer changed; one that stays
       // open keeps its changes and is asked about again when it is left.
       if (verlaten) {
-        GegevensGewijzigd = false;
+        ZetMarkeringen(false, invoerBezig_);
         afgeslagen_ = TAfgeslagen::Verlaten;
       } else {
         afgeslagen_ = TAfgeslagen::BlijftOpen;
@@ -73,8 +84,8 @@ bool TDocument::VraagOpslaan(bool verlaten, bool automatisch, const std::functio
 
 void TDocument::NietVerlaten() {
   if (afgeslagen_ != TAfgeslagen::Verlaten) return;
-  GegevensGewijzigd = true;
   afgeslagen_ = TAfgeslagen::Niet;
+  ZetMarkeringen(true, invoerBezig_);
 }
 
 }  // namespace vyn

@@ -1,11 +1,12 @@
 #pragma once
 // One open document: its file, the version of that file its window holds,
-// whether its data changed, and what the user answered about saving it. The
-// window shows the questions and writes the data; what an answer, a save or an
-// edit means for the document is decided here, and nothing else sets or
-// clears its changed mark. A dialog that edits data of its own (the office
-// data, the print settings, a calculator) marks a document of its own, so the
-// return's mark says only whether the return changed.
+// whether its data changed or a value is being typed into them, and what the
+// user answered about saving it. The window shows the questions and writes
+// the data; what an answer, a save or an edit means for the document is
+// decided here, and nothing else sets or clears its changed mark. A dialog
+// that edits data of its own (the office data, the print settings, a
+// calculator) marks a document of its own, so the return's mark says only
+// whether the return changed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,19 +27,33 @@ class TDocument {
   };
 
   // The document's file without extension; '' = new and unnamed.
-  std::string HuidigBestand;
-  // The data changed since they were read or saved. Read it freely; it moves
-  // only through the operations below.
-  bool GegevensGewijzigd = false;
+  const std::string& HuidigBestand() const { return huidigBestand_; }
+  // The data changed since they were read or saved.
+  bool GegevensGewijzigd() const { return gegevensGewijzigd_; }
+  // A value is being typed that the data do not hold yet (a cell still in its
+  // editor); every command on the document takes it first.
+  bool InvoerBezig() const { return invoerBezig_; }
+  // Whether there is anything to save: the data changed, or a value is being
+  // typed, which counts as a change until it is taken in or given up.
+  bool Gewijzigd() const { return gegevensGewijzigd_ || invoerBezig_; }
   // A value changed since the last update cycle (the next one is a full one).
-  bool GewijzigdSindsCyclus = true;
+  bool GewijzigdSindsCyclus() const { return gewijzigdSindsCyclus_; }
   // The file as this window read it or last wrote it; readers and writers record it here.
   TBekendeVersie Versie;
+  // Told each time Gewijzigd() turns (the window's save item follows it).
+  std::function<void()> OnGewijzigd;
 
+  // The document is the file `bestand` (without extension): the one about to
+  // be read, or the name it is saved under; '' leaves it unnamed.
+  void ZetBestand(const std::string& bestand) { huidigBestand_ = bestand; }
   // A bound value changed: the document is changed and an earlier "Nee" no
   // longer holds.
   void Wijziging();
-  void CyclusKlaar() { GewijzigdSindsCyclus = false; }
+  // The user began typing a value; it ends when the control reads it back or
+  // the form commits its pending edit.
+  void InvoerBegonnen();
+  void InvoerAfgerond();
+  void CyclusKlaar() { gewijzigdSindsCyclus_ = false; }
   // Afresh: no file, unchanged, no version known, no answer (new, a read, a reset).
   void Vergeet();
 
@@ -47,8 +62,9 @@ class TDocument {
   std::optional<TBestandsStempel> EldersGewijzigd(const std::string& opSchijf) const;
 
   // The save: schrijf writes the data and records in its argument what it
-  // wrote. The document is then unchanged and no earlier answer holds. What
-  // schrijf throws passes on, and the document stays changed.
+  // wrote. The data are then unchanged and no earlier answer holds; a value
+  // still being typed (autosave takes none) is still to come. What schrijf
+  // throws passes on, and the document stays changed.
   void Opslaan(const std::function<void(TBekendeVersie&)>& schrijf);
 
   // With autosave on: save, or leave alone a file that another copy saved
@@ -69,6 +85,13 @@ class TDocument {
   void NietVerlaten();
 
  private:
+  // Sets the marks and tells OnGewijzigd when Gewijzigd() turned.
+  void ZetMarkeringen(bool gegevens, bool invoer);
+
+  std::string huidigBestand_;
+  bool gegevensGewijzigd_ = false;
+  bool invoerBezig_ = false;
+  bool gewijzigdSindsCyclus_ = true;
   enum class TAfgeslagen { Niet, BlijftOpen, Verlaten };
   TAfgeslagen afgeslagen_ = TAfgeslagen::Niet;
   // The other copy's version that autosave last left alone.

@@ -90,7 +90,7 @@ void TVynHoofdForm::VulCaption() {
     versie = inibestand_->pc_Versienummer;
   }
   Caption = titel + " " + versie + "  " +
-            (Document.HuidigBestand.empty() ? std::string("(naamloos)") : Document.HuidigBestand);
+            (Document.HuidigBestand().empty() ? std::string("(naamloos)") : Document.HuidigBestand());
   if (Vergrendeld) Caption += " (Vergrendeld)";
 }
 
@@ -164,7 +164,7 @@ bool TVynHoofdForm::Leesgegevens(const std::string& bestand) {
     return false;
   }
   HuidigeMap = MapVan(naam);
-  Document.HuidigBestand = naam;
+  Document.ZetBestand(naam);
   DocumentId = 0;
   try {
     OpenAllesEnRekenDoor();
@@ -185,7 +185,7 @@ void TVynHoofdForm::OpenAllesEnRekenDoor() {
   // The screen that reads the file records the version it read: the file's
   // name may hold another copy's save by the time the read has ended.
   for (TVynBasisForm* f : AangemaakteSubForms())
-    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand, Document.Versie);
+    if (auto* sf = dynamic_cast<TVynSubForm*>(f)) sf->LeesData(Document.HuidigBestand(), Document.Versie);
   Calchoofdform();
   if (TVynSubForm* sf = HuidigScherm()) {
     sf->NaKoppelen();
@@ -195,7 +195,7 @@ void TVynHoofdForm::OpenAllesEnRekenDoor() {
 }
 
 void TVynHoofdForm::BijwerkenRecenteBestanden() {
-  BijwerkenRecenteLijst(RecenteBestanden, Document.HuidigBestand);
+  BijwerkenRecenteLijst(RecenteBestanden, Document.HuidigBestand());
   WijzigBestandsMenu();
   if (inibestand_) {
     TKorvalisINI& ini = *inibestand_;
@@ -207,7 +207,7 @@ void TVynHoofdForm::BijwerkenRecenteBestanden() {
       }
       if (!GeldigeMapOfLeeg(HuidigeMap).empty())
         if (const TUitkomst u = ini.WriteDirectory(Toepassing, "Dir_DitJaar", HuidigeMap); !u) ToonFout(u.Reden());
-      ini.WriteString(Toepassing, "Huidige_Bestand", Document.HuidigBestand);
+      ini.WriteString(Toepassing, "Huidige_Bestand", Document.HuidigBestand());
       ini.WriteInteger(Toepassing, "Huidig_DocumentID", 0);
     });
   }
@@ -241,13 +241,13 @@ void TVynHoofdForm::Schrijfgegevens() {
       sf->NaKoppelen();
     }
     Calchoofdform();
-    if (GeefBestandsnaam(Document.HuidigBestand).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+    if (GeefBestandsnaam(Document.HuidigBestand()).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
     for (TVynBasisForm* f : AangemaakteSubForms()) {
       auto* sf = dynamic_cast<TVynSubForm*>(f);
       if (!sf || sf->IsAlleenLezen()) continue;
       // A failed write is no save: the document stays changed and the caller
       // reports why. The screen that writes the file records the version it wrote.
-      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand, versie); !geschreven)
+      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand(), versie); !geschreven)
         throw EVynFouten(geschreven.Reden());
     }
   });
@@ -256,14 +256,14 @@ void TVynHoofdForm::Schrijfgegevens() {
 std::string TVynHoofdForm::HuidigBestandOpSchijf() {
   std::string ext;
   GeefDocumentExtensie(ext);
-  return DocumentOpSchijf(Document.HuidigBestand, ext);
+  return DocumentOpSchijf(Document.HuidigBestand(), ext);
 }
 
 bool TVynHoofdForm::Opslaan() {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
   if (sf && !sf->RondInvoerAf()) return false;
-  if (Document.HuidigBestand.empty()) return OpslaanAls();
+  if (Document.HuidigBestand().empty()) return OpslaanAls();
   if (Vergrendeld && (!sf || sf->IsAlleenLezen())) {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
@@ -282,7 +282,7 @@ bool TVynHoofdForm::Opslaan() {
     Schrijfgegevens();
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage(OpslaanFout(Document.HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0,
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0,
                  BestandHelpContext);
     return false;
   }
@@ -302,7 +302,7 @@ bool TVynHoofdForm::OpslaanAls() {
   keuze.standaardExtensie = ext;
   keuze.helpContext = BestandHelpContext;
   keuze.beginMap = HuidigeMap;
-  keuze.beginNaam = Document.HuidigBestand.empty() ? "Naamloos." + ext : Document.HuidigBestand + "." + ext;
+  keuze.beginNaam = Document.HuidigBestand().empty() ? "Naamloos." + ext : Document.HuidigBestand() + "." + ext;
   for (;;) {
     const std::optional<std::string> gekozen = VraagBestand(keuze);
     // Cancelled: the flag stays, so an unsaved return is not left unasked.
@@ -314,7 +314,7 @@ bool TVynHoofdForm::OpslaanAls() {
       Waarschuw(doel + "\r\n" + "Dit is een alleen-lezen bestand." + "\r\n" + "Kies een andere naam.");
       continue;
     }
-    const bool nieuweNaam = !Gelijk(naam, Document.HuidigBestand);
+    const bool nieuweNaam = !Gelijk(naam, Document.HuidigBestand());
     // The chooser asked only about the name it gave, not about this return
     // with its extension in another case, which the save would replace.
     if (nieuweNaam && doel != naam + "." + ext && doel != *gekozen &&
@@ -322,18 +322,18 @@ bool TVynHoofdForm::OpslaanAls() {
                     mbYes | mbNo, BestandHelpContext) != mrYes)
       continue;
     if (nieuweNaam && !MagBestandLezen(naam)) continue;
-    const std::string oudBestand = Document.HuidigBestand;
+    const std::string oudBestand = Document.HuidigBestand();
     const std::string oudeMap = HuidigeMap;
     const bool oudSlot = Vergrendeld;
     HuidigeMap = MapVan(naam);
-    Document.HuidigBestand = naam;
+    Document.ZetBestand(naam);
     try {
       if (Vergrendeld) ZetVergrendeld(false);
       Schrijfgegevens();
     } catch (const std::exception& e) {
       ErrorMessage(OpslaanFout(naam, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
       if (nieuweNaam) BestandVerlaten(naam);
-      Document.HuidigBestand = oudBestand;
+      Document.ZetBestand(oudBestand);
       HuidigeMap = oudeMap;
       ZetVergrendeld(oudSlot);
       VulCaption();
@@ -370,7 +370,7 @@ bool TVynHoofdForm::vraagOpslaan(bool verlaten) {
                               : TDocument::TAntwoord::Annuleren;
   };
   const bool verder = Document.VraagOpslaan(verlaten, AutoOpslaanAan, vraag, [this] { return Opslaan(); });
-  if (verder && verlaten && !Document.HuidigBestand.empty()) BestandVerlaten(Document.HuidigBestand);
+  if (verder && verlaten && !Document.HuidigBestand().empty()) BestandVerlaten(Document.HuidigBestand());
   return verder;
 }
 
@@ -393,7 +393,7 @@ bool TVynHoofdForm::OpenDialoog() {
     TOpslaanTimerPauze pauze(*this);
     std::string ext;
     GeefDocumentExtensie(ext);
-    const std::string vorig = Document.HuidigBestand;
+    const std::string vorig = Document.HuidigBestand();
     TBestandKeuze keuze;
     keuze.filterPatroon = ExtensiePatroon(ext);
     keuze.filterTekst = BestandsFilterTekst(ext);
@@ -451,7 +451,7 @@ bool TVynHoofdForm::AutomatischOpslaan() {
     Schrijfgegevens();
     return true;
   } catch (const std::exception& e) {
-    ErrorMessage(OpslaanFout(Document.HuidigBestand, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
     return false;
   }
 }

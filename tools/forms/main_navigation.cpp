@@ -52,10 +52,10 @@ std::uint32_t THoofdNavigatie::SubFormKleur() { return static_cast<std::uint32_t
 int THoofdNavigatie::SubFormBreedte() { return SchermMaten().SubFormWijdte; }
 int THoofdNavigatie::SubFormHoogte() { return SchermMaten().SubFormHoogte; }
 bool THoofdNavigatie::KleinScherm() { return SchermMaten().Schaal < 100; }
-std::string THoofdNavigatie::HuidigBestand() { return hf_.Document.HuidigBestand; }
+std::string THoofdNavigatie::HuidigBestand() { return hf_.Document.HuidigBestand(); }
 
 void THoofdNavigatie::SluitBestand() {
-  hf_.Document.HuidigBestand.clear();
+  hf_.Document.ZetBestand("");
   hf_.VulCaption();
 }
 

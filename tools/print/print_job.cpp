@@ -531,7 +531,7 @@ void WinPrinterCalc(TAfdrukTaak& taak) {
   try {
     TAfdrukInstellingen& a = AfdrukInstellingen;
     if (a.HetFont.empty()) {
-      if (const TUitkomst gelezen = WinPrinterLees(); !gelezen) taak.MeldFout(gelezen.Reden());
+      if (const TUitkomst gelezen = WinPrinterLees(taak.InstellingenBestand); !gelezen) taak.MeldFout(gelezen.Reden());
     }
     switch (a.ValSymAfdruk) {
       case 0:

@@ -58,6 +58,8 @@ class TAfdrukTaak {
   std::string PaginaVoetTekst;
 
   // --- Layout (filled by the print settings before the job runs) ---
+  // The print-settings file of the window that prints: read when no settings are in force yet.
+  TPrinterBestand InstellingenBestand;
   std::string MargeTekst = "    ";
   int BovenRegels = 4;
   int OnderRegels = 4;

@@ -13,8 +13,6 @@ namespace vyn {
 
 TAfdrukInstellingen AfdrukInstellingen;
 TAfdrukInstellingen StandaardAfdrukInstellingen;
-std::string PrinterInstellingenBestand = "printer.prs";
-std::string PrinterInstellingenMap;
 std::string VorigBelastingjaar;
 
 namespace {
@@ -99,9 +97,9 @@ const std::vector<TSleutel>& Sleutels() {
 
 std::string StandaardKopTekst() { return "Toelichting inkomen " + VorigBelastingjaar; }
 
-std::string BestandsNaam() { return MaakMapPad(PrinterInstellingenMap) + PrinterInstellingenBestand; }
-
 }  // namespace
+
+std::string TPrinterBestand::Pad() const { return MaakMapPad(Map) + Naam; }
 
 void StandaardPrinterInstellingen() {
   StandaardAfdrukInstellingen = TAfdrukInstellingen{};
@@ -187,27 +185,24 @@ TUitkomst LeesPrinterBestand(const std::string& bestand) {
   }
 }
 
-TUitkomst LeesPrinterBestand() { return LeesPrinterBestand(BestandsNaam()); }
+TUitkomst WinPrinterLees(const TPrinterBestand& bestand) { return LeesPrinterBestand(bestand.Pad()); }
 
-TUitkomst WinPrinterLees() { return LeesPrinterBestand(); }
-
-TUitkomst SchrijfPrinterBestand(const TSchrijfVlaggen& vlaggen) {
+TUitkomst SchrijfPrinterBestand(const TPrinterBestand& bestand, const TSchrijfVlaggen& vlaggen) {
   try {
-    TIniFile ini(BestandsNaam());
+    TIniFile ini(bestand.Pad());
     TIniTekst tekst = ini.LeesTekst();
     SchrijfPrinterInstellingen(tekst, vlaggen);
     ini.BewaarTekst(tekst);
     return {};
   } catch (const std::exception& e) {
-    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what(), BestandsNaam());
+    return Mislukt("Fout bij opslag afdrukinstellingen:", e.what(), bestand.Pad());
   }
 }
 
-TUitkomst BewaarPrinterInstellingen(const TSchrijfVlaggen& vlaggen) {
+TUitkomst BewaarPrinterInstellingen(const TPrinterBestand& bestand, const TSchrijfVlaggen& vlaggen) {
   std::string melding;
-  if (!EnsureDir(PrinterInstellingenMap, melding))
-    return Mislukt("Fout bij opslag afdrukinstellingen:", melding, BestandsNaam());
-  return SchrijfPrinterBestand(vlaggen);
+  if (!EnsureDir(bestand.Map, melding)) return Mislukt("Fout bij opslag afdrukinstellingen:", melding, bestand.Pad());
+  return SchrijfPrinterBestand(bestand, vlaggen);
 }
 
 }  // namespace vyn

@@ -49,15 +49,20 @@ struct TAfdrukInstellingen {
   std::int32_t KantNaamErboven = 1;
 };
 
-// The settings in use (process-wide).
+// The settings as last read from a window's settings file or saved to it
+// (process-wide); whoever prints reads the file of its window first.
 extern TAfdrukInstellingen AfdrukInstellingen;
 // The defaults; reading defRKopIB replaces the RKopIB default for the rest of the run.
 extern TAfdrukInstellingen StandaardAfdrukInstellingen;
 
-// The settings file: "printer.prs" until the program sets its own name, in the
-// folder the program sets (with or without a trailing slash).
-extern std::string PrinterInstellingenBestand;
-extern std::string PrinterInstellingenMap;
+// A print-settings file: `Naam` in the folder `Map` (with or without a
+// trailing slash). Each main window has its own; the program names it.
+struct TPrinterBestand {
+  std::string Map;
+  std::string Naam = "printer.prs";
+  // The file's full name.
+  std::string Pad() const;
+};
 // The previous tax year, for the default heading "Toelichting inkomen " + year;
 // the program sets it before it reads the settings.
 extern std::string VorigBelastingjaar;
@@ -72,19 +77,19 @@ constexpr TSchrijfVlaggen AlleSchrijfGroepen() {
   return a;
 }
 
-// Reads the file (the defaults when there is none); on failure the settings
-// stay and the reason names the file.
-TUitkomst WinPrinterLees();
-TUitkomst LeesPrinterBestand();
-// Another settings file (a full path) into AfdrukInstellingen, the same way.
+// Reads the file into AfdrukInstellingen (the defaults when there is none); on
+// failure the settings stay and the reason names the file.
+TUitkomst WinPrinterLees(const TPrinterBestand& bestand);
+// Any settings file (a full path), the same way.
 TUitkomst LeesPrinterBestand(const std::string& bestand);
 // Every key of [Printer] into AfdrukInstellingen, with the defaults for missing
 // ones; numbers are held to the ranges of the dialog, check boxes read as 0 or 1.
 void LeesPrinterInstellingen(const TIniTekst& ini);
 void StandaardPrinterInstellingen();
-// Writes the file (creating its folder); the reason names the file.
-TUitkomst BewaarPrinterInstellingen(const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
-TUitkomst SchrijfPrinterBestand(const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
+// Writes AfdrukInstellingen to the file (creating its folder); the reason names the file.
+TUitkomst BewaarPrinterInstellingen(const TPrinterBestand& bestand,
+                                    const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
+TUitkomst SchrijfPrinterBestand(const TPrinterBestand& bestand, const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
 // Wysiwyg, then the groups whose switch is on.
 void SchrijfPrinterInstellingen(TIniTekst& ini, const TSchrijfVlaggen& vlaggen = AlleSchrijfGroepen());
 

@@ -1,6 +1,7 @@
 #include "tools/print/gui/print_settings_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -156,7 +157,13 @@ bool TfrmPrIns::NetwerkBepaaltMap() const {
   return hoofd_->NetwerkIni()->ValueExists(hoofd_->Toepassing, "Afdrukinstellingen");
 }
 
-TfrmPrIns::TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd) : TVynDlgForm(eigenaar), hoofd_(hoofd) {
+TPrinterBestand PrinterBestandVan(const TVynHoofdForm* hoofd) {
+  if (!hoofd) return {};
+  return {hoofd->PrintInstellingenMap, hoofd->PrintInstellingenBestand};
+}
+
+TfrmPrIns::TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd, std::string& map, std::string naam)
+    : TVynDlgForm(eigenaar), hoofd_(hoofd), map_(map), naam_(std::move(naam)) {
   // The font list comes from the printer as Qt measures it.
   InstalleerApparaatUitvoer();
   setWindowTitle("Afdrukinstellingen");
@@ -314,7 +321,7 @@ void TfrmPrIns::initialiseer(void* aStructure) {
     vlaggen_ = parameter->SchrijfVlaggen;
   }
   cbOpslaanInDb->hide();
-  ToonLeesFout(WinPrinterLees());
+  ToonLeesFout(WinPrinterLees(Bestand()));
   std::vector<std::string> lijst = VulLettertypen();
   std::string naam = AfdrukInstellingen.HetFont;
   const bool verder = ControleerLettertype(lijst, naam, AfdrukInstellingen.HetFont, &VraagAnderLettertype);
@@ -404,7 +411,7 @@ void TfrmPrIns::NaBijwerken() {
   ToonGroepen();
   ZetVoorbeelden();
   const TPrInsOpslagRegel regel =
-      BepaalPrInsOpslagRegel(PrinterInstellingenMap, PrinterInstellingenBestand, NetwerkBepaaltMap());
+      BepaalPrInsOpslagRegel(map_, naam_, NetwerkBepaaltMap());
   LKopOpslaggebied->SetCaption(regel.Kop);
   Lopslaggebied->SetCaption(regel.Tekst);
   Lopslaggebied->SetLabelOpmaak(regel.Attentie ? TLabelOpmaak::loAttentie : TLabelOpmaak::loInfo);
@@ -424,9 +431,8 @@ void TfrmPrIns::ergValutaClick() {
 
 void TfrmPrIns::bbOpenClick() {
   std::string gekozen;
-  const QString ext = QFileInfo(cp::naarQString(PrinterInstellingenBestand)).suffix();
-  if (const TUitkomst u =
-          KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(PrinterInstellingenMap));
+  const QString ext = QFileInfo(cp::naarQString(naam_)).suffix();
+  if (const TUitkomst u = KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(map_));
       !u)
     ToonFout(u.Reden());
   if (!gekozen.empty() && Bestaat(gekozen)) {
@@ -443,33 +449,28 @@ void TfrmPrIns::bbOpenClick() {
 
 void TfrmPrIns::bbWijzigAanmaakdirClick() {
   if (!RondInvoerAf()) return;
-  ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
+  ToonOpslagFout(BewaarPrinterInstellingen(Bestand(), vlaggen_));
   TVynHoofdForm* hoofd = hoofd_;
-  const std::string oud = PrinterInstellingenMap;
+  const std::string oud = map_;
   std::string map = oud;
   if (!hoofd || !hoofd->KiesMap(map, "Afdrukinstellingen", "Opslaggebied afdrukinstellingen")) {
     Opbouwen();
     return;
   }
-  auto zetMap = [&](const std::string& m) {
-    PrinterInstellingenMap = m;
-    hoofd->PrintInstellingenMap = m;
-  };
-  if (!ZelfdePad(map, oud) && Bestaat(BestandVan(map, PrinterInstellingenBestand))) {
+  if (!ZelfdePad(map, oud) && Bestaat(BestandVan(map, naam_))) {
     const int keuze = MaakKeuzeUitTekst("In het gekozen opslaggebied is een bestand met printerinstellingen aanwezig",
                                         "Wat wilt u met dit bestand doen?",
                                         "Openen en deze printerinstellingen gebruiken\rOverschrijven met de huidige "
                                         "instellingen",
                                         false);
     if (keuze == 0) {
-      zetMap(map);
-      ToonLeesFout(WinPrinterLees());
+      map_ = map;
+      ToonLeesFout(WinPrinterLees(Bestand()));
     } else if (keuze == 1) {
-      zetMap(map);
-      ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
+      map_ = map;
+      ToonOpslagFout(BewaarPrinterInstellingen(Bestand(), vlaggen_));
     } else {
       // KiesMap stored the new folder already: the setting goes back with it.
-      zetMap(oud);
       try {
         if (const TUitkomst u = hoofd->Inibestand()->WriteDirectory(hoofd->Toepassing, "Afdrukinstellingen", oud); !u)
           ToonFout(u.Reden());
@@ -478,14 +479,14 @@ void TfrmPrIns::bbWijzigAanmaakdirClick() {
       }
     }
   } else {
-    zetMap(map);
+    map_ = map;
   }
   Opbouwen();
 }
 
 bool TfrmPrIns::CloseQuery(bool magSluiten) {
   if (!TVynDlgForm::CloseQuery(magSluiten)) return false;
-  ToonOpslagFout(BewaarPrinterInstellingen(vlaggen_));
+  ToonOpslagFout(BewaarPrinterInstellingen(Bestand(), vlaggen_));
   return true;
 }
 

@@ -4,12 +4,14 @@
 // heading fonts, the storage area of the settings file and loading another
 // settings file. Whatever way it closes, the settings are saved.
 //
-//   WinPrinterLees();
+//   WinPrinterLees(PrinterBestandVan(hoofd));
 //   TPrInsParameter parameter{"formulier"};
 //   parameter.SchrijfVlaggen[6] = false;   // a group this caller does not offer
 //   QPointer<TfrmPrIns> dlg;   // kept by the window that opens it
 //   hoofd->DoeModaleDialoogMetParameter(dlgdetail::Variabele(dlg),
-//       [&](QWidget* e) -> TVynDlgForm* { return new TfrmPrIns(e, hoofd); }, &parameter);
+//       [&](QWidget* e) -> TVynDlgForm* {
+//         return new TfrmPrIns(e, hoofd, hoofd->PrintInstellingenMap, hoofd->PrintInstellingenBestand);
+//       }, &parameter);
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ class TVynBitBtn;
 class TVynCheckBox;
 class TVynComboBox;
 class TVynRadioGroup;
+
+// The print-settings file of a main window; none: the default file.
+TPrinterBestand PrinterBestandVan(const TVynHoofdForm* hoofd);
 
 // Shows why reading the settings file failed (nothing when it worked).
 void ToonLeesFout(const TUitkomst& uitkomst);
@@ -67,9 +72,11 @@ struct TPrInsParameter {
 class TfrmPrIns : public TVynDlgForm {
   Q_OBJECT
  public:
-  // `hoofd`: the main form whose settings (network file, currency symbol,
-  // storage folder) the dialog shows and changes; none: those stay as they are.
-  TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd);
+  // `hoofd`: the main form whose settings (network file, currency symbol, the
+  // setting of the storage folder) the dialog shows and changes; none: those
+  // stay as they are. `map` and `naam`: the print-settings file of the window
+  // that opens it; "Opslaggebied wijzigen..." changes its folder.
+  TfrmPrIns(QWidget* eigenaar, TVynHoofdForm* hoofd, std::string& map, std::string naam);
 
   // The controls of one heading kind.
   struct TKopRij {
@@ -145,9 +152,12 @@ class TfrmPrIns : public TVynDlgForm {
   void ZetVoorbeelden();
 
   bool NetwerkBepaaltMap() const;
+  TPrinterBestand Bestand() const { return {map_, naam_}; }
   bool Vlag(int groep) const { return vlaggen_[static_cast<std::size_t>(groep - 1)]; }
 
   TVynHoofdForm* hoofd_;
+  std::string& map_;
+  const std::string naam_;
   TSchrijfVlaggen vlaggen_ = AlleSchrijfGroepen();
   bool initialiseren_ = true;
   TDocument instellingen_;
