@@ -151,7 +151,7 @@ TEST_F(Herstel, OneUndoTakesBackTheCountryCodeAndTheNameItFilled) {
   for (const auto& p : paginas) {
     for (const auto& w : wijzen) {
       SCOPED_TRACE(std::string(p.code) + ", " + w.wijze);
-      if (h.Document.GegevensGewijzigd) meldingen->antwoorden = {mrNo};
+      if (h.Document.GegevensGewijzigd()) meldingen->antwoorden = {mrNo};
       ASSERT_TRUE(h.OpenBestand(klant));
       TfSchMain::GaNaarPagina(h, p.pad);
       Verwerk();

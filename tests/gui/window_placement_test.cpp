@@ -308,22 +308,29 @@ TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
   for (const auto& o : opdrachten) {
     SCOPED_TRACE(o.naam);
     BeantwoordDialoog([&](QWidget* w) {
-      // Framed and on the work area: nothing moves it any more.
-      EXPECT_TRUE(QTest::qWaitFor([&] { return w->frameGeometry() != w->geometry() && werk.contains(w->frameGeometry()); },
-                                  kGrens))
-          << "no frame on the work area";
+      // Where its frame belongs: centred on the main window's frame, on the work area.
+      const auto verwacht = [&](const QRect& f) {
+        return QPoint(std::clamp(hoofdFrame.center().x() - f.width() / 2, werk.left(),
+                                 std::max(werk.left(), werk.right() + 1 - f.width())),
+                      std::clamp(hoofdFrame.center().y() - f.height() / 2, werk.top(),
+                                 std::max(werk.top(), werk.bottom() + 1 - f.height())));
+      };
+      // The frame is known only once the window manager has mapped the dialog
+      // (before that it may read as a point at 0,0), and half of its border
+      // may remain; on a loaded machine that takes a while.
+      const auto opZijnPlaats = [&] {
+        const QRect f = w->frameGeometry();
+        const int randX = (f.width() - w->width()) / 2 + 1, randY = (f.height() - w->height()) / 2 + 1;
+        const QPoint p = verwacht(f);
+        return f.contains(w->geometry()) && f != w->geometry() && werk.contains(f) &&
+               std::abs(f.left() - p.x()) <= randX && std::abs(f.top() - p.y()) <= randY;
+      };
+      const bool geplaatst = QTest::qWaitFor(opZijnPlaats, kGrens);
       const QRect f = w->frameGeometry();
-      // The frame is known only once the dialog is mapped: half of it may remain.
-      const int randX = (f.width() - w->width()) / 2 + 1, randY = (f.height() - w->height()) / 2 + 1;
-      const int x = std::clamp(hoofdFrame.center().x() - f.width() / 2, werk.left(),
-                               std::max(werk.left(), werk.right() + 1 - f.width()));
-      const int y = std::clamp(hoofdFrame.center().y() - f.height() / 2, werk.top(),
-                               std::max(werk.top(), werk.bottom() + 1 - f.height()));
-      EXPECT_LE(std::abs(f.left() - x), randX) << w->objectName().toStdString() << " frame at " << f.x() << ","
-                                               << f.y() << " " << f.width() << "x" << f.height() << ", expected "
-                                               << x << "," << y;
-      EXPECT_LE(std::abs(f.top() - y), randY) << w->objectName().toStdString() << " frame at " << f.x() << ","
-                                              << f.y() << ", expected " << x << "," << y;
+      const QPoint p = verwacht(f);
+      EXPECT_TRUE(geplaatst) << w->objectName().toStdString() << " frame at " << f.x() << "," << f.y() << " "
+                             << f.width() << "x" << f.height() << ", expected " << p.x() << "," << p.y()
+                             << " on the work area";
       static_cast<QDialog*>(w)->reject();
     });
     o.open();
