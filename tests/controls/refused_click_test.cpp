@@ -60,6 +60,16 @@ class GeweigerdeKlik : public test::GridFormTest {
     QTest::keyClick(QApplication::focusWidget(), k);
     Verwerk();
   }
+  // The first date cell, entered from the widget before it, with a date that
+  // does not exist begun in its editor: the next move out of it is refused.
+  void BeginOngeldigeDatum() {
+    form.lijst.ToonAlleWaarden();
+    voor->setFocus();
+    Verwerk();
+    Klik(datums, 0);
+    ASSERT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
+    Typ("1");
+  }
 
   std::string datum1 = "15051990";
   std::string datum2 = "20061995";
@@ -97,12 +107,7 @@ TEST_F(GeweigerdeKlik, WhatIsTypedAfterTheWarningLandsInTheRefusedCellOnly) {
       datum2 = "20061995";
       achternaam = "Jansen";
       menus = 0;
-      form.lijst.ToonAlleWaarden();
-      voor->setFocus();
-      Verwerk();
-      Klik(datums, 0);
-      ASSERT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
-      Typ("1");
+      ASSERT_NO_FATAL_FAILURE(BeginOngeldigeDatum());
       {
         test::ScopedModalePresenter doos;
         doos->SluitMet(sluiting);
@@ -144,12 +149,7 @@ TEST_F(GeweigerdeKlik, AButtonClickedDuringTheWarningIsVoidAndDrawnReleased) {
       SCOPED_TRACE(std::string("the warning closed with ") + sluiting.naam +
                    (metLoslaten ? ", the mouse-up after it" : ", the mouse-up taken by the box"));
       datum1 = "15051990";
-      form.lijst.ToonAlleWaarden();
-      voor->setFocus();
-      Verwerk();
-      Klik(datums, 0);
-      ASSERT_EQ(QApplication::focusWidget(), datums->InplaceEditor());
-      Typ("1");
+      ASSERT_NO_FATAL_FAILURE(BeginOngeldigeDatum());
       geklikt = 0;
       {
         test::ScopedModalePresenter doos;

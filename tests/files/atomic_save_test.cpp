@@ -15,6 +15,7 @@
 
 #include "platform/file_io.h"
 #include "support/odd_files.h"
+#include "support/umask.h"
 #include "support/test_env.h"
 #include "tools/files/files.h"
 
@@ -38,19 +39,10 @@ std::vector<std::string> Namen(const fs::path& map) {
   return namen;
 }
 
-// Sets the process's umask for the length of a test.
-class TUmask {
- public:
-  explicit TUmask(mode_t m) : vorig_(::umask(m)) {}
-  ~TUmask() { ::umask(vorig_); }
-
- private:
-  mode_t vorig_;
-};
 
 TEST(HuidigMasker, ReadsTheMaskWithoutChangingIt) {
   for (mode_t m : {mode_t(022), mode_t(027), mode_t(0)}) {
-    TUmask masker(m);
+    test::TUmask masker(m);
     EXPECT_EQ(platform::HuidigMasker(), m);
     EXPECT_EQ(::umask(m), m) << "left as it was";
   }
@@ -61,7 +53,7 @@ TEST(HuidigMasker, ReadsTheMaskWithoutChangingIt) {
 // account's rights are never taken over.
 TEST(SchrijfBestandVeilig, ANewFileGetsTheUmasksModeAndAnOldOneKeepsItsOwn) {
   TempDir d;
-  TUmask masker(027);
+  test::TUmask masker(027);
   std::string fout;
   ASSERT_TRUE(SchrijfBestandVeilig(d.file("nieuw"), "een", fout)) << fout;
   EXPECT_EQ(Modus(d.file("nieuw")), 0640u);

@@ -13,6 +13,7 @@
 
 #include "support/child_process.h"
 #include "support/test_env.h"
+#include "support/umask.h"
 
 using namespace vyn::platform;
 namespace fs = std::filesystem;
@@ -42,15 +43,6 @@ int AlsAnder(const std::function<int()>& wat) {
   return WEXITSTATUS(status);
 }
 
-// Sets the process's umask for the length of a test.
-class TUmask {
- public:
-  explicit TUmask(mode_t m) : vorig_(::umask(m)) {}
-  ~TUmask() { ::umask(vorig_); }
-
- private:
-  mode_t vorig_;
-};
 
 int Schrijf(const TGedeeldeMap& map, const std::string& naam, const std::string& bytes) {
   return map.SchrijfOver(naam, [&](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; });
@@ -128,7 +120,7 @@ TEST(GedeeldeMap, AnotherAccountsLinkInAStickyFolderIsRefused) {
 // never set-id, sticky or execute.
 TEST(GedeeldeMap, AWrittenFileGetsTheFoldersModeNeverThatOfWhatStoodThere) {
   TempDir d;
-  TUmask masker(002);
+  vyn::test::TUmask masker(002);
   struct Geval {
     const char* wat;
     mode_t map;    // of the folder

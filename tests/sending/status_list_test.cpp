@@ -12,6 +12,7 @@
 #include "sending_fixture.h"
 #include "support/child_process.h"
 #include "support/odd_files.h"
+#include "support/umask.h"
 #include "tools/sending/program_ids.h"
 
 using namespace vyn;
@@ -740,15 +741,6 @@ TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
 
 namespace {
 
-// Sets the process's umask for the length of a test.
-class TUmask {
- public:
-  explicit TUmask(mode_t m) : vorig_(::umask(m)) {}
-  ~TUmask() { ::umask(vorig_); }
-
- private:
-  mode_t vorig_;
-};
 
 // What the layer does before each step on a name, for the length of a test.
 class TStappen {
@@ -775,7 +767,7 @@ mode_t Modus(const std::string& pad) {
 // The module does the same with the Processing list.
 TEST_F(StatusList, AnotherAccountsListNeverLendsItsRightsToOurs) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
-  const TUmask masker(002);
+  const test::TUmask masker(002);
   ASSERT_EQ(::chown(T("zoru/Status").c_str(), 0, test::AnderAccount), 0);
   ::chmod(T("zoru/Status").c_str(), 02770);
   std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
