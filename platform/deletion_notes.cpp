@@ -33,15 +33,6 @@ void LeesEen(const TGedeeldeMap& map, TNotitie& n, std::size_t maxGrootte) {
   if (b.LeesAlles(maxGrootte, n.inhoud) == 0) n.staat = S::Gelezen;
 }
 
-// The folder of pad and its name in it.
-bool Splits(const std::string& pad, std::string& map, std::string& naam) {
-  const std::size_t slash = pad.rfind('/');
-  if (slash == std::string::npos || slash + 1 == pad.size()) return false;
-  map = slash == 0 ? "/" : pad.substr(0, slash);
-  naam = pad.substr(slash + 1);
-  return true;
-}
-
 }  // namespace
 
 TBestandsStempel StempelVan(const struct stat& st) {
@@ -52,12 +43,10 @@ TBestandsStempel StempelVan(const struct stat& st) {
 
 int OpenEigenMap(const std::string& map, TGedeeldeMap& uit, std::string* waar) {
   uit = TGedeeldeMap();
-  std::string ouder, naam;
-  std::string pad = map;
+  std::string pad = map, naam;
   while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
-  if (!Splits(pad, ouder, naam)) return EINVAL;
   TGedeeldeMap boven;
-  if (const int fout = TGedeeldeMap::Open(ouder, boven, true, waar)) return fout;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, boven, naam, true, waar)) return fout;
   if (waar) *waar = pad;
   TGedeeldeMap eigen;
   if (const int fout = boven.OpenMap(naam, eigen, true, 0700)) return fout;
@@ -89,10 +78,9 @@ int LeesNotities(const TGedeeldeMap& map, const std::function<bool(std::string_v
 int VerwijderNotitie(const TGedeeldeMap& map, const TNotitie& notitie) { return map.Verwijder(notitie.naam, notitie.st); }
 
 int StempelVanPad(const std::string& pad, TBestandsStempel& stempel, bool& vanMij) {
-  std::string mapNaam, naam;
-  if (!Splits(pad, mapNaam, naam)) return EINVAL;
+  std::string naam;
   TGedeeldeMap map;
-  if (const int fout = TGedeeldeMap::Open(mapNaam, map)) return fout;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam)) return fout;
   struct stat st {};
   if (const int fout = map.Kijk(naam, st)) return fout;
   if (!S_ISREG(st.st_mode)) return FoutGeenGewoonBestand;
@@ -102,10 +90,9 @@ int StempelVanPad(const std::string& pad, TBestandsStempel& stempel, bool& vanMi
 }
 
 int VerwijderAlsZelfde(const std::string& pad, const TBestandsStempel& stempel) {
-  std::string mapNaam, naam;
-  if (!Splits(pad, mapNaam, naam)) return EINVAL;
+  std::string naam;
   TGedeeldeMap map;
-  if (const int fout = TGedeeldeMap::Open(mapNaam, map)) return fout;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam)) return fout;
   struct stat st {};
   if (const int fout = map.Kijk(naam, st)) return fout;
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || StempelVan(st) != stempel) return FoutAnderBestand;

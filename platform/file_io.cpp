@@ -133,6 +133,18 @@ mode_t HuidigMasker() {
   return 022;
 }
 
+std::uint64_t Fnv1a(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::string Hex16(std::uint64_t w) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(w));
+  return hex;
+}
+
 bool SchrijfAlles(int fd, const char* data, std::size_t n) {
   while (n > 0) {
     ssize_t k = ::write(fd, data, n);
@@ -244,12 +256,6 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struc
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-std::uint64_t Fnv1a(const std::string& s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
 int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
@@ -330,9 +336,7 @@ std::string TijdelijkeNaam(const std::string& doel) {
   std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
   // Room for the dot and the suffix within the longest name a folder holds.
   if (naam.size() > 200) {
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(naam)));
-    naam = naam.substr(0, 180) + "-" + hash;
+    naam = naam.substr(0, 180) + "-" + Hex16(Fnv1a(naam));
   }
   return map + "." + naam + ".opslaan";
 }

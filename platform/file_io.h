@@ -10,6 +10,7 @@
 #include <functional>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vyn::platform {
 
@@ -37,6 +38,11 @@ std::string SysteemFoutTekst(int fout);
 // kept in the process that an earlier name (or a forked process) could give
 // away. 0 or an error number.
 int WillekeurigeBits(std::uint64_t& w);
+
+// A 64-bit FNV-1a hash of s, for names made from other names (never secret),
+// and a number as sixteen lower-case hexadecimal digits.
+std::uint64_t Fnv1a(std::string_view s);
+std::string Hex16(std::uint64_t w);
 
 // The process's file-creation mask, read from /proc without changing it
 // (setting it to read it races with other threads creating files).

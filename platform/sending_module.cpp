@@ -64,13 +64,6 @@ void zetShortString(std::string& rec, int ofs, int cap, const std::string& tekst
     rec[static_cast<size_t>(ofs + 1 + i)] = static_cast<size_t>(i) < n ? tekst[static_cast<size_t>(i)] : '\0';
 }
 
-// The folder of a file of the area, opened once, and the file's name in it.
-int OpenMapVan(const std::string& pad, TGedeeldeMap& map, std::string& naam) {
-  const std::size_t slash = pad.rfind('/');
-  naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
-  return TGedeeldeMap::Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), map);
-}
-
 // An open lock file with an open-file-description lock on it, as the
 // program holds it between reading and writing the 5 bytes. A link at the
 // lock's name, or anything but a plain file, is refused: never written through.
@@ -79,7 +72,7 @@ class TOpenLock {
   explicit TOpenLock(const std::string& naam) {
     TGedeeldeMap map;
     std::string in;
-    if (const int fout = OpenMapVan(naam, map, in)) {
+    if (const int fout = TGedeeldeMap::OpenVan(naam, map, in)) {
       reden_ = "lockbestand " + naam + " wordt niet gebruikt: " + SysteemFoutTekst(fout);
       geweigerd_ = true;
       return;
@@ -150,7 +143,7 @@ TModuleMappen MappenVan(const std::string& data, const std::string& uitDir) {
 bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
   std::string inhoud, naam;
   TGedeeldeMap map;
-  if (OpenMapVan(iniNaam, map, naam) != 0 || map.Lees(naam, 1 << 20, TEis{false, false}, inhoud) != 0) return false;
+  if (TGedeeldeMap::OpenVan(iniNaam, map, naam) != 0 || map.Lees(naam, 1 << 20, TEis{false, false}, inhoud) != 0) return false;
   std::string sectie, data, uit, status;
   size_t pos = 0;
   while (pos < inhoud.size()) {
@@ -225,7 +218,7 @@ bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std:
   records.clear();
   std::string inhoud, naam;
   TGedeeldeMap map;
-  int fout = OpenMapVan(lijst, map, naam);
+  int fout = TGedeeldeMap::OpenVan(lijst, map, naam);
   if (fout == 0) fout = map.Lees(naam, MaxLijst, TEis{}, inhoud);
   if (fout == ENOENT) return true;
   if (fout) {
@@ -244,7 +237,7 @@ bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std:
 bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records, std::string* reden) {
   std::string naam;
   TGedeeldeMap map;
-  int fout = OpenMapVan(lijst, map, naam);
+  int fout = TGedeeldeMap::OpenVan(lijst, map, naam);
   // The area's own mode, never the rights of what stood at the list's name.
   if (fout == 0)
     fout = map.SchrijfOver(naam, [&](int fd) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <string_view>
 
@@ -36,12 +35,6 @@ int SoortFout(const struct stat& st) {
   return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
 }
 
-std::uint64_t Fnv1a(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 // The byte, far beyond any contents, that the maker of a file made beside
 // another locks, chosen by the file's name: a backup is a second name of its
 // message, and two backups of one message (a stopped hand-over's and a
@@ -54,9 +47,7 @@ off_t HouderByteVan(std::string_view naam) {
 int WillekeurigHex(std::string& hex) {
   std::uint64_t w = 0;
   if (const int fout = WillekeurigeBits(w)) return fout;
-  char b[17];
-  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(w));
-  hex = b;
+  hex = Hex16(w);
   return 0;
 }
 
@@ -83,9 +74,7 @@ std::deque<std::string> Delen(std::string_view pad) {
 // "." + naam, shortened by a hash where the suffixes would not fit a name.
 std::string OpzijBasis(std::string_view naam) {
   if (naam.size() <= 200) return "." + std::string(naam);
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(naam)));
-  return "." + std::string(naam.substr(0, 180)) + "-" + hash;
+  return "." + std::string(naam.substr(0, 180)) + "-" + Hex16(Fnv1a(naam));
 }
 
 // A save of naam written aside: OpzijBasis + "." + 16 hexadecimal digits +
@@ -144,20 +133,10 @@ int TGedeeldBestand::LeesAlles(std::size_t max, std::string& inhoud) const {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return errno;
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
+  if (::lseek(fd_, 0, SEEK_SET) < 0) return errno;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-  char buf[65536];
-  for (off_t positie = 0;;) {
-    const ssize_t n = ::pread(fd_, buf, sizeof buf, positie);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
-    bytes.append(buf, static_cast<std::size_t>(n));
-    positie += n;
-  }
+  if (const int fout = LeesTotHetEind(fd_, max, bytes)) return fout;
   inhoud = std::move(bytes);
   return 0;
 }
@@ -247,6 +226,14 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   uit.fd_ = std::exchange(map.fd, -1);
   uit.pad_ = pad.back() == '/' ? pad : pad + "/";
   return 0;
+}
+
+int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak, std::string* waar) {
+  uit = TGedeeldeMap();
+  const std::size_t slash = pad.rfind('/');
+  naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  if (!IsNaam(naam)) return EINVAL;
+  return Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), uit, maak, waar);
 }
 
 mode_t TGedeeldeMap::GedeeldeModus() const {

@@ -80,6 +80,11 @@ class TGedeeldeMap {
   // the path the error concerns.
   static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr);
 
+  // Opens the folder of the file at pad as Open does, and gives the file's
+  // name in it (a bare name is in the working folder).
+  static int OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak = false,
+                     std::string* waar = nullptr);
+
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }
   // The folder as it was given, ending in "/".

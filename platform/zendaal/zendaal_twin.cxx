@@ -40,13 +40,6 @@ std::string metSlash(std::string m) {
 
 using vyn::platform::TGedeeldeMap;
 
-// The folder of pad, opened once (made when maak), and pad's name in it.
-int openMapVan(const std::string& pad, TGedeeldeMap& map, std::string& naam, bool maak = false) {
-  const std::size_t slash = pad.rfind('/');
-  naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
-  return TGedeeldeMap::Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), map, maak);
-}
-
 bool maakMappen(const std::string& pad) {
   TGedeeldeMap map;
   const int fout = TGedeeldeMap::Open(pad, map, true);
@@ -61,7 +54,7 @@ TStaat staatVan(const std::string& pad) {
   TGedeeldeMap map;
   std::string naam;
   struct stat st {};
-  if (const int fout = openMapVan(pad, map, naam); fout != 0) return fout == ENOENT ? TStaat::Niets : TStaat::Anders;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam); fout != 0) return fout == ENOENT ? TStaat::Niets : TStaat::Anders;
   if (const int fout = map.Kijk(naam, st); fout != 0) return fout == ENOENT ? TStaat::Niets : TStaat::Anders;
   return S_ISREG(st.st_mode) ? TStaat::Bestand : TStaat::Anders;
 }
@@ -71,7 +64,7 @@ TStaat staatVan(const std::string& pad) {
 bool schrijfNaast(const std::string& naar, const std::string& inhoud, mode_t modus) {
   TGedeeldeMap map;
   std::string naam;
-  int fout = openMapVan(naar, map, naam, true);
+  int fout = TGedeeldeMap::OpenVan(naar, map, naam, true);
   if (fout == 0)
     fout = map.SchrijfOver(
         naam, [&](int fd) { return vyn::platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; },
@@ -83,7 +76,7 @@ bool schrijfNaast(const std::string& naar, const std::string& inhoud, mode_t mod
 bool kopieer(const std::string& van, const std::string& naar, mode_t modus) {
   TGedeeldeMap map;
   std::string naam, inhoud;
-  if (openMapVan(van, map, naam) != 0 ||
+  if (TGedeeldeMap::OpenVan(van, map, naam) != 0 ||
       map.Lees(naam, std::size_t{256} << 20, vyn::platform::TEis{false, false}, inhoud) != 0)
     return false;
   return schrijfNaast(naar, inhoud, modus);
@@ -157,7 +150,7 @@ int installeer(int argc, char** argv) {
   if (staatVan(iniNaam) == TStaat::Bestand) {
     std::string ini, naam;
     TGedeeldeMap map;
-    int fout = openMapVan(iniNaam, map, naam);
+    int fout = TGedeeldeMap::OpenVan(iniNaam, map, naam);
     if (fout == 0) fout = map.Lees(naam, 1 << 20, vyn::platform::TEis{false, false}, ini);
     if (fout) {
       std::fprintf(stderr, "zendaal install: kan %s niet lezen: %s\n", iniNaam.c_str(),

@@ -4,6 +4,7 @@
 // back into its bound variable when the user leaves it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/binding/data_control.h"
@@ -196,9 +197,10 @@ class TKolomGrid : public TVynDrawGrid,
   // Insert or clear a row: the empty row and the rows that move down under it.
   bool RijActie(bool invoegen);
   std::string WeergaveVan(Integer kolom, const std::string& tekst);
-  // The menu actions that write the current cell.
+  // The menu actions that write the current cell: the text (none: only the
+  // cell's check and leave), undone as typing is.
   bool CelWijzigbaar();
-  void ZetHuidigeCelEnRondAf(const std::string& tekst);
+  void ZetHuidigeCelEnRondAf(const std::optional<std::string>& tekst);
   void ZetValuta(bool naarGulden);
 
   TColData colData_;

@@ -398,10 +398,12 @@ bool TKolomGrid::CelWijzigbaar() {
   return Col() >= 0 && Col() < colData_.Count() && IsCelInvoer(Col(), Row()) && CanEditModify();
 }
 
-void TKolomGrid::ZetHuidigeCelEnRondAf(const std::string& tekst) {
+void TKolomGrid::ZetHuidigeCelEnRondAf(const std::optional<std::string>& tekst) {
   // Written for the user: undone as what is typed is.
-  if (tekst != HaalCelTekst(Col(), Row())) BewaarUndo();
-  ZetCelTekst(Col(), Row(), tekst);
+  if (tekst && *tekst != HaalCelTekst(Col(), Row())) {
+    BewaarUndo();
+    ZetCelTekst(Col(), Row(), *tekst);
+  }
   ZetValidatieCelOpHuidige();
   RondCelAf();
 }
@@ -450,13 +452,7 @@ void TKolomGrid::ActieKalender() {
   std::string datum = Vandaag();
   // Cancel changes nothing.
   if (!KiesDatum(datum, 255, this)) return;
-  const std::optional<std::string> t = KalenderVoorSoort(colData_[Col()].Validatie(), datum);
-  if (t && *t != HaalCelTekst(Col(), Row())) {
-    BewaarUndo();
-    ZetCelTekst(Col(), Row(), *t);
-  }
-  ZetValidatieCelOpHuidige();
-  RondCelAf();
+  ZetHuidigeCelEnRondAf(KalenderVoorSoort(colData_[Col()].Validatie(), datum));
 }
 
 void TKolomGrid::ActieDatumVandaag() {
@@ -470,22 +466,15 @@ void TKolomGrid::ActieLandcode() {
   if (!CelWijzigbaar()) return;
   const TvalType soort = colData_[Col()].Validatie();
   if (soort != valTekst && soort != valTekstMetAcc) return;
+  std::optional<std::string> code;
   {
     // Destroyed on every way out, also on an exception.
     auto dlg = std::make_unique<TdlgLand>(window());
     dlg->LaadLijst(1);
     dlg->ZetCode(NaarHoofdletters(Trim(HaalCelTekst(Col(), Row()))));
-    if (ToonModaal(*dlg) == QDialog::Accepted) {
-      const std::string code = dlg->GeefCode();
-      // A code picked is undone as one typed is.
-      if (code != HaalCelTekst(Col(), Row())) {
-        BewaarUndo();
-        ZetCelTekst(Col(), Row(), code);
-      }
-    }
+    if (ToonModaal(*dlg) == QDialog::Accepted) code = dlg->GeefCode();
   }
-  ZetValidatieCelOpHuidige();
-  RondCelAf();
+  ZetHuidigeCelEnRondAf(code);
 }
 
 void TKolomGrid::ActieMeerdereCellen() {

@@ -226,13 +226,9 @@ class SlotBestand {
 // reached through their folder, opened once.
 template <typename Body>
 std::uint16_t OnderWacht(const std::string& basisNaam, Body body) {
-  const std::string pad = platform::SysteemPad(basisNaam);
-  const std::size_t slash = pad.rfind('/');
-  const std::string mapNaam = slash == std::string::npos ? "." : pad.substr(0, slash + 1);
-  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
   platform::TGedeeldeMap map;
-  std::string waar;
-  if (const int fout = platform::TGedeeldeMap::Open(mapNaam, map, false, &waar)) {
+  std::string naam, waar;
+  if (const int fout = platform::TGedeeldeMap::OpenVan(platform::SysteemPad(basisNaam), map, naam, false, &waar)) {
     if (fout == ENOENT || fout == ENOTDIR) return 3;
     if (fout == platform::FoutSymbolischeKoppeling)
       throw EVynFouten("Kan bestand niet openen: " + basisNaam + "!: " + platform::FoutBij(fout, cp::vanUtf8(waar)));

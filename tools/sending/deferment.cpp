@@ -29,10 +29,7 @@ namespace {
 // The folder of a file of the administration's folder, which others share,
 // opened once, and the file's name in it.
 bool openMapVan(const std::string& pad, platform::TGedeeldeMap& map, std::string& naam) {
-  const std::string s = platform::SysteemPad(pad);
-  const std::size_t slash = s.rfind('/');
-  naam = slash == std::string::npos ? s : s.substr(slash + 1);
-  return platform::TGedeeldeMap::Open(slash == std::string::npos ? "." : s.substr(0, slash + 1), map) == 0;
+  return platform::TGedeeldeMap::OpenVan(platform::SysteemPad(pad), map, naam) == 0;
 }
 
 // Something stands at pad, looked at without following a link: whether it

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -45,21 +44,9 @@ bool isHex(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-std::string hex16(std::uint64_t w) {
-  char b[17];
-  std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(w));
-  return b;
-}
-
-std::uint64_t fnv1a(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 // Notes are named after the folder of the file they are about, so that a
 // sweep takes only this area's and never reads another area's.
-std::string gebiedVan(std::string_view map) { return hex16(fnv1a(map)); }
+std::string gebiedVan(std::string_view map) { return platform::Hex16(platform::Fnv1a(map)); }
 
 // "<16 hex digits of the folder>.<16 hex digits><suffix>": the folder's part, or empty.
 std::string_view gebiedVanNotitie(std::string_view naam, std::string_view achtervoegsel) {
@@ -177,7 +164,7 @@ struct TGebied {
 };
 
 std::string plaatsingNaam(std::string_view pad) {
-  return gebiedVan(mapVan(pad)) + "." + hex16(fnv1a(naamVan(pad))) + std::string(PlaatsingAchtervoegsel);
+  return gebiedVan(mapVan(pad)) + "." + platform::Hex16(platform::Fnv1a(naamVan(pad))) + std::string(PlaatsingAchtervoegsel);
 }
 
 int openPrive(const std::string& map, TGedeeldeMap& uit, std::string* waar = nullptr) {

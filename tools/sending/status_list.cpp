@@ -605,9 +605,9 @@ bool leesVerwerklijst(std::vector<TStatusRecord>& records) {
   const std::string naam = VerwerklijstNaam();
   if (naam.empty()) return true;
   TGedeeldeMap map;
-  if (const int fout = TGedeeldeMap::Open(mapVan(naam).empty() ? "." : sys(mapVan(naam)), map)) return fout == ENOENT;
-  std::string bytes;
-  if (const int fout = map.Lees(naamIn(naam), MaxLijstGrootte, Gedeeld, bytes)) return fout == ENOENT;
+  std::string in, bytes;
+  if (const int fout = TGedeeldeMap::OpenVan(sys(naam), map, in)) return fout == ENOENT;
+  if (const int fout = map.Lees(in, MaxLijstGrootte, Gedeeld, bytes)) return fout == ENOENT;
   records.resize(bytes.size() / TStatusRecord::Grootte);
   for (std::size_t i = 0; i < records.size(); ++i)
     std::memcpy(records[i].Data(), bytes.data() + i * TStatusRecord::Grootte, TStatusRecord::Grootte);
@@ -720,12 +720,10 @@ namespace {
 
 // A plain file stands at pad (Windows-1252), not a link.
 bool IsGewoonBestandIn(const std::string& pad) {
-  const std::string s = sys(pad);
-  const std::size_t slash = s.rfind('/');
   TGedeeldeMap map;
+  std::string naam;
   struct stat st {};
-  return slash != std::string::npos && TGedeeldeMap::Open(s.substr(0, slash + 1), map) == 0 &&
-         map.Kijk(s.substr(slash + 1), st) == 0 && S_ISREG(st.st_mode);
+  return TGedeeldeMap::OpenVan(sys(pad), map, naam) == 0 && map.Kijk(naam, st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
