@@ -67,6 +67,26 @@ TEST_F(StorageAreas, ModuleFilesAndVersion) {
   EXPECT_EQ(melding.rfind("Bestand niet gevonden:\r\n" + T("zoru") + "/DLL/Zendaal.INI\r\n", 0), 0u);
 }
 
+// The module's program area lies by default in the data area, which every
+// account of the area writes: a link put at the name of its settings file
+// (to a private file of ours) is never written through when the data area
+// is told to the module, and what it leads to stays as it was.
+TEST_F(StorageAreas, TheDataAreaIsNeverWrittenThroughALinkAtTheModulesSettings) {
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+  Module();
+  const std::string ini = T("zoru") + "/DLL/Zendaal.INI", prive = T("prive.ini");
+  test::WriteFileBytes(prive, "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
+  ::chmod(prive.c_str(), 0600);
+  std::filesystem::remove(ini);
+  std::filesystem::create_symlink(prive, ini);
+  std::string melding;
+  HaalZendaaldirsUitINI(melding);
+  EXPECT_EQ(test::ReadFileBytes(prive), "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  EXPECT_EQ(SchrijfDataMapInModuleIni(ini, T("zoru")).Reden(),
+            "Kan " + ini + " niet lezen: Het opgegeven bestand is een symbolische koppeling.");
+}
+
 TEST_F(StorageAreas, NetworkVersionNormalised) {
   std::filesystem::create_directories(T("zoru"));
   std::filesystem::create_directories(T("net"));

@@ -188,11 +188,8 @@ bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) {
         z.VersieTekst = NormaliseerVersie(zini.ReadString("Zendaal", "Versie", "Niet_gevonden"));
         z.VersieGetal = VersieNaarGetal(z.VersieTekst);
         if (!Trim(z.DataMap).empty()) {
-          try {
-            zini.WriteString("Zoru", "Zoru_DIR", z.DataMap);
-          } catch (const std::exception&) {
-            // the module's own file may be read-only for this user
-          }
+          // The module's own file may be read-only for this user: not written then.
+          (void)SchrijfDataMapInModuleIni(iniNaam, z.DataMap);
         } else {
           z.DataMap = zini.ReadString("Zoru", "Zoru_DIR", "");
         }

@@ -81,6 +81,12 @@ int32_t VersieNaarGetal(const std::string& tekst);
 // folder that a foreign id happens to name.
 bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
 bool ZoekVerzendverslag(const std::string& id, std::string& pad);
+// Writes the data area into the module's settings file iniNaam ([Zoru]
+// Zoru_DIR) when it holds another one. The file lies in the module's program
+// area, by default in the data area that every account of the area writes:
+// it is written under its own name through its folder, never through a link
+// put at its name. Fails with the reason (a read-only file, for one).
+TUitkomst SchrijfDataMapInModuleIni(const std::string& iniNaam, const std::string& dataMap);
 std::string InstantieSleutel(int index);
 // Adds the registered instances of the database module to lijst, as the host's
 // settings hold them (none without them). A failure ends the reading: what was
