@@ -235,13 +235,15 @@ TUitkomstMet<std::string> CheckZendaal() {
     if (Trim(HaalVerzendMap()).empty())
       return TUitkomst::Fout(melding.empty() ? "Opslaggebied te verzenden bestanden niet opgegeven" : melding);
     // The send area is usable after all: the reader's message stays as a remark.
+    // The send area exists or can be made, and a file can be made there: as
+    // EnsureDir says it, through the folder opened once.
     platform::TGedeeldeMap uitbak;
     std::string waar;
-    int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar);
-    if (fout == 0) fout = uitbak.SchrijfTest();
-    if (fout)
-      return TUitkomst::Fout("Kon opslaggebied niet gebruiken:\r\n" + HaalVerzendMap() + "\r\n" +
-                             platform::FoutBij(fout, cp::vanUtf8(waar.empty() ? uitbak.Pad() : waar)));
+    if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar))
+      return TUitkomst::Fout("Kon opslaggebied niet maken:\r\n" + HaalVerzendMap() + "\r\n" +
+                             platform::FoutBij(fout, cp::vanUtf8(waar)));
+    if (const int fout = uitbak.SchrijfTest())
+      return TUitkomst::Fout(platform::SysteemFoutTekst(fout) + "\r\n" + HaalVerzendMap());
     return melding;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout in CheckZendaal:\r\n" + std::string(e.what()));
