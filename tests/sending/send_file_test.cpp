@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/sending_module.h"
+#include "platform/shared_folder.h"
 #include "sending_fixture.h"
 #include "support/odd_files.h"
 #include "tools/files/ini_file.h"
@@ -13,6 +14,22 @@ using namespace vyn;
 
 namespace {
 class SendFile : public test::SendingTest {};
+
+// The hand-over of run `run` of one gift-tax return.
+TVerzendRecord Verzending(int32_t run) {
+  TVerzendRecord rec;
+  rec.BerichtID = "SchBel2021_1234567820" + std::to_string(run);
+  rec.FiNummer = "123456782";
+  rec.ProgramID = 203;
+  rec.Jaar = 2021;
+  rec.Periode = 40;
+  rec.Soort = 10;
+  rec.Runnummer = run;
+  rec.verzendStatus = 100;
+  return rec;
+}
+
+const std::vector<std::string> kBericht{"<?xml version=\"1.0\"?>", "<xbrli:xbrl/>"};
 }  // namespace
 
 // Whether the areas can take a message: the reader's message is the reason when there is
@@ -111,19 +128,9 @@ TEST_F(SendFile, AReportGoesWithItsWaitingMessageNeverOnceSent) {
   Lokaal("[Zoru]\r\nZoru_DIR=" + W("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
   const std::string uitbak = T("zoru/Verzenden/EDIfact/"), verslagen = T("zoru/Verzendverslagen/");
   auto handOver = [&](int32_t run) {
-    TVerzendRecord rec;
-    rec.BerichtID = "SchBel2021_1234567820" + std::to_string(run);
-    rec.FiNummer = "123456782";
-    rec.ProgramID = 203;
-    rec.Jaar = 2021;
-    rec.Periode = 40;
-    rec.Soort = 10;
-    rec.Runnummer = run;
-    rec.verzendStatus = 100;
+    TVerzendRecord rec = Verzending(run);
     std::string melding;
-    EXPECT_TRUE(ZetLijstInZendaal(rec, {"<?xml version=\"1.0\"?>", "<xbrli:xbrl/>"},
-                                  {"verslag van run " + std::to_string(run)}, melding))
-        << melding;
+    EXPECT_TRUE(ZetLijstInZendaal(rec, kBericht, {"verslag van run " + std::to_string(run)}, melding)) << melding;
     return rec.BerichtID;
   };
   test::ScopedFakePresenter boxen;
@@ -148,4 +155,65 @@ TEST_F(SendFile, AReportGoesWithItsWaitingMessageNeverOnceSent) {
   handOver(3);
   EXPECT_EQ(test::ReadFileBytes(verslagen + tweede + ".txt"), "verslag van run 2\r\n");
   EXPECT_TRUE(boxen->getoond.empty());
+}
+
+// Whoever shares the area swaps a link to a private file of ours in at a
+// name of the area, at each moment of a hand-over in turn (before each step
+// the layer takes on any name there: the list, its lock, the message, its
+// backup and report, the names written aside, the module's settings): no
+// byte of the private file reaches the area, its read-only mark stays, and
+// the hand-over either fails in Dutch or goes through with a plain list.
+TEST_F(SendFile, ALinkSwappedInAtAnyNameOfTheAreaLeaksNothing) {
+  HoofdForm();
+  Module();
+  Lokaal("[Zoru]\r\nZoru_DIR=" + W("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+  const std::string gebied = T("zoru"), geheim = T("geheim");
+  std::string regels;
+  for (int i = 0; i < 200; ++i) regels += "GEHEIM " + std::to_string(i) + "\n";
+  test::ScopedFakePresenter boxen;
+  for (int moment = 0;; ++moment) {
+    SCOPED_TRACE(moment);
+    for (const char* m : {"Status", "Verzenden", "Verzendverslagen"}) std::filesystem::remove_all(gebied + "/" + m);
+    std::filesystem::remove(geheim);
+    test::WriteFileBytes(geheim, regels);
+    ::chmod(geheim.c_str(), 0444);
+    // An earlier hand-over of the return waits: the next one replaces it.
+    std::string melding;
+    TVerzendRecord eerste = Verzending(1);
+    ASSERT_TRUE(ZetLijstInZendaal(eerste, kBericht, {"verslag 1"}, melding)) << melding;
+    int stap = 0;
+    std::string gewisseld;
+    bool gelukt = false;
+    {
+      const platform::TGedeeldeStap vorige = platform::ZetGedeeldeStap(
+          [&](std::string_view, const std::string& map, std::string_view naam) {
+            if (!gewisseld.empty() || map.rfind(gebied, 0) != 0) return;
+            const std::string pad = (map.ends_with("/") ? map : map + "/") + std::string(naam);
+            std::error_code ec;
+            if (std::filesystem::is_directory(pad, ec) || stap++ != moment) return;
+            std::filesystem::remove(pad, ec);
+            std::filesystem::create_symlink(geheim, pad, ec);
+            gewisseld = pad;
+          });
+      TVerzendRecord tweede = Verzending(2);
+      gelukt = ZetLijstInZendaal(tweede, kBericht, {"verslag 2"}, melding);
+      platform::ZetGedeeldeStap(vorige);
+    }
+    SCOPED_TRACE(gewisseld);
+    EXPECT_EQ(test::ReadFileBytes(geheim), regels);
+    struct stat st {};
+    ASSERT_EQ(::stat(geheim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "the private file's rights changed";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(gebied))
+      if (e.is_regular_file() && !e.is_symlink())
+        EXPECT_EQ(test::ReadFileBytes(e.path()).find("GEHEIM"), std::string::npos) << e.path();
+    // A message the other account replaces once it is placed is its to
+    // replace (it could remove it as well); the list is ours.
+    if (gelukt) {
+      EXPECT_FALSE(std::filesystem::is_symlink(WachtlijstNaam()));
+    } else {
+      EXPECT_FALSE(melding.empty());
+    }
+    if (gewisseld.empty()) break;
+  }
 }
