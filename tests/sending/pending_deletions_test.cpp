@@ -301,7 +301,8 @@ TEST_F(PendingDeletions, ADeletionThatFailsKeepsItsNote) {
     v.Uitvoeren();
   });
   ::chmod(uit.c_str(), 0755);
-  ASSERT_EQ(uitgevoerd.exitcode, 0) << "100: no unchangeable folder, 101: no note";
+  if (uitgevoerd.exitcode == 100) GTEST_SKIP() << "no folder can be made unchangeable here (root without mounts)";
+  ASSERT_EQ(uitgevoerd.exitcode, 0) << "101: no note";
   EXPECT_EQ(uitgevoerd.uit, "1");
   ASSERT_EQ(PriveNamen().size(), 1u) << "the note is kept";
 
