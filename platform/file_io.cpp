@@ -17,146 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared_folder.h"
+
 namespace vyn::platform {
-
-int WillekeurigeBits(std::uint64_t& w) {
-  auto* p = reinterpret_cast<unsigned char*>(&w);
-  for (std::size_t n = 0; n < sizeof w;) {
-    const ssize_t k = ::getrandom(p + n, sizeof w - n, 0);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    n += static_cast<std::size_t>(k);
-  }
-  return 0;
-}
-
-std::string SysteemFoutTekst(int fout) {
-  switch (fout) {
-    case ENOENT:
-      return "Het systeem kan het opgegeven bestand niet vinden.";
-    case ENOTDIR:
-      return "Een deel van het pad is geen map.";
-    case EEXIST:
-      return "Het bestand bestaat al.";
-    case EMLINK:
-      return "Het bestand heeft te veel koppelingen.";
-    case EACCES:
-    case EPERM:
-      return "Toegang geweigerd.";
-    case ENOSPC:
-    case EDQUOT:
-      return "Er is onvoldoende ruimte op de schijf.";
-    case EROFS:
-      return "Het medium is beveiligd tegen schrijven.";
-    case EISDIR:
-      return "Het opgegeven bestand is een map.";
-    case EIO:
-      return "Er is een I/O-fout opgetreden.";
-    case EFBIG:
-      return "Het bestand is te groot.";
-    case ELOOP:
-      return "Te veel symbolische koppelingen in het pad.";
-    case FoutGeenGewoonBestand:
-      return "Het opgegeven bestand is geen gewoon bestand.";
-    case FoutOpslagBezet:
-      return "Het bestand wordt op dit moment door een ander proces opgeslagen.";
-    case FoutSymbolischeKoppeling:
-      return "Het opgegeven bestand is een symbolische koppeling.";
-    case FoutHardeKoppeling:
-      return "Het opgegeven bestand heeft nog een naam (een harde koppeling).";
-    case FoutAnderBestand:
-      return "Er staat intussen een ander bestand onder deze naam.";
-    case FoutVanEenAnder:
-      return "Het bestand of de map is van een andere gebruiker.";
-    case EINVAL:
-      return "De parameter is onjuist.";
-    case EXDEV:
-      return "Het bestand kan niet naar een ander station worden verplaatst.";
-    case EBUSY:
-    case ETXTBSY:
-      return "Het bestand of de map is in gebruik.";
-    case ENAMETOOLONG:
-      return "De bestandsnaam is te lang.";
-    case ENOTEMPTY:
-      return "De map is niet leeg.";
-    case EAGAIN:
-      return "De bron is tijdelijk niet beschikbaar.";
-    case EINTR:
-      return "De bewerking is onderbroken.";
-    case ENXIO:
-    case ENODEV:
-      return "Het apparaat is niet gereed.";
-    case ENOMEM:
-      return "Er is onvoldoende geheugen beschikbaar.";
-    case EMFILE:
-    case ENFILE:
-      return "Er zijn te veel bestanden geopend.";
-    case EBADF:
-      return "De ingang is ongeldig.";
-    case ENOLCK:
-      return "Er zijn geen vergrendelingen beschikbaar.";
-    case ETIMEDOUT:
-      return "De wachttijd voor de bewerking is verstreken.";
-    case ESTALE:
-    case ENOTCONN:
-    case ECONNREFUSED:
-    case ECONNRESET:
-    case EHOSTUNREACH:
-    case EHOSTDOWN:
-    case ENETUNREACH:
-    case ENETDOWN:
-      return "Het netwerkpad is niet bereikbaar.";
-    case EOPNOTSUPP:
-      return "De bewerking wordt niet ondersteund.";
-    case ESPIPE:
-      return "De positie in het bestand is ongeldig.";
-    case ENOEXEC:
-      return "Het bestand is geen geldig programma.";
-    default:
-      // Never the system's English: the number tells support what it was.
-      return "Systeemfout " + std::to_string(fout) + ".";
-  }
-}
-
-mode_t HuidigMasker() {
-  // Linux gives the mask in the status file since 4.7; 022 is what nearly every system uses otherwise.
-  std::string status;
-  if (LeesGewoonBestand("/proc/self/status", 1 << 16, status) == 0) {
-    const std::size_t p = status.find("\nUmask:");
-    if (p != std::string::npos) {
-      unsigned waarde = 0;
-      if (std::sscanf(status.c_str() + p + 7, "%o", &waarde) == 1) return static_cast<mode_t>(waarde & 0777);
-    }
-  }
-  return 022;
-}
-
-std::uint64_t Fnv1a(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-std::string Hex16(std::uint64_t w) {
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(w));
-  return hex;
-}
-
-bool SchrijfAlles(int fd, const char* data, std::size_t n) {
-  while (n > 0) {
-    ssize_t k = ::write(fd, data, n);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
-}
 
 namespace {
 
@@ -165,15 +28,17 @@ int GeenGewoonBestand(const struct stat& st) {
   return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
 }
 
-std::string MapVan(const std::string& pad) {
-  const std::size_t slash = pad.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : pad.substr(0, slash);
+// The temporary name of a save of naam, in naam's folder.
+std::string TijdelijkeNaamVan(std::string_view naam) {
+  std::string n(naam);
+  // Room for the dot and the suffix within the longest name a folder holds.
+  if (n.size() > 200) n = n.substr(0, 180) + "-" + Hex16(Fnv1a(n));
+  return "." + n + ".opslaan";
 }
 
 // Another save holds the temporary file (checked without opening it for writing).
-bool InGebruik(const std::string& tijdelijk) {
-  TFd f(::open(tijdelijk.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+bool InGebruik(int map, const std::string& tijdelijk) {
+  TFd f(::openat(map, tijdelijk.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (f.fd < 0) return false;
   struct flock l {};
   l.l_type = F_WRLCK;
@@ -181,10 +46,10 @@ bool InGebruik(const std::string& tijdelijk) {
   return ::fcntl(f.fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
 }
 
-// Opens the fixed temporary file, empty and locked against other saves of the
-// same target. A leftover of a killed save is taken over; one that cannot be
-// (a link, another user's file) is removed first.
-int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
+// Opens the fixed temporary file in the folder map, empty and locked against
+// other saves of the same target. A leftover of a killed save is taken over;
+// one that cannot be (a link, another user's file) is removed first.
+int OpenTijdelijk(int map, const std::string& tijdelijk, int& uit) {
   using Klok = std::chrono::steady_clock;
   const auto uiterlijk = Klok::now() + std::chrono::seconds(5);
   int opruimingen = 0;
@@ -193,20 +58,21 @@ int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return true;
   };
+  const char* naam = tijdelijk.c_str();
   for (;;) {
-    const int fd = ::open(tijdelijk.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd = ::openat(map, naam, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
       const int fout = errno;
       struct stat ls {};
-      if (fout == ENOENT || fout == EINTR || ::lstat(tijdelijk.c_str(), &ls) != 0) {
+      if (fout == ENOENT || fout == EINTR || ::fstatat(map, naam, &ls, AT_SYMLINK_NOFOLLOW) != 0) {
         if (fout == EINTR) continue;
         return fout;
       }
-      if (InGebruik(tijdelijk)) {
+      if (InGebruik(map, tijdelijk)) {
         if (wacht()) continue;
         return FoutOpslagBezet;
       }
-      if (opruimingen++ < 3 && ::unlink(tijdelijk.c_str()) == 0) continue;
+      if (opruimingen++ < 3 && ::unlinkat(map, naam, 0) == 0) continue;
       return fout;
     }
     TFd f(fd);
@@ -220,10 +86,10 @@ int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
     struct stat st {}, ls {};
     if (::fstat(fd, &st) != 0) return errno;
     // The name moved on while we waited (the other save renamed it): start again.
-    if (::lstat(tijdelijk.c_str(), &ls) != 0 || !ZelfdeBestand(st, ls)) continue;
+    if (::fstatat(map, naam, &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
     if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
       // Never write into a pipe or into a file that has another name too.
-      if (opruimingen++ < 3 && ::unlink(tijdelijk.c_str()) == 0) continue;
+      if (opruimingen++ < 3 && ::unlinkat(map, naam, 0) == 0) continue;
       return FoutGeenGewoonBestand;
     }
     if (::ftruncate(fd, 0) != 0) return errno;
@@ -233,17 +99,12 @@ int OpenTijdelijk(const std::string& tijdelijk, int& uit) {
   }
 }
 
-void SpoelMap(const std::string& pad) {
-  TFd map(::open(MapVan(pad).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (map.fd >= 0) ::fsync(map.fd);
-}
-
 bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
 
 // A shared file in a folder we may not write in: rewritten in place.
-int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struct stat* geschreven) {
-  TFd f(::open(doel.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (f.fd < 0) return errno;
+int SchrijfInPlaats(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+  TFd f(::openat(plek.map.Fd(), plek.naam.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (f.fd < 0) return errno == ELOOP ? FoutSymbolischeKoppeling : errno;
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return errno;
   if (int fout = GeenGewoonBestand(st)) return fout;
@@ -256,134 +117,307 @@ int SchrijfInPlaats(const std::string& doel, const TVeiligOpslaan& opslag, struc
   return ::close(fd) == 0 ? 0 : errno;
 }
 
+// The folder or file at pad reached as the layer reaches every path; a path
+// that names a folder by "." or ".." or the root is opened as a folder.
+int ReikNaar(const std::string& pad, TPlek& plek, TGedeeldeMap* alsMap = nullptr) {
+  if (pad.empty()) return ENOENT;
+  std::string p = pad;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  const std::size_t slash = p.rfind('/');
+  const std::string laatste = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (alsMap && (p == "/" || laatste == "." || laatste == "..")) return TGedeeldeMap::Open(p, *alsMap);
+  return TGedeeldeMap::Bereik(pad, plek);
+}
+
 }  // namespace
 
-int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return 0;
-    if (bytes.size() + static_cast<std::size_t>(n) > max) return EFBIG;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
+// ---------------------------------------------------------------- by path
+
+int OpenGewoonBestand(const TPlek& plek, TFd& uit, struct stat* st) {
+  uit.Zet(-1);
+  TGedeeldBestand b;
+  // Read only: a second name (a hard link) harms no one here.
+  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b)) return fout;
+  if (st) *st = b.St();
+  uit.Zet(b.Neem());
+  return 0;
 }
 
-bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-int NeemVast(int fd, short soort, off_t begin, off_t lengte) {
-  struct flock l {};
-  l.l_type = soort;
-  l.l_whence = SEEK_SET;
-  l.l_start = begin;
-  l.l_len = lengte;
-  if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
-  return errno == EACCES ? EAGAIN : errno;
+int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st) {
+  uit.Zet(-1);
+  TPlek plek;
+  if (pad.empty()) return ENOENT;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  return OpenGewoonBestand(plek, uit, st);
 }
 
-int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
+  TFd f;
   struct stat st {};
-  // Look before opening: opening some devices already does something.
-  if (::stat(pad.c_str(), &st) != 0) return errno;
-  if (int fout = GeenGewoonBestand(st)) return fout;
-  TFd f(::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (f.fd < 0) return errno;
-  if (::fstat(f.fd, &st) != 0) return errno;
-  if (int fout = GeenGewoonBestand(st)) return fout;
+  if (const int fout = OpenGewoonBestand(plek, f, &st)) return fout;
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
   if (const int fout = LeesTotHetEind(f.fd, max, bytes)) return fout;
   inhoud = std::move(bytes);
   if (gelezen) *gelezen = st;
   return 0;
 }
 
-int VolgLinks(const std::string& pad, std::string& doel) {
-  std::string p = pad;
-  for (int stap = 0; stap < 40; ++stap) {
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) != 0) {
-      if (errno != ENOENT) return errno;
-      doel = p;
-      return 0;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      doel = p;
-      return 0;
-    }
-    std::string verwijzing(4096, '\0');
-    const ssize_t n = ::readlink(p.c_str(), verwijzing.data(), verwijzing.size());
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) >= verwijzing.size()) return ENAMETOOLONG;
-    verwijzing.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = p.rfind('/');
-    if (verwijzing.empty() || verwijzing.front() == '/' || slash == std::string::npos)
-      p = verwijzing;
-    else
-      p = p.substr(0, slash + 1) + verwijzing;
+int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+  inhoud.clear();
+  if (pad.empty()) return ENOENT;
+  TPlek plek;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  return LeesGewoonBestand(plek, max, inhoud, gelezen);
+}
+
+int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit) {
+  uit.Zet(-1);
+  TPlek plek;
+  if (pad.empty()) return ENOENT;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  TGedeeldBestand b;
+  // Made when absent; a file already there is opened as it is, never through a link.
+  int fout = plek.map.OpenBestand(plek.naam, O_WRONLY | O_APPEND | O_CREAT, TEis{true, true}, b, modus);
+  if (fout) return fout;
+  uit.Zet(b.Neem());
+  return 0;
+}
+
+int Status(const std::string& pad, struct stat& st) {
+  TPlek plek;
+  TGedeeldeMap map;
+  if (const int fout = ReikNaar(pad, plek, &map)) return fout;
+  if (map.IsOpen()) {
+    st = map.St();
+    return 0;
   }
-  return ELOOP;
+  return plek.map.Kijk(plek.naam, st);
+}
+
+int StatusVanNaam(const std::string& pad, struct stat& st) {
+  if (pad.empty()) return ENOENT;
+  std::string p = pad;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  const std::size_t slash = p.rfind('/');
+  const std::string laatste = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (p == "/" || laatste == "." || laatste == "..") return Status(p, st);
+  TGedeeldeMap map;
+  std::string naam;
+  if (const int fout = TGedeeldeMap::OpenVan(p, map, naam)) return fout;
+  return map.Kijk(naam, st);
+}
+
+bool IsGewoonBestand(const std::string& pad) {
+  struct stat st {};
+  return Status(pad, st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsMap(const std::string& pad) {
+  struct stat st {};
+  return Status(pad, st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Bestaat(const std::string& pad) {
+  struct stat st {};
+  return Status(pad, st) == 0;
+}
+
+bool ZelfdeBestandPad(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return Status(a, sa) == 0 && Status(b, sb) == 0 && ZelfdeBestand(sa, sb);
+}
+
+bool MagSchrijven(const std::string& pad) {
+  TPlek plek;
+  TGedeeldeMap map;
+  if (ReikNaar(pad, plek, &map) != 0) return false;
+  if (map.IsOpen()) return ::faccessat(map.Fd(), ".", W_OK, 0) == 0;
+  return ::faccessat(plek.map.Fd(), plek.naam.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int MaakMappen(const std::string& pad, mode_t modus, std::string* waar) {
+  if (pad.empty()) return ENOENT;
+  TGedeeldeMap map;
+  return TGedeeldeMap::Open(pad, map, true, waar, modus);
+}
+
+int MaakEigenMap(const std::string& pad) {
+  TPlek plek;
+  if (pad.empty()) return ENOENT;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  TGedeeldeMap map;
+  if (const int fout = plek.map.OpenMap(plek.naam, map, true, 0700)) return fout;
+  if (map.St().st_uid != ::geteuid()) return FoutVanEenAnder;
+  if ((map.St().st_mode & 077) != 0 && ::fchmod(map.Fd(), 0700) != 0) return errno;
+  return 0;
+}
+
+int VerwijderNaam(const std::string& pad) {
+  if (pad.empty()) return ENOENT;
+  TGedeeldeMap map;
+  std::string naam;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam)) return fout;
+  struct stat ls {};
+  if (const int fout = map.Kijk(naam, ls)) return fout;
+  if (S_ISDIR(ls.st_mode)) return EISDIR;
+  return map.Verwijder(naam, ls);
+}
+
+int VerwijderLegeMap(const std::string& pad) {
+  if (pad.empty()) return ENOENT;
+  TGedeeldeMap map;
+  std::string naam;
+  std::string p = pad;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (const int fout = TGedeeldeMap::OpenVan(p, map, naam)) return fout;
+  struct stat ls {};
+  if (const int fout = map.Kijk(naam, ls)) return fout;
+  if (!S_ISDIR(ls.st_mode)) return ENOTDIR;
+  return map.Verwijder(naam, ls);
+}
+
+int Hernoem(const std::string& van, const std::string& naar) {
+  if (van.empty() || naar.empty()) return ENOENT;
+  TGedeeldeMap a, b;
+  std::string na, nb;
+  if (const int fout = TGedeeldeMap::OpenVan(van, a, na)) return fout;
+  TPlek doel;
+  if (const int fout = TGedeeldeMap::Bereik(naar, doel)) return fout;
+  struct stat ls {};
+  if (const int fout = a.Kijk(na, ls)) return fout;
+  return a.Verplaats(na, ls, doel.map, doel.naam);
+}
+
+int ZetModus(const std::string& pad, mode_t modus) {
+  TPlek plek;
+  TGedeeldeMap map;
+  if (const int fout = ReikNaar(pad, plek, &map)) return fout;
+  if (map.IsOpen()) return ::fchmod(map.Fd(), modus) == 0 ? 0 : errno;
+  struct stat ls {};
+  if (const int fout = plek.map.Kijk(plek.naam, ls)) return fout;
+  int fd;
+  if (S_ISDIR(ls.st_mode)) {
+    TGedeeldeMap sub;
+    if (const int fout = plek.map.OpenMap(plek.naam, sub)) return fout;
+    return ::fchmod(sub.Fd(), modus) == 0 ? 0 : errno;
+  }
+  TGedeeldBestand b;
+  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b)) return fout;
+  fd = b.Fd();
+  return ::fchmod(fd, modus) == 0 ? 0 : errno;
+}
+
+int LeesMap(const std::string& pad, std::vector<TMapItem>& items) {
+  items.clear();
+  TGedeeldeMap map;
+  if (const int fout = TGedeeldeMap::Open(pad.empty() ? "." : pad, map)) return fout;
+  std::vector<std::string> namen;
+  if (const int fout = map.Namen([](std::string_view) { return true; }, namen)) return fout;
+  items.reserve(namen.size());
+  for (std::string& naam : namen) {
+    TMapItem item;
+    struct stat ls {};
+    if (map.Kijk(naam, ls) == 0) item.soort = ls.st_mode & S_IFMT;
+    item.naam = std::move(naam);
+    items.push_back(std::move(item));
+  }
+  return 0;
+}
+
+int ZetWerkmap(const std::string& pad) {
+  TGedeeldeMap map;
+  if (const int fout = TGedeeldeMap::Open(pad, map)) return fout;
+  return ::fchdir(map.Fd()) == 0 ? 0 : errno;
+}
+
+std::string Werkmap() {
+  std::string pad(4096, '\0');
+  for (;;) {
+    if (::getcwd(pad.data(), pad.size())) {
+      pad.resize(std::strlen(pad.c_str()));
+      return pad;
+    }
+    if (errno != ERANGE || pad.size() > (1u << 20)) return {};
+    pad.resize(pad.size() * 2);
+  }
+}
+
+int LeesKoppeling(const std::string& pad, std::string& doel) {
+  doel.clear();
+  TGedeeldeMap map;
+  std::string naam;
+  if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam)) return fout;
+  std::string b(4096, '\0');
+  const ssize_t n = ::readlinkat(map.Fd(), naam.c_str(), b.data(), b.size());
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) >= b.size()) return ENAMETOOLONG;
+  b.resize(static_cast<std::size_t>(n));
+  doel = std::move(b);
+  return 0;
 }
 
 std::string TijdelijkeNaam(const std::string& doel) {
   const std::size_t slash = doel.rfind('/');
   const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
-  std::string naam = slash == std::string::npos ? doel : doel.substr(slash + 1);
-  // Room for the dot and the suffix within the longest name a folder holds.
-  if (naam.size() > 200) {
-    naam = naam.substr(0, 180) + "-" + Hex16(Fnv1a(naam));
-  }
-  return map + "." + naam + ".opslaan";
+  return map + TijdelijkeNaamVan(slash == std::string::npos ? doel : doel.substr(slash + 1));
 }
 
-int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
-  if (pad.empty()) return ENOENT;
-  std::string doel = pad;
-  if (int fout = VolgLinks(pad, doel)) return fout;
+int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+  if (!plek.map.IsOpen()) return EBADF;
+  const int map = plek.map.Fd();
+  const char* naam = plek.naam.c_str();
   struct stat oud {};
-  const bool bestaat = ::lstat(doel.c_str(), &oud) == 0;
-  if (!bestaat && errno != ENOENT) return errno;
+  const int kijk = plek.map.Kijk(plek.naam, oud);
+  if (kijk != 0 && kijk != ENOENT) return kijk;
+  const bool bestaat = kijk == 0;
+  // Put there since the file was reached: never followed.
   if (bestaat && S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
   if (bestaat) {
     if (int fout = GeenGewoonBestand(oud)) return fout;
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
-    if (opslag.gedeeld && ::access(doel.c_str(), W_OK) != 0) return EACCES;
+    if (opslag.gedeeld && ::faccessat(map, naam, W_OK, AT_SYMLINK_NOFOLLOW) != 0) return EACCES;
   }
   // Only this account's own rights are kept, and never the bits that make a
   // file run as its owner: a save writes data.
   const mode_t modus = bestaat && oud.st_uid == ::geteuid() ? (oud.st_mode & 0777) : (0666 & ~HuidigMasker());
-  const std::string tijdelijk = TijdelijkeNaam(doel);
+  const std::string tijdelijk = TijdelijkeNaamVan(plek.naam);
 
   int fd = -1;
-  if (int fout = OpenTijdelijk(tijdelijk, fd)) {
+  if (int fout = OpenTijdelijk(map, tijdelijk, fd)) {
     // Only a refusal to create counts as the folder's; other failures are plain failures.
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
     return fout;
   }
   TFd f(fd);
   auto mislukt = [&](int fout) {
-    ::unlink(tijdelijk.c_str());  // ours while we hold its lock
+    ::unlinkat(map, tijdelijk.c_str(), 0);  // ours while we hold its lock
     return fout;
   };
   if (int fout = opslag.vul(fd)) return mislukt(fout);
   if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
   struct stat st {}, ls {};
-  if (::fstat(fd, &st) != 0 || ::lstat(tijdelijk.c_str(), &ls) != 0 || !ZelfdeBestand(st, ls))
+  if (::fstat(fd, &st) != 0 || ::fstatat(map, tijdelijk.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !ZelfdeBestand(st, ls))
     return FoutOpslagBezet;
-  if (::rename(tijdelijk.c_str(), doel.c_str()) != 0) {
+  if (::renameat(map, tijdelijk.c_str(), map, naam) != 0) {
     const int fout = mislukt(errno);
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(doel, opslag, geschreven);
+    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
     return fout;
   }
-  SpoelMap(doel);
+  if (::fsync(map) != 0 && errno != EINVAL) return errno;
   if (geschreven) *geschreven = st;
   return 0;
+}
+
+int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+  if (pad.empty()) return ENOENT;
+  TPlek plek;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  return SchrijfVeilig(plek, opslag, geschreven);
 }
 
 }  // namespace vyn::platform

@@ -1,90 +1,92 @@
 #pragma once
-// Low-level file reading and writing shared by every reader and saver: whole
-// reads that never block on a pipe or device, whole writes, the process umask,
-// system error texts, and the atomic replacement of a file.
+// Every file the program reaches by its path: whole reads that never block on
+// a pipe or device, atomic replacement, status, folders made and read, names
+// removed and renamed. Built on the folder descriptors of shared_folder.h.
 #include <sys/types.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <functional>
-#include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "platform/file_basics.h"
 
 namespace vyn::platform {
 
-// Error numbers of our own, beside errno's: the path names a pipe, device or
-// socket instead of a file; a save of the same file by another process did
-// not finish in time.
-inline constexpr int FoutGeenGewoonBestand = 100001;
-inline constexpr int FoutOpslagBezet = 100002;
-// The name is a symbolic link, or a file that has another name too (a hard
-// link): refused where a file shared with others is written in place.
-inline constexpr int FoutSymbolischeKoppeling = 100003;
-inline constexpr int FoutHardeKoppeling = 100004;
-// Another file stands at the name than the one expected (replaced since), or
-// the file or folder belongs to another account.
-inline constexpr int FoutAnderBestand = 100005;
-inline constexpr int FoutVanEenAnder = 100006;
+// ---------------------------------------------------------------------------
+// Every file the program reaches by its path is reached through the functions
+// below (paths are system paths, UTF-8). Each walks the path one part at a
+// time from an opened folder (shared_folder.h) and follows a symbolic link,
+// on the way or at the last name, only where no other account can have put
+// it: in a folder that only this account or root can write, or its own or
+// root's link in a sticky folder. Any other link is refused with
+// FoutSymbolischeKoppeling. The user's own links in the user's own folders
+// lead where they lead.
 
-// The reason for an error number, for inside a Dutch message, always in
-// Dutch: in words for the ones a user meets (no space, access denied,
-// read-only file system, file exists, not a folder, too many links, ...), by
-// its number for the rest. The one place every message of the toolkit and the
-// stand-in module takes it.
-std::string SysteemFoutTekst(int fout);
-// 64 bits from the system's random source, drawn anew for each call: nothing
-// kept in the process that an earlier name (or a forked process) could give
-// away. 0 or an error number.
-int WillekeurigeBits(std::uint64_t& w);
+struct TPlek;
 
-// A 64-bit FNV-1a hash of s, for names made from other names (never secret),
-// and a number as sixteen lower-case hexadecimal digits.
-std::uint64_t Fnv1a(std::string_view s);
-std::string Hex16(std::uint64_t w);
-
-// The process's file-creation mask, read from /proc without changing it
-// (setting it to read it races with other threads creating files).
-mode_t HuidigMasker();
-
-// A descriptor closed when the object goes (unless fd is taken away first).
-struct TFd {
-  int fd = -1;
-  TFd() = default;
-  explicit TFd(int f) : fd(f) {}
-  ~TFd() {
-    if (fd >= 0) ::close(fd);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-};
-
-// Writes all bytes, retrying after interrupts; false with errno set on failure.
-bool SchrijfAlles(int fd, const char* data, std::size_t n);
-
-// Reads fd from where it stands to its end onto bytes, at most max bytes
-// (EFBIG beyond: files that grow while read, or report no size, stop at the
-// cap too). 0 or an error number.
-int LeesTotHetEind(int fd, std::size_t max, std::string& bytes);
-
-// Reads a whole regular file (system path). Opens without blocking, so a pipe
-// or device by that name cannot stall the caller, and refuses anything that is
-// not a regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max
-// bytes (EFBIG). 0 or an error number; inhoud is empty on failure. With
-// gelezen, the status of the descriptor the bytes came from.
+// Reads a whole regular file. Opens without blocking, so a pipe or device by
+// that name cannot stall the caller, and refuses anything that is not a
+// regular file (EISDIR, FoutGeenGewoonBestand) or is larger than max bytes
+// (EFBIG). 0 or an error number; inhoud is empty on failure. With gelezen,
+// the status of the descriptor the bytes came from.
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
+int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 
-// One file: the same device and inode.
-bool ZelfdeBestand(const struct stat& a, const struct stat& b);
-// An open-file-description lock (F_RDLCK, F_WRLCK or F_UNLCK) on bytes
-// begin..begin+lengte of fd (lengte 0: to the end), without waiting: 0, EAGAIN
-// when another holds it, or another error number.
-int NeemVast(int fd, short soort, off_t begin = 0, off_t lengte = 0);
+// Opens the regular file for reading (a descriptor to close), judged as
+// LeesGewoonBestand judges it; with st, its status.
+int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st = nullptr);
+int OpenGewoonBestand(const TPlek& plek, TFd& uit, struct stat* st = nullptr);
 
-// Where a save of pad writes: the end of its chain of symbolic links, also
-// when that end does not exist yet. 0 or an error number (ELOOP).
-int VolgLinks(const std::string& pad, std::string& doel);
+// Opens the file for appending, made with modus (less the umask) when absent;
+// only a regular file of this account.
+int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit);
+
+// The status of what the path names, a trusted link followed (stat); the
+// status of the last name itself (lstat). 0 or an error number.
+int Status(const std::string& pad, struct stat& st);
+int StatusVanNaam(const std::string& pad, struct stat& st);
+// Convenience: a regular file, a folder, anything at all (a trusted link followed).
+bool IsGewoonBestand(const std::string& pad);
+bool IsMap(const std::string& pad);
+bool Bestaat(const std::string& pad);
+// The same file: the same device and inode (both must exist).
+bool ZelfdeBestandPad(const std::string& a, const std::string& b);
+// This process may write the file or folder (its rights, access(W_OK)).
+bool MagSchrijven(const std::string& pad);
+
+// Makes the folder and any missing folder above it with modus (less the
+// umask). 0 when it is a folder afterwards, or an error number; with waar,
+// the part of the path the error concerns.
+int MaakMappen(const std::string& pad, mode_t modus = 0777, std::string* waar = nullptr);
+// A folder of this account's own, closed to others (mode 0700): made when
+// missing, refused when it is no folder or another account's.
+int MaakEigenMap(const std::string& pad);
+
+// Removes the name (a link itself, never where it leads). 0, ENOENT or errno.
+int VerwijderNaam(const std::string& pad);
+// Removes the empty folder.
+int VerwijderLegeMap(const std::string& pad);
+// Renames van to naar (both reached as above); the name naar is replaced.
+int Hernoem(const std::string& van, const std::string& naar);
+// Sets the permission bits of the file (through the file opened, never a link).
+int ZetModus(const std::string& pad, mode_t modus);
+
+// One entry of a folder, with its kind as lstat gives it.
+struct TMapItem {
+  std::string naam;
+  mode_t soort = 0;  // S_IFREG, S_IFDIR, S_IFLNK, ... (0: unknown)
+};
+// The entries of the folder ("." and ".." never). 0 or an error number.
+int LeesMap(const std::string& pad, std::vector<TMapItem>& items);
+
+// The process's working folder: set to the folder reached as above; read.
+int ZetWerkmap(const std::string& pad);
+std::string Werkmap();
+
+// What the link at pad says (the folders on the way as above). 0 or errno.
+int LeesKoppeling(const std::string& pad, std::string& doel);
 
 // The hidden temporary name beside doel that every save of doel uses; a save
 // that was killed leaves at most this one file, which the next save takes over.
@@ -98,17 +100,19 @@ struct TVeiligOpslaan {
   bool gedeeld = false;
 };
 
-// Replaces the file at pad (system path) atomically: the contents go to the
-// temporary file, which is flushed, given the old file's permissions when it
-// is this account's (never set-id or sticky), else 0666 less the umask (a new
-// file, or another account's: its rights are never copied), renamed over the
-// target, after which the folder is flushed. A symbolic link is written
-// through to its target: these are the user's own documents; files in
-// folders that other accounts share go through shared_folder.h.
-// A target that is no regular file, or a read-only one, is refused. On
-// failure the old file is intact. 0 or an error number. With geschreven, the
-// status of the descriptor the contents went to, taken before the file took
-// the name (after it, the name may already hold another process's save).
+// Replaces the file at pad atomically: the contents go to the temporary file,
+// which is flushed, given the old file's permissions when it is this
+// account's (never set-id or sticky), else 0666 less the umask (a new file,
+// or another account's: its rights are never copied), renamed over the
+// target, after which the folder is flushed. The file is reached as above:
+// a trusted link is written through to its target. A target that is no
+// regular file, or a read-only one, is refused. On failure the old file is
+// intact. 0 or an error number. With geschreven, the status of the
+// descriptor the contents went to, taken before the file took the name
+// (after it, the name may already hold another process's save).
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
+// The same for a file reached before: written through its folder and name,
+// never by its path again. A link put at the name since is refused.
+int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
 
 }  // namespace vyn::platform

@@ -51,15 +51,6 @@ int WillekeurigHex(std::string& hex) {
   return 0;
 }
 
-// A link that no other account can have put or replaced: in a folder that
-// only this account or root can write, or its own or root's in a sticky one.
-bool Betrouwbaar(const struct stat& map, const struct stat& link) {
-  const uid_t ik = ::geteuid();
-  if (map.st_uid != ik && map.st_uid != 0) return false;
-  if ((map.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
-  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
-}
-
 std::deque<std::string> Delen(std::string_view pad) {
   std::deque<std::string> delen;
   std::size_t begin = 0;
@@ -91,6 +82,13 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
 }
 
 }  // namespace
+
+bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return false;
+  if ((map.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
+}
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 
@@ -157,7 +155,7 @@ TGedeeldeMap::~TGedeeldeMap() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar) {
+int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar, mode_t mapModus) {
   uit = TGedeeldeMap();
   if (waar) waar->clear();
   if (pad.empty()) return ENOENT;
@@ -189,14 +187,14 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     struct stat ls {};
     if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !maak) return fout(errno, deel);
-      if (::mkdirat(huidig.fd, deel.c_str(), 0777) != 0 && errno != EEXIST) return fout(errno, deel);
+      if (::mkdirat(huidig.fd, deel.c_str(), mapModus) != 0 && errno != EEXIST) return fout(errno, deel);
       if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
     }
     if (S_ISLNK(ls.st_mode)) {
       struct stat ms {};
       if (++links > 40) return fout(ELOOP, deel);
       if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
-      if (!Betrouwbaar(ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
+      if (!BetrouwbareKoppeling(ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
       std::string doel(4096, '\0');
       const ssize_t n = ::readlinkat(huidig.fd, deel.c_str(), doel.data(), doel.size());
       if (n < 0) return fout(errno, deel);
@@ -236,6 +234,43 @@ int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string
   return Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), uit, maak, waar);
 }
 
+int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, bool maak, std::string* waar, mode_t mapModus) {
+  uit = TPlek();
+  if (waar) waar->clear();
+  std::string p = pad;
+  // "map/" names the folder's last part.
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  for (int links = 0; links <= 40; ++links) {
+    TPlek plek;
+    const std::size_t slash = p.rfind('/');
+    plek.naam = slash == std::string::npos ? p : p.substr(slash + 1);
+    if (!IsNaam(plek.naam)) return EINVAL;
+    if (const int fout = Open(slash == std::string::npos ? "." : p.substr(0, slash + 1), plek.map, maak, waar, mapModus))
+      return fout;
+    auto fout = [&](int f) {
+      if (waar) *waar = p;
+      return f;
+    };
+    struct stat ls {};
+    if (const int f = plek.map.Kijk(plek.naam, ls); f != 0 && f != ENOENT) return fout(f);
+    else if (f == ENOENT || !S_ISLNK(ls.st_mode)) {
+      uit = std::move(plek);
+      return 0;
+    }
+    if (!BetrouwbareKoppeling(plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
+    std::string doel(4096, '\0');
+    const ssize_t n = ::readlinkat(plek.map.Fd(), plek.naam.c_str(), doel.data(), doel.size());
+    if (n < 0) return fout(errno);
+    if (static_cast<std::size_t>(n) >= doel.size()) return fout(ENAMETOOLONG);
+    doel.resize(static_cast<std::size_t>(n));
+    if (doel.empty()) return fout(ENOENT);
+    p = doel.front() == '/' ? doel : plek.map.Pad() + doel;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+  }
+  if (waar) *waar = pad;
+  return ELOOP;
+}
+
 mode_t TGedeeldeMap::GedeeldeModus() const {
   mode_t modus = 0660;
   if (st_.st_mode & S_IWOTH) modus |= 0006;
@@ -263,7 +298,7 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
     if (const int fout = SoortFout(ls)) return fout;
   }
   stap("open", pad_, naam);
-  const mode_t m = modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
+  const mode_t m = !(vlaggen & O_CREAT) ? 0 : modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
   int fd;
   do {
     fd = ::openat(fd_, n.c_str(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, m);

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_io.h"
+#include "platform/file_basics.h"
 
 namespace vyn::platform {
 
@@ -62,6 +62,8 @@ class TGedeeldBestand {
   std::string naam_;
 };
 
+struct TPlek;
+
 class TGedeeldeMap {
  public:
   TGedeeldeMap() = default;
@@ -78,12 +80,21 @@ class TGedeeldeMap {
   // root's; any other link gives FoutSymbolischeKoppeling. With maak,
   // missing folders are made. 0 or an error number; with waar, the part of
   // the path the error concerns.
-  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr);
+  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr,
+                  mode_t mapModus = 0777);
 
   // Opens the folder of the file at pad as Open does, and gives the file's
   // name in it (a bare name is in the working folder).
   static int OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak = false,
                      std::string* waar = nullptr);
+
+  // Reaches the file at pad: its folder opened as Open does, and its name
+  // there. A link at the name is followed (to its end) on the same terms as
+  // a link on the way, so what stands at the name found is no link, or
+  // nothing yet. With maak, missing folders on the way are made with
+  // mapModus (less the umask).
+  static int Bereik(const std::string& pad, TPlek& uit, bool maak = false, std::string* waar = nullptr,
+                    mode_t mapModus = 0777);
 
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }
@@ -160,6 +171,19 @@ class TGedeeldeMap {
   struct stat st_ {};
   std::string pad_;
 };
+
+// A file reached once by its path (TGedeeldeMap::Bereik): what is read from
+// it and written to it goes through this folder and name, never through the
+// path again.
+struct TPlek {
+  TGedeeldeMap map;
+  std::string naam;
+  std::string Pad() const { return map.PadVan(naam); }
+};
+
+// A link that no other account can have put or replaced: in a folder that
+// only this account or root can write, or its own or root's in a sticky one.
+bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link);
 
 // The file open at fd, made by MaakNieuw or BewaarNaast under naam, is still
 // held by its maker: it may be half written.

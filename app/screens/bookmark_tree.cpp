@@ -1,14 +1,13 @@
 #include "app/screens/bookmark_tree.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <system_error>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "platform/program_file.h"
 #include "tools/files/files.h"
 #include "tools/settings/error_report.h"
@@ -324,23 +323,33 @@ bool LeesBladwijzerBestanden(TBladwijzerBoom& boom) {
 bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom, const std::string& bestand1, const std::string& bestand2,
                                std::string& fout) {
   fout.clear();
-  std::error_code ec;
-  const std::filesystem::path map = std::filesystem::path(platform::SysteemPad(bestand1)).parent_path();
-  if (!map.empty()) std::filesystem::create_directories(map, ec);
-  // The old tree file is kept in memory until both files are saved, so a
-  // failed second save can put the old pair back.
+  const std::string map = GeefMap(platform::SysteemPad(bestand1));
+  if (!map.empty()) platform::MaakMappen(map);
+  // The tree file is reached once: the old one is kept in memory until both
+  // files are saved, so a failed second save can put the old pair back there.
+  platform::TPlek boomPlek;
+  if (const int f = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bestand1), boomPlek)) {
+    fout = platform::SysteemFoutTekst(f);
+    return false;
+  }
   std::string oudeBoom;
-  const bool hadBoom =
-      platform::LeesGewoonBestand(platform::SysteemPad(bestand1), kMaxBestand, oudeBoom) == 0;
-  if (!SchrijfBestandVeilig(bestand1, boom.BoomTekst(), fout)) return false;
+  const bool hadBoom = platform::LeesGewoonBestand(boomPlek, kMaxBestand, oudeBoom) == 0;
+  auto schrijfBoom = [&](const std::string& bytes) {
+    platform::TVeiligOpslaan opslag;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    return platform::SchrijfVeilig(boomPlek, opslag);
+  };
+  if (const int f = schrijfBoom(boom.BoomTekst())) {
+    fout = platform::SysteemFoutTekst(f);
+    return false;
+  }
   if (SchrijfBestandVeilig(bestand2, boom.DataTekst(), fout)) return true;
-  std::string negeer;
   if (hadBoom) {
-    SchrijfBestandVeilig(bestand1, oudeBoom, negeer);
+    schrijfBoom(oudeBoom);
   } else {
-    // No old tree: the new one goes, so the pair does not disagree. A link stays.
-    std::string doel;
-    if (platform::VolgLinks(platform::SysteemPad(bestand1), doel) == 0) ::unlink(doel.c_str());
+    // No old tree: the new one goes, so the pair does not disagree.
+    struct stat st {};
+    if (boomPlek.map.Kijk(boomPlek.naam, st) == 0) boomPlek.map.Verwijder(boomPlek.naam, st);
   }
   return false;
 }

@@ -3,9 +3,11 @@
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 
 namespace vyn {
 namespace {
@@ -28,14 +30,12 @@ TBestandsStempel StempelVan(const struct stat& st, std::string_view bytes) {
   return stempel;
 }
 
-TBestandsStempel StempelVan(const std::string& bestand) {
-  if (bestand.empty()) return {};
-  const std::string pad = platform::SysteemPad(bestand);
+TBestandsStempel StempelVan(const platform::TPlek& plek) {
   std::string bytes;
   struct stat st {};
-  const int fout = platform::LeesGewoonBestand(pad, MaxVergeleken, bytes, &st);
+  const int fout = platform::LeesGewoonBestand(plek, MaxVergeleken, bytes, &st);
   if (fout == 0) return StempelVan(st, bytes);
-  if (::stat(pad.c_str(), &st) != 0) return {};
+  if (plek.map.Kijk(plek.naam, st) != 0) return {};
   TBestandsStempel onleesbaar;
   onleesbaar.apparaat = static_cast<std::uint64_t>(st.st_dev);
   onleesbaar.inode = static_cast<std::uint64_t>(st.st_ino);
@@ -43,11 +43,38 @@ TBestandsStempel StempelVan(const std::string& bestand) {
   return onleesbaar;
 }
 
-std::optional<TBestandsStempel> TBekendeVersie::EldersGewijzigd(const std::string& bestand) const {
-  if (!bekend_) return std::nullopt;
-  const TBestandsStempel nu = StempelVan(bestand);
-  if (!nu.Bestaat() || nu == *bekend_) return std::nullopt;
+TBestandsStempel StempelVan(const std::string& bestand) {
+  if (bestand.empty()) return {};
+  platform::TPlek plek;
+  struct stat st {};
+  if (const int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bestand), plek)) {
+    // Something stands there that may not be read (a link another account
+    // put): another version than any this program read or wrote.
+    if (fout == ENOENT || platform::StatusVanNaam(platform::SysteemPad(bestand), st) != 0) return {};
+    TBestandsStempel onbereikbaar;
+    onbereikbaar.apparaat = static_cast<std::uint64_t>(st.st_dev);
+    onbereikbaar.inode = static_cast<std::uint64_t>(st.st_ino);
+    onbereikbaar.grootte = static_cast<std::int64_t>(st.st_size);
+    return onbereikbaar;
+  }
+  return StempelVan(plek);
+}
+
+namespace {
+
+std::optional<TBestandsStempel> Anders(const std::optional<TBestandsStempel>& bekend, const TBestandsStempel& nu) {
+  if (!bekend || !nu.Bestaat() || nu == *bekend) return std::nullopt;
   return nu;
+}
+
+}  // namespace
+
+std::optional<TBestandsStempel> TBekendeVersie::EldersGewijzigd(const std::string& bestand) const {
+  return bekend_ ? Anders(bekend_, StempelVan(bestand)) : std::nullopt;
+}
+
+std::optional<TBestandsStempel> TBekendeVersie::EldersGewijzigd(const platform::TPlek& plek) const {
+  return bekend_ ? Anders(bekend_, StempelVan(plek)) : std::nullopt;
 }
 
 }  // namespace vyn

@@ -12,6 +12,10 @@
 
 namespace vyn {
 
+namespace platform {
+struct TPlek;
+}
+
 // One version of a file: which file it is (device and inode) and what it
 // holds (size and SHA-256 of its bytes). Taken from the bytes read or written
 // and the descriptor they came from or went to, never from the name
@@ -36,6 +40,9 @@ TBestandsStempel StempelVan(const struct stat& st, std::string_view bytes);
 // plain file or is far larger than any file this program keeps gets a stamp
 // that no bytes give.
 TBestandsStempel StempelVan(const std::string& bestand);
+// The same for a file reached before (platform::TGedeeldeMap::Bereik): the
+// file a save through that place would replace.
+TBestandsStempel StempelVan(const platform::TPlek& plek);
 
 // The version of one file that this program holds: what it last read from
 // the file or wrote to it. Readers and writers of the file record it here;
@@ -51,6 +58,7 @@ class TBekendeVersie {
   // file is still the known version, or when it is gone (it holds nobody's
   // work; the save puts it back).
   std::optional<TBestandsStempel> EldersGewijzigd(const std::string& bestand) const;
+  std::optional<TBestandsStempel> EldersGewijzigd(const platform::TPlek& plek) const;
 
  private:
   std::optional<TBestandsStempel> bekend_;
