@@ -8,6 +8,7 @@
 #include "app/return/return_fields.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/core/errors.h"
 #include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
@@ -128,9 +129,9 @@ std::string AlsRegel(const std::string& tekst, int lengte) {
 constexpr std::size_t MaxKantoorGrootte = 64 * 1024;
 
 // False when the file is absent; other failures throw with the reason.
-bool LeesBestand(const std::string& pad, std::string& inhoud, TBekendeVersie* versie) {
+bool LeesBestand(const platform::TPlek& plek, const std::string& pad, std::string& inhoud, TBekendeVersie* versie) {
   struct stat gelezen {};
-  const int fout = platform::LeesGewoonBestand(cp::naarUtf8(pad), MaxKantoorGrootte, inhoud, &gelezen);
+  const int fout = platform::LeesGewoonBestand(plek, MaxKantoorGrootte, inhoud, &gelezen);
   if (fout == ENOENT) {
     if (versie) versie->Onthoud({});
     return false;
@@ -185,18 +186,24 @@ std::string MaakKantoorTekst(const TKantoorGegevens& kg) {
   return tekst;
 }
 
-TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie) {
-  WisKantoor();
-  if (versie) versie->Vergeet();
-  std::string pad;
+TUitkomst BereikKantoor(const std::string& map, platform::TPlek& plek, std::string& pad, const std::string& handeling) {
+  pad.clear();
   try {
     KantoorBestand(map, pad);
   } catch (const std::exception& e) {
     return TUitkomst::Fout(e.what());
   }
+  if (const int fout = platform::TGedeeldeMap::Bereik(cp::naarUtf8(pad), plek))
+    return TUitkomst::Fout("Kan " + pad + " niet " + handeling + ": " + platform::SysteemFoutTekst(fout));
+  return {};
+}
+
+TUitkomstMet<bool> LeesKantoor(const platform::TPlek& plek, const std::string& pad, TBekendeVersie* versie) {
+  WisKantoor();
+  if (versie) versie->Vergeet();
   try {
     std::string inhoud;
-    if (!LeesBestand(pad, inhoud, versie)) return false;
+    if (!LeesBestand(plek, pad, inhoud, versie)) return false;
     TKantoorGegevens kg = KantoorGegevens;
     LeesKantoorTekst(inhoud, kg);
     KantoorGegevens = kg;
@@ -208,20 +215,37 @@ TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie) {
   }
 }
 
-TUitkomst SchrijfKantoor(const std::string& map, TBekendeVersie* versie) {
+TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie) {
+  platform::TPlek plek;
   std::string pad;
-  try {
-    KantoorBestand(map, pad);
-  } catch (const std::exception& e) {
-    return TUitkomst::Fout(e.what());
+  if (const TUitkomst bereikt = BereikKantoor(map, plek, pad, "lezen"); !bereikt) {
+    WisKantoor();
+    if (versie) versie->Vergeet();
+    return bereikt;
   }
+  return LeesKantoor(plek, pad, versie);
+}
+
+TUitkomst SchrijfKantoor(const platform::TPlek& plek, const std::string& pad, TBekendeVersie* versie) {
   try {
-    std::string fout;
-    if (SchrijfBestandVeilig(pad, MaakKantoorTekst(KantoorGegevens), fout, versie)) return {};
-    return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + fout);
+    const std::string tekst = MaakKantoorTekst(KantoorGegevens);
+    platform::TVeiligOpslaan opslag;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, tekst.data(), tekst.size()) ? 0 : errno; };
+    struct stat geschreven {};
+    if (const int fout = platform::SchrijfVeilig(plek, opslag, &geschreven))
+      return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + platform::SysteemFoutTekst(fout));
+    if (versie) versie->Onthoud(StempelVan(geschreven, tekst));
+    return {};
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + e.what());
   }
+}
+
+TUitkomst SchrijfKantoor(const std::string& map, TBekendeVersie* versie) {
+  platform::TPlek plek;
+  std::string pad;
+  if (const TUitkomst bereikt = BereikKantoor(map, plek, pad, "opslaan"); !bereikt) return bereikt;
+  return SchrijfKantoor(plek, pad, versie);
 }
 
 void KopieerKantoorgegevens(TAangifteTeksten& t, bool pa, bool aangever) {

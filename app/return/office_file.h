@@ -11,6 +11,9 @@
 namespace vyn {
 
 class TBekendeVersie;
+namespace platform {
+struct TPlek;
+}
 
 // Every text holds at most 50 characters, the notary number 79.
 struct TKantoorGegevens {
@@ -81,6 +84,15 @@ TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie = 
 // Writes the record to the office file in `map` (atomically); the reason when
 // it could not. With versie, a save remembers there what it wrote.
 TUitkomst SchrijfKantoor(const std::string& map, TBekendeVersie* versie = nullptr);
+
+// The office file in `map` reached once, for a look whether a colleague
+// changed it, a read and a save that all concern the one file reached: pad
+// is its name for messages. The reason ("Kan <pad> niet <handeling>: ...")
+// when the folder is unusable or the file cannot be reached (a link another
+// account put at its name).
+TUitkomst BereikKantoor(const std::string& map, platform::TPlek& plek, std::string& pad, const std::string& handeling);
+TUitkomstMet<bool> LeesKantoor(const platform::TPlek& plek, const std::string& pad, TBekendeVersie* versie = nullptr);
+TUitkomst SchrijfKantoor(const platform::TPlek& plek, const std::string& pad, TBekendeVersie* versie = nullptr);
 // Empties every text; the two tax-office numbers stay.
 void WisKantoor();
 

@@ -1,11 +1,11 @@
 #include "app/screens/office_dialog_core.h"
 
-#include <sys/stat.h>
-
 #include "app/return/office_file.h"
 #include "app/return/reference_tables.h"
 #include "tools/core/errors.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
@@ -16,10 +16,7 @@ namespace vyn {
 
 namespace {
 
-bool BestandBestaat(const std::string& pad) {
-  struct stat st {};
-  return ::stat(cp::naarUtf8(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool BestandBestaat(const std::string& pad) { return platform::IsGewoonBestand(cp::naarUtf8(pad)); }
 
 std::string KantoorTekst(const TIDstringlist& lijst, Integer index) {
   std::string t = lijst[index];
@@ -58,8 +55,16 @@ bool TKantoorDialoogKern::Initialiseer() {
 
 void TKantoorDialoogKern::BijSluiten() {
   if (!kantoor_.GegevensGewijzigd()) return;
-  const std::string pad = Pad();
-  if (kantoor_.EldersGewijzigd(pad)) {
+  // One file for the look, the question and the save: the name is never
+  // looked up again in between, so what is saved replaces the file asked about.
+  platform::TPlek plek;
+  std::string pad;
+  if (const TUitkomst bereikt = BereikKantoor(map_, plek, pad, "opslaan"); !bereikt) {
+    KantoorGegevens = Gegevens;
+    ToonFout(bereikt.Reden());
+    return;
+  }
+  if (kantoor_.Versie.EldersGewijzigd(plek)) {
     const int antwoord =
         ToonMelding("Het kantoorbestand " + pad +
                         " is gewijzigd sinds u de kantoorgegevens opende, mogelijk door een collega.\r\n"
@@ -70,15 +75,15 @@ void TKantoorDialoogKern::BijSluiten() {
                     TMsgDlgType::mtWarning, mbYes | mbNo);
     if (antwoord != mrYes) {
       // The program goes on with what the file holds now.
-      if (const TUitkomstMet<bool> gelezen = LeesKantoor(map_, &kantoor_.Versie); !gelezen)
+      if (const TUitkomstMet<bool> gelezen = LeesKantoor(plek, pad, &kantoor_.Versie); !gelezen)
         ToonFout(gelezen.Reden());
       return;
     }
   }
   KantoorGegevens = Gegevens;
   try {
-    kantoor_.Opslaan([this](TBekendeVersie& versie) {
-      if (const TUitkomst geschreven = SchrijfKantoor(map_, &versie); !geschreven)
+    kantoor_.Opslaan([&](TBekendeVersie& versie) {
+      if (const TUitkomst geschreven = SchrijfKantoor(plek, pad, &versie); !geschreven)
         throw EVynFouten(geschreven.Reden());
     });
   } catch (const std::exception& e) {

@@ -114,7 +114,7 @@
 //   widget_helpers.cpp:schermSlot()::slot {slot_, telling_, venster_}  de dienstplaats van het scherm
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
-//   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, slot}  instellingen die wachten op schrijven naar hun bestand
+//   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, plek, slot}  instellingen die wachten op schrijven naar hun bestand
 //   lock_files.cpp:Wachten()::w {slaap, willekeurig}  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces

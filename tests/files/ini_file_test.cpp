@@ -117,12 +117,16 @@ TEST(IniFile, AccentedNamesCompareByTheWindowsTable) {
   EXPECT_EQ(ini.ReadString("één"_w, "SLEUTEL", ""), "x");
 }
 
-TEST(IniFile, RefusesLineBreaksAndNulAndLeavesTheFile) {
+// A value is one line of text: a line break, NUL or any other control
+// character (a lone CR, an escape sequence for a terminal, a tab) is refused.
+TEST(IniFile, RefusesLineBreaksNulAndOtherControlCharactersAndLeavesTheFile) {
   TempDir d;
   const std::string naam = d.file("injectie.ini");
   WriteFileBytes(naam, "[A]\r\nx=1\r\n");
   TIniFile ini(naam);
-  for (std::string slecht : {std::string("a\r\n[Algemeen]\r\nCSIDL=5"), std::string("a\nb"), std::string("a\0b", 3)}) {
+  for (std::string slecht : {std::string("a\r\n[Algemeen]\r\nCSIDL=5"), std::string("a\nb"), std::string("a\0b", 3),
+                             std::string("13.2\rtouch x"), std::string("a\x1b[2Jb"), std::string("a\tb"),
+                             std::string("a\x7f")}) {
     EXPECT_THROW(ini.WriteString("A", "x", slecht), EVynFouten);
     EXPECT_THROW(ini.WriteString("A", slecht, "1"), EVynFouten);
     EXPECT_THROW(ini.WriteString(slecht, "x", "1"), EVynFouten);

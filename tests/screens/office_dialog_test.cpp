@@ -1,11 +1,15 @@
 #include "app/screens/office_dialog_core.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/return/office_file.h"
+#include "platform/shared_folder.h"
+#include "support/child_process.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 
@@ -155,4 +159,93 @@ TEST_F(KantoorDialoog, DeDialoogBewerktEenKopie) {
   EXPECT_EQ(KantoorGegevens.KantoorNaam, "Kantoor A en B");
   EXPECT_TRUE(Inhoud().starts_with("Kantoor A en B\r\n"));
   EXPECT_TRUE(melding_->getoond.empty());
+}
+
+namespace {
+
+// What the file layer does before each step on a name, for the length of a test.
+class TStappen {
+ public:
+  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
+  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
+
+ private:
+  platform::TGedeeldeStap vorige_;
+};
+
+}  // namespace
+
+// The office folder is a group share. While our dialog is open another
+// account puts a link at the office file's name to a private file of ours:
+// before the dialog closes, or at any later step the file layer takes on that
+// name (between the look whether a colleague changed the file, the question,
+// and the save). The private file keeps its bytes and mode in every case; the
+// save is refused in Dutch naming the office file, or, where the link came
+// only after the save's last look, the save replaces the link itself.
+TEST_F(KantoorDialoog, EenKoppelingVanEenAnderAanHetKantoorbestandWordtNooitGevolgd) {
+  const std::filesystem::path gedeeld = map_.path() / "gedeeld";
+  std::filesystem::create_directories(gedeeld);
+  ::chmod(gedeeld.c_str(), 02770);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(gedeeld.c_str(), 0, test::AnderAccount), 0);
+  std::string kantoorMap = gedeeld.string() + "/";
+  const std::string kantoorBestand = kantoorMap + "Kant2021";
+  const std::string geheim = map_.file("geheim");
+  const std::string geheimeBytes = "echo 'van een ander'\n# GEHEIM\n";
+  for (const bool gevraagd : {false, true}) {
+    SCOPED_TRACE(gevraagd ? "a colleague saved meanwhile: the question is answered Ja" : "no question");
+    // Moment -1: the link stands there before the dialog closes.
+    for (int moment = -1;; ++moment) {
+      SCOPED_TRACE(moment);
+      std::filesystem::remove(kantoorBestand);
+      std::filesystem::remove(geheim);
+      test::WriteFileBytes(geheim, geheimeBytes);
+      ::chmod(geheim.c_str(), 0600);
+      KantoorGegevens = TKantoorGegevens{};
+      KantoorGegevens.KantoorNaam = "Kantoor A";
+      ASSERT_TRUE(SchrijfKantoor(kantoorMap).Gelukt());
+      melding_->getoond.clear();
+      TKantoorDialoogKern k(kantoorMap);
+      ASSERT_TRUE(k.Initialiseer());
+      if (gevraagd) {
+        TKantoorGegevens ander = k.Gegevens;
+        ander.KantoorNaam = "Kantoor B";
+        test::WriteFileBytes(kantoorBestand, MaakKantoorTekst(ander));
+      }
+      // Whatever is asked is answered "Ja": the worst a user can do here.
+      melding_->antwoorden = {mrYes, mrYes};
+      k.Gegevens.KantoorNaam = "Kantoor C";
+      k.Document().Wijziging();
+      auto zetKoppeling = [&] {
+        std::filesystem::remove(kantoorBestand);
+        std::filesystem::create_symlink(geheim, kantoorBestand);
+        if (::geteuid() == 0) ::lchown(kantoorBestand.c_str(), test::AnderAccount, test::AnderAccount);
+      };
+      int stap = 0;
+      bool gezet = moment < 0;
+      if (gezet) zetKoppeling();
+      {
+        const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+          if (moment < 0 || naam != "Kant2021" || stap++ != moment) return;
+          zetKoppeling();
+          gezet = true;
+        });
+        k.BijSluiten();
+      }
+      EXPECT_EQ(test::ReadFileBytes(geheim), geheimeBytes);
+      struct stat st {};
+      ASSERT_EQ(::stat(geheim.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      if (!gezet) break;
+      struct stat ls {};
+      ASSERT_EQ(::lstat(kantoorBestand.c_str(), &ls), 0);
+      if (S_ISLNK(ls.st_mode)) {
+        ASSERT_FALSE(melding_->getoond.empty());
+        const std::string& fout = melding_->getoond.back().tekst;
+        EXPECT_NE(fout.find(kantoorBestand), std::string::npos) << fout;
+        EXPECT_NE(fout.find("Het opgegeven bestand is een symbolische koppeling."), std::string::npos) << fout;
+      } else {
+        EXPECT_TRUE(test::ReadFileBytes(kantoorBestand).starts_with("Kantoor C\r\n"));
+      }
+    }
+  }
 }

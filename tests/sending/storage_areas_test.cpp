@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
 
+#include "platform/shared_folder.h"
 #include "sending_fixture.h"
+#include "support/child_process.h"
 #include "tools/files/ini_file.h"
 #include "tools/settings/storage_folders.h"
 
@@ -271,4 +274,100 @@ TEST_F(StorageAreas, WarningsReachTheCallerAndDecideWhetherTheWritingGoesOn) {
   EXPECT_EQ(Zendaal().DataMap, T("data"));
   EXPECT_EQ(TIniFile(HaalLokaleIniNaam()).ReadString("Zoru", "Zoru_DIR", "?"), T("data"));
   EXPECT_TRUE(fouten.empty());
+}
+
+namespace {
+
+// What the file layer does before each step on a name, for the length of a test.
+class TStappen {
+ public:
+  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
+  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
+
+ private:
+  platform::TGedeeldeStap vorige_;
+};
+
+}  // namespace
+
+// The office's network settings file lies in a group share, where another
+// account replaces it by a link to a private file of ours (the module's mode
+// and version differ from the shared file's, so a start updates it): the
+// start goes on, and the private file keeps its bytes and mode. The same when
+// the name flips, at any step the file layer takes on it, between the other
+// account's own file and the link: no byte of ours lands in the other's file.
+TEST_F(StorageAreas, AnotherAccountsLinkAtTheNetworkSettingsIsNeverFollowed) {
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+  Module();
+  const std::string net = T("net"), netIni = T("net") + "/KorvalisNetwerk.ini", prive = T("thuis/.bashrc");
+  std::filesystem::create_directories(net);
+  std::filesystem::create_directories(T("thuis"));
+  ::chmod(net.c_str(), 02770);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(net.c_str(), 0, test::AnderAccount), 0);
+  SetKorvalisNetwerkIniNaam(netIni);
+  const std::string priveBytes = "export PATH=$HOME/bin:$PATH\n# alleen van mij\n";
+  const std::string andersBytes = "[Zendaal]\r\nZendaalMode=db\r\nVersie=99.1\r\n";
+  auto zetLink = [&] {
+    std::filesystem::remove(netIni);
+    std::filesystem::create_symlink(prive, netIni);
+    if (::geteuid() == 0) ::lchown(netIni.c_str(), test::AnderAccount, test::AnderAccount);
+  };
+  auto zetAnders = [&] {
+    std::filesystem::remove(netIni);
+    test::WriteFileBytes(netIni, andersBytes);
+  };
+  for (int moment = -1;; ++moment) {
+    SCOPED_TRACE(moment);
+    std::filesystem::remove(prive);
+    test::WriteFileBytes(prive, priveBytes);
+    ::chmod(prive.c_str(), 0600);
+    // Moment -1: the link stands there from the start; else the other's own
+    // file, turned into the link and back at each later step on the name.
+    moment < 0 ? zetLink() : zetAnders();
+    int stap = 0;
+    bool gewisseld = moment < 0;
+    std::string melding;
+    {
+      const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+        if (moment < 0 || naam != "KorvalisNetwerk.ini" || stap++ < moment) return;
+        std::filesystem::is_symlink(netIni) ? zetAnders() : zetLink();
+        gewisseld = true;
+      });
+      EXPECT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
+    }
+    EXPECT_EQ(test::ReadFileBytes(prive), priveBytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(prive.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const auto& e : std::filesystem::directory_iterator(net)) {
+      if (e.is_symlink()) continue;
+      EXPECT_EQ(test::ReadFileBytes(e.path()).find("alleen van mij"), std::string::npos) << e.path();
+    }
+    if (!gewisseld) break;
+  }
+}
+
+// A module's settings file that another account can write says its version
+// is a command, or holds a line break in it: nothing of it is written into
+// the shared network settings file, whose value stays as it was.
+TEST_F(StorageAreas, AVersionThatIsNoVersionIsNeverWrittenIntoTheNetworkSettings) {
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+  Module();
+  std::filesystem::create_directories(T("net"));
+  const std::string netIni = T("net") + "/KorvalisNetwerk.ini";
+  SetKorvalisNetwerkIniNaam(netIni);
+  const std::string netBytes = "[Zendaal]\r\nZendaalMode=db\r\nVersie=912.0\r\n";
+  for (const std::string versie : {"1.0; touch x", "13.2\rtouch x", "13.2\x1b[2J", "$(touch x)"}) {
+    SCOPED_TRACE(versie);
+    test::WriteFileBytes(netIni, netBytes);
+    test::WriteFileBytes(T("zoru") + "/DLL/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=" + versie + "\r\n");
+    std::string melding;
+    HaalZendaaldirsUitINI(melding);
+    EXPECT_EQ(test::ReadFileBytes(netIni), netBytes);
+  }
+  // A true version still goes in.
+  test::WriteFileBytes(T("zoru") + "/DLL/Zendaal.INI", "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=13.2\r\n");
+  std::string melding;
+  ASSERT_TRUE(HaalZendaaldirsUitINI(melding)) << melding;
+  EXPECT_EQ(test::ReadFileBytes(netIni), "[Zendaal]\r\nZendaalMode=Classic\r\nVersie=913.2\r\n");
 }

@@ -201,7 +201,7 @@ TEST_F(Instellingen, CommonFileAndSiblingProgram) {
   EXPECT_EQ(ReadFileBytes(algemeenNaam()), "[Zoru]\r\nMap=x\r\n");
   // A value the file cannot hold: the reason names the file, nothing is written or reported.
   EXPECT_EQ(admin("a\r\nb"), "Fout in ZetInIniAdmin: \r\n" + algemeenNaam() +
-                                  "\r\nOngeldig teken (regeleinde of nul) in een instelling");
+                                  "\r\nOngeldig teken (regeleinde, nul of ander stuurteken) in een instelling");
   EXPECT_EQ(ReadFileBytes(algemeenNaam()), "[Zoru]\r\nMap=x\r\n");
   EXPECT_TRUE(fake->rapporten.empty());
 

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_held_saves.h"
@@ -112,8 +114,10 @@ std::string systeemFout(int fout) { return platform::SysteemFoutTekst(fout); }
 }  // namespace
 
 void ControleerIniTekst(const std::string& tekst) {
-  if (tekst.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
-    throw EVynFouten("Ongeldig teken (regeleinde of nul) in een instelling");
+  for (const char c : tekst) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7f) throw EVynFouten("Ongeldig teken (regeleinde, nul of ander stuurteken) in een instelling");
+  }
 }
 
 void ControleerIniSleutel(const std::string& sleutel) {
@@ -345,13 +349,15 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 
 namespace {
 
-// The saves held by TIniUitstel: one file, its bytes once saved. The
-// news worker may read settings too.
+// The saves held by TIniUitstel: one file, its bytes once saved, and the
+// place the file was reached at when it was first read or written, through
+// which the held bytes are saved. The news worker may read settings too.
 struct TUitgesteld {
   std::mutex slot;
   int diepte = 0;
   std::string naam;
   std::optional<std::string> bytes;
+  std::shared_ptr<const platform::TPlek> plek;
 };
 
 TUitgesteld& Uitgesteld() {
@@ -359,13 +365,21 @@ TUitgesteld& Uitgesteld() {
   return u;
 }
 
-void BewaarBytes(const std::string& naam, const std::string& bytes) {
+// The file reached for one read and the write after it.
+int Bereik(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek) {
+  if (plek) return 0;
+  auto p = std::make_shared<platform::TPlek>();
+  if (const int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(naam), *p)) return fout;
+  plek = std::move(p);
+  return 0;
+}
+
+void BewaarBytes(const std::string& naam, const platform::TPlek& plek, const std::string& bytes) {
   platform::TVeiligOpslaan opslag;
   opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
   opslag.gedeeld = true;
-  std::string fout;
-  if (!SchrijfBestandVeilig(naam, opslag, fout))
-    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + fout);
+  if (const int fout = platform::SchrijfVeilig(plek, opslag))
+    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
 }
 
 }  // namespace
@@ -378,6 +392,7 @@ TIniUitstel::TIniUitstel(const std::string& bestand,
   if (u.diepte == 0) {
     u.naam = bestand;
     u.bytes.reset();
+    u.plek.reset();
     buitenste_ = true;
   } else if (u.naam != bestand) {
     return;
@@ -391,7 +406,10 @@ TIniUitstel::~TIniUitstel() {
   BewaarNu();
   TUitgesteld& u = Uitgesteld();
   std::lock_guard<std::mutex> l(u.slot);
-  if (--u.diepte == 0) u.naam.clear();
+  if (--u.diepte == 0) {
+    u.naam.clear();
+    u.plek.reset();
+  }
 }
 
 void TIniUitstel::BewaarNu() {
@@ -399,14 +417,18 @@ void TIniUitstel::BewaarNu() {
   TUitgesteld& u = Uitgesteld();
   std::optional<std::string> bytes;
   std::string naam;
+  std::shared_ptr<const platform::TPlek> plek;
   {
     std::lock_guard<std::mutex> l(u.slot);
     bytes.swap(u.bytes);
     naam = u.naam;
+    plek = u.plek;
   }
   if (!bytes) return;
   try {
-    BewaarBytes(naam, *bytes);
+    if (const int fout = Bereik(naam, plek))
+      throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
+    BewaarBytes(naam, *plek, *bytes);
   } catch (const EVynFouten&) {
     if (bijFout_) bijFout_(naam);
   }
@@ -414,33 +436,67 @@ void TIniUitstel::BewaarNu() {
 
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
-TIniTekst TIniFile::lees(bool voorSchrijven) const {
+namespace {
+
+// The file's lines: the held ones while its saves are held, else read
+// through plek (reached here when not yet). A missing file is empty.
+TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<const platform::TPlek>& plek) {
   {
     TUitgesteld& u = Uitgesteld();
     std::lock_guard<std::mutex> l(u.slot);
-    if (u.diepte > 0 && u.bytes && u.naam == naam_) return TIniTekst(*u.bytes);
+    if (u.diepte > 0 && u.naam == naam) {
+      if (u.bytes) return TIniTekst(*u.bytes);
+      if (!plek) plek = u.plek;
+    }
   }
   std::string bytes;
-  const int nr = platform::LeesGewoonBestand(platform::SysteemPad(naam_), MaxBestandsGrootte, bytes);
+  int nr = Bereik(naam, plek);
+  if (nr == 0) {
+    nr = platform::LeesGewoonBestand(*plek, TIniFile::MaxBestandsGrootte, bytes);
+    TUitgesteld& u = Uitgesteld();
+    std::lock_guard<std::mutex> l(u.slot);
+    if (u.diepte > 0 && u.naam == naam && !u.plek) u.plek = plek;
+  }
   if (nr == 0 || nr == ENOENT) return TIniTekst(std::move(bytes));
   if (!voorSchrijven) return TIniTekst();
-  throw EVynFouten("Kan instellingenbestand " + naam_ + " niet lezen: " + systeemFout(nr));
+  throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(nr));
 }
 
-void TIniFile::bewaar(const TIniTekst& tekst) const {
+void BewaarNaar(const std::string& naam, const TIniTekst& tekst, std::shared_ptr<const platform::TPlek>& plek) {
   // Our lines are single bytes: written into a UTF-16 file they would spoil it.
   if (tekst.IsUtf16())
-    throw EVynFouten("Kan instellingenbestand " + naam_ +
+    throw EVynFouten("Kan instellingenbestand " + naam +
                      " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
   {
     TUitgesteld& u = Uitgesteld();
     std::lock_guard<std::mutex> l(u.slot);
-    if (u.diepte > 0 && u.naam == naam_) {
+    if (u.diepte > 0 && u.naam == naam) {
       u.bytes = tekst.bytes();
+      if (!u.plek) u.plek = plek;
       return;
     }
   }
-  BewaarBytes(naam_, tekst.bytes());
+  if (const int fout = Bereik(naam, plek))
+    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
+  BewaarBytes(naam, *plek, tekst.bytes());
+}
+
+}  // namespace
+
+TIniTekst TIniFile::lees(bool voorSchrijven) const {
+  std::shared_ptr<const platform::TPlek> plek;
+  return LeesVan(naam_, voorSchrijven, plek);
+}
+
+void TIniFile::BewaarTekst(const TIniTekst& tekst) const {
+  std::shared_ptr<const platform::TPlek> plek;
+  BewaarNaar(naam_, tekst, plek);
+}
+
+void TIniFile::Werk(const std::function<bool(TIniTekst&)>& wijzig) const {
+  std::shared_ptr<const platform::TPlek> plek;
+  TIniTekst t = LeesVan(naam_, true, plek);
+  if (wijzig(t)) BewaarNaar(naam_, t, plek);
 }
 
 std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {
@@ -451,13 +507,13 @@ std::string TIniFile::ReadString(const std::string& sectie, const std::string& s
 }
 
 void TIniFile::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
-  TIniTekst t = lees(true);
-  const std::string voor = t.bytes();
-  t.schrijf(sectie, sleutel, waarde);
-  // The value it already holds: the file stays as it is. A program start
-  // writes some twenty keys, each save flushed to disk.
-  if (t.bytes() == voor && !voor.empty()) return;
-  bewaar(t);
+  Werk([&](TIniTekst& t) {
+    const std::string voor = t.bytes();
+    t.schrijf(sectie, sleutel, waarde);
+    // The value it already holds: the file stays as it is. A program start
+    // writes some twenty keys, each save flushed to disk.
+    return !(t.bytes() == voor && !voor.empty());
+  });
 }
 
 void TIniFile::ReadSection(const std::string& sectie, std::vector<std::string>& lijst) { lijst = lees().sleutels(sectie); }
@@ -469,13 +525,11 @@ void TIniFile::ReadSectionValues(const std::string& sectie, std::vector<std::str
 }
 
 void TIniFile::DeleteKey(const std::string& sectie, const std::string& sleutel) {
-  TIniTekst t = lees(true);
-  if (t.verwijderSleutel(sectie, sleutel)) bewaar(t);
+  Werk([&](TIniTekst& t) { return t.verwijderSleutel(sectie, sleutel); });
 }
 
 void TIniFile::EraseSection(const std::string& sectie) {
-  TIniTekst t = lees(true);
-  if (t.wisSectie(sectie)) bewaar(t);
+  Werk([&](TIniTekst& t) { return t.wisSectie(sectie); });
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& sectie, const std::string& sleutel, std::int32_t standaard) {

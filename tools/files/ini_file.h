@@ -3,8 +3,9 @@
 // compared without regard to case (Windows-1252), the first match wins, values
 // trimmed of surrounding blanks (and of one pair of enclosing quotes), comment
 // and other lines kept byte for byte when a value is written. New lines end in
-// CR LF. CR, LF and NUL are refused in sections, keys and values, so a value
-// typed by a user can never add keys to a shared settings file.
+// CR LF. A section, key or value is one line of text: a line break, NUL or
+// other control character is refused, so a value typed by a user or taken
+// from another file can never add keys or lines to a shared settings file.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,7 +39,7 @@ class TIniTekst {
   // Section names, each once, in file order.
   std::vector<std::string> secties() const;
 
-  // Throws EVynFouten for a CR, LF or NUL in any of the texts, and for a key
+  // Throws EVynFouten for a control character in any of the texts, and for a key
   // name that would not read back as itself (ControleerIniSleutel).
   void schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
   // True when something was removed.
@@ -72,7 +73,7 @@ class TIniTekst {
   void voegIn(std::size_t pos, std::string tekst);
 };
 
-// Refuses a CR, LF or NUL in a text meant for an INI file.
+// Refuses a line break, NUL or other control character in a text meant for an INI file.
 void ControleerIniTekst(const std::string& tekst);
 // Refuses a key name that would not read back as itself: empty, with blanks
 // around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
@@ -122,14 +123,18 @@ class TIniFile {
   // The whole file at once; reading a file that exists but cannot be read,
   // and saving, throw EVynFouten when they fail.
   TIniTekst LeesTekst() const { return lees(true); }
-  void BewaarTekst(const TIniTekst& tekst) const { bewaar(tekst); }
+  void BewaarTekst(const TIniTekst& tekst) const;
+  // Reads the file, lets wijzig change its lines and saves them when it says
+  // so (true), both through the one place the file was reached at: what is
+  // written replaces what was read, never a file that took its name since.
+  // Throws EVynFouten as LeesTekst and BewaarTekst do.
+  void Werk(const std::function<bool(TIniTekst&)>& wijzig) const;
 
  protected:
   // A missing file is empty. An existing file that cannot be read in full is
   // empty for a read, but throws EVynFouten before a write, which would
   // otherwise replace it by a file holding only the new key.
   TIniTekst lees(bool voorSchrijven = false) const;
-  void bewaar(const TIniTekst& tekst) const;
 
  private:
   std::string naam_;

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <filesystem>
+#include <algorithm>
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
@@ -18,9 +18,12 @@ namespace vyn {
 
 namespace {
 
-bool bestaat(const std::string& pad) {
-  struct stat st {};
-  return !pad.empty() && ::stat(platform::SysteemPad(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+bool bestaat(const std::string& pad) { return !pad.empty() && platform::IsGewoonBestand(platform::SysteemPad(pad)); }
+
+// A version as the module writes it: digits and dots only, beginning with a digit.
+bool IsVersie(const std::string& tekst) {
+  if (tekst.empty() || tekst.front() < '0' || tekst.front() > '9') return false;
+  return std::all_of(tekst.begin(), tekst.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
 bool gelijkZonderCase(const std::string& a, const std::string& b) {
@@ -214,13 +217,19 @@ bool HaalZendaaldirsUitINI(std::string& melding, const TZendaalHost& host) {
       } else if (!gelijkZonderCase(netMode, z.ZendaalMode) || !gelijkZonderCase(netVersie, z.VersieTekst)) {
         stap = "Bijwerken KorvalisNetwerk.ini";
         try {
-          if (z.VersieTekst.size() >= 3) {
+          // Only a true version goes into the shared file; any other text
+          // from the module's file leaves the value there as it is.
+          if (z.VersieTekst.size() >= 3 && IsVersie(z.VersieTekst)) {
             TIniFile net(netNaam);
-            net.WriteString("Zendaal", "ZendaalMode", z.ZendaalMode);
-            net.WriteString("Zendaal", "Versie", (z.VersieTekst[2] == '.' ? "9" : "") + z.VersieTekst);
+            net.Werk([&](TIniTekst& t) {
+              t.schrijf("Zendaal", "ZendaalMode", z.ZendaalMode);
+              t.schrijf("Zendaal", "Versie", (z.VersieTekst[2] == '.' ? "9" : "") + z.VersieTekst);
+              return true;
+            });
           }
         } catch (const std::exception&) {
-          // the shared file may be read-only; the module's own file decides
+          // the shared file may be read-only, or not ours to write (a link
+          // another account put there): the module's own file decides
         }
       }
     }
@@ -248,9 +257,8 @@ TUitkomst SchrijfOpslaggebied(const std::string& map, const std::string& sleutel
   try {
     if (!map.empty()) {
       if (!StationBereikbaar(map)) throw EVynFouten("Aanduiding schijf of netwerk ontbreekt of is onjuist");
-      std::error_code ec;
-      std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(map)), ec);
-      if (ec) throw EVynFouten(platform::SysteemFoutTekst(ec.value()));
+      if (const int fout = platform::MaakMappen(platform::SysteemPad(map)))
+        throw EVynFouten(platform::SysteemFoutTekst(fout));
     }
     {
       TInstellingenVanVenster ini;

@@ -4,15 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "platform/program_file.h"
+#include "platform/shared_folder.h"
 #include "platform/special_folders.h"
 #include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
@@ -44,11 +45,8 @@ Staat& staat() {
 }
 
 std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
-bool bestaat(const std::string& naam) { return !naam.empty() && ::access(fs(naam).c_str(), F_OK) == 0; }
-bool isMap(const std::string& pad) {
-  struct stat st {};
-  return !pad.empty() && ::stat(fs(pad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool bestaat(const std::string& naam) { return !naam.empty() && platform::Bestaat(fs(naam)); }
+bool isMap(const std::string& pad) { return !pad.empty() && platform::IsMap(fs(pad)); }
 bool gelijkZonderCase(const std::string& a, const std::string& b) { return cp::hoofdletters(a) == cp::hoofdletters(b); }
 
 // The fallback root: the mount of the local application data when that is a
@@ -204,10 +202,9 @@ std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
 TUitkomst KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
   doelNaam.clear();
   struct stat st {};
-  if (bron.empty() || ::stat(cp::naarUtf8(bron).c_str(), &st) != 0) return {};
+  if (bron.empty() || platform::Status(cp::naarUtf8(bron), st) != 0) return {};
   const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
-  std::error_code ec;
-  std::filesystem::create_directories(cp::naarUtf8(map), ec);  // a failure shows in the copy's report
+  platform::MaakMappen(cp::naarUtf8(map));  // a failure shows in the copy's report
   doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
   if (IsNieuwer(bron, doelNaam)) return KopieerBestand(bron, doelNaam, false).Uitkomst();
   return {};
@@ -274,8 +271,7 @@ std::string NormaliseerVersie(const std::string& tekst) {
 // --- TKorvalisINI ---
 
 TKorvalisINI::TKorvalisINI() : TVynIniFile(HaalLokaleIniNaam()) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(fs(HaalInstellingenSubmap())), ec);
+  platform::MaakMappen(fs(HaalInstellingenSubmap()));
   std::string algemeen = HaalAlgemeneIniNaam();
   if (bestaat(algemeen)) algemeen_ = std::make_unique<TIniFile>(algemeen);
   auto windows = std::make_unique<TIniFile>(HaalWindowsIniNaam());
@@ -372,23 +368,33 @@ TUitkomst TKorvalisINI::WriteDirectory(const std::string& sectie, const std::str
 
 bool CanWriteToIniFile(const std::string& bestandsNaam) {
   try {
-    if (IsAlleenLezen(bestandsNaam) == 1) return false;
-    const bool bestond = bestaat(bestandsNaam);
-    TIniFile ini(bestandsNaam);
-    const std::string voor = bestond ? ini.LeesTekst().bytes() : std::string();
-    ini.WriteString("CanWriteToINiFileTestSection", "TestIdent", "TestValue");
-    ini.EraseSection("CanWriteToINiFileTestSection");
+    // One place for the look, the test write and the putting back.
+    platform::TPlek plek;
+    if (bestandsNaam.empty() || platform::TGedeeldeMap::Bereik(fs(bestandsNaam), plek) != 0) return false;
+    struct stat st {};
+    const int kijk = plek.map.Kijk(plek.naam, st);
+    if (kijk != 0 && kijk != ENOENT) return false;
+    const bool bestond = kijk == 0;
+    if (bestond && (st.st_mode & S_IWUSR) == 0) return false;
+    std::string voor;
+    if (bestond && platform::LeesGewoonBestand(plek, TIniFile::MaxBestandsGrootte, voor) != 0) return false;
+    TIniTekst test{std::string(voor)};
+    if (test.IsUtf16()) return false;
+    test.schrijf("CanWriteToINiFileTestSection", "TestIdent", "TestValue");
+    auto schrijf = [&](const std::string& bytes) {
+      platform::TVeiligOpslaan opslag;
+      opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+      opslag.gedeeld = true;
+      return platform::SchrijfVeilig(plek, opslag, &st);
+    };
+    if (schrijf(test.bytes()) != 0) return false;
+    // The file is put back exactly as it was, or goes again when it was not there.
     if (!bestond) {
-      ::unlink(fs(bestandsNaam).c_str());
+      struct stat nu {};
+      if (plek.map.Kijk(plek.naam, nu) == 0 && platform::ZelfdeBestand(nu, st)) plek.map.Verwijder(plek.naam, nu);
       return true;
     }
-    // Appending the section may have ended the last line or added a blank
-    // line before it; put the file back exactly as it was.
-    const std::string na = ini.LeesTekst().bytes();
-    if (na != voor && na.size() > voor.size() && na.compare(0, voor.size(), voor) == 0 &&
-        na.find_first_not_of("\r\n", voor.size()) == std::string::npos)
-      ini.BewaarTekst(TIniTekst(voor));
-    return true;
+    return schrijf(voor) == 0;
   } catch (const std::exception&) {
     return false;
   }

@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <cstdint>
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/core/report_slot.h"
 #include "tools/text/strings.h"
 #include "tools/files/paths.h"
@@ -23,17 +23,13 @@ namespace {
 
 std::string fs(const std::string& pad) { return platform::SysteemPad(pad); }
 
-bool isMap(const std::string& pad) {
-  struct stat st {};
-  return ::stat(fs(pad).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool isMap(const std::string& pad) { return platform::IsMap(fs(pad)); }
 
 // Creates the folder with all missing folders above it; errno tells why not.
 bool maakMappen(const std::string& pad) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(fs(pad)), ec);
-  if (isMap(pad)) return true;
-  errno = ec ? ec.value() : ENOTDIR;
+  const int fout = platform::MaakMappen(fs(pad));
+  if (fout == 0) return true;
+  errno = fout;
   return false;
 }
 
@@ -69,26 +65,30 @@ bool EnsureDir(const std::string& map, std::string& melding) {
       return false;
     }
     // A fresh name that no other file has, so the test never replaces
-    // (and then deletes) a file of the user's.
-    const std::string basis = MaakMapPad(map);
-    std::string naam;
-    int fd = -1;
-    int fout = 0;
-    for (int poging = 0; poging < 20 && fd < 0; ++poging) {
-      long getal = 0;
-      if ((fout = willekeurigGetal(getal)) != 0) break;
-      naam = basis + "test" + std::to_string(getal) + ".txt";
-      // Made anew, never through a link or a pipe placed at the name.
-      fd = ::open(fs(naam).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-      fout = errno;
-      if (fd < 0 && fout != EEXIST) break;
-    }
-    if (fd < 0) {
+    // (and then deletes) a file of the user's; made in the folder reached
+    // once, never through a link or a pipe placed at the name.
+    platform::TGedeeldeMap m;
+    if (const int fout = platform::TGedeeldeMap::Open(fs(map), m)) {
       melding = systeemTekst(fout) + "\r\n" + map;
       return false;
     }
-    ::close(fd);
-    if (::unlink(fs(naam).c_str()) != 0 && ::access(fs(naam).c_str(), F_OK) == 0)
+    std::string naam;
+    platform::TGedeeldBestand test;
+    int fout = 0;
+    for (int poging = 0; poging < 20 && !test.IsOpen(); ++poging) {
+      long getal = 0;
+      if ((fout = willekeurigGetal(getal)) != 0) break;
+      naam = "test" + std::to_string(getal) + ".txt";
+      fout = m.OpenBestand(naam, O_RDWR | O_CREAT | O_EXCL, platform::TEis{false, false}, test, 0600);
+      if (fout != 0 && fout != EEXIST) break;
+    }
+    if (!test.IsOpen()) {
+      melding = systeemTekst(fout) + "\r\n" + map;
+      return false;
+    }
+    const struct stat gemaakt = test.St();
+    test.Sluit();
+    if (const int weg = m.Verwijder(naam, gemaakt); weg != 0 && weg != ENOENT)
       RapporteerFout("Geen verwijderrechten op:\r\n" + map);
     return true;
   } catch (const std::exception& e) {
