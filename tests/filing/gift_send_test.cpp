@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <set>
 
 #include "app/return/return_fields.h"
 #include "app/filing/gift_send.h"
@@ -708,4 +709,105 @@ TEST_F(GiftSend, AForgedRecordOfASentReturnLeavesItsReport) {
   EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/") + id + ".xbrl"));
   ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
   EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
+}
+
+namespace {
+
+// A step of the layer that fails, for the length of a test.
+class TStapFout {
+ public:
+  explicit TStapFout(platform::TGedeeldeStapFout fout) : vorige_(platform::ZetGedeeldeStapFout(std::move(fout))) {}
+  ~TStapFout() { platform::ZetGedeeldeStapFout(std::move(vorige_)); }
+  TStapFout(const TStapFout&) = delete;
+  TStapFout& operator=(const TStapFout&) = delete;
+
+ private:
+  platform::TGedeeldeStapFout vorige_;
+};
+
+// The files that this account's notes of deletions name.
+std::set<std::string> TeVerwijderen() {
+  std::set<std::string> paden;
+  const std::string map = platform::SysteemPad(VerwijdernotitieMap());
+  if (!std::filesystem::exists(map)) return paden;
+  for (const auto& e : std::filesystem::directory_iterator(map)) {
+    TTeVerwijderen t;
+    if (e.is_regular_file() && LeesVerwijdernotitie(test::ReadFileBytes(e.path()), t)) paden.insert(t.Pad);
+  }
+  return paden;
+}
+
+}  // namespace
+
+// A look in the send area that fails (an I/O error, a full descriptor
+// table, a network share gone stale) tells nothing about what stands there.
+// When it is a look at the message a replacing hand-over replaces, or at the
+// outbox around it, the hand-over fails in Dutch with the reason and leaves
+// the list as it was, or it goes through and the replaced message is gone or
+// noted for deletion: never a message that neither a record nor a note
+// names. One more hand-over and the replaced message is gone.
+TEST_F(GiftSend, ALookThatFailsIsNeverTakenForNotThere) {
+  const std::string oud = "SchBel2021_12345678207.xbrl";
+  struct Geval {
+    const char* stap;
+    const char* naam;
+    int fout;
+  };
+  // Each look at the replaced message's name, and each opening of the outbox
+  // on the way to it, fails in turn.
+  const Geval gevallen[] = {{"kijk", "SchBel2021_12345678207.xbrl", EIO},
+                            {"kijk", "SchBel2021_12345678207.xbrl", EMFILE},
+                            {"kijk", "SchBel2021_12345678207.xbrl", ESTALE},
+                            {"map", "EDIfact", EMFILE}};
+  for (const Geval& g : gevallen) {
+    const int fout = g.fout;
+    for (int moment = 0;; ++moment) {
+      SCOPED_TRACE(std::string(g.stap) + " " + g.naam + ", error " + std::to_string(fout) + ", moment " +
+                   std::to_string(moment));
+      for (const std::string& m : {verzend, platform::SysteemPad(VerwijdernotitieMap()),
+                                   platform::SysteemPad(PlaatsingenMap()), T("zoru/Status")})
+        std::filesystem::remove_all(m);
+      aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+      TXbrl_Schenking eerste;
+      ASSERT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr)) << eerste.Melding;
+      const std::string lijst = test::ReadFileBytes(wachtlijst);
+      int gezien = 0;
+      bool ingegrepen = false;
+      TXbrl_Schenking tweede;
+      bool ok = false;
+      {
+        const TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
+          if (stap != g.stap || naam != g.naam || gezien++ != moment) return 0;
+          ingegrepen = true;
+          return fout;
+        });
+        ok = tweede.MaakVerzendbestand(aangifte, nullptr);
+      }
+      std::string reden = platform::SysteemFoutTekst(fout);
+      reden.pop_back();  // the final full stop
+      if (ok) {
+        EXPECT_TRUE(!std::filesystem::exists(verzend + oud) || TeVerwijderen().contains(verzend + oud))
+            << "the replaced message stays without a note";
+      } else {
+        EXPECT_NE(tweede.Melding.find(reden), std::string::npos) << tweede.Melding;
+        EXPECT_EQ(test::ReadFileBytes(wachtlijst), lijst) << "the list is not as it was";
+        EXPECT_TRUE(std::filesystem::exists(verzend + oud));
+      }
+      std::set<std::string> genoemd;
+      for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i)
+        genoemd.insert(verzend + Record(static_cast<int>(i)).BerichtID().Waarde() + ".xbrl");
+      const std::set<std::string> genoteerd = TeVerwijderen();
+      for (const auto& e : std::filesystem::directory_iterator(verzend))
+        EXPECT_TRUE(genoemd.contains(e.path().string()) || genoteerd.contains(e.path().string()))
+            << e.path() << ": neither a record nor a note names it";
+
+      TXbrl_Schenking derde;
+      ASSERT_TRUE(derde.MaakVerzendbestand(aangifte, nullptr)) << derde.Melding;
+      EXPECT_FALSE(std::filesystem::exists(verzend + oud)) << "after one more hand-over";
+      std::vector<std::string> namen;
+      for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
+      EXPECT_EQ(namen, std::vector<std::string>{Record(0).BerichtID().Waarde() + ".xbrl"});
+      if (!ingegrepen || HasFailure()) break;
+    }
+  }
 }

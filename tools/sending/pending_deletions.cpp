@@ -193,15 +193,20 @@ enum class TAfloop { Klaar, Blijft };
 // the report that this account's placement of it names, while that is still
 // as written: the report of a message that has gone (sent) stays. Klaar when
 // done or when the message is gone or another file; Blijft when a deletion
-// failed.
+// or a look failed.
 TAfloop voerUit(const TTeVerwijderen& t, int& weg) {
   platform::TBestandsStempel nu;
   bool vanMij = false;
   const int gekeken = platform::StempelVanPad(t.Pad, nu, vanMij);
-  if (gekeken == ENOENT || gekeken == platform::FoutGeenGewoonBestand || (gekeken == 0 && (nu != t.Stempel || !vanMij)))
+  if (gekeken == ENOENT || gekeken == ENOTDIR || gekeken == platform::FoutGeenGewoonBestand ||
+      (gekeken == 0 && (nu != t.Stempel || !vanMij)))
     return TAfloop::Klaar;
   if (gekeken != 0) return TAfloop::Blijft;
-  if (TPlaatsing p; ZoekPlaatsing(t.Pad, p) && p.Bericht.Stempel == t.Stempel && !p.Verslag.Pad.empty()) {
+  TPlaatsing p;
+  const int gezocht = ZoekPlaatsing(t.Pad, p);
+  // Whether a report goes with it is not known now: both wait.
+  if (gezocht != 0 && gezocht != ENOENT) return TAfloop::Blijft;
+  if (gezocht == 0 && p.Bericht.Stempel == t.Stempel && !p.Verslag.Pad.empty()) {
     const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
     if (fout == 0) ++weg;
     else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
@@ -343,21 +348,43 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p) {
   return {};
 }
 
-bool ZoekPlaatsing(const std::string& pad, TPlaatsing& p) {
-  TGedeeldeMap map;
-  if (openPrive(PlaatsingenMap(), map) != 0) return false;
+int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar) {
+  const std::string map = PlaatsingenMap();
+  std::string fout_waar;
+  auto mislukt = [&](int fout, const std::string& w) {
+    if (waar) *waar = w;
+    return fout;
+  };
+  TGedeeldeMap prive;
+  if (const int fout = openPrive(map, prive, &fout_waar))
+    return fout == ENOENT ? ENOENT : mislukt(fout, fout_waar.empty() ? sys(map) : fout_waar);
   std::string tekst;
-  if (map.Lees(plaatsingNaam(pad), MaxPlaatsingGrootte, platform::TEis{true, true}, tekst) != 0 ||
-      !LeesPlaatsing(tekst, p) || p.Bericht.Pad != pad)
-    return false;
-  platform::TBestandsStempel nu;
-  bool vanMij = false;
-  if (platform::StempelVanPad(pad, nu, vanMij) != 0 || nu != p.Bericht.Stempel || !vanMij) return false;
+  const std::string naam = plaatsingNaam(pad);
+  const int gelezen = prive.Lees(naam, MaxPlaatsingGrootte, platform::TEis{true, true}, tekst);
+  // Anything at the note's name but a whole note of ours is no placement.
+  if (gelezen == ENOENT || gelezen == EFBIG || gelezen == EISDIR || gelezen == platform::FoutGeenGewoonBestand ||
+      gelezen == platform::FoutSymbolischeKoppeling || gelezen == platform::FoutHardeKoppeling ||
+      gelezen == platform::FoutVanEenAnder)
+    return ENOENT;
+  if (gelezen) return mislukt(gelezen, prive.PadVan(naam));
+  if (!LeesPlaatsing(tekst, p) || p.Bericht.Pad != pad) return ENOENT;
+  // As placed: this very file, still ours.
+  auto alsGeschreven = [&](const TTeVerwijderen& t) {
+    platform::TBestandsStempel nu;
+    bool vanMij = false;
+    const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
+    if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
+    if (fout) return mislukt(fout, t.Pad);
+    return nu == t.Stempel && vanMij ? 0 : ENOENT;
+  };
+  if (const int fout = alsGeschreven(p.Bericht)) return fout;
   // A report written again since is another one: it stays.
-  if (!p.Verslag.Pad.empty() &&
-      (platform::StempelVanPad(p.Verslag.Pad, nu, vanMij) != 0 || nu != p.Verslag.Stempel || !vanMij))
-    p.Verslag = TTeVerwijderen();
-  return true;
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = alsGeschreven(p.Verslag);
+    if (fout == ENOENT) p.Verslag = TTeVerwijderen();
+    else if (fout) return fout;
+  }
+  return 0;
 }
 
 TUitkomst TVerwijderingen::Noteer(const std::vector<TTeVerwijderen>& teVerwijderen) {

@@ -57,8 +57,11 @@ std::string PlaatsingenMap();
 TUitkomst NoteerPlaatsing(const TPlaatsing& p);
 // This account's placement of the message at pad (a system path), while the
 // message still stands there as placed; its report only while that is still
-// as written (else p.Verslag.Pad is empty). False: none.
-bool ZoekPlaatsing(const std::string& pad, TPlaatsing& p);
+// as written (else p.Verslag.Pad is empty). 0: found; ENOENT: none (no
+// placement of ours, or the message or its note is another file now);
+// otherwise a look failed (its error number, with waar the file or folder it
+// concerns) and nothing is known.
+int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar = nullptr);
 
 // The notes of one hand-over. Notes that are neither carried out nor kept
 // when the object goes are removed: nothing is deleted for them.

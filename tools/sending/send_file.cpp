@@ -267,7 +267,15 @@ void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) 
   if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar))
     throw EVynFouten("Kan statusbestand " + naam + " niet schrijven: " + platform::FoutBij(fout, cp::vanUtf8(waar)));
   std::string bestaand;
-  if (uitbak.Lees(in, std::size_t{1} << 20, platform::TEis{}, bestaand) != 0) bestaand.clear();
+  // What stands there is kept only when it was read; what is no status file
+  // of its own (a link, a pipe, a second name, one beyond any status file) is
+  // replaced below or refused there. A read that failed otherwise says nothing.
+  if (const int fout = uitbak.Lees(in, std::size_t{1} << 20, platform::TEis{}, bestaand)) {
+    if (fout != ENOENT && fout != EFBIG && fout != EISDIR && fout != platform::FoutSymbolischeKoppeling &&
+        fout != platform::FoutGeenGewoonBestand && fout != platform::FoutHardeKoppeling)
+      throw EVynFouten("Kan statusbestand " + naam + " niet lezen: " + platform::SysteemFoutTekst(fout));
+    bestaand.clear();
+  }
   TIniTekst ini(bestaand);
   if (ini.IsUtf16()) ini = TIniTekst();  // not ours to keep: our lines would spoil it
   const std::string s = "ZendaalStatus";
