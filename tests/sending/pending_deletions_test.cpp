@@ -366,3 +366,30 @@ TEST_F(PendingDeletions, TheNotesFolderIsNeverReachedThroughALink) {
       << genoteerd.Reden();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elders), std::filesystem::directory_iterator()), 1);
 }
+
+// Notes an earlier version left (2000 of them: in our folder named after
+// their file, and beside the files) never hold up this area's own pending
+// deletion: it is done by the next hand-over. They are taken over a bounded
+// number at a time.
+TEST_F(PendingDeletions, NotesOfTheEarlierFormatDoNotHoldUpATrueDeletion) {
+  constexpr int Oud = 2000;
+  for (int i = 0; i < Oud; ++i) {
+    const std::string pad = uit + "Oud" + std::to_string(i) + ".xbrl";
+    test::WriteFileBytes(pad, "<xbrl/>");
+    Noteer(pad, i, i % 2 == 0);
+    std::filesystem::remove(pad);  // long gone
+  }
+  // A stopped hand-over's note, as this version names it: after its folder.
+  const std::string hier = uit + "Hier.xbrl";
+  test::WriteFileBytes(hier, "<xbrl/>");
+  struct stat st {};
+  ASSERT_EQ(::lstat(hier.c_str(), &st), 0);
+  test::WriteFileBytes(prive + platform::Hex16(platform::Fnv1a(uit)) + ".00000000000000ff.weg",
+                       VerwijdernotitieTekst({hier, platform::StempelVan(st)}));
+
+  EXPECT_EQ(VoerVerwijderingenUit({}), 1);
+  EXPECT_FALSE(Bestaat(hier)) << "held up by the notes of the earlier format";
+  for (int ronde = 0; ronde < 20 && !PriveNamen().empty(); ++ronde) VoerVerwijderingenUit({});
+  EXPECT_TRUE(PriveNamen().empty());
+  for (const auto& e : std::filesystem::directory_iterator(uit)) ADD_FAILURE() << e.path() << " is left";
+}

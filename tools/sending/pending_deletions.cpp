@@ -216,11 +216,29 @@ TAfloop voerUit(const TTeVerwijderen& t, int& weg) {
   return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
 }
 
+// A note of ours for the message t (of id) of this area: a message a list
+// names is somebody's waiting message and stays; any other is carried out.
+TAfloop handel(const TTeVerwijderen& t, const std::string& id, const std::set<std::string>& genoemd, int& weg) {
+  return genoemd.contains(id) ? TAfloop::Klaar : voerUit(t, weg);
+}
+
+// A note of the earlier format for a message of this area is carried out
+// at once, as a note of this version would be; only one whose deletion has
+// to wait is written anew in our folder. False: it could not be, and the
+// old note waits.
+bool neemOver(const TGedeeldeMap& prive, const TTeVerwijderen& t, const std::string& id,
+              const std::set<std::string>& genoemd, int& weg) {
+  if (handel(t, id, genoemd, weg) == TAfloop::Klaar) return true;
+  TGedeeldBestand b;
+  return schrijfNotitie(prive, t, b) == 0;
+}
+
 // Notes beside the files, where an earlier version kept them ("<file>.<16
-// hex digits>.weg", the stamp's line alone): ours are taken into our folder
-// (a report's goes: whether its message was sent cannot be told), another
+// hex digits>.weg", the stamp's line alone): ours are taken over (a
+// report's goes: whether its message was sent cannot be told), another
 // account's are none of our business and stay as they are.
-void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive) {
+void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive, const std::set<std::string>& genoemd,
+                           int& weg) {
   std::vector<std::string> mappen = gebied.berichtMappen;
   mappen.insert(mappen.end(), gebied.verslagMappen.begin(), gebied.verslagMappen.end());
   for (const std::string& m : mappen) {
@@ -234,32 +252,35 @@ void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive) {
       TTeVerwijderen t{m + std::string(oudGenoteerdBestand(n.naam)), {}};
       std::string_view tekst = n.inhoud;
       std::string id;
-      if (leesStempel(tekst, t.Stempel) && tekst.empty() && gebied.IsBericht(t.Pad, id)) {
-        TGedeeldBestand b;
-        if (schrijfNotitie(prive, t, b) != 0) return;  // the old note waits
-      }
+      if (leesStempel(tekst, t.Stempel) && tekst.empty() && gebied.IsBericht(t.Pad, id) &&
+          !neemOver(prive, t, id, genoemd, weg))
+        return;  // the old note waits
       platform::VerwijderNotitie(map, n);
     }
   }
 }
 
-// What in our folder is no note of this version: notes the previous version
-// named after their file are named after their folder, so that only a
-// hand-over in their own area looks at them; anything else of ours there (a
-// report's note, a link, a folder, a file of another shape) goes.
-void ruimOudeNotitiesOp(const TGedeeldeMap& prive) {
+// What in our folder is no note of this version: the previous version named
+// its notes after their file. One for a message of this area is taken over;
+// one for another area is named after its folder, so that only a hand-over
+// in its own area looks at it; anything else of ours there (a report's
+// note, a link, a folder, a file of another shape) goes.
+void ruimOudeNotitiesOp(const TGebied& gebied, const TGedeeldeMap& prive, const std::set<std::string>& genoemd,
+                        int& weg) {
   std::vector<platform::TNotitie> oude;
   const auto isOud = [](std::string_view naam) { return gebiedVanNotitie(naam, NotitieAchtervoegsel).empty(); };
   if (platform::LeesNotities(prive, isOud, MaxNotitiesPerRonde, MaxNotitieGrootte, oude) != 0) return;
   for (const platform::TNotitie& n : oude) {
     if (n.staat == platform::TNotitie::Staat::InDeMaak) continue;
     TTeVerwijderen t;
-    TGedeeldBestand b;
     std::string id;
     if (n.staat == platform::TNotitie::Staat::Gelezen && LeesVerwijdernotitie(n.inhoud, t) &&
-        oudGenoteerdBestand(n.naam) == naamVan(t.Pad) && isBerichtNaam(naamVan(t.Pad), id) &&
-        schrijfNotitie(prive, t, b) != 0)
-      return;  // it waits
+        oudGenoteerdBestand(n.naam) == naamVan(t.Pad) && isBerichtNaam(naamVan(t.Pad), id)) {
+      TGedeeldBestand b;
+      const bool gedaan = gebied.IsBericht(t.Pad, id) ? neemOver(prive, t, id, genoemd, weg)
+                                                      : schrijfNotitie(prive, t, b) == 0;
+      if (!gedaan) return;  // it waits
+    }
     platform::VerwijderNotitie(prive, n);
   }
 }
@@ -424,12 +445,12 @@ int VoerVerwijderingenUit(const std::set<std::string>& genoemd) {
   if (gebied.berichtMappen.empty()) return 0;
   TGedeeldeMap prive;
   if (openPrive(VerwijdernotitieMap(), prive) != 0) return 0;
-  neemNotitiesNaastOver(gebied, prive);
-  ruimOudeNotitiesOp(prive);
   const std::set<std::string> gebieden = gebied.Gebieden();
   const auto vanHier = [&](std::string_view naam) {
     return gebieden.contains(std::string(gebiedVanNotitie(naam, NotitieAchtervoegsel)));
   };
+  // This area's own pending deletions first: however many notes earlier
+  // versions left, they never wait behind those.
   std::vector<platform::TNotitie> notities;
   int weg = 0;
   if (platform::LeesNotities(prive, vanHier, MaxNotitiesPerRonde, MaxNotitieGrootte, notities) == 0) {
@@ -442,12 +463,14 @@ int VoerVerwijderingenUit(const std::set<std::string>& genoemd) {
       TTeVerwijderen t;
       std::string id;
       if (n.staat == S::Gelezen && LeesVerwijdernotitie(n.inhoud, t) && gebied.IsBericht(t.Pad, id) &&
-          gebiedVanNotitie(n.naam, NotitieAchtervoegsel) == gebiedVan(mapVan(t.Pad)) && !genoemd.contains(id) &&
-          voerUit(t, weg) == TAfloop::Blijft)
+          gebiedVanNotitie(n.naam, NotitieAchtervoegsel) == gebiedVan(mapVan(t.Pad)) &&
+          handel(t, id, genoemd, weg) == TAfloop::Blijft)
         continue;
       platform::VerwijderNotitie(prive, n);
     }
   }
+  neemNotitiesNaastOver(gebied, prive, genoemd, weg);
+  ruimOudeNotitiesOp(gebied, prive, genoemd, weg);
   ruimPlaatsingenOp(gebieden);
   return weg;
 }
