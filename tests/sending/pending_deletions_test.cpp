@@ -393,3 +393,55 @@ TEST_F(PendingDeletions, NotesOfTheEarlierFormatDoNotHoldUpATrueDeletion) {
   EXPECT_TRUE(PriveNamen().empty());
   for (const auto& e : std::filesystem::directory_iterator(uit)) ADD_FAILURE() << e.path() << " is left";
 }
+
+// The messages this account placed: one that waits unnamed, its hand-over
+// ended, goes with the report written with it; one a list names, one a
+// status file stands for, one whose hand-over still runs, one placed in a
+// send folder this program no longer places in, and one written again since
+// (not as placed), stay. Their notes go once the message is gone or another.
+TEST_F(PendingDeletions, APlacedMessageNoListNamesGoesOnceItsHandOverHasEnded) {
+  auto plaats = [&](const std::string& pad, const std::string& verslag = "", platform::TFd* vast = nullptr) {
+    test::WriteFileBytes(pad, "<xbrl>gegevens van een klant</xbrl>");
+    auto stempel = [](const std::string& p) {
+      struct stat st {};
+      EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+      return TTeVerwijderen{p, platform::StempelVan(st)};
+    };
+    if (!verslag.empty()) test::WriteFileBytes(verslag, "%PDF verslag");
+    const TUitkomst genoteerd =
+        NoteerPlaatsing({AangifteRecord(1, "x"), stempel(pad), verslag.empty() ? TTeVerwijderen{} : stempel(verslag)}, vast);
+    EXPECT_TRUE(genoteerd) << genoteerd.Reden();
+  };
+  const std::string weg = uit + "Weg01.xbrl", wegVerslag = verslagen + "Weg01.pdf";
+  const std::string genoemd = uit + "Genoemd01.xbrl", status = uit + "Status01.xbrl", bezig = uit + "Bezig01.xbrl",
+                    elders = T("zoru/Verzenden/EDIfact") + "/Elders01.xbrl", veranderd = uit + "Veranderd01.xbrl";
+  plaats(weg, wegVerslag);
+  plaats(genoemd);
+  plaats(status);
+  test::WriteFileBytes(uit + "Status01.sts", "[ZendaalStatus]\r\n");
+  platform::TFd vast;
+  plaats(bezig, "", &vast);
+  plaats(elders);
+  plaats(veranderd);
+  test::WriteFileBytes(veranderd, "<xbrl>opnieuw geschreven</xbrl>");
+
+  EXPECT_EQ(VoerVerwijderingenUit({"Genoemd01"}), 2);
+  EXPECT_FALSE(Bestaat(weg));
+  EXPECT_FALSE(Bestaat(wegVerslag));
+  for (const std::string& f : {genoemd, status, bezig, elders, veranderd}) EXPECT_TRUE(Bestaat(f)) << f;
+  std::string waar;
+  TPlaatsing p;
+  EXPECT_EQ(ZoekPlaatsing(veranderd, p, &waar), ENOENT);
+
+  // The hand-over ends; the list no longer names it.
+  ::close(std::exchange(vast.fd, -1));
+  EXPECT_EQ(VoerVerwijderingenUit({}), 2);
+  EXPECT_FALSE(Bestaat(bezig));
+  EXPECT_FALSE(Bestaat(genoemd));
+  for (const std::string& f : {status, elders, veranderd}) EXPECT_TRUE(Bestaat(f)) << f;
+  std::size_t notities = 0;
+  for ([[maybe_unused]] const auto& e :
+       std::filesystem::directory_iterator(platform::SysteemPad(PlaatsingenMap())))
+    ++notities;
+  EXPECT_EQ(notities, 2u) << "the placements of the status file's message and of the one elsewhere stay";
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -30,6 +31,9 @@ constexpr std::size_t MaxNotitieGrootte = 128 + MaxPad;
 constexpr std::size_t MaxPlaatsingGrootte = 2 * TStatusRecord::Grootte + 1 + 2 * (160 + MaxPad);
 // What an earlier version wrote beside the files: the stamp's line alone.
 constexpr std::size_t MaxOudeNotitieGrootte = 128;
+// The byte of its placement's note that a hand-over holds locked until it
+// ends, far beyond the note's contents.
+constexpr off_t InOverdrachtByte = off_t{1} << 41;
 
 std::string sys(const std::string& pad) { return platform::SysteemPad(pad); }
 
@@ -143,8 +147,9 @@ bool isBerichtNaam(std::string_view naam, std::string& id) {
 // message's extension in one of them, never a list, a lock or another file.
 struct TGebied {
   std::vector<std::string> berichtMappen, verslagMappen;
+  std::string verzendMap;  // where this program places its messages now
 
-  TGebied() {
+  TGebied() : verzendMap(sys(HaalVerzendMap())) {
     for (const std::string& m : BerichtMappen())
       if (const std::string s = sys(m); std::find(berichtMappen.begin(), berichtMappen.end(), s) == berichtMappen.end())
         berichtMappen.push_back(s);
@@ -285,26 +290,96 @@ void ruimOudeNotitiesOp(const TGebied& gebied, const TGedeeldeMap& prive, const 
   }
 }
 
-// The records of placed messages of this area that no longer stand there as
-// placed: the message was sent, or replaced by another file.
-void ruimPlaatsingenOp(const std::set<std::string>& gebieden) {
+// A message or report of a placement as written: this very file, still
+// ours. 0, ENOENT (not there as written), or the error of a look that failed.
+int alsGeschreven(const TTeVerwijderen& t, std::string* waar) {
+  platform::TBestandsStempel nu;
+  bool vanMij = false;
+  const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
+  if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
+  if (fout) {
+    if (waar) *waar = t.Pad;
+    return fout;
+  }
+  return nu == t.Stempel && vanMij ? 0 : ENOENT;
+}
+
+// The placement's message stands as placed (0), is gone or another file
+// (ENOENT), or a look failed; its report is dropped from p when it is no
+// longer as written.
+int staatAlsGeplaatst(TPlaatsing& p, std::string* waar) {
+  if (const int fout = alsGeschreven(p.Bericht, waar)) return fout;
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = alsGeschreven(p.Verslag, waar);
+    if (fout == ENOENT) p.Verslag = TTeVerwijderen();
+    else if (fout) return fout;
+  }
+  return 0;
+}
+
+// The hand-over that wrote the note n is still running: it holds the note.
+// Where that cannot be told (no locks here), it counts as running.
+bool inOverdracht(const TGedeeldeMap& map, const platform::TNotitie& n) {
+  TGedeeldBestand b;
+  if (map.OpenBestand(n.naam, O_RDONLY, platform::TEis{false, true}, b) != 0) return true;
+  if (!platform::ZelfdeBestand(b.St(), n.st)) return true;
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  l.l_start = InOverdrachtByte;
+  l.l_len = 1;
+  return ::fcntl(b.Fd(), F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+}
+
+// Deletes the message of a placement that waits unnamed, the report written
+// with it first. Klaar when both are gone (or are other files now), Blijft
+// when a deletion failed.
+TAfloop verwijderGeplaatst(const TPlaatsing& p, int& weg) {
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
+    if (fout == 0) ++weg;
+    else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
+  }
+  const int fout = platform::VerwijderAlsZelfde(p.Bericht.Pad, p.Bericht.Stempel);
+  if (fout == 0) ++weg;
+  return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
+}
+
+// The messages this account placed in this area. One that no longer stands
+// there as placed (sent, or replaced) leaves its note. One that waits there
+// unnamed, whose hand-over has ended, is no one's any more: a hand-over
+// stopped before its record went in left it, or a colleague's hand-over of
+// the same return replaced its record (and may not delete what is ours). It
+// goes, with the report written with it. One for which a status file
+// stands (the module's database mode names a message that way) stays.
+void ruimPlaatsingenOp(const TGebied& gebied, const std::set<std::string>& genoemd, int& weg) {
   TGedeeldeMap map;
   if (openPrive(PlaatsingenMap(), map) != 0) return;
+  const std::set<std::string> gebieden = gebied.Gebieden();
   std::vector<platform::TNotitie> plaatsingen;
   const auto vanHier = [&](std::string_view naam) {
     return gebieden.contains(std::string(gebiedVanNotitie(naam, PlaatsingAchtervoegsel)));
   };
   if (platform::LeesNotities(map, vanHier, MaxNotitiesPerRonde, MaxPlaatsingGrootte, plaatsingen) != 0) return;
+  TGedeeldeMap uitbak;
+  const bool uitbakOpen = TGedeeldeMap::Open(gebied.verzendMap, uitbak) == 0;
   for (const platform::TNotitie& n : plaatsingen) {
     if (n.staat == platform::TNotitie::Staat::InDeMaak) continue;
     TPlaatsing p;
-    platform::TBestandsStempel nu;
-    bool vanMij = false;
     if (n.staat == platform::TNotitie::Staat::Gelezen && LeesPlaatsing(n.inhoud, p) &&
         plaatsingNaam(p.Bericht.Pad) == n.naam) {
-      const int fout = platform::StempelVanPad(p.Bericht.Pad, nu, vanMij);
-      if (fout == 0 && nu == p.Bericht.Stempel && vanMij) continue;
-      if (fout != 0 && fout != ENOENT && fout != platform::FoutGeenGewoonBestand) continue;  // not now: unreachable
+      if (inOverdracht(map, n)) continue;
+      const int staat = staatAlsGeplaatst(p, nullptr);
+      if (staat != 0 && staat != ENOENT) continue;  // not now: unreachable
+      if (staat == 0) {
+        std::string id;
+        if (!uitbakOpen || mapVan(p.Bericht.Pad) != gebied.verzendMap || !gebied.IsBericht(p.Bericht.Pad, id) ||
+            genoemd.contains(id))
+          continue;
+        struct stat st {};
+        if (uitbak.Kijk(platform::SysteemPad(id + ".sts"), st) != ENOENT) continue;
+        if (verwijderGeplaatst(p, weg) == TAfloop::Blijft) continue;
+      }
     }
     platform::VerwijderNotitie(map, n);
   }
@@ -352,7 +427,7 @@ bool LeesPlaatsing(std::string_view bytes, TPlaatsing& p) {
   return bytes.empty();
 }
 
-TUitkomst NoteerPlaatsing(const TPlaatsing& p) {
+TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast) {
   const std::string map = PlaatsingenMap();
   auto mislukt = [&](int fout, const std::string& waar) {
     return TUitkomst::Fout("kan niet noteren dat " + cp::vanUtf8(p.Bericht.Pad) + " is geplaatst: " +
@@ -362,10 +437,28 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p) {
   std::string waar;
   if (const int fout = openPrive(map, prive, &waar)) return mislukt(fout, waar.empty() ? sys(map) : waar);
   const std::string tekst = PlaatsingTekst(p);
+  platform::TFd houder;
   const int fout = prive.SchrijfOver(
       plaatsingNaam(p.Bericht.Pad),
-      [&](int fd) { return platform::SchrijfAlles(fd, tekst.data(), tekst.size()) ? 0 : errno; }, nullptr, 0600);
+      [&](int fd) {
+        if (!platform::SchrijfAlles(fd, tekst.data(), tekst.size())) return errno;
+        // Held from before it takes its name: a second descriptor of the
+        // same open file keeps the lock once the note is written.
+        if (vast) {
+          houder.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+          if (houder.fd < 0) return errno;
+          // Without locks here a sweep cannot tell when the hand-over has
+          // ended, and leaves the message alone.
+          platform::NeemVast(houder.fd, F_WRLCK, InOverdrachtByte, 1);
+        }
+        return 0;
+      },
+      nullptr, 0600);
   if (fout) return mislukt(fout, prive.PadVan(plaatsingNaam(p.Bericht.Pad)));
+  if (vast) {
+    if (vast->fd >= 0) ::close(vast->fd);
+    vast->fd = std::exchange(houder.fd, -1);
+  }
   return {};
 }
 
@@ -389,23 +482,7 @@ int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar) {
     return ENOENT;
   if (gelezen) return mislukt(gelezen, prive.PadVan(naam));
   if (!LeesPlaatsing(tekst, p) || p.Bericht.Pad != pad) return ENOENT;
-  // As placed: this very file, still ours.
-  auto alsGeschreven = [&](const TTeVerwijderen& t) {
-    platform::TBestandsStempel nu;
-    bool vanMij = false;
-    const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
-    if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
-    if (fout) return mislukt(fout, t.Pad);
-    return nu == t.Stempel && vanMij ? 0 : ENOENT;
-  };
-  if (const int fout = alsGeschreven(p.Bericht)) return fout;
-  // A report written again since is another one: it stays.
-  if (!p.Verslag.Pad.empty()) {
-    const int fout = alsGeschreven(p.Verslag);
-    if (fout == ENOENT) p.Verslag = TTeVerwijderen();
-    else if (fout) return fout;
-  }
-  return 0;
+  return staatAlsGeplaatst(p, waar);
 }
 
 TUitkomst TVerwijderingen::Noteer(const std::vector<TTeVerwijderen>& teVerwijderen) {
@@ -471,7 +548,7 @@ int VoerVerwijderingenUit(const std::set<std::string>& genoemd) {
   }
   neemNotitiesNaastOver(gebied, prive, genoemd, weg);
   ruimOudeNotitiesOp(gebied, prive, genoemd, weg);
-  ruimPlaatsingenOp(gebieden);
+  ruimPlaatsingenOp(gebied, genoemd, weg);
   return weg;
 }
 
