@@ -869,8 +869,11 @@ TEST_F(GiftSend, AColleaguesHandOverOfTheSameReturnLeavesOursToUs) {
     const test::TKindUitkomst kind = test::InKindProces([&] {
       ::setenv("XDG_DATA_HOME", instellingen[i].c_str(), 1);
       if (!WordCollega(i)) ::_exit(100);
-      ::umask(002);
+      // The settings are the account's own; what goes into the share is
+      // made for the group.
+      ::umask(022);
       Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+      ::umask(002);
       aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = n;
       TXbrl_Schenking s;
       const bool ok = s.MaakVerzendbestand(aangifte, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -444,4 +445,76 @@ TEST_F(PendingDeletions, APlacedMessageNoListNamesGoesOnceItsHandOverHasEnded) {
        std::filesystem::directory_iterator(platform::SysteemPad(PlaatsingenMap())))
     ++notities;
   EXPECT_EQ(notities, 2u) << "the placements of the status file's message and of the one elsewhere stay";
+}
+
+// The folders of our notes lie in the settings folder, which may lie where
+// others can write. Where another account could rename or replace them (a
+// folder on the way that others may write, without the sticky bit), a
+// folder of ours it put at their name (here one with a letter in it) is
+// never set to 0700, written into or swept: the notes are refused with the
+// reason, naming the folder. In a sticky shared place they are used.
+TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplaceThem) {
+  const std::string instellingen = platform::SysteemPad(HaalInstellingenMap());
+  const std::string bericht = uit + "Weg01.xbrl";
+  TTeVerwijderen t{bericht, {}};
+  for (const std::string& map : {VerwijdernotitieMap(), PlaatsingenMap()}) {
+    test::WriteFileBytes(bericht, "<xbrl/>");
+    struct stat st {};
+    ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+    t.Stempel = platform::StempelVan(st);
+    const std::string notities = platform::SysteemPad(map).substr(0, platform::SysteemPad(map).size() - 1);
+    SCOPED_TRACE(notities);
+    std::filesystem::create_directories(instellingen);
+    ::chmod(instellingen.c_str(), 0777);
+    // Another account moves the folder of our notes away and a folder of ours in its place.
+    std::filesystem::remove_all(notities);
+    std::filesystem::create_directories(notities);
+    std::filesystem::rename(notities, instellingen + "Weggezet");
+    std::filesystem::create_directories(instellingen + "Eigen");
+    test::WriteFileBytes(instellingen + "Eigen/brief.txt", "Beste klant,");
+    ::chmod((instellingen + "Eigen").c_str(), 0755);
+    std::filesystem::rename(instellingen + "Eigen", notities);
+
+    TVerwijderingen v;
+    const TUitkomst genoteerd = v.Noteer({t});
+    const TUitkomst geplaatst = NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}});
+    const TUitkomst& geweigerd = map == VerwijdernotitieMap() ? genoteerd : geplaatst;
+    ASSERT_FALSE(geweigerd);
+    EXPECT_NE(geweigerd.Reden().find("Een andere gebruiker kan deze map vervangen: " + notities), std::string::npos)
+        << geweigerd.Reden();
+    EXPECT_EQ(VoerVerwijderingenUit({}), 0);
+    EXPECT_EQ(test::ReadFileBytes(notities + "/brief.txt"), "Beste klant,");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(notities), std::filesystem::directory_iterator()), 1);
+    struct stat ms {};
+    ASSERT_EQ(::stat(notities.c_str(), &ms), 0);
+    EXPECT_EQ(ms.st_mode & 07777, 0755u);
+    EXPECT_TRUE(Bestaat(bericht));
+    v.Vergeet();
+
+    // Sticky: nobody renames what is ours.
+    std::filesystem::remove_all(notities);
+    std::filesystem::remove_all(instellingen + "Weggezet");
+    ::chmod(instellingen.c_str(), 01777);
+    EXPECT_TRUE(NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}}));
+    TVerwijderingen w;
+    EXPECT_TRUE(w.Noteer({t}));
+    w.Uitvoeren();
+    EXPECT_FALSE(Bestaat(bericht));
+    ::chmod(instellingen.c_str(), 0755);
+  }
+  // Writable for its group: only a group of this account's own (root's
+  // "root", without other members) is no other account.
+  const struct group* root = ::getgrgid(0);
+  if (::geteuid() != 0 || !root || std::string(root->gr_name) != "root" || (root->gr_mem && *root->gr_mem)) return;
+  test::WriteFileBytes(bericht, "<xbrl/>");
+  struct stat st {};
+  ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+  t.Stempel = platform::StempelVan(st);
+  for (const gid_t groep : {gid_t{0}, gid_t{54330}}) {
+    SCOPED_TRACE(groep);
+    ASSERT_EQ(::chown(instellingen.c_str(), 0, groep), 0);
+    ::chmod(instellingen.c_str(), 0775);
+    EXPECT_EQ(static_cast<bool>(NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}})), groep == 0);
+  }
+  ::chmod(instellingen.c_str(), 0755);
 }
