@@ -33,7 +33,7 @@ std::string Slots(std::initializer_list<std::int32_t> waarden) {
 class LockFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oud_ = ZetLockWachten({[this](int ms) { wachttijden.push_back(ms); }, [] { return 499; }});
+    oud_ = ZetLockWachten({[this](int ms) { wachttijden.push_back(ms); }, [] { return 499; }, {}});
     basis = dir.file("UitSchat.20");
   }
   void TearDown() override { ZetLockWachten(oud_); }
@@ -170,7 +170,8 @@ TEST_F(LockFilesTest, GuardFreedDuringTheRetries) {
                     wachttijden.push_back(ms);
                     if (wachttijden.size() == 3) ::close(fd);
                   },
-                  [] { return 100; }});
+                  [] { return 100; },
+                  {}});
   EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
   EXPECT_EQ(wachttijden, (std::vector<int>{0, 100, 200}));
   EXPECT_EQ(SlotInhoud(), Slots({7}));
