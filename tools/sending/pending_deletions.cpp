@@ -464,14 +464,14 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast) {
 
 int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar) {
   const std::string map = PlaatsingenMap();
-  std::string fout_waar;
+  std::string mapWaar;
   auto mislukt = [&](int fout, const std::string& w) {
     if (waar) *waar = w;
     return fout;
   };
   TGedeeldeMap prive;
-  if (const int fout = openPrive(map, prive, &fout_waar))
-    return fout == ENOENT ? ENOENT : mislukt(fout, fout_waar.empty() ? sys(map) : fout_waar);
+  if (const int fout = openPrive(map, prive, &mapWaar))
+    return fout == ENOENT ? ENOENT : mislukt(fout, mapWaar.empty() ? sys(map) : mapWaar);
   std::string tekst;
   const std::string naam = plaatsingNaam(pad);
   const int gelezen = prive.Lees(naam, MaxPlaatsingGrootte, platform::TEis{true, true}, tekst);
