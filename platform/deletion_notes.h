@@ -27,10 +27,13 @@ struct TBestandsStempel {
 TBestandsStempel StempelVan(const struct stat& st);
 
 // Opens the folder map of this account's own, made (with its parents) when
-// it is missing: never through a link at its own name, and only a folder of
-// this account, which then only this account may enter. 0, or an error
-// number (FoutSymbolischeKoppeling, ENOTDIR, FoutVanEenAnder, or the
-// system's) with waar, the part of the path it concerns.
+// it is missing: never through a link at its own name, only a folder of
+// this account, and only where no other account can rename or replace it or
+// any folder above it (none may be writable by others without the sticky
+// bit, nor another account's; a group of this account's own counts as this
+// account); then only this account may enter it. 0, or an error number
+// (FoutSymbolischeKoppeling, ENOTDIR, FoutVanEenAnder, FoutVervangbareMap, or
+// the system's) with waar, the part of the path it concerns.
 int OpenEigenMap(const std::string& map, TGedeeldeMap& uit, std::string* waar = nullptr);
 
 // One entry of a folder of notes.

@@ -60,6 +60,8 @@ std::string SysteemFoutTekst(int fout) {
       return "Er staat intussen een ander bestand onder deze naam.";
     case FoutVanEenAnder:
       return "Het bestand of de map is van een andere gebruiker.";
+    case FoutVervangbareMap:
+      return "Een andere gebruiker kan deze map vervangen.";
     case EINVAL:
       return "De parameter is onjuist.";
     case EXDEV:

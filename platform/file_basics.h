@@ -26,6 +26,10 @@ inline constexpr int FoutHardeKoppeling = 100004;
 // the file or folder belongs to another account.
 inline constexpr int FoutAnderBestand = 100005;
 inline constexpr int FoutVanEenAnder = 100006;
+// A folder another account can rename or replace: it, or a folder above it,
+// lies in a folder that others may write (without the sticky bit) or that
+// belongs to another account.
+inline constexpr int FoutVervangbareMap = 100010;
 
 // The reason for an error number, for inside a Dutch message, always in
 // Dutch: in words for the ones a user meets (no space, access denied,

@@ -408,7 +408,8 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
     return fout;
   }
-  if (::fsync(map) != 0 && errno != EINVAL) return errno;
+  // EBADF: a folder we may write in but not read, whose handle cannot flush.
+  if (::fsync(map) != 0 && errno != EINVAL && errno != EBADF) return errno;
   if (geschreven) *geschreven = st;
   return 0;
 }

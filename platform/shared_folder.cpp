@@ -20,8 +20,16 @@ TGedeeldeStap& Stap() {
   return s;
 }
 
-void stap(std::string_view wat, const std::string& map, std::string_view naam) {
+TGedeeldeStapFout& StapFout() {
+  static TGedeeldeStapFout f;
+  return f;
+}
+
+// 0, or the error a test has the step fail with.
+int stap(std::string_view wat, const std::string& map, std::string_view naam) {
   if (const TGedeeldeStap& s = Stap()) s(wat, map, naam);
+  if (const TGedeeldeStapFout& f = StapFout()) return f(wat, map, naam);
+  return 0;
 }
 
 // One entry of a folder: never a path, never "." or "..".
@@ -91,6 +99,8 @@ bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
 }
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
+
+TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout f) { return std::exchange(StapFout(), std::move(f)); }
 
 std::string FoutBij(int fout, const std::string& waar) {
   std::string tekst = SysteemFoutTekst(fout);
@@ -183,7 +193,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       stapIn(fd, deel);
       continue;
     }
-    stap("map", gedaan, deel);
+    if (const int f = stap("map", gedaan, deel)) return fout(f, deel);
     struct stat ls {};
     if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !maak) return fout(errno, deel);
@@ -218,7 +228,10 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     if (fd < 0) return fout(errno == ELOOP ? FoutSymbolischeKoppeling : errno, deel);
     stapIn(fd, deel);
   }
+  // A folder we may pass through but not read (mode 0711) still holds files
+  // we may reach: then a handle that only names it.
   TFd map(::openat(huidig.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (map.fd < 0 && errno == EACCES) map.fd = ::openat(huidig.fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (map.fd < 0) return fout(errno, "");
   if (::fstat(map.fd, &uit.st_) != 0) return fout(errno, "");
   uit.fd_ = std::exchange(map.fd, -1);
@@ -280,7 +293,7 @@ mode_t TGedeeldeMap::GedeeldeModus() const {
 int TGedeeldeMap::Kijk(std::string_view naam, struct stat& st) const {
   if (!IsNaam(naam)) return EINVAL;
   if (fd_ < 0) return EBADF;
-  stap("kijk", pad_, naam);
+  if (const int fout = stap("kijk", pad_, naam)) return fout;
   return ::fstatat(fd_, std::string(naam).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
@@ -297,7 +310,7 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
     if (S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
     if (const int fout = SoortFout(ls)) return fout;
   }
-  stap("open", pad_, naam);
+  if (const int fout = stap("open", pad_, naam)) return fout;
   const mode_t m = !(vlaggen & O_CREAT) ? 0 : modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
   int fd;
   do {
@@ -515,8 +528,9 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
   if (fd_ < 0) return EBADF;
   const std::string n(naam);
   for (int poging = 0;; ++poging) {
-    stap("map", pad_, naam);
-    const int fd = ::openat(fd_, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (const int fout = stap("map", pad_, naam)) return fout;
+    int fd = ::openat(fd_, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) fd = ::openat(fd_, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
       uit.fd_ = fd;
       if (::fstat(fd, &uit.st_) != 0) {

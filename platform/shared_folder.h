@@ -199,4 +199,10 @@ std::string FoutBij(int fout, const std::string& waar);
 using TGedeeldeStap = std::function<void(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 
+// Called at the same moments: a non-zero error number makes a look, an open
+// or a step into a folder (kijk, open, map) fail with it, as a network share
+// or a full descriptor table can. Returns the previous one.
+using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::string& map, std::string_view naam)>;
+TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
+
 }  // namespace vyn::platform

@@ -96,6 +96,7 @@
 //   mounts.cpp:platform::mountInfoBestand()::p   het bestand met de aangekoppelde schijven (vervangbaar in tests)
 //   program_file.cpp:platform::ander()::n        het programmabestand (vervangbaar in tests)
 //   shared_folder.cpp:platform::Stap()::s         wat een test laat gebeuren vóór elke stap op een gedeelde map (vervangbaar in tests)
+//   shared_folder.cpp:platform::StapFout()::f     de fout waarmee een test een stap op een gedeelde map laat mislukken (vervangbaar in tests)
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma
@@ -115,7 +116,7 @@
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
 //   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, plek, slot}  instellingen die wachten op schrijven naar hun bestand
-//   lock_files.cpp:Wachten()::w {slaap, willekeurig}  hoe lang op een vergrendeling wordt gewacht (vervangbaar in tests)
+//   lock_files.cpp:Wachten()::w {slaap, vastgehouden, willekeurig}  hoe lang op een vergrendeling wordt gewacht, en wat een test ziet terwijl ze vastgehouden wordt (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces
 //   main.cpp:Vastgehouden()::v                   Qt's meldingen terwijl de toepassing wordt gemaakt: Qt heeft één meldingafhandeling per proces

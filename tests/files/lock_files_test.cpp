@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/shared_folder.h"
 #include "support/child_process.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
@@ -32,7 +33,7 @@ std::string Slots(std::initializer_list<std::int32_t> waarden) {
 class LockFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    oud_ = ZetLockWachten({[this](int ms) { wachttijden.push_back(ms); }, [] { return 499; }});
+    oud_ = ZetLockWachten({[this](int ms) { wachttijden.push_back(ms); }, [] { return 499; }, {}});
     basis = dir.file("UitSchat.20");
   }
   void TearDown() override { ZetLockWachten(oud_); }
@@ -169,7 +170,8 @@ TEST_F(LockFilesTest, GuardFreedDuringTheRetries) {
                     wachttijden.push_back(ms);
                     if (wachttijden.size() == 3) ::close(fd);
                   },
-                  [] { return 100; }});
+                  [] { return 100; },
+                  {}});
   EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
   EXPECT_EQ(wachttijden, (std::vector<int>{0, 100, 200}));
   EXPECT_EQ(SlotInhoud(), Slots({7}));
@@ -331,4 +333,73 @@ TEST_F(LockFilesTest, AnotherAccountsPrivateCompanionIsToldAtOnce) {
     ASSERT_NE(kind.exitcode, 100) << "no other account";
     EXPECT_EQ(kind.uit, "0 Kan bestand niet openen: " + basis + achter + ": Toegang geweigerd.");
   }
+}
+
+namespace {
+
+// What the layer does before each step on a name, for the length of a test.
+class TStappen {
+ public:
+  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
+  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
+  TStappen(const TStappen&) = delete;
+  TStappen& operator=(const TStappen&) = delete;
+
+ private:
+  platform::TGedeeldeStap vorige_;
+};
+
+}  // namespace
+
+// The guard is removed and made anew while an operation holds it (a user
+// cleaning up, another program). A second process that takes the new guard
+// does not get in while the first is in: it waits its tries and gives 5, and
+// the slots are as the first leaves them.
+TEST_F(LockFilesTest, AGuardRemovedAndMadeAnewWhileHeldIsNotHeldTwice) {
+  ASSERT_EQ(MeldGebruikerAan(basis, 3), 0);
+  bool binnen = false;
+  test::TKindUitkomst tweede;
+  ZetLockWachten({[&](int ms) { wachttijden.push_back(ms); }, [] { return 499; },
+                  [&] {
+                    if (binnen) return;
+                    binnen = true;
+                    fs::remove(basis + "!");
+                    test::WriteFileBytes(basis + "!", "");
+                    tweede = test::InKindProces([&] {
+                      binnen = true;
+                      const std::uint16_t code = MeldGebruikerAan(basis, 8);
+                      return std::to_string(code) + " " + std::to_string(wachttijden.size());
+                    });
+                  }});
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
+  EXPECT_EQ(tweede.exitcode, 0);
+  EXPECT_EQ(tweede.uit, "5 10") << "the second process held the guard while the first did";
+  EXPECT_EQ(SlotInhoud(), Slots({3, 7}));
+  wachttijden.clear();
+  EXPECT_EQ(MeldGebruikerAan(basis, 8), 0);
+  EXPECT_EQ(SlotInhoud(), Slots({3, 7, 8}));
+  EXPECT_TRUE(wachttijden.empty());
+}
+
+// Another program takes the guard made anew between our open of the old
+// one and our lock on it: the old file, locked, is no guard any more, so
+// ours is let go and we wait for the new one; the slots are never touched
+// while the other holds it.
+TEST_F(LockFilesTest, AGuardReplacedBeforeItsLockIsLetGo) {
+  test::WriteFileBytes(basis + "!", "");
+  int fd = -1, kijken = 0;
+  {
+    const TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+      // The second look at the guard's name is the one after its lock.
+      if (stap != "kijk" || naam != "UitSchat.20!" || ++kijken != 2) return;
+      fs::remove(basis + "!");
+      fd = HoudGuardVast();
+    });
+    EXPECT_EQ(MeldGebruikerAan(basis, 7), 5);
+  }
+  ASSERT_GE(fd, 0);
+  EXPECT_FALSE(fs::exists(basis + "#") && !SlotInhoud().empty()) << "written while another held the guard";
+  ::close(fd);
+  EXPECT_EQ(MeldGebruikerAan(basis, 7), 0);
+  EXPECT_EQ(SlotInhoud(), Slots({7}));
 }

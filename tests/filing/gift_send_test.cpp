@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "app/return/return_fields.h"
 #include "app/filing/gift_send.h"
@@ -708,4 +711,237 @@ TEST_F(GiftSend, AForgedRecordOfASentReturnLeavesItsReport) {
   EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/") + id + ".xbrl"));
   ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
   EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
+}
+
+namespace {
+
+// A step of the layer that fails, for the length of a test.
+class TStapFout {
+ public:
+  explicit TStapFout(platform::TGedeeldeStapFout fout) : vorige_(platform::ZetGedeeldeStapFout(std::move(fout))) {}
+  ~TStapFout() { platform::ZetGedeeldeStapFout(std::move(vorige_)); }
+  TStapFout(const TStapFout&) = delete;
+  TStapFout& operator=(const TStapFout&) = delete;
+
+ private:
+  platform::TGedeeldeStapFout vorige_;
+};
+
+// The files that this account's notes of deletions name.
+std::set<std::string> TeVerwijderen() {
+  std::set<std::string> paden;
+  const std::string map = platform::SysteemPad(VerwijdernotitieMap());
+  if (!std::filesystem::exists(map)) return paden;
+  for (const auto& e : std::filesystem::directory_iterator(map)) {
+    TTeVerwijderen t;
+    if (e.is_regular_file() && LeesVerwijdernotitie(test::ReadFileBytes(e.path()), t)) paden.insert(t.Pad);
+  }
+  return paden;
+}
+
+}  // namespace
+
+// A look in the send area that fails (an I/O error, a full descriptor
+// table, a network share gone stale) tells nothing about what stands there.
+// When it is a look at the message a replacing hand-over replaces, or at the
+// outbox around it, the hand-over fails in Dutch with the reason and leaves
+// the list as it was, or it goes through and the replaced message is gone or
+// noted for deletion: never a message that neither a record nor a note
+// names. One more hand-over and the replaced message is gone.
+TEST_F(GiftSend, ALookThatFailsIsNeverTakenForNotThere) {
+  const std::string oud = "SchBel2021_12345678207.xbrl";
+  struct Geval {
+    const char* stap;
+    const char* naam;
+    int fout;
+  };
+  // Each look at the replaced message's name, and each opening of the outbox
+  // on the way to it, fails in turn.
+  const Geval gevallen[] = {{"kijk", "SchBel2021_12345678207.xbrl", EIO},
+                            {"kijk", "SchBel2021_12345678207.xbrl", EMFILE},
+                            {"kijk", "SchBel2021_12345678207.xbrl", ESTALE},
+                            {"map", "EDIfact", EMFILE}};
+  for (const Geval& g : gevallen) {
+    const int fout = g.fout;
+    for (int moment = 0;; ++moment) {
+      SCOPED_TRACE(std::string(g.stap) + " " + g.naam + ", error " + std::to_string(fout) + ", moment " +
+                   std::to_string(moment));
+      for (const std::string& m : {verzend, platform::SysteemPad(VerwijdernotitieMap()),
+                                   platform::SysteemPad(PlaatsingenMap()), T("zoru/Status")})
+        std::filesystem::remove_all(m);
+      aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+      TXbrl_Schenking eerste;
+      ASSERT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr)) << eerste.Melding;
+      const std::string lijst = test::ReadFileBytes(wachtlijst);
+      int gezien = 0;
+      bool ingegrepen = false;
+      TXbrl_Schenking tweede;
+      bool ok = false;
+      {
+        const TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
+          if (stap != g.stap || naam != g.naam || gezien++ != moment) return 0;
+          ingegrepen = true;
+          return fout;
+        });
+        ok = tweede.MaakVerzendbestand(aangifte, nullptr);
+      }
+      std::string reden = platform::SysteemFoutTekst(fout);
+      reden.pop_back();  // the final full stop
+      if (ok) {
+        EXPECT_TRUE(!std::filesystem::exists(verzend + oud) || TeVerwijderen().contains(verzend + oud))
+            << "the replaced message stays without a note";
+      } else {
+        EXPECT_NE(tweede.Melding.find(reden), std::string::npos) << tweede.Melding;
+        EXPECT_EQ(test::ReadFileBytes(wachtlijst), lijst) << "the list is not as it was";
+        EXPECT_TRUE(std::filesystem::exists(verzend + oud));
+      }
+      std::set<std::string> genoemd;
+      for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i)
+        genoemd.insert(verzend + Record(static_cast<int>(i)).BerichtID().Waarde() + ".xbrl");
+      const std::set<std::string> genoteerd = TeVerwijderen();
+      for (const auto& e : std::filesystem::directory_iterator(verzend))
+        EXPECT_TRUE(genoemd.contains(e.path().string()) || genoteerd.contains(e.path().string()))
+            << e.path() << ": neither a record nor a note names it";
+
+      TXbrl_Schenking derde;
+      ASSERT_TRUE(derde.MaakVerzendbestand(aangifte, nullptr)) << derde.Melding;
+      EXPECT_FALSE(std::filesystem::exists(verzend + oud)) << "after one more hand-over";
+      std::vector<std::string> namen;
+      for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
+      EXPECT_EQ(namen, std::vector<std::string>{Record(0).BerichtID().Waarde() + ".xbrl"});
+      if (!ingegrepen || HasFailure()) break;
+    }
+  }
+}
+
+namespace {
+
+// Two colleagues of one office group, whose accounts have no group of their
+// own: they share the send area as a group share (root and the group,
+// 2770, no sticky bit), each with settings of their own.
+constexpr uid_t Collega[2] = {54321, 54322};
+constexpr gid_t Kantoor = 54330;
+
+bool WordCollega(int i) {
+  const gid_t g = Kantoor;
+  const uid_t u = Collega[i];
+  return ::setgroups(1, &g) == 0 && ::setresgid(g, g, g) == 0 && ::setresuid(u, u, u) == 0;
+}
+
+// The messages in the outbox, by name.
+std::vector<std::string> Berichten(const std::string& map) {
+  std::vector<std::string> namen;
+  for (const auto& e : std::filesystem::directory_iterator(map))
+    if (e.path().extension() == ".xbrl") namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+}  // namespace
+
+// Two colleagues hand the same client's return over in turn: each hand-over
+// replaces the other's waiting record, and the message that record named
+// (the other's) stays where it is, but the account that placed it removes it
+// with its next hand-over: no client's return is left in the outbox that no
+// record names. At most two messages stand there: the waiting one, and the
+// one the other colleague placed and has not handed over since.
+TEST_F(GiftSend, AColleaguesHandOverOfTheSameReturnLeavesOursToUs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  const test::TDoorgangVoorAnderen doorgang;
+  ::chmod(dir.path().c_str(), 0711);
+  for (const char* m : {"zoru", "zoru/DLL", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Status"}) {
+    std::filesystem::create_directories(T(m));
+    ASSERT_EQ(::chown(T(m).c_str(), 0, Kantoor), 0);
+    ASSERT_EQ(::chmod(T(m).c_str(), 02770), 0);
+  }
+  for (const char* f : {"zoru/DLL/Zendaal.INI", "zoru/DLL/ZendaalClassic"}) {
+    ASSERT_EQ(::chown(T(f).c_str(), 0, Kantoor), 0);
+    ASSERT_EQ(::chmod(T(f).c_str(), 0660), 0);
+  }
+  const std::string instellingen[2] = {T("collega0"), T("collega1")};
+  for (int i : {0, 1}) {
+    std::filesystem::create_directories(instellingen[i]);
+    ASSERT_EQ(::chown(instellingen[i].c_str(), Collega[i], Kantoor), 0);
+    ::chmod(instellingen[i].c_str(), 0700);
+  }
+  // Colleague i hands the return over as its counter n stands.
+  auto geefOver = [&](int i, int32_t n) {
+    const test::TKindUitkomst kind = test::InKindProces([&] {
+      ::setenv("XDG_DATA_HOME", instellingen[i].c_str(), 1);
+      if (!WordCollega(i)) ::_exit(100);
+      // The settings are the account's own; what goes into the share is
+      // made for the group.
+      ::umask(022);
+      Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n");
+      ::umask(002);
+      aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = n;
+      TXbrl_Schenking s;
+      const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
+      return (ok ? "1" : "0") + s.Melding;
+    });
+    ASSERT_NE(kind.exitcode, 100) << "no other account";
+    ASSERT_EQ(kind.exitcode, 0);
+    ASSERT_EQ(kind.uit.substr(0, 1), "1") << "colleague " << i << ": " << kind.uit;
+  };
+  const struct {
+    int collega;
+    int32_t teller;
+    const char* wacht;
+  } beurten[] = {{0, 0, "01"}, {1, 5, "06"}, {0, 6, "07"}, {1, 7, "08"}, {0, 8, "09"}};
+  for (const auto& b : beurten) {
+    SCOPED_TRACE(std::string("colleague ") + std::to_string(b.collega) + " hands over " + b.wacht);
+    geefOver(b.collega, b.teller);
+    ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+    EXPECT_EQ(Record(0).BerichtID(), std::string("SchBel2021_123456782") + b.wacht);
+    const std::vector<std::string> berichten = Berichten(verzend);
+    EXPECT_LE(berichten.size(), 2u) << testing::PrintToString(berichten);
+    EXPECT_TRUE(std::filesystem::exists(verzend + "SchBel2021_123456782" + b.wacht + ".xbrl"));
+  }
+}
+
+// A replacing hand-over stopped before any writing step it takes in the
+// area (the program killed there): after this account's next hand-over, of
+// another return, no message of ours stands in the outbox that no record
+// names, and nothing a hand-over leaves aside.
+TEST_F(GiftSend, AHandOverStoppedAtAnyStepLeavesNoMessageWithoutItsRecord) {
+  TAangifte ander;
+  test::VulR1(ander);
+  ander.AangifteTeksten.Tekst(Teksten::SofiOntvanger) = "111111110";
+  for (int moment = 0;; ++moment) {
+    SCOPED_TRACE(moment);
+    for (const std::string& m : {verzend, platform::SysteemPad(VerwijdernotitieMap()),
+                                 platform::SysteemPad(PlaatsingenMap()), T("zoru/Status")})
+      std::filesystem::remove_all(m);
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    ander.AangifteBedragen.Bedrag(VerzendtellerOffset) = 0;
+    TXbrl_Schenking eerste;
+    ASSERT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr)) << eerste.Melding;  // run 7
+    const test::TKindUitkomst gestopt = test::InKindProces([&] {
+      int stap = 0;
+      auto misschien = [&] {
+        if (stap++ == moment) ::_exit(42);
+      };
+      // Every step that writes: a file made, linked, opened (perhaps made), renamed or removed.
+      platform::ZetGedeeldeStap([&](std::string_view soort, const std::string&, std::string_view) {
+        if (soort != "kijk" && soort != "map") misschien();
+      });
+      StatusTijd().Stap = [&](const std::string&) { misschien(); };
+      TXbrl_Schenking tweede;
+      tweede.MaakVerzendbestand(aangifte, nullptr);  // run 8
+      return std::string("niet gestopt");
+    });
+    if (gestopt.exitcode != 42) break;
+    TXbrl_Schenking volgende;
+    // A lock left in use by the stop is let go, as the user would.
+    volgende.Vragen.InGebruik = [](const std::string&) { return mrIgnore; };
+    ASSERT_TRUE(volgende.MaakVerzendbestand(ander, nullptr)) << volgende.Melding;
+    std::set<std::string> genoemd;
+    for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i)
+      genoemd.insert(Record(static_cast<int>(i)).BerichtID().Waarde() + ".xbrl");
+    for (const std::string& bericht : Berichten(verzend))
+      EXPECT_TRUE(genoemd.contains(bericht)) << bericht << " is named by no record";
+    for (const auto& e : std::filesystem::directory_iterator(verzend))
+      EXPECT_EQ(e.path().extension(), ".xbrl") << e.path() << " is left";
+    if (HasFailure()) break;
+  }
 }

@@ -78,11 +78,6 @@ class KillLoop : public test::SendingTest {
     std::fclose(f);
     std::rename(tijdelijk.c_str(), TellerNaam(i).c_str());
   }
-  std::string VolgendeId(int i) {
-    const int n = Teller(i) + 1;
-    return std::string(i == 0 ? "SchBel2021_123456782" : "SchBel2021_111111110") + (n < 10 ? "0" : "") +
-           std::to_string(n);
-  }
   // The questions of the window that hands over.
   TLijstVragen vragen;
   bool HandOver(int i, std::string* melding = nullptr) {
@@ -107,10 +102,11 @@ class KillLoop : public test::SendingTest {
   static bool EindigtOp(const std::string& s, const std::string& eind) {
     return s.size() >= eind.size() && s.compare(s.size() - eind.size(), eind.size(), eind) == 0;
   }
-  std::vector<std::string> WachtendeIds() {
+  // The ids of the records in a list (Waiting or Processing).
+  std::vector<std::string> Ids(const std::string& lijst = "Waiting") {
     std::vector<std::string> ids;
-    if (!std::filesystem::exists(status + "Waiting.bpi")) return ids;
-    const std::string bytes = test::ReadFileBytes(status + "Waiting.bpi");
+    if (!std::filesystem::exists(status + lijst + ".bpi")) return ids;
+    const std::string bytes = test::ReadFileBytes(status + lijst + ".bpi");
     for (size_t p = 0; p + 753 <= bytes.size(); p += 753) {
       TStatusRecord r;
       std::memcpy(r.Data(), bytes.data() + p, 753);
@@ -187,7 +183,10 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
     }
 
     // What stands in the send area and the status folder now.
-    const std::vector<std::string> ids = WachtendeIds();
+    const std::vector<std::string> ids = Ids();
+    // The module's pass leaves its records in the Processing list: with the
+    // counters going round, an earlier message's id there names a new one.
+    const std::vector<std::string> verwerkt = Ids("Processing");
     const std::set<std::string> berichten = [&] {
       std::set<std::string> b;
       for (const std::string& n : Namen(verzend))
@@ -220,10 +219,10 @@ TEST_F(KillLoop, KilledHandOversLeaveNothingTheNextOneDoesNotClear) {
         ++gescheurd;
         std::printf("round %d: torn message %s (%zu bytes)\n", ronde, id.c_str(), inhoud.size());
       }
-      // A message without a record under the id its return uses next is
-      // written again by that return's next hand-over; any other stays.
-      if (std::find(ids.begin(), ids.end(), id) == ids.end() && id != VolgendeId(0) && id != VolgendeId(1) &&
-          verweesd.insert(id).second) {
+      // Every message here is this account's: the next hand-over, of either
+      // return, leaves none that no record names.
+      if (std::find(ids.begin(), ids.end(), id) == ids.end() &&
+          std::find(verwerkt.begin(), verwerkt.end(), id) == verwerkt.end() && verweesd.insert(id).second) {
         ++zonderRecord;
         std::printf("round %d: message %s without a record\n", ronde, id.c_str());
       }

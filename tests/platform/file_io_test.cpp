@@ -43,3 +43,134 @@ TEST(SysteemFout, EveryReasonIsDutch) {
   for (int fout = 1; fout < 134; ++fout) EXPECT_NE(SysteemFoutTekst(fout), std::strerror(fout)) << fout;
 }
 
+
+namespace {
+
+std::string LeesBytes(const std::string& pad) {
+  std::string bytes;
+  EXPECT_EQ(LeesGewoonBestand(pad, 1 << 20, bytes), 0) << pad;
+  return bytes;
+}
+
+int Schrijf(const std::string& pad, const std::string& bytes) {
+  TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  return SchrijfVeilig(pad, opslag);
+}
+
+}  // namespace
+
+// A link is followed, at the last name as on the way, only where no other
+// account can have put it: in a folder only this account or root can write,
+// or, in a sticky folder, a link of this account's or root's. Elsewhere every
+// way of reaching a file by its path refuses it (reading, writing, status),
+// and what the link leads to keeps its bytes and mode. The cases with another
+// account's folder or link need root.
+TEST(BestandOpPad, ALinkIsFollowedOnlyWhereNoOtherAccountCanHavePutIt) {
+  struct Geval {
+    const char* naam;
+    mode_t mapModus;
+    bool mapVanAnder;
+    bool linkVanAnder;
+    bool onderweg;  // the link is a folder on the way, not the last name
+    bool gevolgd;
+  };
+  const Geval gevallen[] = {
+      {"our folder, closed to others", 0755, false, false, false, true},
+      {"our folder, a folder on the way", 0700, false, false, true, true},
+      {"our folder its group may write", 02770, false, false, false, false},
+      {"our folder its group may write, on the way", 0770, false, false, true, false},
+      {"a folder everybody may write", 0777, false, false, false, false},
+      {"a sticky folder, our link", 01777, false, false, false, true},
+      {"a sticky folder, another's link", 01777, false, true, false, false},
+      {"a sticky folder, another's link on the way", 01777, false, true, true, false},
+      {"another account's folder", 0755, true, false, false, false},
+  };
+  const bool root = ::geteuid() == 0;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if ((g.mapVanAnder || g.linkVanAnder) && !root) continue;
+    vyn::test::TempDir d;
+    const std::string map = d.file("map"), doelMap = d.file("prive");
+    ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(doelMap.c_str(), 0700), 0);
+    const std::string doel = doelMap + "/geheim";
+    vyn::test::WriteFileBytes(doel, "GEHEIM\n");
+    ASSERT_EQ(::chmod(doel.c_str(), 0600), 0);
+    const std::string link = map + "/" + (g.onderweg ? "sub" : "bestand");
+    ASSERT_EQ(::symlink(g.onderweg ? doelMap.c_str() : doel.c_str(), link.c_str()), 0);
+    if (g.linkVanAnder) ASSERT_EQ(::lchown(link.c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0);
+    if (g.mapVanAnder) ASSERT_EQ(::chown(map.c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0);
+    ASSERT_EQ(::chmod(map.c_str(), g.mapModus), 0);
+    const std::string pad = g.onderweg ? link + "/geheim" : link;
+
+    std::string bytes;
+    struct stat st {};
+    if (g.gevolgd) {
+      EXPECT_EQ(LeesBytes(pad), "GEHEIM\n");
+      EXPECT_EQ(Status(pad, st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(Schrijf(pad, "nieuw\n"), 0);
+      EXPECT_EQ(vyn::test::ReadFileBytes(doel), "nieuw\n");
+    } else {
+      const int verwacht = FoutSymbolischeKoppeling;
+      EXPECT_EQ(LeesGewoonBestand(pad, 1 << 20, bytes), verwacht);
+      EXPECT_TRUE(bytes.empty());
+      EXPECT_EQ(Status(pad, st), verwacht);
+      EXPECT_EQ(Schrijf(pad, "van een ander\n"), verwacht);
+      TFd fd;
+      EXPECT_EQ(OpenGewoonBestand(pad, fd), verwacht);
+      EXPECT_EQ(fd.fd, -1);
+      EXPECT_EQ(vyn::test::ReadFileBytes(doel), "GEHEIM\n");
+    }
+    struct stat ds {}, ls {};
+    ASSERT_EQ(::stat(doel.c_str(), &ds), 0);
+    EXPECT_EQ(ds.st_mode & 07777, 0600u);
+    ASSERT_EQ(::lstat(link.c_str(), &ls), 0);
+    EXPECT_TRUE(S_ISLNK(ls.st_mode)) << "the link stays a link";
+    ::chmod(map.c_str(), 0700);
+  }
+}
+
+// A save through a link of our own that leads nowhere yet makes the file it
+// names, as a save of a new file does; a chain of our own links is followed
+// to its end.
+TEST(BestandOpPad, OurOwnLinksLeadWhereTheyLead) {
+  vyn::test::TempDir d;
+  const std::string doel = d.file("archief/jan.D21I"), link1 = d.file("jan.D21I"), link2 = d.file("ook.D21I");
+  ASSERT_EQ(::mkdir(d.file("archief").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("archief/jan.D21I", link1.c_str()), 0);
+  ASSERT_EQ(::symlink(link1.c_str(), link2.c_str()), 0);
+  EXPECT_EQ(Schrijf(link2, "eerste\n"), 0);
+  EXPECT_EQ(vyn::test::ReadFileBytes(doel), "eerste\n");
+  EXPECT_EQ(LeesBytes(link1), "eerste\n");
+  struct stat ls {};
+  ASSERT_EQ(::lstat(link1.c_str(), &ls), 0);
+  EXPECT_TRUE(S_ISLNK(ls.st_mode));
+}
+
+// A folder we may pass through but not read (a home folder of 0711) still
+// leads to the files in it we may read and write.
+TEST(BestandOpPad, AFolderWeMayOnlyPassThroughLeadsToItsFiles) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  const std::string map = d.file("thuis");
+  ASSERT_EQ(::mkdir(map.c_str(), 0711), 0);
+  ASSERT_EQ(::mkdir((map + "/gedeeld").c_str(), 0777), 0);
+  ASSERT_EQ(::chmod((map + "/gedeeld").c_str(), 0733), 0);
+  vyn::test::WriteFileBytes(map + "/leesbaar", "open\n");
+  ::chmod((map + "/leesbaar").c_str(), 0644);
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+    if (!vyn::test::WordAnderAccount()) return "geen ander account";
+    std::string bytes, uit;
+    uit += std::to_string(LeesGewoonBestand(map + "/leesbaar", 1 << 20, bytes)) + ":" + bytes;
+    struct stat st {};
+    uit += std::to_string(Status(map + "/leesbaar", st)) + ";";
+    uit += std::to_string(Schrijf(map + "/gedeeld/nieuw", "van mij\n")) + ";";
+    return uit;
+  });
+  EXPECT_EQ(kind.uit, "0:open\n0;0;");
+  EXPECT_EQ(vyn::test::ReadFileBytes(map + "/gedeeld/nieuw"), "van mij\n");
+}

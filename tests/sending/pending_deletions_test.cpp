@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -365,4 +366,155 @@ TEST_F(PendingDeletions, TheNotesFolderIsNeverReachedThroughALink) {
   EXPECT_NE(genoteerd.Reden().find("symbolische koppeling: " + prive.substr(0, prive.size() - 1)), std::string::npos)
       << genoteerd.Reden();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elders), std::filesystem::directory_iterator()), 1);
+}
+
+// Notes an earlier version left (2000 of them: in our folder named after
+// their file, and beside the files) never hold up this area's own pending
+// deletion: it is done by the next hand-over. They are taken over a bounded
+// number at a time.
+TEST_F(PendingDeletions, NotesOfTheEarlierFormatDoNotHoldUpATrueDeletion) {
+  constexpr int Oud = 2000;
+  for (int i = 0; i < Oud; ++i) {
+    const std::string pad = uit + "Oud" + std::to_string(i) + ".xbrl";
+    test::WriteFileBytes(pad, "<xbrl/>");
+    Noteer(pad, i, i % 2 == 0);
+    std::filesystem::remove(pad);  // long gone
+  }
+  // A stopped hand-over's note, as this version names it: after its folder.
+  const std::string hier = uit + "Hier.xbrl";
+  test::WriteFileBytes(hier, "<xbrl/>");
+  struct stat st {};
+  ASSERT_EQ(::lstat(hier.c_str(), &st), 0);
+  test::WriteFileBytes(prive + platform::Hex16(platform::Fnv1a(uit)) + ".00000000000000ff.weg",
+                       VerwijdernotitieTekst({hier, platform::StempelVan(st)}));
+
+  EXPECT_EQ(VoerVerwijderingenUit({}), 1);
+  EXPECT_FALSE(Bestaat(hier)) << "held up by the notes of the earlier format";
+  for (int ronde = 0; ronde < 20 && !PriveNamen().empty(); ++ronde) VoerVerwijderingenUit({});
+  EXPECT_TRUE(PriveNamen().empty());
+  for (const auto& e : std::filesystem::directory_iterator(uit)) ADD_FAILURE() << e.path() << " is left";
+}
+
+// The messages this account placed: one that waits unnamed, its hand-over
+// ended, goes with the report written with it; one a list names, one a
+// status file stands for, one whose hand-over still runs, one placed in a
+// send folder this program no longer places in, and one written again since
+// (not as placed), stay. Their notes go once the message is gone or another.
+TEST_F(PendingDeletions, APlacedMessageNoListNamesGoesOnceItsHandOverHasEnded) {
+  auto plaats = [&](const std::string& pad, const std::string& verslag = "", platform::TFd* vast = nullptr) {
+    test::WriteFileBytes(pad, "<xbrl>gegevens van een klant</xbrl>");
+    auto stempel = [](const std::string& p) {
+      struct stat st {};
+      EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+      return TTeVerwijderen{p, platform::StempelVan(st)};
+    };
+    if (!verslag.empty()) test::WriteFileBytes(verslag, "%PDF verslag");
+    const TUitkomst genoteerd =
+        NoteerPlaatsing({AangifteRecord(1, "x"), stempel(pad), verslag.empty() ? TTeVerwijderen{} : stempel(verslag)}, vast);
+    EXPECT_TRUE(genoteerd) << genoteerd.Reden();
+  };
+  const std::string weg = uit + "Weg01.xbrl", wegVerslag = verslagen + "Weg01.pdf";
+  const std::string genoemd = uit + "Genoemd01.xbrl", status = uit + "Status01.xbrl", bezig = uit + "Bezig01.xbrl",
+                    elders = T("zoru/Verzenden/EDIfact") + "/Elders01.xbrl", veranderd = uit + "Veranderd01.xbrl";
+  plaats(weg, wegVerslag);
+  plaats(genoemd);
+  plaats(status);
+  test::WriteFileBytes(uit + "Status01.sts", "[ZendaalStatus]\r\n");
+  platform::TFd vast;
+  plaats(bezig, "", &vast);
+  plaats(elders);
+  plaats(veranderd);
+  test::WriteFileBytes(veranderd, "<xbrl>opnieuw geschreven</xbrl>");
+
+  EXPECT_EQ(VoerVerwijderingenUit({"Genoemd01"}), 2);
+  EXPECT_FALSE(Bestaat(weg));
+  EXPECT_FALSE(Bestaat(wegVerslag));
+  for (const std::string& f : {genoemd, status, bezig, elders, veranderd}) EXPECT_TRUE(Bestaat(f)) << f;
+  std::string waar;
+  TPlaatsing p;
+  EXPECT_EQ(ZoekPlaatsing(veranderd, p, &waar), ENOENT);
+
+  // The hand-over ends; the list no longer names it.
+  ::close(std::exchange(vast.fd, -1));
+  EXPECT_EQ(VoerVerwijderingenUit({}), 2);
+  EXPECT_FALSE(Bestaat(bezig));
+  EXPECT_FALSE(Bestaat(genoemd));
+  for (const std::string& f : {status, elders, veranderd}) EXPECT_TRUE(Bestaat(f)) << f;
+  std::size_t notities = 0;
+  for ([[maybe_unused]] const auto& e :
+       std::filesystem::directory_iterator(platform::SysteemPad(PlaatsingenMap())))
+    ++notities;
+  EXPECT_EQ(notities, 2u) << "the placements of the status file's message and of the one elsewhere stay";
+}
+
+// The folders of our notes lie in the settings folder, which may lie where
+// others can write. Where another account could rename or replace them (a
+// folder on the way that others may write, without the sticky bit), a
+// folder of ours it put at their name (here one with a letter in it) is
+// never set to 0700, written into or swept: the notes are refused with the
+// reason, naming the folder. In a sticky shared place they are used.
+TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplaceThem) {
+  const std::string instellingen = platform::SysteemPad(HaalInstellingenMap());
+  const std::string bericht = uit + "Weg01.xbrl";
+  TTeVerwijderen t{bericht, {}};
+  for (const std::string& map : {VerwijdernotitieMap(), PlaatsingenMap()}) {
+    test::WriteFileBytes(bericht, "<xbrl/>");
+    struct stat st {};
+    ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+    t.Stempel = platform::StempelVan(st);
+    const std::string notities = platform::SysteemPad(map).substr(0, platform::SysteemPad(map).size() - 1);
+    SCOPED_TRACE(notities);
+    std::filesystem::create_directories(instellingen);
+    ::chmod(instellingen.c_str(), 0777);
+    // Another account moves the folder of our notes away and a folder of ours in its place.
+    std::filesystem::remove_all(notities);
+    std::filesystem::create_directories(notities);
+    std::filesystem::rename(notities, instellingen + "Weggezet");
+    std::filesystem::create_directories(instellingen + "Eigen");
+    test::WriteFileBytes(instellingen + "Eigen/brief.txt", "Beste klant,");
+    ::chmod((instellingen + "Eigen").c_str(), 0755);
+    std::filesystem::rename(instellingen + "Eigen", notities);
+
+    TVerwijderingen v;
+    const TUitkomst genoteerd = v.Noteer({t});
+    const TUitkomst geplaatst = NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}});
+    const TUitkomst& geweigerd = map == VerwijdernotitieMap() ? genoteerd : geplaatst;
+    ASSERT_FALSE(geweigerd);
+    EXPECT_NE(geweigerd.Reden().find("Een andere gebruiker kan deze map vervangen: " + notities), std::string::npos)
+        << geweigerd.Reden();
+    EXPECT_EQ(VoerVerwijderingenUit({}), 0);
+    EXPECT_EQ(test::ReadFileBytes(notities + "/brief.txt"), "Beste klant,");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(notities), std::filesystem::directory_iterator()), 1);
+    struct stat ms {};
+    ASSERT_EQ(::stat(notities.c_str(), &ms), 0);
+    EXPECT_EQ(ms.st_mode & 07777, 0755u);
+    EXPECT_TRUE(Bestaat(bericht));
+    v.Vergeet();
+
+    // Sticky: nobody renames what is ours.
+    std::filesystem::remove_all(notities);
+    std::filesystem::remove_all(instellingen + "Weggezet");
+    ::chmod(instellingen.c_str(), 01777);
+    EXPECT_TRUE(NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}}));
+    TVerwijderingen w;
+    EXPECT_TRUE(w.Noteer({t}));
+    w.Uitvoeren();
+    EXPECT_FALSE(Bestaat(bericht));
+    ::chmod(instellingen.c_str(), 0755);
+  }
+  // Writable for its group: only a group of this account's own (root's
+  // "root", without other members) is no other account.
+  const struct group* root = ::getgrgid(0);
+  if (::geteuid() != 0 || !root || std::string(root->gr_name) != "root" || (root->gr_mem && *root->gr_mem)) return;
+  test::WriteFileBytes(bericht, "<xbrl/>");
+  struct stat st {};
+  ASSERT_EQ(::lstat(bericht.c_str(), &st), 0);
+  t.Stempel = platform::StempelVan(st);
+  for (const gid_t groep : {gid_t{0}, gid_t{54330}}) {
+    SCOPED_TRACE(groep);
+    ASSERT_EQ(::chown(instellingen.c_str(), 0, groep), 0);
+    ::chmod(instellingen.c_str(), 0775);
+    EXPECT_EQ(static_cast<bool>(NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}})), groep == 0);
+  }
+  ::chmod(instellingen.c_str(), 0755);
 }

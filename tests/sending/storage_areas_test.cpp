@@ -112,11 +112,37 @@ TEST_F(StorageAreas, LookupsOnlyForPlainIds) {
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/abc.edi"), "x");
   test::WriteFileBytes(T("zoru/Verzenden/geheim.xbrl"), "x");
   std::string pad;
-  EXPECT_TRUE(ZoekVerzendbestand("abc", pad));
+  EXPECT_TRUE(ZoekVerzendbestand("abc", pad).Gevonden());
   EXPECT_EQ(pad, T("zoru/Verzenden/EDIfact/abc.edi"));
   for (const std::string id : {"../geheim", "..", ".", "", "a\nb"}) {
-    EXPECT_FALSE(ZoekVerzendbestand(id, pad)) << id;
+    EXPECT_TRUE(ZoekVerzendbestand(id, pad).Afwezig()) << id;
     EXPECT_EQ(pad, "");
+  }
+}
+
+// Only "no such file" is not there: a look that fails otherwise gives its
+// error and the file or folder it concerns, and nothing is taken as found or
+// absent. A send folder that does not exist holds nothing.
+TEST_F(StorageAreas, ALookThatFailsIsNeitherFoundNorAbsent) {
+  std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
+  Zendaal().DataMap = T("zoru");
+  Zendaal().UitDir = T("uit");  // not there
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/abc.xbrl"), "x");
+  std::string pad;
+  EXPECT_TRUE(ZoekVerzendbestand("abc", pad).Gevonden());
+  EXPECT_TRUE(ZoekVerzendbestand("xyz", pad).Afwezig());
+  for (const char* stap : {"kijk", "map"}) {
+    SCOPED_TRACE(stap);
+    const platform::TGedeeldeStapFout vorige =
+        platform::ZetGedeeldeStapFout([&](std::string_view s, const std::string&, std::string_view naam) {
+          return s == stap && (naam == "abc.xbrl" || naam == "EDIfact") ? EIO : 0;
+        });
+    const TGezocht gezocht = ZoekVerzendbestand("abc", pad);
+    platform::ZetGedeeldeStapFout(vorige);
+    EXPECT_EQ(gezocht.fout, EIO);
+    EXPECT_EQ(pad, "");
+    EXPECT_EQ(gezocht.Reden(), "kan niet nagaan wat er in het opslaggebied staat: Er is een I/O-fout opgetreden: " +
+                                   T(std::string("zoru/Verzenden/EDIfact") + (stap == std::string("kijk") ? "/abc.xbrl" : "")));
   }
 }
 
@@ -152,7 +178,7 @@ TEST_F(StorageAreas, FoldersWithAccentedNamesAreFoundAndMade) {
     // told to the module in its settings file, which holds Windows-1252 like every settings file
     EXPECT_NE(test::ReadFileBytes(T(naam + "/DLL/Zendaal.INI")).find("Zoru_DIR=" + data), std::string::npos);
     std::string pad;
-    EXPECT_TRUE(ZoekVerzendbestand("abc", pad));
+    EXPECT_TRUE(ZoekVerzendbestand("abc", pad).Gevonden());
     EXPECT_EQ(pad, data + "/Verzenden/EDIfact/abc.xbrl");
     EXPECT_TRUE(ZetOntvangstMap(data + "/Ontvangen", false));
     EXPECT_TRUE(std::filesystem::is_directory(T(naam + "/Ontvangen")));

@@ -79,95 +79,86 @@ struct TBegeleider {
 // never through a link (to a file of ours, or to where one would be made) and
 // never waiting on a pipe; a link, anything but a plain file, or one that
 // this account may not open (another account's, not shared with it), throws
-// naming the file: waiting changes nothing. -1 with errno for other failures.
-int OpenBegeleider(const TBegeleider& b, int vlaggen) {
-  platform::TGedeeldBestand bestand;
+// naming the file: waiting changes nothing. 0 or the error number of other
+// failures.
+int OpenBegeleider(const TBegeleider& b, int vlaggen, platform::TGedeeldBestand& bestand) {
   const int fout = b.map.OpenBestand(b.naam, vlaggen, platform::TEis{}, bestand);
   if (fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutHardeKoppeling ||
       fout == platform::FoutGeenGewoonBestand || fout == EISDIR)
     throw IoFout(fout, "Kan bestand niet openen:", b.pad);
   if ((fout == EACCES || fout == EPERM) && !(vlaggen & O_CREAT))
     throw IoFout(fout, "Kan bestand niet openen:", b.pad);
-  if (fout) {
-    errno = fout;
-    return -1;
-  }
-  return bestand.Neem();
+  return fout;
 }
 
 // Creates an absent companion file, with the mode the folder gives the
 // files of those who share it.
 void MaakAan(const TBegeleider& b) {
-  int fd = OpenBegeleider(b, O_RDWR | O_CREAT);
-  if (fd < 0) throw IoFout(errno, "Kan bestand niet aanmaken:", b.pad);
-  ::close(fd);
+  platform::TGedeeldBestand bestand;
+  if (const int fout = OpenBegeleider(b, O_RDWR | O_CREAT, bestand)) throw IoFout(fout, "Kan bestand niet aanmaken:", b.pad);
 }
 
 // Both companion files of one operation; closed in every case.
+//
+// The guard is ours only while its name still leads to the file locked: one
+// removed and made anew between the open and the lock is another guard. One
+// removed and made anew while it is held cannot be told by whoever takes the
+// new one, so the holder also locks the slot file, which it holds to the
+// end: whoever gets the new guard still finds the slots held and waits as
+// for a guard in use.
 class Bewaking {
  public:
-  ~Bewaking() {
-    if (slot_ >= 0) ::close(slot_);
-    if (wacht_ >= 0) ::close(wacht_);
-  }
-  int slot() const { return slot_; }
+  int slot() const { return slot_.Fd(); }
 
-  // Takes the guard; 0 or the error code of the last counted try.
-  std::uint16_t NeemWacht(const TBegeleider& wacht) {
-    int pogingen = 0;
-    int aangemaakt = 0;
+  // Takes the guard and the slot file; 0 or the error code of the last counted try.
+  std::uint16_t Neem(const TBegeleider& wacht, const TBegeleider& slotBestand) {
+    int pogingen = 0, aangemaakt = 0, vervangen = 0;
     std::uint16_t code = 0;
     while (pogingen < maxPogingen) {
-      int fd = OpenBegeleider(wacht, O_RDWR);
-      if (fd < 0) {
-        int err = errno;
-        // A missing guard is no try, unless someone keeps deleting it.
-        if (err == ENOENT && aangemaakt++ < maxPogingen) {
-          MaakAan(wacht);
-          continue;
-        }
-        code = WindowsFoutcode(err);
-      } else {
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = 0;
-        fl.l_len = 0;
-        int r;
-        do {
-          r = ::fcntl(fd, F_OFD_SETLK, &fl);
-        } while (r < 0 && errno == EINTR);
-        if (r == 0) {
-          wacht_ = fd;
-          return 0;
-        }
-        int err = errno;
-        ::close(fd);
-        code = (err == EACCES || err == EAGAIN) ? lockBezet : WindowsFoutcode(err);
+      wacht_.Sluit();
+      slot_.Sluit();
+      int fout = OpenBegeleider(wacht, O_RDWR, wacht_);
+      // A missing guard is no try, unless someone keeps deleting it.
+      if (fout == ENOENT && aangemaakt++ < maxPogingen) {
+        MaakAan(wacht);
+        continue;
       }
+      if (fout == 0) fout = platform::NeemVast(wacht_.Fd(), F_WRLCK);
+      if (fout == 0 && !wacht.map.NogOnderNaam(wacht_)) {
+        if (vervangen++ < maxPogingen) continue;  // replaced meanwhile: the new one is tried at once
+        fout = EAGAIN;
+      }
+      if (fout == 0) {
+        // Past the guard, an error opening the slot file ends the operation.
+        if (const std::uint16_t open = OpenSlots(slotBestand)) return open;
+        fout = platform::NeemVast(slot_.Fd(), F_WRLCK);
+        if (fout == 0) return 0;
+      }
+      code = fout == EAGAIN ? lockBezet : WindowsFoutcode(fout);
       if (code == lockBezet || code == 32) {
         Slaap(Willekeurig() * pogingen);
         code = lockBezet;
       }
       ++pogingen;
     }
+    wacht_.Sluit();
+    slot_.Sluit();
     return code;
   }
 
+ private:
   std::uint16_t OpenSlots(const TBegeleider& slotBestand) {
-    slot_ = OpenBegeleider(slotBestand, O_RDWR);
-    int err = errno;
-    if (slot_ < 0 && err == ENOENT) {
+    int fout = OpenBegeleider(slotBestand, O_RDWR, slot_);
+    if (fout == ENOENT) {
       MaakAan(slotBestand);
-      slot_ = OpenBegeleider(slotBestand, O_RDWR);
-      err = errno;
+      fout = OpenBegeleider(slotBestand, O_RDWR, slot_);
     }
-    return slot_ < 0 ? WindowsFoutcode(err) : 0;
+    return fout ? WindowsFoutcode(fout) : 0;
   }
 
- private:
-  int wacht_ = -1;
-  int slot_ = -1;
+  // Declared in this order so that the slot file closes first.
+  platform::TGedeeldBestand wacht_;
+  platform::TGedeeldBestand slot_;
 };
 
 class SlotBestand {
@@ -236,8 +227,8 @@ std::uint16_t OnderWacht(const std::string& basisNaam, Body body) {
   }
   const TBegeleider wacht{map, naam + "!", basisNaam + "!"}, slotBestand{map, naam + "#", basisNaam + "#"};
   Bewaking b;
-  if (std::uint16_t code = b.NeemWacht(wacht); code != 0) return code;
-  if (std::uint16_t code = b.OpenSlots(slotBestand); code != 0) return code;
+  if (std::uint16_t code = b.Neem(wacht, slotBestand); code != 0) return code;
+  if (Wachten().vastgehouden) Wachten().vastgehouden();
   return body(SlotBestand(b.slot(), slotBestand.pad));
 }
 

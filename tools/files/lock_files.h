@@ -8,7 +8,9 @@
 // little-endian slots: 0 free, -1 the whole file claimed, else a locked record
 // id). The names and the slot format are shared with the maker's other
 // programs. The guard is held with an open-file-description lock over the
-// whole file, which also reaches NFS and CIFS servers.
+// whole file, which also reaches NFS and CIFS servers, and only while its
+// name still leads to the file locked; its holder locks the slot file too,
+// so that a guard removed and made anew while held lets nobody else in.
 //
 // Results: 0 success; 5 locked by someone else, or the guard stayed held for
 // every try; any other value is the Windows-style error code of the failing
@@ -44,10 +46,13 @@ std::uint16_t ClaimExclusief(const std::string& basisNaam);
 std::uint16_t GeefExclusiefVrij(const std::string& basisNaam);
 
 // How the guard waits between tries: `slaap` sleeps the given milliseconds,
-// `willekeurig` gives a number in 0..499. Tests install their own.
+// `willekeurig` gives a number in 0..499. Tests install their own, and with
+// `vastgehouden` see what others meet while an operation holds the guard
+// (called then, before its body).
 struct TLockWachten {
   std::function<void(int ms)> slaap;
   std::function<int()> willekeurig;
+  std::function<void()> vastgehouden;
 };
 // Installs the waits (an empty member means the real one); returns the previous.
 TLockWachten ZetLockWachten(TLockWachten wachten);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -30,6 +31,9 @@ constexpr std::size_t MaxNotitieGrootte = 128 + MaxPad;
 constexpr std::size_t MaxPlaatsingGrootte = 2 * TStatusRecord::Grootte + 1 + 2 * (160 + MaxPad);
 // What an earlier version wrote beside the files: the stamp's line alone.
 constexpr std::size_t MaxOudeNotitieGrootte = 128;
+// The byte of its placement's note that a hand-over holds locked until it
+// ends, far beyond the note's contents.
+constexpr off_t InOverdrachtByte = off_t{1} << 41;
 
 std::string sys(const std::string& pad) { return platform::SysteemPad(pad); }
 
@@ -143,8 +147,9 @@ bool isBerichtNaam(std::string_view naam, std::string& id) {
 // message's extension in one of them, never a list, a lock or another file.
 struct TGebied {
   std::vector<std::string> berichtMappen, verslagMappen;
+  std::string verzendMap;  // where this program places its messages now
 
-  TGebied() {
+  TGebied() : verzendMap(sys(HaalVerzendMap())) {
     for (const std::string& m : BerichtMappen())
       if (const std::string s = sys(m); std::find(berichtMappen.begin(), berichtMappen.end(), s) == berichtMappen.end())
         berichtMappen.push_back(s);
@@ -193,15 +198,20 @@ enum class TAfloop { Klaar, Blijft };
 // the report that this account's placement of it names, while that is still
 // as written: the report of a message that has gone (sent) stays. Klaar when
 // done or when the message is gone or another file; Blijft when a deletion
-// failed.
+// or a look failed.
 TAfloop voerUit(const TTeVerwijderen& t, int& weg) {
   platform::TBestandsStempel nu;
   bool vanMij = false;
   const int gekeken = platform::StempelVanPad(t.Pad, nu, vanMij);
-  if (gekeken == ENOENT || gekeken == platform::FoutGeenGewoonBestand || (gekeken == 0 && (nu != t.Stempel || !vanMij)))
+  if (gekeken == ENOENT || gekeken == ENOTDIR || gekeken == platform::FoutGeenGewoonBestand ||
+      (gekeken == 0 && (nu != t.Stempel || !vanMij)))
     return TAfloop::Klaar;
   if (gekeken != 0) return TAfloop::Blijft;
-  if (TPlaatsing p; ZoekPlaatsing(t.Pad, p) && p.Bericht.Stempel == t.Stempel && !p.Verslag.Pad.empty()) {
+  TPlaatsing p;
+  const int gezocht = ZoekPlaatsing(t.Pad, p);
+  // Whether a report goes with it is not known now: both wait.
+  if (gezocht != 0 && gezocht != ENOENT) return TAfloop::Blijft;
+  if (gezocht == 0 && p.Bericht.Stempel == t.Stempel && !p.Verslag.Pad.empty()) {
     const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
     if (fout == 0) ++weg;
     else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
@@ -211,11 +221,29 @@ TAfloop voerUit(const TTeVerwijderen& t, int& weg) {
   return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
 }
 
+// A note of ours for the message t (of id) of this area: a message a list
+// names is somebody's waiting message and stays; any other is carried out.
+TAfloop handel(const TTeVerwijderen& t, const std::string& id, const std::set<std::string>& genoemd, int& weg) {
+  return genoemd.contains(id) ? TAfloop::Klaar : voerUit(t, weg);
+}
+
+// A note of the earlier format for a message of this area is carried out
+// at once, as a note of this version would be; only one whose deletion has
+// to wait is written anew in our folder. False: it could not be, and the
+// old note waits.
+bool neemOver(const TGedeeldeMap& prive, const TTeVerwijderen& t, const std::string& id,
+              const std::set<std::string>& genoemd, int& weg) {
+  if (handel(t, id, genoemd, weg) == TAfloop::Klaar) return true;
+  TGedeeldBestand b;
+  return schrijfNotitie(prive, t, b) == 0;
+}
+
 // Notes beside the files, where an earlier version kept them ("<file>.<16
-// hex digits>.weg", the stamp's line alone): ours are taken into our folder
-// (a report's goes: whether its message was sent cannot be told), another
+// hex digits>.weg", the stamp's line alone): ours are taken over (a
+// report's goes: whether its message was sent cannot be told), another
 // account's are none of our business and stay as they are.
-void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive) {
+void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive, const std::set<std::string>& genoemd,
+                           int& weg) {
   std::vector<std::string> mappen = gebied.berichtMappen;
   mappen.insert(mappen.end(), gebied.verslagMappen.begin(), gebied.verslagMappen.end());
   for (const std::string& m : mappen) {
@@ -229,56 +257,129 @@ void neemNotitiesNaastOver(const TGebied& gebied, const TGedeeldeMap& prive) {
       TTeVerwijderen t{m + std::string(oudGenoteerdBestand(n.naam)), {}};
       std::string_view tekst = n.inhoud;
       std::string id;
-      if (leesStempel(tekst, t.Stempel) && tekst.empty() && gebied.IsBericht(t.Pad, id)) {
-        TGedeeldBestand b;
-        if (schrijfNotitie(prive, t, b) != 0) return;  // the old note waits
-      }
+      if (leesStempel(tekst, t.Stempel) && tekst.empty() && gebied.IsBericht(t.Pad, id) &&
+          !neemOver(prive, t, id, genoemd, weg))
+        return;  // the old note waits
       platform::VerwijderNotitie(map, n);
     }
   }
 }
 
-// What in our folder is no note of this version: notes the previous version
-// named after their file are named after their folder, so that only a
-// hand-over in their own area looks at them; anything else of ours there (a
-// report's note, a link, a folder, a file of another shape) goes.
-void ruimOudeNotitiesOp(const TGedeeldeMap& prive) {
+// What in our folder is no note of this version: the previous version named
+// its notes after their file. One for a message of this area is taken over;
+// one for another area is named after its folder, so that only a hand-over
+// in its own area looks at it; anything else of ours there (a report's
+// note, a link, a folder, a file of another shape) goes.
+void ruimOudeNotitiesOp(const TGebied& gebied, const TGedeeldeMap& prive, const std::set<std::string>& genoemd,
+                        int& weg) {
   std::vector<platform::TNotitie> oude;
   const auto isOud = [](std::string_view naam) { return gebiedVanNotitie(naam, NotitieAchtervoegsel).empty(); };
   if (platform::LeesNotities(prive, isOud, MaxNotitiesPerRonde, MaxNotitieGrootte, oude) != 0) return;
   for (const platform::TNotitie& n : oude) {
     if (n.staat == platform::TNotitie::Staat::InDeMaak) continue;
     TTeVerwijderen t;
-    TGedeeldBestand b;
     std::string id;
     if (n.staat == platform::TNotitie::Staat::Gelezen && LeesVerwijdernotitie(n.inhoud, t) &&
-        oudGenoteerdBestand(n.naam) == naamVan(t.Pad) && isBerichtNaam(naamVan(t.Pad), id) &&
-        schrijfNotitie(prive, t, b) != 0)
-      return;  // it waits
+        oudGenoteerdBestand(n.naam) == naamVan(t.Pad) && isBerichtNaam(naamVan(t.Pad), id)) {
+      TGedeeldBestand b;
+      const bool gedaan = gebied.IsBericht(t.Pad, id) ? neemOver(prive, t, id, genoemd, weg)
+                                                      : schrijfNotitie(prive, t, b) == 0;
+      if (!gedaan) return;  // it waits
+    }
     platform::VerwijderNotitie(prive, n);
   }
 }
 
-// The records of placed messages of this area that no longer stand there as
-// placed: the message was sent, or replaced by another file.
-void ruimPlaatsingenOp(const std::set<std::string>& gebieden) {
+// A message or report of a placement as written: this very file, still
+// ours. 0, ENOENT (not there as written), or the error of a look that failed.
+int alsGeschreven(const TTeVerwijderen& t, std::string* waar) {
+  platform::TBestandsStempel nu;
+  bool vanMij = false;
+  const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
+  if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
+  if (fout) {
+    if (waar) *waar = t.Pad;
+    return fout;
+  }
+  return nu == t.Stempel && vanMij ? 0 : ENOENT;
+}
+
+// The placement's message stands as placed (0), is gone or another file
+// (ENOENT), or a look failed; its report is dropped from p when it is no
+// longer as written.
+int staatAlsGeplaatst(TPlaatsing& p, std::string* waar) {
+  if (const int fout = alsGeschreven(p.Bericht, waar)) return fout;
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = alsGeschreven(p.Verslag, waar);
+    if (fout == ENOENT) p.Verslag = TTeVerwijderen();
+    else if (fout) return fout;
+  }
+  return 0;
+}
+
+// The hand-over that wrote the note n is still running: it holds the note.
+// Where that cannot be told (no locks here), it counts as running.
+bool inOverdracht(const TGedeeldeMap& map, const platform::TNotitie& n) {
+  TGedeeldBestand b;
+  if (map.OpenBestand(n.naam, O_RDONLY, platform::TEis{false, true}, b) != 0) return true;
+  if (!platform::ZelfdeBestand(b.St(), n.st)) return true;
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  l.l_start = InOverdrachtByte;
+  l.l_len = 1;
+  return ::fcntl(b.Fd(), F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+}
+
+// Deletes the message of a placement that waits unnamed, the report written
+// with it first. Klaar when both are gone (or are other files now), Blijft
+// when a deletion failed.
+TAfloop verwijderGeplaatst(const TPlaatsing& p, int& weg) {
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
+    if (fout == 0) ++weg;
+    else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
+  }
+  const int fout = platform::VerwijderAlsZelfde(p.Bericht.Pad, p.Bericht.Stempel);
+  if (fout == 0) ++weg;
+  return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
+}
+
+// The messages this account placed in this area. One that no longer stands
+// there as placed (sent, or replaced) leaves its note. One that waits there
+// unnamed, whose hand-over has ended, is no one's any more: a hand-over
+// stopped before its record went in left it, or a colleague's hand-over of
+// the same return replaced its record (and may not delete what is ours). It
+// goes, with the report written with it. One for which a status file
+// stands (the module's database mode names a message that way) stays.
+void ruimPlaatsingenOp(const TGebied& gebied, const std::set<std::string>& genoemd, int& weg) {
   TGedeeldeMap map;
   if (openPrive(PlaatsingenMap(), map) != 0) return;
+  const std::set<std::string> gebieden = gebied.Gebieden();
   std::vector<platform::TNotitie> plaatsingen;
   const auto vanHier = [&](std::string_view naam) {
     return gebieden.contains(std::string(gebiedVanNotitie(naam, PlaatsingAchtervoegsel)));
   };
   if (platform::LeesNotities(map, vanHier, MaxNotitiesPerRonde, MaxPlaatsingGrootte, plaatsingen) != 0) return;
+  TGedeeldeMap uitbak;
+  const bool uitbakOpen = TGedeeldeMap::Open(gebied.verzendMap, uitbak) == 0;
   for (const platform::TNotitie& n : plaatsingen) {
     if (n.staat == platform::TNotitie::Staat::InDeMaak) continue;
     TPlaatsing p;
-    platform::TBestandsStempel nu;
-    bool vanMij = false;
     if (n.staat == platform::TNotitie::Staat::Gelezen && LeesPlaatsing(n.inhoud, p) &&
         plaatsingNaam(p.Bericht.Pad) == n.naam) {
-      const int fout = platform::StempelVanPad(p.Bericht.Pad, nu, vanMij);
-      if (fout == 0 && nu == p.Bericht.Stempel && vanMij) continue;
-      if (fout != 0 && fout != ENOENT && fout != platform::FoutGeenGewoonBestand) continue;  // not now: unreachable
+      if (inOverdracht(map, n)) continue;
+      const int staat = staatAlsGeplaatst(p, nullptr);
+      if (staat != 0 && staat != ENOENT) continue;  // not now: unreachable
+      if (staat == 0) {
+        std::string id;
+        if (!uitbakOpen || mapVan(p.Bericht.Pad) != gebied.verzendMap || !gebied.IsBericht(p.Bericht.Pad, id) ||
+            genoemd.contains(id))
+          continue;
+        struct stat st {};
+        if (uitbak.Kijk(platform::SysteemPad(id + ".sts"), st) != ENOENT) continue;
+        if (verwijderGeplaatst(p, weg) == TAfloop::Blijft) continue;
+      }
     }
     platform::VerwijderNotitie(map, n);
   }
@@ -326,7 +427,7 @@ bool LeesPlaatsing(std::string_view bytes, TPlaatsing& p) {
   return bytes.empty();
 }
 
-TUitkomst NoteerPlaatsing(const TPlaatsing& p) {
+TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast) {
   const std::string map = PlaatsingenMap();
   auto mislukt = [&](int fout, const std::string& waar) {
     return TUitkomst::Fout("kan niet noteren dat " + cp::vanUtf8(p.Bericht.Pad) + " is geplaatst: " +
@@ -336,28 +437,52 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p) {
   std::string waar;
   if (const int fout = openPrive(map, prive, &waar)) return mislukt(fout, waar.empty() ? sys(map) : waar);
   const std::string tekst = PlaatsingTekst(p);
+  platform::TFd houder;
   const int fout = prive.SchrijfOver(
       plaatsingNaam(p.Bericht.Pad),
-      [&](int fd) { return platform::SchrijfAlles(fd, tekst.data(), tekst.size()) ? 0 : errno; }, nullptr, 0600);
+      [&](int fd) {
+        if (!platform::SchrijfAlles(fd, tekst.data(), tekst.size())) return errno;
+        // Held from before it takes its name: a second descriptor of the
+        // same open file keeps the lock once the note is written.
+        if (vast) {
+          houder.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+          if (houder.fd < 0) return errno;
+          // Without locks here a sweep cannot tell when the hand-over has
+          // ended, and leaves the message alone.
+          platform::NeemVast(houder.fd, F_WRLCK, InOverdrachtByte, 1);
+        }
+        return 0;
+      },
+      nullptr, 0600);
   if (fout) return mislukt(fout, prive.PadVan(plaatsingNaam(p.Bericht.Pad)));
+  if (vast) {
+    if (vast->fd >= 0) ::close(vast->fd);
+    vast->fd = std::exchange(houder.fd, -1);
+  }
   return {};
 }
 
-bool ZoekPlaatsing(const std::string& pad, TPlaatsing& p) {
-  TGedeeldeMap map;
-  if (openPrive(PlaatsingenMap(), map) != 0) return false;
+int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar) {
+  const std::string map = PlaatsingenMap();
+  std::string mapWaar;
+  auto mislukt = [&](int fout, const std::string& w) {
+    if (waar) *waar = w;
+    return fout;
+  };
+  TGedeeldeMap prive;
+  if (const int fout = openPrive(map, prive, &mapWaar))
+    return fout == ENOENT ? ENOENT : mislukt(fout, mapWaar.empty() ? sys(map) : mapWaar);
   std::string tekst;
-  if (map.Lees(plaatsingNaam(pad), MaxPlaatsingGrootte, platform::TEis{true, true}, tekst) != 0 ||
-      !LeesPlaatsing(tekst, p) || p.Bericht.Pad != pad)
-    return false;
-  platform::TBestandsStempel nu;
-  bool vanMij = false;
-  if (platform::StempelVanPad(pad, nu, vanMij) != 0 || nu != p.Bericht.Stempel || !vanMij) return false;
-  // A report written again since is another one: it stays.
-  if (!p.Verslag.Pad.empty() &&
-      (platform::StempelVanPad(p.Verslag.Pad, nu, vanMij) != 0 || nu != p.Verslag.Stempel || !vanMij))
-    p.Verslag = TTeVerwijderen();
-  return true;
+  const std::string naam = plaatsingNaam(pad);
+  const int gelezen = prive.Lees(naam, MaxPlaatsingGrootte, platform::TEis{true, true}, tekst);
+  // Anything at the note's name but a whole note of ours is no placement.
+  if (gelezen == ENOENT || gelezen == EFBIG || gelezen == EISDIR || gelezen == platform::FoutGeenGewoonBestand ||
+      gelezen == platform::FoutSymbolischeKoppeling || gelezen == platform::FoutHardeKoppeling ||
+      gelezen == platform::FoutVanEenAnder)
+    return ENOENT;
+  if (gelezen) return mislukt(gelezen, prive.PadVan(naam));
+  if (!LeesPlaatsing(tekst, p) || p.Bericht.Pad != pad) return ENOENT;
+  return staatAlsGeplaatst(p, waar);
 }
 
 TUitkomst TVerwijderingen::Noteer(const std::vector<TTeVerwijderen>& teVerwijderen) {
@@ -397,12 +522,12 @@ int VoerVerwijderingenUit(const std::set<std::string>& genoemd) {
   if (gebied.berichtMappen.empty()) return 0;
   TGedeeldeMap prive;
   if (openPrive(VerwijdernotitieMap(), prive) != 0) return 0;
-  neemNotitiesNaastOver(gebied, prive);
-  ruimOudeNotitiesOp(prive);
   const std::set<std::string> gebieden = gebied.Gebieden();
   const auto vanHier = [&](std::string_view naam) {
     return gebieden.contains(std::string(gebiedVanNotitie(naam, NotitieAchtervoegsel)));
   };
+  // This area's own pending deletions first: however many notes earlier
+  // versions left, they never wait behind those.
   std::vector<platform::TNotitie> notities;
   int weg = 0;
   if (platform::LeesNotities(prive, vanHier, MaxNotitiesPerRonde, MaxNotitieGrootte, notities) == 0) {
@@ -415,13 +540,15 @@ int VoerVerwijderingenUit(const std::set<std::string>& genoemd) {
       TTeVerwijderen t;
       std::string id;
       if (n.staat == S::Gelezen && LeesVerwijdernotitie(n.inhoud, t) && gebied.IsBericht(t.Pad, id) &&
-          gebiedVanNotitie(n.naam, NotitieAchtervoegsel) == gebiedVan(mapVan(t.Pad)) && !genoemd.contains(id) &&
-          voerUit(t, weg) == TAfloop::Blijft)
+          gebiedVanNotitie(n.naam, NotitieAchtervoegsel) == gebiedVan(mapVan(t.Pad)) &&
+          handel(t, id, genoemd, weg) == TAfloop::Blijft)
         continue;
       platform::VerwijderNotitie(prive, n);
     }
   }
-  ruimPlaatsingenOp(gebieden);
+  neemNotitiesNaastOver(gebied, prive, genoemd, weg);
+  ruimOudeNotitiesOp(gebied, prive, genoemd, weg);
+  ruimPlaatsingenOp(gebied, genoemd, weg);
   return weg;
 }
 

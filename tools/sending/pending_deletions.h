@@ -8,6 +8,11 @@
 // is written and carried out after it, so that a hand-over stopped in between
 // leaves them to the next one. Both kinds of notes lie in folders of this
 // account's own, where no other account can make or remove one.
+//
+// A colleague's hand-over may replace the record of a message of ours: that
+// message is not the colleague's to delete, so this account's next hand-over
+// removes every message it placed that no list names any more, once the
+// hand-over that placed it has ended (see VoerVerwijderingenUit).
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,15 +55,20 @@ std::string PlaatsingTekst(const TPlaatsing& p);
 bool LeesPlaatsing(std::string_view bytes, TPlaatsing& p);
 // The folder of this account's records of placed messages (ends in "/").
 std::string PlaatsingenMap();
-// Notes that this account placed the message p.Bericht.Pad (as it stands
-// now, a plain file of this account's) with its report, for p.Record; a
-// placement of the same message before is replaced. Fails with the reason,
-// naming the file or folder.
-TUitkomst NoteerPlaatsing(const TPlaatsing& p);
+// Notes that this account places the message p.Bericht.Pad (the file
+// stamped, a plain file of this account's, which may still be about to take
+// that name) with its report, for p.Record; a placement of the same message
+// before is replaced. With vast, the note is held by the hand-over that
+// placed it for as long as vast stays open: no sweep takes its message for
+// one left behind. Fails with the reason, naming the file or folder.
+TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast = nullptr);
 // This account's placement of the message at pad (a system path), while the
 // message still stands there as placed; its report only while that is still
-// as written (else p.Verslag.Pad is empty). False: none.
-bool ZoekPlaatsing(const std::string& pad, TPlaatsing& p);
+// as written (else p.Verslag.Pad is empty). 0: found; ENOENT: none (no
+// placement of ours, or the message or its note is another file now);
+// otherwise a look failed (its error number, with waar the file or folder it
+// concerns) and nothing is known.
+int ZoekPlaatsing(const std::string& pad, TPlaatsing& p, std::string* waar = nullptr);
 
 // The notes of one hand-over. Notes that are neither carried out nor kept
 // when the object goes are removed: nothing is deleted for them.
@@ -95,12 +105,17 @@ inline constexpr std::size_t MaxNotitiesPerRonde = 256;
 // message's extension) in one of this area's send folders, when that file is
 // still the file noted and this account's, and when no list names its id
 // (genoemd: the new record, the Waiting and the Processing list); its report
-// goes only with it, never once the message has gone (sent). A note for another area waits for a hand-over there;
-// every other note of ours goes; a deletion that fails keeps its note. Also
-// drops the records of placed messages of this area that are no longer there
-// as placed (sent, or replaced). Notes that earlier versions left are taken
-// over first when they are ours; those of other accounts are left as they
-// are. The number of files removed.
+// goes only with it, never once the message has gone (sent). A note for
+// another area waits for a hand-over there; every other note of ours goes; a
+// deletion that fails keeps its note. Notes that earlier versions left are
+// taken over after this area's own when they are ours; those of other
+// accounts are left as they are.
+// Then the messages this account placed in the area's send folder: one that
+// still waits there as placed, that no list names and that no status file
+// stands for, and whose hand-over has ended (stopped, or its record replaced
+// since by a colleague's), goes with the report written with it; the
+// placements of messages no longer there as placed (sent, or replaced) are
+// dropped. The number of files removed.
 int VoerVerwijderingenUit(const std::set<std::string>& genoemd);
 
 }  // namespace vyn

@@ -18,38 +18,53 @@ namespace vyn {
 
 namespace {
 
-// The first of namen (id + each extension) at which a plain file stands in map.
-bool ZoekIn(const std::string& map, const std::string& id, std::initializer_list<const char*> extensies,
-            std::string& pad) {
+// The first of the names (id + each extension) at which a plain file stands
+// in map. A folder that is not there holds nothing; any other failure to
+// open it or to look at a name ends the lookup: what stands there is not known.
+TGezocht ZoekIn(const std::string& map, const std::string& id, std::initializer_list<const char*> extensies,
+                std::string& pad) {
+  if (map.empty()) return {};
   platform::TGedeeldeMap open;
-  if (map.empty() || platform::TGedeeldeMap::Open(platform::SysteemPad(map), open) != 0) return false;
-  for (const char* ext : extensies) {
-    struct stat st {};
-    if (open.Kijk(platform::SysteemPad(id + ext), st) == 0 && S_ISREG(st.st_mode)) {
-      pad = map + id + ext;
-      return true;
-    }
+  std::string waar;
+  if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(map), open, false, &waar)) {
+    if (fout == ENOENT || fout == ENOTDIR) return {};
+    return {fout, waar};
   }
-  return false;
+  for (const char* ext : extensies) {
+    const std::string naam = platform::SysteemPad(id + ext);
+    struct stat st {};
+    const int fout = open.Kijk(naam, st);
+    if (fout == 0 && S_ISREG(st.st_mode)) {
+      pad = map + id + ext;
+      return {0, {}};
+    }
+    // A link, a folder or a pipe at the name is no message: looked at, not there.
+    if (fout != 0 && fout != ENOENT) return {fout, open.PadVan(naam)};
+  }
+  return {};
 }
 
 }  // namespace
 
-bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie) {
-  pad.clear();
-  if (!IsVeiligBerichtID(id)) return false;
-  for (const auto& map : BerichtMappen()) {
-    const bool gevonden = ookZonderExtensie
-                              ? ZoekIn(map, id, {BerichtExtensies[0], BerichtExtensies[1], "", BerichtExtensies[2]}, pad)
-                              : ZoekIn(map, id, {BerichtExtensies[0], BerichtExtensies[1], BerichtExtensies[2]}, pad);
-    if (gevonden) return true;
-  }
-  return false;
+std::string TGezocht::Reden() const {
+  return "kan niet nagaan wat er in het opslaggebied staat: " + platform::FoutBij(fout, cp::vanUtf8(waar));
 }
 
-bool ZoekVerzendverslag(const std::string& id, std::string& pad) {
+TGezocht ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie) {
   pad.clear();
-  if (!IsVeiligBerichtID(id)) return false;
+  if (!IsVeiligBerichtID(id)) return {};
+  for (const auto& map : BerichtMappen()) {
+    const TGezocht gezocht =
+        ookZonderExtensie ? ZoekIn(map, id, {BerichtExtensies[0], BerichtExtensies[1], "", BerichtExtensies[2]}, pad)
+                          : ZoekIn(map, id, {BerichtExtensies[0], BerichtExtensies[1], BerichtExtensies[2]}, pad);
+    if (!gezocht.Afwezig()) return gezocht;
+  }
+  return {};
+}
+
+TGezocht ZoekVerzendverslag(const std::string& id, std::string& pad) {
+  pad.clear();
+  if (!IsVeiligBerichtID(id)) return {};
   return ZoekIn(HaalVerzendverslagMap(), id,
                 {VerslagExtensies[0], VerslagExtensies[1], VerslagExtensies[2], VerslagExtensies[3],
                  VerslagExtensies[4], VerslagExtensies[5]},

@@ -143,9 +143,24 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     }
     TOpzijGeschreven& o = opzij.Waarde();
     const platform::TGedeeldeMap& uitbak = o.Map;
+    const std::string nietOpgeslagen = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n";
+    // What this account places, for whom: only that may a later hand-over of
+    // this return replace, and what no list names any more a later hand-over
+    // of this account removes. Named as a lookup of its id in the send area
+    // names it, so that a later hand-over finds this note for the message it
+    // finds. Noted before the message takes its name, and held until this
+    // hand-over ends: a hand-over stopped anywhere leaves no message of ours
+    // that our next one does not know of.
+    TPlaatsing plaatsing{status, {platform::SysteemPad(map) + o.Naam, platform::StempelVan(o.Tijdelijk.St())}, {}};
+    // The earlier message of the same id, when it is ours: its note comes
+    // back with it when this hand-over fails.
+    TPlaatsing eerder;
+    std::string waar;
+    const int eerderGezocht = ZoekPlaatsing(plaatsing.Bericht.Pad, eerder, &waar);
+    platform::TFd vast;
     platform::TGedeeldBestand bewaard;  // an earlier message of the same id, until the record is in
     struct stat geplaatstSt {};
-    bool geplaatst = false, geregistreerd = false;
+    bool genoteerd = false, geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
         // The earlier message stayed in place: its backup (a copy, perhaps) goes.
@@ -158,18 +173,32 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
       } else if (bewaard.IsOpen()) {
         uitbak.Verwijder(bewaard.Naam(), bewaard.St());
       }
+      // Best effort: without it the earlier message is only no longer ours to replace.
+      if (genoteerd && !geregistreerd && eerderGezocht == 0) static_cast<void>(NoteerPlaatsing(eerder));
     }};
+    if (eerderGezocht != 0 && eerderGezocht != ENOENT) {
+      melding = nietOpgeslagen + "kan niet nagaan of " + o.Bestand + " eerder is geplaatst: " +
+                platform::FoutBij(eerderGezocht, cp::vanUtf8(waar));
+      return false;
+    }
+    if (const TUitkomst gedaan = NoteerPlaatsing(plaatsing, &vast); !gedaan) {
+      melding = nietOpgeslagen + gedaan.Reden();
+      return false;
+    }
+    genoteerd = true;
     // Without its report the message still goes; the report's reason is told with the outcome.
-    TPlaatsing plaatsing{status, {}, {}};
     if (verslag && verslag->size() > 0) {
       struct stat verslagSt {};
       if (const auto v = SaveDocumentnaarBestand(verslag, HaalVerzendverslagMap(), rec.BerichtID, &verslagSt); !v) {
         melding += (melding.empty() ? "" : "\r\n") + v.Reden();
       } else {
         plaatsing.Verslag = {platform::SysteemPad(v.Waarde()), platform::StempelVan(verslagSt)};
+        if (const TUitkomst gedaan = NoteerPlaatsing(plaatsing, &vast); !gedaan) {
+          melding = nietOpgeslagen + gedaan.Reden();
+          return false;
+        }
       }
     }
-    const std::string nietOpgeslagen = "Kon verzendbestand " + rec.BerichtID + " niet opslaan in: " + map + "\r\n";
     // Without a backup a failed record would lose the earlier message of this id.
     if (const int fout = uitbak.BewaarNaast(o.Naam, ".oud", bewaard)) {
       melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + o.Bestand + ": " +
@@ -186,15 +215,6 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     // Ours in place, what stopped hand-overs left in the area goes: what is
     // still held by a hand-over running now (ours too) stays.
     uitbak.RuimRestenOp(IsVerzendRest);
-    // What this account placed, for whom: only that may a later hand-over of
-    // this return replace.
-    // Named as a lookup of its id in the send area names it, so that a later
-    // hand-over finds this note for the message it finds.
-    plaatsing.Bericht = {platform::SysteemPad(map) + o.Naam, platform::StempelVan(geplaatstSt)};
-    if (const TUitkomst genoteerd = NoteerPlaatsing(plaatsing); !genoteerd) {
-      melding = nietOpgeslagen + genoteerd.Reden();
-      return false;
-    }
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
     } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, o.Bestand, vragen); !inLijst) {
@@ -267,7 +287,15 @@ void SchrijfStatusBestand(const TStatusRecord& r, const std::string& partnerID) 
   if (const int fout = platform::TGedeeldeMap::Open(platform::SysteemPad(HaalVerzendMap()), uitbak, true, &waar))
     throw EVynFouten("Kan statusbestand " + naam + " niet schrijven: " + platform::FoutBij(fout, cp::vanUtf8(waar)));
   std::string bestaand;
-  if (uitbak.Lees(in, std::size_t{1} << 20, platform::TEis{}, bestaand) != 0) bestaand.clear();
+  // What stands there is kept only when it was read; what is no status file
+  // of its own (a link, a pipe, a second name, one beyond any status file) is
+  // replaced below or refused there. A read that failed otherwise says nothing.
+  if (const int fout = uitbak.Lees(in, std::size_t{1} << 20, platform::TEis{}, bestaand)) {
+    if (fout != ENOENT && fout != EFBIG && fout != EISDIR && fout != platform::FoutSymbolischeKoppeling &&
+        fout != platform::FoutGeenGewoonBestand && fout != platform::FoutHardeKoppeling)
+      throw EVynFouten("Kan statusbestand " + naam + " niet lezen: " + platform::SysteemFoutTekst(fout));
+    bestaand.clear();
+  }
   TIniTekst ini(bestaand);
   if (ini.IsUtf16()) ini = TIniTekst();  // not ours to keep: our lines would spoil it
   const std::string s = "ZendaalStatus";

@@ -556,9 +556,20 @@ TUitkomst TStatuslijst::WriteLijst() {
 
 namespace {
 
+// A look at the area that failed: what stands there is not known, so
+// nothing may be judged unnamed or absent. The hand-over fails with it.
+[[noreturn]] void nietTeZien(int fout, const std::string& waar) {
+  throw EVynFouten("kan niet nagaan wat er in het opslaggebied staat: " + inMelding(fout, waar));
+}
+
+TGezocht gezocht(const TGezocht& g) {
+  if (!g.Gevonden() && !g.Afwezig()) throw EVynFouten(g.Reden());
+  return g;
+}
+
 // The folders of the area, each opened once for one hand-over, and what a
 // name in them leads to (device and inode of the entry itself, never
-// followed), or nothing.
+// followed), or nothing when nothing stands there.
 class TGebiedsMappen {
  public:
   std::optional<std::pair<dev_t, ino_t>> Onder(const std::string& pad) {
@@ -566,13 +577,22 @@ class TGebiedsMappen {
     const std::size_t slash = s.rfind('/');
     if (slash == std::string::npos) return std::nullopt;
     const TGedeeldeMap* map = Map(s.substr(0, slash + 1));
+    if (!map) return std::nullopt;
     struct stat st {};
-    if (!map || map->Kijk(s.substr(slash + 1), st) != 0) return std::nullopt;
+    if (const int fout = map->Kijk(s.substr(slash + 1), st)) {
+      if (fout == ENOENT) return std::nullopt;
+      nietTeZien(fout, s);
+    }
     return std::pair{st.st_dev, st.st_ino};
   }
   const TGedeeldeMap* Map(const std::string& pad) {
     auto [plek, nieuw] = mappen_.try_emplace(pad);
-    if (nieuw) plek->second.fout = TGedeeldeMap::Open(pad, plek->second.map);
+    if (nieuw) {
+      std::string waar;
+      plek->second.fout = TGedeeldeMap::Open(pad, plek->second.map, false, &waar);
+      const int fout = plek->second.fout;
+      if (fout != 0 && fout != ENOENT && fout != ENOTDIR) nietTeZien(fout, waar);
+    }
     return plek->second.fout ? nullptr : &plek->second.map;
   }
 
@@ -584,7 +604,8 @@ class TGebiedsMappen {
   std::map<std::string, TOpen> mappen_;
 };
 
-// The message and the report a record names, as far as they are there.
+// The message and the report a record names, as far as they are there; a
+// look that fails stops the hand-over.
 std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   std::string id, pad;
   BerichtID(r, id);
@@ -592,8 +613,8 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   // Ids come from other programs' records: only a plain file name is looked
   // up, and only a message (the id with a message's extension) counts: a bare
   // id can name a list or its lock in a separate send folder.
-  if (ZoekVerzendbestand(id, pad, false)) bestanden.push_back(pad);
-  if (ZoekVerzendverslag(id, pad)) bestanden.push_back(pad);
+  if (gezocht(ZoekVerzendbestand(id, pad, false)).Gevonden()) bestanden.push_back(pad);
+  if (gezocht(ZoekVerzendverslag(id, pad)).Gevonden()) bestanden.push_back(pad);
   return bestanden;
 }
 
@@ -654,7 +675,8 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     if (!ZelfdeAangifte(nieuw, oud)) continue;
     std::string id, pad;
     BerichtID(oud, id);
-    if (oud.Runnummer() != nieuw.Runnummer() && ZoekVerzendbestand(id, pad, false)) vervallen.push_back(pad);
+    if (oud.Runnummer() != nieuw.Runnummer() && gezocht(ZoekVerzendbestand(id, pad, false)).Gevonden())
+      vervallen.push_back(pad);
     Delete(i);
     vervangen = true;
   }
@@ -679,7 +701,12 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     // only a message this account placed for this very return, still
     // waiting there as placed, goes, and its report with it.
     TPlaatsing p;
-    if (!ZoekPlaatsing(sys(pad), p) || !ZelfdeAangifte(nieuw, p.Record)) continue;
+    std::string waar;
+    if (const int fout = ZoekPlaatsing(sys(pad), p, &waar); fout != 0) {
+      if (fout == ENOENT) continue;
+      nietTeZien(fout, waar);
+    }
+    if (!ZelfdeAangifte(nieuw, p.Record)) continue;
     if (teVerwijderen) {
       teVerwijderen->push_back(p.Bericht);
     } else {
@@ -718,12 +745,18 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
 
 namespace {
 
-// A plain file stands at pad (Windows-1252), not a link.
-bool IsGewoonBestandIn(const std::string& pad) {
+// 0 when a plain file stands at pad (Windows-1252), never a link; ENOENT
+// when nothing, or something else, stands there; otherwise the look failed
+// (its error number, with waar the part concerned).
+int GewoonBestandIn(const std::string& pad, std::string& waar) {
   TGedeeldeMap map;
   std::string naam;
   struct stat st {};
-  return TGedeeldeMap::OpenVan(sys(pad), map, naam) == 0 && map.Kijk(naam, st) == 0 && S_ISREG(st.st_mode);
+  if (const int fout = TGedeeldeMap::OpenVan(sys(pad), map, naam, false, &waar))
+    return fout == ENOTDIR ? ENOENT : fout;
+  waar = map.PadVan(naam);
+  if (const int fout = map.Kijk(naam, st)) return fout;
+  return S_ISREG(st.st_mode) ? 0 : ENOENT;
 }
 
 }  // namespace
@@ -740,9 +773,12 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
     try {
       // A record goes in only with its message: looked at under the lock, so
       // that what the list says holds for every reader of it.
-      if (!bericht.empty() && !IsGewoonBestandIn(bericht)) {
+      std::string waar;
+      if (const int fout = bericht.empty() ? 0 : GewoonBestandIn(bericht, waar)) {
         laatGaan();
-        return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
+        if (fout == ENOENT) return TUitkomst::Fout("Verzendbestand " + bericht + " staat niet meer in het opslaggebied");
+        return TUitkomst::Fout("Kan niet nagaan of verzendbestand " + bericht + " in het opslaggebied staat: " +
+                               inMelding(fout, waar));
       }
       // What stopped hand-overs were still to delete goes first, under the
       // lock; nothing while the Processing list cannot be read.

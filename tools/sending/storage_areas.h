@@ -3,6 +3,7 @@
 // send area, web-service send area, reports), read from the settings files,
 // and the folders and file names derived from them. Folders end in "/".
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -76,11 +77,25 @@ inline constexpr std::array<const char*, 6> VerslagExtensies{".pdf", ".rtf", ".t
 std::vector<std::string> BerichtMappen();
 
 int32_t VersieNaarGetal(const std::string& tekst);
+// What a lookup of an id's file found. Only "no such file or folder" counts
+// as not there: a look that failed otherwise (an I/O error, a full descriptor
+// table, a network share gone stale, a link refused on the way) tells
+// nothing of what stands there.
+struct TGezocht {
+  int fout = ENOENT;  // 0: found; ENOENT: not there; else the failed look's error number
+  std::string waar;   // the file or folder the failed look concerns (system path)
+  bool Gevonden() const { return fout == 0; }
+  bool Afwezig() const { return fout == ENOENT; }
+  // Why nothing is known, in Dutch, naming the file or folder.
+  std::string Reden() const;
+};
 // Without the bare id (ookZonderExtensie false) only a message file is found:
 // what may be deleted for a replaced record, never a list or lock of the same
-// folder that a foreign id happens to name.
-bool ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
-bool ZoekVerzendverslag(const std::string& id, std::string& pad);
+// folder that a foreign id happens to name. The first name, in order, at
+// which a plain file stands; a look that fails before it is found ends the
+// lookup with its error.
+TGezocht ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
+TGezocht ZoekVerzendverslag(const std::string& id, std::string& pad);
 // Writes the data area into the module's settings file iniNaam ([Zoru]
 // Zoru_DIR) when it holds another one. The file lies in the module's program
 // area, by default in the data area that every account of the area writes:
