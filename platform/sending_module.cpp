@@ -290,9 +290,10 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     return 0;
   }
   // The messages move into a folder of the data area, never through a link
-  // someone put at its name.
+  // someone put at its name. It is the module's own: in a group's share too,
+  // what was sent is not the colleagues' to change.
   int fout = TGedeeldeMap::Open(m.Data, data);
-  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true);
+  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true, 0755);
   if (fout) return geefOp("map " + m.Data + "Verzonden wordt niet gebruikt: " + SysteemFoutTekst(fout));
   if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);

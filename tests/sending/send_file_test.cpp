@@ -310,7 +310,8 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
 // his own beside the office's and the umask 022 that goes with it. The first
 // hands a return over, then the second another: both records stand in the
 // list, and everything the program made there (lists, locks, messages,
-// reports, folders) the group reads and writes, no one else.
+// reports, folders) the group reads and writes, no one else; so does what
+// the module makes, but for its folder of sent messages.
 TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   constexpr gid_t Kantoor = 54320;
@@ -358,17 +359,26 @@ TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
     EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzenden/EDIfact/" + id + ".xbrl")) << id;
     EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzendverslagen/" + id + ".txt")) << id;
   }
+  // The module sends them; its Processing list is the group's as well, its
+  // folder of sent messages its own.
+  {
+    const test::TUmask masker(022);
+    std::string reden;
+    ASSERT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(kantoor), &reden), 2) << reden;
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat((kantoor + "/Verzonden").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u) << "what was sent became the colleagues' to change";
   int bestanden = 0;
   for (const auto& e : std::filesystem::recursive_directory_iterator(kantoor)) {
     const std::string pad = e.path().string();
-    if (pad.rfind(kantoor + "/DLL", 0) == 0) continue;  // the module's, made by root here
-    struct stat st {};
+    if (pad.rfind(kantoor + "/DLL", 0) == 0 || pad == kantoor + "/Verzonden") continue;  // the module's own
     ASSERT_EQ(::lstat(pad.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, Kantoor) << pad;
     EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 02770u : 0660u) << pad;
     bestanden += S_ISREG(st.st_mode);
   }
-  EXPECT_GE(bestanden, 6) << "the list and its lock, two messages, two reports";
+  EXPECT_GE(bestanden, 8) << "both lists and their locks, two messages, two reports";
 }
 
 // A message and its report in a send area that every account writes (1777)
