@@ -325,10 +325,7 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
   }
   // Undone when its record cannot follow: the message waits in the outbox again.
   auto zetTerug = [&] {
-    for (const TBericht* b : verplaatst) {
-      struct stat st {};
-      if (verzonden.Kijk(b->naam, st) == 0) verzonden.Verplaats(b->naam, st, uitbak, b->naam);
-    }
+    for (const TBericht* b : verplaatst) verzonden.Verplaats(b->naam, b->st, uitbak, b->naam);
   };
   if (verplaatst.empty()) {
     GeefLockVrij(m.Verwerklijst, tellerV);

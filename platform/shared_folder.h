@@ -28,9 +28,9 @@
 
 namespace vyn::platform {
 
-// The largest file the layer copies. What the program writes into a shared
-// folder is far smaller: a message of a return is tens of kilobytes (the
-// return file itself is at most 1 MB), a report or a list little more. A
+// The largest file the layer copies (it copies only what stands at the name
+// of a message of ours). A message is far smaller: a full return's is about
+// 50 kilobytes (bench_xbrl_message), the return file itself at most 1 MB. A
 // larger file at one of our names is not ours to keep: copying it would take
 // its size in time and disk from the area.
 inline constexpr std::size_t MaxKopie = std::size_t{16} << 20;
