@@ -180,7 +180,8 @@ int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit) {
   if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
   TGedeeldBestand b;
   // Made when absent; a file already there is opened as it is, never through a link.
-  int fout = plek.map.OpenBestand(plek.naam, O_WRONLY | O_APPEND | O_CREAT, TEis{true, true}, b, modus);
+  // A file made by the layer gets its mode exactly: this one, the user's own, the umask's too.
+  int fout = plek.map.OpenBestand(plek.naam, O_WRONLY | O_APPEND | O_CREAT, TEis{true, true}, b, modus & ~HuidigMasker());
   if (fout) return fout;
   uit.Zet(b.Neem());
   return 0;
@@ -408,8 +409,7 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
     return fout;
   }
-  // EBADF: a folder we may write in but not read, whose handle cannot flush.
-  if (::fsync(map) != 0 && errno != EINVAL && errno != EBADF) return errno;
+  if (const int fout = plek.map.Spoel()) return fout;
   if (geschreven) *geschreven = st;
   return 0;
 }

@@ -17,6 +17,7 @@ namespace vyn::zendaal {
 
 namespace {
 
+using platform::FoutAnderBestand;
 using platform::NeemVast;
 using platform::SysteemFoutTekst;
 using platform::TEis;
@@ -250,6 +251,7 @@ bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& reco
 }
 
 int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
+  if (reden) reden->clear();
   int32_t tellerW = 0, tellerV = 0;
   if (!NeemLock(m.Wachtlijst, tellerW, reden)) return -1;
   std::vector<std::string> wachtend;
@@ -268,51 +270,107 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     GeefLockVrij(m.Wachtlijst, tellerW);  // no outbox: nothing to send
     return 0;
   }
-  std::vector<std::string> klaar, blijft;
-  std::vector<std::pair<std::string, struct stat>> bestanden;
-  const std::string vandaag = Vandaag();
-  for (auto& rec : wachtend) {
-    const std::string id = shortString(rec, BerichtIDOfs, 22);
+  // The records whose message stands in the outbox, with that file as it was looked at.
+  struct TBericht {
+    std::size_t record;
+    std::string naam;
+    struct stat st;
+  };
+  std::vector<TBericht> berichten;
+  for (std::size_t i = 0; i < wachtend.size(); ++i) {
+    const std::string id = shortString(wachtend[i], BerichtIDOfs, 22);
     const bool veilig = !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
     struct stat st {};
     // The record's id is Windows-1252 text; the file's name is UTF-8.
     const std::string naam = cp::naarUtf8(id) + ".xbrl";
-    if (veilig && uitbak.Kijk(naam, st) == 0 && S_ISREG(st.st_mode)) {
-      rec[StatusOfs] = static_cast<char>(m.Status);
-      zetShortString(rec, UitstelDatumOfs, 8, vandaag);
-      klaar.push_back(rec);
-      bestanden.emplace_back(naam, st);
-    } else {
-      blijft.push_back(rec);
-    }
+    if (veilig && uitbak.Kijk(naam, st) == 0 && S_ISREG(st.st_mode)) berichten.push_back({i, naam, st});
   }
-  if (klaar.empty()) {
+  if (berichten.empty()) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return 0;
   }
   // The messages move into a folder of the data area, never through a link
-  // someone put at its name.
+  // someone put at its name. It is the module's own: in a group's share too,
+  // what was sent is not the colleagues' to change.
   int fout = TGedeeldeMap::Open(m.Data, data);
-  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true);
+  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true, 0755);
   if (fout) return geefOp("map " + m.Data + "Verzonden wordt niet gebruikt: " + SysteemFoutTekst(fout));
   if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
+  // Each message moves before its record: a message that cannot go keeps
+  // its record waiting. What was sent stays as it was sent: a second message
+  // with its id (another account's file, with a record copied from the
+  // Processing list) is never moved over it, nor is a file swapped in at
+  // the message's name after it was looked at.
+  std::string opmerkingen;
+  std::vector<bool> gaat(wachtend.size(), false);
+  std::vector<const TBericht*> verplaatst;
+  for (const TBericht& b : berichten) {
+    const int verplaatsFout = uitbak.Verplaats(b.naam, b.st, verzonden, b.naam);
+    if (verplaatsFout == 0) {
+      gaat[b.record] = true;
+      verplaatst.push_back(&b);
+      continue;
+    }
+    std::string opmerking = "bericht " + m.Verzend + b.naam + " blijft in de uitbak staan: ";
+    if (verplaatsFout == EEXIST)
+      opmerking += "een bericht met dit kenmerk is al verzonden (" + verzonden.PadVan(b.naam) + ")";
+    else if (verplaatsFout == FoutAnderBestand)
+      opmerking += "er is intussen een ander bestand onder deze naam gezet; het is teruggezet, niet verzonden";
+    else
+      opmerking += "kan niet naar " + verzonden.Pad() + " worden verplaatst: " + SysteemFoutTekst(verplaatsFout);
+    opmerkingen += (opmerkingen.empty() ? "" : "\n") + opmerking;
+  }
+  // Undone when its record cannot follow: the message waits in the outbox again.
+  auto zetTerug = [&] {
+    for (const TBericht* b : verplaatst) verzonden.Verplaats(b->naam, b->st, uitbak, b->naam);
+  };
+  if (verplaatst.empty()) {
+    GeefLockVrij(m.Verwerklijst, tellerV);
+    GeefLockVrij(m.Wachtlijst, tellerW);
+    if (reden) *reden = opmerkingen;
+    return 0;
+  }
+  if (const int spoelFout = verzonden.Spoel()) {
+    zetTerug();
+    GeefLockVrij(m.Verwerklijst, tellerV);
+    return geefOp("kan " + verzonden.Pad() + " niet bijwerken: " + SysteemFoutTekst(spoelFout));
+  }
+  std::vector<std::string> klaar, blijft;
+  const std::string vandaag = Vandaag();
+  for (std::size_t i = 0; i < wachtend.size(); ++i) {
+    std::string& rec = wachtend[i];
+    if (!gaat[i]) {
+      blijft.push_back(rec);
+      continue;
+    }
+    rec[StatusOfs] = static_cast<char>(m.Status);
+    zetShortString(rec, UitstelDatumOfs, 8, vandaag);
+    klaar.push_back(rec);
+  }
   std::vector<std::string> verwerkt;
+  int32_t geschrevenV = 0;
   bool ok = LeesLijst(m.Verwerklijst, verwerkt, reden);
+  const std::vector<std::string> eerder = verwerkt;
   if (ok) {
     verwerkt.insert(verwerkt.end(), klaar.begin(), klaar.end());
     ok = SchrijfLijst(m.Verwerklijst, verwerkt, reden);
+    if (ok) ++geschrevenV;
   }
-  GeefLockVrij(m.Verwerklijst, ok ? tellerV + 1 : tellerV);
-  // Only what reached the Processing list leaves the Waiting list.
-  if (!ok || !SchrijfLijst(m.Wachtlijst, blijft, reden)) {
+  // Only what reached the Processing list leaves the Waiting list; when the
+  // Waiting list cannot be written, the Processing list is put back as it was.
+  const bool wachtlijstOk = ok && SchrijfLijst(m.Wachtlijst, blijft, reden);
+  if (ok && !wachtlijstOk && SchrijfLijst(m.Verwerklijst, eerder)) ++geschrevenV;
+  GeefLockVrij(m.Verwerklijst, tellerV + geschrevenV);
+  if (!wachtlijstOk) {
+    zetTerug();
     GeefLockVrij(m.Wachtlijst, tellerW);
     return -1;
   }
   GeefLockVrij(m.Wachtlijst, tellerW + 1);
-  for (const auto& [naam, st] : bestanden) uitbak.Verplaats(naam, st, verzonden, naam);
+  if (reden) *reden = opmerkingen;
   return static_cast<int>(klaar.size());
 }
 

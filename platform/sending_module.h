@@ -1,12 +1,13 @@
 #pragma once
 // The stand-in sending module: what the real module does with the outbox, as far
 // as the programs that hand messages to it can see. Each pass takes the
-// Waiting list under its lock, moves every record whose message file lies in
-// the send area into the Processing list (with its status and date set),
-// moves the file to the data area's "Verzonden/" folder (a plain folder, never
-// a link) and leaves the other
-// records waiting. Its reader and writer of the lists and locks are its own,
-// written from the file layouts, so they catch the program's mistakes.
+// Waiting list under its lock, moves the message file of every record whose
+// message lies in the send area to the data area's "Verzonden/" folder (a
+// plain folder, never a link; never over a message sent before), then moves
+// those records into the Processing list (with their status and date set)
+// and leaves the other records waiting. Its reader and writer of the lists
+// and locks are its own, written from the file layouts, so they catch the
+// program's mistakes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,7 +56,9 @@ bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& reco
 
 // One pass over the outbox: the number of records handled, or -1 when a list
 // was busy or its lock refused (nothing changed; the next pass tries again;
-// reden says why).
+// reden says why). A message that could not go (one of an id already sent,
+// another file swapped in at its name) stays in the outbox with its record
+// waiting; reden then says which and why, one line each.
 int VerwerkUitbak(const TModuleMappen& mappen, std::string* reden = nullptr);
 
 }  // namespace vyn::zendaal

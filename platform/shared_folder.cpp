@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,30 @@ int stap(std::string_view wat, const std::string& map, std::string_view naam) {
   if (const TGedeeldeStap& s = Stap()) s(wat, map, naam);
   if (const TGedeeldeStapFout& f = StapFout()) return f(wat, map, naam);
   return 0;
+}
+
+bool& DoorKoppeling() {
+  static bool aan = false;
+  return aan;
+}
+
+// A group's share: a set-group-id folder that its group writes. What is
+// made there belongs to the group (the folder gives it its group).
+bool IsGroepsMap(const struct stat& map) {
+  return S_ISDIR(map.st_mode) && (map.st_mode & S_ISGID) != 0 && (map.st_mode & S_IWGRP) != 0;
+}
+
+// Makes the folder naam in boven (its status bovenSt) with modus. Made with
+// the default modus in a group's share that others cannot write, it is the
+// group's, whatever the umask: a colleague's files go into it as well.
+int MaakMap(int boven, const struct stat& bovenSt, const std::string& naam, mode_t modus) {
+  if (::mkdirat(boven, naam.c_str(), modus) != 0) return errno;
+  if (modus != 0777 || !IsGroepsMap(bovenSt) || (bovenSt.st_mode & S_IWOTH) != 0) return 0;
+  const TFd nieuw(::openat(boven, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (nieuw.fd < 0 || ::fstat(nieuw.fd, &st) != 0) return errno;
+  if (st.st_uid != ::geteuid()) return 0;  // not the folder made here after all
+  return (st.st_mode & 07777) == 02770 || ::fchmod(nieuw.fd, 02770) == 0 ? 0 : errno;
 }
 
 // One entry of a folder: never a path, never "." or "..".
@@ -101,6 +126,8 @@ bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout f) { return std::exchange(StapFout(), std::move(f)); }
+
+bool ZetVerplaatsDoorKoppeling(bool aan) { return std::exchange(DoorKoppeling(), aan); }
 
 std::string FoutBij(int fout, const std::string& waar) {
   std::string tekst = SysteemFoutTekst(fout);
@@ -197,7 +224,9 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     struct stat ls {};
     if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT || !maak) return fout(errno, deel);
-      if (::mkdirat(huidig.fd, deel.c_str(), mapModus) != 0 && errno != EEXIST) return fout(errno, deel);
+      struct stat boven {};
+      if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
+      if (const int f = MaakMap(huidig.fd, boven, deel, mapModus); f != 0 && f != EEXIST) return fout(f, deel);
       if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
     }
     if (S_ISLNK(ls.st_mode)) {
@@ -284,10 +313,11 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, bool maak, std::str
   return ELOOP;
 }
 
-mode_t TGedeeldeMap::GedeeldeModus() const {
-  mode_t modus = 0660;
-  if (st_.st_mode & S_IWOTH) modus |= 0006;
-  return modus & ~HuidigMasker();
+mode_t TGedeeldeMap::GedeeldeModus(EGedeeld soort) const {
+  const mode_t masker = HuidigMasker();
+  mode_t modus = IsGroepsMap(st_) ? mode_t{0660} : 0660 & ~masker;
+  if (st_.st_mode & S_IWOTH) modus |= (soort == EGedeeld::Werk ? 0006 : 0004) & ~masker;
+  return modus;
 }
 
 int TGedeeldeMap::Kijk(std::string_view naam, struct stat& st) const {
@@ -302,6 +332,8 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   uit.Sluit();
   if (!IsNaam(naam)) return EINVAL;
   if (fd_ < 0) return EBADF;
+  // Truncating would change what stands there before it is judged.
+  if (vlaggen & O_TRUNC) return EINVAL;
   const std::string n(naam);
   // Looked at first when it is not to be made: opening some things already does something.
   if (!(vlaggen & O_CREAT)) {
@@ -312,10 +344,18 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   }
   if (const int fout = stap("open", pad_, naam)) return fout;
   const mode_t m = !(vlaggen & O_CREAT) ? 0 : modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
-  int fd;
-  do {
-    fd = ::openat(fd_, n.c_str(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, m);
-  } while (fd < 0 && errno == EINTR);
+  const auto open = [&](int v) {
+    int fd;
+    do {
+      fd = ::openat(fd_, n.c_str(), v | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, m);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+  };
+  // A file made here gets its mode exactly, not less the umask; one that
+  // stands there already is opened as it is.
+  int fd = open(vlaggen & O_CREAT ? vlaggen | O_EXCL : vlaggen);
+  const bool gemaakt = fd >= 0 && (vlaggen & O_CREAT) != 0;
+  if (fd < 0 && errno == EEXIST && (vlaggen & (O_CREAT | O_EXCL)) == O_CREAT) fd = open(vlaggen);
   if (fd < 0) {
     const int fout = errno;
     struct stat ls {};
@@ -329,6 +369,9 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   if (const int fout = SoortFout(st)) return fout;
   if (eis.eenNaam && st.st_nlink != 1) return FoutHardeKoppeling;
   if (eis.vanMij && st.st_uid != ::geteuid()) return FoutVanEenAnder;
+  if (gemaakt && (st.st_mode & 07777) != m) {
+    if (::fchmod(fd, m) != 0 || ::fstat(fd, &st) != 0) return errno;
+  }
   uit.fd_ = std::exchange(f.fd, -1);
   uit.st_ = st;
   uit.naam_ = n;
@@ -364,7 +407,8 @@ int TGedeeldeMap::MaakNieuw(std::string_view basis, std::string_view achtervoegs
     TGedeeldBestand b;
     b.fd_ = fd;
     b.naam_ = kandidaat;
-    if (::fstat(fd, &b.st_) != 0) {
+    if (::fstat(fd, &b.st_) != 0 ||
+        ((b.st_.st_mode & 07777) != modus && (::fchmod(fd, modus) != 0 || ::fstat(fd, &b.st_) != 0))) {
       const int fout = errno;
       ::unlinkat(fd_, kandidaat.c_str(), 0);
       return fout;
@@ -410,24 +454,65 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   if (!NogOnderNaam(opzij)) return FoutOpslagBezet;
   stap("hernoem", pad_, naam);
   if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
-  Spoel();
   if (geschreven) *geschreven = st;
+  // Reported as written only once its name has reached the disk too.
+  if (const int fout = Spoel()) return fout;
   RuimRestenOp([&](std::string_view n) { return IsOpzijVan(n, naam); });
   return 0;
 }
 
 int TGedeeldeMap::Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const {
-  return Verplaats(van, verwacht, *this, naar);
-}
-
-int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
-                            std::string_view naar) const {
   if (!IsNaam(naar)) return EINVAL;
   struct stat ls {};
   if (const int fout = Kijk(van, ls)) return fout;
   if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
   stap("hernoem", pad_, van);
-  return ::renameat(fd_, std::string(van).c_str(), doel.fd_, std::string(naar).c_str()) == 0 ? 0 : errno;
+  return ::renameat(fd_, std::string(van).c_str(), fd_, std::string(naar).c_str()) == 0 ? 0 : errno;
+}
+
+int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
+                            std::string_view naar) const {
+  if (!IsNaam(naar)) return EINVAL;
+  if (doel.fd_ < 0) return EBADF;
+  struct stat ls {};
+  if (const int fout = Kijk(van, ls)) return fout;
+  if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
+  const std::string v(van), n(naar);
+  stap("hernoem", pad_, van);
+  if (!DoorKoppeling()) {
+    if (::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0) {
+      struct stat nu {};
+      if (doel.Kijk(n, nu) != 0) return FoutAnderBestand;  // taken from doel at once
+      if (ZelfdeBestand(nu, verwacht)) return 0;
+      // Another file was swapped in at van after the look: it goes back,
+      // beside van under a free name when van is taken again.
+      stap("hernoem", doel.pad_, n);
+      int terug = ::renameat2(doel.fd_, n.c_str(), fd_, v.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+      for (int poging = 0; terug == EEXIST && poging < 100; ++poging) {
+        std::string hex;
+        if (WillekeurigHex(hex) != 0) break;
+        const std::string vrij = OpzijBasis(v) + "." + hex + ".terug";
+        terug = ::renameat2(doel.fd_, n.c_str(), fd_, vrij.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+      }
+      return FoutAnderBestand;
+    }
+    // EINVAL: the file system cannot rename without replacing.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+  }
+  // A new name never replaces either: the file gets it while van still
+  // leads to it, and loses van after.
+  if (::linkat(fd_, v.c_str(), doel.fd_, n.c_str(), 0) != 0) return errno;
+  struct stat nu {};
+  if (doel.Kijk(n, nu) != 0) return FoutAnderBestand;
+  if (!ZelfdeBestand(nu, verwacht)) {
+    doel.Verwijder(n, nu);  // another file's new name; it stays where it was
+    return FoutAnderBestand;
+  }
+  if (const int fout = Verwijder(v, verwacht); fout != 0 && fout != ENOENT && fout != FoutAnderBestand) {
+    doel.Verwijder(n, nu);
+    return fout;
+  }
+  return 0;
 }
 
 int TGedeeldeMap::Verwijder(std::string_view naam, const struct stat& verwacht) const {
@@ -470,20 +555,33 @@ int TGedeeldeMap::BewaarNaast(std::string_view naam, std::string_view achtervoeg
   // Another account's file under protected_hardlinks, or one with too many
   // names already: a copy keeps it as well, readable by no more accounts
   // than the file, its group's rights only for the same group.
+  // A file larger than anything the program writes here is not copied: it
+  // would cost its size in time and in the area's disk.
   TGedeeldBestand bron;
   if (const int fout = OpenBestand(naam, O_RDONLY, TEis{false, false}, bron)) return fout;
-  std::string bytes;
-  if (const int fout = bron.LeesAlles(SIZE_MAX, bytes)) return fout;
+  if (bron.St().st_size < 0 || static_cast<std::uint64_t>(bron.St().st_size) > MaxKopie) return EFBIG;
   TGedeeldBestand kopie;
   if (const int fout = MaakNieuw(naam, achtervoegsel, 0600, kopie)) return fout;
   mode_t modus = bron.St().st_mode & 0666 & (GedeeldeModus() | 0600);
   if (kopie.St().st_gid != bron.St().st_gid) modus &= ~mode_t{070};
-  if (::fchmod(kopie.Fd(), modus) != 0 || !SchrijfAlles(kopie.Fd(), bytes.data(), bytes.size()) ||
-      ::fsync(kopie.Fd()) != 0) {
-    const int fout = errno;
+  const auto mislukt = [&](int fout) {
     Verwijder(kopie.Naam(), kopie.St());
     return fout;
+  };
+  if (::fchmod(kopie.Fd(), modus) != 0) return mislukt(errno);
+  // In pieces, and never beyond the limit: the file may grow while it is read.
+  char stuk[65536];
+  std::uint64_t gekopieerd = 0;
+  for (;;) {
+    const ssize_t n = ::pread(bron.Fd(), stuk, sizeof stuk, static_cast<off_t>(gekopieerd));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return mislukt(errno);
+    if (n == 0) break;
+    gekopieerd += static_cast<std::uint64_t>(n);
+    if (gekopieerd > MaxKopie) return mislukt(EFBIG);
+    if (!SchrijfAlles(kopie.Fd(), stuk, static_cast<std::size_t>(n))) return mislukt(errno);
   }
+  if (::fsync(kopie.Fd()) != 0) return mislukt(errno);
   kopie.Ververs();
   bewaard = std::move(kopie);
   return 0;
@@ -543,7 +641,7 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
     }
     const int fout = errno;
     if (fout == ENOENT && maak && poging == 0) {
-      if (::mkdirat(fd_, n.c_str(), modus) != 0 && errno != EEXIST) return errno;
+      if (const int f = MaakMap(fd_, st_, n, modus); f != 0 && f != EEXIST) return f;
       continue;
     }
     struct stat ls {};
@@ -559,8 +657,12 @@ int TGedeeldeMap::SchrijfTest() const {
   return Verwijder(test.Naam(), test.St());
 }
 
-void TGedeeldeMap::Spoel() const {
-  if (fd_ >= 0) ::fsync(fd_);
+int TGedeeldeMap::Spoel() const {
+  if (fd_ < 0) return EBADF;
+  if (::fsync(fd_) == 0) return 0;
+  // EINVAL: a file system that has no flush for folders; EBADF: a folder we
+  // may pass through but not read, whose handle cannot flush. Nothing failed.
+  return errno == EINVAL || errno == EBADF ? 0 : errno;
 }
 
 }  // namespace vyn::platform

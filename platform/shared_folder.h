@@ -10,7 +10,9 @@
 // - a rename or deletion goes relative to the folder, after checking that the
 //   name still leads to the file that was checked;
 // - a file made here gets a fixed mode (GedeeldeModus), never one copied
-//   from what stood at its name.
+//   from what stood at its name;
+// - a file is copied in pieces and only up to MaxKopie: nothing the program
+//   writes into such a folder comes near it.
 // Paths and names are system paths (UTF-8); a name is one entry of the folder.
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -25,6 +27,21 @@
 #include "platform/file_basics.h"
 
 namespace vyn::platform {
+
+// The largest file the layer copies (it copies only what stands at the name
+// of a message of ours). A message is far smaller: a full return's is about
+// 50 kilobytes (bench_xbrl_message), the return file itself at most 1 MB. A
+// larger file at one of our names is not ours to keep: copying it would take
+// its size in time and disk from the area.
+inline constexpr std::size_t MaxKopie = std::size_t{16} << 20;
+
+// What a file made in a shared folder is for, which decides its mode.
+enum class EGedeeld {
+  Werk,      // lists, locks and their companions, status files: whoever shares
+             // the folder reads and writes them
+  Document,  // messages and reports: whoever shares the folder reads them,
+             // only the group that shares it may change them
+};
 
 // What a file opened in a shared folder must be, beside a plain file.
 struct TEis {
@@ -78,8 +95,9 @@ class TGedeeldeMap {
   // other account can have put it: in a folder that only this account or
   // root can write, or, in a sticky folder, a link of this account's or
   // root's; any other link gives FoutSymbolischeKoppeling. With maak,
-  // missing folders are made. 0 or an error number; with waar, the part of
-  // the path the error concerns.
+  // missing folders are made with mapModus (in a group's share the group's,
+  // see OpenMap). 0 or an error number; with waar, the part of the path the
+  // error concerns.
   static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr,
                   mode_t mapModus = 0777);
 
@@ -103,19 +121,24 @@ class TGedeeldeMap {
   const struct stat& St() const { return st_; }
   std::string PadVan(std::string_view naam) const { return pad_ + std::string(naam); }
 
-  // The mode of a file made here: read and write for owner and group, and
-  // for others where the folder lets others write (the accounts that share
-  // it are then no one group), less the umask. Never set-id, sticky or
-  // execute.
-  mode_t GedeeldeModus() const;
+  // The mode of a file made here. In a group's share (a set-group-id folder
+  // its group writes) read and write for owner and group whatever the
+  // umask, nothing for others: every colleague's umask would otherwise lock
+  // the others out. Elsewhere read and write for owner and group less the
+  // umask. Where the folder lets others write (the accounts that share it
+  // are then no one group) others read too, and for Werk write, less the
+  // umask. Never set-id, sticky or execute.
+  mode_t GedeeldeModus(EGedeeld soort = EGedeeld::Werk) const;
 
   // What stands at naam, not followed when it is a link. 0, ENOENT or errno.
   int Kijk(std::string_view naam, struct stat& st) const;
   // Opens the plain file at naam with vlaggen (O_RDONLY, O_RDWR, O_WRONLY,
-  // with O_CREAT and O_EXCL; a made file gets modus, default GedeeldeModus),
-  // never through a link (FoutSymbolischeKoppeling) and never waiting on a
-  // pipe. A folder gives EISDIR, anything else but a plain file
-  // FoutGeenGewoonBestand; then the demands of eis. 0 or an error number.
+  // with O_CREAT and O_EXCL; a file made here gets exactly modus, default
+  // GedeeldeModus), never through a link (FoutSymbolischeKoppeling) and never
+  // waiting on a pipe. A folder gives EISDIR, anything else but a plain file
+  // FoutGeenGewoonBestand; then the demands of eis. O_TRUNC is refused
+  // (EINVAL): it would empty what stands there before it is judged. 0 or an
+  // error number.
   int OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,
                   mode_t modus = static_cast<mode_t>(-1)) const;
   // The whole plain file at naam, opened as OpenBestand does (max bytes at
@@ -124,7 +147,8 @@ class TGedeeldeMap {
            struct stat* st = nullptr) const;
   // A new file under a name of its own: basis + "." + sixteen random
   // hexadecimal digits + achtervoegsel, made by an exclusive create with
-  // modus, and held by its maker (see DoorMakerVastgehouden) while uit is open.
+  // exactly modus (the umask is the caller's to apply), and held by its
+  // maker (see DoorMakerVastgehouden) while uit is open.
   int MaakNieuw(std::string_view basis, std::string_view achtervoegsel, mode_t modus, TGedeeldBestand& uit) const;
   // The name still leads to the file open in b (not replaced since).
   bool NogOnderNaam(const TGedeeldBestand& b) const;
@@ -133,13 +157,21 @@ class TGedeeldeMap {
   // is judged first, never followed: a link gives FoutSymbolischeKoppeling,
   // anything but a plain file EISDIR or FoutGeenGewoonBestand, a plain file
   // without any write bit EACCES (read-only, also for root). On failure
-  // naam is as it was. With geschreven, the status of the file written.
+  // naam is as it was, except when the folder cannot be flushed after the
+  // rename: then the new file stands at naam but may not have reached the
+  // disk, and the error is given. With geschreven, the status of the file
+  // written.
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
                   mode_t modus = static_cast<mode_t>(-1)) const;
-  // Renames van to naar within the folder, while van still leads to the
-  // file verwacht (FoutAnderBestand otherwise).
+  // Renames van to naar within the folder, over what stands at naar, while
+  // van still leads to the file verwacht (FoutAnderBestand otherwise).
   int Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const;
-  // Moves van to naar in the folder doel, on the same terms.
+  // Moves the file verwacht at van to naar in the folder doel, never over
+  // what stands there (EEXIST): with renameat2's RENAME_NOREPLACE, or where
+  // the file system lacks it, a link at naar and then the removal of van.
+  // Afterwards naar leads to verwacht; another file that was swapped in at
+  // van before the move is put back (at van, or beside it under a free name
+  // when van is taken again) and the move gives FoutAnderBestand.
   int Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
                 std::string_view naar) const;
   // Removes naam while it still leads to the file verwacht (a folder only
@@ -148,9 +180,10 @@ class TGedeeldeMap {
   // A second name for the plain file at naam: basis naam + "." + sixteen
   // random hexadecimal digits + achtervoegsel, held as MaakNieuw holds its
   // file. A file that may not be linked (another account's under
-  // protected_hardlinks, or one with too many names) is copied, with no
-  // wider rights than the file and the folder's mode. Nothing at naam, or
-  // no plain file: 0 and bewaard closed.
+  // protected_hardlinks, or one with too many names) is copied in pieces,
+  // with no wider rights than the file and the folder's mode; one larger than
+  // MaxKopie is not (EFBIG). Nothing at naam, or no plain file: 0 and
+  // bewaard closed.
   int BewaarNaast(std::string_view naam, std::string_view achtervoegsel, TGedeeldBestand& bewaard) const;
   // The names of the folder that kies accepts ("." and ".." never).
   int Namen(const std::function<bool(std::string_view naam)>& kies, std::vector<std::string>& namen) const;
@@ -159,12 +192,13 @@ class TGedeeldeMap {
   // holds. The number removed.
   int RuimRestenOp(const std::function<bool(std::string_view naam)>& kies) const;
   // Opens the folder naam in this folder, never through a link; with maak
-  // it is made (with modus) when missing.
+  // it is made (with modus) when missing. A folder made with the default
+  // modus in a group's share is the group's as a file made there is (02770).
   int OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak = false, mode_t modus = 0777) const;
   // A write test: a new file is made and removed again. 0 or an error number.
   int SchrijfTest() const;
-  // Flushes the folder's entries to disk.
-  void Spoel() const;
+  // Flushes the folder's entries to disk: 0 or the error number.
+  int Spoel() const;
 
  private:
   int fd_ = -1;
@@ -204,5 +238,9 @@ TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 // or a full descriptor table can. Returns the previous one.
 using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
+
+// For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
+// (by a link and a removal). Returns the previous setting.
+bool ZetVerplaatsDoorKoppeling(bool aan);
 
 }  // namespace vyn::platform

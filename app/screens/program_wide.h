@@ -97,6 +97,7 @@
 //   program_file.cpp:platform::ander()::n        het programmabestand (vervangbaar in tests)
 //   shared_folder.cpp:platform::Stap()::s         wat een test laat gebeuren vóór elke stap op een gedeelde map (vervangbaar in tests)
 //   shared_folder.cpp:platform::StapFout()::f     de fout waarmee een test een stap op een gedeelde map laat mislukken (vervangbaar in tests)
+//   shared_folder.cpp:platform::DoorKoppeling()::aan  verplaatsen als op een bestandssysteem zonder RENAME_NOREPLACE (alleen in tests aan)
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma

@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("%d verwerkt\n", n);
+    if (!reden.empty()) std::fprintf(stderr, "zendaal verwerk: %s\n", reden.c_str());
     return 0;
   }
   if (opdracht == "houd-lock" && argc == 4) {

@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "support/child_process.h"
+#include "support/failing_calls.h"
+#include "support/process_usage.h"
 #include "support/test_env.h"
 #include "support/umask.h"
 
@@ -283,7 +286,9 @@ TEST(GedeeldeMap, EveryNewNameIsDrawnFromTheSystem) {
 
 // A message of another account cannot be linked under protected_hardlinks: its
 // backup is a copy then, never readable by more than the message; one that
-// cannot be read either gives the reason.
+// cannot be read either gives the reason. One larger than anything the
+// program writes there is not copied (a 2 GB file with holes here): refused
+// at once, nothing read or written near its size, nothing left beside it.
 TEST(GedeeldeMap, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   std::string beveiligd;
@@ -296,36 +301,60 @@ TEST(GedeeldeMap, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   // The other account reaches the folder for the test's length.
   const vyn::test::TDoorgangVoorAnderen doorgang;
   ::chmod(d.path().c_str(), 0777);
-  const std::string bericht = d.file("bericht.xbrl");
+  const std::string bericht = d.file("bericht.xbrl"), inhoud = "<xbrl>van een ander</xbrl>";
   struct Geval {
     const char* wat;
     mode_t modus;
-    int uitkomst;  // 0: a copy with the same bytes; else the error number
+    off_t grootte;  // with a hole after the bytes; 0: the bytes alone
+    int uitkomst;   // 0: a copy with the same bytes; else the error number
   };
-  for (const Geval g : {Geval{"readable", 0644, 0}, Geval{"readable by others only", 0604, 0},
-                        Geval{"unreadable", 0600, EACCES}}) {
+  const off_t tweeGB = off_t{2} << 30;
+  for (const Geval g : {Geval{"readable", 0644, 0, 0}, Geval{"readable by others only", 0604, 0, 0},
+                        Geval{"unreadable", 0600, 0, EACCES},
+                        Geval{"as large as the largest copy", 0644, static_cast<off_t>(MaxKopie), 0},
+                        Geval{"2 GB", 0644, tweeGB, EFBIG}}) {
     SCOPED_TRACE(g.wat);
-    WriteFileBytes(bericht, "<xbrl>van een ander</xbrl>");
+    WriteFileBytes(bericht, inhoud);
+    if (g.grootte) ASSERT_EQ(::truncate(bericht.c_str(), g.grootte), 0);
     ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
     ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
     const int uitkomst = AlsAnder([&] {
       TGedeeldeMap map;
       TGedeeldBestand bewaard;
       if (TGedeeldeMap::Open(d.path().string(), map) != 0) return 6;
+      const vyn::test::TGebruik voor = vyn::test::GebruikNu();
       const int fout = map.BewaarNaast("bericht.xbrl", ".oud", bewaard);
+      const vyn::test::TGebruik na = vyn::test::GebruikNu();
+      if (!voor.geteld || !na.geteld) return 8;
+      // Never more read or written than the largest copy, whatever the file's size.
+      if (na.gelezen - voor.gelezen > MaxKopie + (1 << 20) || na.geschreven - voor.geschreven > MaxKopie + (1 << 20))
+        return 7;
       if (fout) return fout == g.uitkomst ? 0 : 1;
       if (g.uitkomst) return 2;
       struct stat a {};
       if (::stat(bericht.c_str(), &a) != 0 || ZelfdeBestand(a, bewaard.St())) return 3;
-      std::string inhoud;
-      if (bewaard.LeesAlles(1 << 20, inhoud) != 0 || inhoud != "<xbrl>van een ander</xbrl>") return 4;
+      std::string kopie;
+      if (bewaard.LeesAlles(MaxKopie, kopie) != 0 || kopie.substr(0, inhoud.size()) != inhoud ||
+          kopie.size() != static_cast<std::size_t>(std::max<off_t>(g.grootte, static_cast<off_t>(inhoud.size()))))
+        return 4;
       // Never wider than the file copied; the group's rights not for another group.
       if ((bewaard.St().st_mode & 0777) != (g.modus & 0707)) return 5;
       return 0;
     });
     EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 5: other rights, "
-                              "6: no folder, 100: no other account";
-    EXPECT_EQ(ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+                              "6: no folder, 7: read or wrote too much, 8: not counted, 100: no other account";
+    struct stat st {};
+    ASSERT_EQ(::stat(bericht.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, std::max<off_t>(g.grootte, static_cast<off_t>(inhoud.size())));
+    std::string begin(inhoud.size(), '\0');
+    if (std::FILE* f = std::fopen(bericht.c_str(), "rb")) {
+      begin.resize(std::fread(begin.data(), 1, begin.size(), f));
+      std::fclose(f);
+    }
+    EXPECT_EQ(begin, inhoud);
+    if (g.uitkomst) EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1) << "left beside it";
+    for (const auto& e : fs::directory_iterator(d.path()))
+      if (e.path() != bericht) fs::remove(e.path());
   }
 }
 
@@ -372,4 +401,176 @@ TEST(GedeeldeMap, ASweepRemovesWhatNobodyHoldsAndNothingElse) {
   EXPECT_FALSE(fs::exists(d.file(vastNaam)));
   EXPECT_FALSE(fs::exists(d.file(bewaardNaam)));
   EXPECT_EQ(ReadFileBytes(d.file("bericht.xbrl")), "bericht") << "a backup goes as a name, the file stays";
+}
+
+// A move into another folder never replaces what stands there, and what
+// lands is the file that was looked at: another file swapped in at the name
+// before the move goes back (beside its name when that is taken again). The
+// same where the file system cannot rename without replacing.
+TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
+  TempDir d;
+  fs::create_directories(d.file("uit"));
+  fs::create_directories(d.file("weg"));
+  struct Geval {
+    const char* wat;
+    bool bezet;       // a file stands at the target
+    int wissel;       // another file swapped in at the source: 0 no, 1 before the move, 2 and once more after
+    int uitkomst;
+  };
+  const Geval gevallen[] = {
+      {"a free target", false, 0, 0},
+      {"a file at the target", true, 0, EEXIST},
+      {"another file swapped in before the move", false, 1, FoutAnderBestand},
+      {"and the name taken again before it goes back", false, 2, FoutAnderBestand},
+  };
+  for (const bool doorKoppeling : {false, true}) {
+    SCOPED_TRACE(doorKoppeling ? "by a link and a removal" : "by a rename that never replaces");
+    const bool vorige = ZetVerplaatsDoorKoppeling(doorKoppeling);
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(g.wat);
+      for (const char* m : {"uit", "weg"}) {
+        fs::remove_all(d.file(m));
+        fs::create_directory(d.file(m));
+      }
+      WriteFileBytes(d.file("uit/bericht"), "ons");
+      if (g.bezet) WriteFileBytes(d.file("weg/bericht"), "verzonden");
+      TGedeeldeMap uit, weg;
+      ASSERT_EQ(TGedeeldeMap::Open(d.file("uit"), uit), 0);
+      ASSERT_EQ(TGedeeldeMap::Open(d.file("weg"), weg), 0);
+      struct stat st {};
+      ASSERT_EQ(uit.Kijk("bericht", st), 0);
+      int stappen = 0;
+      const TGedeeldeStap vorigeStap = ZetGedeeldeStap([&](std::string_view stap, const std::string&, std::string_view) {
+        if (stap != "hernoem" || stappen++ >= g.wissel) return;
+        if (stappen == 1) fs::rename(d.file("uit/bericht"), d.file("ons"));  // kept: its inode is not given again
+        WriteFileBytes(d.file("uit/bericht"), stappen == 1 ? "ander" : "derde");
+      });
+      const int fout = uit.Verplaats("bericht", st, weg, "bericht");
+      ZetGedeeldeStap(vorigeStap);
+      fs::remove(d.file("ons"));
+      EXPECT_EQ(fout, g.uitkomst) << SysteemFoutTekst(fout);
+      std::vector<std::string> inUit;
+      for (const auto& e : fs::directory_iterator(d.file("uit"))) inUit.push_back(ReadFileBytes(e.path()));
+      std::sort(inUit.begin(), inUit.end());
+      if (g.uitkomst == 0) {
+        EXPECT_EQ(ReadFileBytes(d.file("weg/bericht")), "ons");
+        EXPECT_TRUE(inUit.empty());
+      } else if (g.bezet) {
+        EXPECT_EQ(ReadFileBytes(d.file("weg/bericht")), "verzonden");
+        EXPECT_EQ(inUit, std::vector<std::string>{"ons"});
+      } else {
+        EXPECT_TRUE(fs::is_empty(d.file("weg"))) << "what was swapped in landed";
+        // By a link the swapped-in file never left; by a rename it went back,
+        // beside its name when a third took that.
+        const bool derde = g.wissel == 2 && !doorKoppeling;
+        const std::vector<std::string> verwacht = derde ? std::vector<std::string>{"ander", "derde"}
+                                                        : std::vector<std::string>{"ander"};
+        EXPECT_EQ(inUit, verwacht);
+        EXPECT_EQ(ReadFileBytes(d.file("uit/bericht")), derde ? "derde" : "ander");
+      }
+    }
+    ZetVerplaatsDoorKoppeling(vorige);
+  }
+}
+
+// What the program makes in a shared folder for those who share it gets the
+// folder's mode. In a group's share (set-group-id, written by its group) the
+// group reads and writes it whatever the umask, and others get nothing, so
+// that a colleague whose umask is 022 locks no one out. Where others write
+// the folder, a message or a report is never theirs to change; lists and
+// locks are shared as the umask allows. A folder made in a group's share is
+// the group's too.
+TEST(GedeeldeMap, WhatIsMadeForTheOfficeGetsTheFoldersModeWhateverTheUmask) {
+  TempDir d;
+  struct Geval {
+    const char* wat;
+    mode_t map, masker;
+    mode_t werk, document, nieuweMap;
+  };
+  const Geval gevallen[] = {
+      {"a group's share, umask 022", 02770, 022, 0660, 0660, 02770},
+      {"a group's share, umask 077", 02770, 077, 0660, 0660, 02770},
+      {"a group's share, umask 002", 02770, 002, 0660, 0660, 02770},
+      {"a folder everybody writes, umask 000", 01777, 000, 0666, 0664, 0777},
+      {"a folder everybody writes, umask 022", 01777, 022, 0644, 0644, 0755},
+      {"a group's folder without set-group-id, umask 022", 0770, 022, 0640, 0640, 0755},
+      {"a private folder, umask 077", 0700, 077, 0600, 0600, 0700},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::remove_all(d.file("gebied"));
+    fs::create_directory(d.file("gebied"));
+    ASSERT_EQ(::chmod(d.file("gebied").c_str(), g.map), 0);
+    const vyn::test::TUmask masker(g.masker);
+    TGedeeldeMap map;
+    ASSERT_EQ(TGedeeldeMap::Open(d.file("gebied"), map), 0);
+    EXPECT_EQ(map.GedeeldeModus(), g.werk);
+    EXPECT_EQ(map.GedeeldeModus(EGedeeld::Document), g.document);
+    // A list written over its name, a lock made when missing (and one made
+    // only when missing), a message written aside, a report.
+    ASSERT_EQ(Schrijf(map, "Waiting.bpi", "lijst"), 0);
+    TGedeeldBestand lock, slot, bericht;
+    ASSERT_EQ(map.OpenBestand("Waiting.inf", O_RDWR | O_CREAT | O_EXCL, TEis{}, lock), 0);
+    ASSERT_EQ(map.OpenBestand("UitSchat.20!", O_RDWR | O_CREAT, TEis{}, slot), 0);
+    ASSERT_EQ(map.MaakNieuw("bericht.xbrl", ".tmp", map.GedeeldeModus(EGedeeld::Document), bericht), 0);
+    ASSERT_EQ(map.SchrijfOver(
+                  "verslag.txt", [](int fd) { return SchrijfAlles(fd, "v", 1) ? 0 : errno; }, nullptr,
+                  map.GedeeldeModus(EGedeeld::Document)),
+              0);
+    for (const char* naam : {"Waiting.bpi", "Waiting.inf", "UitSchat.20!"})
+      EXPECT_EQ(Modus(d.file("gebied/") + naam), g.werk) << naam;
+    for (const std::string& naam : {bericht.Naam(), std::string("verslag.txt")})
+      EXPECT_EQ(Modus(d.file("gebied/") + naam), g.document) << naam;
+    // One made before is opened as it stands, its mode kept.
+    ASSERT_EQ(::chmod(d.file("gebied/UitSchat.20!").c_str(), 0600), 0);
+    ASSERT_EQ(map.OpenBestand("UitSchat.20!", O_RDWR | O_CREAT, TEis{}, slot), 0);
+    EXPECT_EQ(Modus(d.file("gebied/UitSchat.20!")), 0600u);
+    // Folders made in it, one by one and along a path.
+    TGedeeldeMap sub, pad;
+    ASSERT_EQ(map.OpenMap("Verzonden", sub, true), 0);
+    ASSERT_EQ(TGedeeldeMap::Open(d.file("gebied/Verzenden/EDIfact"), pad, true), 0);
+    for (const char* naam : {"Verzonden", "Verzenden", "Verzenden/EDIfact"})
+      EXPECT_EQ(Modus(d.file("gebied/") + naam), g.nieuweMap) << naam;
+    TGedeeldeMap prive;
+    ASSERT_EQ(map.OpenMap("Te verwijderen", prive, true, 0700), 0);
+    EXPECT_EQ(Modus(d.file("gebied/Te verwijderen")) & 0777, 0700u & ~g.masker) << "a private folder stays private";
+  }
+}
+
+// Truncating on opening would empty what stands at the name before it is
+// judged: the layer refuses it, made or not.
+TEST(GedeeldeMap, OpeningNeverTruncates) {
+  TempDir d;
+  WriteFileBytes(d.file("lijst"), "records");
+  fs::create_symlink(d.file("lijst"), d.file("link"));
+  TGedeeldeMap map;
+  ASSERT_EQ(TGedeeldeMap::Open(d.path().string(), map), 0);
+  TGedeeldBestand b;
+  for (const int vlaggen : {O_WRONLY | O_TRUNC, O_RDWR | O_CREAT | O_TRUNC, O_RDWR | O_CREAT | O_EXCL | O_TRUNC}) {
+    for (const char* naam : {"lijst", "link", "nieuw"}) {
+      SCOPED_TRACE(std::to_string(vlaggen) + " " + naam);
+      EXPECT_EQ(map.OpenBestand(naam, vlaggen, TEis{}, b), EINVAL);
+      EXPECT_FALSE(b.IsOpen());
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(d.file("lijst")), "records");
+  EXPECT_FALSE(fs::exists(d.file("nieuw")));
+}
+
+// A save that reports success has reached the disk: a folder that cannot be
+// flushed after the rename is a failed save, and the flush says so. (The
+// failure is made in a child by a seccomp filter on fsync of the folder's
+// descriptor alone.)
+TEST(GedeeldeMap, AFolderThatCannotBeFlushedFailsTheSave) {
+  TempDir d;
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&] {
+    TGedeeldeMap map;
+    if (TGedeeldeMap::Open(d.path().string(), map) != 0) return std::string("geen map");
+    if (map.Spoel() != 0) return std::string("spoelen mislukt vooraf");
+    if (!vyn::test::FaalFsyncVan(map.Fd(), EIO)) ::_exit(100);
+    return std::to_string(Schrijf(map, "lijst", "records")) + " " + std::to_string(map.Spoel());
+  });
+  if (kind.exitcode == 100) GTEST_SKIP() << "no seccomp filter here";
+  ASSERT_EQ(kind.exitcode, 0);
+  EXPECT_EQ(kind.uit, std::to_string(EIO) + " " + std::to_string(EIO));
 }

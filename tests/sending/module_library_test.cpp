@@ -11,7 +11,9 @@
 #include <QThread>
 
 #include "platform/sending_module.h"
+#include "platform/shared_folder.h"
 #include "sending_fixture.h"
+#include "support/child_process.h"
 #include "support/odd_files.h"
 #include "tools/core/byte_fields.h"
 #include "tools/sending/deferment.h"
@@ -450,4 +452,85 @@ TEST_F(ModuleLibrary, TheStandInRefusesALinkAtAListOrItsSentFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(T("elders")));
   EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord("A02")) << "the record waits";
   EXPECT_TRUE(std::filesystem::exists(mappen.Verzend + "A02.xbrl"));
+}
+
+// What was sent stays as it was sent. Another account of the area copies our
+// sent message's record from the Processing list into the Waiting list and
+// puts a file of its own at the message's name in the outbox, there from the
+// start or swapped in between the module's look and its move; or it swaps a
+// file of its own in at the name of a message that waits rightly. The pass
+// moves none of these into "Verzonden" (which the other account cannot
+// write): what we sent stays byte for byte, the other's file stays in the
+// outbox with its record waiting, and the pass says why. The same where the
+// file system cannot rename without replacing (a link, then a removal).
+TEST_F(ModuleLibrary, TheStandInNeverReplacesASentMessageNorSendsAFileSwappedIn) {
+  const zendaal::TModuleMappen mappen = zendaal::MappenVan(T("zoru"));
+  const std::string verzonden = T("zoru/Verzonden/"), ons = "<xbrl>ons verzonden bericht</xbrl>",
+                    vanAnder = "<xbrl>van een ander</xbrl>";
+  const std::string id = "SchBel2021_12345678201", wachtend = "SchBel2021_12345678202";
+  // Another account's file at name in the outbox (as root: its own; else ours).
+  const auto zetVanAnder = [&](const std::string& naam) {
+    test::WriteFileBytes(mappen.Verzend + naam, vanAnder);
+    if (::geteuid() == 0) ASSERT_EQ(::chown((mappen.Verzend + naam).c_str(), test::AnderAccount, test::AnderAccount), 0);
+  };
+  struct Geval {
+    const char* wat;
+    std::string record;       // in the Waiting list
+    bool vooraf;              // the other's file stands at the record's name from the start
+    bool gewisseld;           // the other's file is swapped in at the move
+    const char* opmerking;    // what the pass says
+  };
+  const Geval gevallen[] = {
+      {"a forged record of a sent message, another's file at its name", id, true, false, "al verzonden"},
+      {"the same, the other's file swapped in before the move", id, false, true, "al verzonden"},
+      {"another's file swapped in at a waiting message's name", wachtend, false, true, "teruggezet"},
+  };
+  for (const bool doorKoppeling : {false, true}) {
+    SCOPED_TRACE(doorKoppeling ? "by a link and a removal" : "by a rename that never replaces");
+    const bool vorige = platform::ZetVerplaatsDoorKoppeling(doorKoppeling);
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(g.wat);
+      for (const std::string& m : {verzonden, mappen.Verzend}) {
+        std::filesystem::remove_all(m);
+        std::filesystem::create_directories(m);
+      }
+      std::filesystem::remove(mappen.Verwerklijst);
+      // Ours was sent: the module took it in an earlier pass.
+      test::WriteFileBytes(mappen.Wachtlijst, LijstRecord(id));
+      test::WriteFileBytes(mappen.Verzend + id + ".xbrl", ons);
+      std::string reden;
+      ASSERT_EQ(zendaal::VerwerkUitbak(mappen, &reden), 1) << reden;
+      ASSERT_EQ(test::ReadFileBytes(verzonden + id + ".xbrl"), ons);
+      ::chmod(verzonden.c_str(), 02755);
+
+      const std::string naam = g.record + ".xbrl";
+      test::WriteFileBytes(mappen.Wachtlijst, LijstRecord(g.record));
+      if (g.vooraf) zetVanAnder(naam);
+      else test::WriteFileBytes(mappen.Verzend + naam, g.record == id ? "" : "<xbrl>ons wachtend bericht</xbrl>");
+      bool gewisseld = false;
+      const platform::TGedeeldeStap vorigeStap =
+          platform::ZetGedeeldeStap([&](std::string_view stap, const std::string& map, std::string_view n) {
+            if (!g.gewisseld || gewisseld || stap != "hernoem" || n != naam || map != mappen.Verzend) return;
+            std::filesystem::rename(mappen.Verzend + naam, T("weg"));
+            zetVanAnder(naam);
+            gewisseld = true;
+          });
+      const int verwerkt = zendaal::VerwerkUitbak(mappen, &reden);
+      platform::ZetGedeeldeStap(vorigeStap);
+      EXPECT_EQ(gewisseld, g.gewisseld);
+      EXPECT_EQ(verwerkt, 0) << reden;
+      EXPECT_NE(reden.find(mappen.Verzend + naam), std::string::npos) << reden;
+      EXPECT_NE(reden.find(g.opmerking), std::string::npos) << reden;
+      EXPECT_EQ(test::ReadFileBytes(verzonden + id + ".xbrl"), ons) << "what was sent is replaced";
+      for (const auto& e : std::filesystem::directory_iterator(verzonden))
+        EXPECT_NE(test::ReadFileBytes(e.path()), vanAnder) << e.path() << " was sent";
+      EXPECT_EQ(test::ReadFileBytes(mappen.Verzend + naam), vanAnder) << "the other's file is back in the outbox";
+      EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord(g.record)) << "the record waits";
+      EXPECT_EQ(test::ReadFileBytes(mappen.Verwerklijst).size(), 753u) << "only the first pass's record";
+      EXPECT_EQ(test::ReadFileBytes(zendaal::LockNaam(mappen.Wachtlijst))[0], 0) << "the lock is let go";
+      ::chmod(verzonden.c_str(), 0755);
+      std::filesystem::remove(T("weg"));
+    }
+    platform::ZetVerplaatsDoorKoppeling(vorige);
+  }
 }

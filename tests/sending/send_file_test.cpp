@@ -1,12 +1,20 @@
 #include "tools/sending/send_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "platform/sending_module.h"
 #include "platform/shared_folder.h"
 #include "sending_fixture.h"
+#include "support/child_process.h"
 #include "support/odd_files.h"
+#include "support/process_usage.h"
+#include "support/umask.h"
 #include "tools/files/ini_file.h"
 #include "tools/settings/storage_folders.h"
 
@@ -215,5 +223,188 @@ TEST_F(SendFile, ALinkSwappedInAtAnyNameOfTheAreaLeaksNothing) {
       EXPECT_FALSE(melding.empty());
     }
     if (gewisseld.empty()) break;
+  }
+}
+
+// Another account of the area puts a file of 2 GB (with a hole, taking no
+// disk) at the name of our next message, where our hand-over keeps what
+// stood there until our record is in. It cannot be linked (protected
+// hardlinks) and is far larger than anything the program writes there: the
+// hand-over refuses in Dutch naming the file, at once, without reading or
+// writing anything near its size and without taking more memory than a plain
+// hand-over. (How long it takes is measured in bench_send_area.)
+TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
+    GTEST_SKIP() << "protected_hardlinks is off: the file is linked, never copied";
+  HoofdForm();
+  Module();
+  Lokaal("[Zoru]\r\nZoru_DIR=" + W("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+  const std::string uitbak = T("zoru/Verzenden/EDIfact/");
+  for (const char* map : {"zoru/Status", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen"})
+    std::filesystem::create_directories(T(map));
+  // The accounts reach the areas and the settings for the test's length.
+  const test::TDoorgangVoorAnderen doorgang;
+  EigenMappenVoor(test::AnderAccount);
+  for (const char* map : {"", "zoru", "zoru/Status", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen"})
+    ::chmod(T(map).c_str(), 0777);
+  const TVerzendRecord volgende = Verzending(2);
+  const std::string groot = uitbak + volgende.BerichtID + ".xbrl";
+  constexpr off_t TweeGB = off_t{2} << 30;
+  test::WriteFileBytes(groot, "<xbrl>van een ander</xbrl>");
+  ASSERT_EQ(::truncate(groot.c_str(), TweeGB), 0);
+  ASSERT_EQ(::chown(groot.c_str(), 54322, 54322), 0);
+  ASSERT_EQ(::chmod(groot.c_str(), 0644), 0);
+  test::ScopedFakePresenter boxen;
+  const test::TKindUitkomst kind = test::InKindProces([&] {
+    if (!test::WordAnderAccount()) ::_exit(100);
+    std::string melding;
+    TVerzendRecord eerste = Verzending(1);
+    if (!ZetLijstInZendaal(eerste, kBericht, {"verslag 1"}, melding)) return "eerste: " + melding;
+    const test::TGebruik voor = test::GebruikNu();
+    TVerzendRecord tweede = volgende;
+    const bool ok = ZetLijstInZendaal(tweede, kBericht, {"verslag 2"}, melding);
+    const test::TGebruik na = test::GebruikNu();
+    if (!voor.geteld || !na.geteld) return std::string("niet geteld");
+    constexpr std::uint64_t MB = 1 << 20;
+    return std::string(ok ? "1" : "0") + " " + std::to_string((na.gelezen - voor.gelezen) / MB) + " " +
+           std::to_string((na.geschreven - voor.geschreven) / MB) + " " +
+           std::to_string((na.piekGeheugen - voor.piekGeheugen) / MB) + "\n" + melding;
+  });
+  ASSERT_NE(kind.exitcode, 100) << "no other account";
+  ASSERT_EQ(kind.exitcode, 0);
+  int ok = -1;
+  unsigned long long gelezen = 0, geschreven = 0, geheugen = 0;
+  ASSERT_EQ(std::sscanf(kind.uit.c_str(), "%d %llu %llu %llu", &ok, &gelezen, &geschreven, &geheugen), 4) << kind.uit;
+  const std::string melding = kind.uit.substr(kind.uit.find('\n') + 1);
+  EXPECT_EQ(ok, 0) << melding;
+  EXPECT_NE(melding.find("Kon verzendbestand " + volgende.BerichtID + " niet opslaan"), std::string::npos) << melding;
+  EXPECT_NE(melding.find(platform::SysteemPad(uitbak) + volgende.BerichtID + ".xbrl: Het bestand is te groot."),
+            std::string::npos)
+      << melding;
+  RecordProperty("MB gelezen, geschreven, geheugen", std::to_string(gelezen) + " " + std::to_string(geschreven) + " " +
+                                                        std::to_string(geheugen));
+  EXPECT_LT(gelezen, 64u) << "MB read";
+  EXPECT_LT(geschreven, 64u) << "MB written";
+  EXPECT_LT(geheugen, 64u) << "MB of memory beyond a plain hand-over";
+  // The other account's file stays as it was, and nothing near its size was left in the area.
+  struct stat st {};
+  ASSERT_EQ(::stat(groot.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, TweeGB);
+  EXPECT_EQ(st.st_uid, 54322u);
+  std::uintmax_t bezet = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(T("zoru"))) {
+    struct stat s {};
+    if (::lstat(e.path().c_str(), &s) == 0) bezet += static_cast<std::uintmax_t>(s.st_blocks) * 512;
+  }
+  EXPECT_LT(bezet, std::uintmax_t{64} << 20) << "bytes on disk in the area";
+  const std::string lijst = test::ReadFileBytes(T("zoru/Status/Waiting.bpi"));
+  ASSERT_EQ(lijst.size(), 753u) << "the list is as the first left it";
+  TStatusRecord r;
+  std::memcpy(r.Data(), lijst.data(), 753);
+  EXPECT_EQ(r.BerichtID(), "SchBel2021_12345678201") << "the list is as the first left it";
+}
+
+// Two colleagues share the send area as a group: a set-group-id folder of
+// root's for their office group, 2770, no sticky bit. Each has a group of
+// his own beside the office's and the umask 022 that goes with it. The first
+// hands a return over, then the second another: both records stand in the
+// list, and everything the program made there (lists, locks, messages,
+// reports, folders) the group reads and writes, no one else; so does what
+// the module makes, but for its folder of sent messages.
+TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  constexpr gid_t Kantoor = 54320;
+  const std::string kantoor = T("kantoor");
+  const std::string instellingen = "[Zoru]\r\nZoru_DIR=" + W("kantoor") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n";
+  HoofdForm();
+  Module("kantoor");
+  Lokaal(instellingen);
+  ASSERT_EQ(::chown(kantoor.c_str(), 0, Kantoor), 0);
+  ASSERT_EQ(::chmod(kantoor.c_str(), 02770), 0);
+  // Each colleague reaches the share, and has a settings folder of his own.
+  const test::TDoorgangVoorAnderen doorgang;
+  ::chmod(T("").c_str(), 0711);
+  const auto thuis = [&](uid_t wie) { return T("thuis/" + std::to_string(wie)); };
+  for (const uid_t wie : {uid_t{54321}, uid_t{54322}}) {
+    std::filesystem::create_directories(thuis(wie));
+    ASSERT_EQ(::chown(thuis(wie).c_str(), wie, wie), 0);
+    ::chmod(thuis(wie).c_str(), 0700);
+  }
+  ::chmod(T("thuis").c_str(), 0711);
+  const auto handOver = [&](uid_t wie, const std::string& fi, const std::string& id) {
+    return test::InKindProces([&] {
+      const gid_t groepen[] = {Kantoor};
+      if (::setgroups(1, groepen) != 0 || !test::WordAnderAccount(wie)) ::_exit(100);
+      ::umask(022);
+      for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(xdg, thuis(wie).c_str(), 1);
+      Lokaal(instellingen);
+      TVerzendRecord rec = Verzending(1);
+      rec.FiNummer = fi;
+      rec.BerichtID = id;
+      std::string melding;
+      const bool ok = ZetLijstInZendaal(rec, kBericht, {"verslag van " + id}, melding);
+      return (ok ? "1" : "0") + melding;
+    });
+  };
+  const test::TKindUitkomst eerste = handOver(54321, "123456782", "SchBel2021_12345678201");
+  ASSERT_NE(eerste.exitcode, 100) << "no other account";
+  EXPECT_EQ(eerste.uit, "1");
+  const test::TKindUitkomst tweede = handOver(54322, "111111110", "SchBel2021_11111111001");
+  EXPECT_EQ(tweede.uit, "1");
+
+  const std::string lijst = test::ReadFileBytes(kantoor + "/Status/Waiting.bpi");
+  ASSERT_EQ(lijst.size(), 2 * 753u) << "both records in the list";
+  for (const std::string& id : {"SchBel2021_12345678201", "SchBel2021_11111111001"}) {
+    EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzenden/EDIfact/" + id + ".xbrl")) << id;
+    EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzendverslagen/" + id + ".txt")) << id;
+  }
+  // The module sends them; its Processing list is the group's as well, its
+  // folder of sent messages its own.
+  {
+    const test::TUmask masker(022);
+    std::string reden;
+    ASSERT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(kantoor), &reden), 2) << reden;
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat((kantoor + "/Verzonden").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u) << "what was sent became the colleagues' to change";
+  int bestanden = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kantoor)) {
+    const std::string pad = e.path().string();
+    if (pad.rfind(kantoor + "/DLL", 0) == 0 || pad == kantoor + "/Verzonden") continue;  // the module's own
+    ASSERT_EQ(::lstat(pad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, Kantoor) << pad;
+    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 02770u : 0660u) << pad;
+    bestanden += S_ISREG(st.st_mode);
+  }
+  EXPECT_GE(bestanden, 8) << "both lists and their locks, two messages, two reports";
+}
+
+// A message and its report in a send area that every account writes (1777)
+// are never theirs to change, even under the umask 000: read, not write.
+TEST_F(SendFile, AMessageInAnAreaEverybodyWritesIsNotTheirsToChange) {
+  HoofdForm();
+  Module();
+  Lokaal("[Zoru]\r\nZoru_DIR=" + W("zoru") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+  for (const char* map : {"zoru/Status", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen"}) {
+    std::filesystem::create_directories(T(map));
+    ::chmod(T(map).c_str(), 01777);
+  }
+  const test::TUmask masker(000);
+  TVerzendRecord rec = Verzending(1);
+  std::string melding;
+  test::ScopedFakePresenter boxen;
+  ASSERT_TRUE(ZetLijstInZendaal(rec, kBericht, {"verslag"}, melding)) << melding;
+  struct stat st {};
+  for (const std::string& pad : {T("zoru/Verzenden/EDIfact/") + rec.BerichtID + ".xbrl",
+                                 T("zoru/Verzendverslagen/") + rec.BerichtID + ".txt"}) {
+    ASSERT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+    EXPECT_EQ(st.st_mode & 07777, 0664u) << pad;
+  }
+  // The list and its lock stay shared as the module needs them.
+  for (const char* pad : {"zoru/Status/Waiting.bpi", "zoru/Status/Waiting.inf"}) {
+    ASSERT_EQ(::lstat(T(pad).c_str(), &st), 0) << pad;
+    EXPECT_EQ(st.st_mode & 07777, 0666u) << pad;
   }
 }

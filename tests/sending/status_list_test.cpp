@@ -781,9 +781,11 @@ TEST_F(StatusList, AnotherAccountsListNeverLendsItsRightsToOurs) {
       ASSERT_EQ(::chmod(lijst.c_str(), modus), 0);
     }
     std::filesystem::remove(lockNaam);
-    const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "B"));
+    // A message of its own each time: what was sent is never replaced.
+    const std::string id = "B" + std::to_string(modus);
+    const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, id));
     ASSERT_TRUE(gezet) << gezet.Reden();
-    test::WriteFileBytes(module.Verzend + "B.xbrl", "<xbrl/>");
+    test::WriteFileBytes(module.Verzend + id + ".xbrl", "<xbrl/>");
     std::string reden;
     ASSERT_EQ(zendaal::VerwerkUitbak(module, &reden), 1) << reden;
     for (const std::string& lijst : {lijstNaam, module.Verwerklijst}) {

@@ -183,13 +183,15 @@ std::string foutTekst(int fout, const std::string& waar) { return platform::Fout
 int schrijfNotitie(const TGedeeldeMap& map, const TTeVerwijderen& t, TGedeeldBestand& b) {
   if (const int fout = map.MaakNieuw(gebiedVan(mapVan(t.Pad)), NotitieAchtervoegsel, 0600, b)) return fout;
   const std::string tekst = VerwijdernotitieTekst(t);
-  if (!platform::SchrijfAlles(b.Fd(), tekst.data(), tekst.size()) || ::fsync(b.Fd()) != 0) {
-    const int fout = errno;
+  int fout = 0;
+  if (!platform::SchrijfAlles(b.Fd(), tekst.data(), tekst.size()) || ::fsync(b.Fd()) != 0) fout = errno;
+  // The note counts once its name has reached the disk too.
+  else fout = map.Spoel();
+  if (fout) {
     map.Verwijder(b.Naam(), b.St());
     b.Sluit();
-    return fout;
   }
-  return 0;
+  return fout;
 }
 
 enum class TAfloop { Klaar, Blijft };

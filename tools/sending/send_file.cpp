@@ -211,7 +211,10 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
       return false;
     }
     geplaatst = true;
-    uitbak.Spoel();
+    if (const int fout = uitbak.Spoel()) {
+      melding = nietOpgeslagen + platform::FoutBij(fout, cp::vanUtf8(uitbak.Pad()));
+      return false;
+    }
     // Ours in place, what stopped hand-overs left in the area goes: what is
     // still held by a hand-over running now (ours too) stays.
     uitbak.RuimRestenOp(IsVerzendRest);

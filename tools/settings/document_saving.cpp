@@ -66,7 +66,8 @@ TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::
   if (!HeeftInhoud(stream)) return TUitkomst::Fout("Leeg document niet opgeslagen als " + MaakMapPad(map) + naam);
   TUitkomstMet<TDocumentPlek> plek = DocumentPlek(*stream, map, naam);
   if (!plek) return TUitkomst::Fout(plek.Reden());
-  // Written aside and renamed, so a reader never sees half a document.
+  // Written aside and renamed, so a reader never sees half a document; in a
+  // folder others write, theirs to read, never to change.
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
   const int fout = plek->map.SchrijfOver(
@@ -74,7 +75,7 @@ TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::
       [&](int fd) {
         return platform::SchrijfAlles(fd, inhoud.constData(), static_cast<std::size_t>(inhoud.size())) ? 0 : errno;
       },
-      geschreven);
+      geschreven, plek->map.GedeeldeModus(platform::EGedeeld::Document));
   if (fout) return TUitkomst::Fout("Fout bij schrijven van " + plek->bestand + ": " + platform::SysteemFoutTekst(fout));
   return plek->bestand;
 }
@@ -100,7 +101,8 @@ TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& li
   auto mislukt = [&](int fout) {
     return TUitkomst::Fout("Fout bij schrijven van " + opzij.Bestand + ": " + platform::SysteemFoutTekst(fout));
   };
-  if (const int fout = opzij.Map.MaakNieuw(opzij.Naam, ".tmp", opzij.Map.GedeeldeModus(), opzij.Tijdelijk))
+  if (const int fout =
+          opzij.Map.MaakNieuw(opzij.Naam, ".tmp", opzij.Map.GedeeldeModus(platform::EGedeeld::Document), opzij.Tijdelijk))
     return mislukt(fout);
   if (!platform::SchrijfAlles(opzij.Tijdelijk.Fd(), tekst.data(), tekst.size()) || ::fsync(opzij.Tijdelijk.Fd()) != 0 ||
       opzij.Tijdelijk.Ververs() != 0) {

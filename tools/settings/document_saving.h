@@ -16,7 +16,8 @@ namespace vyn {
 // when the name has another one; gives the file's name. Fails when there is no
 // document, no name, no usable folder, or the write fails (what was there stays).
 // The folder may be shared (the sending reports): the document is written
-// aside and renamed under its own name only, with the folder's mode; a link
+// aside and renamed under its own name only, with the folder's mode for a
+// document (never writable by others, see GedeeldeModus); a link
 // at its name is refused, never written through. With geschreven, the
 // status of the file written.
 TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
@@ -39,7 +40,8 @@ struct TOpzijGeschreven {
 // The lines of a list written aside, for a document that may be seen only
 // once it is complete and accounted for (a message in an outbox). The file
 // aside has a name of its own, made by an exclusive create that follows no
-// link; what stands at the document's name is not touched.
+// link, with the folder's mode for a document; what stands at the
+// document's name is not touched.
 TUitkomstMet<TOpzijGeschreven> SaveTekstOpzij(const std::vector<std::string>& lijst, const std::string& map,
                                               const std::string& naam);
 
