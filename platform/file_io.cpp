@@ -421,4 +421,16 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct s
   return SchrijfVeilig(plek, opslag, geschreven);
 }
 
+bool MagLezen(const std::string& pad) {
+  TPlek plek;
+  TGedeeldeMap map;
+  if (ReikNaar(pad, plek, &map) != 0) return false;
+  if (map.IsOpen()) return ::faccessat(map.Fd(), ".", R_OK | X_OK, 0) == 0;
+  // What stands at the name reached is no link.
+  struct stat st {};
+  if (plek.map.Kijk(plek.naam, st) != 0) return false;
+  const int rechten = S_ISDIR(st.st_mode) ? R_OK | X_OK : R_OK;
+  return ::faccessat(plek.map.Fd(), plek.naam.c_str(), rechten, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 }  // namespace vyn::platform

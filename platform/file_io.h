@@ -115,4 +115,8 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct s
 // never by its path again. A link put at the name since is refused.
 int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
 
+// This process may read the file, or list and enter the folder (its rights,
+// access(R_OK), with X_OK for a folder): a drive or folder that can be searched.
+bool MagLezen(const std::string& pad);
+
 }  // namespace vyn::platform

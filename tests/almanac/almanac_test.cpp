@@ -9,6 +9,7 @@
 
 #include "platform/registry_store.h"
 #include "almanac/almanac_fixture.h"
+#include "support/foreign_link.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/services/pdf_reader.h"
@@ -96,6 +97,24 @@ TEST_F(AlmanakTest, ReadsEveryLinkFileAndKeepsMalformedOnesWithoutTopics) {
   }
   EXPECT_FALSE(Info(a, "ese2021")->Pdf);
   EXPECT_FALSE(Info(a, "ese2021")->DllGeladen());
+}
+
+// A link file reached through the user's own link is read; one behind a link
+// that another account could have put in the program folder is not listed.
+TEST_F(AlmanakTest, ALinkFileIsReadOnlyThroughALinkNoOtherAccountCanHavePut) {
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir d;
+    test::TKoppelingOpNaam link(d, "ese2021.vkl", g.modus, TVklSchrijver::Bestand(test::Schenken()));
+    TAlmanakOmgeving o = map.Omgeving();
+    o.ProgrammaMap = link.Houder() + "/";
+    TVynAlmanak a(nullptr, o);
+    EXPECT_EQ(a.Almanakken.size(), g.gevolgd ? 1u : 0u);
+    if (g.gevolgd) {
+      ASSERT_TRUE(Info(a, "ese2021"));
+      EXPECT_EQ(Info(a, "ese2021")->Onderwerpen.size(), 2u);
+    }
+  }
 }
 
 TEST_F(AlmanakTest, TopicsOpenOnlineOrReportTheBadCode) {

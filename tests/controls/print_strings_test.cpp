@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 
@@ -94,4 +95,28 @@ TEST(PrintStrings, ALongListRunsOntoFollowingPages) {
   std::string bytes = test::ReadFileBytes(dir.file("lang.pdf"));
   auto paginas = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
   EXPECT_GE(paginas, 2);
+}
+
+// A list printed into a PDF at the user's own link goes where the link leads;
+// at a link another account could have put, nothing is written through it
+// and the message names the file and the reason.
+TEST(PrintStrings, APdfIsNeverWrittenThroughAnotherAccountsLink) {
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir dir;
+    test::TKoppelingOpNaam link(dir, "lijst.pdf", g.modus);
+    ScopedPrinter sp(std::make_shared<QtTekstPrinter>(QString::fromStdString(link.Link())));
+    test::ScopedFakePresenter fake;
+    EXPECT_EQ(PrintStrings(std::vector<std::string>{"regel"}), g.gevolgd);
+    EXPECT_TRUE(link.IsNogKoppeling());
+    if (g.gevolgd) {
+      EXPECT_EQ(link.DoelInhoud().rfind("%PDF", 0), 0u);
+      EXPECT_TRUE(fake->getoond.empty());
+    } else {
+      EXPECT_EQ(link.DoelInhoud(), "van elders\n");
+      ASSERT_EQ(fake->getoond.size(), 1u);
+      EXPECT_EQ(fake->getoond[0].tekst, "StrTypes.PrintStrings()\r\nBestand niet aangemaakt: \r\n" + link.Link() +
+                                            "\r\n" + test::KoppelingReden);
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +18,17 @@
 
 using namespace vyn;
 namespace fs = std::filesystem;
+
+namespace {
+// What the folder tree shows of an entry: its type name and its icon.
+QString Type(const QFileSystemModel& model, const std::string& pad) {
+  const QModelIndex i = model.index(QString::fromStdString(pad));
+  return model.data(i.sibling(i.row(), 2)).toString();
+}
+QIcon Icoon(const QFileSystemModel& model, const std::string& pad) {
+  return model.data(model.index(QString::fromStdString(pad)), Qt::DecorationRole).value<QIcon>();
+}
+}  // namespace
 
 TEST(MapKiezer, TienNieuwsteVorigeMappen) {
   test::TempDir t;
@@ -66,6 +78,53 @@ TEST(MapKiezer, OntbrekendeMapAanmaken) {
   EXPECT_EQ(map, nieuw);
 }
 
+// A missing folder is made through the user's own link; through a link that
+// another account could have put (in a folder its group writes) nothing is
+// made, and the message names the link and the reason.
+TEST(MapKiezer, EenMapWordtNooitDoorDeKoppelingVanEenAnderGemaakt) {
+  struct Geval {
+    const char* wat;
+    mode_t modus;  // of the folder holding the link
+    bool gemaakt;
+  };
+  const Geval gevallen[] = {
+      {"own link in own folder", 0755, true},
+      {"link in a folder the group writes", 0775, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir t;
+    fs::create_directories(t.path() / "doel");
+    fs::create_directories(t.path() / "houder");
+    fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
+    ::chmod(t.file("houder").c_str(), g.modus);
+    const std::string nieuw = t.file("houder/link/nieuw");
+    test::ScopedFakePresenter melding;
+    melding->antwoorden = {mrOk};
+    bool bleefOpen = false;
+    test::ScopedDialogen d([&](QDialog& dlg) {
+      auto& dd = static_cast<TDirDlg&>(dlg);
+      dd.ESelectedDir->setText(QString::fromStdString(nieuw));
+      dd.accept();
+      bleefOpen = dd.result() != QDialog::Accepted && dd.isVisible();
+      if (bleefOpen) dd.reject();
+    });
+    std::string map = t.path().string();
+    EXPECT_EQ(VraagDir(nullptr, "Kies", map, ""), g.gemaakt);
+    EXPECT_EQ(fs::is_directory(t.path() / "doel/nieuw"), g.gemaakt);
+    if (g.gemaakt) {
+      EXPECT_EQ(map, nieuw);
+      continue;
+    }
+    EXPECT_TRUE(bleefOpen);
+    ASSERT_EQ(melding->getoond.size(), 2u);
+    EXPECT_EQ(melding->getoond[1].tekst, "Kan map " + nieuw + " niet maken.\r\n" +
+                                             "Het opgegeven bestand is een symbolische koppeling: " +
+                                             t.file("houder/link"));
+    EXPECT_EQ(melding->getoond[1].soort, TMsgDlgType::mtError);
+  }
+}
+
 TEST(MapKiezer, LeegIsGeenKeuzeEnAnnulerenLaatMapStaan) {
   test::ScopedFakePresenter melding;
   test::ScopedDialogen d([&](QDialog& dlg) {
@@ -104,9 +163,12 @@ TEST(MapKiezer, DeBoomLeestGeenBestand) {
   for (const auto& e : fs::directory_iterator(t.path())) {
     const QFileInfo info(QString::fromStdString(e.path().string()));
     SCOPED_TRACE(e.path().string());
-    EXPECT_EQ(iconen->type(info), e.is_directory() ? "Map" : "Bestand");
-    EXPECT_FALSE(iconen->icon(info).isNull());
+    (void)iconen->icon(info);
+    (void)iconen->type(info);
+    EXPECT_EQ(Type(*model, e.path().string()), e.is_directory() ? "Map" : "Bestand");
+    EXPECT_FALSE(Icoon(*model, e.path().string()).isNull());
   }
+  EXPECT_EQ(Type(*model, "/"), "Station");
 
   std::vector<std::string> geopend;
   alignas(inotify_event) char buf[4096];
@@ -134,7 +196,7 @@ TEST(MapKiezer, AFolderOfKernelFilesIsTypedAndChosen) {
     ASSERT_NE(model, nullptr);
     for (const char* bestand : {"/proc/kmsg", "/proc/1/environ", "/proc/1/status"}) {
       if (!fs::exists(bestand)) continue;
-      EXPECT_EQ(model->iconProvider()->type(QFileInfo(bestand)), "Bestand") << bestand;
+      EXPECT_EQ(Type(*model, bestand), "Bestand") << bestand;
     }
     dd.accept();
   });

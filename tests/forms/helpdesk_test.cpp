@@ -2,8 +2,11 @@
 
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "forms/forms_fixture.h"
+#include "platform/codepage.h"
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -146,6 +149,32 @@ TEST_F(HelpdeskTest, ErrorLogSectionFromTheLogFile) {
   test::WriteFileBytes(HaalLogBestandsNaam(), "A\r\nB\r\n\r\nC\r\nD\r\n");
   f.VoegFoutmeldingenToe(regels);
   EXPECT_EQ(regels, std::vector<std::string>({"FOUTMELDINGEN", "C", "D", "", "A", "B", ""}));
+}
+
+// The log is read where it is written, also below a folder with an accented
+// name: its Windows-1252 name is the system's name only after conversion.
+TEST_F(HelpdeskTest, ErrorLogSectionBelowAnAccentedFolder) {
+  MailForm& f = Maak();
+  test::TempDir d;
+  const std::string oud = std::getenv("XDG_DATA_HOME");
+  const std::string config = d.file("Instellingen\xC3\xA9");
+  std::filesystem::create_directories(config + "/Korvalis/Instellingen");
+  ::setenv("XDG_DATA_HOME", config.c_str(), 1);
+  const std::string log = HaalLogBestandsNaam();
+  const std::string systeem = cp::naarUtf8(log);
+  if (systeem.rfind(config, 0) == 0) test::WriteFileBytes(systeem, "A\r\nB\r\n");
+  std::vector<std::string> regels;
+  std::string fout;
+  try {
+    f.VoegFoutmeldingenToe(regels);
+  } catch (const std::exception& e) {
+    fout = e.what();
+  }
+  ::setenv("XDG_DATA_HOME", oud.c_str(), 1);
+  ASSERT_EQ(systeem.rfind(config, 0), 0u) << systeem;
+  EXPECT_NE(log, systeem);
+  EXPECT_EQ(fout, "");
+  EXPECT_EQ(regels, std::vector<std::string>({"FOUTMELDINGEN", "A", "B", ""}));
 }
 
 TEST_F(HelpdeskTest, VersionQuestionAnsweredNoSendsNothing) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "forms/forms_fixture.h"
+#include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "platform/codepage.h"
 #include "tools/forms/small_windows.h"
 
@@ -147,4 +149,33 @@ TEST(KleineVensters, Voortgang) {
   EXPECT_EQ(v.Venster()->LMelding->text(), "Bezig");
   v.Sluit();
   w.Sluit();
+}
+
+// A text file is shown through the user's own link; one behind a link that
+// another account could have put is not read: the message names the file
+// and the reason.
+TEST(KleineVensters, TekstBestandNooitDoorDeKoppelingVanEenAnder) {
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir d;
+    test::TKoppelingOpNaam link(d, "Leesmij.txt", g.modus, "Eerste\r\nTweede\r\n");
+    test::ScopedFakePresenter melding;
+    std::vector<std::string> gezien;
+    int vensters = 0;
+    test::ScopedDialogen dlg([&](QDialog& v) {
+      ++vensters;
+      gezien = static_cast<TfrmResults&>(v).Regels();
+      v.accept();
+    });
+    ToonTekstBestand(nullptr, cp::vanUtf8(link.Link()), "Leesmij");
+    if (g.gevolgd) {
+      EXPECT_EQ(gezien, (std::vector<std::string>{"Eerste", "Tweede"}));
+      EXPECT_TRUE(melding->getoond.empty());
+    } else {
+      EXPECT_EQ(vensters, 0);
+      ASSERT_EQ(melding->getoond.size(), 1u);
+      EXPECT_EQ(melding->getoond[0].tekst, "Fout bij lezen " + link.Link() + ": " + test::KoppelingReden);
+      EXPECT_EQ(melding->getoond[0].soort, TMsgDlgType::mtError);
+    }
+  }
 }

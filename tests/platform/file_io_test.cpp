@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -173,4 +174,33 @@ TEST(BestandOpPad, AFolderWeMayOnlyPassThroughLeadsToItsFiles) {
   });
   EXPECT_EQ(kind.uit, "0:open\n0;0;");
   EXPECT_EQ(vyn::test::ReadFileBytes(map + "/gedeeld/nieuw"), "van mij\n");
+}
+
+// A folder is ready to be searched when it can be listed and entered; a link
+// another account could have put leads nowhere, the user's own one does.
+TEST(MagLezen, AFolderThatCanBeListedAndEnteredAndNoLinkOfAnother) {
+  vyn::test::TempDir d;
+  namespace fs = std::filesystem;
+  fs::create_directories(d.file("map"));
+  vyn::test::WriteFileBytes(d.file("map/bestand"), "x");
+  fs::create_directories(d.file("eigen"));
+  fs::create_directory_symlink(d.file("map"), d.file("eigen/link"));
+  fs::create_directories(d.file("groep"));
+  fs::create_directory_symlink(d.file("map"), d.file("groep/link"));
+  ::chmod(d.file("groep").c_str(), 0775);
+  struct Geval {
+    const char* pad;
+    bool mag;
+  };
+  const Geval gevallen[] = {
+      {"map", true},         {"map/", true},         {"map/bestand", true}, {"eigen/link", true},
+      {"eigen/link/bestand", true}, {"groep/link", false}, {"groep/link/bestand", false}, {"weg", false},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(MagLezen(d.file(g.pad)), g.mag) << g.pad;
+  if (::geteuid() == 0) return;  // root reads and enters any folder
+  ::chmod(d.file("map").c_str(), 0600);
+  EXPECT_FALSE(MagLezen(d.file("map")));
+  ::chmod(d.file("map").c_str(), 0300);
+  EXPECT_FALSE(MagLezen(d.file("map")));
+  ::chmod(d.file("map").c_str(), 0700);
 }

@@ -4,6 +4,7 @@
 
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "support/test_env.h"
 
 namespace vyn {
@@ -186,6 +187,41 @@ TEST_F(PrintSettingsTest, ReadingAndSavingErrorsAreShown) {
   ASSERT_FALSE(bewaard);
   EXPECT_EQ(bewaard.Reden().rfind("Fout bij opslag afdrukinstellingen:\r\n", 0), 0u);
   EXPECT_NE(bewaard.Reden().find(Bestand()), std::string::npos) << bewaard.Reden();
+  EXPECT_TRUE(melding->getoond.empty());
+}
+
+// The print settings are read and saved through the user's own link; at a
+// link another account could have put neither happens: the reason names the
+// file, the file the link leads to stays as it was and the settings read
+// before stay in use.
+TEST_F(PrintSettingsTest, NeverReadOrSavedThroughAnotherAccountsLink) {
+  const std::string eigen = "[Printer]\r\nLinkerM=7\r\n";
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir d;
+    test::TKoppelingOpNaam link(d, "Donavo2021.prs", g.modus, eigen);
+    const TPrinterBestand opLink{link.Houder(), "Donavo2021.prs"};
+    AfdrukInstellingen.LinkerM = 6;
+    const TUitkomst gelezen = WinPrinterLees(opLink);
+    EXPECT_EQ(AfdrukInstellingen.LinkerM, g.gevolgd ? 7 : 6);
+    AfdrukInstellingen.LinkerM = 5;
+    const TUitkomst bewaard = BewaarPrinterInstellingen(opLink);
+    EXPECT_TRUE(link.IsNogKoppeling());
+    if (g.gevolgd) {
+      EXPECT_TRUE(gelezen) << gelezen.Reden();
+      EXPECT_TRUE(bewaard) << bewaard.Reden();
+      EXPECT_NE(link.DoelInhoud().find("LinkerM=5"), std::string::npos) << link.DoelInhoud();
+      continue;
+    }
+    for (const auto& [kop, uitkomst] : {std::pair{"Fout bij inlezen afdrukinstellingen:\r\n", gelezen},
+                                        std::pair{"Fout bij opslag afdrukinstellingen:\r\n", bewaard}}) {
+      const std::string reden = uitkomst.Reden();
+      EXPECT_EQ(reden.rfind(kop, 0), 0u) << reden;
+      EXPECT_NE(reden.find(link.Link()), std::string::npos) << reden;
+      EXPECT_NE(reden.find("symbolische koppeling"), std::string::npos) << reden;
+    }
+    EXPECT_EQ(link.DoelInhoud(), eigen);
+  }
   EXPECT_TRUE(melding->getoond.empty());
 }
 

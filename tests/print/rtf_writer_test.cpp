@@ -4,6 +4,7 @@
 
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "support/test_env.h"
 
 namespace vyn {
@@ -258,6 +259,47 @@ TEST(AfdrukBestand, AFileThatCannotBeWrittenIsAFailureNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(g.bestand));
   }
   EXPECT_EQ(test::ReadFileBytes(gewoon), "inhoud");
+  test::ZetBeginStaat();
+}
+
+// An RTF or text output at the user's own link is written where it leads; at
+// a link another account could have put, the job is refused before it
+// starts, naming the file and the reason, and nothing is written through it.
+TEST(AfdrukBestand, NeverWrittenThroughAnotherAccountsLink) {
+  test::ZetBeginStaat();
+  test::ScopedFakePresenter melding;
+  struct Soort {
+    std::uint8_t soort;
+    const char* naam;
+    const char* begin;  // how the refusal starts
+  };
+  const Soort soorten[] = {
+      {SoortRtf, "uit.rtf", "Fout bij openen editor bestand\r\n"},
+      {SoortTekstbestand, "uit.txt", "Fout bij openen tekstbestand\r\n"},
+  };
+  for (const Soort& s : soorten) {
+    for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+      SCOPED_TRACE(std::string(s.naam) + ", " + g.wat);
+      test::TempDir map;
+      test::TKoppelingOpNaam link(map, s.naam, g.modus);
+      TAfdrukTaak taak(s.soort, link.Link());
+      taak.Wysiwyg = false;
+      taak.Vragen.Overschrijven = [](const std::string&) { return true; };
+      taak.DrukAf([&] {
+        taak.PrintRegel("Regel");
+        taak.LeegBuffer();
+      });
+      EXPECT_TRUE(link.IsNogKoppeling());
+      EXPECT_TRUE(melding->getoond.empty());
+      if (g.gevolgd) {
+        EXPECT_TRUE(taak.Uitkomst().Gelukt()) << taak.Uitkomst().Reden();
+        EXPECT_NE(link.DoelInhoud().find("Regel"), std::string::npos);
+      } else {
+        EXPECT_EQ(taak.Uitkomst().Reden(), s.begin + link.Link() + "\r\n" + test::KoppelingReden);
+        EXPECT_EQ(link.DoelInhoud(), "van elders\n");
+      }
+    }
+  }
   test::ZetBeginStaat();
 }
 

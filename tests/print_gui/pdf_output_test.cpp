@@ -7,6 +7,7 @@
 
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "support/test_env.h"
 #include "tools/controls/screen_print.h"
 #include "tools/print/gui/canvas_output.h"
@@ -186,6 +187,33 @@ TEST_F(PdfTest, AFileUnderARegularFileIsAFailureNamingIt) {
   EXPECT_TRUE(melding->getoond.empty());
   EXPECT_FALSE(taak.AfdrukBezig);
   EXPECT_EQ(test::ReadFileBytes(gewoon), "inhoud");
+  DePrinterDruktAf();
+}
+
+// A PDF at a link another account could have put is refused before anything
+// is asked, naming the file and the reason; nothing is written through the
+// link, nor is the link taken away. At the user's own link the job is done.
+TEST_F(PdfTest, NeverWrittenThroughAnotherAccountsLink) {
+  taak.Vragen = GebruikersAfdrukVragen();
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir d;
+    test::TKoppelingOpNaam link(d, "uit.pdf", g.modus);
+    taak.UitvoerBestand = link.Link();
+    melding->getoond.clear();
+    melding->antwoorden = {mrYes};
+    taak.DrukAf([&] { Generator(); });
+    if (g.gevolgd) {
+      EXPECT_TRUE(taak.Uitkomst().Gelukt()) << taak.Uitkomst().Reden();
+      EXPECT_NE(PdfTekst(link.Link()).find("Naam Jansen"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(taak.Uitkomst().Reden(), "Bestand niet aangemaakt: \r\n" + link.Link() + "\r\n" + test::KoppelingReden);
+    EXPECT_TRUE(melding->getoond.empty());
+    EXPECT_FALSE(taak.AfdrukBezig);
+    EXPECT_TRUE(link.IsNogKoppeling());
+    EXPECT_EQ(link.DoelInhoud(), "van elders\n");
+  }
   DePrinterDruktAf();
 }
 

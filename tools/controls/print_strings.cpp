@@ -1,15 +1,21 @@
 #include "tools/controls/print_strings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "tools/controls/screen_print.h"
 
+#include <cerrno>
+
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/core/errors.h"
 #include "tools/settings/message_box.h"
 #include "tools/core/service_slot.h"
@@ -18,6 +24,10 @@ namespace vyn {
 
 struct QtTekstPrinter::Staat {
   QPrinter printer{QPrinter::HighResolution};
+  // A PDF is made in memory and saved whole when the channel closes.
+  QBuffer pdfBytes;
+  std::unique_ptr<QPdfWriter> pdf;
+  QPagedPaintDevice* apparaat = &printer;
   QPainter painter;
   qreal x = 0;
   qreal y = 0;
@@ -34,7 +44,7 @@ struct QtTekstPrinter::Staat {
   }
   void nieuwePagina() {
     teken();
-    if (!printer.newPage()) throw EVynFouten("De printer kan geen nieuwe pagina beginnen");
+    if (!apparaat->newPage()) throw EVynFouten("De printer kan geen nieuwe pagina beginnen");
     x = 0;
     y = 0;
   }
@@ -46,21 +56,36 @@ struct QtTekstPrinter::Staat {
 };
 
 QtTekstPrinter::QtTekstPrinter(QString pdfBestand) : pdfBestand_(std::move(pdfBestand)) {}
-QtTekstPrinter::~QtTekstPrinter() { Sluit(); }
+QtTekstPrinter::~QtTekstPrinter() {
+  try {
+    Sluit();
+  } catch (const std::exception&) {
+    // A channel dropped without closing has no one to tell.
+  }
+}
 
 void QtTekstPrinter::Open(const std::string& lettertype, int punten) {
   Sluit();
   staat_ = std::make_unique<Staat>();
   QPrinter& pr = staat_->printer;
   if (!pdfBestand_.isEmpty()) {
+    // The page as the printer's PDF output has it, painted on a writer of our own.
     pr.setOutputFormat(QPrinter::PdfFormat);
-    pr.setOutputFileName(pdfBestand_);
+    if (!staat_->pdfBytes.open(QIODevice::WriteOnly)) {
+      staat_.reset();
+      throw EVynFouten("De printer kan niet worden geopend");
+    }
+    staat_->pdf = std::make_unique<QPdfWriter>(&staat_->pdfBytes);
+    staat_->pdf->setResolution(pr.resolution());
+    staat_->pdf->setPageLayout(pr.pageLayout());
+    staat_->pdf->setCreator(QCoreApplication::applicationName());
+    staat_->apparaat = staat_->pdf.get();
   } else if (QPrinterInfo::defaultPrinter().isNull()) {
     staat_.reset();
     throw EVynFouten(GeenPrinterTekst());
   }
   pr.setDocName(QCoreApplication::applicationName());  // the print queue shows the program
-  if (!staat_->painter.begin(&pr)) {
+  if (!staat_->painter.begin(staat_->apparaat)) {
     staat_.reset();
     throw EVynFouten("De printer kan niet worden geopend");
   }
@@ -68,7 +93,7 @@ void QtTekstPrinter::Open(const std::string& lettertype, int punten) {
   f.setStyleHint(QFont::Monospace);
   f.setPointSize(punten);
   staat_->painter.setFont(f);
-  QFontMetricsF fm(staat_->painter.font(), &pr);
+  QFontMetricsF fm(staat_->painter.font(), staat_->apparaat);
   staat_->regelHoogte = fm.lineSpacing();
   staat_->ascent = fm.ascent();
 }
@@ -98,7 +123,18 @@ void QtTekstPrinter::Sluit() {
   if (!staat_) return;
   staat_->teken();
   if (staat_->painter.isActive()) staat_->painter.end();
-  staat_.reset();
+  std::unique_ptr<Staat> staat = std::move(staat_);
+  if (!staat->pdf) return;
+  staat->pdf.reset();
+  staat->pdfBytes.close();
+  const QByteArray& pdf = staat->pdfBytes.data();
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&pdf](int fd) {
+    return platform::SchrijfAlles(fd, pdf.constData(), static_cast<std::size_t>(pdf.size())) ? 0 : errno;
+  };
+  if (const int fout = platform::SchrijfVeilig(pdfBestand_.toStdString(), opslag))
+    throw EVynFouten("Bestand niet aangemaakt: \r\n" + cp::vanQString(pdfBestand_) + "\r\n" +
+                     platform::SysteemFoutTekst(fout));
 }
 
 namespace {

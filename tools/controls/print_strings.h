@@ -14,7 +14,8 @@
 namespace vyn {
 
 // The printer channel. Texts are Windows-1252. Open and Schrijf raise on
-// failure; Sluit must be safe after a failed Open.
+// failure, Sluit when what was printed cannot be saved; Sluit must be safe
+// after a failed Open.
 class ITekstPrinter {
  public:
   virtual ~ITekstPrinter() = default;
@@ -23,7 +24,8 @@ class ITekstPrinter {
   virtual void Sluit() = 0;
 };
 
-// The real channel: the default printer, or a PDF file when one is named.
+// The real channel: the default printer, or a PDF file when one is named (a
+// system path), saved whole through the file layer when the channel closes.
 class QtTekstPrinter : public ITekstPrinter {
  public:
   explicit QtTekstPrinter(QString pdfBestand = {});

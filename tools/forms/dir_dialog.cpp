@@ -13,9 +13,10 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
@@ -32,9 +33,10 @@ namespace vyn {
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
 
-// Icons and type names by the kind of entry alone. Qt's own provider guesses
-// a file's type from its contents, and a kernel file (/proc/kmsg) blocks that
-// read for good; a folder tree has no need to open a file.
+// Icons and type names by the kind of entry alone, as the model knows it.
+// Qt's own provider guesses a file's type from its contents, and a kernel
+// file (/proc/kmsg) blocks that read for good; a folder tree has no need to
+// open a file, nor to ask more of it than the model knows already.
 class TMapIconen : public QAbstractFileIconProvider {
  public:
   // Made on the GUI thread; the model's file-info thread only copies them.
@@ -61,17 +63,35 @@ class TMapIconen : public QAbstractFileIconProvider {
         return bestand_;
     }
   }
-  QIcon icon(const QFileInfo& info) const override {
-    if (info.isRoot()) return station_;
-    return info.isDir() ? map_ : bestand_;
-  }
-  QString type(const QFileInfo& info) const override {
-    if (info.isRoot()) return QStringLiteral("Station");
-    return info.isDir() ? QStringLiteral("Map") : QStringLiteral("Bestand");
-  }
+  // Nothing is taken from the entry itself: the model decides (TMapModel).
+  QIcon icon(const QFileInfo&) const override { return {}; }
+  QString type(const QFileInfo&) const override { return {}; }
 
  private:
   QIcon computer_, station_, netwerk_, map_, bestand_;
+};
+
+// The folder tree's model: an entry's icon and type name follow from its
+// place and the kind the model has for it.
+class TMapModel : public QFileSystemModel {
+ public:
+  TMapModel(const TMapIconen& iconen, QObject* ouder) : QFileSystemModel(ouder), iconen_(iconen) {}
+  QVariant data(const QModelIndex& i, int rol) const override {
+    constexpr int TypeKolom = 2;
+    const bool icoon = rol == Qt::DecorationRole && i.column() == 0;
+    const bool type = rol == Qt::DisplayRole && i.column() == TypeKolom;
+    if (!i.isValid() || (!icoon && !type)) return QFileSystemModel::data(i, rol);
+    const QModelIndex naam = i.sibling(i.row(), 0);
+    const bool station = filePath(naam) == QStringLiteral("/");
+    const bool map = isDir(naam);
+    if (icoon)
+      return iconen_.icon(station ? QAbstractFileIconProvider::Drive
+                                  : map ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+    return station ? QStringLiteral("Station") : map ? QStringLiteral("Map") : QStringLiteral("Bestand");
+  }
+
+ private:
+  const TMapIconen& iconen_;
 };
 
 std::string Trim(const std::string& s) {
@@ -80,10 +100,7 @@ std::string Trim(const std::string& s) {
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 bool Bruikbaar(const std::string& m) { return IsGeldigOpslaggebied(m, false); }
-bool Bestaat(const std::string& m) {
-  std::error_code ec;
-  return !m.empty() && std::filesystem::is_directory(cp::naarUtf8(m), ec);
-}
+bool Bestaat(const std::string& m) { return !m.empty() && platform::IsMap(cp::naarUtf8(m)); }
 // The settings of the main form the dialog works for.
 TIniFile* Instellingen(const QWidget* dialoog) {
   TVynHoofdForm* hoofd = HoofdFormVan(dialoog);
@@ -124,9 +141,10 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   lay->addWidget(new QLabel("Opslaggebied", this));
   ESelectedDir = new QLineEdit(this);
   lay->addWidget(ESelectedDir);
-  model_ = new QFileSystemModel(this);
-  iconen_ = std::make_unique<TMapIconen>();
-  model_->setIconProvider(iconen_.get());
+  auto iconen = std::make_unique<TMapIconen>();
+  model_ = new TMapModel(*iconen, this);
+  model_->setIconProvider(iconen.get());
+  iconen_ = std::move(iconen);
   model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
   model_->setRootPath("/");
   cxShellTreeView1 = new QTreeView(this);
@@ -262,10 +280,12 @@ bool TDirDlg::sluitControle() {
   if (ToonMelding("Map " + tekst + " bestaat niet. Map aanmaken?", TMsgDlgType::mtConfirmation, mbOKCancel) != mrOk)
     return false;
   try {
-    std::error_code ec;
-    std::filesystem::create_directories(cp::naarUtf8(tekst), ec);
-    if (ec || !Bestaat(tekst)) {
-      ToonMelding("Kan map " + tekst + " niet maken.", TMsgDlgType::mtError, mbOK);
+    std::string waar;
+    const int fout = platform::MaakMappen(cp::naarUtf8(tekst), 0777, &waar);
+    if (fout || !Bestaat(tekst)) {
+      std::string melding = "Kan map " + tekst + " niet maken.";
+      if (fout) melding += "\r\n" + platform::FoutBij(fout, cp::vanUtf8(waar));
+      ToonMelding(melding, TMsgDlgType::mtError, mbOK);
       return false;
     }
     gekozen_ = MaakUNCPadZonderSlash(tekst);

@@ -1,8 +1,8 @@
 // The main form's document file commands: new, open, save, save as, the save
 // question, the recent files, the lock of a read-only file and autosave.
-#include <sys/stat.h>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
@@ -43,10 +43,7 @@ class TBestandsOpdracht {
 
 namespace {
 
-bool IsBestand(const std::string& naam) {
-  struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool IsBestand(const std::string& naam) { return !naam.empty() && platform::IsGewoonBestand(cp::naarUtf8(naam)); }
 
 std::string MapVan(const std::string& pad) {
   const auto s = pad.rfind('/');

@@ -1,11 +1,14 @@
 #include "tools/forms/folder_scan.h"
 
-#include <algorithm>
-#include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
 
 namespace vyn {
 
@@ -19,7 +22,7 @@ std::string MetSlash(std::string m) {
 TMapScan::TMapScan(std::string wortel, std::string masker) : masker_(std::move(masker)) {
   wortel = MetSlash(std::move(wortel));
   struct stat st {};
-  if (::stat(cp::naarUtf8(wortel).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (platform::Status(cp::naarUtf8(wortel), st) == 0 && S_ISDIR(st.st_mode)) {
     apparaat_ = st.st_dev;
     wachtrij_.push_back(wortel);
   }
@@ -32,22 +35,20 @@ bool TMapScan::Stap() {
   }
   huidig_ = wachtrij_.front();
   wachtrij_.pop_front();
-  const std::string pad = cp::naarUtf8(huidig_);
   const std::string patroon = cp::naarUtf8(masker_);
-  if (DIR* d = ::opendir(pad.c_str())) {
+  platform::TGedeeldeMap map;
+  std::vector<std::string> namen;
+  if (platform::TGedeeldeMap::Open(cp::naarUtf8(huidig_), map) == 0 &&
+      map.Namen([](std::string_view) { return true; }, namen) == 0) {
     bool treffer = false;
     std::vector<std::string> sub;
-    while (dirent* e = ::readdir(d)) {
-      const std::string naam = e->d_name;
-      if (naam == "." || naam == "..") continue;
+    for (const std::string& naam : namen) {
       // Any entry that matches counts, whatever its kind.
       if (!treffer && ::fnmatch(patroon.c_str(), naam.c_str(), FNM_CASEFOLD) == 0) treffer = true;
       struct stat st {};
-      // lstat: a link is never followed, also not to a folder.
-      if (::lstat((pad + naam).c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == apparaat_)
-        sub.push_back(naam);
+      // Looked at in the folder opened: a link is never followed, also not to a folder.
+      if (map.Kijk(naam, st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == apparaat_) sub.push_back(naam);
     }
-    ::closedir(d);
     std::sort(sub.begin(), sub.end());
     for (const std::string& naam : sub) wachtrij_.push_back(huidig_ + cp::vanUtf8(naam) + "/");
     if (treffer) gevonden_.push_back(huidig_);

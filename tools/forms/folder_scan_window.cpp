@@ -7,9 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <unistd.h>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/controls/print_strings.h"
 #include "tools/files/paths.h"
 #include "tools/forms/folder_scan.h"
@@ -21,6 +21,12 @@ namespace vyn {
 
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
+
+// The user's home as text, as Qt gives it: HOME cleaned, the root when unset.
+std::string Thuismap() {
+  const QString home = qEnvironmentVariable("HOME");
+  return cp::vanQString(QDir::cleanPath(home.isEmpty() ? QStringLiteral("/") : home));
+}
 }  // namespace
 
 TVynDriveCombo::TVynDriveCombo(QWidget* ouder) : QComboBox(ouder) {
@@ -32,7 +38,7 @@ TVynDriveCombo::TVynDriveCombo(QWidget* ouder) : QComboBox(ouder) {
   }
   for (const std::string& s : stations) addItem(Q(s));
   // The list starts on the drive of the user's home, as a drive box starts on the current drive.
-  const int thuis = findText(Q(StationVan(cp::vanQString(QDir::homePath()))));
+  const int thuis = findText(Q(StationVan(Thuismap())));
   if (thuis > 0) setCurrentIndex(thuis);
   laatsteGoed_ = count() > 0 ? currentIndex() : -1;
   connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { KiesStation(i); });
@@ -43,7 +49,7 @@ std::string TVynDriveCombo::Station() const { return cp::vanQString(currentText(
 bool TVynDriveCombo::KiesStation(int index) {
   const std::string station = cp::vanQString(itemText(index));
   QApplication::setOverrideCursor(WachtCursor());
-  const bool klaar = !station.empty() && ::access(cp::naarUtf8(station).c_str(), R_OK | X_OK) == 0;
+  const bool klaar = !station.empty() && platform::MagLezen(cp::naarUtf8(station));
   QApplication::restoreOverrideCursor();
   if (klaar) {
     laatsteGoed_ = index;

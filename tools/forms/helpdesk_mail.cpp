@@ -2,13 +2,13 @@
 // first, and the recent entries of the error log.
 #include "tools/forms/helpdesk_mail.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
@@ -30,8 +30,7 @@ constexpr const char* kRegelEinde = "%0D%0A";
 constexpr std::size_t kMaxMailLengte = 2000;
 
 bool BestaatBestand(const std::string& naam) {
-  struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !naam.empty() && platform::IsGewoonBestand(platform::SysteemPad(naam));
 }
 
 // The lines of a text file; a final line break ends the last line.
@@ -109,7 +108,7 @@ void TVynHoofdForm::VoegFoutmeldingenToe(std::vector<std::string>& regels) {
   const std::string naam = HaalLogBestandsNaam();
   if (!BestaatBestand(naam)) return;
   std::string inhoud;
-  if (int fout = platform::LeesGewoonBestand(naam, std::size_t{64} << 20, inhoud))
+  if (int fout = platform::LeesGewoonBestand(platform::SysteemPad(naam), std::size_t{64} << 20, inhoud))
     throw EVynFouten("Fout bij lezen " + naam + ": " + platform::SysteemFoutTekst(fout));
   regels.push_back("FOUTMELDINGEN");
   FoutmeldingBlokken(Regels(inhoud), regels);

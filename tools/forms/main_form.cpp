@@ -4,10 +4,9 @@
 #include <QPrinterInfo>
 #include <QStringList>
 #include <cmath>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/program_file.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/message_layer.h"
@@ -40,10 +39,7 @@ std::string VorigJaarMap;
 
 namespace {
 
-bool BestandBestaat(const std::string& naam) {
-  struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool BestandBestaat(const std::string& naam) { return !naam.empty() && platform::IsGewoonBestand(cp::naarUtf8(naam)); }
 
 std::string BestandsMap(const std::string& pad) {
   auto s = pad.rfind('/');

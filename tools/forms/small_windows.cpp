@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +23,8 @@
 #include <cassert>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/mounts.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/print_strings.h"
@@ -38,6 +39,9 @@ using namespace vyn::literals;
 namespace {
 
 QString Q(const std::string& s) { return cp::naarQString(s); }
+
+// A text to read through in a window: far beyond any read-me.
+constexpr std::size_t MaxTekstBestand = std::size_t{64} << 20;
 
 QRect MonitorBij(QWidget* w) {
   QScreen* s = nullptr;
@@ -185,22 +189,23 @@ void ToonLijst(QWidget* eigenaar, const std::vector<std::string>& regels, const 
 }
 
 void ToonTekstBestand(QWidget* eigenaar, const std::string& bestand, const std::string& titel) {
-  QFile f(Q(bestand));
-  std::vector<std::string> regels;
-  if (f.open(QIODevice::ReadOnly)) {
-    QByteArray alles = f.readAll();
-    std::string regel;
-    for (char c : alles) {
-      if (c == '\n') {
-        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        regels.push_back(regel);
-        regel.clear();
-      } else {
-        regel += c;
-      }
-    }
-    if (!regel.empty()) regels.push_back(regel);
+  std::string alles;
+  if (const int fout = platform::LeesGewoonBestand(platform::SysteemPad(bestand), MaxTekstBestand, alles)) {
+    ToonMelding("Fout bij lezen " + bestand + ": " + platform::SysteemFoutTekst(fout), TMsgDlgType::mtError, mbOK);
+    return;
   }
+  std::vector<std::string> regels;
+  std::string regel;
+  for (char c : alles) {
+    if (c == '\n') {
+      if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+      regels.push_back(regel);
+      regel.clear();
+    } else {
+      regel += c;
+    }
+  }
+  if (!regel.empty()) regels.push_back(regel);
   ToonLijst(eigenaar, regels, titel);
 }
 

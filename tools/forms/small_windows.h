@@ -52,6 +52,8 @@ class TfrmResults : public QDialog {
 void ToonResultaten(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel,
                     const std::string& extra1, const std::string& extra2);
 void ToonLijst(QWidget* eigenaar, const std::vector<std::string>& regels, const std::string& titel);
+// The lines of a text file; a file that cannot be read is told (its name and
+// the reason) instead.
 void ToonTekstBestand(QWidget* eigenaar, const std::string& bestand, const std::string& titel);
 
 // --- Choice with radio buttons ---

@@ -79,13 +79,15 @@ void TAfdrukTekstBestand::Open(const std::string& bestand) {
   Verwerp();
   if (Trim(bestand).empty()) throw EVynFouten(platform::SysteemFoutTekst(ENOENT));
   staat_->doel = cp::naarUtf8(bestand);
-  // Refuse what cannot become the file before the job starts: a folder, or a missing folder.
+  // Refuse what cannot become the file before the job starts: a folder, a
+  // missing folder, or a link that the save would refuse.
   struct stat st {};
-  if (::stat(staat_->doel.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    throw EVynFouten(platform::SysteemFoutTekst(EISDIR));
+  const int fout = platform::Status(staat_->doel, st);
+  if (fout == 0 && S_ISDIR(st.st_mode)) throw EVynFouten(platform::SysteemFoutTekst(EISDIR));
+  if (fout == platform::FoutSymbolischeKoppeling) throw EVynFouten(platform::SysteemFoutTekst(fout));
   const auto schuine = staat_->doel.rfind('/');
   const std::string map = schuine == std::string::npos ? "." : staat_->doel.substr(0, std::max<std::size_t>(schuine, 1));
-  if (::stat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw EVynFouten(platform::SysteemFoutTekst(ENOENT));
+  if (!platform::IsMap(map)) throw EVynFouten(platform::SysteemFoutTekst(ENOENT));
   staat_->open = true;
 }
 

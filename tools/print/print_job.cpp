@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/text/numbers.h"
 #include "tools/text/strings.h"
 
@@ -28,7 +29,7 @@ TRouteMaker& ApparaatRouteMaker() {
 
 bool BestaatBestand(const std::string& naam) {
   struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return !naam.empty() && platform::Status(cp::naarUtf8(naam), st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 std::string AlleenZichtbaar(const std::string& regel, bool metStijl) {

@@ -1,14 +1,13 @@
 #include "tools/services/almanac.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QProcess>
 #include <QUrl>
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -33,8 +32,16 @@ constexpr std::size_t MaxVklGrootte = std::size_t{16} << 20;
 
 QString Q(const std::string& t) { return cp::naarQString(t); }
 
-bool BestaatBestand(const std::string& pad) { return !pad.empty() && QFileInfo(Q(pad)).isFile(); }
-bool BestaatMap(const std::string& pad) { return !pad.empty() && QFileInfo(Q(pad)).isDir(); }
+bool BestaatBestand(const std::string& pad) { return !pad.empty() && platform::IsGewoonBestand(cp::naarUtf8(pad)); }
+bool BestaatMap(const std::string& pad) { return !pad.empty() && platform::IsMap(cp::naarUtf8(pad)); }
+
+// The time the file was last changed, to the millisecond; nothing when it
+// cannot be reached.
+std::optional<long long> GewijzigdOp(const std::string& pad) {
+  struct stat st {};
+  if (pad.empty() || platform::Status(cp::naarUtf8(pad), st) != 0) return std::nullopt;
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
 
 std::string InMap(const std::string& map, const std::string& naam) { return MaakMapPad(map) + naam; }
 
@@ -234,16 +241,19 @@ void TVynAlmanak::ZoekLinkbestanden() {
   Almanakken.clear();
   // Compared by hand: a name filter compiles a pattern at every start, for
   // one fixed extension.
-  namespace fs = std::filesystem;
+  const std::string map = cp::naarUtf8(omgeving_.ProgrammaMap);
+  std::vector<platform::TMapItem> items;
   std::vector<std::string> namen;
-  std::error_code fout;
-  for (fs::directory_iterator it(fs::path(cp::naarUtf8(omgeving_.ProgrammaMap)), fout), eind; !fout && it != eind;
-       it.increment(fout)) {
-    const std::string n = it->path().filename().string();
-    std::error_code soortFout;
-    if (n.size() > 4 && n.front() != '.' && NaarKleineLetters(std::string_view(n).substr(n.size() - 4)) == ".vkl" &&
-        it->is_regular_file(soortFout))
-      namen.push_back(cp::vanUtf8(n));
+  if (platform::LeesMap(map, items) == 0) {
+    for (const platform::TMapItem& item : items) {
+      const std::string& n = item.naam;
+      if (n.size() <= 4 || n.front() == '.' || NaarKleineLetters(std::string_view(n).substr(n.size() - 4)) != ".vkl")
+        continue;
+      // A link counts as the file it leads to, where the layer follows it.
+      const bool bestand = item.soort == S_IFREG ||
+                           ((item.soort == S_IFLNK || item.soort == 0) && platform::IsGewoonBestand(map + n));
+      if (bestand) namen.push_back(cp::vanUtf8(n));
+    }
   }
   for (const std::string& naam : namen) {
     auto info = std::make_unique<TVKLInfo>(*this);
@@ -272,8 +282,8 @@ void TVynAlmanak::NieuwereKopieen() {
     if (map.empty()) continue;
     const std::string kopie = InMap(map, info->Code + ".vkl");
     if (!BestaatBestand(kopie)) continue;
-    const QFileInfo huidig(Q(info->Bestandsnaam()));
-    if (!huidig.exists() || QFileInfo(Q(kopie)).lastModified() > huidig.lastModified()) info->LeesBestand(kopie);
+    const std::optional<long long> huidig = GewijzigdOp(info->Bestandsnaam());
+    if (!huidig || GewijzigdOp(kopie).value_or(0) > *huidig) info->LeesBestand(kopie);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "tools/services/pdf_document.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 
 namespace vyn {
@@ -23,7 +22,7 @@ TLaad Lader(QString& fout) {
 #endif
     for (const QString& map : mappen) {
       // Stays loaded: documents made by it may live until the program ends.
-      QLibrary lib(QDir(map).filePath(QStringLiteral("vyn_pdf_poppler")));
+      QLibrary lib(map + (map.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("vyn_pdf_poppler"));
       if (!lib.load()) {
         if (laadFout.isEmpty()) laadFout = lib.errorString();
         continue;

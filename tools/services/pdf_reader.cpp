@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/controls/clipboard_service.h"
 #include "tools/controls/screen_print.h"
 #include "tools/files/ini_file.h"
@@ -34,7 +34,7 @@ namespace {
 
 QString Q(const std::string& t) { return cp::naarQString(t); }
 
-bool Bestaat(const std::string& pad) { return !pad.empty() && QFileInfo(Q(pad)).isFile(); }
+bool Bestaat(const std::string& pad) { return !pad.empty() && platform::IsGewoonBestand(cp::naarUtf8(pad)); }
 
 QColor KleurVan(TColor c) {
   const auto u = static_cast<std::uint32_t>(c);

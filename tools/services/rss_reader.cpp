@@ -1,7 +1,5 @@
 #include "tools/services/rss_reader.h"
 
-#include <sys/stat.h>
-
 #include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
@@ -12,6 +10,7 @@
 #include <optional>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/program_file.h"
 #include "tools/services/rss_dialog.h"
 #include "tools/text/names.h"
@@ -32,10 +31,7 @@ std::string Kopie(const std::string& t, std::size_t begin, std::size_t n) {
   return t.substr(begin - 1, n);
 }
 
-bool IsBestand(const std::string& naam) {
-  struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool IsBestand(const std::string& naam) { return !naam.empty() && platform::IsGewoonBestand(cp::naarUtf8(naam)); }
 
 std::string NietGevonden(const std::string& pad, const std::string& adres) {
   return "VlxRssReader (" + pad + ") niet gevonden " + "\r\n" + "tbv de RSS van " + adres;

@@ -3,7 +3,6 @@
 #include "tools/print/gui/canvas_output.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,11 +13,14 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/controls/screen_print.h"
 #include "tools/controls/toolkit_services.h"
 #include "tools/files/files.h"
@@ -199,7 +201,15 @@ class TCanvasRoute : public IUitvoerRoute, private IOpgemaakteRegelUitvoer {
     const std::string& bestand = taak.UitvoerBestand;
     const std::string melding = "Het Pdf-bestand is al aanwezig: \r\n" + bestand +
                                 "\r\nWilt u dit bestand overschrijven? ";
-    if (QFile::exists(cp::naarQString(bestand)) && !bestand.empty()) {
+    // What stands at the name, judged as the save will judge it: a link
+    // another account could have put is refused before anything is asked.
+    struct stat st {};
+    const int staat = bestand.empty() ? ENOENT : platform::Status(cp::naarUtf8(bestand), st);
+    if (staat == platform::FoutSymbolischeKoppeling) {
+      taak.MeldFout("Bestand niet aangemaakt: \r\n" + bestand + "\r\n" + platform::SysteemFoutTekst(staat));
+      return false;
+    }
+    if (staat == 0) {
       if (taak.Vragen.Overschrijven && !taak.Vragen.Overschrijven(melding)) return false;
       std::string fout;
       if (!VerwijderBestand(bestand, fout)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <QFileInfo>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/check_box.h"
@@ -44,7 +45,15 @@ enum Groep : int {
 
 std::string BestandVan(const std::string& map, const std::string& naam) { return MaakMapPad(map) + naam; }
 
-bool Bestaat(const std::string& pad) { return QFileInfo(cp::naarQString(pad)).isFile(); }
+// The path made absolute against the working folder and cleaned of "." and
+// "..", by its text alone.
+std::string VolledigPad(const std::string& pad) {
+  std::string p = pad;
+  if (p.empty() || p.front() != '/') p = cp::vanUtf8(platform::Werkmap()) + "/" + p;
+  return cp::vanQString(QDir::cleanPath(cp::naarQString(p)));
+}
+
+bool Bestaat(const std::string& pad) { return !pad.empty() && platform::IsGewoonBestand(cp::naarUtf8(pad)); }
 
 
 TKolomGrid* MaakGetalGrid(QWidget* ouder, int min, int max) {
@@ -431,15 +440,14 @@ void TfrmPrIns::ergValutaClick() {
 
 void TfrmPrIns::bbOpenClick() {
   std::string gekozen;
-  const QString ext = QFileInfo(cp::naarQString(naam_)).suffix();
-  if (const TUitkomst u = KiesBestand("", "Afdrukinstellingen", cp::vanQString(ext), gekozen, 0, MaakMapPad(map_));
+  const std::string ext = GeefExtensie(naam_);
+  if (const TUitkomst u = KiesBestand("", "Afdrukinstellingen", ext, gekozen, 0, MaakMapPad(map_));
       !u)
     ToonFout(u.Reden());
   if (!gekozen.empty() && Bestaat(gekozen)) {
     // Read from where it is: the settings stay in their own file.
-    const QFileInfo info(cp::naarQString(gekozen));
-    const TUitkomst gelezen =
-        LeesPrinterBestand(BestandVan(cp::vanQString(info.absolutePath()), cp::vanQString(info.fileName())));
+    const std::string pad = VolledigPad(gekozen);
+    const TUitkomst gelezen = LeesPrinterBestand(BestandVan(GeefMap(pad), GeefBestandsnaam(pad)));
     // Other settings were read in: they count as changed.
     if (gelezen) instellingen_.Wijziging();
     ToonLeesFout(gelezen);
