@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -650,6 +652,63 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
     return fout;
   }
 }
+
+namespace {
+
+// A group that is this account's own: named after it, with no other member
+// (the private group of an account, which a mask of 002 makes folders
+// writable for).
+bool EigenGroep(gid_t gid) {
+  std::vector<char> buf(16384);
+  struct passwd pw {}, *pwp = nullptr;
+  struct group gr {}, *grp = nullptr;
+  if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size() / 2, &pwp) != 0 || !pwp) return false;
+  if (::getgrgid_r(gid, &gr, buf.data() + buf.size() / 2, buf.size() / 2, &grp) != 0 || !grp) return false;
+  if (std::string_view(grp->gr_name) != pwp->pw_name) return false;
+  for (char** lid = grp->gr_mem; lid && *lid; ++lid)
+    if (std::string_view(*lid) != pwp->pw_name) return false;
+  return true;
+}
+
+// Only this account or root can rename or replace the entry st in the
+// folder map: a folder of theirs that nobody else may write, or a sticky one
+// in which the entry is this account's or root's.
+bool NietVervangbaar(const struct stat& map, const struct stat& st) {
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return false;
+  mode_t schrijven = map.st_mode & (S_IWGRP | S_IWOTH);
+  if ((schrijven & S_IWGRP) && EigenGroep(map.st_gid)) schrijven &= ~mode_t{S_IWGRP};
+  if (schrijven == 0) return true;
+  return (map.st_mode & S_ISVTX) != 0 && (st.st_uid == ik || st.st_uid == 0);
+}
+
+}  // namespace
+
+int TGedeeldeMap::NiemandAndersErboven(std::string* waar) const {
+  const int fd = fd_;
+  std::string pad = pad_;
+  while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+  struct stat kind {};
+  if (::fstat(fd, &kind) != 0) return errno;
+  TFd huidig(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (huidig.fd < 0) return errno;
+  for (int diepte = 0; diepte < 4096; ++diepte) {
+    TFd ouder(::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat boven {};
+    if (ouder.fd < 0 || ::fstat(ouder.fd, &boven) != 0) return errno;
+    if (boven.st_dev == kind.st_dev && boven.st_ino == kind.st_ino) return 0;  // the root
+    if (!NietVervangbaar(boven, kind)) {
+      if (waar) *waar = pad;
+      return FoutVervangbareMap;
+    }
+    kind = boven;
+    std::swap(huidig.fd, ouder.fd);
+    const std::size_t slash = pad.rfind('/');
+    pad = slash == std::string::npos || slash == 0 ? "/" : pad.substr(0, slash);
+  }
+  return ELOOP;
+}
+
 
 int TGedeeldeMap::SchrijfTest() const {
   TGedeeldBestand test;

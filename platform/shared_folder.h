@@ -195,6 +195,13 @@ class TGedeeldeMap {
   // it is made (with modus) when missing. A folder made with the default
   // modus in a group's share is the group's as a file made there is (02770).
   int OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak = false, mode_t modus = 0777) const;
+  // This folder, and every folder above it up to the root, lie where no
+  // other account can rename or replace them (a folder of this account's or
+  // root's that nobody else may write, counting this account's private group
+  // as its own, or a sticky one with the entry this account's or root's):
+  // none of them can have been put there by another account. 0, or
+  // FoutVervangbareMap with waar the folder concerned.
+  int NiemandAndersErboven(std::string* waar = nullptr) const;
   // A write test: a new file is made and removed again. 0 or an error number.
   int SchrijfTest() const;
   // Flushes the folder's entries to disk: 0 or the error number.
