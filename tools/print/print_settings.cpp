@@ -189,10 +189,11 @@ TUitkomst WinPrinterLees(const TPrinterBestand& bestand) { return LeesPrinterBes
 
 TUitkomst SchrijfPrinterBestand(const TPrinterBestand& bestand, const TSchrijfVlaggen& vlaggen) {
   try {
-    TIniFile ini(bestand.Pad());
-    TIniTekst tekst = ini.LeesTekst();
-    SchrijfPrinterInstellingen(tekst, vlaggen);
-    ini.BewaarTekst(tekst);
+    // Read and written through the one place the file was reached at.
+    TIniFile(bestand.Pad()).Werk([&](TIniTekst& tekst) {
+      SchrijfPrinterInstellingen(tekst, vlaggen);
+      return true;
+    });
     return {};
   } catch (const std::exception& e) {
     return Mislukt("Fout bij opslag afdrukinstellingen:", e.what(), bestand.Pad());
