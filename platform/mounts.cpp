@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +12,9 @@
 
 namespace vyn::platform {
 namespace {
+
+// Far above what a machine with thousands of mounts lists.
+constexpr std::size_t MaxMountInfo = std::size_t{64} << 20;
 
 std::string& mountInfoBestand() {
   static std::string p;
@@ -86,8 +88,10 @@ bool IsPseudoBestandssysteem(const std::string& soort) {
 
 std::vector<TMount> LeesMounts() {
   const std::string naam = mountInfoBestand().empty() ? std::string("/proc/self/mountinfo") : mountInfoBestand();
-  std::ifstream f(naam);
-  if (!f) throw std::runtime_error("Kan de lijst van stations niet lezen: " + SysteemFoutTekst(errno));
+  std::string inhoud;
+  if (const int fout = LeesGewoonBestand(naam, MaxMountInfo, inhoud))
+    throw std::runtime_error("Kan de lijst van stations niet lezen: " + SysteemFoutTekst(fout));
+  std::istringstream f(inhoud);
   std::vector<TMount> uit;
   std::string regel;
   while (std::getline(f, regel)) {

@@ -1,9 +1,7 @@
 #include "platform/program_file.h"
 
-#include <climits>
-#include <unistd.h>
-
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 
 namespace vyn::platform {
 namespace {
@@ -15,10 +13,9 @@ std::string& ander() {
 
 std::string ProgrammaBestand() {
   if (!ander().empty()) return ander();
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  return cp::vanUtf8(std::string(buf, static_cast<std::size_t>(n)));
+  std::string pad;
+  if (LeesKoppeling("/proc/self/exe", pad) != 0 || pad.empty()) return {};
+  return cp::vanUtf8(pad);
 }
 
 void ZetProgrammaBestand(const std::string& naam) { ander() = naam; }

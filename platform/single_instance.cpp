@@ -2,11 +2,10 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "platform/file_io.h"
 
 // Plain Unix sockets: the guard runs at every start, and QtNetwork with its
 // Kerberos and proxy libraries would cost that start more than the guard does.
@@ -34,18 +35,12 @@ QString VeiligeNaam(const std::string& naam) {
   return uit.isEmpty() ? QStringLiteral("vyn") : uit;
 }
 
-// A folder of our own: made with mode 0700, or existing, owned by us and closed to others.
-bool EigenMap(const QString& map) {
-  QByteArray pad = QFile::encodeName(map);
-  ::mkdir(pad.constData(), 0700);
-  struct stat st {};
-  if (::lstat(pad.constData(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
+// The file name of a path of ours (UTF-8, as every path here).
+std::string Pad(const QString& pad) { return pad.toStdString(); }
 
 // False when the path does not fit a socket address.
 bool Adres(const QString& pad, sockaddr_un& adres) {
-  const QByteArray p = QFile::encodeName(pad);
+  const QByteArray p = pad.toUtf8();
   std::memset(&adres, 0, sizeof adres);
   adres.sun_family = AF_UNIX;
   if (p.isEmpty() || static_cast<std::size_t>(p.size()) >= sizeof adres.sun_path) return false;
@@ -55,12 +50,17 @@ bool Adres(const QString& pad, sockaddr_un& adres) {
 }  // namespace
 
 QString EnkeleInstantieMap() {
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return runtime;
+  // The runtime folder when it is a folder of our own, closed to others, as
+  // the desktop makes it: used as it is, never made or changed here.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  if (runtime && runtime[0] == '/' && Status(runtime, st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+      (st.st_mode & 077) == 0)
+    return QString::fromUtf8(runtime);
   QString tmp = QString::fromLocal8Bit(qgetenv("TMPDIR"));
   if (tmp.isEmpty()) tmp = QStringLiteral("/tmp");
   QString eigen = tmp + QStringLiteral("/vyn-") + QString::number(::getuid());
-  return EigenMap(eigen) ? eigen : QString();
+  return MaakEigenMap(Pad(eigen)) == 0 ? eigen : QString();
 }
 
 TEnkeleInstantie::TEnkeleInstantie(const std::string& naam, QString map)
@@ -72,12 +72,12 @@ TEnkeleInstantie::~TEnkeleInstantie() {
     delete melder_;
     ::close(server_);
     // The socket file goes with the lock; a later start would remove it anyway.
-    ::unlink(QFile::encodeName(SocketPad()).constData());
+    open_.Verwijder(Pad(bestand_ + QStringLiteral(".sock")), socketSt_);
   }
   // Last: while it is held, no later start can have put its socket or lock
   // file there.
   if (lock_ >= 0) {
-    ::unlink(QFile::encodeName(LockPad()).constData());
+    open_.Verwijder(Pad(bestand_ + QStringLiteral(".lock")), lockSt_);
     ::close(lock_);
   }
 }
@@ -87,27 +87,28 @@ QString TEnkeleInstantie::SocketPad() const { return map_ + QLatin1Char('/') + b
 
 bool TEnkeleInstantie::ControleerEnkeleInstantie() {
   if (map_.isEmpty()) return true;
+  TGedeeldeMap map;
+  if (TGedeeldeMap::Open(Pad(map_), map) != 0) return true;
   // The kernel's lock: it goes with the process however that ends, so no
   // lock is ever stale, and taking it waits for no disk.
-  const QByteArray pad = QFile::encodeName(LockPad());
+  const std::string naam = Pad(bestand_ + QStringLiteral(".lock"));
   for (int poging = 0; poging < 3; ++poging) {
-    const int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    TGedeeldBestand lock;
+    if (map.OpenBestand(naam, O_RDWR | O_CREAT, TEis{false, false}, lock, 0600) != 0) return true;
+    if (::flock(lock.Fd(), LOCK_EX | LOCK_NB) != 0) {
       const bool bezet = errno == EWOULDBLOCK;
-      ::close(fd);
       return bezet ? !stuurActivering() : true;
     }
     // A copy that ends removes the file before it lets go: a lock taken on
     // the removed file is worth nothing, so the file there now is taken.
-    struct stat gehouden {}, daar {};
-    if (::fstat(fd, &gehouden) == 0 && ::lstat(pad.constData(), &daar) == 0 && gehouden.st_dev == daar.st_dev &&
-        gehouden.st_ino == daar.st_ino) {
-      lock_ = fd;
+    struct stat daar {};
+    if (map.Kijk(naam, daar) == 0 && ZelfdeBestand(lock.St(), daar)) {
+      lockSt_ = lock.St();
+      lock_ = lock.Neem();
+      open_ = std::move(map);
       luister();
       return true;
     }
-    ::close(fd);
   }
   return true;
 }
@@ -118,12 +119,14 @@ bool TEnkeleInstantie::luister() {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
   // We hold the lock, so a socket file left here is a dead copy's.
-  ::unlink(adres.sun_path);
+  const std::string naam = Pad(bestand_ + QStringLiteral(".sock"));
+  struct stat oudSt {};
+  if (open_.Kijk(naam, oudSt) == 0 && !S_ISDIR(oudSt.st_mode)) open_.Verwijder(naam, oudSt);
   // Only this user may connect, as with the folder.
   const mode_t oud = ::umask(077);
   const bool gebonden = ::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0;
   ::umask(oud);
-  if (!gebonden || ::listen(fd, 8) != 0) {
+  if (!gebonden || open_.Kijk(naam, socketSt_) != 0 || ::listen(fd, 8) != 0) {
     ::close(fd);
     return false;
   }

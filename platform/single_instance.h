@@ -3,6 +3,8 @@
 // in the runtime folder and listens on a local socket beside it; a later start
 // finds the lock taken, sends the first one an activation request and ends.
 // Every failure lets the program start normally, without a message.
+#include <sys/stat.h>
+
 #include <QObject>
 #include <QString>
 #include <QByteArray>
@@ -10,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+#include "platform/shared_folder.h"
 
 class QSocketNotifier;
 
@@ -41,7 +45,10 @@ class TEnkeleInstantie : public QObject {
 
   QString map_;
   QString bestand_;
+  TGedeeldeMap open_;  // map_, opened when the lock was taken: its files are reached through it
   int lock_ = -1;  // the locked file, held until the end
+  struct stat lockSt_ {};
+  struct stat socketSt_ {};  // the socket file as bound
   int server_ = -1;  // listening Unix socket
   QSocketNotifier* melder_ = nullptr;
   std::map<int, QByteArray> verzoeken_;  // open connections and what came so far

@@ -1,7 +1,6 @@
 #include "platform/special_folders.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 
 namespace vyn::platform {
 namespace {
@@ -48,9 +48,7 @@ std::string genormaliseerd(const std::string& pad) {
 // folder it names (a link to the root is the root too).
 bool bruikbareThuis(const std::string& map) {
   if (map.empty() || map.front() != '/' || genormaliseerd(map) == "/") return false;
-  struct stat thuis {}, wortel {};
-  return !(::stat(map.c_str(), &thuis) == 0 && ::stat("/", &wortel) == 0 && thuis.st_dev == wortel.st_dev &&
-           thuis.st_ino == wortel.st_ino);
+  return !ZelfdeBestandPad(map, "/");
 }
 
 std::string thuisUitDatabase() {

@@ -3,7 +3,6 @@
 // is; an http or https address is fetched with Qt Network, certificates
 // checked. Exit code 0 when the feed was written.
 #include <QCoreApplication>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,6 +13,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
+
+#include "platform/file_io.h"
 
 namespace {
 
@@ -27,12 +29,13 @@ bool schrijf(const QByteArray& bytes) {
 }
 
 int leesBestand(const QString& pad) {
-  QFile f(pad);
-  if (!f.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "VlxRssReader: %s niet te lezen\n", qPrintable(pad));
+  std::string inhoud;
+  if (const int fout = vyn::platform::LeesGewoonBestand(pad.toStdString(), static_cast<std::size_t>(kMaxGrootte), inhoud)) {
+    std::fprintf(stderr, "VlxRssReader: %s niet te lezen: %s\n", qPrintable(pad),
+                 vyn::platform::SysteemFoutTekst(fout).c_str());
     return 1;
   }
-  return schrijf(f.read(kMaxGrootte)) ? 0 : 1;
+  return schrijf(QByteArray::fromStdString(inhoud)) ? 0 : 1;
 }
 
 int haalOp(const QUrl& adres) {

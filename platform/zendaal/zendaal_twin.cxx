@@ -99,10 +99,8 @@ std::string waardeVan(const std::string& tekst, const std::string& sleutel) {
 }
 
 std::string eigenMap() {
-  char b[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", b, sizeof b - 1);
-  if (n <= 0) return "./";
-  std::string pad(b, static_cast<size_t>(n));
+  std::string pad;
+  if (vyn::platform::LeesKoppeling("/proc/self/exe", pad) != 0 || pad.empty()) return "./";
   return pad.substr(0, pad.rfind('/') + 1);
 }
 

@@ -390,14 +390,111 @@ TEST_F(TempMapTest, IsAPrivateFolderOfTheUser) {
   EXPECT_EQ(Modus(map), 0700u);
 }
 
-TEST_F(TempMapTest, ANamePlacedThereByOthersIsNotUsed) {
+// Only a folder of our own will do: a file at the name is no folder.
+TEST_F(TempMapTest, ANameThatIsNoFolderIsNotUsed) {
   const std::string naam = d_.path().string() + "/korvalis-" + std::to_string(::getuid());
-  fs::create_directory(d_.path() / "elders");
-  fs::create_directory_symlink(d_.path() / "elders", naam);
-  EXPECT_EQ(HaalTempMap(), "");
-  fs::remove(naam);
   WriteFileBytes(naam, "geen map");
   EXPECT_EQ(HaalTempMap(), "");
+  EXPECT_EQ(ReadFileBytes(naam), "geen map");
+}
+
+// --- Links ---
+
+// A link in a folder that another account can write (everybody's, or
+// another account's link in a sticky one) may have been put there by that
+// account: nothing is copied onto or from it, nothing below it is removed,
+// its rights stay and no temporary folder is made or used through it. The
+// user's own link in the user's own folder leads where it leads, as before.
+TEST(Koppelingen, ALinkAnotherAccountCanHavePutIsRefusedTheUsersOwnIsFollowed) {
+  TempDir d;
+  const std::string prive = d.file("prive"), geheim = d.file("prive/geheim");
+  WriteFileBytes(d.file("bron"), "nieuw");
+  struct Houder {
+    const char* wat;
+    mode_t modus;
+    bool vanEenAnder;  // the link is another account's (needs root)
+    bool gevolgd;
+  };
+  std::vector<Houder> houders = {{"the user's own folder", 0755, false, true},
+                                 {"a folder everybody writes", 0777, false, false}};
+  if (::geteuid() == 0) houders.push_back({"another account's link in a sticky folder", 01777, true, false});
+  struct Geval {
+    const char* wat;
+    bool naarMap;  // the link leads to the private folder, else to the file in it
+    std::function<std::string(const std::string& link)> doe;  // "" or the reason
+    std::function<void(bool gevolgd)> toets;
+  };
+  const Geval gevallen[] = {
+      {"a copy onto it", false,
+       [&](const std::string& link) {
+         const TUitkomstMet<bool> k = KopieerBestand(d.file("bron"), link, false);
+         return k ? std::string() : k.Reden();
+       },
+       [&](bool gevolgd) { EXPECT_EQ(ReadFileBytes(geheim), gevolgd ? "nieuw" : "geheim"); }},
+      {"a copy from it", false,
+       [&](const std::string& link) {
+         const TUitkomstMet<bool> k = KopieerBestand(link, d.file("kopie"), false);
+         return k ? std::string() : k.Reden();
+       },
+       [&](bool gevolgd) {
+         EXPECT_EQ(fs::exists(d.file("kopie")), gevolgd);
+         if (gevolgd) EXPECT_EQ(ReadFileBytes(d.file("kopie")), "geheim");
+       }},
+      {"a deletion below it", true,
+       [&](const std::string& link) {
+         std::string fout;
+         return VerwijderBestand(link + "/geheim", fout) ? std::string() : fout;
+       },
+       [&](bool gevolgd) { EXPECT_EQ(fs::exists(geheim), !gevolgd); }},
+      {"the read-only mark", false,
+       [&](const std::string& link) {
+         const TUitkomst k = PlaatsBestandsKenmerken(link, {faReadOnly});
+         return k ? std::string() : k.Reden();
+       },
+       [&](bool gevolgd) { EXPECT_EQ(Modus(geheim), gevolgd ? 0400u : 0600u); }},
+  };
+  for (const Houder& h : houders) {
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(g.wat) + " through a link in " + h.wat);
+      fs::remove_all(d.file("houder"));
+      fs::remove_all(prive);
+      fs::remove(d.file("kopie"));
+      fs::create_directory(prive);
+      ::chmod(prive.c_str(), 0700);
+      WriteFileBytes(geheim, "geheim");
+      ::chmod(geheim.c_str(), 0600);
+      fs::create_directory(d.file("houder"));
+      const std::string link = d.file("houder/link");
+      fs::create_symlink(g.naarMap ? prive : geheim, link);
+      if (h.vanEenAnder) ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
+      ::chmod(d.file("houder").c_str(), h.modus);
+      const std::string reden = g.doe(link);
+      if (h.gevolgd) {
+        EXPECT_EQ(reden, "");
+      } else {
+        EXPECT_NE(reden.find("Het opgegeven bestand is een symbolische koppeling: " + link), std::string::npos)
+            << reden;
+      }
+      g.toets(h.gevolgd);
+      EXPECT_TRUE(fs::is_symlink(link));
+    }
+
+    // The private temporary folder, at a name of such a folder.
+    SCOPED_TRACE(std::string("the temporary folder through a link in ") + h.wat);
+    fs::remove_all(d.file("houder"));
+    fs::create_directory(d.file("houder"));
+    ::chmod(prive.c_str(), 0750);
+    const std::string link = d.file("houder/korvalis-" + std::to_string(::getuid()));
+    fs::create_symlink(prive, link);
+    if (h.vanEenAnder) ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
+    ::chmod(d.file("houder").c_str(), h.modus);
+    const char* t = std::getenv("TMPDIR");
+    const std::string oud = t ? t : "";
+    ::setenv("TMPDIR", d.file("houder").c_str(), 1);
+    EXPECT_EQ(HaalTempMap(), h.gevolgd ? link : "");
+    ::setenv("TMPDIR", oud.c_str(), 1);
+    EXPECT_EQ(Modus(prive), h.gevolgd ? 0700u : 0750u);
+  }
 }
 
 TEST(PersoonlijkeMappen, DocumentsAndDesktopAreTheUsersOwn) {

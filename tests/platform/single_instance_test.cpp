@@ -130,3 +130,47 @@ TEST(EnkeleInstantie, EenLinkOpDeLockplekWordtNietGevolgd) {
   EXPECT_TRUE(ei.ControleerEnkeleInstantie());
   EXPECT_FALSE(std::filesystem::exists(doel));
 }
+
+// The runtime folder is used as it is only when it is a folder of our own,
+// closed to others, and not reached through a link another account can have
+// put; else the guard goes to a private folder below TMPDIR, made for it.
+TEST(EnkeleInstantie, DeRuntimeMapAlleenAlsHijVanOnsEnAfgeslotenIs) {
+  vyn::test::TempDir d;
+  namespace fs = std::filesystem;
+  fs::create_directories(d.file("tmp"));
+  const std::string eigen = d.file("tmp") + "/vyn-" + std::to_string(::getuid());
+  struct Geval {
+    const char* wat;
+    mode_t modus;       // of the runtime folder
+    std::string runtime;  // XDG_RUNTIME_DIR
+    bool gebruikt;
+  };
+  const Geval gevallen[] = {
+      {"closed to others", 0700, d.file("run"), true},
+      {"open to its group", 0750, d.file("run"), false},
+      {"missing", 0700, d.file("ontbreekt"), false},
+      {"through the user's own link", 0700, d.file("eigen/link"), true},
+      {"through a link in a folder everybody writes", 0700, d.file("open/link"), false},
+  };
+  fs::create_directories(d.file("eigen"));
+  fs::create_directories(d.file("open"));
+  fs::create_directory_symlink(d.file("run"), d.file("eigen/link"));
+  fs::create_directory_symlink(d.file("run"), d.file("open/link"));
+  ::chmod(d.file("open").c_str(), 0777);
+  const QByteArray oudRuntime = qgetenv("XDG_RUNTIME_DIR"), oudTmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QByteArray::fromStdString(d.file("tmp")));
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::create_directories(d.file("run"));
+    ::chmod(d.file("run").c_str(), g.modus);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(g.runtime));
+    EXPECT_EQ(vyn::platform::EnkeleInstantieMap().toStdString(), g.gebruikt ? g.runtime : eigen);
+    EXPECT_EQ(fs::status(d.file("run")).permissions(), static_cast<fs::perms>(g.modus));
+  }
+  for (const auto& [naam, oud] : {std::pair{"XDG_RUNTIME_DIR", oudRuntime}, std::pair{"TMPDIR", oudTmp}}) {
+    if (oud.isNull())
+      qunsetenv(naam);
+    else
+      qputenv(naam, oud);
+  }
+}

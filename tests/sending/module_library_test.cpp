@@ -126,6 +126,38 @@ TEST_F(ModuleLibrary, AMissingLibraryIsNamed) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// The library is loaded through a link at its name only where no other
+// account can have put the link: the user's own link in the user's own
+// program area as before; in a program area everybody writes it is refused
+// with the reason, and nothing is loaded.
+TEST_F(ModuleLibrary, TheLibraryIsLoadedThroughTheUsersOwnLinkOnly) {
+  struct Geval {
+    const char* naam;
+    mode_t modus;  // of the program area
+    bool geladen;
+  };
+  for (const Geval& g : {Geval{"eigen", 0755, true}, Geval{"open", 0777, false}}) {
+    SCOPED_TRACE(g.naam);
+    const std::string prog = T(std::string("prog_link_") + g.naam);
+    std::filesystem::create_directories(prog);
+    std::filesystem::copy_file(T("zoru/DLL/ZendaalClassic"), prog + "/ZendaalClassic");
+    std::filesystem::copy_file(T("zoru/DLL/Zendaal.INI"), prog + "/Zendaal.INI");
+    const std::string echt = T(std::string("lib_") + g.naam + ".so");
+    std::filesystem::copy_file(bibliotheek("module"), echt);
+    std::filesystem::create_symlink(echt, prog + "/libZendaal2002.so");
+    ::chmod(prog.c_str(), g.modus);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\nZoru_DIR_PROG=" + prog + "\r\n");
+    const TUitkomst gestart = dll->Start(0);
+    EXPECT_EQ(gestart.Gelukt(), g.geladen) << gestart.Reden();
+    EXPECT_EQ(dll->Geladen(), g.geladen);
+    if (!g.geladen)
+      EXPECT_EQ(gestart.Reden(), "Fout bij opstarten Zendaalmodule.\n\rKan programma-bestand niet vinden:\r\n" + prog +
+                                     "/libZendaal2002.so\r\nHet opgegeven bestand is een symbolische koppeling.");
+    EXPECT_EQ(QDir::currentPath(), map);
+    dll->Sluit();
+  }
+}
+
 TEST_F(ModuleLibrary, ShowCallsTheModuleOnlyAfterStart) {
   Installeer("module");
   dll->Toon();  // nothing loaded: nothing called, no crash

@@ -164,6 +164,51 @@ TEST_F(Foutrapport, ALogNameThatIsAPipeIsNeverOpenedAndToldOnce) {
   EXPECT_TRUE(log.Gefaald());
 }
 
+// An entry is appended through the user's own link in the user's own folder,
+// as before; never through a link in a folder another account can write
+// (everybody's, or another account's link in a sticky one): the file it leads
+// to keeps its bytes, and the failure names the log and the reason.
+TEST_F(Foutrapport, TheLogIsAppendedThroughTheUsersOwnLinkOnly) {
+  test::TempDir d;
+  const std::string prive = d.file("prive.log");
+  struct Houder {
+    const char* wat;
+    mode_t modus;
+    bool vanEenAnder;
+    bool gevolgd;
+  };
+  std::vector<Houder> houders = {{"the user's own folder", 0755, false, true},
+                                 {"a folder everybody writes", 0777, false, false}};
+  if (::geteuid() == 0) houders.push_back({"another account's link in a sticky folder", 01777, true, false});
+  for (const Houder& h : houders) {
+    SCOPED_TRACE(h.wat);
+    std::filesystem::remove_all(d.file("houder"));
+    std::filesystem::create_directory(d.file("houder"));
+    test::WriteFileBytes(prive, "oud\r\n");
+    ::chmod(prive.c_str(), 0600);
+    const std::string link = d.file("houder/log");
+    std::filesystem::create_symlink(prive, link);
+    if (h.vanEenAnder) ASSERT_EQ(::lchown(link.c_str(), 54321, 54321), 0);
+    ::chmod(d.file("houder").c_str(), h.modus);
+    std::string reden;
+    try {
+      TLogFile log(link);
+      log.Write("regel");
+      log.Sluit();
+    } catch (const std::exception& e) {
+      reden = e.what();
+    }
+    if (h.gevolgd) {
+      EXPECT_EQ(reden, "");
+      EXPECT_EQ(ReadFileBytes(prive), "oud\r\nregel\r\n");
+    } else {
+      EXPECT_EQ(reden, "Kan logbestand " + link + " niet openen: Het opgegeven bestand is een symbolische koppeling.");
+      EXPECT_EQ(ReadFileBytes(prive), "oud\r\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+  }
+}
+
 // A log that cannot take the entry says why in Dutch, as every file message
 // of the program does: here the file may grow no further.
 TEST_F(Foutrapport, ALogThatCannotBeWrittenSaysWhyInDutch) {

@@ -4,40 +4,51 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
+#include <vector>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 
 namespace vyn {
-namespace fs = std::filesystem;
 
 std::int32_t IsAlleenLezen(const std::string& bestand) {
   struct stat st {};
-  if (bestand.empty() || ::stat(platform::SysteemPad(bestand).c_str(), &st) != 0) return 0;
+  if (bestand.empty() || platform::Status(platform::SysteemPad(bestand), st) != 0) return 0;
   if (S_ISDIR(st.st_mode)) return 0;
   return (st.st_mode & S_IWUSR) ? 0 : 1;
 }
 
 bool IsVerborgenMap(const std::string& map) {
   if (map.empty()) return false;
-  const fs::path pad = fs::path(platform::SysteemPad(map)).lexically_normal();
-  std::error_code ec;
-  if (!fs::is_directory(pad, ec)) return false;
-  if (!pad.is_absolute()) return false;
-  for (const auto& deel : pad.relative_path()) {
-    const std::string naam = deel.string();
-    if (naam.size() > 1 && naam[0] == '.' && naam != "..") return true;
+  const std::string pad = platform::SysteemPad(map);
+  if (pad.front() != '/') return false;
+  // "." and ".." worked out by the text, as the name is read.
+  std::vector<std::string> delen;
+  for (std::size_t b = 0; b <= pad.size();) {
+    const std::size_t e = std::min(pad.find('/', b), pad.size());
+    const std::string deel = pad.substr(b, e - b);
+    if (deel == "..") {
+      if (!delen.empty()) delen.pop_back();
+    } else if (!deel.empty() && deel != ".") {
+      delen.push_back(deel);
+    }
+    b = e + 1;
   }
-  return false;
+  std::string genormaliseerd;
+  for (const std::string& d : delen) genormaliseerd += "/" + d;
+  if (!platform::IsMap(genormaliseerd.empty() ? "/" : genormaliseerd)) return false;
+  return std::any_of(delen.begin(), delen.end(), [](const std::string& d) { return d.size() > 1 && d[0] == '.'; });
 }
 
 std::string DocumentOpSchijf(const std::string& naam, const std::string& extensie) {
   const std::string precies = naam + "." + extensie;
   if (naam.empty() || extensie.empty()) return precies;
-  const fs::path pad(platform::SysteemPad(precies));
-  std::error_code ec;
-  if (fs::exists(pad, ec)) return precies;
-  const std::string gezocht = pad.filename().string();
+  const std::string pad = platform::SysteemPad(precies);
+  if (platform::Bestaat(pad)) return precies;
+  const std::size_t slash = pad.rfind('/');
+  const std::string gezocht = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  const std::string map = slash == std::string::npos ? "." : slash == 0 ? "/" : pad.substr(0, slash);
+  if (gezocht.size() <= extensie.size()) return precies;
   const std::size_t stam = gezocht.size() - extensie.size();
   const auto zelfdeExtensie = [&](const std::string& n) {
     return n.size() == gezocht.size() && n.compare(0, stam, gezocht, 0, stam) == 0 &&
@@ -48,11 +59,15 @@ std::string DocumentOpSchijf(const std::string& naam, const std::string& extensi
   };
   // The first in name order, so two such files always give the same one.
   std::string gevonden;
-  const fs::path map = pad.has_parent_path() ? pad.parent_path() : fs::path(".");
-  for (fs::directory_iterator it(map, ec), eind; !ec && it != eind; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    std::error_code soortFout;
-    if (zelfdeExtensie(n) && it->is_regular_file(soortFout) && (gevonden.empty() || n < gevonden)) gevonden = n;
+  std::vector<platform::TMapItem> items;
+  if (platform::LeesMap(map, items) != 0) return precies;
+  for (const platform::TMapItem& item : items) {
+    const std::string& n = item.naam;
+    if (!zelfdeExtensie(n) || (!gevonden.empty() && n >= gevonden)) continue;
+    // A link counts by what it leads to, where it may be followed.
+    const bool gewoon = item.soort == S_IFREG ||
+                        (item.soort == S_IFLNK && platform::IsGewoonBestand(map == "/" ? "/" + n : map + "/" + n));
+    if (gewoon) gevonden = n;
   }
   return gevonden.empty() ? precies : naam + gevonden.substr(stam - 1);
 }

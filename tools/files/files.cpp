@@ -8,12 +8,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "platform/program_file.h"
+#include "platform/shared_folder.h"
 #include "platform/special_folders.h"
 #include "tools/core/report_slot.h"
 #include "tools/core/errors.h"
@@ -40,16 +40,42 @@ bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
   return cp::hoofdletters(a) == cp::hoofdletters(b);
 }
 
+// The reason of a failure on the path; a refused link is named, as it may
+// lie on the way rather than at the file itself.
+std::string RedenBij(int fout, const std::string& waar) {
+  if (fout != platform::FoutSymbolischeKoppeling || waar.empty()) return platform::SysteemFoutTekst(fout);
+  return platform::FoutBij(fout, cp::vanUtf8(waar));
+}
+
 TUitkomst PasKenmerkenAan(const std::string& bestand, std::initializer_list<std::int32_t> kenmerken, bool plaatsen) {
   try {
-    struct stat st {};
-    if (::stat(Utf8(bestand).c_str(), &st) != 0) GooiSysteemFout(errno);
+    // Reached once; its rights are read and set through what was opened.
+    platform::TPlek plek;
+    std::string waar;
+    if (bestand.empty()) GooiSysteemFout(ENOENT);
+    if (const int fout = platform::TGedeeldeMap::Bereik(Utf8(bestand), plek, false, &waar))
+      throw EVynFouten(RedenBij(fout, waar));
+    struct stat ls {};
+    if (const int fout = plek.map.Kijk(plek.naam, ls)) GooiSysteemFout(fout);
     bool alleenLezen = false;
     for (std::int32_t k : kenmerken) alleenLezen = alleenLezen || (k & faReadOnly) != 0;
     if (alleenLezen) {
+      platform::TGedeeldeMap sub;
+      platform::TGedeeldBestand b;
+      int fd = -1;
+      if (S_ISDIR(ls.st_mode)) {
+        if (const int fout = plek.map.OpenMap(plek.naam, sub)) GooiSysteemFout(fout);
+        fd = sub.Fd();
+      } else {
+        if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, platform::TEis{false, false}, b))
+          GooiSysteemFout(fout);
+        fd = b.Fd();
+      }
+      struct stat st {};
+      if (::fstat(fd, &st) != 0) GooiSysteemFout(errno);
       mode_t modus = st.st_mode & 07777;
       mode_t nieuw = plaatsen ? (modus & ~mode_t(0222)) : (modus | SchrijfBits());
-      if (nieuw != modus && ::chmod(Utf8(bestand).c_str(), nieuw) != 0) GooiSysteemFout(errno);
+      if (nieuw != modus && ::fchmod(fd, nieuw) != 0) GooiSysteemFout(errno);
     }
     return {};
   } catch (const std::exception& e) {
@@ -99,17 +125,18 @@ int MaakAdres(const std::string& doel, TOpenModus modus, QUrl& adres) {
       if (schema == "mailto" && !adres.path().isEmpty()) return 0;
       return EINVAL;
     }
-    if (schema == "file") {
-      std::error_code ec;
-      if (!std::filesystem::exists(adres.toLocalFile().toStdString(), ec)) return ENOENT;
-    }
+    if (schema == "file" && !platform::Bestaat(adres.toLocalFile().toStdString())) return ENOENT;
     return 0;
   }
   if (modus == TOpenModus::AlleenWebAdres) return EINVAL;
-  std::error_code ec;
-  std::filesystem::path pad = std::filesystem::absolute(Utf8(t), ec);
-  if (ec || !std::filesystem::exists(pad, ec)) return ENOENT;
-  adres = QUrl::fromLocalFile(QString::fromStdString(pad.string()));
+  std::string pad = Utf8(t);
+  if (pad.front() != '/') {
+    const std::string werkmap = platform::Werkmap();
+    if (werkmap.empty()) return ENOENT;
+    pad = (werkmap == "/" ? werkmap : werkmap + "/") + pad;
+  }
+  if (!platform::Bestaat(pad)) return ENOENT;
+  adres = QUrl::fromLocalFile(QString::fromStdString(pad));
   return 0;
 }
 
@@ -151,62 +178,55 @@ bool DraaitVanafBureaublad() {
   const std::string programma = GeefMap(platform::ProgrammaBestand());
   const std::string bureaublad = HaalBureaubladMap();
   if (programma.empty() || bureaublad.empty()) return false;
-  struct stat p {}, b {};
-  return ::stat(cp::naarUtf8(programma).c_str(), &p) == 0 && ::stat(cp::naarUtf8(bureaublad).c_str(), &b) == 0 &&
-         p.st_dev == b.st_dev && p.st_ino == b.st_ino;
+  return platform::ZelfdeBestandPad(cp::naarUtf8(programma), cp::naarUtf8(bureaublad));
 }
 
-std::string HaalHuidigeMap() {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::current_path(ec);
-  return ec ? std::string() : cp::vanUtf8(p.string());
-}
+std::string HaalHuidigeMap() { return cp::vanUtf8(platform::Werkmap()); }
 
 std::string HaalTempMap() {
   const char* omgeving = std::getenv("TMPDIR");
   std::string basis = (omgeving && omgeving[0] == '/') ? omgeving : "/tmp";
   while (basis.size() > 1 && basis.back() == '/') basis.pop_back();
-  const uid_t uid = ::getuid();
-  const std::string map = (basis == "/" ? "" : basis) + "/korvalis-" + std::to_string(uid);
+  const std::string map = (basis == "/" ? "" : basis) + "/korvalis-" + std::to_string(::getuid());
   if (map.size() > 256) return {};
-  if (::mkdir(map.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  // A shared folder such as /tmp lets others make this name first: only a real
-  // folder of our own, closed to others, will do.
-  struct stat st {};
-  if (::lstat(map.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) return {};
-  if ((st.st_mode & 077) != 0 && ::chmod(map.c_str(), 0700) != 0) return {};
+  // A shared folder such as /tmp lets others make this name first: only a
+  // folder of our own, closed to others, will do, never one reached through
+  // a link another account can have put.
+  if (platform::MaakEigenMap(map) != 0) return {};
   return cp::vanUtf8(map);
 }
 
 // --- Files ---
 
 TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
-  const std::string b = Utf8(bron), d = Utf8(doel);
-  struct stat sb {};
-  if (bron.empty() || ::stat(b.c_str(), &sb) != 0 || S_ISDIR(sb.st_mode)) return false;
-  struct stat sd {};
-  const bool doelBestaat = !doel.empty() && ::stat(d.c_str(), &sd) == 0;
-  if (doelBestaat && alleenAlsAfwezig) return false;
+  if (bron.empty()) return false;
   try {
-    if (doel.empty()) GooiSysteemFout(ENOENT);
-    if (doelBestaat && sd.st_dev == sb.st_dev && sd.st_ino == sb.st_ino)
-      throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
+    // Each file reached once: read through the source opened, written
+    // through the target's folder and name.
+    std::string waar;
+    platform::TPlek bronPlek;
+    int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bron), bronPlek, false, &waar);
+    struct stat sb {};
+    if (fout == 0) fout = bronPlek.map.Kijk(bronPlek.naam, sb);
+    // A link no one but its owner may follow is refused; other failures mean no source.
+    if (fout == platform::FoutSymbolischeKoppeling) throw EVynFouten(RedenBij(fout, waar));
+    if (fout != 0 || S_ISDIR(sb.st_mode)) return false;
 
-    // Non-blocking, so that a pipe by the source's name cannot stall the copy.
-    int in = ::open(b.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) GooiSysteemFout(errno);
-    struct Sluiter {
-      int fd;
-      ~Sluiter() { ::close(fd); }
-    } sluitIn{in};
-    if (::fstat(in, &sb) != 0) GooiSysteemFout(errno);
-    if (!S_ISREG(sb.st_mode)) GooiSysteemFout(platform::FoutGeenGewoonBestand);
+    platform::TPlek doelPlek;
+    int doelFout = doel.empty() ? ENOENT : platform::TGedeeldeMap::Bereik(platform::SysteemPad(doel), doelPlek, false, &waar);
+    struct stat sd {};
+    const bool doelBestaat = doelFout == 0 && doelPlek.map.Kijk(doelPlek.naam, sd) == 0;
+    if (doelBestaat && alleenAlsAfwezig) return false;
+    if (doelFout) throw EVynFouten(RedenBij(doelFout, waar));
+    if (doelBestaat && platform::ZelfdeBestand(sd, sb)) throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
 
+    platform::TFd in;
+    if (const int f = platform::OpenGewoonBestand(bronPlek, in, &sb)) GooiSysteemFout(f);
     platform::TVeiligOpslaan kopie;
     kopie.vul = [&](int uit) {
       char buffer[65536];
       for (;;) {
-        ssize_t n = ::read(in, buffer, sizeof buffer);
+        ssize_t n = ::read(in.fd, buffer, sizeof buffer);
         if (n < 0) {
           if (errno == EINTR) continue;
           return errno;
@@ -217,8 +237,7 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
       const struct timespec tijden[2] = {{0, UTIME_NOW}, sb.st_mtim};
       return ::futimens(uit, tijden) == 0 ? 0 : errno;
     };
-    std::string fout;
-    if (!SchrijfBestandVeilig(doel, kopie, fout)) throw EVynFouten(fout);
+    if (const int f = platform::SchrijfVeilig(doelPlek, kopie)) GooiSysteemFout(f);
     return true;
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Fout bij kopiëren bestand:"_w + "\r\n" + bron + "\r\n" + e.what());
@@ -227,36 +246,44 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
 
 bool IsNieuwer(const std::string& bron, const std::string& doel) {
   struct stat sb {}, sd {};
-  if (bron.empty() || ::stat(Utf8(bron).c_str(), &sb) != 0) return false;
-  if (doel.empty() || ::stat(Utf8(doel).c_str(), &sd) != 0) return true;
+  if (bron.empty() || platform::Status(Utf8(bron), sb) != 0) return false;
+  if (doel.empty() || platform::Status(Utf8(doel), sd) != 0) return true;
   if (sd.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sd.st_mtim.tv_sec < sb.st_mtim.tv_sec;
   return sd.st_mtim.tv_nsec < sb.st_mtim.tv_nsec;
 }
 
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {
   foutTekst.clear();
-  const std::string pad = Utf8(bestand);
-  struct stat st {};
   if (bestand.empty()) return true;
-  if (::lstat(pad.c_str(), &st) != 0) {
-    if (errno == ENOENT) return true;
-    foutTekst = platform::SysteemFoutTekst(errno);
+  // The name is removed in its folder, reached once; a link at the name is
+  // removed itself, never where it leads.
+  platform::TGedeeldeMap map;
+  std::string naam, waar;
+  struct stat st {};
+  int fout = platform::TGedeeldeMap::OpenVan(Utf8(bestand), map, naam, false, &waar);
+  if (fout == 0) fout = map.Kijk(naam, st);
+  if (fout == ENOENT) return true;
+  if (fout) {
+    foutTekst = RedenBij(fout, waar);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    foutTekst = platform::SysteemFoutTekst(EISDIR);
     return false;
   }
   // A read-only file is meant to be deletable by its owner here; clear the
   // attribute first, but only of a file that has no other name: the rights of
-  // a file someone linked here stay theirs.
+  // a file someone linked here stay theirs. By the file opened, never by the
+  // name, which may be a link by then.
   if (S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & S_IWUSR) == 0) {
-    // By the file opened, never by the name, which may be a link by then.
-    const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat open {};
-    if (fd >= 0 && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_nlink == 1)
-      ::fchmod(fd, (open.st_mode & 07777) | SchrijfBits());
-    if (fd >= 0) ::close(fd);
+    platform::TGedeeldBestand b;
+    if (map.OpenBestand(naam, O_RDONLY, platform::TEis{true, false}, b) == 0 && platform::ZelfdeBestand(b.St(), st))
+      ::fchmod(b.Fd(), (b.St().st_mode & 07777) | SchrijfBits());
   }
-  if (::unlink(pad.c_str()) == 0) return true;
-  foutTekst = platform::SysteemFoutTekst(errno);
-  return ::lstat(pad.c_str(), &st) != 0 && errno == ENOENT;
+  fout = map.Verwijder(naam, st);
+  if (fout == 0 || fout == ENOENT) return true;
+  foutTekst = platform::SysteemFoutTekst(fout);
+  return map.Kijk(naam, st) == ENOENT;
 }
 
 bool VerwijderBestandStil(const std::string& bestand) {

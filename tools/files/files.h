@@ -37,7 +37,8 @@ bool DraaitVanafBureaublad();
 std::string HaalHuidigeMap();
 // The user's own temporary folder (mode 0700, below $TMPDIR or /tmp), without
 // trailing slash; created when missing. Empty when it cannot be made safely
-// or its path is longer than 256 characters.
+// (another account's, or reached through a link another account can have
+// put) or its path is longer than 256 characters.
 std::string HaalTempMap();
 
 // --- Files ---
@@ -46,20 +47,25 @@ std::string HaalTempMap();
 // (false) when the source is absent or, with alleenAlsAfwezig, the target
 // exists. The copy is written under a temporary name and renamed over the
 // target, so a failed copy leaves the old target intact; copying a file onto
-// itself is refused. A failure gives the reason ("Fout bij kopiëren bestand:"
-// and the source).
+// itself is refused. Each file is reached once (platform/file_io.h): a link
+// another account can have put, at the source or the target, is refused and
+// nothing is read or written through it. A failure gives the reason ("Fout
+// bij kopiëren bestand:" and the source; a refused link is named).
 TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
 // The source exists and the target is absent or has an older time stamp.
 bool IsNieuwer(const std::string& bron, const std::string& doel);
 // True when the file is gone afterwards (also when it was absent); a
-// read-only file is made writable first. foutTekst says why a delete failed.
+// read-only file is made writable first. A link at the name is removed
+// itself; a link on the way that another account can have put is refused.
+// foutTekst says why a delete failed.
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst);
 bool VerwijderBestandStil(const std::string& bestand);
 
 // Writes the bytes to the file atomically: a hidden temporary file in the
 // same folder, flushed, renamed over the old one, whose permissions it keeps;
 // then the folder is flushed. A symbolic link is written through to its
-// target. A read-only file, a folder, a pipe or a device is not replaced. On
+// target where no other account can have put it (platform/file_io.h), else
+// refused. A read-only file, a folder, a pipe or a device is not replaced. On
 // failure the old file is intact and foutTekst says why (the system's text).
 // A save that is killed leaves at most the one temporary file, which the next
 // save of the same file takes over. With versie, a save remembers there

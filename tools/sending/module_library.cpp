@@ -1,14 +1,13 @@
 #include "tools/sending/module_library.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <cerrno>
 #include <cmath>
 #include <exception>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_file.h"
@@ -24,7 +23,7 @@ namespace {
 // Our paths are Windows-1252; the file system has them in UTF-8.
 QString pad(const std::string& p) { return QString::fromStdString(platform::SysteemPad(p)); }
 
-bool bestaat(const std::string& p) { return QFileInfo::exists(pad(p)); }
+bool bestaat(const std::string& p) { return platform::Bestaat(platform::SysteemPad(p)); }
 
 void verwerkGebeurtenissen() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -33,11 +32,13 @@ void verwerkGebeurtenissen() {
 // Puts the current folder back whatever way Start ends.
 class THerstelMap {
  public:
-  THerstelMap() : map_(QDir::currentPath()) {}
-  ~THerstelMap() { QDir::setCurrent(map_); }
+  THerstelMap() : map_(platform::Werkmap()) {}
+  ~THerstelMap() {
+    if (!map_.empty()) platform::ZetWerkmap(map_);
+  }
 
  private:
-  QString map_;
+  std::string map_;
 };
 
 }  // namespace
@@ -59,9 +60,14 @@ TUitkomst TZendaalFormDLL::Start(intptr_t venster, const TZendaalHost& host) {
     setProc_ = nullptr;
     const std::string map = HaalZendaalProgrammaMap();
     const std::string bestand = map + "libZendaal2002.so";
-    if (!bestaat(bestand)) throw EVynFouten("Kan programma-bestand niet vinden:\r\n" + bestand);
-    if (!QDir::setCurrent(pad(map)))
-      throw EVynFouten("Kan het opslaggebied niet wijzigen naar:\n\r" + map);
+    struct stat st {};
+    if (const int fout = platform::Status(platform::SysteemPad(bestand), st)) {
+      // Missing, or reached only through a link another account can have put.
+      if (fout == ENOENT || fout == ENOTDIR) throw EVynFouten("Kan programma-bestand niet vinden:\r\n" + bestand);
+      throw EVynFouten("Kan programma-bestand niet vinden:\r\n" + bestand + "\r\n" + platform::SysteemFoutTekst(fout));
+    }
+    if (const int fout = platform::ZetWerkmap(platform::SysteemPad(map)))
+      throw EVynFouten("Kan het opslaggebied niet wijzigen naar:\n\r" + map + "\r\n" + platform::SysteemFoutTekst(fout));
     verwerkGebeurtenissen();
     // An absolute path: never a library found through the search path.
     auto lib = std::make_unique<QLibrary>(pad(map + "Zendaal2002"));

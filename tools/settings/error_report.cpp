@@ -1,9 +1,9 @@
 #include "tools/settings/error_report.h"
 
 #include <exception>
-#include <filesystem>
 #include <memory>
 
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/settings/log_file.h"
 #include "tools/settings/settings.h"
@@ -21,8 +21,7 @@ std::string& GemeldeGeenLog() {
 // Appends the entry; the reason the log could not be written, or empty.
 std::string schrijfLogRegel(const std::string& tekst) {
   // A first run has no "Instellingen" folder yet.
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(platform::SysteemPad(HaalInstellingenSubmap())), ec);
+  platform::MaakMappen(platform::SysteemPad(HaalInstellingenSubmap()));  // a failure shows when the log is opened
   const std::string naam = HaalLogBestandsNaam();
   TLogFile log(naam);
   if (!log.GeenGewoonBestand()) {

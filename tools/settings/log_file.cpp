@@ -1,6 +1,5 @@
 #include "tools/settings/log_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,21 +39,19 @@ TLogFile::TLogFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {
   // A pipe by that name would block the open until someone reads it, and
   // opening a device may already do something: look first, open without waiting.
   struct stat st {};
-  if (::stat(pad.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+  if (platform::Status(pad, st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
     weiger(platform::FoutGeenGewoonBestand);
     return;
   }
-  fd_ = ::open(pad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    weiger(errno == ENXIO ? platform::FoutGeenGewoonBestand : errno);
+  // Appended only to a file of our own, never through a link another
+  // account can have put.
+  platform::TFd f;
+  if (const int fout = platform::OpenVoorToevoegen(pad, 0666, f)) {
+    weiger(fout == ENXIO ? platform::FoutGeenGewoonBestand : fout);
     return;
   }
-  // Swapped for a pipe or device between the look and the open.
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    weiger(platform::FoutGeenGewoonBestand);
-  }
+  fd_ = f.fd;
+  f.fd = -1;
 }
 
 TLogFile::~TLogFile() {
