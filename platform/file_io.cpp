@@ -133,29 +133,26 @@ int ReikNaar(const std::string& pad, TPlek& plek, TGedeeldeMap* alsMap = nullptr
 
 // ---------------------------------------------------------------- by path
 
-int OpenGewoonBestand(const TPlek& plek, TFd& uit, struct stat* st) {
+namespace {
+
+// Read only: a second name (a hard link) harms no one here. vers: the place
+// was reached just now, and its look at the name still counts.
+int OpenOmTeLezen(const TPlek& plek, bool vers, TFd& uit, struct stat* st) {
   uit.Zet(-1);
   TGedeeldBestand b;
-  // Read only: a second name (a hard link) harms no one here.
-  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b)) return fout;
+  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b, static_cast<mode_t>(-1),
+                                            vers ? &plek.st : nullptr))
+    return fout;
   if (st) *st = b.St();
   uit.Zet(b.Neem());
   return 0;
 }
 
-int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st) {
-  uit.Zet(-1);
-  TPlek plek;
-  if (pad.empty()) return ENOENT;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
-  return OpenGewoonBestand(plek, uit, st);
-}
-
-int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+int LeesVan(const TPlek& plek, bool vers, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
   TFd f;
   struct stat st {};
-  if (const int fout = OpenGewoonBestand(plek, f, &st)) return fout;
+  if (const int fout = OpenOmTeLezen(plek, vers, f, &st)) return fout;
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
@@ -165,12 +162,28 @@ int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, s
   return 0;
 }
 
+}  // namespace
+
+int OpenGewoonBestand(const TPlek& plek, TFd& uit, struct stat* st) { return OpenOmTeLezen(plek, false, uit, st); }
+
+int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st) {
+  uit.Zet(-1);
+  TPlek plek;
+  if (pad.empty()) return ENOENT;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  return OpenOmTeLezen(plek, true, uit, st);
+}
+
+int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+  return LeesVan(plek, false, max, inhoud, gelezen);
+}
+
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
   if (pad.empty()) return ENOENT;
   TPlek plek;
   if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
-  return LeesGewoonBestand(plek, max, inhoud, gelezen);
+  return LeesVan(plek, true, max, inhoud, gelezen);
 }
 
 int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit) {
@@ -195,7 +208,9 @@ int Status(const std::string& pad, struct stat& st) {
     st = map.St();
     return 0;
   }
-  return plek.map.Kijk(plek.naam, st);
+  if (plek.st.st_mode == 0) return ENOENT;
+  st = plek.st;
+  return 0;
 }
 
 int StatusVanNaam(const std::string& pad, struct stat& st) {

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <grp.h>
 #include <pwd.h>
 #include <stdio.h>
@@ -194,10 +196,45 @@ TGedeeldeMap::~TGedeeldeMap() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+
+// The folder at pad in one call where no link stands anywhere on the way
+// (the kernel refuses every link): then no link was followed and the walk
+// below has nothing to judge. -1 when that cannot tell (a link, a missing
+// part, a kernel without openat2): the walk decides.
+int OpenZonderKoppelingen(const std::string& pad, int vlaggen) {
+  struct open_how hoe {};
+  hoe.flags = static_cast<std::uint64_t>(vlaggen | O_DIRECTORY | O_CLOEXEC);
+  hoe.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  long fd;
+  do {
+    fd = ::syscall(SYS_openat2, AT_FDCWD, pad.c_str(), &hoe, sizeof hoe);
+  } while (fd < 0 && errno == EINTR);
+  return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+}  // namespace
+
 int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar, mode_t mapModus) {
   uit = TGedeeldeMap();
   if (waar) waar->clear();
   if (pad.empty()) return ENOENT;
+  // Most paths hold no link at all: one call instead of one per part. Not
+  // while a test steps through the walk.
+  if (!Stap() && !StapFout()) {
+    int fd = OpenZonderKoppelingen(pad, O_RDONLY);
+    if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(pad, O_PATH);
+    if (fd >= 0) {
+      uit.fd_ = fd;
+      if (::fstat(fd, &uit.st_) != 0) {
+        const int fout = errno;
+        uit = TGedeeldeMap();
+        return fout;
+      }
+      uit.pad_ = pad.back() == '/' ? pad : pad + "/";
+      return 0;
+    }
+  }
   std::string gedaan = pad.front() == '/' ? "/" : "";
   TFd huidig(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (huidig.fd < 0) return errno;
@@ -298,6 +335,7 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, bool maak, std::str
     struct stat ls {};
     if (const int f = plek.map.Kijk(plek.naam, ls); f != 0 && f != ENOENT) return fout(f);
     else if (f == ENOENT || !S_ISLNK(ls.st_mode)) {
+      if (f == 0) plek.st = ls;
       uit = std::move(plek);
       return 0;
     }
@@ -330,7 +368,7 @@ int TGedeeldeMap::Kijk(std::string_view naam, struct stat& st) const {
 }
 
 int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,
-                              mode_t modus) const {
+                              mode_t modus, const struct stat* gezien) const {
   uit.Sluit();
   if (!IsNaam(naam)) return EINVAL;
   if (fd_ < 0) return EBADF;
@@ -340,7 +378,12 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   // Looked at first when it is not to be made: opening some things already does something.
   if (!(vlaggen & O_CREAT)) {
     struct stat ls {};
-    if (const int fout = Kijk(naam, ls)) return fout;
+    if (gezien) {
+      if (gezien->st_mode == 0) return ENOENT;
+      ls = *gezien;
+    } else if (const int fout = Kijk(naam, ls)) {
+      return fout;
+    }
     if (S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
     if (const int fout = SoortFout(ls)) return fout;
   }

@@ -139,8 +139,9 @@ class TGedeeldeMap {
   // FoutGeenGewoonBestand; then the demands of eis. O_TRUNC is refused
   // (EINVAL): it would empty what stands there before it is judged. 0 or an
   // error number.
+  // With gezien, what a look just now found at naam: not looked at again.
   int OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,
-                  mode_t modus = static_cast<mode_t>(-1)) const;
+                  mode_t modus = static_cast<mode_t>(-1), const struct stat* gezien = nullptr) const;
   // The whole plain file at naam, opened as OpenBestand does (max bytes at
   // most: EFBIG beyond); with st, its status as read.
   int Lees(std::string_view naam, std::size_t max, const TEis& eis, std::string& inhoud,
@@ -219,6 +220,8 @@ class TGedeeldeMap {
 struct TPlek {
   TGedeeldeMap map;
   std::string naam;
+  // What stood at the name when it was reached (st_mode 0: nothing).
+  struct stat st {};
   std::string Pad() const { return map.PadVan(naam); }
 };
 
