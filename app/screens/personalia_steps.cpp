@@ -174,6 +174,11 @@ TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestan
   return SchrijfAangifte(aangifte, bestand, "", versie);
 }
 
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, const platform::TPlek& plek,
+                            TBekendeVersie* versie) {
+  return SchrijfAangifte(aangifte, plek, bestand, versie);
+}
+
 bool KopieerUitKantoor(bool adresAlleen, const std::string& kantoorMap, TAangifte& aangifte, TVarList& bindingen) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;

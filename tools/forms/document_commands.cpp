@@ -2,7 +2,12 @@
 // question, the recent files, the lock of a read-only file and autosave.
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
@@ -44,8 +49,16 @@ class TBestandsOpdracht {
 namespace {
 
 bool IsBestand(const std::string& naam) {
+  return !naam.empty() && platform::IsGewoonBestand(platform::SysteemPad(naam));
+}
+
+// Why the file cannot be reached when something stands at its name that may
+// not be (a link another account could have put, or on the way to it); empty
+// when it is reachable or absent.
+std::string Onbereikbaar(const std::string& naam) {
   struct stat st {};
-  return !naam.empty() && ::stat(cp::naarUtf8(naam).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const int fout = naam.empty() ? ENOENT : platform::Status(platform::SysteemPad(naam), st);
+  return fout == 0 || fout == ENOENT || fout == ENOTDIR ? std::string() : platform::SysteemFoutTekst(fout);
 }
 
 std::string MapVan(const std::string& pad) {
@@ -124,7 +137,12 @@ void TVynHoofdForm::ResetAlles() {
 bool TVynHoofdForm::ControleerBestand(const std::string& volledigeNaam) {
   try {
     if (!IsBestand(volledigeNaam)) {
-      ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
+      // Nothing is read through a link that another account could have put.
+      if (const std::string reden = Onbereikbaar(volledigeNaam); !reden.empty())
+        ToonMelding("Het bestand " + volledigeNaam + " kan niet worden geopend: " + reden, TMsgDlgType::mtError, mbOK,
+                    BestandHelpContext);
+      else
+        ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
       return false;
     }
     if (IsAlleenLezen(volledigeNaam) == 0) {
@@ -234,8 +252,16 @@ bool TVynHoofdForm::OpenDocumentViaParameter() {
 // ---------------------------------------------------------------- writing
 
 void TVynHoofdForm::Schrijfgegevens() {
+  if (GeefBestandsnaam(Document.HuidigBestand()).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) throw EVynFouten(reden);
+  Schrijfgegevens(plek);
+}
+
+void TVynHoofdForm::Schrijfgegevens(const platform::TPlek& plek) {
   TOpslaanTimerPauze pauze(*this);
-  Document.Opslaan([this](TBekendeVersie& versie) {
+  Document.Opslaan([this, &plek](TBekendeVersie& versie) {
     if (TVynSubForm* sf = HuidigScherm()) {
       sf->VoorBijwerken();
       sf->NaKoppelen();
@@ -247,7 +273,7 @@ void TVynHoofdForm::Schrijfgegevens() {
       if (!sf || sf->IsAlleenLezen()) continue;
       // A failed write is no save: the document stays changed and the caller
       // reports why. The screen that writes the file records the version it wrote.
-      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand(), versie); !geschreven)
+      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand(), plek, versie); !geschreven)
         throw EVynFouten(geschreven.Reden());
     }
   });
@@ -259,6 +285,18 @@ std::string TVynHoofdForm::HuidigBestandOpSchijf() {
   return DocumentOpSchijf(Document.HuidigBestand(), ext);
 }
 
+std::string TVynHoofdForm::BereikHuidigBestand(platform::TPlek& plek, std::string& opSchijf) {
+  opSchijf = HuidigBestandOpSchijf();
+  const std::string pad = platform::SysteemPad(opSchijf);
+  std::string waar;
+  const int fout = platform::TGedeeldeMap::Bereik(pad, plek, false, &waar);
+  if (fout == 0) return {};
+  // A folder on the way is named where it, not the file, was refused.
+  const std::string reden = waar.empty() || waar == pad ? platform::SysteemFoutTekst(fout)
+                                                        : platform::FoutBij(fout, cp::vanUtf8(waar));
+  return "Het bestand " + opSchijf + " kan niet worden opgeslagen: " + reden;
+}
+
 bool TVynHoofdForm::Opslaan() {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
@@ -268,7 +306,15 @@ bool TVynHoofdForm::Opslaan() {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
   }
-  if (const std::string opSchijf = HuidigBestandOpSchijf(); Document.EldersGewijzigd(opSchijf)) {
+  // Reached once: the look at another copy's save and the save go to the same file.
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) {
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), reden), TMsgDlgType::mtError, mbOK | mbHelp, 0,
+                 BestandHelpContext);
+    return false;
+  }
+  if (Document.EldersGewijzigd(plek)) {
     const int antwoord =
         ToonMelding(EldersGewijzigdTekst(opSchijf) + "\r\n" +
                         "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
@@ -279,7 +325,7 @@ bool TVynHoofdForm::Opslaan() {
     if (antwoord != mrYes) return false;
   }
   try {
-    Schrijfgegevens();
+    Schrijfgegevens(plek);
     return true;
   } catch (const std::exception& e) {
     ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0,
@@ -432,11 +478,19 @@ bool TVynHoofdForm::OpenBestand(const std::string& bestand) {
 bool TVynHoofdForm::AutomatischOpslaan() {
   if (Vergrendeld || Afsluiten) return false;
   TOpslaanTimerPauze pauze(*this);
-  if (!AutoOpslaanAan) return false;
-  const std::string opSchijf = HuidigBestandOpSchijf();
-  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(opSchijf);
-  if (wat == TDocument::TAutoOpslaan::Niets) return false;
+  if (!AutoOpslaanAan || !Document.AutomatischOpTeSlaan()) return false;
   TBestandsOpdracht opdracht(*this);
+  VerwerkBerichten();
+  // Reached once, after the pending messages: the look at another copy's
+  // save and the save go to the same file, the one open now.
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) {
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), reden), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    return false;
+  }
+  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(plek);
+  if (wat == TDocument::TAutoOpslaan::Niets) return false;
   // Another copy's save is not overwritten unasked; the user is told once
   // per version of the file and decides with Opslaan.
   if (wat != TDocument::TAutoOpslaan::Opslaan) {
@@ -446,9 +500,8 @@ bool TVynHoofdForm::AutomatischOpslaan() {
                 "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
     return false;
   }
-  VerwerkBerichten();
   try {
-    Schrijfgegevens();
+    Schrijfgegevens(plek);
     return true;
   } catch (const std::exception& e) {
     ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
