@@ -52,13 +52,12 @@ bool IsBestand(const std::string& naam) {
   return !naam.empty() && platform::IsGewoonBestand(platform::SysteemPad(naam));
 }
 
-// Why the file cannot be reached when something stands at its name that may
-// not be (a link another account could have put, or on the way to it); empty
-// when it is reachable or absent.
+// Why the file may not be reached: a link at its name or on the way to it
+// that another account could have put. Empty for anything else.
 std::string Onbereikbaar(const std::string& naam) {
   struct stat st {};
   const int fout = naam.empty() ? ENOENT : platform::Status(platform::SysteemPad(naam), st);
-  return fout == 0 || fout == ENOENT || fout == ENOTDIR ? std::string() : platform::SysteemFoutTekst(fout);
+  return fout == platform::FoutSymbolischeKoppeling ? platform::SysteemFoutTekst(fout) : std::string();
 }
 
 std::string MapVan(const std::string& pad) {
