@@ -467,6 +467,30 @@ TEST_F(BestandsOpdrachten, ALinkAnotherAccountPutAtTheReturnsNameInASharedFolder
   }
 }
 
+// Our own link in our own folder (Documenten/jan.D21I to archief/jan.D21I)
+// is opened and saved through as before: the file it leads to is updated,
+// the link stays a link, and our own saves are no other copy's to the look.
+TEST_F(BestandsOpdrachten, OurOwnLinkInOurOwnFolderIsOpenedAndSavedThrough) {
+  fs::create_directories(map.path() / "Documenten");
+  fs::create_directories(map.path() / "archief");
+  Bewaar("archief/jan.D21I", "DOC:oud");
+  fs::create_symlink(Pad("archief/jan.D21I"), Pad("Documenten/jan.D21I"));
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("Documenten/jan")));
+  EXPECT_EQ(DocWaarde, "oud");
+  Typ("nieuw");
+  ASSERT_TRUE(f.Opslaan());
+  Typ("nieuwer");
+  f.ZetAutomatischeOpslag(true);
+  EXPECT_TRUE(f.AutomatischOpslaan());
+  EXPECT_TRUE(meldingen->getoond.empty());
+  EXPECT_TRUE(fs::is_symlink(Pad("Documenten/jan.D21I")));
+  EXPECT_EQ(Lees("archief/jan.D21I"), "DOC:nieuwer");
+  // Nothing left beside either name.
+  for (const char* m : {"Documenten", "archief"})
+    EXPECT_EQ(std::distance(fs::directory_iterator(map.path() / m), fs::directory_iterator()), 1) << m;
+}
+
 TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedOnlyWhenAllowed) {
   Bewaar("jan.d21i", "DOC:jan");
   Bewaar("piet.d21i", "DOC:piet");
