@@ -1,7 +1,5 @@
 #include "app/printouts/print_dialog.h"
 
-#include <filesystem>
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -189,7 +187,7 @@ std::string TAfdrukDlg::HaalNaam() {
   if (hulp_.KaleBestandsnaam) return hulp_.KaleBestandsnaam();
   const TDocument* document = HuidigDocument();
   if (!document || document->HuidigBestand().empty()) return {};
-  return Trim(std::filesystem::path(document->HuidigBestand()).filename().string());
+  return Trim(GeefBestandsnaam(document->HuidigBestand()));
 }
 
 void TAfdrukDlg::sbPrinterInstClick() {

@@ -1,13 +1,14 @@
 // A print run of the print dialog: the parts into their files, in order.
 // Apart from the widgets because the engine's and the labels' headers each
 // name a ValutaTeken of their own.
-#include <filesystem>
+#include <fcntl.h>
+
+#include <cerrno>
 #include <memory>
 #include <random>
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 
 #include "app/checks/checks_dialog.h"
 #include "app/printouts/print_dialog.h"
@@ -15,6 +16,8 @@
 #include "app/return/aangifte.h"
 #include "app/return/office_file.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/controls/check_box.h"
 #include "tools/core/scope_end.h"
 #include "tools/files/files.h"
@@ -34,15 +37,17 @@ namespace vyn {
 namespace {
 
 constexpr const char* TijdelijkeNaam = "TmpSchDruk.~tf";
+// A printout of a return is a few hundred kB at most; a part's file far
+// larger is no printout of ours and is not read.
+constexpr std::size_t MaxAfdrukGrootte = std::size_t{64} << 20;
 
 // The lines of a text file as a string list reads them (CR LF, LF or CR).
 std::vector<std::string> LeesRegels(const std::string& bestand) {
   std::vector<std::string> regels;
-  QFile f(cp::naarQString(bestand));
-  if (!f.open(QIODevice::ReadOnly)) return regels;
-  const QByteArray inhoud = f.readAll();
+  std::string inhoud;
+  if (platform::LeesGewoonBestand(cp::naarUtf8(bestand), MaxAfdrukGrootte, inhoud) != 0) return regels;
   std::string regel;
-  for (qsizetype i = 0; i < inhoud.size(); ++i) {
+  for (std::size_t i = 0; i < inhoud.size(); ++i) {
     const char c = inhoud[i];
     if (c == '\r' || c == '\n') {
       regels.push_back(regel);
@@ -57,14 +62,28 @@ std::vector<std::string> LeesRegels(const std::string& bestand) {
 }
 
 // File names are Windows-1252 texts like every text of the program.
-bool BestaatBestand(const std::string& bestand) {
-  std::error_code fout;
-  return std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(bestand)), fout);
-}
+bool BestaatBestand(const std::string& bestand) { return platform::IsGewoonBestand(cp::naarUtf8(bestand)); }
 
 void VerwijderStil(const std::string& bestand) {
-  std::error_code fout;
-  std::filesystem::remove(std::filesystem::path(cp::naarUtf8(bestand)), fout);
+  if (!bestand.empty()) platform::VerwijderNaam(cp::naarUtf8(bestand));
+}
+
+// A new file under a name of its own in the folder map (Windows-1252, ending
+// in '/'), made by an exclusive create that follows no link, readable by us
+// only: a printout of a client's return. Its name, or empty.
+std::string MaakEigenBestand(const std::string& map) {
+  platform::TGedeeldeMap open;
+  if (platform::TGedeeldeMap::Open(cp::naarUtf8(map), open) != 0) return {};
+  std::random_device bron;
+  std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
+  for (int poging = 0; poging < 100; ++poging) {
+    const std::string naam = "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
+    platform::TGedeeldBestand nieuw;
+    const int fout = open.OpenBestand(naam, O_WRONLY | O_CREAT | O_EXCL, platform::TEis{true, true}, nieuw, 0600);
+    if (fout == 0) return map + naam;
+    if (fout != EEXIST) break;
+  }
+  return {};
 }
 
 // Hands the saved documents to the program that opens .rtf files. Those that
@@ -163,14 +182,8 @@ void TAfdrukDlg::PrintCheckedItems(bool naarPdf, bool naarEditor, bool externeEd
       // Only proves the folder writable; each part gets its own name.
       uitvoerBestand_ = tekstMap + "TmpSchDruk.~tf";
     } else {
-      // A name of our own in a folder others may use: made by an exclusive create.
-      std::random_device bron;
-      std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
-      for (int poging = 0; poging < 100 && uitvoerBestand_.empty(); ++poging) {
-        const std::string naam = tekstMap + "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
-        QFile f(cp::naarQString(naam));
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) uitvoerBestand_ = naam;
-      }
+      // A name of our own in a folder others may use.
+      uitvoerBestand_ = MaakEigenBestand(tekstMap);
     }
   }
   if (uitvoerBestand_.empty()) {

@@ -1,5 +1,9 @@
 #include "app/printouts/rtf_editor.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,9 +11,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -39,6 +41,8 @@
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_print_dialog.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/screen_print.h"
@@ -462,7 +466,7 @@ TRTFEdit::TRTFEdit(QWidget* eigenaar) : QDialog(eigenaar) {
   });
 
   // The current folder is the program's folder.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  platform::ZetWerkmap(QCoreApplication::applicationDirPath().toStdString());
   ZetPrinterA4();
 }
 
@@ -781,7 +785,17 @@ bool TRTFEdit::OpslaanDocument() {
   dlg.selectFile(Q(voorstel));
   if (ToonModaal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
   const std::string naam = S(dlg.selectedFiles().front());
-  if (QFileInfo(Q(naam)).exists() && IsAlleenLezen(naam) != 1 &&
+  // Reached once: the questions below and the save judge the same file, and
+  // a link another account could have put at its name is never written through.
+  platform::TPlek plek;
+  if (const int fout = platform::TGedeeldeMap::Bereik(cp::naarUtf8(naam), plek)) {
+    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
+    return false;
+  }
+  struct stat st {};
+  const bool bestaat = plek.map.Kijk(plek.naam, st) == 0;
+  const bool alleenLezen = bestaat && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  if (bestaat && !alleenLezen &&
       ToonMelding("Het bestand " + naam + " bestaat al.\r\nWilt u het vervangen?", TMsgDlgType::mtConfirmation,
                   mbYesNo) != mrYes)
     return false;
@@ -794,14 +808,16 @@ bool TRTFEdit::OpslaanDocument() {
   }
   std::vector<std::string> regels = RtfVanEditor(*doc);
   ZetMarkeringCodes(regels, false);
-  if (QFileInfo(Q(naam)).exists() && IsAlleenLezen(naam) == 1) {
+  if (alleenLezen) {
     ToonMelding("Het bestand " + naam + " is schrijfbeveiligd.", TMsgDlgType::mtInformation, mbOK);
     return false;
   }
   // Written beside the old file and put in its place, so a failed save loses nothing.
-  std::string fout;
-  if (!SchrijfBestandVeilig(naam, VoegSamen(regels), fout)) {
-    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + fout);
+  const std::string inhoud = VoegSamen(regels);
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; };
+  if (const int fout = platform::SchrijfVeilig(plek, opslag)) {
+    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
     return false;
   }
   doc->RtfTekst = std::move(regels);

@@ -1,8 +1,6 @@
 #include "app/return/return_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +15,10 @@
 #include "app/return/return_fields.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/file_stamp.h"
-#include "tools/files/files.h"
 #include "tools/text/names.h"
 
 namespace vyn {
@@ -49,7 +48,10 @@ int IoFoutNummer(int fout) {
     case ENFILE: return 4;
     case EACCES:
     case EPERM:
-    case EISDIR: return 5;
+    case EISDIR:
+    case platform::FoutGeenGewoonBestand:
+    case platform::FoutSymbolischeKoppeling: return 5;
+    case 0: return 0;
     default: return fout > 0 ? fout : 5;
   }
 }
@@ -243,17 +245,10 @@ int BestandToegankelijk(const std::string& drive, const std::string& bestand) {
   std::string naam = bestand;
   if (!drive.empty()) naam = drive.substr(0, 1) + ':' + bestand;
   if (naam.empty()) return IoFoutNummer(ENOENT);
-  // Non-blocking, so that a pipe or device by the same name cannot stall the caller.
-  const int fd = ::open(cp::naarUtf8(naam).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return IoFoutNummer(errno);
-  struct stat st {};
-  int resultaat = 0;
-  if (::fstat(fd, &st) != 0)
-    resultaat = IoFoutNummer(errno);
-  else if (!S_ISREG(st.st_mode))
-    resultaat = IoFoutNummer(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
-  ::close(fd);
-  return resultaat;
+  // Opened as every read opens it: never waiting on a pipe or device, and
+  // never through a link another account could have put.
+  platform::TFd fd;
+  return IoFoutNummer(platform::OpenGewoonBestand(cp::naarUtf8(naam), fd));
 }
 
 TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& naam, const std::string& drive,
@@ -292,26 +287,45 @@ TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& n
 
 namespace {
 
-// False with the system's reason when the file could not be written.
-bool SchrijfBeeld(const TAangifte& aangifte, const std::string& bestand, std::string& fout, TBekendeVersie* versie) {
-  fout.clear();
+// Writes the return at plek: empty, or the reason it could not.
+std::string SchrijfBeeld(const TAangifte& aangifte, const platform::TPlek& plek, TBekendeVersie* versie) {
   try {
+    const std::string beeld = AangifteBeeld(aangifte);
     // The old file is replaced only once the new one is complete on disk.
-    return SchrijfBestandVeilig(bestand, AangifteBeeld(aangifte), fout, versie);
+    platform::TVeiligOpslaan opslag;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, beeld.data(), beeld.size()) ? 0 : errno; };
+    struct stat geschreven {};
+    if (const int fout = platform::SchrijfVeilig(plek, opslag, &geschreven))
+      return platform::SysteemFoutTekst(fout);
+    if (versie) versie->Onthoud(StempelVan(geschreven, beeld));
+    return {};
   } catch (const std::exception& e) {
-    fout = e.what();
-    return false;
+    return e.what();
   }
+}
+
+TUitkomst NietOpgeslagen(const std::string& bestand, const std::string& reden) {
+  return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + reden);
 }
 
 }  // namespace
 
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const platform::TPlek& plek, const std::string& naam,
+                          TBekendeVersie* versie) {
+  const std::string reden = SchrijfBeeld(aangifte, plek, versie);
+  if (reden.empty()) return {};
+  return NietOpgeslagen(Bestandsnaam("", naam, ExtensieDitJaar), reden);
+}
+
 TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive,
                           TBekendeVersie* versie) {
   const std::string bestand = Bestandsnaam(drive, naam, ExtensieDitJaar);
-  std::string fout;
-  if (SchrijfBeeld(aangifte, bestand, fout, versie)) return {};
-  return TUitkomst::Fout("Het bestand " + bestand + " kan niet worden opgeslagen: " + fout);
+  platform::TPlek plek;
+  if (const int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bestand), plek))
+    return NietOpgeslagen(bestand, platform::SysteemFoutTekst(fout));
+  const std::string reden = SchrijfBeeld(aangifte, plek, versie);
+  if (reden.empty()) return {};
+  return NietOpgeslagen(bestand, reden);
 }
 
 namespace {

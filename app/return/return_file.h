@@ -25,6 +25,9 @@ inline constexpr const char* ExtensieVorigJaar = "S20S";
 
 class TAangifte;
 class TBekendeVersie;
+namespace platform {
+struct TPlek;
+}
 
 // Reads <drive:>naam.D21I (ditJaar) or <drive:>naam.S20S into the return; last
 // year's file is converted after reading. The caller clears the return first.
@@ -39,8 +42,15 @@ TUitkomstMet<std::string> LeesAangifte(TAangifte& aangifte, const std::string& n
 
 // Writes the return to <drive:>naam.D21I, replacing an existing file only once
 // the new one is complete on disk. On failure an existing file is left intact.
-// With versie, a save remembers there what it wrote.
+// With versie, a save remembers there what it wrote. The file is reached once
+// (a link another account could have put at its name or on the way is
+// refused, with the reason).
 TUitkomst SchrijfAangifte(const TAangifte& aangifte, const std::string& naam, const std::string& drive,
+                          TBekendeVersie* versie = nullptr);
+// The same into the return's file reached before (platform::TGedeeldeMap::Bereik),
+// through its folder and name, never by its path again; naam (without
+// extension) names it in the reason of a failure.
+TUitkomst SchrijfAangifte(const TAangifte& aangifte, const platform::TPlek& plek, const std::string& naam,
                           TBekendeVersie* versie = nullptr);
 
 // A return file is far smaller; anything larger is refused unread.

@@ -4,14 +4,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include "app/return/aangifte.h"
 #include "app/return/return_file.h"
 #include "app/screens/dialog_start.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/binding/binding_list.h"
 #include "tools/files/files.h"
 #include "tools/forms/dir_dialog.h"
@@ -33,9 +35,12 @@ constexpr const char* kBronPatroon = "*.S20S";
 
 QString Q(const std::string& s) { return cp::naarQString(s); }
 
+// A file stands there. A link that may not be followed (another account
+// could have put it) counts too: reading or writing it then says why.
 bool BestandBestaat(const std::string& pad) {
-  std::error_code fout;
-  return !pad.empty() && std::filesystem::is_regular_file(std::filesystem::path(cp::naarUtf8(pad)), fout);
+  struct stat st {};
+  const int fout = pad.empty() ? ENOENT : platform::Status(cp::naarUtf8(pad), st);
+  return fout == 0 ? S_ISREG(st.st_mode) : fout == platform::FoutSymbolischeKoppeling;
 }
 
 TKorvalisINI* EigenInstellingen(const QWidget* dialoog) {

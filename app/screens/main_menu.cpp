@@ -14,8 +14,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app/checks/checks.h"
 #include "app/checks/checks_dialog.h"
@@ -35,6 +33,7 @@
 #include "app/screens/sending_module_service.h"
 #include "app/screens/zendaal_areas_core.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/graph_controls.h"
 #include "tools/controls/dialog_service.h"
@@ -67,9 +66,8 @@ constexpr double kMinimaleZendaalVersie = 13.2;
 constexpr const char* kWebsiteHost = "www.brevito.nl";
 
 bool Bestaat(const std::string& pad, bool map) {
-  std::error_code fout;
-  const std::filesystem::path p(cp::naarUtf8(pad));
-  return map ? std::filesystem::is_directory(p, fout) : std::filesystem::is_regular_file(p, fout);
+  const std::string p = cp::naarUtf8(pad);
+  return map ? platform::IsMap(p) : platform::IsGewoonBestand(p);
 }
 
 std::string ZonderSlash(std::string map) {
@@ -681,10 +679,8 @@ void TfSchMain::mHelpDitSchermClick() {
 }
 
 void TfSchMain::mAlmanakClick() {
-  const std::filesystem::path map = std::filesystem::path(cp::naarUtf8(ProgrammaPad())).parent_path();
-  std::error_code fout;
-  if (std::filesystem::is_regular_file(map / "Ese2021.VKL", fout) ||
-      std::filesystem::is_regular_file(map / "Ese2021.vkl", fout)) {
+  const std::string map = GeefMap(ProgrammaPad());
+  if (Bestaat(map + "Ese2021.VKL", false) || Bestaat(map + "Ese2021.vkl", false)) {
     VynAlmanak1->ToonAlmanak();
     return;
   }
@@ -698,7 +694,7 @@ void TfSchMain::mAlmanakClick() {
 }
 
 void TfSchMain::mLeesmijClick() {
-  const std::string map = MaakMapPad(cp::vanUtf8(std::filesystem::path(cp::naarUtf8(ProgrammaPad())).parent_path().string()));
+  const std::string map = GeefMap(ProgrammaPad());
   const std::string htm = map + "Leesmij.htm";
   if (Bestaat(htm, false) && OpenMetStandaardProgrammaEx(htm) == 0) return;
   const std::string txt = map + "Leesmij.txt";

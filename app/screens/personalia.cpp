@@ -485,8 +485,8 @@ void TfPersonalia::LeesData(const std::string& bestand, TBekendeVersie& versie) 
     ToonMelding(opmerking, TMsgDlgType::mtWarning, mbOK);
 }
 
-TUitkomst TfPersonalia::SchrijfData(const std::string& bestand, TBekendeVersie& versie) {
-  return SchrijfPersonalia(aangifte_, bestand, &versie);
+TUitkomst TfPersonalia::SchrijfData(const std::string& bestand, const platform::TPlek& plek, TBekendeVersie& versie) {
+  return SchrijfPersonalia(aangifte_, bestand, plek, &versie);
 }
 
 }  // namespace vyn

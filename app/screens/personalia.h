@@ -111,7 +111,7 @@ class TfPersonalia : public TVynSubFormVenster {
   bool MagPaginaVerlaten() override;
   void NaPaginaBijwerken() override;
   void LeesData(const std::string& bestand, TBekendeVersie& versie) override;
-  TUitkomst SchrijfData(const std::string& bestand, TBekendeVersie& versie) override;
+  TUitkomst SchrijfData(const std::string& bestand, const platform::TPlek& plek, TBekendeVersie& versie) override;
 
  private:
   // The window's office folder; none without a window.

@@ -1,6 +1,8 @@
 #include "app/screens/personalia_steps.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "app/return/aangifte.h"
 #include "app/return/computation.h"
@@ -12,6 +14,8 @@
 #include "app/return/return_file.h"
 #include "app/return/return_helpers.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/mounts.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/sub_form.h"
@@ -174,13 +178,19 @@ TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestan
   return SchrijfAangifte(aangifte, bestand, "", versie);
 }
 
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, const platform::TPlek& plek,
+                            TBekendeVersie* versie) {
+  return SchrijfAangifte(aangifte, plek, bestand, versie);
+}
+
 bool KopieerUitKantoor(bool adresAlleen, const std::string& kantoorMap, TAangifte& aangifte, TVarList& bindingen) {
   // An absent file is no failure; every other one has its reason.
   bool afwezig = false;
   try {
     std::string pad;
     KantoorBestand(kantoorMap, pad);
-    afwezig = !QFileInfo::exists(cp::naarQString(pad));
+    struct stat st {};
+    afwezig = platform::Status(platform::SysteemPad(pad), st) == ENOENT;
   } catch (const std::exception&) {
     // LeesKantoor gives the reason of the unusable folder.
   }

@@ -17,6 +17,9 @@
 namespace vyn {
 
 class TBekendeVersie;
+namespace platform {
+struct TPlek;
+}
 
 // The pages of the screen, in notebook order.
 enum TPersonaliaPagina : int {
@@ -98,6 +101,10 @@ std::string LeesPersonalia(const std::string& bestand, TAangifte& aangifte, TBek
 // Writes `aangifte` to <bestand>.D21I, or says why it could not. With versie,
 // a save remembers there what it wrote.
 TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, TBekendeVersie* versie = nullptr);
+// The same into that file reached before (the save's look at another copy's
+// save judged the same file), never by its name again.
+TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestand, const platform::TPlek& plek,
+                            TBekendeVersie* versie = nullptr);
 
 // The two copy buttons: reads the office data from the office file in
 // kantoorMap and copies them into the contact person (adresAlleen: the address only, with "p/a " before the

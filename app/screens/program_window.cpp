@@ -8,8 +8,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "app/printouts/print_dialog.h"
 #include "app/printouts/rtf_editor.h"
@@ -462,8 +460,7 @@ void TfSchMain::DetecteerZendaal() {
   if (gevonden) module->VerwerkVerwerklijst(VerwerkHulp());
   Verzenden1->setEnabled(true);
   const std::string uit = module->HaalVerzendMap();
-  std::error_code fout;
-  const bool uitBestaat = !uit.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(uit)), fout);
+  const bool uitBestaat = !uit.empty() && platform::IsMap(cp::naarUtf8(uit));
   VerzendbestandAanmaken1->setEnabled(uitBestaat);
   StartZendaal1->setEnabled(uitBestaat);
   DownloadenZendaal1->setVisible(!uitBestaat);
@@ -520,15 +517,12 @@ void TfSchMain::ZetMenuVinkjes() {
 void TfSchMain::GetOpslaggebied(const std::string& sleutel, const std::string& basis, std::string& map,
                                 const std::string& submap) {
   Inibestand()->ReadDirectory(Toepassing, sleutel, map);
-  std::error_code fout;
-  if (!map.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(map)), fout)) return;
+  if (!map.empty() && platform::IsMap(cp::naarUtf8(map))) return;
   try {
     map = MaakMapPad(basis) + submap;
     if (const TUitkomst u = Inibestand()->WriteDirectory(Toepassing, sleutel, map); !u) ToonFout(u.Reden());
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(map)), ec);
-    if (ec)
-      throw EVynFouten("Kan opslaggebied niet aanmaken: " + map + "\r\n" + platform::SysteemFoutTekst(ec.value()));
+    if (const int fout = platform::MaakMappen(cp::naarUtf8(map)))
+      throw EVynFouten("Kan opslaggebied niet aanmaken: " + map + "\r\n" + platform::SysteemFoutTekst(fout));
   } catch (const std::exception& e) {
     ToonFout(std::string("GetOpslaggebied: ") + e.what(), 0);
   }

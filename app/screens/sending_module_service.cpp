@@ -1,9 +1,9 @@
 #include "app/screens/sending_module_service.h"
 
-#include <QFileInfo>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 
 #include "tools/sending/deferment.h"
 #include "tools/sending/module_library.h"
@@ -19,7 +19,7 @@ namespace {
 
 bool IsStandIn() {
   const std::string naam = ZendaalIniNaam();
-  if (naam.empty() || !QFileInfo(cp::naarQString(naam)).isFile()) return false;
+  if (naam.empty() || !platform::IsGewoonBestand(cp::naarUtf8(naam))) return false;
   TIniFile ini(naam);
   return ini.ReadBool("Zendaal", "StandIn", false);
 }

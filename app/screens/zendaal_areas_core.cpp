@@ -1,7 +1,8 @@
 #include "app/screens/zendaal_areas_core.h"
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "app/screens/sending_module_service.h"
@@ -26,28 +27,25 @@ namespace {
 
 using G = TZendaalGebied;
 
+// Something stands there; a link that may not be followed (another account
+// could have put it) too: it is there, but not ours to use.
 bool bestaat(const std::string& pad) {
-  std::error_code fout;
-  return !pad.empty() && std::filesystem::exists(std::filesystem::path(cp::naarUtf8(pad)), fout);
+  struct stat st {};
+  const int fout = pad.empty() ? ENOENT : platform::Status(cp::naarUtf8(pad), st);
+  return fout == 0 || fout == platform::FoutSymbolischeKoppeling;
 }
 
-bool isMap(const std::string& pad) {
-  std::error_code fout;
-  return !pad.empty() && std::filesystem::is_directory(std::filesystem::path(cp::naarUtf8(pad)), fout);
-}
+bool isMap(const std::string& pad) { return !pad.empty() && platform::IsMap(cp::naarUtf8(pad)); }
 
 void maakMap(const std::string& pad) {
   if (pad.empty() || isMap(pad)) return;
-  std::error_code fout;
-  std::filesystem::create_directories(std::filesystem::path(cp::naarUtf8(pad)), fout);
-  if (fout) throw EVynFouten("Kan opslaggebied niet aanmaken: " + pad + "\r\n" + platform::SysteemFoutTekst(fout.value()));
+  if (const int fout = platform::MaakMappen(cp::naarUtf8(pad)))
+    throw EVynFouten("Kan opslaggebied niet aanmaken: " + pad + "\r\n" + platform::SysteemFoutTekst(fout));
 }
 
 // The network settings file: whether it exists and whether this user may write it.
 bool zelfdeBestand(const std::string& a, const std::string& b) {
-  std::error_code fout;
-  return a == b || std::filesystem::equivalent(std::filesystem::path(cp::naarUtf8(a)),
-                                               std::filesystem::path(cp::naarUtf8(b)), fout);
+  return a == b || platform::ZelfdeBestandPad(cp::naarUtf8(a), cp::naarUtf8(b));
 }
 
 void ControleerKorvalisNetWerkINI(const std::string& bestand, const TVynHoofdForm* hoofd, bool& bestaatOok,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/test_env.h"
+#include "platform/shared_folder.h"
 #include "tools/files/files.h"
 
 using namespace vyn;
@@ -137,7 +138,7 @@ TEST(Document, AValueBeingTypedCountsAsAChangeUntilItIsTakenIn) {
   doc.InvoerBegonnen();
   doc.InvoerBegonnen();
   staat(true, false, 1);
-  EXPECT_EQ(doc.AutomatischOpslaan("/data/jansen.D21I"), TDocument::TAutoOpslaan::Niets);
+  EXPECT_EQ(doc.AutomatischOpslaan(platform::TPlek{}), TDocument::TAutoOpslaan::Niets);
   Vraag v;
   v.doc.Opslaan([](TBekendeVersie&) {});
   v.doc.InvoerBegonnen();
@@ -179,8 +180,11 @@ TEST(Document, AFailedSaveLeavesItChanged) {
 TEST(Document, AutosaveSkipsAnotherCopysSaveAndSaysSoOncePerVersion) {
   TempDir d;
   const std::string f = d.file("jansen.D21I");
+  // Reached once, as a save reaches it: another copy's save at its name is seen through it.
+  platform::TPlek plek;
+  ASSERT_EQ(platform::TGedeeldeMap::Bereik(f, plek), 0);
   TDocument doc;
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Niets);  // unnamed
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::Niets);  // unnamed
   doc.ZetBestand(d.file("jansen"));
   const auto sla = [&](const std::string& bytes) {
     doc.Opslaan([&](TBekendeVersie& versie) {
@@ -189,23 +193,23 @@ TEST(Document, AutosaveSkipsAnotherCopysSaveAndSaysSoOncePerVersion) {
     });
   };
   sla("eigen");
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Niets);  // unchanged
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::Niets);  // unchanged
   doc.Wijziging();
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Opslaan);
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::Opslaan);
 
   test::WriteFileBytes(f, "van een collega");
-  EXPECT_TRUE(doc.EldersGewijzigd(f));
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Overslaan);
+  EXPECT_TRUE(doc.EldersGewijzigd(plek));
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::OverslaanMelden);
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::Overslaan);
   test::WriteFileBytes(f, "nog een keer van een collega");
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::OverslaanMelden);
 
   sla("eigen, overschreven");
-  EXPECT_FALSE(doc.EldersGewijzigd(f));
+  EXPECT_FALSE(doc.EldersGewijzigd(plek));
   doc.Wijziging();
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::Opslaan);
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::Opslaan);
   test::WriteFileBytes(f, "nog een keer van een collega");
-  EXPECT_EQ(doc.AutomatischOpslaan(f), TDocument::TAutoOpslaan::OverslaanMelden);
+  EXPECT_EQ(doc.AutomatischOpslaan(plek), TDocument::TAutoOpslaan::OverslaanMelden);
 }
 
 }  // namespace

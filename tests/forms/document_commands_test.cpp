@@ -10,10 +10,12 @@
 
 #include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
+#include "support/group_share.h"
 #include "support/test_env.h"
 #include "tools/binding/messages.h"
 #include "tools/controls/base_form.h"
 #include "platform/file_io.h"
+#include "platform/shared_folder.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
@@ -49,11 +51,15 @@ class DocScherm : public TVynSubForm {
     if (bytes.rfind(kKop, 0) != 0) throw EOpenFout(kLeesFout);
     DocWaarde = bytes.substr(4);
   }
-  TUitkomst SchrijfData(const std::string& bestand, TBekendeVersie& versie) override {
+  TUitkomst SchrijfData(const std::string&, const platform::TPlek& plek, TBekendeVersie& versie) override {
     timerBijSchrijven = hoofd && hoofd->OpslaanTimerAan;
-    std::string fout;
-    if (!SchrijfBestandVeilig(DocumentOpSchijf(bestand, "D21I"), kKop + DocWaarde, fout, &versie))
-      return TUitkomst::Fout(fout);
+    const std::string bytes = kKop + DocWaarde;
+    platform::TVeiligOpslaan opslag;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    struct stat geschreven {};
+    if (const int fout = platform::SchrijfVeilig(plek, opslag, &geschreven))
+      return TUitkomst::Fout(platform::SysteemFoutTekst(fout));
+    versie.Onthoud(StempelVan(geschreven, bytes));
     if (naSchrijven) naSchrijven();
     return {};
   }
@@ -373,6 +379,118 @@ TEST_F(BestandsOpdrachten, AFileThatCannotBeReadLeavesNoFileOpen) {
 
 // A return named where case does not count (jan.d21i) is the same return: it
 // opens, and a save under a name whose file exists in another case asks first.
+// In a folder the office group shares, another account put a link at the
+// open return's name to a private file of ours: before the save, or while
+// the save asked about another copy's save. Save and autosave are refused,
+// naming the file and the link; the private file stays as it was; the
+// typed value is still there and goes elsewhere with "Opslaan als". Opening
+// the return through the link reads nothing of the private file.
+TEST_F(BestandsOpdrachten, ALinkAnotherAccountPutAtTheReturnsNameInASharedFolderIsNeverFollowed) {
+  test::TGroepsMap groep(map.path());
+  if (!groep.Klaar()) GTEST_SKIP() << groep.Reden();
+  const std::string prive = groep.Prive("geheim.D21I");
+  test::WriteFileBytes(prive, "DOC:geheim");
+  ASSERT_EQ(::chmod(prive.c_str(), 0600), 0);
+  const std::string doc = groep.Gedeeld("doc");
+  const std::string geweigerd = "Fout bij het opslaan van " + doc + "\n\rHet bestand " + doc +
+                                ".D21I kan niet worden opgeslagen: Het opgegeven bestand is een symbolische koppeling.";
+  const auto koppel = [&] { ASSERT_EQ(groep.KoppelingVanAnder("doc.D21I", prive), ""); };
+
+  struct Geval {
+    const char* wat;
+    std::function<bool(DocHoofdForm&)> sla;
+    std::vector<std::string> meldingen;
+  };
+  const Geval gevallen[] = {
+      {"Opslaan", [&](DocHoofdForm& f) { koppel(); return f.Opslaan(); }, {geweigerd}},
+      {"autosave",
+       [&](DocHoofdForm& f) {
+         koppel();
+         f.ZetAutomatischeOpslag(true);
+         const bool opgeslagen = f.AutomatischOpslaan();
+         f.ZetAutomatischeOpslag(false);
+         return opgeslagen;
+       },
+       {geweigerd}},
+      {"Opslaan, the link put while it asks about another copy's save",
+       [&](DocHoofdForm& f) {
+         test::WriteFileBytes(doc + ".D21I", "DOC:zij");
+         meldingen->antwoorden = {mrYes};
+         meldingen->bijTonen = [&](const test::FakePresenter::Getoond& m) {
+           if (m.knoppen == mbYesNoCancel) koppel();
+         };
+         const bool opgeslagen = f.Opslaan();
+         meldingen->bijTonen = nullptr;
+         return opgeslagen;
+       },
+       // The screen's write says why in its own words.
+       {"", "Fout bij het opslaan van " + doc + "\n\rHet opgegeven bestand is een symbolische koppeling."}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    fs::remove(doc + ".D21I");
+    test::WriteFileBytes(doc + ".D21I", "DOC:oud");
+    DocHoofdForm& f = Maak();
+    ASSERT_TRUE(f.OpenBestand(doc));
+    Typ("getypt");
+    EXPECT_FALSE(g.sla(f));
+    std::vector<std::string> verwacht = g.meldingen;
+    // The question about another copy's save is not checked here word for word.
+    if (verwacht.size() == 2 && meldingen->getoond.size() == 2) verwacht[0] = meldingen->getoond[0].tekst;
+    EXPECT_EQ(Teksten(), verwacht);
+    EXPECT_EQ(meldingen->getoond.back().helpContext, 205);
+    EXPECT_EQ(test::ReadFileBytes(prive), "DOC:geheim");
+    struct stat st {};
+    ASSERT_EQ(::stat(prive.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(fs::is_symlink(doc + ".D21I"));
+    EXPECT_TRUE(f.Document.GegevensGewijzigd());
+    EXPECT_EQ(f.Document.HuidigBestand(), doc);
+    EXPECT_EQ(DocWaarde, "getypt");
+
+    // Saved elsewhere, the typed value is kept.
+    kiezer->antwoorden = {Pad("elders.D21I")};
+    ASSERT_TRUE(f.OpslaanAls());
+    EXPECT_EQ(Lees("elders.D21I"), "DOC:getypt");
+    EXPECT_EQ(test::ReadFileBytes(prive), "DOC:geheim");
+
+    // Opened through the link: refused, naming the file; nothing of the private file read.
+    meldingen->getoond.clear();
+    EXPECT_FALSE(f.OpenBestand(doc));
+    EXPECT_EQ(Teksten(), (std::vector<std::string>{"Het bestand " + doc +
+                                                   ".D21I kan niet worden geopend: Het opgegeven bestand is een "
+                                                   "symbolische koppeling."}));
+    EXPECT_NE(DocWaarde, "geheim");
+    EXPECT_EQ(f.Document.HuidigBestand(), "");
+    Opnieuw();
+    meldingen->getoond.clear();
+  }
+}
+
+// Our own link in our own folder (Documenten/jan.D21I to archief/jan.D21I)
+// is opened and saved through as before: the file it leads to is updated,
+// the link stays a link, and our own saves are no other copy's to the look.
+TEST_F(BestandsOpdrachten, OurOwnLinkInOurOwnFolderIsOpenedAndSavedThrough) {
+  fs::create_directories(map.path() / "Documenten");
+  fs::create_directories(map.path() / "archief");
+  Bewaar("archief/jan.D21I", "DOC:oud");
+  fs::create_symlink(Pad("archief/jan.D21I"), Pad("Documenten/jan.D21I"));
+  DocHoofdForm& f = Maak();
+  ASSERT_TRUE(f.OpenBestand(Pad("Documenten/jan")));
+  EXPECT_EQ(DocWaarde, "oud");
+  Typ("nieuw");
+  ASSERT_TRUE(f.Opslaan());
+  Typ("nieuwer");
+  f.ZetAutomatischeOpslag(true);
+  EXPECT_TRUE(f.AutomatischOpslaan());
+  EXPECT_TRUE(meldingen->getoond.empty());
+  EXPECT_TRUE(fs::is_symlink(Pad("Documenten/jan.D21I")));
+  EXPECT_EQ(Lees("archief/jan.D21I"), "DOC:nieuwer");
+  // Nothing left beside either name.
+  for (const char* m : {"Documenten", "archief"})
+    EXPECT_EQ(std::distance(fs::directory_iterator(map.path() / m), fs::directory_iterator()), 1) << m;
+}
+
 TEST_F(BestandsOpdrachten, AReturnWithItsExtensionInLowerCaseOpensAndIsReplacedOnlyWhenAllowed) {
   Bewaar("jan.d21i", "DOC:jan");
   Bewaar("piet.d21i", "DOC:piet");

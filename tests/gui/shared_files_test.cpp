@@ -23,6 +23,7 @@
 #include "gui/gui_fixture.h"
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
+#include "support/group_share.h"
 #include "tools/controls/kolom_grid.h"
 #include "tools/files/file_stamp.h"
 #include "tools/files/files.h"
@@ -383,6 +384,64 @@ TEST_F(GedeeldeBestanden, AutosaveLeavesAnotherCopysSaveAlone) {
   EXPECT_TRUE(b.AutomatischOpslaan());
   EXPECT_EQ(meldingen->getoond.size(), 3u);
   EXPECT_EQ(Voorletters(naam), "Q.");
+}
+
+// Another member of the office group put a link at the open return's name
+// in the shared folder, to a private file of ours. Opslaan and autosave are
+// refused, naming the file and the link; the private file stays as it was;
+// what was typed is still in the window, and "Opslaan als" puts it elsewhere.
+TEST_F(GedeeldeBestanden, ASaveIntoALinkAnotherAccountPutInTheSharedFolderIsRefusedAndKeepsTheValues) {
+  test::TGroepsMap groep(map.path());
+  if (!groep.Klaar()) GTEST_SKIP() << groep.Reden();
+  const std::string naam = cp::vanUtf8(groep.Gedeeld("jansen"));
+  ASSERT_TRUE(SchrijfAangifte(aangifte, naam, ""));
+  const std::string prive = groep.Prive("jansen.D21I");
+  {
+    auto geheim = std::make_unique<TAangifte>();
+    geheim->Wis();
+    geheim->AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Geheim";
+    ASSERT_TRUE(SchrijfAangifte(*geheim, cp::vanUtf8(groep.Prive("jansen")), ""));
+  }
+  ASSERT_EQ(::chmod(prive.c_str(), 0600), 0);
+  const std::string geheimeBytes = test::ReadFileBytes(prive);
+  TfSchMain& a = MaakA();
+  ASSERT_TRUE(a.OpenBestand(naam));
+  TypBij(a, "kgOntvAchternaam", "Jansen");
+  ASSERT_EQ(groep.KoppelingVanAnder("jansen.D21I", prive), "");
+
+  const std::string geweigerd = "Fout bij het opslaan van " + naam + "\n\rHet bestand " + naam +
+                                ".D21I kan niet worden opgeslagen: Het opgegeven bestand is een symbolische koppeling.";
+  SlaOp(a);
+  a.AutoOpslaanAan = true;
+  EXPECT_FALSE(a.AutomatischOpslaan());
+  a.AutoOpslaanAan = false;
+  ASSERT_EQ(meldingen->getoond.size(), 2u);
+  for (const auto& m : meldingen->getoond) {
+    EXPECT_EQ(m.tekst, geweigerd);
+    EXPECT_EQ(m.soort, TMsgDlgType::mtError);
+  }
+  EXPECT_TRUE(test::ReadFileBytes(prive) == geheimeBytes);
+  struct stat st {};
+  ASSERT_EQ(::stat(prive.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_TRUE(fs::is_symlink(groep.Gedeeld("jansen.D21I")));
+  EXPECT_TRUE(a.Document.GegevensGewijzigd());
+  EXPECT_EQ(a.Document.HuidigBestand(), naam);
+  EXPECT_EQ(Toont("kgOntvAchternaam"), "Jansen");
+
+  // F12: saved under another name, with what was typed.
+  const std::string elders = cp::vanUtf8(map.file("elders"));
+  kiezer->antwoorden.push_back(elders + ".D21I");
+  QApplication::setActiveWindow(&a);
+  Verwerk();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+  Verwerk();
+  EXPECT_EQ(a.Document.HuidigBestand(), elders);
+  EXPECT_FALSE(a.Document.GegevensGewijzigd());
+  EXPECT_EQ(Achternaam(elders), "Jansen");
+  EXPECT_TRUE(test::ReadFileBytes(prive) == geheimeBytes);
+  EXPECT_EQ(meldingen->getoond.size(), 2u);
 }
 
 // A and B both have Kantoorgegevens open; B saves a telephone number while

@@ -38,6 +38,7 @@
 #include "platform/codepage.h"
 #include "support/fake_file_chooser.h"
 #include "support/fake_presenter.h"
+#include "support/group_share.h"
 #include "support/test_env.h"
 #include "tools/controls/dialog_service.h"
 #include "tools/controls/screen_print.h"
@@ -426,6 +427,67 @@ TEST_F(EditorTest, SavingWritesHighlightAndTheEuroAndRefusesAReadOnlyFile) {
     chmod(bestand.c_str(), 0644);
     e->document()->setModified(false);
   });
+}
+
+// A text saved under a name where another account put a link, in a folder
+// the office group shares, is refused at once, naming the file and the link,
+// and nothing reaches the file it leads to; our own link in our own folder
+// is asked about and saved through, the link staying a link.
+TEST_F(EditorTest, ALinkAnotherAccountPutIsNotSavedThroughWhileOurOwnIs) {
+  test::TGroepsMap groep(map.path());
+  if (!groep.Klaar()) GTEST_SKIP() << groep.Reden();
+  const std::string prive = groep.Prive("brief.rtf");
+  test::WriteFileBytes(prive, "{\\rtf1 geheim}");
+  ASSERT_EQ(::chmod(prive.c_str(), 0600), 0);
+  ASSERT_EQ(groep.KoppelingVanAnder("tekst.rtf", prive), "");
+  std::filesystem::create_directories(map.path() / "documenten");
+  std::filesystem::create_directories(map.path() / "archief");
+  const std::string archief = map.file("archief/brief.rtf");
+  test::WriteFileBytes(archief, "{\\rtf1 oud}");
+  std::filesystem::create_symlink(archief, map.file("documenten/brief.rtf"));
+
+  struct Geval {
+    std::string bestand;  // chosen in the save dialog: a link
+    std::string doel;     // where it leads
+    std::string melding;
+    bool opgeslagen;
+  };
+  const Geval gevallen[] = {
+      {groep.Gedeeld("tekst.rtf"), prive,
+       "Fout bij opslaan van " + groep.Gedeeld("tekst.rtf") + ":\r\nHet opgegeven bestand is een symbolische koppeling.",
+       false},
+      {map.file("documenten/brief.rtf"), archief,
+       "Het bestand " + map.file("documenten/brief.rtf") + " bestaat al.\r\nWilt u het vervangen?", true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    const std::string voor = test::ReadFileBytes(g.doel);
+    Toon([&] {
+      editor->cbAleenLezen->click();
+      QTextEdit* e = editor->HuidigeEditor();
+      e->setFocus();
+      QTest::keyClicks(e, "Nieuwe tekst");
+      SlaOpAls(g.bestand);
+      melding->getoond.clear();
+      melding->antwoorden = {mrYes};
+      editor->SaveDoc1->click();
+      ASSERT_FALSE(melding->getoond.empty());
+      EXPECT_EQ(melding->getoond[0].tekst, g.melding);
+      EXPECT_EQ(e->document()->isModified(), !g.opgeslagen);
+      e->document()->setModified(false);
+    });
+    EXPECT_TRUE(std::filesystem::is_symlink(g.bestand));
+    const std::string na = test::ReadFileBytes(g.doel);
+    if (g.opgeslagen) {
+      EXPECT_NE(na.find("Nieuwe tekst"), std::string::npos) << na;
+    } else {
+      EXPECT_EQ(na, voor);
+      struct stat st {};
+      ASSERT_EQ(::stat(g.doel.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+    editor = std::make_unique<TRTFEdit>(nullptr);
+  }
 }
 
 TEST_F(EditorTest, PrintAllPrintsEachDocumentOnItsTick) {

@@ -19,6 +19,8 @@
 #include "app/return/return_data.h"
 #include "app/return/return_fields.h"
 #include "app/return/return_file.h"
+#include "platform/shared_folder.h"
+#include "support/group_share.h"
 #include "support/odd_files.h"
 #include "support/return_image.h"
 #include "support/test_env.h"
@@ -112,6 +114,59 @@ TEST_F(ReturnFileOnDisk, SavingThroughALinkUpdatesItsTargetAndKeepsTheLink) {
   aangifte.Wis();
   ASSERT_TRUE(LeesAangifte(aangifte, Naam(), "", true));
   EXPECT_EQ(std::string(aangifte.AangifteTeksten.Tekst(65)), "Nieuw");
+}
+
+// In a folder the office group shares, another account put a link at the
+// return's name to a private file of ours: nothing is read from that file
+// and nothing is written into it, whether the link stood there when the
+// save began or came between the save's reaching of the file and its write.
+// Each refusal names the file and says it is a link.
+TEST_F(ReturnFileOnDisk, ALinkAnotherAccountPutInASharedFolderIsNeitherReadNorWrittenThrough) {
+  test::TGroepsMap groep(dir_.path());
+  if (!groep.Klaar()) GTEST_SKIP() << groep.Reden();
+  const std::string prive = groep.Prive("jansen.D21I");
+  const std::string geheim = Beeld("Geheim", 2);
+  WriteFileBytes(prive, geheim);
+  ASSERT_EQ(::chmod(prive.c_str(), 0600), 0);
+  const std::string naam = groep.Gedeeld("jansen");
+  const std::string link = "Het opgegeven bestand is een symbolische koppeling.";
+
+  struct Geval {
+    const char* wat;
+    std::function<TUitkomst()> sla;  // puts the link and saves
+  };
+  const Geval gevallen[] = {
+      {"the link stood there when the save began",
+       [&] {
+         EXPECT_EQ(groep.KoppelingVanAnder("jansen.D21I", prive), "");
+         return SchrijfAangifte(aangifte, naam, "");
+       }},
+      {"the link came after the file was reached",
+       [&] {
+         fs::remove(naam + ".D21I");
+         platform::TPlek plek;
+         EXPECT_EQ(platform::TGedeeldeMap::Bereik(naam + ".D21I", plek), 0);
+         EXPECT_EQ(groep.KoppelingVanAnder("jansen.D21I", prive), "");
+         return SchrijfAangifte(aangifte, plek, naam);
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    aangifte.Wis();
+    aangifte.AangifteTeksten.Tekst(65) = "Getypt";
+    const TUitkomst opgeslagen = g.sla();
+    EXPECT_EQ(opgeslagen.Reden(), "Het bestand " + naam + ".D21I kan niet worden opgeslagen: " + link);
+    EXPECT_TRUE(ReadFileBytes(prive) == geheim);
+    struct stat st {};
+    ASSERT_EQ(::stat(prive.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(fs::is_symlink(naam + ".D21I"));
+
+    const TUitkomst gelezen = LeesAangifte(aangifte, naam, "", true).Uitkomst();
+    EXPECT_EQ(gelezen.Reden(), "Het bestand " + naam + ".D21I kan niet worden gelezen: " + link);
+    EXPECT_EQ(std::string(aangifte.AangifteTeksten.Tekst(65)), "Getypt");
+    EXPECT_NE(BestandToegankelijk("", naam + ".D21I"), 0);
+  }
 }
 
 TEST_F(ReturnFileOnDisk, AFileFarLargerThanAnyReturnIsNotRead) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <filesystem>
 
 #include "app/return/office_file.h"
 #include "app/return/return_data.h"
@@ -17,6 +18,7 @@
 #include "app/screens/change_announcement.h"
 #include "app/screens/program_context.h"
 #include "app/printouts/print_dialog.h"
+#include "platform/shared_folder.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
 #include "tools/binding/binding_list.h"
@@ -409,7 +411,9 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
   aangifte.AangifteTeksten.Tekst(Teksten::OntvAchternaam) = "Jansen";
   const std::string opgeslagen = map.file("opgeslagen");
   TBekendeVersie versie;
-  const TUitkomst geschreven = sf->SchrijfData(opgeslagen, versie);
+  platform::TPlek plek;
+  ASSERT_EQ(platform::TGedeeldeMap::Bereik(opgeslagen + ".D21I", plek), 0);
+  const TUitkomst geschreven = sf->SchrijfData(opgeslagen, plek, versie);
   ASSERT_TRUE(geschreven) << geschreven.Reden();
   // The version the window holds is the file the screen wrote.
   EXPECT_FALSE(versie.EldersGewijzigd(opgeslagen + ".D21I"));
@@ -417,8 +421,12 @@ TEST_F(PersonaliaPlaatsen, SavesAndWipesTheReturnItShows) {
   ASSERT_TRUE(LeesAangifte(*gelezen, opgeslagen, "", true).Gelukt());
   EXPECT_EQ(gelezen->AangifteTeksten.Tekst(Teksten::OntvAchternaam).Waarde(), "Jansen");
 
+  // A folder that went after the file was reached.
   const std::string zonderMap = map.file("geen-map/x");
-  const TUitkomst mislukt = sf->SchrijfData(zonderMap, versie);
+  std::filesystem::create_directories(map.file("geen-map"));
+  ASSERT_EQ(platform::TGedeeldeMap::Bereik(zonderMap + ".D21I", plek), 0);
+  std::filesystem::remove_all(map.file("geen-map"));
+  const TUitkomst mislukt = sf->SchrijfData(zonderMap, plek, versie);
   EXPECT_FALSE(mislukt);
   EXPECT_NE(mislukt.Reden().find(zonderMap), std::string::npos) << mislukt.Reden();
 

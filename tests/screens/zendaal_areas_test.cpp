@@ -5,6 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 
@@ -12,6 +14,7 @@
 #include "app/screens/zendaal_areas_dialog.h"
 #include "platform/codepage.h"
 #include "screens/screens_fixture.h"
+#include "support/group_share.h"
 #include "sending/sending_fixture.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
@@ -199,6 +202,35 @@ TEST_F(ZendaalGebieden, AReadOnlyNetworkFileLocksItsAreas) {
   EXPECT_TRUE(kern.Ok());
   EXPECT_EQ(test::ReadFileBytes(T("net") + "/KorvalisNetwerk.ini"), net);
   EXPECT_EQ(Lees("Zoru", "Dir_Verzendverslag"), "?");
+}
+
+// Another member of the office group put a link at the network file's name
+// in the shared folder, to a private file of ours: the file is there but not
+// ours to write, so its areas are locked, and OK writes nothing through it.
+TEST_F(ZendaalGebieden, ANetworkFileThatIsAnotherAccountsLinkLocksItsAreas) {
+  test::TempDir d;
+  test::TGroepsMap groep(d.path());
+  if (!groep.Klaar()) GTEST_SKIP() << groep.Reden();
+  const std::string prive = groep.Prive("instellingen");
+  test::WriteFileBytes(prive, "geheim\n");
+  ASSERT_EQ(::chmod(prive.c_str(), 0600), 0);
+  ASSERT_EQ(groep.KoppelingVanAnder("KorvalisNetwerk.ini", prive), "");
+  SetKorvalisNetwerkIniNaam(groep.Gedeeld("KorvalisNetwerk.ini"));
+  struct Herstel {
+    ~Herstel() { SetKorvalisNetwerkIniNaam(""); }
+  } herstel;
+  MetData(T("zoru"));
+  kern.Toon();
+  EXPECT_TRUE(kern.NetIniBestaat);
+  EXPECT_FALSE(kern.NetIniSchrijfbaar);
+  EXPECT_TRUE(kern.GeenRechten);
+  kern.ZetMap(G::Verslag, T("verslag"));
+  kern.Ok();
+  EXPECT_EQ(test::ReadFileBytes(prive), "geheim\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(prive.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_TRUE(std::filesystem::is_symlink(groep.Gedeeld("KorvalisNetwerk.ini")));
 }
 
 // A network file kept by the database may be writable on disk, but the main window has found

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted message box for tests: answers from a queue, records what was shown.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class FakePresenter : public IMeldingPresenter {
   };
   std::deque<int> antwoorden;  // next answers; when empty, what Escape would give
   std::vector<Getoond> getoond;
+  // Runs while a message is shown, before it is answered.
+  std::function<void(const Getoond&)> bijTonen;
 
   int toon(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext) override {
     return antwoord({tekst, soort, knoppen, helpContext, "", 0});
@@ -33,6 +36,7 @@ class FakePresenter : public IMeldingPresenter {
  private:
   int antwoord(Getoond g) {
     getoond.push_back(std::move(g));
+    if (bijTonen) bijTonen(getoond.back());
     if (!antwoorden.empty()) {
       int a = antwoorden.front();
       antwoorden.pop_front();

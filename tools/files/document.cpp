@@ -33,6 +33,11 @@ std::optional<TBestandsStempel> TDocument::EldersGewijzigd(const std::string& op
   return Versie.EldersGewijzigd(opSchijf);
 }
 
+std::optional<TBestandsStempel> TDocument::EldersGewijzigd(const platform::TPlek& plek) const {
+  if (huidigBestand_.empty()) return std::nullopt;
+  return Versie.EldersGewijzigd(plek);
+}
+
 void TDocument::Opslaan(const std::function<void(TBekendeVersie&)>& schrijf) {
   gewijzigdSindsCyclus_ = true;
   schrijf(Versie);
@@ -41,10 +46,10 @@ void TDocument::Opslaan(const std::function<void(TBekendeVersie&)>& schrijf) {
   ZetMarkeringen(false, invoerBezig_);
 }
 
-TDocument::TAutoOpslaan TDocument::AutomatischOpslaan(const std::string& opSchijf) {
+TDocument::TAutoOpslaan TDocument::AutomatischOpslaan(const platform::TPlek& plek) {
   // A document without a name is never saved unasked.
-  if (!gegevensGewijzigd_ || huidigBestand_.empty()) return TAutoOpslaan::Niets;
-  const std::optional<TBestandsStempel> nu = EldersGewijzigd(opSchijf);
+  if (!AutomatischOpTeSlaan()) return TAutoOpslaan::Niets;
+  const std::optional<TBestandsStempel> nu = EldersGewijzigd(plek);
   if (!nu) return TAutoOpslaan::Opslaan;
   if (*nu == autoOverslagen_) return TAutoOpslaan::Overslaan;
   autoOverslagen_ = *nu;

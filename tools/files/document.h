@@ -60,6 +60,9 @@ class TDocument {
   // The file as it lies on disk (opSchijf) when another copy of the program
   // saved it since this window read or wrote it.
   std::optional<TBestandsStempel> EldersGewijzigd(const std::string& opSchijf) const;
+  // The same for the file reached once for a save (platform::TGedeeldeMap::Bereik):
+  // the look and the save that follows it judge the same file.
+  std::optional<TBestandsStempel> EldersGewijzigd(const platform::TPlek& plek) const;
 
   // The save: schrijf writes the data and records in its argument what it
   // wrote. The data are then unchanged and no earlier answer holds; a value
@@ -67,9 +70,12 @@ class TDocument {
   // throws passes on, and the document stays changed.
   void Opslaan(const std::function<void(TBekendeVersie&)>& schrijf);
 
+  // Autosave has something to write: the data changed and the document has a name.
+  bool AutomatischOpTeSlaan() const { return gegevensGewijzigd_ && !huidigBestand_.empty(); }
   // With autosave on: save, or leave alone a file that another copy saved
-  // (opSchijf: the file on disk), which the user hears of once per version.
-  TAutoOpslaan AutomatischOpslaan(const std::string& opSchijf);
+  // (plek: the file reached once for the save that follows), which the user
+  // hears of once per version.
+  TAutoOpslaan AutomatischOpslaan(const platform::TPlek& plek);
 
   // The save question before a command. verlaten: the command leaves the
   // document (new, open, close, convert); otherwise it stays open (print, the

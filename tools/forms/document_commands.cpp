@@ -1,8 +1,12 @@
 // The main form's document file commands: new, open, save, save as, the save
 // question, the recent files, the lock of a read-only file and autosave.
 
+#include <cerrno>
+
 #include "platform/codepage.h"
 #include "platform/file_io.h"
+#include "platform/mounts.h"
+#include "platform/shared_folder.h"
 #include "tools/binding/binding_list.h"
 #include "tools/controls/control_walkers.h"
 #include "tools/controls/toolkit_services.h"
@@ -43,7 +47,17 @@ class TBestandsOpdracht {
 
 namespace {
 
-bool IsBestand(const std::string& naam) { return !naam.empty() && platform::IsGewoonBestand(cp::naarUtf8(naam)); }
+bool IsBestand(const std::string& naam) {
+  return !naam.empty() && platform::IsGewoonBestand(platform::SysteemPad(naam));
+}
+
+// Why the file may not be reached: a link at its name or on the way to it
+// that another account could have put. Empty for anything else.
+std::string Onbereikbaar(const std::string& naam) {
+  struct stat st {};
+  const int fout = naam.empty() ? ENOENT : platform::Status(platform::SysteemPad(naam), st);
+  return fout == platform::FoutSymbolischeKoppeling ? platform::SysteemFoutTekst(fout) : std::string();
+}
 
 std::string MapVan(const std::string& pad) {
   const auto s = pad.rfind('/');
@@ -121,7 +135,12 @@ void TVynHoofdForm::ResetAlles() {
 bool TVynHoofdForm::ControleerBestand(const std::string& volledigeNaam) {
   try {
     if (!IsBestand(volledigeNaam)) {
-      ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
+      // Nothing is read through a link that another account could have put.
+      if (const std::string reden = Onbereikbaar(volledigeNaam); !reden.empty())
+        ToonMelding("Het bestand " + volledigeNaam + " kan niet worden geopend: " + reden, TMsgDlgType::mtError, mbOK,
+                    BestandHelpContext);
+      else
+        ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
       return false;
     }
     if (IsAlleenLezen(volledigeNaam) == 0) {
@@ -231,8 +250,16 @@ bool TVynHoofdForm::OpenDocumentViaParameter() {
 // ---------------------------------------------------------------- writing
 
 void TVynHoofdForm::Schrijfgegevens() {
+  if (GeefBestandsnaam(Document.HuidigBestand()).empty()) throw EVynFouten("Opslaan met lege bestandsnaam");
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) throw EVynFouten(reden);
+  Schrijfgegevens(plek);
+}
+
+void TVynHoofdForm::Schrijfgegevens(const platform::TPlek& plek) {
   TOpslaanTimerPauze pauze(*this);
-  Document.Opslaan([this](TBekendeVersie& versie) {
+  Document.Opslaan([this, &plek](TBekendeVersie& versie) {
     if (TVynSubForm* sf = HuidigScherm()) {
       sf->VoorBijwerken();
       sf->NaKoppelen();
@@ -244,7 +271,7 @@ void TVynHoofdForm::Schrijfgegevens() {
       if (!sf || sf->IsAlleenLezen()) continue;
       // A failed write is no save: the document stays changed and the caller
       // reports why. The screen that writes the file records the version it wrote.
-      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand(), versie); !geschreven)
+      if (const TUitkomst geschreven = sf->SchrijfData(Document.HuidigBestand(), plek, versie); !geschreven)
         throw EVynFouten(geschreven.Reden());
     }
   });
@@ -256,6 +283,18 @@ std::string TVynHoofdForm::HuidigBestandOpSchijf() {
   return DocumentOpSchijf(Document.HuidigBestand(), ext);
 }
 
+std::string TVynHoofdForm::BereikHuidigBestand(platform::TPlek& plek, std::string& opSchijf) {
+  opSchijf = HuidigBestandOpSchijf();
+  const std::string pad = platform::SysteemPad(opSchijf);
+  std::string waar;
+  const int fout = platform::TGedeeldeMap::Bereik(pad, plek, false, &waar);
+  if (fout == 0) return {};
+  // A folder on the way is named where it, not the file, was refused.
+  const std::string reden = waar.empty() || waar == pad ? platform::SysteemFoutTekst(fout)
+                                                        : platform::FoutBij(fout, cp::vanUtf8(waar));
+  return "Het bestand " + opSchijf + " kan niet worden opgeslagen: " + reden;
+}
+
 bool TVynHoofdForm::Opslaan() {
   TBestandsOpdracht opdracht(*this);
   TVynSubForm* sf = HuidigScherm();
@@ -265,7 +304,15 @@ bool TVynHoofdForm::Opslaan() {
     Waarschuw("Dit is een alleen-lezen bestand en kan niet worden opgeslagen");
     return false;
   }
-  if (const std::string opSchijf = HuidigBestandOpSchijf(); Document.EldersGewijzigd(opSchijf)) {
+  // Reached once: the look at another copy's save and the save go to the same file.
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) {
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), reden), TMsgDlgType::mtError, mbOK | mbHelp, 0,
+                 BestandHelpContext);
+    return false;
+  }
+  if (Document.EldersGewijzigd(plek)) {
     const int antwoord =
         ToonMelding(EldersGewijzigdTekst(opSchijf) + "\r\n" +
                         "Wilt u het overschrijven? Dan gaan de wijzigingen van de ander verloren." + "\r\n\r\n" +
@@ -276,7 +323,7 @@ bool TVynHoofdForm::Opslaan() {
     if (antwoord != mrYes) return false;
   }
   try {
-    Schrijfgegevens();
+    Schrijfgegevens(plek);
     return true;
   } catch (const std::exception& e) {
     ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK | mbHelp, 0,
@@ -429,11 +476,19 @@ bool TVynHoofdForm::OpenBestand(const std::string& bestand) {
 bool TVynHoofdForm::AutomatischOpslaan() {
   if (Vergrendeld || Afsluiten) return false;
   TOpslaanTimerPauze pauze(*this);
-  if (!AutoOpslaanAan) return false;
-  const std::string opSchijf = HuidigBestandOpSchijf();
-  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(opSchijf);
-  if (wat == TDocument::TAutoOpslaan::Niets) return false;
+  if (!AutoOpslaanAan || !Document.AutomatischOpTeSlaan()) return false;
   TBestandsOpdracht opdracht(*this);
+  VerwerkBerichten();
+  // Reached once, after the pending messages: the look at another copy's
+  // save and the save go to the same file, the one open now.
+  platform::TPlek plek;
+  std::string opSchijf;
+  if (const std::string reden = BereikHuidigBestand(plek, opSchijf); !reden.empty()) {
+    ErrorMessage(OpslaanFout(Document.HuidigBestand(), reden), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+    return false;
+  }
+  const TDocument::TAutoOpslaan wat = Document.AutomatischOpslaan(plek);
+  if (wat == TDocument::TAutoOpslaan::Niets) return false;
   // Another copy's save is not overwritten unasked; the user is told once
   // per version of the file and decides with Opslaan.
   if (wat != TDocument::TAutoOpslaan::Opslaan) {
@@ -443,9 +498,8 @@ bool TVynHoofdForm::AutomatischOpslaan() {
                 "Kies Bestand > Opslaan om te overschrijven of onder een andere naam op te slaan.");
     return false;
   }
-  VerwerkBerichten();
   try {
-    Schrijfgegevens();
+    Schrijfgegevens(plek);
     return true;
   } catch (const std::exception& e) {
     ErrorMessage(OpslaanFout(Document.HuidigBestand(), e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);

@@ -227,10 +227,17 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
   // The read core, without the save question; false leaves no file open.
   virtual bool Leesgegevens(const std::string& bestand);
   // The save core; throws when a screen could not write its data (the
-  // modified flag then stays set).
+  // modified flag then stays set). The file is reached once, as below.
   void Schrijfgegevens();
+  // The same into the open return's file reached before (BereikHuidigBestand):
+  // the look at another copy's save and the save judge the same file.
+  void Schrijfgegevens(const platform::TPlek& plek);
   // The open return's file as it lies on disk (its extension as found there).
   std::string HuidigBestandOpSchijf();
+  // That file reached once for a save, with its name as found on disk in
+  // opSchijf: empty, or why it cannot be saved (a link another account could
+  // have put at its name or on the way), naming the file.
+  std::string BereikHuidigBestand(platform::TPlek& plek, std::string& opSchijf);
   // The open file at the head of the recent list, the menu and the settings.
   void BijwerkenRecenteBestanden();
   // Start-up: reads the file named on the command line; true when read.

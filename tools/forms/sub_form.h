@@ -115,9 +115,13 @@ class TVynSubForm : public TVynChildForm {
   // what it read.
   virtual void LeesData(const std::string& /*bestand*/, TBekendeVersie& /*versie*/) {}
   // Writes the screen's data to the open document `bestand`, or says why it
-  // could not. A screen that writes the document's file records in `versie`
-  // what it wrote.
-  virtual TUitkomst SchrijfData(const std::string& /*bestand*/, TBekendeVersie& /*versie*/) { return {}; }
+  // could not. A screen that writes the document's file writes it at `plek`,
+  // the file reached once for this save (never by its name again), and
+  // records in `versie` what it wrote.
+  virtual TUitkomst SchrijfData(const std::string& /*bestand*/, const platform::TPlek& /*plek*/,
+                                TBekendeVersie& /*versie*/) {
+    return {};
+  }
   virtual void StartSubForm(int pagina);
   virtual void Verlaatsubform();
   virtual void VolgendePagina();
