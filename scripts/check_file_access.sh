@@ -53,7 +53,6 @@ toegestaan='
 # Sources below app/, tools/ and platform/ that no object given holds, one a
 # line with the reason.
 nietGebouwd='
-platform/rss_reader/rss_reader.cxx  the stand-in news reader, a program of its own that ours runs: it reads the address it is given and writes only to its standard output
 '
 
 # What may never stand in toegestaan: a path, or the start of one.
