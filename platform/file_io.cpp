@@ -343,6 +343,21 @@ int LeesMap(const std::string& pad, std::vector<TMapItem>& items) {
   return 0;
 }
 
+std::vector<std::string> UitgewerktePadDelen(const std::string& pad) {
+  std::vector<std::string> delen;
+  for (std::size_t b = 0; b <= pad.size();) {
+    const std::size_t e = std::min(pad.find('/', b), pad.size());
+    const std::string deel = pad.substr(b, e - b);
+    if (deel == "..") {
+      if (!delen.empty()) delen.pop_back();
+    } else if (!deel.empty() && deel != ".") {
+      delen.push_back(deel);
+    }
+    b = e + 1;
+  }
+  return delen;
+}
+
 int ZetWerkmap(const std::string& pad) {
   TGedeeldeMap map;
   if (const int fout = TGedeeldeMap::Open(pad, map)) return fout;

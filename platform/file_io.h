@@ -81,6 +81,10 @@ struct TMapItem {
 // The entries of the folder ("." and ".." never). 0 or an error number.
 int LeesMap(const std::string& pad, std::vector<TMapItem>& items);
 
+// The parts of the path with "." and ".." worked out as the text reads
+// ("/tmp/.." is "/"), without looking at the disk.
+std::vector<std::string> UitgewerktePadDelen(const std::string& pad);
+
 // The process's working folder: set to the folder reached as above; read.
 int ZetWerkmap(const std::string& pad);
 std::string Werkmap();

@@ -27,19 +27,8 @@ std::string zonderSlash(std::string p) {
 
 // The path with "." and ".." worked out by its components ("/tmp/.." is "/").
 std::string genormaliseerd(const std::string& pad) {
-  std::vector<std::string> delen;
-  for (std::size_t b = 0; b <= pad.size();) {
-    const std::size_t e = std::min(pad.find('/', b), pad.size());
-    const std::string deel = pad.substr(b, e - b);
-    if (deel == "..") {
-      if (!delen.empty()) delen.pop_back();
-    } else if (!deel.empty() && deel != ".") {
-      delen.push_back(deel);
-    }
-    b = e + 1;
-  }
   std::string uit;
-  for (const std::string& d : delen) uit += "/" + d;
+  for (const std::string& d : UitgewerktePadDelen(pad)) uit += "/" + d;
   return uit.empty() ? "/" : uit;
 }
 

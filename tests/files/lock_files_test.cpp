@@ -13,6 +13,7 @@
 #include "platform/shared_folder.h"
 #include "support/child_process.h"
 #include "support/test_env.h"
+#include "support/layer_steps.h"
 #include "tools/core/errors.h"
 
 using namespace vyn;
@@ -335,22 +336,6 @@ TEST_F(LockFilesTest, AnotherAccountsPrivateCompanionIsToldAtOnce) {
   }
 }
 
-namespace {
-
-// What the layer does before each step on a name, for the length of a test.
-class TStappen {
- public:
-  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
-  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
-  TStappen(const TStappen&) = delete;
-  TStappen& operator=(const TStappen&) = delete;
-
- private:
-  platform::TGedeeldeStap vorige_;
-};
-
-}  // namespace
-
 // The guard is removed and made anew while an operation holds it (a user
 // cleaning up, another program). A second process that takes the new guard
 // does not get in while the first is in: it waits its tries and gives 5, and
@@ -389,7 +374,7 @@ TEST_F(LockFilesTest, AGuardReplacedBeforeItsLockIsLetGo) {
   test::WriteFileBytes(basis + "!", "");
   int fd = -1, kijken = 0;
   {
-    const TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+    const test::TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
       // The second look at the guard's name is the one after its lock.
       if (stap != "kijk" || naam != "UitSchat.20!" || ++kijken != 2) return;
       fs::remove(basis + "!");

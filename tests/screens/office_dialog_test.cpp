@@ -12,6 +12,7 @@
 #include "support/child_process.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
+#include "support/layer_steps.h"
 
 using namespace vyn;
 
@@ -161,20 +162,6 @@ TEST_F(KantoorDialoog, DeDialoogBewerktEenKopie) {
   EXPECT_TRUE(melding_->getoond.empty());
 }
 
-namespace {
-
-// What the file layer does before each step on a name, for the length of a test.
-class TStappen {
- public:
-  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
-  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
-
- private:
-  platform::TGedeeldeStap vorige_;
-};
-
-}  // namespace
-
 // The office folder is a group share. While our dialog is open another
 // account puts a link at the office file's name to a private file of ours:
 // before the dialog closes, or at any later step the file layer takes on that
@@ -224,7 +211,7 @@ TEST_F(KantoorDialoog, EenKoppelingVanEenAnderAanHetKantoorbestandWordtNooitGevo
       bool gezet = moment < 0;
       if (gezet) zetKoppeling();
       {
-        const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+        const test::TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
           if (moment < 0 || naam != "Kant2021" || stap++ != moment) return;
           zetKoppeling();
           gezet = true;

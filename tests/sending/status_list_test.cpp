@@ -13,6 +13,7 @@
 #include "support/child_process.h"
 #include "support/odd_files.h"
 #include "support/umask.h"
+#include "support/layer_steps.h"
 #include "tools/sending/program_ids.h"
 
 using namespace vyn;
@@ -741,17 +742,6 @@ TEST_F(StatusList, AnotherAccountsFileAtTheOldAsideNameIsNoObstacle) {
 
 namespace {
 
-
-// What the layer does before each step on a name, for the length of a test.
-class TStappen {
- public:
-  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
-  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
-
- private:
-  platform::TGedeeldeStap vorige_;
-};
-
 mode_t Modus(const std::string& pad) {
   struct stat st {};
   EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
@@ -822,7 +812,7 @@ TEST_F(StatusList, ALinkSwappedInAtAnyMomentOfAHandOverLeaksNothing) {
       bool gewisseld = false;
       TUitkomst gezet;
       {
-        const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+        const test::TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
           if (naam != "Waiting.bpi" || stap++ != moment) return;
           std::filesystem::remove(lijstNaam);
           std::filesystem::create_symlink(geheim, lijstNaam);

@@ -8,6 +8,7 @@
 #include "platform/shared_folder.h"
 #include "sending_fixture.h"
 #include "support/child_process.h"
+#include "support/layer_steps.h"
 #include "tools/files/ini_file.h"
 #include "tools/settings/storage_folders.h"
 
@@ -302,20 +303,6 @@ TEST_F(StorageAreas, WarningsReachTheCallerAndDecideWhetherTheWritingGoesOn) {
   EXPECT_TRUE(fouten.empty());
 }
 
-namespace {
-
-// What the file layer does before each step on a name, for the length of a test.
-class TStappen {
- public:
-  explicit TStappen(platform::TGedeeldeStap stap) : vorige_(platform::ZetGedeeldeStap(std::move(stap))) {}
-  ~TStappen() { platform::ZetGedeeldeStap(std::move(vorige_)); }
-
- private:
-  platform::TGedeeldeStap vorige_;
-};
-
-}  // namespace
-
 // The office's network settings file lies in a group share, where another
 // account replaces it by a link to a private file of ours (the module's mode
 // and version differ from the shared file's, so a start updates it): the
@@ -354,7 +341,7 @@ TEST_F(StorageAreas, AnotherAccountsLinkAtTheNetworkSettingsIsNeverFollowed) {
     bool gewisseld = moment < 0;
     std::string melding;
     {
-      const TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
+      const test::TStappen stappen([&](std::string_view, const std::string&, std::string_view naam) {
         if (moment < 0 || naam != "KorvalisNetwerk.ini" || stap++ < moment) return;
         std::filesystem::is_symlink(netIni) ? zetAnders() : zetLink();
         gewisseld = true;

@@ -23,17 +23,7 @@ bool IsVerborgenMap(const std::string& map) {
   const std::string pad = platform::SysteemPad(map);
   if (pad.front() != '/') return false;
   // "." and ".." worked out by the text, as the name is read.
-  std::vector<std::string> delen;
-  for (std::size_t b = 0; b <= pad.size();) {
-    const std::size_t e = std::min(pad.find('/', b), pad.size());
-    const std::string deel = pad.substr(b, e - b);
-    if (deel == "..") {
-      if (!delen.empty()) delen.pop_back();
-    } else if (!deel.empty() && deel != ".") {
-      delen.push_back(deel);
-    }
-    b = e + 1;
-  }
+  const std::vector<std::string> delen = platform::UitgewerktePadDelen(pad);
   std::string genormaliseerd;
   for (const std::string& d : delen) genormaliseerd += "/" + d;
   if (!platform::IsMap(genormaliseerd.empty() ? "/" : genormaliseerd)) return false;
