@@ -1,11 +1,14 @@
 // The stand-in module's library. Once created it looks at the outbox every
 // second on the thread that created it (the GUI thread) and calls the
-// registered procedure once after each pass that handled records.
+// registered procedure once after each pass that handled records. What a
+// pass has to say (a message left in the outbox, and why) goes to standard
+// error once, not again every second while it stays the same.
 #include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@ namespace {
 struct TModule {
   vyn::zendaal::TModuleMappen mappen;
   std::unique_ptr<QTimer> timer;
+  std::string gemeld;  // the last remark told
 };
 
 std::unique_ptr<TModule> module;
@@ -40,7 +44,13 @@ void noteer(const char* naam) {
 
 [[maybe_unused]] void tik() {
   if (!module) return;
-  if (vyn::zendaal::VerwerkUitbak(module->mappen) > 0 && verwerkProc) verwerkProc();
+  std::string reden;
+  const int n = vyn::zendaal::VerwerkUitbak(module->mappen, &reden);
+  if (reden != module->gemeld) {
+    module->gemeld = reden;
+    if (!reden.empty()) std::fprintf(stderr, "Zendaal: %s\n", reden.c_str());
+  }
+  if (n > 0 && verwerkProc) verwerkProc();
 }
 
 }  // namespace
