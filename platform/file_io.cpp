@@ -1,8 +1,6 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <dirent.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -246,14 +243,6 @@ bool ZelfdeBestandPad(const std::string& a, const std::string& b) {
   return Status(a, sa) == 0 && Status(b, sb) == 0 && ZelfdeBestand(sa, sb);
 }
 
-bool MagSchrijven(const std::string& pad) {
-  TPlek plek;
-  TGedeeldeMap map;
-  if (ReikNaar(pad, plek, &map) != 0) return false;
-  if (map.IsOpen()) return ::faccessat(map.Fd(), ".", W_OK, 0) == 0;
-  return ::faccessat(plek.map.Fd(), plek.naam.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 int MaakMappen(const std::string& pad, mode_t modus, std::string* waar) {
   if (pad.empty()) return ENOENT;
   TGedeeldeMap map;
@@ -280,31 +269,6 @@ int VerwijderNaam(const std::string& pad) {
   if (const int fout = map.Kijk(naam, ls)) return fout;
   if (S_ISDIR(ls.st_mode)) return EISDIR;
   return map.Verwijder(naam, ls);
-}
-
-int VerwijderLegeMap(const std::string& pad) {
-  if (pad.empty()) return ENOENT;
-  TGedeeldeMap map;
-  std::string naam;
-  std::string p = pad;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  if (const int fout = TGedeeldeMap::OpenVan(p, map, naam)) return fout;
-  struct stat ls {};
-  if (const int fout = map.Kijk(naam, ls)) return fout;
-  if (!S_ISDIR(ls.st_mode)) return ENOTDIR;
-  return map.Verwijder(naam, ls);
-}
-
-int Hernoem(const std::string& van, const std::string& naar) {
-  if (van.empty() || naar.empty()) return ENOENT;
-  TGedeeldeMap a, b;
-  std::string na, nb;
-  if (const int fout = TGedeeldeMap::OpenVan(van, a, na)) return fout;
-  TPlek doel;
-  if (const int fout = TGedeeldeMap::Bereik(naar, doel)) return fout;
-  struct stat ls {};
-  if (const int fout = a.Kijk(na, ls)) return fout;
-  return a.Verplaats(na, ls, doel.map, doel.naam);
 }
 
 int ZetModus(const std::string& pad, mode_t modus) {

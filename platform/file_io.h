@@ -53,8 +53,6 @@ bool IsMap(const std::string& pad);
 bool Bestaat(const std::string& pad);
 // The same file: the same device and inode (both must exist).
 bool ZelfdeBestandPad(const std::string& a, const std::string& b);
-// This process may write the file or folder (its rights, access(W_OK)).
-bool MagSchrijven(const std::string& pad);
 
 // Makes the folder and any missing folder above it with modus (less the
 // umask). 0 when it is a folder afterwards, or an error number; with waar,
@@ -66,10 +64,6 @@ int MaakEigenMap(const std::string& pad);
 
 // Removes the name (a link itself, never where it leads). 0, ENOENT or errno.
 int VerwijderNaam(const std::string& pad);
-// Removes the empty folder.
-int VerwijderLegeMap(const std::string& pad);
-// Renames van to naar (both reached as above); the name naar is replaced.
-int Hernoem(const std::string& van, const std::string& naar);
 // Sets the permission bits of the file (through the file opened, never a link).
 int ZetModus(const std::string& pad, mode_t modus);
 

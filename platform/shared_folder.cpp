@@ -118,14 +118,16 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
   return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
 }
 
-}  // namespace
-
+// A link that no other account can have put or replaced: in a folder that
+// only this account or root can write, or its own or root's in a sticky one.
 bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
   const uid_t ik = ::geteuid();
   if (map.st_uid != ik && map.st_uid != 0) return false;
   if ((map.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
   return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
 }
+
+}  // namespace
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 

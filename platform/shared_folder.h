@@ -222,12 +222,7 @@ struct TPlek {
   std::string naam;
   // What stood at the name when it was reached (st_mode 0: nothing).
   struct stat st {};
-  std::string Pad() const { return map.PadVan(naam); }
 };
-
-// A link that no other account can have put or replaced: in a folder that
-// only this account or root can write, or its own or root's in a sticky one.
-bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link);
 
 // The file open at fd, made by MaakNieuw or BewaarNaast under naam, is still
 // held by its maker: it may be half written.
