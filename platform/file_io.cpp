@@ -243,10 +243,10 @@ bool ZelfdeBestandPad(const std::string& a, const std::string& b) {
   return Status(a, sa) == 0 && Status(b, sb) == 0 && ZelfdeBestand(sa, sb);
 }
 
-int MaakMappen(const std::string& pad, mode_t modus, std::string* waar) {
+int MaakMappen(const std::string& pad, std::string* waar) {
   if (pad.empty()) return ENOENT;
   TGedeeldeMap map;
-  return TGedeeldeMap::Open(pad, map, true, waar, modus);
+  return TGedeeldeMap::Open(pad, map, true, waar);
 }
 
 int MaakEigenMap(const std::string& pad) {

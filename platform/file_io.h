@@ -54,10 +54,11 @@ bool Bestaat(const std::string& pad);
 // The same file: the same device and inode (both must exist).
 bool ZelfdeBestandPad(const std::string& a, const std::string& b);
 
-// Makes the folder and any missing folder above it with modus (less the
-// umask). 0 when it is a folder afterwards, or an error number; with waar,
-// the part of the path the error concerns.
-int MaakMappen(const std::string& pad, mode_t modus = 0777, std::string* waar = nullptr);
+// Makes the folder and any missing folder above it (mode 0777 less the
+// umask; in a group's share the group's, see TGedeeldeMap::OpenMap). 0 when
+// it is a folder afterwards, or an error number; with waar, the part of the
+// path the error concerns.
+int MaakMappen(const std::string& pad, std::string* waar = nullptr);
 // A folder of this account's own, closed to others (mode 0700): made when
 // missing, refused when it is no folder or another account's.
 int MaakEigenMap(const std::string& pad);

@@ -217,7 +217,7 @@ int OpenZonderKoppelingen(const std::string& pad, int vlaggen) {
 
 }  // namespace
 
-int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar, mode_t mapModus) {
+int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar) {
   uit = TGedeeldeMap();
   if (waar) waar->clear();
   if (pad.empty()) return ENOENT;
@@ -267,7 +267,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       if (errno != ENOENT || !maak) return fout(errno, deel);
       struct stat boven {};
       if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
-      if (const int f = MaakMap(huidig.fd, boven, deel, mapModus); f != 0 && f != EEXIST) return fout(f, deel);
+      if (const int f = MaakMap(huidig.fd, boven, deel, 0777); f != 0 && f != EEXIST) return fout(f, deel);
       if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
     }
     if (S_ISLNK(ls.st_mode)) {
@@ -317,7 +317,7 @@ int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string
   return Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), uit, maak, waar);
 }
 
-int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, bool maak, std::string* waar, mode_t mapModus) {
+int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) {
   uit = TPlek();
   if (waar) waar->clear();
   std::string p = pad;
@@ -328,7 +328,7 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, bool maak, std::str
     const std::size_t slash = p.rfind('/');
     plek.naam = slash == std::string::npos ? p : p.substr(slash + 1);
     if (!IsNaam(plek.naam)) return EINVAL;
-    if (const int fout = Open(slash == std::string::npos ? "." : p.substr(0, slash + 1), plek.map, maak, waar, mapModus))
+    if (const int fout = Open(slash == std::string::npos ? "." : p.substr(0, slash + 1), plek.map, false, waar))
       return fout;
     auto fout = [&](int f) {
       if (waar) *waar = p;

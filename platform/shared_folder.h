@@ -95,11 +95,10 @@ class TGedeeldeMap {
   // other account can have put it: in a folder that only this account or
   // root can write, or, in a sticky folder, a link of this account's or
   // root's; any other link gives FoutSymbolischeKoppeling. With maak,
-  // missing folders are made with mapModus (in a group's share the group's,
-  // see OpenMap). 0 or an error number; with waar, the part of the path the
-  // error concerns.
-  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr,
-                  mode_t mapModus = 0777);
+  // missing folders are made (in a group's share the group's, see OpenMap).
+  // 0 or an error number; with waar, the part of the path the error
+  // concerns.
+  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr);
 
   // Opens the folder of the file at pad as Open does, and gives the file's
   // name in it (a bare name is in the working folder).
@@ -109,10 +108,8 @@ class TGedeeldeMap {
   // Reaches the file at pad: its folder opened as Open does, and its name
   // there. A link at the name is followed (to its end) on the same terms as
   // a link on the way, so what stands at the name found is no link, or
-  // nothing yet. With maak, missing folders on the way are made with
-  // mapModus (less the umask).
-  static int Bereik(const std::string& pad, TPlek& uit, bool maak = false, std::string* waar = nullptr,
-                    mode_t mapModus = 0777);
+  // nothing yet.
+  static int Bereik(const std::string& pad, TPlek& uit, std::string* waar = nullptr);
 
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }

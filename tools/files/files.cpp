@@ -53,7 +53,7 @@ TUitkomst PasKenmerkenAan(const std::string& bestand, std::initializer_list<std:
     platform::TPlek plek;
     std::string waar;
     if (bestand.empty()) GooiSysteemFout(ENOENT);
-    if (const int fout = platform::TGedeeldeMap::Bereik(Utf8(bestand), plek, false, &waar))
+    if (const int fout = platform::TGedeeldeMap::Bereik(Utf8(bestand), plek, &waar))
       throw EVynFouten(RedenBij(fout, waar));
     struct stat ls {};
     if (const int fout = plek.map.Kijk(plek.naam, ls)) GooiSysteemFout(fout);
@@ -205,7 +205,7 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
     // through the target's folder and name.
     std::string waar;
     platform::TPlek bronPlek;
-    int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bron), bronPlek, false, &waar);
+    int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bron), bronPlek, &waar);
     struct stat sb {};
     if (fout == 0) fout = bronPlek.map.Kijk(bronPlek.naam, sb);
     // A link no one but its owner may follow is refused; other failures mean no source.
@@ -213,7 +213,7 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
     if (fout != 0 || S_ISDIR(sb.st_mode)) return false;
 
     platform::TPlek doelPlek;
-    int doelFout = doel.empty() ? ENOENT : platform::TGedeeldeMap::Bereik(platform::SysteemPad(doel), doelPlek, false, &waar);
+    int doelFout = doel.empty() ? ENOENT : platform::TGedeeldeMap::Bereik(platform::SysteemPad(doel), doelPlek, &waar);
     struct stat sd {};
     const bool doelBestaat = doelFout == 0 && doelPlek.map.Kijk(doelPlek.naam, sd) == 0;
     if (doelBestaat && alleenAlsAfwezig) return false;

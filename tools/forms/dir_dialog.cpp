@@ -281,7 +281,7 @@ bool TDirDlg::sluitControle() {
     return false;
   try {
     std::string waar;
-    const int fout = platform::MaakMappen(cp::naarUtf8(tekst), 0777, &waar);
+    const int fout = platform::MaakMappen(cp::naarUtf8(tekst), &waar);
     if (fout || !Bestaat(tekst)) {
       std::string melding = "Kan map " + tekst + " niet maken.";
       if (fout) melding += "\r\n" + platform::FoutBij(fout, cp::vanUtf8(waar));

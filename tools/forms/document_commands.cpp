@@ -287,7 +287,7 @@ std::string TVynHoofdForm::BereikHuidigBestand(platform::TPlek& plek, std::strin
   opSchijf = HuidigBestandOpSchijf();
   const std::string pad = platform::SysteemPad(opSchijf);
   std::string waar;
-  const int fout = platform::TGedeeldeMap::Bereik(pad, plek, false, &waar);
+  const int fout = platform::TGedeeldeMap::Bereik(pad, plek, &waar);
   if (fout == 0) return {};
   // A folder on the way is named where it, not the file, was refused.
   const std::string reden = waar.empty() || waar == pad ? platform::SysteemFoutTekst(fout)
