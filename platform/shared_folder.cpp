@@ -198,6 +198,18 @@ TGedeeldeMap::~TGedeeldeMap() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+int TGedeeldeMap::Houd(int fd, const std::string& pad) {
+  *this = TGedeeldeMap();
+  fd_ = fd;
+  if (::fstat(fd_, &st_) != 0) {
+    const int fout = errno;
+    *this = TGedeeldeMap();
+    return fout;
+  }
+  pad_ = pad.back() == '/' ? pad : pad + "/";
+  return 0;
+}
+
 namespace {
 
 // The folder at pad in one call where no link stands anywhere on the way
@@ -226,16 +238,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   if (!Stap() && !StapFout()) {
     int fd = OpenZonderKoppelingen(pad, O_RDONLY);
     if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(pad, O_PATH);
-    if (fd >= 0) {
-      uit.fd_ = fd;
-      if (::fstat(fd, &uit.st_) != 0) {
-        const int fout = errno;
-        uit = TGedeeldeMap();
-        return fout;
-      }
-      uit.pad_ = pad.back() == '/' ? pad : pad + "/";
-      return 0;
-    }
+    if (fd >= 0) return uit.Houd(fd, pad);
   }
   std::string gedaan = pad.front() == '/' ? "/" : "";
   TFd huidig(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -300,12 +303,10 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   }
   // A folder we may pass through but not read (mode 0711) still holds files
   // we may reach: then a handle that only names it.
-  TFd map(::openat(huidig.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (map.fd < 0 && errno == EACCES) map.fd = ::openat(huidig.fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (map.fd < 0) return fout(errno, "");
-  if (::fstat(map.fd, &uit.st_) != 0) return fout(errno, "");
-  uit.fd_ = std::exchange(map.fd, -1);
-  uit.pad_ = pad.back() == '/' ? pad : pad + "/";
+  int fd = ::openat(huidig.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::openat(huidig.fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return fout(errno, "");
+  if (const int f = uit.Houd(fd, pad)) return fout(f, "");
   return 0;
 }
 
@@ -676,16 +677,7 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
     if (const int fout = stap("map", pad_, naam)) return fout;
     int fd = ::openat(fd_, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) fd = ::openat(fd_, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-      uit.fd_ = fd;
-      if (::fstat(fd, &uit.st_) != 0) {
-        const int fout = errno;
-        uit = TGedeeldeMap();
-        return fout;
-      }
-      uit.pad_ = pad_ + n + "/";
-      return 0;
-    }
+    if (fd >= 0) return uit.Houd(fd, pad_ + n);
     const int fout = errno;
     if (fout == ENOENT && maak && poging == 0) {
       if (const int f = MaakMap(fd_, st_, n, modus); f != 0 && f != EEXIST) return f;

@@ -206,6 +206,10 @@ class TGedeeldeMap {
   int Spoel() const;
 
  private:
+  // Holds fd as the folder opened at pad, with its status: 0, or the error
+  // of reading that status (fd closed, nothing held).
+  int Houd(int fd, const std::string& pad);
+
   int fd_ = -1;
   struct stat st_ {};
   std::string pad_;
