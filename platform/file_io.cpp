@@ -345,13 +345,7 @@ int LeesKoppeling(const std::string& pad, std::string& doel) {
   TGedeeldeMap map;
   std::string naam;
   if (const int fout = TGedeeldeMap::OpenVan(pad, map, naam)) return fout;
-  std::string b(4096, '\0');
-  const ssize_t n = ::readlinkat(map.Fd(), naam.c_str(), b.data(), b.size());
-  if (n < 0) return errno;
-  if (static_cast<std::size_t>(n) >= b.size()) return ENAMETOOLONG;
-  b.resize(static_cast<std::size_t>(n));
-  doel = std::move(b);
-  return 0;
+  return map.LeesKoppeling(naam, doel);
 }
 
 std::string TijdelijkeNaam(const std::string& doel) {

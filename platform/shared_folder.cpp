@@ -67,6 +67,19 @@ bool IsNaam(std::string_view naam) {
          naam.find('\0') == std::string_view::npos;
 }
 
+// What the link naam in the folder map says. 0 or an error number (ENOENT
+// for a link that says nothing: it leads nowhere).
+int LeesKoppelingIn(int map, const std::string& naam, std::string& doel) {
+  std::string b(4096, '\0');
+  const ssize_t n = ::readlinkat(map, naam.c_str(), b.data(), b.size());
+  if (n < 0) return errno;
+  if (static_cast<std::size_t>(n) >= b.size()) return ENAMETOOLONG;
+  if (n == 0) return ENOENT;
+  b.resize(static_cast<std::size_t>(n));
+  doel = std::move(b);
+  return 0;
+}
+
 int SoortFout(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
   return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
@@ -278,12 +291,8 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       if (++links > 40) return fout(ELOOP, deel);
       if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
       if (!BetrouwbareKoppeling(ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
-      std::string doel(4096, '\0');
-      const ssize_t n = ::readlinkat(huidig.fd, deel.c_str(), doel.data(), doel.size());
-      if (n < 0) return fout(errno, deel);
-      if (static_cast<std::size_t>(n) >= doel.size()) return fout(ENAMETOOLONG, deel);
-      doel.resize(static_cast<std::size_t>(n));
-      if (doel.empty()) return fout(ENOENT, deel);
+      std::string doel;
+      if (const int f = LeesKoppelingIn(huidig.fd, deel, doel)) return fout(f, deel);
       std::deque<std::string> verder = Delen(doel);
       delen.insert(delen.begin(), verder.begin(), verder.end());
       if (doel.front() == '/') {
@@ -343,12 +352,8 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) 
       return 0;
     }
     if (!BetrouwbareKoppeling(plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
-    std::string doel(4096, '\0');
-    const ssize_t n = ::readlinkat(plek.map.Fd(), plek.naam.c_str(), doel.data(), doel.size());
-    if (n < 0) return fout(errno);
-    if (static_cast<std::size_t>(n) >= doel.size()) return fout(ENAMETOOLONG);
-    doel.resize(static_cast<std::size_t>(n));
-    if (doel.empty()) return fout(ENOENT);
+    std::string doel;
+    if (const int f = plek.map.LeesKoppeling(plek.naam, doel)) return fout(f);
     p = doel.front() == '/' ? doel : plek.map.Pad() + doel;
     while (p.size() > 1 && p.back() == '/') p.pop_back();
   }
@@ -368,6 +373,12 @@ int TGedeeldeMap::Kijk(std::string_view naam, struct stat& st) const {
   if (fd_ < 0) return EBADF;
   if (const int fout = stap("kijk", pad_, naam)) return fout;
   return ::fstatat(fd_, std::string(naam).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+int TGedeeldeMap::LeesKoppeling(std::string_view naam, std::string& doel) const {
+  if (!IsNaam(naam)) return EINVAL;
+  if (fd_ < 0) return EBADF;
+  return LeesKoppelingIn(fd_, std::string(naam), doel);
 }
 
 int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& eis, TGedeeldBestand& uit,

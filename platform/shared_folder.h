@@ -129,6 +129,8 @@ class TGedeeldeMap {
 
   // What stands at naam, not followed when it is a link. 0, ENOENT or errno.
   int Kijk(std::string_view naam, struct stat& st) const;
+  // What the link at naam says. 0 or an error number (EINVAL: no link).
+  int LeesKoppeling(std::string_view naam, std::string& doel) const;
   // Opens the plain file at naam with vlaggen (O_RDONLY, O_RDWR, O_WRONLY,
   // with O_CREAT and O_EXCL; a file made here gets exactly modus, default
   // GedeeldeModus), never through a link (FoutSymbolischeKoppeling) and never
