@@ -114,15 +114,28 @@ int SchrijfInPlaats(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-// The folder or file at pad reached as the layer reaches every path; a path
-// that names a folder by "." or ".." or the root is opened as a folder.
+// The path without the slashes at its end ("/" stays).
+std::string ZonderSlashAchteraan(std::string p) {
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+// The path (without slashes at its end) names a folder by itself, with no
+// name in a folder to look at: the root, or "." or ".." as its last part.
+bool AlleenMap(const std::string& p) {
+  const std::size_t slash = p.rfind('/');
+  const std::string_view laatste = std::string_view(p).substr(slash == std::string::npos ? 0 : slash + 1);
+  return p == "/" || laatste == "." || laatste == "..";
+}
+
+// The folder or file at pad reached as the layer reaches every path; with
+// alsMap, a path that names a folder by itself is opened as that folder.
 int ReikNaar(const std::string& pad, TPlek& plek, TGedeeldeMap* alsMap = nullptr) {
   if (pad.empty()) return ENOENT;
-  std::string p = pad;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  const std::size_t slash = p.rfind('/');
-  const std::string laatste = slash == std::string::npos ? p : p.substr(slash + 1);
-  if (alsMap && (p == "/" || laatste == "." || laatste == "..")) return TGedeeldeMap::Open(p, *alsMap);
+  if (alsMap) {
+    const std::string p = ZonderSlashAchteraan(pad);
+    if (AlleenMap(p)) return TGedeeldeMap::Open(p, *alsMap);
+  }
   return TGedeeldeMap::Bereik(pad, plek);
 }
 
@@ -166,8 +179,7 @@ int OpenGewoonBestand(const TPlek& plek, TFd& uit, struct stat* st) { return Ope
 int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st) {
   uit.Zet(-1);
   TPlek plek;
-  if (pad.empty()) return ENOENT;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  if (const int fout = ReikNaar(pad, plek)) return fout;
   return OpenOmTeLezen(plek, true, uit, st);
 }
 
@@ -177,17 +189,15 @@ int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, s
 
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   inhoud.clear();
-  if (pad.empty()) return ENOENT;
   TPlek plek;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  if (const int fout = ReikNaar(pad, plek)) return fout;
   return LeesVan(plek, true, max, inhoud, gelezen);
 }
 
 int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit) {
   uit.Zet(-1);
   TPlek plek;
-  if (pad.empty()) return ENOENT;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  if (const int fout = ReikNaar(pad, plek)) return fout;
   TGedeeldBestand b;
   // Made when absent; a file already there is opened as it is, never through a link.
   // A file made by the layer gets its mode exactly: this one, the user's own, the umask's too.
@@ -212,11 +222,8 @@ int Status(const std::string& pad, struct stat& st) {
 
 int StatusVanNaam(const std::string& pad, struct stat& st) {
   if (pad.empty()) return ENOENT;
-  std::string p = pad;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  const std::size_t slash = p.rfind('/');
-  const std::string laatste = slash == std::string::npos ? p : p.substr(slash + 1);
-  if (p == "/" || laatste == "." || laatste == "..") return Status(p, st);
+  const std::string p = ZonderSlashAchteraan(pad);
+  if (AlleenMap(p)) return Status(p, st);
   TGedeeldeMap map;
   std::string naam;
   if (const int fout = TGedeeldeMap::OpenVan(p, map, naam)) return fout;
@@ -251,8 +258,7 @@ int MaakMappen(const std::string& pad, std::string* waar) {
 
 int MaakEigenMap(const std::string& pad) {
   TPlek plek;
-  if (pad.empty()) return ENOENT;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  if (const int fout = ReikNaar(pad, plek)) return fout;
   TGedeeldeMap map;
   if (const int fout = plek.map.OpenMap(plek.naam, map, true, 0700)) return fout;
   if (map.St().st_uid != ::geteuid()) return FoutVanEenAnder;
@@ -403,9 +409,8 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
-  if (pad.empty()) return ENOENT;
   TPlek plek;
-  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  if (const int fout = ReikNaar(pad, plek)) return fout;
   return SchrijfVeilig(plek, opslag, geschreven);
 }
 
