@@ -282,18 +282,14 @@ int ZetModus(const std::string& pad, mode_t modus) {
   TGedeeldeMap map;
   if (const int fout = ReikNaar(pad, plek, &map)) return fout;
   if (map.IsOpen()) return ::fchmod(map.Fd(), modus) == 0 ? 0 : errno;
-  struct stat ls {};
-  if (const int fout = plek.map.Kijk(plek.naam, ls)) return fout;
-  int fd;
-  if (S_ISDIR(ls.st_mode)) {
+  if (S_ISDIR(plek.st.st_mode)) {
     TGedeeldeMap sub;
     if (const int fout = plek.map.OpenMap(plek.naam, sub)) return fout;
     return ::fchmod(sub.Fd(), modus) == 0 ? 0 : errno;
   }
-  TGedeeldBestand b;
-  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b)) return fout;
-  fd = b.Fd();
-  return ::fchmod(fd, modus) == 0 ? 0 : errno;
+  TFd f;
+  if (const int fout = OpenOmTeLezen(plek, true, f, nullptr)) return fout;
+  return ::fchmod(f.fd, modus) == 0 ? 0 : errno;
 }
 
 int LeesMap(const std::string& pad, std::vector<TMapItem>& items) {
@@ -420,9 +416,8 @@ bool MagLezen(const std::string& pad) {
   if (ReikNaar(pad, plek, &map) != 0) return false;
   if (map.IsOpen()) return ::faccessat(map.Fd(), ".", R_OK | X_OK, 0) == 0;
   // What stands at the name reached is no link.
-  struct stat st {};
-  if (plek.map.Kijk(plek.naam, st) != 0) return false;
-  const int rechten = S_ISDIR(st.st_mode) ? R_OK | X_OK : R_OK;
+  if (plek.st.st_mode == 0) return false;
+  const int rechten = S_ISDIR(plek.st.st_mode) ? R_OK | X_OK : R_OK;
   return ::faccessat(plek.map.Fd(), plek.naam.c_str(), rechten, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
