@@ -719,15 +719,12 @@ bool EigenGroep(gid_t gid) {
 }
 
 // Only this account or root can rename or replace the entry st in the
-// folder map: a folder of theirs that nobody else may write, or a sticky one
-// in which the entry is this account's or root's.
+// folder map: the rule for a link (BetrouwbareKoppeling), with this
+// account's private group counted as this account.
 bool NietVervangbaar(const struct stat& map, const struct stat& st) {
-  const uid_t ik = ::geteuid();
-  if (map.st_uid != ik && map.st_uid != 0) return false;
-  mode_t schrijven = map.st_mode & (S_IWGRP | S_IWOTH);
-  if ((schrijven & S_IWGRP) && EigenGroep(map.st_gid)) schrijven &= ~mode_t{S_IWGRP};
-  if (schrijven == 0) return true;
-  return (map.st_mode & S_ISVTX) != 0 && (st.st_uid == ik || st.st_uid == 0);
+  struct stat m = map;
+  if ((m.st_mode & S_IWGRP) && EigenGroep(m.st_gid)) m.st_mode &= ~mode_t{S_IWGRP};
+  return BetrouwbareKoppeling(m, st);
 }
 
 }  // namespace
