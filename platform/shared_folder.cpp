@@ -335,11 +335,7 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) 
   while (p.size() > 1 && p.back() == '/') p.pop_back();
   for (int links = 0; links <= 40; ++links) {
     TPlek plek;
-    const std::size_t slash = p.rfind('/');
-    plek.naam = slash == std::string::npos ? p : p.substr(slash + 1);
-    if (!IsNaam(plek.naam)) return EINVAL;
-    if (const int fout = Open(slash == std::string::npos ? "." : p.substr(0, slash + 1), plek.map, false, waar))
-      return fout;
+    if (const int fout = OpenVan(p, plek.map, plek.naam, false, waar)) return fout;
     auto fout = [&](int f) {
       if (waar) *waar = p;
       return f;
