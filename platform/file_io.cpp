@@ -374,7 +374,8 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
   }
   // Only this account's own rights are kept, and never the bits that make a
   // file run as its owner: a save writes data.
-  const mode_t modus = bestaat && oud.st_uid == ::geteuid() ? (oud.st_mode & 0777) : (0666 & ~HuidigMasker());
+  const bool vanMij = bestaat && oud.st_uid == ::geteuid();
+  mode_t modus = vanMij ? (oud.st_mode & 0777) : (0666 & ~HuidigMasker());
   const std::string tijdelijk = TijdelijkeNaamVan(plek.naam);
 
   int fd = -1;
@@ -389,6 +390,14 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     return fout;
   };
   if (int fout = opslag.vul(fd)) return mislukt(fout);
+  // A colleague's file that its group could read and write (an office's
+  // shared settings in a group share) stays so for that group, whatever our
+  // umask: else the next colleague is refused. Others get nothing more.
+  if (bestaat && !vanMij) {
+    struct stat nieuw {};
+    if (::fstat(fd, &nieuw) != 0) return mislukt(errno);
+    if (nieuw.st_gid == oud.st_gid) modus |= oud.st_mode & 0060;
+  }
   if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
   struct stat st {}, ls {};
   if (::fstat(fd, &st) != 0 || ::fstatat(map, tijdelijk.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 ||

@@ -204,3 +204,50 @@ TEST(MagLezen, AFolderThatCanBeListedAndEnteredAndNoLinkOfAnother) {
   EXPECT_FALSE(MagLezen(d.file("map")));
   ::chmod(d.file("map").c_str(), 0700);
 }
+
+// A save over a colleague's file in a group share keeps what the group could
+// do with it, whatever this account's umask, so the next colleague can still
+// save; others get nothing more, and a group the new file does not have is
+// given nothing.
+TEST(SchrijfVeilig, AColleaguesFileKeepsItsGroupsRights) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  constexpr uid_t collega = vyn::test::AnderAccount + 1;
+  constexpr gid_t groep = vyn::test::AnderAccount;
+  struct Geval {
+    const char* naam;
+    mode_t mapModus;
+    mode_t oud;
+    gid_t oudeGroep;
+    mode_t verwacht;
+  };
+  const Geval gevallen[] = {
+      {"group may write", 02770, 0664, groep, 0664},
+      {"group may read", 02770, 0640, groep, 0644},
+      {"others may write", 02770, 0666, groep, 0664},
+      {"another group", 0777, 0664, groep + 5, 0644},
+  };
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file(std::string("kantoor-") + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(map.c_str(), 0, groep), 0);
+    ASSERT_EQ(::chmod(map.c_str(), g.mapModus), 0);
+    const std::string bestand = map + "/KorvalisNetwerk.ini";
+    vyn::test::WriteFileBytes(bestand, "[Zendaal]\n");
+    ASSERT_EQ(::chown(bestand.c_str(), collega, g.oudeGroep), 0);
+    ASSERT_EQ(::chmod(bestand.c_str(), g.oud), 0);
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (!vyn::test::WordAnderAccount()) return "geen ander account";
+      ::umask(022);
+      return std::to_string(Schrijf(bestand, "[Zendaal]\nVersie=913.2\n"));
+    });
+    EXPECT_EQ(kind.uit, "0");
+    struct stat st {};
+    ASSERT_EQ(::lstat(bestand.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, vyn::test::AnderAccount);
+    EXPECT_EQ(st.st_mode & 07777, g.verwacht) << std::oct << (st.st_mode & 07777);
+  }
+}
