@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
@@ -813,11 +811,9 @@ bool TRTFEdit::OpslaanDocument() {
     return false;
   }
   // Written beside the old file and put in its place, so a failed save loses nothing.
-  const std::string inhoud = VoegSamen(regels);
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; };
-  if (const int fout = platform::SchrijfVeilig(plek, opslag)) {
-    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
+  std::string fout;
+  if (!SchrijfBestandVeilig(plek, VoegSamen(regels), fout)) {
+    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + fout);
     return false;
   }
   doc->RtfTekst = std::move(regels);

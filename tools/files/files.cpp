@@ -293,28 +293,31 @@ bool VerwijderBestandStil(const std::string& bestand) {
 
 namespace {
 
-bool SchrijfVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst,
-                   struct stat* geschreven) {
+// Writes the bytes atomically to doel (a system path, or a file reached before).
+template <class TDoel>
+bool SchrijfBytes(const TDoel& doel, const std::string& bytes, std::string& foutTekst, TBekendeVersie* versie) {
   foutTekst.clear();
-  const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand), opslag, geschreven);
-  if (fout) foutTekst = platform::SysteemFoutTekst(fout);
-  return fout == 0;
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  struct stat geschreven {};
+  if (const int fout = platform::SchrijfVeilig(doel, opslag, &geschreven)) {
+    foutTekst = platform::SysteemFoutTekst(fout);
+    return false;
+  }
+  if (versie) versie->Onthoud(StempelVan(geschreven, bytes));
+  return true;
 }
 
 }  // namespace
 
 bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst,
                           TBekendeVersie* versie) {
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  struct stat geschreven {};
-  if (!SchrijfVeilig(bestand, opslag, foutTekst, &geschreven)) return false;
-  if (versie) versie->Onthoud(StempelVan(geschreven, bytes));
-  return true;
+  return SchrijfBytes(platform::SysteemPad(bestand), bytes, foutTekst, versie);
 }
 
-bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst) {
-  return SchrijfVeilig(bestand, opslag, foutTekst, nullptr);
+bool SchrijfBestandVeilig(const platform::TPlek& plek, const std::string& bytes, std::string& foutTekst,
+                          TBekendeVersie* versie) {
+  return SchrijfBytes(plek, bytes, foutTekst, versie);
 }
 
 // --- File attributes ---
