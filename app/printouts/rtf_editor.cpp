@@ -790,9 +790,8 @@ bool TRTFEdit::OpslaanDocument() {
     ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
     return false;
   }
-  struct stat st {};
-  const bool bestaat = plek.map.Kijk(plek.naam, st) == 0;
-  const bool alleenLezen = bestaat && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  const bool bestaat = plek.st.st_mode != 0;
+  const bool alleenLezen = bestaat && !S_ISDIR(plek.st.st_mode) && (plek.st.st_mode & S_IWUSR) == 0;
   if (bestaat && !alleenLezen &&
       ToonMelding("Het bestand " + naam + " bestaat al.\r\nWilt u het vervangen?", TMsgDlgType::mtConfirmation,
                   mbYesNo) != mrYes)
