@@ -446,10 +446,7 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast) {
       },
       nullptr, 0600);
   if (fout) return mislukt(fout, prive.PadVan(plaatsingNaam(p.Bericht.Pad)));
-  if (vast) {
-    if (vast->fd >= 0) ::close(vast->fd);
-    vast->fd = std::exchange(houder.fd, -1);
-  }
+  if (vast) vast->Zet(std::exchange(houder.fd, -1));
   return {};
 }
 
