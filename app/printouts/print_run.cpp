@@ -1,11 +1,7 @@
 // A print run of the print dialog: the parts into their files, in order.
 // Apart from the widgets because the engine's and the labels' headers each
 // name a ValutaTeken of their own.
-#include <fcntl.h>
-
-#include <cerrno>
 #include <memory>
-#include <random>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -73,17 +69,11 @@ void VerwijderStil(const std::string& bestand) {
 // only: a printout of a client's return. Its name, or empty.
 std::string MaakEigenBestand(const std::string& map) {
   platform::TGedeeldeMap open;
-  if (platform::TGedeeldeMap::Open(cp::naarUtf8(map), open) != 0) return {};
-  std::random_device bron;
-  std::uniform_int_distribution<std::int32_t> getal(0, 2147483646);
-  for (int poging = 0; poging < 100; ++poging) {
-    const std::string naam = "TmpSchDruk" + std::to_string(getal(bron)) + ".~tf";
-    platform::TGedeeldBestand nieuw;
-    const int fout = open.OpenBestand(naam, O_WRONLY | O_CREAT | O_EXCL, platform::TEis{true, true}, nieuw, 0600);
-    if (fout == 0) return map + naam;
-    if (fout != EEXIST) break;
-  }
-  return {};
+  platform::TGedeeldBestand nieuw;
+  if (platform::TGedeeldeMap::Open(cp::naarUtf8(map), open) != 0 ||
+      open.MaakNieuw("TmpSchDruk", ".~tf", 0600, nieuw) != 0)
+    return {};
+  return map + cp::vanUtf8(nieuw.Naam());
 }
 
 // Hands the saved documents to the program that opens .rtf files. Those that

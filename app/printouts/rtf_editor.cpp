@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
@@ -792,9 +790,8 @@ bool TRTFEdit::OpslaanDocument() {
     ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
     return false;
   }
-  struct stat st {};
-  const bool bestaat = plek.map.Kijk(plek.naam, st) == 0;
-  const bool alleenLezen = bestaat && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  const bool bestaat = plek.st.st_mode != 0;
+  const bool alleenLezen = bestaat && !S_ISDIR(plek.st.st_mode) && (plek.st.st_mode & S_IWUSR) == 0;
   if (bestaat && !alleenLezen &&
       ToonMelding("Het bestand " + naam + " bestaat al.\r\nWilt u het vervangen?", TMsgDlgType::mtConfirmation,
                   mbYesNo) != mrYes)
@@ -813,11 +810,9 @@ bool TRTFEdit::OpslaanDocument() {
     return false;
   }
   // Written beside the old file and put in its place, so a failed save loses nothing.
-  const std::string inhoud = VoegSamen(regels);
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, inhoud.data(), inhoud.size()) ? 0 : errno; };
-  if (const int fout = platform::SchrijfVeilig(plek, opslag)) {
-    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + platform::SysteemFoutTekst(fout));
+  std::string fout;
+  if (!SchrijfBestandVeilig(plek, VoegSamen(regels), fout)) {
+    ToonFout("Fout bij opslaan van " + naam + ":\r\n" + fout);
     return false;
   }
   doc->RtfTekst = std::move(regels);

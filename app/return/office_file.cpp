@@ -228,14 +228,9 @@ TUitkomstMet<bool> LeesKantoor(const std::string& map, TBekendeVersie* versie) {
 
 TUitkomst SchrijfKantoor(const platform::TPlek& plek, const std::string& pad, TBekendeVersie* versie) {
   try {
-    const std::string tekst = MaakKantoorTekst(KantoorGegevens);
-    platform::TVeiligOpslaan opslag;
-    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, tekst.data(), tekst.size()) ? 0 : errno; };
-    struct stat geschreven {};
-    if (const int fout = platform::SchrijfVeilig(plek, opslag, &geschreven))
-      return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + platform::SysteemFoutTekst(fout));
-    if (versie) versie->Onthoud(StempelVan(geschreven, tekst));
-    return {};
+    std::string fout;
+    if (SchrijfBestandVeilig(plek, MaakKantoorTekst(KantoorGegevens), fout, versie)) return {};
+    return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + fout);
   } catch (const std::exception& e) {
     return TUitkomst::Fout("Kan " + pad + " niet opslaan: " + e.what());
   }

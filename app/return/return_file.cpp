@@ -19,6 +19,7 @@
 #include "platform/shared_folder.h"
 #include "tools/files/file_attributes.h"
 #include "tools/files/file_stamp.h"
+#include "tools/files/files.h"
 #include "tools/text/names.h"
 
 namespace vyn {
@@ -290,14 +291,9 @@ namespace {
 // Writes the return at plek: empty, or the reason it could not.
 std::string SchrijfBeeld(const TAangifte& aangifte, const platform::TPlek& plek, TBekendeVersie* versie) {
   try {
-    const std::string beeld = AangifteBeeld(aangifte);
     // The old file is replaced only once the new one is complete on disk.
-    platform::TVeiligOpslaan opslag;
-    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, beeld.data(), beeld.size()) ? 0 : errno; };
-    struct stat geschreven {};
-    if (const int fout = platform::SchrijfVeilig(plek, opslag, &geschreven))
-      return platform::SysteemFoutTekst(fout);
-    if (versie) versie->Onthoud(StempelVan(geschreven, beeld));
+    std::string fout;
+    if (!SchrijfBestandVeilig(plek, AangifteBeeld(aangifte), fout, versie)) return fout;
     return {};
   } catch (const std::exception& e) {
     return e.what();

@@ -334,18 +334,11 @@ bool BewaarBladwijzerBestanden(const TBladwijzerBoom& boom, const std::string& b
   }
   std::string oudeBoom;
   const bool hadBoom = platform::LeesGewoonBestand(boomPlek, kMaxBestand, oudeBoom) == 0;
-  auto schrijfBoom = [&](const std::string& bytes) {
-    platform::TVeiligOpslaan opslag;
-    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-    return platform::SchrijfVeilig(boomPlek, opslag);
-  };
-  if (const int f = schrijfBoom(boom.BoomTekst())) {
-    fout = platform::SysteemFoutTekst(f);
-    return false;
-  }
+  if (!SchrijfBestandVeilig(boomPlek, boom.BoomTekst(), fout)) return false;
   if (SchrijfBestandVeilig(bestand2, boom.DataTekst(), fout)) return true;
   if (hadBoom) {
-    schrijfBoom(oudeBoom);
+    std::string negeer;
+    SchrijfBestandVeilig(boomPlek, oudeBoom, negeer);
   } else {
     // No old tree: the new one goes, so the pair does not disagree.
     struct stat st {};

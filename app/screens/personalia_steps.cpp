@@ -1,9 +1,5 @@
 #include "app/screens/personalia_steps.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 #include "app/return/aangifte.h"
 #include "app/return/computation.h"
 #include "app/return/office_file.h"
@@ -13,9 +9,6 @@
 #include "app/return/return_fields.h"
 #include "app/return/return_file.h"
 #include "app/return/return_helpers.h"
-#include "platform/codepage.h"
-#include "platform/file_io.h"
-#include "platform/mounts.h"
 #include "tools/binding/binding_list.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/sub_form.h"
@@ -184,21 +177,12 @@ TUitkomst SchrijfPersonalia(const TAangifte& aangifte, const std::string& bestan
 }
 
 bool KopieerUitKantoor(bool adresAlleen, const std::string& kantoorMap, TAangifte& aangifte, TVarList& bindingen) {
-  // An absent file is no failure; every other one has its reason.
-  bool afwezig = false;
-  try {
-    std::string pad;
-    KantoorBestand(kantoorMap, pad);
-    struct stat st {};
-    afwezig = platform::Status(platform::SysteemPad(pad), st) == ENOENT;
-  } catch (const std::exception&) {
-    // LeesKantoor gives the reason of the unusable folder.
-  }
+  // An absent file (false) is no failure; every other one has its reason.
   const TUitkomstMet<bool> gelezen = LeesKantoor(kantoorMap);
   if (!gelezen) ToonFout(gelezen.Reden());
   if (!gelezen || !gelezen.Waarde()) {
     // The record is empty now: copying it would wipe the contact person.
-    if (afwezig) ToonMelding(GeenKantoorgegevensTekst, TMsgDlgType::mtInformation, mbOK);
+    if (gelezen) ToonMelding(GeenKantoorgegevensTekst, TMsgDlgType::mtInformation, mbOK);
     return false;
   }
   KopieerKantoorgegevens(aangifte.AangifteTeksten, adresAlleen, false);

@@ -21,6 +21,7 @@
 #include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/gift_return.h"
+#include "support/layer_steps.h"
 #include "support/odd_files.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/send_file.h"
@@ -715,18 +716,6 @@ TEST_F(GiftSend, AForgedRecordOfASentReturnLeavesItsReport) {
 
 namespace {
 
-// A step of the layer that fails, for the length of a test.
-class TStapFout {
- public:
-  explicit TStapFout(platform::TGedeeldeStapFout fout) : vorige_(platform::ZetGedeeldeStapFout(std::move(fout))) {}
-  ~TStapFout() { platform::ZetGedeeldeStapFout(std::move(vorige_)); }
-  TStapFout(const TStapFout&) = delete;
-  TStapFout& operator=(const TStapFout&) = delete;
-
- private:
-  platform::TGedeeldeStapFout vorige_;
-};
-
 // The files that this account's notes of deletions name.
 std::set<std::string> TeVerwijderen() {
   std::set<std::string> paden;
@@ -778,7 +767,7 @@ TEST_F(GiftSend, ALookThatFailsIsNeverTakenForNotThere) {
       TXbrl_Schenking tweede;
       bool ok = false;
       {
-        const TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
+        const test::TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
           if (stap != g.stap || naam != g.naam || gezien++ != moment) return 0;
           ingegrepen = true;
           return fout;

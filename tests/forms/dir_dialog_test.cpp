@@ -11,6 +11,7 @@
 
 #include "forms/forms_fixture.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_link.h"
 #include "support/test_env.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
@@ -82,16 +83,7 @@ TEST(MapKiezer, OntbrekendeMapAanmaken) {
 // another account could have put (in a folder its group writes) nothing is
 // made, and the message names the link and the reason.
 TEST(MapKiezer, EenMapWordtNooitDoorDeKoppelingVanEenAnderGemaakt) {
-  struct Geval {
-    const char* wat;
-    mode_t modus;  // of the folder holding the link
-    bool gemaakt;
-  };
-  const Geval gevallen[] = {
-      {"own link in own folder", 0755, true},
-      {"link in a folder the group writes", 0775, false},
-  };
-  for (const Geval& g : gevallen) {
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
     SCOPED_TRACE(g.wat);
     test::TempDir t;
     fs::create_directories(t.path() / "doel");
@@ -110,9 +102,9 @@ TEST(MapKiezer, EenMapWordtNooitDoorDeKoppelingVanEenAnderGemaakt) {
       if (bleefOpen) dd.reject();
     });
     std::string map = t.path().string();
-    EXPECT_EQ(VraagDir(nullptr, "Kies", map, ""), g.gemaakt);
-    EXPECT_EQ(fs::is_directory(t.path() / "doel/nieuw"), g.gemaakt);
-    if (g.gemaakt) {
+    EXPECT_EQ(VraagDir(nullptr, "Kies", map, ""), g.gevolgd);
+    EXPECT_EQ(fs::is_directory(t.path() / "doel/nieuw"), g.gevolgd);
+    if (g.gevolgd) {
       EXPECT_EQ(map, nieuw);
       continue;
     }

@@ -14,6 +14,7 @@
 #include "platform/shared_folder.h"
 #include "sending_fixture.h"
 #include "support/child_process.h"
+#include "support/layer_steps.h"
 #include "support/odd_files.h"
 #include "tools/core/byte_fields.h"
 #include "tools/sending/deferment.h"
@@ -540,15 +541,15 @@ TEST_F(ModuleLibrary, TheStandInNeverReplacesASentMessageNorSendsAFileSwappedIn)
       if (g.vooraf) zetVanAnder(naam);
       else test::WriteFileBytes(mappen.Verzend + naam, g.record == id ? "" : "<xbrl>ons wachtend bericht</xbrl>");
       bool gewisseld = false;
-      const platform::TGedeeldeStap vorigeStap =
-          platform::ZetGedeeldeStap([&](std::string_view stap, const std::string& map, std::string_view n) {
-            if (!g.gewisseld || gewisseld || stap != "hernoem" || n != naam || map != mappen.Verzend) return;
-            std::filesystem::rename(mappen.Verzend + naam, T("weg"));
-            zetVanAnder(naam);
-            gewisseld = true;
-          });
-      const int verwerkt = zendaal::VerwerkUitbak(mappen, &reden);
-      platform::ZetGedeeldeStap(vorigeStap);
+      const int verwerkt = [&] {
+        const test::TStappen stappen([&](std::string_view stap, const std::string& map, std::string_view n) {
+          if (!g.gewisseld || gewisseld || stap != "hernoem" || n != naam || map != mappen.Verzend) return;
+          std::filesystem::rename(mappen.Verzend + naam, T("weg"));
+          zetVanAnder(naam);
+          gewisseld = true;
+        });
+        return zendaal::VerwerkUitbak(mappen, &reden);
+      }();
       EXPECT_EQ(gewisseld, g.gewisseld);
       EXPECT_EQ(verwerkt, 0) << reden;
       EXPECT_NE(reden.find(mappen.Verzend + naam), std::string::npos) << reden;

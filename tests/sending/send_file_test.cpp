@@ -12,6 +12,7 @@
 #include "platform/shared_folder.h"
 #include "sending_fixture.h"
 #include "support/child_process.h"
+#include "support/layer_steps.h"
 #include "support/odd_files.h"
 #include "support/process_usage.h"
 #include "support/umask.h"
@@ -193,19 +194,17 @@ TEST_F(SendFile, ALinkSwappedInAtAnyNameOfTheAreaLeaksNothing) {
     std::string gewisseld;
     bool gelukt = false;
     {
-      const platform::TGedeeldeStap vorige = platform::ZetGedeeldeStap(
-          [&](std::string_view, const std::string& map, std::string_view naam) {
-            if (!gewisseld.empty() || map.rfind(gebied, 0) != 0) return;
-            const std::string pad = (map.ends_with("/") ? map : map + "/") + std::string(naam);
-            std::error_code ec;
-            if (std::filesystem::is_directory(pad, ec) || stap++ != moment) return;
-            std::filesystem::remove(pad, ec);
-            std::filesystem::create_symlink(geheim, pad, ec);
-            gewisseld = pad;
-          });
+      const test::TStappen stappen([&](std::string_view, const std::string& map, std::string_view naam) {
+        if (!gewisseld.empty() || map.rfind(gebied, 0) != 0) return;
+        const std::string pad = (map.ends_with("/") ? map : map + "/") + std::string(naam);
+        std::error_code ec;
+        if (std::filesystem::is_directory(pad, ec) || stap++ != moment) return;
+        std::filesystem::remove(pad, ec);
+        std::filesystem::create_symlink(geheim, pad, ec);
+        gewisseld = pad;
+      });
       TVerzendRecord tweede = Verzending(2);
       gelukt = ZetLijstInZendaal(tweede, kBericht, {"verslag 2"}, melding);
-      platform::ZetGedeeldeStap(vorige);
     }
     SCOPED_TRACE(gewisseld);
     EXPECT_EQ(test::ReadFileBytes(geheim), regels);

@@ -134,12 +134,12 @@ TEST_F(StorageAreas, ALookThatFailsIsNeitherFoundNorAbsent) {
   EXPECT_TRUE(ZoekVerzendbestand("xyz", pad).Afwezig());
   for (const char* stap : {"kijk", "map"}) {
     SCOPED_TRACE(stap);
-    const platform::TGedeeldeStapFout vorige =
-        platform::ZetGedeeldeStapFout([&](std::string_view s, const std::string&, std::string_view naam) {
-          return s == stap && (naam == "abc.xbrl" || naam == "EDIfact") ? EIO : 0;
-        });
-    const TGezocht gezocht = ZoekVerzendbestand("abc", pad);
-    platform::ZetGedeeldeStapFout(vorige);
+    const TGezocht gezocht = [&] {
+      const test::TStapFout stapFout([&](std::string_view s, const std::string&, std::string_view naam) {
+        return s == stap && (naam == "abc.xbrl" || naam == "EDIfact") ? EIO : 0;
+      });
+      return ZoekVerzendbestand("abc", pad);
+    }();
     EXPECT_EQ(gezocht.fout, EIO);
     EXPECT_EQ(pad, "");
     EXPECT_EQ(gezocht.Reden(), "kan niet nagaan wat er in het opslaggebied staat: Er is een I/O-fout opgetreden: " +

@@ -1,6 +1,7 @@
 #pragma once
 // What the file layer does before each step on a name, for the length of a
-// test: a name swapped at one step, a look that fails at another.
+// test: a name swapped at one step (TStappen), a look that fails at another
+// (TStapFout).
 #include <utility>
 
 #include "platform/shared_folder.h"
@@ -16,6 +17,17 @@ class TStappen {
 
  private:
   platform::TGedeeldeStap vorige_;
+};
+
+class TStapFout {
+ public:
+  explicit TStapFout(platform::TGedeeldeStapFout fout) : vorige_(platform::ZetGedeeldeStapFout(std::move(fout))) {}
+  ~TStapFout() { platform::ZetGedeeldeStapFout(std::move(vorige_)); }
+  TStapFout(const TStapFout&) = delete;
+  TStapFout& operator=(const TStapFout&) = delete;
+
+ private:
+  platform::TGedeeldeStapFout vorige_;
 };
 
 }  // namespace vyn::test

@@ -28,11 +28,6 @@ void TDocument::Vergeet() {
   ZetMarkeringen(false, false);
 }
 
-std::optional<TBestandsStempel> TDocument::EldersGewijzigd(const std::string& opSchijf) const {
-  if (huidigBestand_.empty()) return std::nullopt;
-  return Versie.EldersGewijzigd(opSchijf);
-}
-
 std::optional<TBestandsStempel> TDocument::EldersGewijzigd(const platform::TPlek& plek) const {
   if (huidigBestand_.empty()) return std::nullopt;
   return Versie.EldersGewijzigd(plek);

@@ -57,11 +57,10 @@ class TDocument {
   // Afresh: no file, unchanged, no version known, no answer (new, a read, a reset).
   void Vergeet();
 
-  // The file as it lies on disk (opSchijf) when another copy of the program
-  // saved it since this window read or wrote it.
-  std::optional<TBestandsStempel> EldersGewijzigd(const std::string& opSchijf) const;
-  // The same for the file reached once for a save (platform::TGedeeldeMap::Bereik):
-  // the look and the save that follows it judge the same file.
+  // The file as it lies on disk, reached once for a save
+  // (platform::TGedeeldeMap::Bereik), when another copy of the program saved
+  // it since this window read or wrote it: the look and the save that
+  // follows it judge the same file.
   std::optional<TBestandsStempel> EldersGewijzigd(const platform::TPlek& plek) const;
 
   // The save: schrijf writes the data and records in its argument what it

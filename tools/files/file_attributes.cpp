@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/mounts.h"
+#include "tools/text/strings.h"
 
 namespace vyn {
 
@@ -35,9 +36,8 @@ std::string DocumentOpSchijf(const std::string& naam, const std::string& extensi
   if (naam.empty() || extensie.empty()) return precies;
   const std::string pad = platform::SysteemPad(precies);
   if (platform::Bestaat(pad)) return precies;
-  const std::size_t slash = pad.rfind('/');
-  const std::string gezocht = slash == std::string::npos ? pad : pad.substr(slash + 1);
-  const std::string map = slash == std::string::npos ? "." : slash == 0 ? "/" : pad.substr(0, slash);
+  const std::string gezocht = GeefBestandsnaam(pad);
+  const std::string map = GeefMap(pad);  // ends in '/'; empty: the working folder
   if (gezocht.size() <= extensie.size()) return precies;
   const std::size_t stam = gezocht.size() - extensie.size();
   const auto zelfdeExtensie = [&](const std::string& n) {
@@ -56,7 +56,7 @@ std::string DocumentOpSchijf(const std::string& naam, const std::string& extensi
     if (!zelfdeExtensie(n) || (!gevonden.empty() && n >= gevonden)) continue;
     // A link counts by what it leads to, where it may be followed.
     const bool gewoon = item.soort == S_IFREG ||
-                        (item.soort == S_IFLNK && platform::IsGewoonBestand(map == "/" ? "/" + n : map + "/" + n));
+                        (item.soort == S_IFLNK && platform::IsGewoonBestand(map + n));
     if (gewoon) gevonden = n;
   }
   return gevonden.empty() ? precies : naam + gevonden.substr(stam - 1);

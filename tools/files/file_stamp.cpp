@@ -16,6 +16,16 @@ namespace {
 // another version whatever it holds, and is not read to tell.
 constexpr std::size_t MaxVergeleken = std::size_t{16} << 20;
 
+// What stands at a name that is not read: which file it is and its size,
+// with no bytes, so it never equals a version read or written.
+TBestandsStempel StempelZonderInhoud(const struct stat& st) {
+  TBestandsStempel stempel;
+  stempel.apparaat = static_cast<std::uint64_t>(st.st_dev);
+  stempel.inode = static_cast<std::uint64_t>(st.st_ino);
+  stempel.grootte = static_cast<std::int64_t>(st.st_size);
+  return stempel;
+}
+
 }  // namespace
 
 TBestandsStempel StempelVan(const struct stat& st, std::string_view bytes) {
@@ -36,11 +46,7 @@ TBestandsStempel StempelVan(const platform::TPlek& plek) {
   const int fout = platform::LeesGewoonBestand(plek, MaxVergeleken, bytes, &st);
   if (fout == 0) return StempelVan(st, bytes);
   if (plek.map.Kijk(plek.naam, st) != 0) return {};
-  TBestandsStempel onleesbaar;
-  onleesbaar.apparaat = static_cast<std::uint64_t>(st.st_dev);
-  onleesbaar.inode = static_cast<std::uint64_t>(st.st_ino);
-  onleesbaar.grootte = static_cast<std::int64_t>(st.st_size);
-  return onleesbaar;
+  return StempelZonderInhoud(st);
 }
 
 TBestandsStempel StempelVan(const std::string& bestand) {
@@ -51,30 +57,26 @@ TBestandsStempel StempelVan(const std::string& bestand) {
     // Something stands there that may not be read (a link another account
     // put): another version than any this program read or wrote.
     if (fout == ENOENT || platform::StatusVanNaam(platform::SysteemPad(bestand), st) != 0) return {};
-    TBestandsStempel onbereikbaar;
-    onbereikbaar.apparaat = static_cast<std::uint64_t>(st.st_dev);
-    onbereikbaar.inode = static_cast<std::uint64_t>(st.st_ino);
-    onbereikbaar.grootte = static_cast<std::int64_t>(st.st_size);
-    return onbereikbaar;
+    return StempelZonderInhoud(st);
   }
   return StempelVan(plek);
 }
 
 namespace {
 
-std::optional<TBestandsStempel> Anders(const std::optional<TBestandsStempel>& bekend, const TBestandsStempel& nu) {
-  if (!bekend || !nu.Bestaat() || nu == *bekend) return std::nullopt;
+std::optional<TBestandsStempel> Anders(const TBestandsStempel& bekend, const TBestandsStempel& nu) {
+  if (!nu.Bestaat() || nu == bekend) return std::nullopt;
   return nu;
 }
 
 }  // namespace
 
 std::optional<TBestandsStempel> TBekendeVersie::EldersGewijzigd(const std::string& bestand) const {
-  return bekend_ ? Anders(bekend_, StempelVan(bestand)) : std::nullopt;
+  return bekend_ ? Anders(*bekend_, StempelVan(bestand)) : std::nullopt;
 }
 
 std::optional<TBestandsStempel> TBekendeVersie::EldersGewijzigd(const platform::TPlek& plek) const {
-  return bekend_ ? Anders(bekend_, StempelVan(plek)) : std::nullopt;
+  return bekend_ ? Anders(*bekend_, StempelVan(plek)) : std::nullopt;
 }
 
 }  // namespace vyn

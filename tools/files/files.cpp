@@ -55,24 +55,25 @@ TUitkomst PasKenmerkenAan(const std::string& bestand, std::initializer_list<std:
     if (bestand.empty()) GooiSysteemFout(ENOENT);
     if (const int fout = platform::TGedeeldeMap::Bereik(Utf8(bestand), plek, &waar))
       throw EVynFouten(RedenBij(fout, waar));
-    struct stat ls {};
-    if (const int fout = plek.map.Kijk(plek.naam, ls)) GooiSysteemFout(fout);
+    if (plek.st.st_mode == 0) GooiSysteemFout(ENOENT);
     bool alleenLezen = false;
     for (std::int32_t k : kenmerken) alleenLezen = alleenLezen || (k & faReadOnly) != 0;
     if (alleenLezen) {
       platform::TGedeeldeMap sub;
       platform::TGedeeldBestand b;
       int fd = -1;
-      if (S_ISDIR(ls.st_mode)) {
+      struct stat st {};
+      if (S_ISDIR(plek.st.st_mode)) {
         if (const int fout = plek.map.OpenMap(plek.naam, sub)) GooiSysteemFout(fout);
         fd = sub.Fd();
+        st = sub.St();
       } else {
-        if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, platform::TEis{false, false}, b))
+        if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, platform::TEis{false, false}, b,
+                                                  static_cast<mode_t>(-1), &plek.st))
           GooiSysteemFout(fout);
         fd = b.Fd();
+        st = b.St();
       }
-      struct stat st {};
-      if (::fstat(fd, &st) != 0) GooiSysteemFout(errno);
       mode_t modus = st.st_mode & 07777;
       mode_t nieuw = plaatsen ? (modus & ~mode_t(0222)) : (modus | SchrijfBits());
       if (nieuw != modus && ::fchmod(fd, nieuw) != 0) GooiSysteemFout(errno);
@@ -205,20 +206,18 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
     // through the target's folder and name.
     std::string waar;
     platform::TPlek bronPlek;
-    int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bron), bronPlek, &waar);
-    struct stat sb {};
-    if (fout == 0) fout = bronPlek.map.Kijk(bronPlek.naam, sb);
+    const int fout = platform::TGedeeldeMap::Bereik(platform::SysteemPad(bron), bronPlek, &waar);
     // A link no one but its owner may follow is refused; other failures mean no source.
     if (fout == platform::FoutSymbolischeKoppeling) throw EVynFouten(RedenBij(fout, waar));
-    if (fout != 0 || S_ISDIR(sb.st_mode)) return false;
+    struct stat sb = bronPlek.st;
+    if (fout != 0 || sb.st_mode == 0 || S_ISDIR(sb.st_mode)) return false;
 
     platform::TPlek doelPlek;
     int doelFout = doel.empty() ? ENOENT : platform::TGedeeldeMap::Bereik(platform::SysteemPad(doel), doelPlek, &waar);
-    struct stat sd {};
-    const bool doelBestaat = doelFout == 0 && doelPlek.map.Kijk(doelPlek.naam, sd) == 0;
+    const bool doelBestaat = doelFout == 0 && doelPlek.st.st_mode != 0;
     if (doelBestaat && alleenAlsAfwezig) return false;
     if (doelFout) throw EVynFouten(RedenBij(doelFout, waar));
-    if (doelBestaat && platform::ZelfdeBestand(sd, sb)) throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
+    if (doelBestaat && platform::ZelfdeBestand(doelPlek.st, sb)) throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
 
     platform::TFd in;
     if (const int f = platform::OpenGewoonBestand(bronPlek, in, &sb)) GooiSysteemFout(f);
@@ -293,28 +292,31 @@ bool VerwijderBestandStil(const std::string& bestand) {
 
 namespace {
 
-bool SchrijfVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst,
-                   struct stat* geschreven) {
+// Writes the bytes atomically to doel (a system path, or a file reached before).
+template <class TDoel>
+bool SchrijfBytes(const TDoel& doel, const std::string& bytes, std::string& foutTekst, TBekendeVersie* versie) {
   foutTekst.clear();
-  const int fout = platform::SchrijfVeilig(platform::SysteemPad(bestand), opslag, geschreven);
-  if (fout) foutTekst = platform::SysteemFoutTekst(fout);
-  return fout == 0;
+  platform::TVeiligOpslaan opslag;
+  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  struct stat geschreven {};
+  if (const int fout = platform::SchrijfVeilig(doel, opslag, &geschreven)) {
+    foutTekst = platform::SysteemFoutTekst(fout);
+    return false;
+  }
+  if (versie) versie->Onthoud(StempelVan(geschreven, bytes));
+  return true;
 }
 
 }  // namespace
 
 bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst,
                           TBekendeVersie* versie) {
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  struct stat geschreven {};
-  if (!SchrijfVeilig(bestand, opslag, foutTekst, &geschreven)) return false;
-  if (versie) versie->Onthoud(StempelVan(geschreven, bytes));
-  return true;
+  return SchrijfBytes(platform::SysteemPad(bestand), bytes, foutTekst, versie);
 }
 
-bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst) {
-  return SchrijfVeilig(bestand, opslag, foutTekst, nullptr);
+bool SchrijfBestandVeilig(const platform::TPlek& plek, const std::string& bytes, std::string& foutTekst,
+                          TBekendeVersie* versie) {
+  return SchrijfBytes(plek, bytes, foutTekst, versie);
 }
 
 // --- File attributes ---

@@ -72,9 +72,10 @@ bool VerwijderBestandStil(const std::string& bestand);
 // what it wrote.
 bool SchrijfBestandVeilig(const std::string& bestand, const std::string& bytes, std::string& foutTekst,
                           TBekendeVersie* versie = nullptr);
-// The same with the contents written by opslag.vul, and the handling of a
-// shared settings file that opslag.gedeeld asks for.
-bool SchrijfBestandVeilig(const std::string& bestand, const platform::TVeiligOpslaan& opslag, std::string& foutTekst);
+// The same into a file reached before (platform::TGedeeldeMap::Bereik):
+// through its folder and name, never by its path again.
+bool SchrijfBestandVeilig(const platform::TPlek& plek, const std::string& bytes, std::string& foutTekst,
+                          TBekendeVersie* versie = nullptr);
 
 // --- File attributes ---
 

@@ -374,12 +374,16 @@ int Bereik(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek
   return 0;
 }
 
-void BewaarBytes(const std::string& naam, const platform::TPlek& plek, const std::string& bytes) {
-  platform::TVeiligOpslaan opslag;
-  opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  opslag.gedeeld = true;
-  if (const int fout = platform::SchrijfVeilig(plek, opslag))
-    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
+// Saves the bytes through plek (reached here when not yet).
+void BewaarBytes(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek, const std::string& bytes) {
+  int fout = Bereik(naam, plek);
+  if (fout == 0) {
+    platform::TVeiligOpslaan opslag;
+    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+    opslag.gedeeld = true;
+    fout = platform::SchrijfVeilig(*plek, opslag);
+  }
+  if (fout) throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
 }
 
 }  // namespace
@@ -426,9 +430,7 @@ void TIniUitstel::BewaarNu() {
   }
   if (!bytes) return;
   try {
-    if (const int fout = Bereik(naam, plek))
-      throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
-    BewaarBytes(naam, *plek, *bytes);
+    BewaarBytes(naam, plek, *bytes);
   } catch (const EVynFouten&) {
     if (bijFout_) bijFout_(naam);
   }
@@ -476,9 +478,7 @@ void BewaarNaar(const std::string& naam, const TIniTekst& tekst, std::shared_ptr
       return;
     }
   }
-  if (const int fout = Bereik(naam, plek))
-    throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
-  BewaarBytes(naam, *plek, tekst.bytes());
+  BewaarBytes(naam, plek, tekst.bytes());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main form's document file commands: new, open, save, save as, the save
 // question, the recent files, the lock of a read-only file and autosave.
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -49,14 +50,6 @@ namespace {
 
 bool IsBestand(const std::string& naam) {
   return !naam.empty() && platform::IsGewoonBestand(platform::SysteemPad(naam));
-}
-
-// Why the file may not be reached: a link at its name or on the way to it
-// that another account could have put. Empty for anything else.
-std::string Onbereikbaar(const std::string& naam) {
-  struct stat st {};
-  const int fout = naam.empty() ? ENOENT : platform::Status(platform::SysteemPad(naam), st);
-  return fout == platform::FoutSymbolischeKoppeling ? platform::SysteemFoutTekst(fout) : std::string();
 }
 
 std::string MapVan(const std::string& pad) {
@@ -134,11 +127,13 @@ void TVynHoofdForm::ResetAlles() {
 
 bool TVynHoofdForm::ControleerBestand(const std::string& volledigeNaam) {
   try {
-    if (!IsBestand(volledigeNaam)) {
+    struct stat st {};
+    const int fout = volledigeNaam.empty() ? ENOENT : platform::Status(platform::SysteemPad(volledigeNaam), st);
+    if (fout != 0 || !S_ISREG(st.st_mode)) {
       // Nothing is read through a link that another account could have put.
-      if (const std::string reden = Onbereikbaar(volledigeNaam); !reden.empty())
-        ToonMelding("Het bestand " + volledigeNaam + " kan niet worden geopend: " + reden, TMsgDlgType::mtError, mbOK,
-                    BestandHelpContext);
+      if (fout == platform::FoutSymbolischeKoppeling)
+        ToonMelding("Het bestand " + volledigeNaam + " kan niet worden geopend: " + platform::SysteemFoutTekst(fout),
+                    TMsgDlgType::mtError, mbOK, BestandHelpContext);
       else
         ToonMelding("Bestand " + volledigeNaam + " niet gevonden", TMsgDlgType::mtError, mbOK, BestandHelpContext);
       return false;

@@ -196,31 +196,48 @@ int schrijfNotitie(const TGedeeldeMap& map, const TTeVerwijderen& t, TGedeeldBes
 
 enum class TAfloop { Klaar, Blijft };
 
+// A message or report of a placement as written: this very file, still
+// ours. 0, ENOENT (not there as written), or the error of a look that failed.
+int alsGeschreven(const TTeVerwijderen& t, std::string* waar) {
+  platform::TBestandsStempel nu;
+  bool vanMij = false;
+  const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
+  if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
+  if (fout) {
+    if (waar) *waar = t.Pad;
+    return fout;
+  }
+  return nu == t.Stempel && vanMij ? 0 : ENOENT;
+}
+
+// Deletes the message of a placement, the report written with it first.
+// Klaar when both are gone (or are other files now), Blijft when a deletion
+// failed.
+TAfloop verwijderGeplaatst(const TPlaatsing& p, int& weg) {
+  if (!p.Verslag.Pad.empty()) {
+    const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
+    if (fout == 0) ++weg;
+    else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
+  }
+  const int fout = platform::VerwijderAlsZelfde(p.Bericht.Pad, p.Bericht.Stempel);
+  if (fout == 0) ++weg;
+  return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
+}
+
 // Deletes the noted message while it is still the file noted, and before it
 // the report that this account's placement of it names, while that is still
 // as written: the report of a message that has gone (sent) stays. Klaar when
 // done or when the message is gone or another file; Blijft when a deletion
 // or a look failed.
 TAfloop voerUit(const TTeVerwijderen& t, int& weg) {
-  platform::TBestandsStempel nu;
-  bool vanMij = false;
-  const int gekeken = platform::StempelVanPad(t.Pad, nu, vanMij);
-  if (gekeken == ENOENT || gekeken == ENOTDIR || gekeken == platform::FoutGeenGewoonBestand ||
-      (gekeken == 0 && (nu != t.Stempel || !vanMij)))
-    return TAfloop::Klaar;
-  if (gekeken != 0) return TAfloop::Blijft;
+  if (const int staat = alsGeschreven(t, nullptr)) return staat == ENOENT ? TAfloop::Klaar : TAfloop::Blijft;
   TPlaatsing p;
   const int gezocht = ZoekPlaatsing(t.Pad, p);
   // Whether a report goes with it is not known now: both wait.
   if (gezocht != 0 && gezocht != ENOENT) return TAfloop::Blijft;
-  if (gezocht == 0 && p.Bericht.Stempel == t.Stempel && !p.Verslag.Pad.empty()) {
-    const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
-    if (fout == 0) ++weg;
-    else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
-  }
-  const int fout = platform::VerwijderAlsZelfde(t.Pad, t.Stempel);
-  if (fout == 0) ++weg;
-  return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
+  if (gezocht != 0 || p.Bericht.Stempel != t.Stempel) p.Verslag = TTeVerwijderen();
+  p.Bericht = t;
+  return verwijderGeplaatst(p, weg);
 }
 
 // A note of ours for the message t (of id) of this area: a message a list
@@ -292,20 +309,6 @@ void ruimOudeNotitiesOp(const TGebied& gebied, const TGedeeldeMap& prive, const 
   }
 }
 
-// A message or report of a placement as written: this very file, still
-// ours. 0, ENOENT (not there as written), or the error of a look that failed.
-int alsGeschreven(const TTeVerwijderen& t, std::string* waar) {
-  platform::TBestandsStempel nu;
-  bool vanMij = false;
-  const int fout = platform::StempelVanPad(t.Pad, nu, vanMij);
-  if (fout == ENOENT || fout == ENOTDIR || fout == platform::FoutGeenGewoonBestand) return ENOENT;
-  if (fout) {
-    if (waar) *waar = t.Pad;
-    return fout;
-  }
-  return nu == t.Stempel && vanMij ? 0 : ENOENT;
-}
-
 // The placement's message stands as placed (0), is gone or another file
 // (ENOENT), or a look failed; its report is dropped from p when it is no
 // longer as written.
@@ -331,20 +334,6 @@ bool inOverdracht(const TGedeeldeMap& map, const platform::TNotitie& n) {
   l.l_start = InOverdrachtByte;
   l.l_len = 1;
   return ::fcntl(b.Fd(), F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
-}
-
-// Deletes the message of a placement that waits unnamed, the report written
-// with it first. Klaar when both are gone (or are other files now), Blijft
-// when a deletion failed.
-TAfloop verwijderGeplaatst(const TPlaatsing& p, int& weg) {
-  if (!p.Verslag.Pad.empty()) {
-    const int fout = platform::VerwijderAlsZelfde(p.Verslag.Pad, p.Verslag.Stempel);
-    if (fout == 0) ++weg;
-    else if (fout != ENOENT && fout != platform::FoutAnderBestand) return TAfloop::Blijft;
-  }
-  const int fout = platform::VerwijderAlsZelfde(p.Bericht.Pad, p.Bericht.Stempel);
-  if (fout == 0) ++weg;
-  return fout == 0 || fout == ENOENT || fout == platform::FoutAnderBestand ? TAfloop::Klaar : TAfloop::Blijft;
 }
 
 // The messages this account placed in this area. One that no longer stands
@@ -457,10 +446,7 @@ TUitkomst NoteerPlaatsing(const TPlaatsing& p, platform::TFd* vast) {
       },
       nullptr, 0600);
   if (fout) return mislukt(fout, prive.PadVan(plaatsingNaam(p.Bericht.Pad)));
-  if (vast) {
-    if (vast->fd >= 0) ::close(vast->fd);
-    vast->fd = std::exchange(houder.fd, -1);
-  }
+  if (vast) vast->Zet(std::exchange(houder.fd, -1));
   return {};
 }
 

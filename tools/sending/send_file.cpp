@@ -159,7 +159,6 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     const int eerderGezocht = ZoekPlaatsing(plaatsing.Bericht.Pad, eerder, &waar);
     platform::TFd vast;
     platform::TGedeeldBestand bewaard;  // an earlier message of the same id, until the record is in
-    struct stat geplaatstSt {};
     bool genoteerd = false, geplaatst = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
       if (!geplaatst) {
@@ -169,7 +168,7 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
       } else if (!geregistreerd) {
         // No record: the message goes out again, the earlier one of its id comes back.
         if (!bewaard.IsOpen() || uitbak.Hernoem(bewaard.Naam(), bewaard.St(), o.Naam) != 0)
-          uitbak.Verwijder(o.Naam, geplaatstSt);
+          uitbak.Verwijder(o.Naam, o.Tijdelijk.St());
       } else if (bewaard.IsOpen()) {
         uitbak.Verwijder(bewaard.Naam(), bewaard.St());
       }
@@ -205,7 +204,6 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
                 platform::SysteemFoutTekst(fout);
       return false;
     }
-    geplaatstSt = o.Tijdelijk.St();
     if (const int fout = uitbak.Hernoem(o.Tijdelijk.Naam(), o.Tijdelijk.St(), o.Naam)) {
       melding = nietOpgeslagen + platform::SysteemFoutTekst(fout);
       return false;

@@ -558,9 +558,7 @@ namespace {
 
 // A look at the area that failed: what stands there is not known, so
 // nothing may be judged unnamed or absent. The hand-over fails with it.
-[[noreturn]] void nietTeZien(int fout, const std::string& waar) {
-  throw EVynFouten("kan niet nagaan wat er in het opslaggebied staat: " + inMelding(fout, waar));
-}
+[[noreturn]] void nietTeZien(int fout, const std::string& waar) { throw EVynFouten(TGezocht{fout, waar}.Reden()); }
 
 TGezocht gezocht(const TGezocht& g) {
   if (!g.Gevonden() && !g.Afwezig()) throw EVynFouten(g.Reden());

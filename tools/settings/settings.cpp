@@ -371,16 +371,14 @@ bool CanWriteToIniFile(const std::string& bestandsNaam) {
     // One place for the look, the test write and the putting back.
     platform::TPlek plek;
     if (bestandsNaam.empty() || platform::TGedeeldeMap::Bereik(fs(bestandsNaam), plek) != 0) return false;
-    struct stat st {};
-    const int kijk = plek.map.Kijk(plek.naam, st);
-    if (kijk != 0 && kijk != ENOENT) return false;
-    const bool bestond = kijk == 0;
-    if (bestond && (st.st_mode & S_IWUSR) == 0) return false;
+    const bool bestond = plek.st.st_mode != 0;
+    if (bestond && (plek.st.st_mode & S_IWUSR) == 0) return false;
     std::string voor;
     if (bestond && platform::LeesGewoonBestand(plek, TIniFile::MaxBestandsGrootte, voor) != 0) return false;
     TIniTekst test{std::string(voor)};
     if (test.IsUtf16()) return false;
     test.schrijf("CanWriteToINiFileTestSection", "TestIdent", "TestValue");
+    struct stat st {};  // the file the test wrote
     auto schrijf = [&](const std::string& bytes) {
       platform::TVeiligOpslaan opslag;
       opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
@@ -390,8 +388,7 @@ bool CanWriteToIniFile(const std::string& bestandsNaam) {
     if (schrijf(test.bytes()) != 0) return false;
     // The file is put back exactly as it was, or goes again when it was not there.
     if (!bestond) {
-      struct stat nu {};
-      if (plek.map.Kijk(plek.naam, nu) == 0 && platform::ZelfdeBestand(nu, st)) plek.map.Verwijder(plek.naam, nu);
+      plek.map.Verwijder(plek.naam, st);
       return true;
     }
     return schrijf(voor) == 0;
