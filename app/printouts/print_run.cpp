@@ -1,6 +1,8 @@
 // A print run of the print dialog: the parts into their files, in order.
 // Apart from the widgets because the engine's and the labels' headers each
 // name a ValutaTeken of their own.
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <QCheckBox>
@@ -60,8 +62,13 @@ std::vector<std::string> LeesRegels(const std::string& bestand) {
 // File names are Windows-1252 texts like every text of the program.
 bool BestaatBestand(const std::string& bestand) { return platform::IsGewoonBestand(cp::naarUtf8(bestand)); }
 
+// A link another account could have put at the name stays where it is: the
+// output refuses it then, naming the file, instead of writing in its place.
 void VerwijderStil(const std::string& bestand) {
-  if (!bestand.empty()) platform::VerwijderNaam(cp::naarUtf8(bestand));
+  if (bestand.empty()) return;
+  struct stat st {};
+  if (platform::Status(cp::naarUtf8(bestand), st) == platform::FoutSymbolischeKoppeling) return;
+  platform::VerwijderNaam(cp::naarUtf8(bestand));
 }
 
 // A new file under a name of its own in the folder map (Windows-1252, ending

@@ -3,6 +3,7 @@
 #include "app/printouts/print_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QImage>
@@ -383,6 +384,27 @@ TEST_F(PrintDialoogTest, WithoutATemporaryFolderTheTextFolderHoldsAUniqueFile) {
   // The fallback file was removed after the run.
   EXPECT_EQ(Bestanden(tekstMap), std::vector<std::string>{"blok"});
   EXPECT_EQ(editor.back(), "Print");
+}
+
+// A link another account could have put at a part's PDF name (the text
+// folder is one its group writes) is refused, naming the file: nothing is
+// written through it and it is not taken away for a file of ours either.
+TEST_F(PrintDialoogTest, APdfNameAnotherAccountCouldHaveLinkedIsRefusedNotReplaced) {
+  test::TempDir elders;
+  const std::string doel = elders.file("doel");
+  test::WriteFileBytes(doel, "van elders\n");
+  const std::string pdf = tekstMap + "Jansen Aangiftebiljet.pdf";
+  std::filesystem::create_symlink(doel, pdf);
+  ::chmod(tekstMap.c_str(), 0775);
+  Open([&](TAfdrukDlg& d) {
+    Vink(d, true, false, false);
+    d.sbPDF->click();
+  });
+  ::chmod(tekstMap.c_str(), 0755);
+  EXPECT_TRUE(std::filesystem::is_symlink(pdf));
+  EXPECT_EQ(test::ReadFileBytes(doel), "van elders\n");
+  ASSERT_FALSE(Meldingen().empty());
+  EXPECT_EQ(Meldingen()[0], "Bestand niet aangemaakt: \r\n" + pdf + "\r\nHet opgegeven bestand is een symbolische koppeling.");
 }
 
 TEST_F(PrintDialoogTest, ASecondRunWhileOneIsBusyIsRefused) {
