@@ -8,12 +8,12 @@
 // A module the settings already name elsewhere (the real one, or one the user
 // chose) is left alone. Prints one line when it changed the settings.
 #include <QCoreApplication>
-#include <QProcess>
 #include <cstdio>
 #include <string>
 
 #include "platform/codepage.h"
 #include "platform/special_folders.h"
+#include "platform/trusted_code.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_file.h"
 #include "tools/text/strings.h"
@@ -61,10 +61,14 @@ int main(int argc, char** argv) {
     if (data.empty()) data = MaakMapPad(HaalMijnDocumentenMap()) + "Korvalis/Zendaal/";
     prog = eigenProg;
 
-    const QString twin = QCoreApplication::applicationDirPath() + "/zendaal";
+    platform::TProgramma twin;
+    twin.programma = QCoreApplication::applicationDirPath().toStdString() + "/zendaal";
+    twin.argumenten = {"install", cp::naarQString(prog), cp::naarQString(data)};
     // The twin says itself what it refused and why; 3: another module stands
     // there and is left as it is.
-    const int uitkomst = QProcess::execute(twin, {"install", cp::naarQString(prog), cp::naarQString(data)});
+    int uitkomst = -2;
+    std::string reden;
+    if (platform::VoerUit(twin, uitkomst, reden) != 0) std::fprintf(stderr, "zendaal-installeren: %s\n", reden.c_str());
     if (uitkomst != 0 && uitkomst != 3) {
       std::fprintf(stderr, "zendaal-installeren: de stand-in Zendaalmodule kon niet worden geïnstalleerd in %s\n",
                    cp::naarUtf8(prog).c_str());

@@ -48,7 +48,8 @@ int OpenEigenMap(const std::string& map, TGedeeldeMap& uit, std::string* waar) {
   std::string pad = map, naam;
   while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
   TGedeeldeMap boven;
-  if (const int fout = TGedeeldeMap::OpenVan(pad, boven, naam, true, waar)) return fout;
+  // Folders above it that are missing are this account's alone as well.
+  if (const int fout = TGedeeldeMap::OpenVan(pad, boven, naam, true, waar, 0700)) return fout;
   if (waar) *waar = pad;
   TGedeeldeMap eigen;
   if (const int fout = boven.OpenMap(naam, eigen, true, 0700)) return fout;

@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,75 +23,10 @@ int GeenGewoonBestand(const struct stat& st) {
   return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
 }
 
-// The temporary name of a save of naam, in naam's folder.
-std::string TijdelijkeNaamVan(std::string_view naam) {
-  std::string n(naam);
-  // Room for the dot and the suffix within the longest name a folder holds.
-  if (n.size() > 200) n = n.substr(0, 180) + "-" + Hex16(Fnv1a(n));
-  return "." + n + ".opslaan";
-}
-
-// Another save holds the temporary file (checked without opening it for writing).
-bool InGebruik(int map, const std::string& tijdelijk) {
-  TFd f(::openat(map, tijdelijk.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (f.fd < 0) return false;
-  struct flock l {};
-  l.l_type = F_WRLCK;
-  l.l_whence = SEEK_SET;
-  return ::fcntl(f.fd, F_OFD_GETLK, &l) == 0 && l.l_type != F_UNLCK;
-}
-
-// Opens the fixed temporary file in the folder map, empty and locked against
-// other saves of the same target. A leftover of a killed save is taken over;
-// one that cannot be (a link, another user's file) is removed first.
-int OpenTijdelijk(int map, const std::string& tijdelijk, int& uit) {
-  using Klok = std::chrono::steady_clock;
-  const auto uiterlijk = Klok::now() + std::chrono::seconds(5);
-  int opruimingen = 0;
-  auto wacht = [&]() {
-    if (Klok::now() >= uiterlijk) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return true;
-  };
-  const char* naam = tijdelijk.c_str();
-  for (;;) {
-    const int fd = ::openat(map, naam, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      const int fout = errno;
-      struct stat ls {};
-      if (fout == ENOENT || fout == EINTR || ::fstatat(map, naam, &ls, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (fout == EINTR) continue;
-        return fout;
-      }
-      if (InGebruik(map, tijdelijk)) {
-        if (wacht()) continue;
-        return FoutOpslagBezet;
-      }
-      if (opruimingen++ < 3 && ::unlinkat(map, naam, 0) == 0) continue;
-      return fout;
-    }
-    TFd f(fd);
-    if (const int vast = NeemVast(fd, F_WRLCK)) {
-      if (vast == EAGAIN) {
-        if (wacht()) continue;
-        return FoutOpslagBezet;
-      }
-      // File systems without locks: save unguarded rather than not at all.
-    }
-    struct stat st {}, ls {};
-    if (::fstat(fd, &st) != 0) return errno;
-    // The name moved on while we waited (the other save renamed it): start again.
-    if (::fstatat(map, naam, &ls, AT_SYMLINK_NOFOLLOW) != 0 || !ZelfdeBestand(st, ls)) continue;
-    if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
-      // Never write into a pipe or into a file that has another name too.
-      if (opruimingen++ < 3 && ::unlinkat(map, naam, 0) == 0) continue;
-      return FoutGeenGewoonBestand;
-    }
-    if (::ftruncate(fd, 0) != 0) return errno;
-    uit = f.fd;
-    f.fd = -1;
-    return 0;
-  }
+// A folder of this account's that nobody else may enter or read: what is
+// made in it is closed to others as well, whatever the umask.
+bool GeslotenMap(const TGedeeldeMap& map) {
+  return map.St().st_uid == ::geteuid() && (map.St().st_mode & 077) == 0;
 }
 
 bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
@@ -201,7 +134,9 @@ int OpenVoorToevoegen(const std::string& pad, mode_t modus, TFd& uit) {
   TGedeeldBestand b;
   // Made when absent; a file already there is opened as it is, never through a link.
   // A file made by the layer gets its mode exactly: this one, the user's own, the umask's too.
-  int fout = plek.map.OpenBestand(plek.naam, O_WRONLY | O_APPEND | O_CREAT, TEis{true, true}, b, modus & ~HuidigMasker());
+  mode_t nieuw = modus & ~HuidigMasker();
+  if (GeslotenMap(plek.map)) nieuw &= 0700;
+  int fout = plek.map.OpenBestand(plek.naam, O_WRONLY | O_APPEND | O_CREAT, TEis{true, true}, b, nieuw);
   if (fout) return fout;
   uit.Zet(b.Neem());
   return 0;
@@ -258,11 +193,28 @@ int MaakMappen(const std::string& pad, std::string* waar) {
 
 int MaakEigenMap(const std::string& pad) {
   TPlek plek;
-  if (const int fout = ReikNaar(pad, plek)) return fout;
+  int fout = ReikNaar(pad, plek);
+  if (fout == ENOENT) {
+    // Folders above it that are missing are made closed as well.
+    TGedeeldeMap boven;
+    std::string naam;
+    if (const int f = TGedeeldeMap::OpenVan(ZonderSlashAchteraan(pad), boven, naam, true, nullptr, 0700)) return f;
+    fout = ReikNaar(pad, plek);
+  }
+  if (fout) return fout;
   TGedeeldeMap map;
-  if (const int fout = plek.map.OpenMap(plek.naam, map, true, 0700)) return fout;
+  if (const int f = plek.map.OpenMap(plek.naam, map, true, 0700)) return f;
   if (map.St().st_uid != ::geteuid()) return FoutVanEenAnder;
-  if ((map.St().st_mode & 077) != 0 && ::fchmod(map.Fd(), 0700) != 0) return errno;
+  if ((map.St().st_mode & 07077) == 0) return 0;
+  if (::fchmod(map.Fd(), 0700) != 0) return errno;
+  // It was open to others: so were the files of ours in it.
+  std::vector<std::string> namen;
+  map.Namen([](std::string_view) { return true; }, namen);
+  for (const std::string& naam : namen) {
+    TGedeeldBestand b;
+    if (map.OpenBestand(naam, O_RDONLY, TEis{false, true}, b) == 0 && (b.St().st_mode & 077) != 0)
+      ::fchmod(b.Fd(), b.St().st_mode & 0700);
+  }
   return 0;
 }
 
@@ -350,16 +302,8 @@ int LeesKoppeling(const std::string& pad, std::string& doel) {
   return map.LeesKoppeling(naam, doel);
 }
 
-std::string TijdelijkeNaam(const std::string& doel) {
-  const std::size_t slash = doel.rfind('/');
-  const std::string map = slash == std::string::npos ? std::string() : doel.substr(0, slash + 1);
-  return map + TijdelijkeNaamVan(slash == std::string::npos ? doel : doel.substr(slash + 1));
-}
-
 int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (!plek.map.IsOpen()) return EBADF;
-  const int map = plek.map.Fd();
-  const char* naam = plek.naam.c_str();
   struct stat oud {};
   const int kijk = plek.map.Kijk(plek.naam, oud);
   if (kijk != 0 && kijk != ENOENT) return kijk;
@@ -370,47 +314,25 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     if (int fout = GeenGewoonBestand(oud)) return fout;
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
-    if (opslag.gedeeld && ::faccessat(map, naam, W_OK, AT_SYMLINK_NOFOLLOW) != 0) return EACCES;
+    if (opslag.gedeeld && ::faccessat(plek.map.Fd(), plek.naam.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
+      return EACCES;
   }
   // Only this account's own rights are kept, and never the bits that make a
   // file run as its owner: a save writes data.
   const bool vanMij = bestaat && oud.st_uid == ::geteuid();
   mode_t modus = vanMij ? (oud.st_mode & 0777) : (0666 & ~HuidigMasker());
-  const std::string tijdelijk = TijdelijkeNaamVan(plek.naam);
-
-  int fd = -1;
-  if (int fout = OpenTijdelijk(map, tijdelijk, fd)) {
-    // Only a refusal to create counts as the folder's; other failures are plain failures.
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
-    return fout;
-  }
-  TFd f(fd);
-  auto mislukt = [&](int fout) {
-    ::unlinkat(map, tijdelijk.c_str(), 0);  // ours while we hold its lock
-    return fout;
+  if (!bestaat && GeslotenMap(plek.map)) modus &= 0700;
+  auto modusVoor = [&](const struct stat& nieuw) {
+    // A colleague's file that its group could read and write (an office's
+    // shared settings in a group share) stays so for that group, whatever
+    // our umask: else the next colleague is refused. Others get nothing more.
+    if (bestaat && !vanMij && nieuw.st_gid == oud.st_gid) return modus | (oud.st_mode & 0060);
+    return modus;
   };
-  if (int fout = opslag.vul(fd)) return mislukt(fout);
-  // A colleague's file that its group could read and write (an office's
-  // shared settings in a group share) stays so for that group, whatever our
-  // umask: else the next colleague is refused. Others get nothing more.
-  if (bestaat && !vanMij) {
-    struct stat nieuw {};
-    if (::fstat(fd, &nieuw) != 0) return mislukt(errno);
-    if (nieuw.st_gid == oud.st_gid) modus |= oud.st_mode & 0060;
-  }
-  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return mislukt(errno);
-  struct stat st {}, ls {};
-  if (::fstat(fd, &st) != 0 || ::fstatat(map, tijdelijk.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !ZelfdeBestand(st, ls))
-    return FoutOpslagBezet;
-  if (::renameat(map, tijdelijk.c_str(), map, naam) != 0) {
-    const int fout = mislukt(errno);
-    if (opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
-    return fout;
-  }
-  if (const int fout = plek.map.Spoel()) return fout;
-  if (geschreven) *geschreven = st;
-  return 0;
+  const int fout = plek.map.SchrijfOver(plek.naam, opslag.vul, geschreven, modusVoor);
+  // Only a refusal to create or rename counts as the folder's; other failures are plain failures.
+  if (fout != 0 && opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
+  return fout;
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {

@@ -19,7 +19,8 @@ namespace vyn::platform {
 // below (paths are system paths, UTF-8). Each walks the path one part at a
 // time from an opened folder (shared_folder.h) and follows a symbolic link,
 // on the way or at the last name, only where no other account can have put
-// it: in a folder that only this account or root can write, or its own or
+// it: in a folder that only this account or root can write (a group that
+// only this account belongs to counts as this account), or its own or
 // root's link in a sticky folder. Any other link is refused with
 // FoutSymbolischeKoppeling. The user's own links in the user's own folders
 // lead where they lead.
@@ -59,8 +60,12 @@ bool ZelfdeBestandPad(const std::string& a, const std::string& b);
 // it is a folder afterwards, or an error number; with waar, the part of the
 // path the error concerns.
 int MaakMappen(const std::string& pad, std::string* waar = nullptr);
-// A folder of this account's own, closed to others (mode 0700): made when
-// missing, refused when it is no folder or another account's.
+// A folder of this account's own, closed to others (mode 0700, whatever the
+// umask and a set-group-id bit above it): made when missing, with any
+// missing folder above it made the same way; closed when another account
+// could enter it, and the files of this account's in it with it; refused
+// when it is no folder or another account's. A file made in a folder of
+// this account's that is closed to others is closed to others too.
 int MaakEigenMap(const std::string& pad);
 
 // Removes the name (a link itself, never where it leads). 0, ENOENT or errno.
@@ -87,10 +92,6 @@ std::string Werkmap();
 // What the link at pad says (the folders on the way as above). 0 or errno.
 int LeesKoppeling(const std::string& pad, std::string& doel);
 
-// The hidden temporary name beside doel that every save of doel uses; a save
-// that was killed leaves at most this one file, which the next save takes over.
-std::string TijdelijkeNaam(const std::string& doel);
-
 struct TVeiligOpslaan {
   // Writes the new contents to fd; 0 or an error number. May also set times.
   std::function<int(int fd)> vul;
@@ -99,14 +100,16 @@ struct TVeiligOpslaan {
   bool gedeeld = false;
 };
 
-// Replaces the file at pad atomically: the contents go to the temporary file,
-// which is flushed, given the old file's permissions when it is this
-// account's (never set-id or sticky), else 0666 less the umask (a new file,
-// or another account's: its rights are never copied), renamed over the
-// target, after which the folder is flushed. The file is reached as above:
-// a trusted link is written through to its target. A target that is no
-// regular file, or a read-only one, is refused. On failure the old file is
-// intact. 0 or an error number. With geschreven, the status of the
+// Replaces the file at pad atomically (TGedeeldeMap::SchrijfOver): the
+// contents go to a new file made beside it under a name nobody can foresee,
+// which gets before its first byte the old file's permissions when it is
+// this account's (never set-id or sticky), else 0666 less the umask (a new
+// file, or another account's: its rights are never copied, but its group
+// keeps read and write where it had them), and is flushed and renamed over
+// the target, after which the folder is flushed. The file is reached as
+// above: a trusted link is written through to its target. A target that is
+// no regular file, or a read-only one, is refused. On failure the old file
+// is intact. 0 or an error number. With geschreven, the status of the
 // descriptor the contents went to, taken before the file took the name
 // (after it, the name may already hold another process's save).
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);

@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
 #include <string_view>
 
 namespace vyn::platform {
@@ -49,16 +52,22 @@ bool IsGroepsMap(const struct stat& map) {
 }
 
 // Makes the folder naam in boven (its status bovenSt) with modus. Made with
-// the default modus in a group's share that others cannot write, it is the
-// group's, whatever the umask: a colleague's files go into it as well.
+// the default modus (0777) in a group's share that others cannot write, it
+// is the group's, whatever the umask: a colleague's files go into it as
+// well. Made with another modus, it has exactly that, whatever the umask and
+// the set-group-id bit a group's share passes on.
 int MaakMap(int boven, const struct stat& bovenSt, const std::string& naam, mode_t modus) {
   if (::mkdirat(boven, naam.c_str(), modus) != 0) return errno;
-  if (modus != 0777 || !IsGroepsMap(bovenSt) || (bovenSt.st_mode & S_IWOTH) != 0) return 0;
+  mode_t gewild = modus;
+  if (modus == 0777) {
+    if (!IsGroepsMap(bovenSt) || (bovenSt.st_mode & S_IWOTH) != 0) return 0;
+    gewild = 02770;
+  }
   const TFd nieuw(::openat(boven, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat st {};
   if (nieuw.fd < 0 || ::fstat(nieuw.fd, &st) != 0) return errno;
   if (st.st_uid != ::geteuid()) return 0;  // not the folder made here after all
-  return (st.st_mode & 07777) == 02770 || ::fchmod(nieuw.fd, 02770) == 0 ? 0 : errno;
+  return (st.st_mode & 07777) == gewild || ::fchmod(nieuw.fd, gewild) == 0 ? 0 : errno;
 }
 
 // One entry of a folder: never a path, never "." or "..".
@@ -131,16 +140,89 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
   return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
 }
 
+// The accounts of a group: its listed members and the accounts whose
+// primary group it is. False when the group is unknown.
+bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
+  leden.clear();
+  std::vector<char> buf(1 << 16);
+  struct group gr {}, *grp = nullptr;
+  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
+  std::vector<std::string> namen;
+  for (char** lid = grp->gr_mem; lid && *lid; ++lid) namen.emplace_back(*lid);
+  // The account database is walked once per group and process (see EigenGroep).
+  static std::mutex walk;
+  const std::lock_guard<std::mutex> slot(walk);
+  ::setpwent();
+  struct passwd pw {}, *pwp = nullptr;
+  while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp) {
+    if (pwp->pw_gid == gid || std::find(namen.begin(), namen.end(), pwp->pw_name) != namen.end())
+      leden.push_back(pwp->pw_uid);
+  }
+  ::endpwent();
+  // A listed member the database does not know is somebody all the same.
+  for (const std::string& naam : namen) {
+    struct passwd lp {}, *lpp = nullptr;
+    if (::getpwnam_r(naam.c_str(), &lp, buf.data(), buf.size(), &lpp) != 0 || !lpp)
+      leden.push_back(static_cast<uid_t>(-1));
+  }
+  return true;
+}
+
+TGroepsLeden& GroepsLeden() {
+  static TGroepsLeden f;
+  return f;
+}
+
+// A group that is this account's own: this account belongs to it (as its
+// primary group or as a member) and no other account does. The private
+// group of an account, which a mask of 002 makes folders writable for.
+// Asked once per group: memberships do not change while the program runs.
+bool EigenGroep(gid_t gid) {
+  const uid_t ik = ::geteuid();
+  auto oordeel = [&]() {
+    std::vector<uid_t> leden;
+    const bool bekend = GroepsLeden() ? GroepsLeden()(gid, leden) : LedenUitDatabank(gid, leden);
+    if (!bekend || leden.empty()) return false;
+    return std::all_of(leden.begin(), leden.end(), [&](uid_t u) { return u == ik; });
+  };
+  if (GroepsLeden()) return oordeel();
+  static std::mutex slot;
+  static std::map<std::pair<uid_t, gid_t>, bool> gezien;
+  const std::lock_guard<std::mutex> vast(slot);
+  const auto sleutel = std::make_pair(ik, gid);
+  if (const auto it = gezien.find(sleutel); it != gezien.end()) return it->second;
+  return gezien[sleutel] = oordeel();
+}
+
 // A link that no other account can have put or replaced: in a folder that
-// only this account or root can write, or its own or root's in a sticky one.
+// only this account or root can write (this account's own group counted as
+// this account), or its own or root's in a sticky one.
 bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
   const uid_t ik = ::geteuid();
   if (map.st_uid != ik && map.st_uid != 0) return false;
-  if ((map.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
-  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
+  mode_t modus = map.st_mode;
+  if ((modus & S_IWGRP) && EigenGroep(map.st_gid)) modus &= ~mode_t{S_IWGRP};
+  if ((modus & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return (modus & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
+}
+
+std::string GebruikerNaam(uid_t uid) {
+  std::vector<char> buf(16384);
+  struct passwd pw {}, *pwp = nullptr;
+  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &pwp) == 0 && pwp) return pwp->pw_name;
+  return std::to_string(uid);
+}
+
+std::string GroepNaam(gid_t gid) {
+  std::vector<char> buf(16384);
+  struct group gr {}, *grp = nullptr;
+  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) == 0 && grp) return grp->gr_name;
+  return std::to_string(gid);
 }
 
 }  // namespace
+
+TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 
@@ -152,6 +234,22 @@ std::string FoutBij(int fout, const std::string& waar) {
   std::string tekst = SysteemFoutTekst(fout);
   if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
   return waar.empty() ? tekst + "." : tekst + ": " + waar;
+}
+
+std::string WieKanWijzigen(const struct stat& st) {
+  const uid_t ik = ::geteuid();
+  if (st.st_uid != ik && st.st_uid != 0) return "de gebruiker " + GebruikerNaam(st.st_uid);
+  if (st.st_mode & S_IWOTH) return "iedere gebruiker";
+  if ((st.st_mode & S_IWGRP) && !EigenGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
+  return {};
+}
+
+std::string WieKanVervangen(const struct stat& map, const struct stat& st) {
+  if (BetrouwbareKoppeling(map, st)) return {};
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return "de gebruiker " + GebruikerNaam(map.st_uid);
+  if (map.st_mode & S_IWOTH) return "iedere gebruiker";
+  return "de groep " + GroepNaam(map.st_gid);
 }
 
 bool DoorMakerVastgehouden(int fd, std::string_view naam) {
@@ -242,7 +340,7 @@ int OpenZonderKoppelingen(const std::string& pad, int vlaggen) {
 
 }  // namespace
 
-int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar) {
+int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std::string* waar, mode_t modus) {
   uit = TGedeeldeMap();
   if (waar) waar->clear();
   if (pad.empty()) return ENOENT;
@@ -283,7 +381,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       if (errno != ENOENT || !maak) return fout(errno, deel);
       struct stat boven {};
       if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
-      if (const int f = MaakMap(huidig.fd, boven, deel, 0777); f != 0 && f != EEXIST) return fout(f, deel);
+      if (const int f = MaakMap(huidig.fd, boven, deel, modus); f != 0 && f != EEXIST) return fout(f, deel);
       if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
     }
     if (S_ISLNK(ls.st_mode)) {
@@ -319,12 +417,13 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   return 0;
 }
 
-int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak, std::string* waar) {
+int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak, std::string* waar,
+                          mode_t modus) {
   uit = TGedeeldeMap();
   const std::size_t slash = pad.rfind('/');
   naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
   if (!IsNaam(naam)) return EINVAL;
-  return Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), uit, maak, waar);
+  return Open(slash == std::string::npos ? "." : pad.substr(0, slash + 1), uit, maak, waar, modus);
 }
 
 int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) {
@@ -484,6 +583,12 @@ bool TGedeeldeMap::NogOnderNaam(const TGedeeldBestand& b) const {
 
 int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                               mode_t modus) const {
+  const mode_t m = modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
+  return SchrijfOver(naam, vul, geschreven, [m](const struct stat&) { return m; });
+}
+
+int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
+                              const std::function<mode_t(const struct stat& nieuw)>& modusVoor) const {
   if (!IsNaam(naam)) return EINVAL;
   struct stat oud {};
   if (const int fout = Kijk(naam, oud); fout == 0) {
@@ -494,15 +599,22 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   } else if (fout != ENOENT) {
     return fout;
   }
+  // First, so that a save killed at any moment leaves at most its own.
+  RuimRestenOp([&](std::string_view n) { return IsOpzijVan(n, naam); });
+  // Made new under a name nobody can foresee, and closed to others until it
+  // is held: nothing written here ever lands in a file someone else put or
+  // holds open.
   TGedeeldBestand opzij;
   if (const int fout = MaakNieuw(OpzijBasis(naam), ".opslaan", 0600, opzij)) return fout;
   auto mislukt = [&](int fout) {
     Verwijder(opzij.Naam(), opzij.St());
     return fout;
   };
+  // Its final rights before its first byte.
+  const mode_t m = modusVoor(opzij.St()) & 0777;
+  if (m != (opzij.St().st_mode & 07777) && ::fchmod(opzij.Fd(), m) != 0) return mislukt(errno);
   if (const int fout = vul(opzij.Fd())) return mislukt(fout);
-  const mode_t m = modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
-  if (::fchmod(opzij.Fd(), m) != 0 || ::fsync(opzij.Fd()) != 0) return mislukt(errno);
+  if (::fsync(opzij.Fd()) != 0) return mislukt(errno);
   struct stat st {};
   if (::fstat(opzij.Fd(), &st) != 0) return mislukt(errno);
   // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
@@ -511,9 +623,7 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
   if (geschreven) *geschreven = st;
   // Reported as written only once its name has reached the disk too.
-  if (const int fout = Spoel()) return fout;
-  RuimRestenOp([&](std::string_view n) { return IsOpzijVan(n, naam); });
-  return 0;
+  return Spoel();
 }
 
 int TGedeeldeMap::Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const {
@@ -697,35 +807,7 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
   }
 }
 
-namespace {
-
-// A group that is this account's own: named after it, with no other member
-// (the private group of an account, which a mask of 002 makes folders
-// writable for).
-bool EigenGroep(gid_t gid) {
-  std::vector<char> buf(16384);
-  struct passwd pw {}, *pwp = nullptr;
-  struct group gr {}, *grp = nullptr;
-  if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size() / 2, &pwp) != 0 || !pwp) return false;
-  if (::getgrgid_r(gid, &gr, buf.data() + buf.size() / 2, buf.size() / 2, &grp) != 0 || !grp) return false;
-  if (std::string_view(grp->gr_name) != pwp->pw_name) return false;
-  for (char** lid = grp->gr_mem; lid && *lid; ++lid)
-    if (std::string_view(*lid) != pwp->pw_name) return false;
-  return true;
-}
-
-// Only this account or root can rename or replace the entry st in the
-// folder map: the rule for a link (BetrouwbareKoppeling), with this
-// account's private group counted as this account.
-bool NietVervangbaar(const struct stat& map, const struct stat& st) {
-  struct stat m = map;
-  if ((m.st_mode & S_IWGRP) && EigenGroep(m.st_gid)) m.st_mode &= ~mode_t{S_IWGRP};
-  return BetrouwbareKoppeling(m, st);
-}
-
-}  // namespace
-
-int TGedeeldeMap::NiemandAndersErboven(std::string* waar) const {
+int TGedeeldeMap::NiemandAndersErboven(std::string* waar, std::string* wie) const {
   const int fd = fd_;
   std::string pad = pad_;
   while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
@@ -738,8 +820,9 @@ int TGedeeldeMap::NiemandAndersErboven(std::string* waar) const {
     struct stat boven {};
     if (ouder.fd < 0 || ::fstat(ouder.fd, &boven) != 0) return errno;
     if (boven.st_dev == kind.st_dev && boven.st_ino == kind.st_ino) return 0;  // the root
-    if (!NietVervangbaar(boven, kind)) {
+    if (!BetrouwbareKoppeling(boven, kind)) {
       if (waar) *waar = pad;
+      if (wie) *wie = WieKanVervangen(boven, kind);
       return FoutVervangbareMap;
     }
     kind = boven;

@@ -94,16 +94,19 @@ class TGedeeldeMap {
   // Opens the folder at pad. A link on the way is followed only where no
   // other account can have put it: in a folder that only this account or
   // root can write, or, in a sticky folder, a link of this account's or
-  // root's; any other link gives FoutSymbolischeKoppeling. With maak,
-  // missing folders are made (in a group's share the group's, see OpenMap).
+  // root's; any other link gives FoutSymbolischeKoppeling. A folder whose
+  // group only this account belongs to counts as one only it can write.
+  // With maak, missing folders are made with modus (the default: less the
+  // umask, in a group's share the group's; see OpenMap).
   // 0 or an error number; with waar, the part of the path the error
   // concerns.
-  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr);
+  static int Open(const std::string& pad, TGedeeldeMap& uit, bool maak = false, std::string* waar = nullptr,
+                  mode_t modus = 0777);
 
   // Opens the folder of the file at pad as Open does, and gives the file's
   // name in it (a bare name is in the working folder).
   static int OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak = false,
-                     std::string* waar = nullptr);
+                     std::string* waar = nullptr, mode_t modus = 0777);
 
   // Reaches the file at pad: its folder opened as Open does, and its name
   // there. A link at the name is followed (to its end) on the same terms as
@@ -152,17 +155,23 @@ class TGedeeldeMap {
   int MaakNieuw(std::string_view basis, std::string_view achtervoegsel, mode_t modus, TGedeeldBestand& uit) const;
   // The name still leads to the file open in b (not replaced since).
   bool NogOnderNaam(const TGedeeldBestand& b) const;
-  // Writes naam anew: vul fills a new file aside, which gets modus (default
-  // GedeeldeModus), is flushed and renamed over naam. What stands at naam
-  // is judged first, never followed: a link gives FoutSymbolischeKoppeling,
-  // anything but a plain file EISDIR or FoutGeenGewoonBestand, a plain file
-  // without any write bit EACCES (read-only, also for root). On failure
-  // naam is as it was, except when the folder cannot be flushed after the
-  // rename: then the new file stands at naam but may not have reached the
-  // disk, and the error is given. With geschreven, the status of the file
-  // written.
+  // Writes naam anew: vul fills a new file aside, made by MaakNieuw (a name
+  // nobody can foresee, closed to others until it is held) and given modus
+  // (default GedeeldeModus) before its first byte, which is flushed and
+  // renamed over naam. What stands at naam is judged first, never followed:
+  // a link gives FoutSymbolischeKoppeling, anything but a plain file EISDIR
+  // or FoutGeenGewoonBestand, a plain file without any write bit EACCES
+  // (read-only, also for root). What stands at any other name never delays
+  // or blocks the save; this account's leftovers of stopped saves of naam
+  // that no save holds are removed first. On failure naam is as it was,
+  // except when the folder cannot be flushed after the rename: then the new
+  // file stands at naam but may not have reached the disk, and the error is
+  // given. With geschreven, the status of the file written.
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
                   mode_t modus = static_cast<mode_t>(-1)) const;
+  // The same with the mode chosen from the new file's status (its group).
+  int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
+                  const std::function<mode_t(const struct stat& nieuw)>& modusVoor) const;
   // Renames van to naar within the folder, over what stands at naar, while
   // van still leads to the file verwacht (FoutAnderBestand otherwise).
   int Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const;
@@ -193,7 +202,8 @@ class TGedeeldeMap {
   int RuimRestenOp(const std::function<bool(std::string_view naam)>& kies) const;
   // Opens the folder naam in this folder, never through a link; with maak
   // it is made (with modus) when missing. A folder made with the default
-  // modus in a group's share is the group's as a file made there is (02770).
+  // modus in a group's share is the group's as a file made there is (02770);
+  // one made with another modus has exactly that modus.
   int OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak = false, mode_t modus = 0777) const;
   // This folder, and every folder above it up to the root, lie where no
   // other account can rename or replace them (a folder of this account's or
@@ -201,7 +211,8 @@ class TGedeeldeMap {
   // as its own, or a sticky one with the entry this account's or root's):
   // none of them can have been put there by another account. 0, or
   // FoutVervangbareMap with waar the folder concerned.
-  int NiemandAndersErboven(std::string* waar = nullptr) const;
+  // With wie, who could (WieKanVervangen).
+  int NiemandAndersErboven(std::string* waar = nullptr, std::string* wie = nullptr) const;
   // A write test: a new file is made and removed again. 0 or an error number.
   int SchrijfTest() const;
   // Flushes the folder's entries to disk: 0 or the error number.
@@ -235,6 +246,13 @@ bool DoorMakerVastgehouden(int fd, std::string_view naam);
 // a message: "Toegang geweigerd: /pad".
 std::string FoutBij(int fout, const std::string& waar);
 
+// Who besides this account and root could change the contents of the file
+// st, or rename or replace the entry st in the folder map: "de gebruiker
+// jan", "de groep kantoor" or "iedere gebruiker"; empty when nobody (a group
+// only this account belongs to counts as this account).
+std::string WieKanWijzigen(const struct stat& st);
+std::string WieKanVervangen(const struct stat& map, const struct stat& st);
+
 // Called before each step of the layer on a name (kijk, open, maak, link,
 // hernoem, verwijder, map) with the folder and the name: a test changes what
 // stands at a name at a chosen moment. Returns the previous one.
@@ -246,6 +264,14 @@ TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 // or a full descriptor table can. Returns the previous one.
 using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
+
+// The accounts that belong to a group: its members and the accounts whose
+// primary group it is; false for a group that is not known. A folder whose
+// group only this account belongs to is judged as one only this account can
+// write. Unset: the system's account and group databases. For tests;
+// returns the previous one.
+using TGroepsLeden = std::function<bool(gid_t groep, std::vector<uid_t>& leden)>;
+TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
 
 // For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
 // (by a link and a removal). Returns the previous setting.

@@ -98,6 +98,10 @@
 //   shared_folder.cpp:platform::Stap()::s         wat een test laat gebeuren vóór elke stap op een gedeelde map (vervangbaar in tests)
 //   shared_folder.cpp:platform::StapFout()::f     de fout waarmee een test een stap op een gedeelde map laat mislukken (vervangbaar in tests)
 //   shared_folder.cpp:platform::DoorKoppeling()::aan  verplaatsen als op een bestandssysteem zonder RENAME_NOREPLACE (alleen in tests aan)
+//   shared_folder.cpp:platform::GroepsLeden()::f  wie tot een groep behoort (vervangbaar in tests)
+//   shared_folder.cpp:platform::EigenGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
+//   shared_folder.cpp:platform::EigenGroep()::slot  de toegang tot die groepen, vanuit elke draad
+//   shared_folder.cpp:platform::LedenUitDatabank()::walk  één doorloop van de gebruikersdatabank tegelijk
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma
@@ -105,6 +109,7 @@
 //   pdf_document.cpp:Lader()::geprobeerd         de PDF-module wordt eenmaal per proces geladen
 //   pdf_document.cpp:Lader()::laad               de PDF-module wordt eenmaal per proces geladen
 //   pdf_document.cpp:Lader()::laadFout           de PDF-module wordt eenmaal per proces geladen
+//   pdf_document.cpp:Lader()::lib                de PDF-module wordt eenmaal per proces geladen
 //   rtf_print.cpp:Maatbeeld()::beeld             het beeld waarop teksten worden gemeten
 //   screen.cpp:ProgrammaWachtCursor()::cursor    de wachtcursor van het programma
 //   labels.cpp:InstalleerLabelFonts()::eenmaal   de lettertypen worden eenmaal per proces geïnstalleerd

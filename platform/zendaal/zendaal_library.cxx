@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/sending_module.h"
 
 #define ZENDAAL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -38,6 +39,13 @@ void noteer(const char* naam) {
   Dl_info info {};
   if (!dladdr(reinterpret_cast<void*>(&eigenMap), &info) || !info.dli_fname) return {};
   std::string pad = info.dli_fname;
+  // Loaded from its open descriptor, by a program that judged the file
+  // first: its program area is the current folder, where the program's
+  // wrapper puts it while it creates the module.
+  if (pad.starts_with("/proc/self/fd/")) {
+    const std::string map = vyn::platform::Werkmap();
+    return map.empty() ? std::string() : map + (map.back() == '/' ? "" : "/");
+  }
   const auto p = pad.rfind('/');
   return p == std::string::npos ? std::string("./") : pad.substr(0, p + 1);
 }

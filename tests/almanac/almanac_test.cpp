@@ -9,6 +9,8 @@
 
 #include "platform/registry_store.h"
 #include "almanac/almanac_fixture.h"
+#include "support/child_process.h"
+#include "support/fake_presenter.h"
 #include "support/foreign_link.h"
 #include "tools/core/errors.h"
 #include "tools/files/files.h"
@@ -223,6 +225,53 @@ TEST_F(AlmanakTest, TheAlmanacsOwnLibraryGetsTheTopic) {
   EXPECT_FALSE(info->ToonOnderwerp(info->Onderwerpen[0], 0));
   EXPECT_TRUE(opener->geopend.empty());
   EXPECT_TRUE(gestart.empty());
+}
+
+// Neither the almanac's library nor a viewer is taken from a folder another
+// account can write in: the library is not loaded (none of its code runs),
+// the viewer is not started, and the reason names the file and who could
+// change it; the topic is then handled as without them.
+TEST_F(AlmanakTest, CodeInAFolderAnotherAccountWritesIsNeitherLoadedNorRun) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  test::ScopedFakePresenter box;
+  const std::string merk = map.map.file("vreemde_code_geladen");
+  setenv("VYN_VREEMDE_CODE", merk.c_str(), 1);
+  map.Schrijf("ese2021.vkl", TVklSchrijver::Bestand(test::Schenken()));
+  const std::string qrd = map.map.file("qrd"), vzq = map.map.file("vzq");
+  for (const std::string& m : {qrd, vzq, vzq + "/inhoud"}) std::filesystem::create_directories(m);
+  std::filesystem::copy_file(VYN_VREEMDE_BIBLIOTHEEK, qrd + "/ese2021.so");
+  map.Schrijf("vzq/Vzq", "#!/bin/sh\n");
+  ::chmod(map.map.file("vzq/Vzq").c_str(), 0755);
+  map.Schrijf("vzq/inhoud/ese2021.vzc", "inhoud");
+  for (const std::string& m : {qrd, vzq}) {
+    ASSERT_EQ(::chown(m.c_str(), 0, test::AnderAccount), 0);
+    ASSERT_EQ(::chmod(m.c_str(), 0775), 0);
+  }
+  platform::TRegisterOpslag gebruiker(map.Omgeving().GebruikerRegister);
+  ASSERT_TRUE(gebruiker.SchrijfWaarde("\\Software\\Korvalis\\QrdPath\\NET_ese2021", "", qrd));
+  platform::TRegisterOpslag machine(map.Omgeving().MachineRegister);
+  for (const char* sleutel : {"2021", "schenken"}) {
+    ASSERT_TRUE(machine.SchrijfWaarde(std::string("SOFTWARE\\Korvalis\\Vzq\\") + sleutel, "InstallDir", vzq));
+    ASSERT_TRUE(machine.SchrijfWaarde(std::string("SOFTWARE\\Korvalis\\Vzq\\") + sleutel, "ContentDir", vzq + "/inhoud"));
+  }
+  const std::string groep = "de groep " + std::to_string(test::AnderAccount);
+
+  TVynAlmanak a(nullptr, map.Omgeving());
+  TVKLInfo* info = Info(a, "ese2021");
+  ASSERT_TRUE(info);
+  EXPECT_FALSE(info->DllGeladen());
+  EXPECT_FALSE(std::filesystem::exists(merk));
+  ASSERT_EQ(box->getoond.size(), 1u);
+  EXPECT_EQ(box->getoond[0].tekst,
+            "Het bestand " + qrd + "/ese2021.so wordt niet geladen: " + groep + " kan het bestand vervangen.");
+
+  ASSERT_TRUE(info->Vzq);
+  info->ToonOnderwerp(info->Onderwerpen[0], 2);
+  EXPECT_TRUE(gestart.empty());
+  ASSERT_EQ(box->getoond.size(), 2u);
+  EXPECT_EQ(box->getoond[1].tekst,
+            "Het programma " + vzq + "/Vzq wordt niet gestart: " + groep + " kan het bestand vervangen.");
+  unsetenv("VYN_VREEMDE_CODE");
 }
 
 }  // namespace

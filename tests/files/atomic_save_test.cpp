@@ -127,36 +127,44 @@ TEST(SchrijfBestandVeilig, RefusesWhatIsNoRegularFileAtOnce) {
   EXPECT_FALSE(fs::is_regular_file("/dev/zero"));
 }
 
-// A killed save leaves its temporary file; the next save takes it over, also
-// when someone put a link or a second name of another file in its place.
-TEST(SchrijfBestandVeilig, TheNextSaveRemovesWhatAKilledOneLeft) {
+// A save writes into a file of its own, made new under a name nobody can
+// foresee: whatever stands beside the target at the fixed name an earlier
+// version wrote through first (a half-written file of ours, a link, a second
+// name of another file, a pipe) is never written into and never stops the
+// save; a name of ours there that no save holds goes, as a leftover would.
+TEST(SchrijfBestandVeilig, WhatStandsBesideTheTargetIsNeverWrittenInto) {
   TempDir d;
   const std::string doel = d.file("aangifte.D21I");
-  const std::string tijdelijk = platform::TijdelijkeNaam(doel);
-  EXPECT_EQ(tijdelijk, d.file(".aangifte.D21I.opslaan"));
+  const std::string vast = d.file(".aangifte.D21I.opslaan");
   const std::string anders = d.file("anders");
   WriteFileBytes(anders, "blijft");
-  const std::vector<std::pair<const char*, std::function<void()>>> resten = {
-      {"half geschreven", [&] { WriteFileBytes(tijdelijk, "half"); }},
-      {"koppeling", [&] { fs::create_symlink(anders, tijdelijk); }},
-      {"harde koppeling", [&] { fs::create_hard_link(anders, tijdelijk); }},
-      {"pijp", [&] { ASSERT_EQ(::mkfifo(tijdelijk.c_str(), 0600), 0); }},
+  struct Rest {
+    const char* naam;
+    std::function<void()> leg;
+    bool blijft;
   };
-  for (const auto& [naam, leg] : resten) {
-    SCOPED_TRACE(naam);
-    fs::remove(tijdelijk);
-    leg();
+  const std::vector<Rest> resten = {
+      {"half geschreven", [&] { WriteFileBytes(vast, "half"); }, false},
+      {"koppeling", [&] { fs::create_symlink(anders, vast); }, true},
+      {"harde koppeling", [&] { fs::create_hard_link(anders, vast); }, false},
+      {"pijp", [&] { ASSERT_EQ(::mkfifo(vast.c_str(), 0600), 0); }, true},
+  };
+  for (const Rest& r : resten) {
+    SCOPED_TRACE(r.naam);
+    fs::remove(vast);
+    r.leg();
     std::string fout;
-    ASSERT_TRUE(SchrijfBestandVeilig(doel, naam, fout)) << fout;
-    EXPECT_EQ(ReadFileBytes(doel), naam);
+    ASSERT_TRUE(SchrijfBestandVeilig(doel, r.naam, fout)) << fout;
+    EXPECT_EQ(ReadFileBytes(doel), r.naam);
     EXPECT_EQ(ReadFileBytes(anders), "blijft");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(tijdelijk)));
+    EXPECT_EQ(fs::exists(fs::symlink_status(vast)), r.blijft);
+    EXPECT_EQ(Namen(d.path()).size(), r.blijft ? 3u : 2u);
   }
-  // A very long name still gets a temporary name a folder can hold.
+  // A very long name still gets a name for its new file that a folder can hold.
   const std::string lang = d.file(std::string(250, 'n'));
   std::string fout;
   ASSERT_TRUE(SchrijfBestandVeilig(lang, "lang", fout)) << fout;
-  EXPECT_LE(fs::path(platform::TijdelijkeNaam(lang)).filename().string().size(), 255u);
+  EXPECT_EQ(ReadFileBytes(lang), "lang");
 }
 
 // Copying is a save too: a pipe as the source cannot stall it, and a link as
@@ -189,7 +197,7 @@ pid_t InKind(const std::function<void()>& f) {
   return pid;
 }
 
-TEST(SchrijfBestandVeilig, SavesKilledAtRandomMomentsLeaveTheOldOrNewFileAndOneTemporaryFile) {
+TEST(SchrijfBestandVeilig, SavesKilledAtRandomMomentsLeaveTheOldOrNewFileAndOneFileOfTheirs) {
   TempDir d;
   const std::string doel = d.file("gegevens");
   // Large enough that a kill often lands in the middle of writing.

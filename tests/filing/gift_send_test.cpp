@@ -564,9 +564,9 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   const std::string id = "SchBel2021_12345678207", bericht = verzend + id + ".xbrl";
   std::filesystem::create_directories(verzend);
   std::filesystem::create_directories(T("zoru/Status"));
-  // The other account reaches the areas and the settings for the test's length.
+  // The other account reaches the areas for the test's length, with settings of its own.
   const test::TDoorgangVoorAnderen doorgang;
-  EigenMappenVoor(test::AnderAccount);
+  const std::string thuis = ThuisVoor(test::AnderAccount);
   for (const char* map : {"zoru", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Status"}) ::chmod(T(map).c_str(), 0777);
   struct Geval {
     const char* wat;
@@ -586,6 +586,7 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
     ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
     const test::TKindUitkomst kind = test::InKindProces([&] {
       if (!test::WordAnderAccount()) ::_exit(100);
+      GebruikThuis(thuis);
       TXbrl_Schenking s;
       const bool ok = s.MaakVerzendbestand(aangifte, nullptr);
       return (ok ? "1" : "0") + s.Melding;

@@ -90,6 +90,8 @@ TEST(MapKiezer, EenMapWordtNooitDoorDeKoppelingVanEenAnderGemaakt) {
     fs::create_directories(t.path() / "houder");
     fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
     ::chmod(t.file("houder").c_str(), g.modus);
+    // A group that writes the folder has another account in it.
+    const test::TGroepenMetEenAnder groepen;
     const std::string nieuw = t.file("houder/link/nieuw");
     test::ScopedFakePresenter melding;
     melding->antwoorden = {mrOk};

@@ -9,9 +9,17 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include <grp.h>
+#include <pwd.h>
+
 #include "support/child_process.h"
+#include "support/foreign_holder.h"
+#include "support/group_share.h"
+#include "support/umask.h"
+#include "support/group_members.h"
 #include "support/test_env.h"
 
 using namespace vyn::platform;
@@ -88,6 +96,8 @@ TEST(BestandOpPad, ALinkIsFollowedOnlyWhereNoOtherAccountCanHavePutIt) {
       {"another account's folder", 0755, true, false, false, false},
   };
   const bool root = ::geteuid() == 0;
+  // A group our folder gets has another account in it.
+  const vyn::test::TGroepenMetEenAnder groepen;
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     if ((g.mapVanAnder || g.linkVanAnder) && !root) continue;
@@ -130,6 +140,89 @@ TEST(BestandOpPad, ALinkIsFollowedOnlyWhereNoOtherAccountCanHavePutIt) {
     ASSERT_EQ(::lstat(link.c_str(), &ls), 0);
     EXPECT_TRUE(S_ISLNK(ls.st_mode)) << "the link stays a link";
     ::chmod(map.c_str(), 0700);
+  }
+}
+
+namespace {
+
+// The account's primary group, when no other account belongs to it (by
+// membership or as its primary group): the private group a desktop gives
+// each user, whose folders a umask of 002 makes group-writable.
+bool EigenGroepIsPrive() {
+  const gid_t gid = ::getegid();
+  const struct group* gr = ::getgrgid(gid);
+  const struct passwd* ik = ::getpwuid(::geteuid());
+  if (!gr || !ik) return false;
+  const std::string naam = ik->pw_name;
+  for (char** lid = gr->gr_mem; *lid; ++lid)
+    if (naam != *lid) return false;
+  ::setpwent();
+  bool alleen = true;
+  while (const struct passwd* pw = ::getpwent())
+    if (pw->pw_gid == gid && pw->pw_uid != ::geteuid()) alleen = false;
+  ::endpwent();
+  return alleen;
+}
+
+}  // namespace
+
+// With a umask of 002 a desktop makes the user's folders writable for the
+// user's private group. Such a folder is the user's own: the user's link in
+// it (~/docs/jan.D21I -> ../archief/jan.D21I) is read and saved through,
+// whether the home is 0755 or 0775. A group with a second member is
+// another's: a link that member put there is refused.
+TEST(BestandOpPad, AFolderOfTheUsersPrivateGroupIsTheUsersOwn) {
+  struct Geval {
+    const char* naam;
+    mode_t thuis;
+    bool tweedeLid;
+  };
+  const Geval gevallen[] = {
+      {"private group, home 0755", 0755, false},
+      {"private group, home 0775", 0775, false},
+      {"a group with a second member", 0775, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    if (!g.tweedeLid && !EigenGroepIsPrive()) continue;  // this account's group is shared
+    if (g.tweedeLid && ::geteuid() != 0) continue;  // the second member is another account
+    std::unique_ptr<vyn::test::TGroepenMetEenAnder> groepen;
+    if (g.tweedeLid) groepen = std::make_unique<vyn::test::TGroepenMetEenAnder>();
+    vyn::test::TempDir d;
+    const vyn::test::TDoorgangVoorAnderen doorgang;
+    ::chmod(d.path().c_str(), 0711);
+    const std::string thuis = d.file("thuis"), docs = thuis + "/docs", archief = thuis + "/archief";
+    for (const std::string& m : {thuis, docs, archief}) ASSERT_EQ(::mkdir(m.c_str(), 0700), 0);
+    vyn::test::WriteFileBytes(archief + "/jan.D21I", "oud\n");
+    const std::string link = docs + "/jan.D21I";
+    if (g.tweedeLid) {
+      // The member puts its link where ours would be.
+      ASSERT_EQ(::chmod(thuis.c_str(), 0775), 0);
+      ASSERT_EQ(::chmod(docs.c_str(), 0775), 0);
+      const gid_t groep = ::getegid();
+      const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+        if (::setgroups(1, &groep) != 0 || !vyn::test::WordAnderAccount()) return "geen ander account";
+        return ::symlink("../archief/jan.D21I", link.c_str()) == 0 ? "" : "symlink failed";
+      });
+      ASSERT_EQ(kind.uit, "");
+    } else {
+      ASSERT_EQ(::symlink("../archief/jan.D21I", link.c_str()), 0);
+    }
+    ASSERT_EQ(::chmod(thuis.c_str(), g.thuis), 0);
+    ASSERT_EQ(::chmod(docs.c_str(), 0775), 0);
+    std::string bytes;
+    if (!g.tweedeLid) {
+      EXPECT_EQ(LeesBytes(link), "oud\n");
+      EXPECT_EQ(Schrijf(link, "nieuw\n"), 0);
+      EXPECT_EQ(vyn::test::ReadFileBytes(archief + "/jan.D21I"), "nieuw\n");
+    } else {
+      EXPECT_EQ(LeesGewoonBestand(link, 1 << 20, bytes), FoutSymbolischeKoppeling);
+      EXPECT_EQ(Schrijf(link, "van een ander\n"), FoutSymbolischeKoppeling);
+      EXPECT_EQ(vyn::test::ReadFileBytes(archief + "/jan.D21I"), "oud\n");
+    }
+    struct stat ls {};
+    ASSERT_EQ(::lstat(link.c_str(), &ls), 0);
+    EXPECT_TRUE(S_ISLNK(ls.st_mode)) << "the link stays a link";
   }
 }
 
@@ -180,6 +273,7 @@ TEST(BestandOpPad, AFolderWeMayOnlyPassThroughLeadsToItsFiles) {
 // another account could have put leads nowhere, the user's own one does.
 TEST(MagLezen, AFolderThatCanBeListedAndEnteredAndNoLinkOfAnother) {
   vyn::test::TempDir d;
+  const vyn::test::TGroepenMetEenAnder groepen;  // the group of "groep" has another account in it
   namespace fs = std::filesystem;
   fs::create_directories(d.file("map"));
   vyn::test::WriteFileBytes(d.file("map/bestand"), "x");
@@ -249,5 +343,38 @@ TEST(SchrijfVeilig, AColleaguesFileKeepsItsGroupsRights) {
     ASSERT_EQ(::lstat(bestand.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, vyn::test::AnderAccount);
     EXPECT_EQ(st.st_mode & 07777, g.verwacht) << std::oct << (st.st_mode & 07777);
+  }
+}
+
+// A save writes only into a file it has just made itself. Another account's
+// files beside the target, made before us at the name an earlier version
+// saved through (0666, held open and locked) or at one like ours, get none
+// of our bytes and neither delay nor block the save, in an office's group
+// share and in a sticky folder everybody writes in; the file saved is ours
+// and only ours under a umask of 077, save after save.
+TEST(SchrijfVeilig, AnotherAccountsFilesBesideTheTargetGetNothingAndHoldNothingUp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  vyn::test::TempDir d;
+  const vyn::test::TGroepsMap share(d.path());
+  ASSERT_TRUE(share.Klaar()) << share.Reden();
+  const std::string kleverig = d.file("kleverig");
+  ASSERT_EQ(::mkdir(kleverig.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(kleverig.c_str(), 01777), 0);
+  for (const std::string& doel : {share.Gedeeld("Klant.D21I"), kleverig + "/Klant.D21I"}) {
+    SCOPED_TRACE(doel);
+    const std::string map = doel.substr(0, doel.rfind('/') + 1);
+    vyn::test::TVreemdeHouder ander(
+        {map + ".Klant.D21I.opslaan", map + ".Klant.D21I.0123456789abcdef.opslaan", map + "Klant.D21I.bak"});
+    ASSERT_TRUE(ander.Klaar());
+    const vyn::test::TUmask masker(077);
+    for (const char* inhoud : {"GEHEIM eerste\n", "GEHEIM tweede\n"}) {
+      EXPECT_EQ(Schrijf(doel, inhoud), 0);
+      EXPECT_EQ(vyn::test::ReadFileBytes(doel), inhoud);
+      struct stat st {};
+      ASSERT_EQ(::lstat(doel.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, 0u);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+    EXPECT_EQ(ander.Inhoud(), ander.Leeg());
   }
 }

@@ -14,6 +14,7 @@
 
 #include "support/child_process.h"
 #include "support/failing_calls.h"
+#include "support/group_members.h"
 #include "support/process_usage.h"
 #include "support/test_env.h"
 #include "support/umask.h"
@@ -57,6 +58,8 @@ int Schrijf(const TGedeeldeMap& map, const std::string& naam, const std::string&
 // account can have put it; the part of the path that failed is named.
 TEST(GedeeldeMap, ALinkOnTheWayIsFollowedOnlyWhereNoOtherAccountCanPutIt) {
   TempDir d;
+  // A folder's group has another account in it.
+  const vyn::test::TGroepenMetEenAnder groepen;
   fs::create_directories(d.file("doel/binnen"));
   struct Geval {
     const char* wat;
@@ -65,7 +68,7 @@ TEST(GedeeldeMap, ALinkOnTheWayIsFollowedOnlyWhereNoOtherAccountCanPutIt) {
   };
   const Geval gevallen[] = {
       {"in a folder only its owner writes", 0755, true},
-      {"in a folder its group writes", 0775, false},
+      {"in a folder its group, with another account, writes", 0775, false},
       {"in a folder everybody writes", 0777, false},
       {"in a sticky folder everybody writes, the link this account's own", 01777, true},
   };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_holder.h"
 #include "support/foreign_link.h"
+#include "support/group_share.h"
+#include "support/umask.h"
 #include "support/test_env.h"
 
 namespace vyn {
@@ -223,6 +228,24 @@ TEST_F(PrintSettingsTest, NeverReadOrSavedThroughAnotherAccountsLink) {
     EXPECT_EQ(link.DoelInhoud(), eigen);
   }
   EXPECT_TRUE(melding->getoond.empty());
+}
+
+// The print settings are written only into a file the save has just made:
+// another account's file at the name an earlier version wrote through
+// first, held open and locked, gets none of them and holds nothing up.
+TEST_F(PrintSettingsTest, AnotherAccountsFileBesideTheSettingsGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  test::TempDir d;
+  const test::TGroepsMap share(d.path());
+  ASSERT_TRUE(share.Klaar()) << share.Reden();
+  test::TVreemdeHouder ander({share.Gedeeld(".Donavo2021.prs.opslaan")});
+  ASSERT_TRUE(ander.Klaar());
+  const test::TUmask masker(077);
+  AfdrukInstellingen.LinkerM = 5;
+  const TUitkomst bewaard = BewaarPrinterInstellingen(TPrinterBestand{share.Gedeeld(""), "Donavo2021.prs"});
+  EXPECT_TRUE(bewaard) << bewaard.Reden();
+  EXPECT_NE(test::ReadFileBytes(share.Gedeeld("Donavo2021.prs")).find("LinkerM=5"), std::string::npos);
+  EXPECT_EQ(ander.Inhoud(), ander.Leeg());
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "print/print_test_support.h"
 #include "support/fake_presenter.h"
+#include "support/foreign_holder.h"
 #include "support/foreign_link.h"
+#include "support/group_share.h"
+#include "support/umask.h"
 #include "support/test_env.h"
 #include "tools/controls/screen_print.h"
 #include "tools/print/gui/canvas_output.h"
@@ -214,6 +219,28 @@ TEST_F(PdfTest, NeverWrittenThroughAnotherAccountsLink) {
     EXPECT_TRUE(link.IsNogKoppeling());
     EXPECT_EQ(link.DoelInhoud(), "van elders\n");
   }
+  DePrinterDruktAf();
+}
+
+// The PDF is written only into a file the job has just made: another
+// account's file at the name an earlier version wrote through first, made
+// before us, held open and locked, gets none of it and holds nothing up.
+TEST_F(PdfTest, AnotherAccountsFileBesideThePdfGetsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  test::TempDir d;
+  const test::TGroepsMap share(d.path());
+  ASSERT_TRUE(share.Klaar()) << share.Reden();
+  test::TVreemdeHouder ander({share.Gedeeld(".rapport.pdf.opslaan")});
+  ASSERT_TRUE(ander.Klaar());
+  const test::TUmask masker(077);
+  taak.UitvoerBestand = share.Gedeeld("rapport.pdf");
+  taak.DrukAf([&] { Generator(); });
+  EXPECT_TRUE(taak.Uitkomst().Gelukt()) << taak.Uitkomst().Reden();
+  EXPECT_NE(PdfTekst(taak.UitvoerBestand).find("Naam Jansen"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::lstat(taak.UitvoerBestand.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(ander.Inhoud(), ander.Leeg());
   DePrinterDruktAf();
 }
 

@@ -21,6 +21,7 @@
 #include "screens/screens_fixture.h"
 #include "support/fake_opener.h"
 #include "support/fake_presenter.h"
+#include "support/group_members.h"
 #include "support/test_env.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/controls/buttons.h"
@@ -396,6 +397,7 @@ TEST_F(PrintDialoogTest, APdfNameAnotherAccountCouldHaveLinkedIsRefusedNotReplac
   const std::string pdf = tekstMap + "Jansen Aangiftebiljet.pdf";
   std::filesystem::create_symlink(doel, pdf);
   ::chmod(tekstMap.c_str(), 0775);
+  const test::TGroepenMetEenAnder groepen;  // the folder's group has another account in it
   Open([&](TAfdrukDlg& d) {
     Vink(d, true, false, false);
     d.sbPDF->click();

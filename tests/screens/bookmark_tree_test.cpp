@@ -271,12 +271,11 @@ TEST(BookmarkFilesPair, ASecondFileThatCannotBeReplacedKeepsTheOldPair) {
 
 TEST(BookmarkFilesPair, SavingWritesThroughLinksAndNeverIntoOtherFiles) {
   namespace fs = std::filesystem;
-  // What may lie at a name the save writes to first: the fixed name of an
-  // older save and the one of the safe writer.
+  // What may lie at the fixed names that older saves wrote to first.
   const auto tijdelijk = [](const std::string& doel) {
     const fs::path p(doel);
     return std::vector<std::string>{(p.parent_path() / ("." + p.filename().string() + ".nieuw")).string(),
-                                    platform::TijdelijkeNaam(doel)};
+                                    (p.parent_path() / ("." + p.filename().string() + ".opslaan")).string()};
   };
   enum class Soort { Pijp, Koppeling, HardeKoppeling };
   for (Soort soort : {Soort::Koppeling, Soort::HardeKoppeling, Soort::Pijp}) {

@@ -14,6 +14,7 @@
 #include "platform/shared_folder.h"
 #include "sending_fixture.h"
 #include "support/child_process.h"
+#include "support/group_share.h"
 #include "support/layer_steps.h"
 #include "support/odd_files.h"
 #include "tools/core/byte_fields.h"
@@ -157,6 +158,99 @@ TEST_F(ModuleLibrary, TheLibraryIsLoadedThroughTheUsersOwnLinkOnly) {
     EXPECT_EQ(QDir::currentPath(), map);
     dll->Sluit();
   }
+}
+
+// Only a library that no other account can change is loaded, from the very
+// file judged: a file or link another account put beside the administrator's
+// library under the name a loader would try first is never loaded, and
+// neither is another account's library in a program area its group shares,
+// nor one in a folder of another account's that our settings or the
+// office's network settings name. A refusal names the file and who could
+// change it; no code of the other's runs.
+TEST_F(ModuleLibrary, OnlyALibraryNoOtherAccountCanChangeIsLoaded) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  namespace fs = std::filesystem;
+  const std::string merk = T("vreemde_code_geladen");
+  setenv("VYN_VREEMDE_CODE", merk.c_str(), 1);
+  const test::TGroepsMap share(dir.path());
+  ASSERT_TRUE(share.Klaar()) << share.Reden();
+  const std::string ander = std::to_string(test::AnderAccount);
+  auto vanAnder = [](const std::string& pad) { ASSERT_EQ(::lchown(pad.c_str(), test::AnderAccount, test::AnderAccount), 0); };
+  auto moduleBestanden = [&](const std::string& prog) {
+    fs::create_directories(prog);
+    fs::copy_file(T("zoru/DLL/ZendaalClassic"), prog + "/ZendaalClassic", fs::copy_options::overwrite_existing);
+    fs::copy_file(T("zoru/DLL/Zendaal.INI"), prog + "/Zendaal.INI", fs::copy_options::overwrite_existing);
+  };
+
+  // Beside the administrator's library: the other's file, or a link to the other's folder.
+  fs::create_directories(T("ander_map"));
+  fs::copy_file(VYN_VREEMDE_BIBLIOTHEEK, T("ander_map/Zendaal2002"));
+  vanAnder(T("ander_map/Zendaal2002"));
+  vanAnder(T("ander_map"));
+  for (const bool alsKoppeling : {false, true}) {
+    SCOPED_TRACE(alsKoppeling ? "a link by the bare name" : "a file by the bare name");
+    Installeer("module");
+    const std::string naast = progMap + "Zendaal2002";
+    if (alsKoppeling)
+      fs::create_symlink(T("ander_map/Zendaal2002"), naast);
+    else
+      fs::copy_file(VYN_VREEMDE_BIBLIOTHEEK, naast);
+    vanAnder(naast);
+    const TUitkomst gestart = dll->Start(0);
+    ASSERT_TRUE(gestart) << gestart.Reden();
+    EXPECT_EQ(aanroepen(), "CreateZendaal,SetVerwerkProcZendaal");
+    dll->Sluit();
+    fs::remove(naast);
+    EXPECT_FALSE(fs::exists(merk));
+  }
+
+  const std::string zoru = share.Gedeeld("zoru"), dllMap = zoru + "/DLL";
+  moduleBestanden(dllMap);
+  fs::create_directories(zoru + "/Status");
+  for (const std::string& m : {zoru, dllMap, zoru + "/Status"}) {
+    ASSERT_EQ(::chown(m.c_str(), 0, test::AnderAccount), 0);
+    ASSERT_EQ(::chmod(m.c_str(), 02770), 0);
+  }
+  const std::string andersProg = T("ander_prog");
+  moduleBestanden(andersProg);
+  fs::copy_file(VYN_VREEMDE_BIBLIOTHEEK, andersProg + "/libZendaal2002.so");
+  for (const std::string& p : {andersProg, andersProg + "/libZendaal2002.so"}) vanAnder(p);
+  fs::create_directories(T("net"));
+  struct Geval {
+    const char* naam;
+    std::string lokaal, netwerk, bibliotheek, reden;
+  };
+  const std::string lib = dllMap + "/libZendaal2002.so", andersLib = andersProg + "/libZendaal2002.so";
+  const Geval gevallen[] = {
+      {"the other's library in the group's program area", "[Zoru]\r\nZoru_DIR=" + zoru + "\r\n", "", lib,
+       "de gebruiker " + ander + " kan het bestand wijzigen"},
+      {"our library in the group's program area", "[Zoru]\r\nZoru_DIR=" + zoru + "\r\n", "", lib,
+       "de groep " + ander + " kan het bestand vervangen"},
+      {"our settings name the other's folder",
+       "[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\nZoru_DIR_PROG=" + andersProg + "\r\n", "", andersLib,
+       "de gebruiker " + ander + " kan het bestand wijzigen"},
+      {"the office's network settings name the other's folder", "[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\n",
+       "[Zoru]\r\nZoru_DIR_PROG=" + andersProg + "\r\n", andersLib,
+       "de gebruiker " + ander + " kan het bestand wijzigen"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    fs::copy_file(g.reden.find("gebruiker") != std::string::npos ? VYN_VREEMDE_BIBLIOTHEEK : bibliotheek("module"),
+                  lib, fs::copy_options::overwrite_existing);
+    ASSERT_EQ(::lchown(lib.c_str(), g.reden.find("gebruiker") != std::string::npos ? test::AnderAccount : 0, 0), 0);
+    ::chmod(lib.c_str(), 0644);
+    Lokaal(g.lokaal + (g.netwerk.empty() ? "" : "[Algemeen]\r\nKorvalisNetwerk.ini=" + T("net/KorvalisNetwerk.ini") + "\r\n"));
+    test::WriteFileBytes(T("net/KorvalisNetwerk.ini"), g.netwerk);
+    InitInstellingenStaat();
+    const TUitkomst gestart = dll->Start(0);
+    EXPECT_FALSE(gestart);
+    EXPECT_FALSE(dll->Geladen());
+    EXPECT_EQ(gestart.Reden(), "Fout bij opstarten Zendaalmodule.\n\rHet bestand " + g.bibliotheek +
+                                   " wordt niet geladen: " + g.reden + ".");
+    EXPECT_FALSE(fs::exists(merk));
+    dll->Sluit();
+  }
+  unsetenv("VYN_VREEMDE_CODE");
 }
 
 TEST_F(ModuleLibrary, ShowCallsTheModuleOnlyAfterStart) {

@@ -242,11 +242,11 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
   const std::string uitbak = T("zoru/Verzenden/EDIfact/");
   for (const char* map : {"zoru/Status", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen"})
     std::filesystem::create_directories(T(map));
-  // The accounts reach the areas and the settings for the test's length.
+  // The accounts reach the areas for the test's length; the other has settings of its own.
   const test::TDoorgangVoorAnderen doorgang;
-  EigenMappenVoor(test::AnderAccount);
   for (const char* map : {"", "zoru", "zoru/Status", "zoru/Verzenden", "zoru/Verzenden/EDIfact", "zoru/Verzendverslagen"})
     ::chmod(T(map).c_str(), 0777);
+  const std::string thuis = ThuisVoor(test::AnderAccount);
   const TVerzendRecord volgende = Verzending(2);
   const std::string groot = uitbak + volgende.BerichtID + ".xbrl";
   constexpr off_t TweeGB = off_t{2} << 30;
@@ -257,6 +257,7 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
   test::ScopedFakePresenter boxen;
   const test::TKindUitkomst kind = test::InKindProces([&] {
     if (!test::WordAnderAccount()) ::_exit(100);
+    GebruikThuis(thuis);
     std::string melding;
     TVerzendRecord eerste = Verzending(1);
     if (!ZetLijstInZendaal(eerste, kBericht, {"verslag 1"}, melding)) return "eerste: " + melding;
@@ -338,6 +339,7 @@ TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
       ::umask(022);
       for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(xdg, thuis(wie).c_str(), 1);
       Lokaal(instellingen);
+      HoofdForm();
       TVerzendRecord rec = Verzending(1);
       rec.FiNummer = fi;
       rec.BerichtID = id;

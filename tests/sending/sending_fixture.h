@@ -30,6 +30,7 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     StatusTijd() = TStatusTijd{};
     Zendaal() = TZendaalStaat{};
     ini_.reset();
+    for (const std::string& thuis : thuizen_) std::filesystem::remove_all(thuis);
     SettingsTest::TearDown();
   }
   TKorvalisINI* Inibestand() override { return ini_.get(); }
@@ -39,6 +40,28 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     ini_ = std::make_unique<TKorvalisINI>();
     ini_->ProgrammaSectie = "Donavo2021";
     ZetHoofdFormInstellingen(this);
+  }
+  // Settings of its own for another account that a test's child becomes, as
+  // every account has them (another's are closed to it): a home of its own,
+  // outside the test's folder (which a test may open to everybody), with a
+  // copy of this account's local settings. GebruikThuis, in the child, makes
+  // them the child's.
+  std::string ThuisVoor(uid_t account) {
+    namespace fs = std::filesystem;
+    const std::string thuis = (SettingsRoot() / ("thuis-" + std::to_string(account))).string();
+    fs::remove_all(thuis);
+    const std::string instellingen = thuis + "/Korvalis/Instellingen";
+    fs::create_directories(instellingen);
+    if (fs::exists(HaalLokaleIniNaam())) fs::copy_file(HaalLokaleIniNaam(), instellingen + "/KorvalisLokaal.ini");
+    EXPECT_EQ(::chown(thuis.c_str(), account, account), 0);
+    for (const auto& e : fs::recursive_directory_iterator(thuis)) ::lchown(e.path().c_str(), account, account);
+    ::chmod(thuis.c_str(), 0700);
+    thuizen_.push_back(thuis);
+    return thuis;
+  }
+  void GebruikThuis(const std::string& thuis) {
+    for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(xdg, thuis.c_str(), 1);
+    HoofdForm();
   }
   std::string T(const std::string& sub = "") const { return (dir.path() / sub).string(); }
   // The same folder as the program holds it, in Windows-1252 (sub is UTF-8 source text).
@@ -85,18 +108,8 @@ class SendingTest : public SettingsTest, public IHoofdFormInstellingen {
     const TUitkomst genoteerd = NoteerPlaatsing(p);
     EXPECT_TRUE(genoteerd) << genoteerd.Reden();
   }
-  // The folders of this account's own notes, made for another account that
-  // hands over from the same settings (a test's child that takes it).
-  static void EigenMappenVoor(uid_t account) {
-    for (const std::string& map : {VerwijdernotitieMap(), PlaatsingenMap()}) {
-      const std::string pad = platform::SysteemPad(map);
-      std::filesystem::create_directories(pad);
-      EXPECT_EQ(::chown(pad.c_str(), account, account), 0) << pad;
-      ::chmod(pad.c_str(), 0700);
-    }
-  }
-
   std::vector<int> wachten;
+  std::vector<std::string> thuizen_;
   int64_t nu = 0;
   // What the program's main window gives the Processing list's run: its year.
   TVerwerkHost verwerker = [] {

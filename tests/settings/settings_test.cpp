@@ -7,7 +7,12 @@
 #include <functional>
 
 #include "settings_fixture.h"
+#include "platform/registry_store.h"
+#include "support/group_share.h"
 #include "support/report_recorder.h"
+#include "support/umask.h"
+#include "tools/settings/error_report.h"
+#include "tools/settings/log_file.h"
 #include "tools/core/errors.h"
 
 using namespace vyn;
@@ -217,6 +222,61 @@ TEST_F(Instellingen, CommonFileAndSiblingProgram) {
   EXPECT_EQ(versie, "913.2");
   EXPECT_EQ(HaalMivolaIniNaam(), dir.file("mivola.ini"));
   EXPECT_TRUE(fake->rapporten.empty());
+}
+
+// The personal settings are this account's alone, also where the desktop's
+// folders for them lie in an office's group share (set-group-id, written by
+// every colleague) and the umask leaves the group everything: on a first
+// start the settings folder and its "Instellingen" folder are made 0700, and
+// the local settings file, the log and the registry file 0600, in the data
+// folder and, named by the network file, in the roaming one.
+TEST_F(Instellingen, PersonalSettingsInAGroupShareAreThisAccountsAlone) {
+  std::unique_ptr<vyn::test::TGroepsMap> groepsMap;
+  std::string share = dir.file("share");
+  if (::geteuid() == 0) {
+    groepsMap = std::make_unique<vyn::test::TGroepsMap>(dir.path());
+    ASSERT_TRUE(groepsMap->Klaar()) << groepsMap->Reden();
+    share = groepsMap->Gedeeld("x");
+    share.resize(share.size() - 2);
+  } else {
+    std::filesystem::create_directories(share);
+    ASSERT_EQ(::chmod(share.c_str(), 02770), 0);
+  }
+  const std::string oudData = std::getenv("XDG_DATA_HOME"), oudConfig = std::getenv("XDG_CONFIG_HOME");
+  setenv("XDG_DATA_HOME", (share + "/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (share + "/config").c_str(), 1);
+  const vyn::test::TUmask masker(007);
+  auto modus = [](const std::string& pad) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+    return st.st_mode & 07777;
+  };
+  for (const char* csidl : {"", "26"}) {
+    SCOPED_TRACE(std::string("CSIDL ") + csidl);
+    if (*csidl) {
+      const std::string netwerk = dir.file("netwerk/KorvalisNetwerk.ini");
+      schrijf(netwerk, std::string("[Algemeen]\r\nCSIDL=") + csidl + "\r\n");
+      schrijf(HaalProgrammaIniNaam(), "[Algemeen]\r\nKorvalisNetwerk.ini=" + netwerk + "\r\n");
+    }
+    InitInstellingenStaat();
+    const std::string map = HaalInstellingenMap();
+    ASSERT_EQ(map, share + (*csidl ? "/config/Korvalis/" : "/data/Korvalis/"));
+    {
+      TKorvalisINI ini;
+      ini.TIniFile::WriteString("Zoru", "Zoru_DIR", "/srv/zendaal/");
+    }
+    ErrorMessage("Een regel voor het logboek", TMsgDlgType::mtError, mbOK, 1, 0);
+    platform::TRegisterOpslag registry(map + "Register.ini");
+    ASSERT_TRUE(registry.SchrijfWaarde("Software\\Korvalis", "Map", "x"));
+    EXPECT_EQ(modus(map), 0700u);
+    EXPECT_EQ(modus(HaalInstellingenSubmap()), 0700u);
+    for (const std::string& bestand : {HaalLokaleIniNaam(), HaalLogBestandsNaam(), map + "Register.ini"})
+      EXPECT_EQ(modus(bestand), 0600u) << bestand;
+  }
+  // The desktop's data folder, missing, was made as closed as what it holds.
+  EXPECT_EQ(modus(share + "/data"), 0700u);
+  setenv("XDG_DATA_HOME", oudData.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", oudConfig.c_str(), 1);
 }
 
 TEST(Versies, NormaliseerVersie) {

@@ -1,14 +1,16 @@
 #pragma once
 // A symbolic link at the name a unit reads or writes, in a folder of the
 // user's own (only its owner writes it: the link is followed) or in one its
-// group writes too (another account could have put the link: it is
-// refused). The link leads to a file elsewhere whose bytes a test checks
+// group writes too, a group with another account in it (that account could
+// have put the link: it is refused). The link leads to a file elsewhere whose bytes a test checks
 // afterwards.
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "support/group_members.h"
 #include "support/test_env.h"
 
 namespace vyn::test {
@@ -30,6 +32,7 @@ class TKoppelingOpNaam {
  public:
   TKoppelingOpNaam(const TempDir& d, const std::string& naam, mode_t modus, const std::string& inhoud = "van elders\n")
       : houder_(d.file("houder")), doel_(d.file("doel/" + naam)), link_(d.file("houder/" + naam)) {
+    if (modus & S_IWGRP) groepen_ = std::make_unique<TGroepenMetEenAnder>();
     std::filesystem::create_directories(d.file("doel"));
     std::filesystem::create_directories(houder_);
     WriteFileBytes(doel_, inhoud);
@@ -49,6 +52,7 @@ class TKoppelingOpNaam {
 
  private:
   std::string houder_, doel_, link_;
+  std::unique_ptr<TGroepenMetEenAnder> groepen_;
 };
 
 // The reason the layer gives for a refused link.

@@ -1,7 +1,6 @@
 #include "tools/sending/module_library.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <cerrno>
 #include <cmath>
 #include <exception>
@@ -19,9 +18,6 @@
 namespace vyn {
 
 namespace {
-
-// Our paths are Windows-1252; the file system has them in UTF-8.
-QString pad(const std::string& p) { return QString::fromStdString(platform::SysteemPad(p)); }
 
 bool bestaat(const std::string& p) { return platform::Bestaat(platform::SysteemPad(p)); }
 
@@ -69,15 +65,16 @@ TUitkomst TZendaalFormDLL::Start(intptr_t venster, const TZendaalHost& host) {
     if (const int fout = platform::ZetWerkmap(platform::SysteemPad(map)))
       throw EVynFouten("Kan het opslaggebied niet wijzigen naar:\n\r" + map + "\r\n" + platform::SysteemFoutTekst(fout));
     verwerkGebeurtenissen();
-    // An absolute path: never a library found through the search path.
-    auto lib = std::make_unique<QLibrary>(pad(map + "Zendaal2002"));
-    errno = 0;
-    if (!lib->load()) {
-      const int code = errno;
-      throw EVynFouten("Fout " + IntNaarTekst(code) + " bij laden DLL\r\n" + cp::vanQString(lib->errorString()));
+    // Loaded only from a file no other account can change, in folders no
+    // other account can change, and from the very file judged.
+    auto lib = std::make_unique<platform::TBibliotheek>();
+    std::string reden;
+    if (const int code = lib->Laad(platform::SysteemPad(bestand), reden)) {
+      if (code == ENOEXEC) throw EVynFouten("Fout " + IntNaarTekst(code) + " bij laden DLL\r\n" + cp::vanUtf8(reden));
+      throw EVynFouten(cp::vanUtf8(reden));
     }
     bibliotheek_ = std::move(lib);
-    auto zoek = [&](const char* naam) { return bibliotheek_->resolve(naam); };
+    auto zoek = [&](const char* naam) { return bibliotheek_->Functie(naam); };
     create_ = reinterpret_cast<TCreate>(zoek("CreateZendaal"));
     show_ = reinterpret_cast<THandle>(zoek("ShowZendaal"));
     update_ = reinterpret_cast<THandle>(zoek("UpdateZendaal"));
@@ -109,10 +106,7 @@ void TZendaalFormDLL::SetVerwerkProc(TVerwerkProc proc) {
 
 void TZendaalFormDLL::Sluit() {
   if (close_) close_(module_);
-  if (bibliotheek_) {
-    bibliotheek_->unload();
-    bibliotheek_.reset();
-  }
+  bibliotheek_.reset();
   module_ = 0;
   create_ = nullptr;
   show_ = update_ = close_ = hide_ = nullptr;

@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-class QLibrary;
-
+#include "platform/trusted_code.h"
 #include "tools/core/outcome.h"
 #include "tools/sending/deferment.h"
 #include "tools/sending/storage_areas.h"
@@ -52,7 +51,7 @@ class TZendaalFormDLL {
   // The instance whose module the library calls back: the library keeps one
   // procedure for the whole process.
   static TZendaalFormDLL* terugroep_;
-  std::unique_ptr<QLibrary> bibliotheek_;
+  std::unique_ptr<platform::TBibliotheek> bibliotheek_;
   int32_t module_ = 0;
   TCreate create_ = nullptr;
   THandle show_ = nullptr, update_ = nullptr, close_ = nullptr, hide_ = nullptr;

@@ -1,7 +1,6 @@
 #include "tools/services/almanac.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QProcess>
 #include <QUrl>
 #include <sys/stat.h>
@@ -21,6 +20,7 @@
 #include "tools/services/pdf_reader.h"
 #include "tools/settings/settings.h"
 #include "tools/text/strings.h"
+#include "tools/settings/error_report.h"
 #include "tools/settings/message_box.h"
 
 namespace vyn {
@@ -102,10 +102,7 @@ TVKLInfo::~TVKLInfo() { WisLibrary(); }
 
 void TVKLInfo::WisLibrary() {
   execute_ = nullptr;
-  if (dll_) {
-    dll_->unload();
-    dll_.reset();
-  }
+  dll_.reset();
 }
 
 std::string TVKLInfo::Bestandsnaam() const {
@@ -141,15 +138,18 @@ bool TVKLInfo::LaadAlmanakDll() {
   const std::string bestand = map.empty() ? std::string() : InMap(map, Code + ".so");
   if (!BestaatBestand(bestand)) return false;
   WisLibrary();
-  dll_ = std::make_unique<QLibrary>(Q(bestand));
-  if (!dll_->load()) {
-    dll_.reset();
+  auto dll = std::make_unique<platform::TBibliotheek>();
+  std::string reden;
+  if (dll->Laad(cp::naarUtf8(bestand), reden) != 0) {
+    // Only a library nobody else can change runs here; without it the topics open as they would without any.
+    ToonFout(cp::vanUtf8(reden));
     return false;
   }
+  dll_ = std::move(dll);
   // Only the last entry is used; the first two are looked up as the library expects.
-  (void)dll_->resolve("AlmanakAvailable");
-  (void)dll_->resolve("VzqAvailable");
-  execute_ = reinterpret_cast<TExecuteAlmanak>(dll_->resolve("ExecuteAlmanak"));
+  (void)dll_->Functie("AlmanakAvailable");
+  (void)dll_->Functie("VzqAvailable");
+  execute_ = reinterpret_cast<TExecuteAlmanak>(dll_->Functie("ExecuteAlmanak"));
   return true;
 }
 
@@ -359,18 +359,32 @@ std::string TVynAlmanak::FolioMap() const {
 
 bool TVynAlmanak::Start(const std::string& programma, const QStringList& argumenten, const std::string& map,
                         bool houdVast) {
-  if (StartProgramma) return StartProgramma(programma, argumenten, map);
-  if (houdVast) {
-    if (folio_) {
-      folio_->kill();
-      folio_->waitForFinished(2000);
-    }
-    folio_ = std::make_unique<QProcess>();
-    if (!map.empty()) folio_->setWorkingDirectory(Q(map));
-    folio_->start(Q(programma), argumenten);
-    return folio_->waitForStarted(5000);
+  platform::TProgramma p;
+  p.programma = cp::naarUtf8(programma);
+  p.argumenten = argumenten;
+  p.werkmap = cp::naarUtf8(map);
+  std::string reden;
+  if (platform::BeoordeelProgramma(p.programma, reden) != 0) {
+    ToonFout(cp::vanUtf8(reden));
+    return false;
   }
-  return QProcess::startDetached(Q(programma), argumenten, Q(map));
+  if (StartProgramma) return StartProgramma(programma, argumenten, map);
+  if (!houdVast) {
+    if (platform::StartLos(p, reden) == 0) return true;
+    ToonFout(cp::vanUtf8(reden));
+    return false;
+  }
+  if (folio_) {
+    folio_->kill();
+    folio_->waitForFinished(2000);
+  }
+  folio_ = std::make_unique<QProcess>();
+  if (platform::ZetProgramma(*folio_, p, reden) != 0) {
+    ToonFout(cp::vanUtf8(reden));
+    return false;
+  }
+  folio_->start();
+  return folio_->waitForStarted(5000);
 }
 
 }  // namespace vyn

@@ -21,10 +21,10 @@
 #include <QStringList>
 
 #include "platform/registry_store.h"
+#include "platform/trusted_code.h"
 #include "tools/paint/colours.h"
 #include "tools/services/vkl_file.h"
 
-class QLibrary;
 class QProcess;
 class QWidget;
 
@@ -89,7 +89,7 @@ class TVKLInfo {
  private:
   void WisLibrary();
   TVynAlmanak& almanak_;
-  std::unique_ptr<QLibrary> dll_;
+  std::unique_ptr<platform::TBibliotheek> dll_;
   TExecuteAlmanak execute_ = nullptr;
 };
 
@@ -163,7 +163,9 @@ class TVynAlmanak : public QObject {
   void ToonAlmanak();
 
   // Starts a viewer (program, arguments, working folder); the Folio viewer is
-  // kept so that the next one ends it. Tests install a recorder.
+  // kept so that the next one ends it. A viewer another account can change
+  // is not started: the reason is shown. Tests install a recorder, which is
+  // asked only for a viewer that may be started.
   static inline std::function<bool(const std::string& programma, const QStringList& argumenten,
                                    const std::string& map)>
       StartProgramma;

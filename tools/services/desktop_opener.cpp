@@ -1,31 +1,56 @@
 #include "tools/services/desktop_opener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+
+#include "platform/codepage.h"
+#include "platform/trusted_code.h"
 #include "tools/settings/error_report.h"
 
 namespace vyn {
 
+namespace {
+
+// The desktop's opener of addresses, judged before it runs.
+platform::TProgramma Opener(const QUrl& adres) {
+  platform::TProgramma p;
+  p.programma = "xdg-open";
+  p.argumenten = {adres.toString(QUrl::FullyEncoded)};
+  p.invoerLeeg = true;
+  return p;
+}
+
+// Without an opener nothing opens, as the caller tells; an opener that is
+// refused says why.
+bool Geweigerd(int fout, const std::string& reden) {
+  if (fout != ENOENT) ToonFout(cp::vanUtf8(reden));
+  return false;
+}
+
+}  // namespace
+
 bool TBureaubladOpener::open(const QUrl& adres) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-  return QDesktopServices::openUrl(adres);
+  std::string reden;
+  const int fout = platform::OpenAdres(adres, reden);
+  return fout == 0 || Geweigerd(fout, reden);
 }
 
 bool TBureaubladOpener::openMetAfloop(const QUrl& adres, std::function<void(bool)> afloop) {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (!app || opener.isEmpty()) return IStandaardProgramma::openMetAfloop(adres, std::move(afloop));
+  if (!app) return IStandaardProgramma::openMetAfloop(adres, std::move(afloop));
   // Owned by the application: a program that quits while the opener still
   // runs (a mail program it keeps in the foreground) ends the opener only.
   auto* proces = new QProcess(app);
-  proces->setProgram(opener);
-  proces->setArguments({adres.toString(QUrl::FullyEncoded)});
-  proces->setStandardInputFile(QProcess::nullDevice());
+  std::string reden;
+  if (const int fout = platform::ZetProgramma(*proces, Opener(adres), reden)) {
+    delete proces;
+    return Geweigerd(fout, reden);
+  }
   proces->setProcessChannelMode(QProcess::ForwardedChannels);
   proces->start();
   if (!proces->waitForStarted()) {

@@ -5,12 +5,13 @@
 
 namespace vyn {
 
-// Uses QDesktopServices, which starts the opener without a shell. Opens
-// nothing without a running GUI application. Asked for the desktop's answer,
-// it runs the desktop's opener program (xdg-open) itself, with the address as
-// its one argument, and tells its end: xdg-open exits with an error when the
-// desktop has no program for the address, which QDesktopServices, content
-// with a start, never hears of.
+// Runs the desktop's opener program (xdg-open, found in PATH and judged as
+// code, see platform/trusted_code.h) without a shell, with the address as
+// its one argument. Opens nothing without a running GUI application or
+// without the opener; an opener another account could change is refused
+// with the reason shown. Asked for the desktop's answer, it tells the
+// opener's end: xdg-open exits with an error when the desktop has no
+// program for the address.
 class TBureaubladOpener : public IStandaardProgramma {
  public:
   bool open(const QUrl& adres) override;

@@ -1,7 +1,8 @@
 #include "tools/services/pdf_document.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+
+#include "platform/trusted_code.h"
 
 namespace vyn {
 
@@ -21,15 +22,19 @@ TLaad Lader(QString& fout) {
     mappen << QStringLiteral(VYN_PLUGIN_MAP);
 #endif
     for (const QString& map : mappen) {
-      // Stays loaded: documents made by it may live until the program ends.
-      QLibrary lib(map + (map.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("vyn_pdf_poppler"));
-      if (!lib.load()) {
-        if (laadFout.isEmpty()) laadFout = lib.errorString();
+      // Stays loaded, never unloaded: documents made by it may live until the program ends.
+      static auto* lib = new platform::TBibliotheek;
+      std::string reden;
+      const QString pad = map + (map.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                          QStringLiteral("vyn_pdf_poppler.so");
+      if (lib->Laad(pad.toStdString(), reden) != 0) {
+        if (laadFout.isEmpty()) laadFout = QString::fromStdString(reden);
         continue;
       }
-      laad = reinterpret_cast<TLaad>(lib.resolve("VynPdfLaad"));
+      laad = reinterpret_cast<TLaad>(lib->Functie("VynPdfLaad"));
       if (laad) break;
-      laadFout = lib.errorString();
+      laadFout = QStringLiteral("VynPdfLaad ontbreekt in %1").arg(pad);
+      lib->Sluit();
     }
   }
   if (!laad) fout = QStringLiteral("De PDF-weergave kan niet worden geladen (%1).").arg(laadFout);

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/program_file.h"
+#include "platform/trusted_code.h"
 #include "tools/services/rss_dialog.h"
 #include "tools/text/names.h"
 #include "tools/text/strings.h"
@@ -220,14 +221,15 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
                        const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop, int maxMs) {
   uitvoer.clear();
   QProcess proces;
-  QStringList args;
-  for (const std::string& a : argumenten) args << cp::naarQString(a);
-  proces.setProgram(cp::naarQString(programma));
-  proces.setArguments(args);
-  proces.setWorkingDirectory(cp::naarQString(map));
+  platform::TProgramma p;
+  p.programma = cp::naarUtf8(programma);
+  for (const std::string& a : argumenten) p.argumenten << cp::naarQString(a);
+  p.werkmap = cp::naarUtf8(map);
   // A warning on standard error is no part of the feed.
+  p.foutenWeg = true;
+  std::string reden;
+  if (platform::ZetProgramma(proces, p, reden) != 0) return false;
   proces.setProcessChannelMode(QProcess::SeparateChannels);
-  proces.setStandardErrorFile(QProcess::nullDevice());
   proces.setInputChannelMode(QProcess::ForwardedInputChannel);
   proces.start(QIODevice::ReadOnly);
   if (!proces.waitForStarted()) return false;

@@ -21,7 +21,7 @@ std::string& GemeldeGeenLog() {
 // Appends the entry; the reason the log could not be written, or empty.
 std::string schrijfLogRegel(const std::string& tekst) {
   // A first run has no "Instellingen" folder yet.
-  platform::MaakMappen(platform::SysteemPad(HaalInstellingenSubmap()));  // a failure shows when the log is opened
+  ZorgVoorInstellingenMap();  // a failure shows when the log is opened
   const std::string naam = HaalLogBestandsNaam();
   TLogFile log(naam);
   if (!log.GeenGewoonBestand()) {

@@ -199,11 +199,18 @@ std::string HaalInstellingenMap() {
 std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
 std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
 
+int ZorgVoorInstellingenMap() {
+  if (const int fout = platform::MaakEigenMap(fs(HaalInstellingenMap()))) return fout;
+  return platform::MaakEigenMap(fs(HaalInstellingenSubmap()));
+}
+
 TUitkomst KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
   doelNaam.clear();
   struct stat st {};
   if (bron.empty() || platform::Status(cp::naarUtf8(bron), st) != 0) return {};
   const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
+  // The settings folder's own help folder is as private as the folder.
+  if (doelMap.empty()) ZorgVoorInstellingenMap();
   platform::MaakMappen(cp::naarUtf8(map));  // a failure shows in the copy's report
   doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
   if (IsNieuwer(bron, doelNaam)) return KopieerBestand(bron, doelNaam, false).Uitkomst();
@@ -271,7 +278,7 @@ std::string NormaliseerVersie(const std::string& tekst) {
 // --- TKorvalisINI ---
 
 TKorvalisINI::TKorvalisINI() : TVynIniFile(HaalLokaleIniNaam()) {
-  platform::MaakMappen(fs(HaalInstellingenSubmap()));
+  ZorgVoorInstellingenMap();  // a failure shows when the settings are written
   std::string algemeen = HaalAlgemeneIniNaam();
   if (bestaat(algemeen)) algemeen_ = std::make_unique<TIniFile>(algemeen);
   auto windows = std::make_unique<TIniFile>(HaalWindowsIniNaam());

@@ -21,6 +21,10 @@ namespace vyn {
 std::string HaalInstellingenMap();     // ends in '/'
 std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
 std::string HaalHelpMap();             // settings folder + "Help/"
+// The settings folder and its "Instellingen" folder, made when missing:
+// this account's alone (0700), whatever the umask and a group's share they
+// lie in, and so is every file made in them. 0 or an error number.
+int ZorgVoorInstellingenMap();
 // Copies the file into the folder (the help folder when empty, created when
 // missing) unless a copy as new is there; doelNaam is the copy's name, empty
 // when the source is empty or absent. A failed copy gives the reason.
