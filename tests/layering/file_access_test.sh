@@ -113,14 +113,14 @@ tekst~-~// unlink(p) here would follow a link that another account put\nconst ch
 qdir_tekst~-~#include <QDir>\nQString Geplant(const QString& p) { return QDir::toNativeSeparators(QDir::cleanPath(p)) + QDir::separator() + QDir(p).filePath("a"); }
 atomic_wachten~syscall~#include <atomic>\nvoid Geplant(std::atomic<int>& a) { a.store(1); a.notify_one(); a.wait(0); }
 syscall_koud~syscall~#include <fcntl.h>\n#include <linux/futex.h>\n#include <sys/syscall.h>\n#include <unistd.h>\n[[gnu::cold]] [[gnu::noinline]] static long Open(const char* p) { return syscall(SYS_openat, AT_FDCWD, p, O_RDONLY); }\nlong Geplant(int* w, const char* p) {\n  if (*w == 42) [[unlikely]] return Open(p);\n  return syscall(SYS_futex, w, FUTEX_WAKE_PRIVATE, 1);\n}
-fopen_versie~fopen@GLIBC_2\.2\.5~#include <cstdio>\nextern "C" std::FILE* OudeFopen(const char*, const char*) __asm__("fopen@GLIBC_2.2.5");\nstd::FILE* Geplant(const char* p) { return OudeFopen(p, "w"); }
+fopen_versie~fopen@GLIBC_2\.2\.5~#include <cstdio>\nextern "C" std::FILE* OudeFopen(const char*, const char*);\n__asm__(".symver OudeFopen,fopen@GLIBC_2.2.5");\nstd::FILE* Geplant(const char* p) { return OudeFopen(p, "w"); }
 io_fopen~_IO_fopen~#include <cstdio>\nextern "C" std::FILE* _IO_fopen(const char*, const char*);\nstd::FILE* Geplant(const char* p) { return _IO_fopen(p, "w"); }
 dlopen~dlopen~#include <dlfcn.h>\nvoid* Geplant(const char* p) { return dlopen(p, RTLD_NOW); }
 dlsym_open~dlsym~#include <dlfcn.h>\nusing TOpen = int (*)(const char*, int);\nint Geplant(const char* p) { return reinterpret_cast<TOpen>(dlsym(RTLD_DEFAULT, "open"))(p, 0); }
 bind_unix~bind~#include <sys/socket.h>\n#include <sys/un.h>\n#include <cstring>\nint Geplant(int fd, const char* p) {\n  sockaddr_un a{};\n  a.sun_family = AF_UNIX;\n  std::strncpy(a.sun_path, p, sizeof a.sun_path - 1);\n  return ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);\n}
 connect_unix~connect~#include <sys/socket.h>\n#include <sys/un.h>\n#include <cstring>\nint Geplant(int fd, const char* p) {\n  sockaddr_un a{};\n  a.sun_family = AF_UNIX;\n  std::strncpy(a.sun_path, p, sizeof a.sun_path - 1);\n  return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);\n}
 wordexp~wordexp~#include <wordexp.h>\nint Geplant(const char* p, wordexp_t* w) { return wordexp(p, w, 0); }
-setmntent~setmntent~#include <mntent.h>\nstd::FILE* Geplant(const char* p) { return setmntent(p, "r"); }
+setmntent~setmntent~#include <mntent.h>\nFILE* Geplant(const char* p) { return setmntent(p, "r"); }
 shm_open~shm_open~#include <fcntl.h>\n#include <sys/mman.h>\nint Geplant(const char* p) { return shm_open(p, O_RDWR | O_CREAT, 0600); }
 ftok~ftok~#include <sys/ipc.h>\nkey_t Geplant(const char* p) { return ftok(p, 1); }
 c_niet_op_lijst~(__)?res_init~#include <resolv.h>\nint Geplant() { return res_init(); }
