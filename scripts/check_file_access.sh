@@ -16,15 +16,15 @@
 # optimiser moved out of line. Refused outside the layer:
 #   - the C library (every name that libc, libm, libpthread, libdl, librt,
 #     libresolv, libanl, libutil, the dynamic loader or libc_nonshared.a
-#     define, read from those files themselves): outside platform/ only what
-#     stands in toegestaneC below, calls that reach no file by name (memory,
-#     text, numbers and all of libm, time, threads and atomics, locale,
-#     reading the environment, errno, the ids of the process and its account,
-#     calls on a descriptor or stream already open); in platform/ all but
+#     define, read from those files themselves): outside platform/ every
+#     name but those in toegestaneC below, the calls that reach no file by
+#     name (memory, text, numbers and all of libm, time, threads and atomics,
+#     locale, reading the environment, errno, the ids of the process and its
+#     account, calls on a descriptor or stream already open); in platform/
 #     the calls that take a path, load code or start a program (padAanroepen
 #     below: open, stat, rename, unlink, mkstemp, dlopen, dlsym, exec...,
-#     bind and connect, their 64, __x and fortified forms). syscall is never
-#     allowed outside the layer: its number is any call's;
+#     bind and connect, their 64, __x and fortified forms). syscall is one of
+#     those: its number can be any call's;
 #   - anything in std::filesystem, std::basic_filebuf::open, and the file
 #     streams' constructors and open that take a name;
 #   - Qt's file classes (QFile, QFileDevice, QSaveFile, QTemporaryFile,
