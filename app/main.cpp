@@ -119,11 +119,11 @@ int main(int argc, char** argv) {
   // every posted event, some thousands while the window is built. Nothing in
   // the program needs GLib's loop; a choice made outside is kept.
   if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-  std::jthread fontconfiguratie = vyn::LaadFontconfiguratieVooraf();
+  vyn::TVoorafDraad fontconfiguratie = vyn::LaadFontconfiguratieVooraf();
   QApplication app(argc, argv);
   GeefBerichtenDoor();
   fontconfiguratie.join();
-  const std::jthread vooraf = vyn::LaadLettertypenVooraf();
+  const vyn::TVoorafDraad vooraf = vyn::LaadLettertypenVooraf();
   vyn::platform::LaadQtVertalingen();  // before the first widget
   if (!geenThuis.empty()) return WeigerStart(QString::fromStdString(geenThuis));
   // The program holds names in Windows-1252. A folder it cannot hold so would

@@ -1,7 +1,8 @@
-#include <QAbstractFileIconProvider>
-#include <QFileSystemModel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QTreeView>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,19 +16,27 @@
 #include "support/test_env.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
+#include "tools/forms/folder_tree.h"
 #include "tools/settings/storage_folders.h"
 
 using namespace vyn;
 namespace fs = std::filesystem;
 
 namespace {
-// What the folder tree shows of an entry: its type name and its icon.
-QString Type(const QFileSystemModel& model, const std::string& pad) {
-  const QModelIndex i = model.index(QString::fromStdString(pad));
-  return model.data(i.sibling(i.row(), 2)).toString();
+// The folders the tree lists in the folder at pad once opened, as a view
+// opens it (invalid: not listed).
+std::vector<std::string> Mappen(TMappenBoom& model, const std::string& pad) {
+  const QModelIndex i = model.Index(QString::fromStdString(pad));
+  if (!i.isValid()) return {"(niet getoond)"};
+  if (model.canFetchMore(i)) model.fetchMore(i);
+  std::vector<std::string> namen;
+  for (int r = 0; r < model.rowCount(i); ++r) namen.push_back(model.index(r, 0, i).data().toString().toStdString());
+  return namen;
 }
-QIcon Icoon(const QFileSystemModel& model, const std::string& pad) {
-  return model.data(model.index(QString::fromStdString(pad)), Qt::DecorationRole).value<QIcon>();
+// The entry's icon is the style's icon of that kind.
+bool HeeftIcoon(TMappenBoom& model, const std::string& pad, QStyle::StandardPixmap soort) {
+  const QIcon icoon = model.Index(QString::fromStdString(pad)).data(Qt::DecorationRole).value<QIcon>();
+  return !icoon.isNull() && icoon.pixmap(16).toImage() == QApplication::style()->standardIcon(soort).pixmap(16).toImage();
 }
 }  // namespace
 
@@ -136,33 +145,34 @@ TEST(MapKiezer, LeegIsGeenKeuzeEnAnnulerenLaatMapStaan) {
   EXPECT_EQ(melding->getoond[0].tekst, "Geen geldig opslaggebied gekozen");
 }
 
-// The folder tree types what it lists by kind of entry: it opens no file to
-// guess its type. Watched with inotify, files whose type only their contents
-// could tell are not opened while the dialog's tree names them.
-TEST(MapKiezer, DeBoomLeestGeenBestand) {
+// The folder tree lists folders alone, read through the file layer: a file is
+// never opened (watched with inotify, also files whose type only their
+// contents could tell), hidden folders only once asked for. The top is the
+// station "/", the rest folders, each with the style's icon of its kind.
+TEST(MapKiezer, DeBoomToontMappenEnOpentGeenBestand) {
   test::TempDir t;
   test::WriteFileBytes(t.file("zonder_extensie"), std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'));
   test::WriteFileBytes(t.file("script"), "#!/bin/sh\nexit 0\n");
   test::WriteFileBytes(t.file("gegevens.dat"), "%PDF-1.4\n");
-  fs::create_directories(t.path() / "sub");
+  fs::create_directories(t.path() / "Sub10");
+  fs::create_directories(t.path() / "sub9");
+  fs::create_directories(t.path() / ".verborgen");
+  fs::create_directory_symlink(t.path() / "sub9", t.path() / "naar_sub");
+  fs::create_symlink(t.path() / "script", t.path() / "naar_script");
   const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(fd, 0);
   ASSERT_GE(::inotify_add_watch(fd, t.path().c_str(), IN_OPEN | IN_ACCESS), 0);
 
   TDirDlg dlg(nullptr);
-  auto* model = dlg.findChild<QFileSystemModel*>();
+  auto* model = dlg.findChild<TMappenBoom*>();
   ASSERT_NE(model, nullptr);
-  const QAbstractFileIconProvider* iconen = model->iconProvider();
-  ASSERT_NE(iconen, nullptr);
-  for (const auto& e : fs::directory_iterator(t.path())) {
-    const QFileInfo info(QString::fromStdString(e.path().string()));
-    SCOPED_TRACE(e.path().string());
-    (void)iconen->icon(info);
-    (void)iconen->type(info);
-    EXPECT_EQ(Type(*model, e.path().string()), e.is_directory() ? "Map" : "Bestand");
-    EXPECT_FALSE(Icoon(*model, e.path().string()).isNull());
-  }
-  EXPECT_EQ(Type(*model, "/"), "Station");
+  EXPECT_EQ(Mappen(*model, t.path().string()), (std::vector<std::string>{"naar_sub", "sub9", "Sub10"}));
+  EXPECT_FALSE(model->Index(QString::fromStdString(t.file("script"))).isValid());
+  EXPECT_TRUE(HeeftIcoon(*model, "/", QStyle::SP_DriveHDIcon));
+  EXPECT_TRUE(HeeftIcoon(*model, t.file("sub9"), QStyle::SP_DirIcon));
+  EXPECT_EQ(model->Pad(model->Index(QString::fromStdString(t.file("sub9")))).toStdString(), t.file("sub9"));
+  model->ToonVerborgen(true);
+  EXPECT_EQ(Mappen(*model, t.path().string()), (std::vector<std::string>{".verborgen", "naar_sub", "sub9", "Sub10"}));
 
   std::vector<std::string> geopend;
   alignas(inotify_event) char buf[4096];
@@ -177,21 +187,58 @@ TEST(MapKiezer, DeBoomLeestGeenBestand) {
   EXPECT_EQ(geopend, std::vector<std::string>{});
 }
 
-// A folder full of kernel files (some block a read for good) is shown and
+// A folder behind the user's own link is listed; behind a link that another
+// account could have put (in a folder its group writes) neither the link nor
+// what lies behind it is.
+TEST(MapKiezer, DeBoomVolgtGeenKoppelingVanEenAnder) {
+  for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
+    SCOPED_TRACE(g.wat);
+    test::TempDir t;
+    fs::create_directories(t.path() / "doel/binnen");
+    fs::create_directories(t.path() / "houder/eigen");
+    fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
+    ::chmod(t.file("houder").c_str(), g.modus);
+    TMappenBoom model;
+    const std::vector<std::string> getoond =
+        g.gevolgd ? std::vector<std::string>{"eigen", "link"} : std::vector<std::string>{"eigen"};
+    EXPECT_EQ(Mappen(model, t.file("houder")), getoond);
+    EXPECT_EQ(model.Index(QString::fromStdString(t.file("houder/link/binnen"))).isValid(), g.gevolgd);
+    ::chmod(t.file("houder").c_str(), 0755);
+  }
+}
+
+// The dialog goes to the folder typed, opening the tree down to it; a hidden
+// folder shows the hidden folders; a folder picked in the tree is the text.
+TEST(MapKiezer, DeBoomGaatNaarDeGetypteMap) {
+  test::TempDir t;
+  fs::create_directories(t.path() / "a/b");
+  fs::create_directories(t.path() / ".geheim/c");
+  TDirDlg dlg(nullptr);
+  auto* model = dlg.findChild<TMappenBoom*>();
+  ASSERT_NE(model, nullptr);
+  dlg.SetDirectory(t.file("a/b"));
+  EXPECT_EQ(model->Pad(dlg.cxShellTreeView1->currentIndex()).toStdString(), t.file("a/b"));
+  EXPECT_FALSE(model->ToontVerborgen());
+  dlg.SetDirectory(t.file(".geheim/c"));
+  EXPECT_TRUE(model->ToontVerborgen());
+  EXPECT_EQ(model->Pad(dlg.cxShellTreeView1->currentIndex()).toStdString(), t.file(".geheim/c"));
+  dlg.cxShellTreeView1->setCurrentIndex(model->Index(QString::fromStdString(t.file("a"))));
+  EXPECT_EQ(dlg.ESelectedDir->text().toStdString(), t.file("a"));
+}
+
+// A folder full of kernel files (some block a read for good) is listed and
 // chosen like any other.
-TEST(MapKiezer, AFolderOfKernelFilesIsTypedAndChosen) {
-  if (!fs::is_directory("/proc/1")) GTEST_SKIP() << "no /proc";
+TEST(MapKiezer, AFolderOfKernelFilesIsListedAndChosen) {
+  if (!fs::is_directory("/proc/1/task")) GTEST_SKIP() << "no /proc";
   test::ScopedFakePresenter melding;
   test::ScopedDialogen d([&](QDialog& dlg) {
     auto& dd = static_cast<TDirDlg&>(dlg);
     dd.ESelectedDir->setText("/proc/1/");
     dd.SynchroniseerTekst();
-    auto* model = dd.findChild<QFileSystemModel*>();
+    auto* model = dd.findChild<TMappenBoom*>();
     ASSERT_NE(model, nullptr);
-    for (const char* bestand : {"/proc/kmsg", "/proc/1/environ", "/proc/1/status"}) {
-      if (!fs::exists(bestand)) continue;
-      EXPECT_EQ(Type(*model, bestand), "Bestand") << bestand;
-    }
+    EXPECT_TRUE(model->Index("/proc/1/task").isValid());
+    EXPECT_FALSE(model->Index("/proc/kmsg").isValid());
     dd.accept();
   });
   test::TempDir start;

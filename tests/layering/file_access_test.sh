@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# The file-access check fails on each way of writing a call by name, naming
-# the scratch source and the symbol: each is planted in a unit of its own,
-# compiled with the flags of a real unit of tools/sending and of app/screens
-# (so includes and defines are the project's), by every compiler installed
-# (clang and GCC) without and with optimisation. It also fails on a source
-# below tools/sending that nothing compiles. It passes on the layer's own
-# objects from the build (also the copies the sending module compiles), a
-# member named open of some class, text and comments that mention a call, the
-# text functions of QDir, and the standard library's own futex call behind
-# std::atomic's wait and notify. (The test "file_access" runs the check on
-# the build.)
+# The file-access check fails on each way of reaching a file by name, loading
+# code or starting a program outside the layer, naming the scratch source and
+# the symbol: each is planted in a unit of its own, compiled with the flags of
+# a real unit of tools/sending and of app/screens (so includes and defines are
+# the project's, with Qt's GUI, widget and network headers beside them), by
+# every compiler installed (clang and GCC) without and with optimisation. The
+# forms: the C library's calls by path (however written: a macro, two lines, a
+# pointer, parentheses, a raw string before it, an assembler name with a
+# symbol version), its loaders and the calls that take a path in an argument
+# of another kind (dlopen, dlsym of "open", bind and connect on a Unix socket,
+# _IO_fopen, wordexp, setmntent, shm_open, ftok), syscall also behind a cold
+# branch beside a futex call and behind std::atomic's wait, a call of the C
+# library on no list; std::filesystem and the file streams; Qt's file
+# classes, its loaders (QLibrary, QPluginLoader), QProcess started by path, in
+# a working folder or with its output to a file, QDesktopServices::openUrl,
+# QFileSystemModel, QTranslator::load, QFontDatabase::addApplicationFont,
+# QIcon, QMovie and QPicture on a name, QLocalServer::listen and
+# removeServer. It also fails on a source below tools/sending that nothing
+# compiles. It passes on the layer's own objects from the build (also the
+# copies the sending module compiles), a member named open of some class,
+# text and comments that mention a call, the text functions of QDir, and the
+# C library's calls that reach no file (memory, text, numbers, time, threads,
+# the environment, descriptors already open). (The test "file_access" runs
+# the check on the build.)
 # Usage: file_access_test.sh <check script> <compile_commands.json> <source root>
 set -u
 check=$1 opdrachten=$2 wortel=$(realpath "$3")
@@ -46,17 +59,28 @@ vlaggen() {
     esac
   done
 }
+# Qt's GUI, widget and network headers, beside its core's: a unit of the
+# send area may not include them in the build, but a planted one may.
+qtModules() {
+  local kern
+  kern=$(grep -m1 '/QtCore$' "$1") || return 0
+  for m in QtGui QtWidgets QtNetwork; do
+    [[ -d ${kern%/QtCore}/$m ]] && printf '%s\n' -isystem "${kern%/QtCore}/$m"
+  done
+}
 declare -A plekVlaggen
 for plek in tools/sending app/screens; do
   if ! vlaggen "$plek" >"$tmp/vlaggen.${plek//\//_}"; then
     echo "FOUT: $opdrachten heeft geen unit van $plek"; exit 1
   fi
+  qtModules "$tmp/vlaggen.${plek//\//_}" >>"$tmp/vlaggen.${plek//\//_}"
   plekVlaggen[$plek]=$tmp/vlaggen.${plek//\//_}
 done
 
 # The layer's objects from the build: object TAB source below the source root.
 awk -F'\t' -v wortel="$wortel/" '
-  $3 == wortel "platform/file_basics.cpp" || $3 == wortel "platform/file_io.cpp" || $3 == wortel "platform/shared_folder.cpp" {
+  BEGIN { split("file_basics file_io shared_folder trusted_code single_instance qt_translations", l, " "); for (i in l) laag[wortel "platform/" l[i] ".cpp"] = 1 }
+  $3 in laag {
     if (!match($2, / -o [^ ]+/)) next
     o = substr($2, RSTART + 4, RLENGTH - 4); if (o !~ /^\//) o = $1 "/" o
     print o "\t" substr($3, length(wortel) + 1)
@@ -87,7 +111,38 @@ qdir_bestaat~QDir::exists\(\) const~#include <QDir>\nbool Geplant(const QString&
 lid_open~-~#include <QBuffer>\nclass TVenster { public: bool open(const char* naam); };\nbool Geplant(TVenster& v, QBuffer& b, const char* p) { return v.open(p) && b.open(QIODevice::ReadOnly); }
 tekst~-~// unlink(p) here would follow a link that another account put\nconst char* Geplant() { return "unlink(p); ::rename(a, b); QFile f(p);"; }
 qdir_tekst~-~#include <QDir>\nQString Geplant(const QString& p) { return QDir::toNativeSeparators(QDir::cleanPath(p)) + QDir::separator() + QDir(p).filePath("a"); }
-atomic_wachten~-~#include <atomic>\nvoid Geplant(std::atomic<int>& a) { a.store(1); a.notify_one(); a.wait(0); }'
+atomic_wachten~syscall~#include <atomic>\nvoid Geplant(std::atomic<int>& a) { a.store(1); a.notify_one(); a.wait(0); }
+syscall_koud~syscall~#include <fcntl.h>\n#include <linux/futex.h>\n#include <sys/syscall.h>\n#include <unistd.h>\n[[gnu::cold]] [[gnu::noinline]] static long Open(const char* p) { return syscall(SYS_openat, AT_FDCWD, p, O_RDONLY); }\nlong Geplant(int* w, const char* p) {\n  if (*w == 42) [[unlikely]] return Open(p);\n  return syscall(SYS_futex, w, FUTEX_WAKE_PRIVATE, 1);\n}
+fopen_versie~fopen@GLIBC_2\.2\.5~#include <cstdio>\nextern "C" std::FILE* OudeFopen(const char*, const char*);\n__asm__(".symver OudeFopen,fopen@GLIBC_2.2.5");\nstd::FILE* Geplant(const char* p) { return OudeFopen(p, "w"); }
+io_fopen~_IO_fopen~#include <cstdio>\nextern "C" std::FILE* _IO_fopen(const char*, const char*);\nstd::FILE* Geplant(const char* p) { return _IO_fopen(p, "w"); }
+dlopen~dlopen~#include <dlfcn.h>\nvoid* Geplant(const char* p) { return dlopen(p, RTLD_NOW); }
+dlsym_open~dlsym~#include <dlfcn.h>\nusing TOpen = int (*)(const char*, int);\nint Geplant(const char* p) { return reinterpret_cast<TOpen>(dlsym(RTLD_DEFAULT, "open"))(p, 0); }
+bind_unix~bind~#include <sys/socket.h>\n#include <sys/un.h>\n#include <cstring>\nint Geplant(int fd, const char* p) {\n  sockaddr_un a{};\n  a.sun_family = AF_UNIX;\n  std::strncpy(a.sun_path, p, sizeof a.sun_path - 1);\n  return ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);\n}
+connect_unix~connect~#include <sys/socket.h>\n#include <sys/un.h>\n#include <cstring>\nint Geplant(int fd, const char* p) {\n  sockaddr_un a{};\n  a.sun_family = AF_UNIX;\n  std::strncpy(a.sun_path, p, sizeof a.sun_path - 1);\n  return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);\n}
+wordexp~wordexp~#include <wordexp.h>\nint Geplant(const char* p, wordexp_t* w) { return wordexp(p, w, 0); }
+setmntent~setmntent~#include <mntent.h>\nFILE* Geplant(const char* p) { return setmntent(p, "r"); }
+shm_open~shm_open~#include <fcntl.h>\n#include <sys/mman.h>\nint Geplant(const char* p) { return shm_open(p, O_RDWR | O_CREAT, 0600); }
+ftok~ftok~#include <sys/ipc.h>\nkey_t Geplant(const char* p) { return ftok(p, 1); }
+c_niet_op_lijst~(__)?res_init~#include <resolv.h>\nint Geplant() { return res_init(); }
+qlibrary~QLibrary::.*~#include <QLibrary>\nbool Geplant(const QString& p) { QLibrary l(p); return l.load(); }
+qpluginloader~QPluginLoader::.*~#include <QPluginLoader>\nQObject* Geplant(const QString& p) { QPluginLoader l(p); return l.instance(); }
+qprocess_start~QProcess::start\(.*~#include <QProcess>\nbool Geplant(QProcess& q, const QString& p) { q.start(p, {}); return q.waitForStarted(); }
+qprocess_werkmap~QProcess::setWorkingDirectory\(.*~#include <QProcess>\nvoid Geplant(QProcess& q, const QString& p) { q.setWorkingDirectory(p); }
+qprocess_uitvoer~QProcess::setStandardOutputFile\(.*~#include <QProcess>\nvoid Geplant(QProcess& q, const QString& p) { q.setStandardOutputFile(p); }
+qdesktopservices~QDesktopServices::openUrl\(.*~#include <QDesktopServices>\n#include <QUrl>\nbool Geplant(const QString& p) { return QDesktopServices::openUrl(QUrl::fromLocalFile(p)); }
+qfsm_wortel~QFileSystemModel::setRootPath\(.*~#include <QFileSystemModel>\nvoid Geplant(QFileSystemModel& m, const QString& p) { m.setRootPath(p); }
+qfsm_mkdir~QFileSystemModel::mkdir\(.*~#include <QFileSystemModel>\nvoid Geplant(QFileSystemModel& m, const QModelIndex& i) { m.mkdir(i, QStringLiteral("nieuw")); }
+qfsm_remove~QFileSystemModel::remove\(.*~#include <QFileSystemModel>\nbool Geplant(QFileSystemModel& m, const QModelIndex& i) { return m.remove(i); }
+qtranslator~QTranslator::load\(QString const&.*~#include <QTranslator>\nbool Geplant(QTranslator& t, const QString& p) { return t.load(p); }
+qfontdatabase~QFontDatabase::addApplicationFont\(.*~#include <QFontDatabase>\nint Geplant(const QString& p) { return QFontDatabase::addApplicationFont(p); }
+qicon~QIcon::QIcon\(QString const&\)~#include <QIcon>\nbool Geplant(const QString& p) { QIcon i(p); return i.isNull(); }
+qicon_addfile~QIcon::addFile\(.*~#include <QIcon>\nvoid Geplant(QIcon& i, const QString& p) { i.addFile(p); }
+qmovie~QMovie::QMovie\(QString const&.*~#include <QMovie>\nbool Geplant(const QString& p) { QMovie m(p); return m.isValid(); }
+qpicture~QPicture::load\(QString const&.*~#include <QPicture>\nbool Geplant(QPicture& b, const QString& p) { return b.load(p); }
+qlocalserver_listen~QLocalServer::listen\(QString const&\)~#include <QLocalServer>\nbool Geplant(QLocalServer& s, const QString& p) { return s.listen(p); }
+qlocalserver_weg~QLocalServer::removeServer\(.*~#include <QLocalServer>\nbool Geplant(const QString& p) { return QLocalServer::removeServer(p); }
+c_gewoon~-~#include <cmath>\n#include <cstdio>\n#include <cstdlib>\n#include <cstring>\n#include <ctime>\n#include <mutex>\n#include <string>\nstd::mutex slot;\nstd::string Geplant(const char* p, char* b, std::size_t n, double x) {\n  std::lock_guard<std::mutex> l(slot);\n  std::memcpy(b, p, n);\n  std::snprintf(b, n, "%s %g %ld", p, std::sqrt(x) + std::pow(x, 3), std::strtol(p, nullptr, 10));\n  std::time_t t = std::time(nullptr);\n  std::tm d{};\n  localtime_r(&t, &d);\n  const char* h = std::getenv("HOME");\n  return std::string(p) + b + (h ? h : "");\n}
+descriptor~-~#include <sys/stat.h>\n#include <unistd.h>\n#include <cerrno>\nint Geplant(int fd, char* b, unsigned n) {\n  struct stat st {};\n  if (::fstat(fd, &st) != 0 || ::lseek(fd, 0, SEEK_SET) < 0) return errno;\n  if (::read(fd, b, n) < 0 || ::write(fd, b, n) < 0 || ::ftruncate(fd, n) != 0 || ::fsync(fd) != 0) return errno;\n  return ::close(fd);\n}'
 
 # Compiles every case in tools/sending and in app/screens with $1 at level $2
 # into $3/obj; out in $3/units, a line for each: the unit's source below the

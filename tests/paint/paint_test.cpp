@@ -238,7 +238,7 @@ TEST(WachtCursor, DeZandloperVanHetProgrammaNaHetLaden) {
 // once the database is full, on the configuration read ahead.
 TEST(LettertypenVooraf, TekstMetenTerwijlDeDatabaseWordtGevuld) {
   LaadFontconfiguratieVooraf().join();  // as the start does it, before Qt's part
-  std::jthread vooraf = LaadLettertypenVooraf();
+  TVoorafDraad vooraf = LaadLettertypenVooraf();
   const QFont vet("Arial", 10, QFont::Bold);
   const int breedte = QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte");
   const int hoogte = QFontMetrics(QFont("Courier New", 9)).height();
@@ -249,7 +249,7 @@ TEST(LettertypenVooraf, TekstMetenTerwijlDeDatabaseWordtGevuld) {
   EXPECT_TRUE(QImageReader::supportedImageFormats().contains("png"));
   EXPECT_EQ(QFontMetrics(vet).horizontalAdvance("Schenkingsaangifte"), breedte);
   // A thread that is dropped at once is waited for, not left running.
-  { const std::jthread kort = LaadLettertypenVooraf(); }
+  { const TVoorafDraad kort = LaadLettertypenVooraf(); }
 }
 
 // The hourglass stands while the object lives, also nested, and the cursor

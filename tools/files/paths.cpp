@@ -1,11 +1,9 @@
 #include "tools/files/paths.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <exception>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "tools/text/strings.h"
 #include "tools/core/errors.h"
@@ -41,9 +39,9 @@ const platform::TMount* mountVanUnc(const std::vector<platform::TMount>& mounts,
 }
 
 std::string huidigeMap() {
-  char buf[PATH_MAX];
-  if (!::getcwd(buf, sizeof buf)) throw EVynFouten("De huidige map is onbekend");
-  return cp::vanUtf8(buf);
+  const std::string map = platform::Werkmap();
+  if (map.empty()) throw EVynFouten("De huidige map is onbekend");
+  return cp::vanUtf8(map);
 }
 
 // The full form of an absolute or relative path, "." and ".." resolved by text

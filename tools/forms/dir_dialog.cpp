@@ -1,15 +1,11 @@
 #include "tools/forms/dir_dialog.h"
 
-#include <QAbstractFileIconProvider>
 #include <QApplication>
-#include <QDir>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -21,6 +17,7 @@
 #include "tools/files/file_attributes.h"
 #include "tools/files/files.h"
 #include "tools/files/paths.h"
+#include "tools/forms/folder_tree.h"
 #include "tools/forms/main_form.h"
 #include "tools/forms/window_position.h"
 #include "tools/settings/error_report.h"
@@ -32,67 +29,6 @@ namespace vyn {
 
 namespace {
 QString Q(const std::string& s) { return cp::naarQString(s); }
-
-// Icons and type names by the kind of entry alone, as the model knows it.
-// Qt's own provider guesses a file's type from its contents, and a kernel
-// file (/proc/kmsg) blocks that read for good; a folder tree has no need to
-// open a file, nor to ask more of it than the model knows already.
-class TMapIconen : public QAbstractFileIconProvider {
- public:
-  // Made on the GUI thread; the model's file-info thread only copies them.
-  TMapIconen() {
-    if (QStyle* stijl = QApplication::style()) {
-      computer_ = stijl->standardIcon(QStyle::SP_ComputerIcon);
-      station_ = stijl->standardIcon(QStyle::SP_DriveHDIcon);
-      netwerk_ = stijl->standardIcon(QStyle::SP_DriveNetIcon);
-      map_ = stijl->standardIcon(QStyle::SP_DirIcon);
-      bestand_ = stijl->standardIcon(QStyle::SP_FileIcon);
-    }
-  }
-  QIcon icon(IconType soort) const override {
-    switch (soort) {
-      case Computer:
-        return computer_;
-      case Drive:
-        return station_;
-      case Network:
-        return netwerk_;
-      case Folder:
-        return map_;
-      default:
-        return bestand_;
-    }
-  }
-  // Nothing is taken from the entry itself: the model decides (TMapModel).
-  QIcon icon(const QFileInfo&) const override { return {}; }
-  QString type(const QFileInfo&) const override { return {}; }
-
- private:
-  QIcon computer_, station_, netwerk_, map_, bestand_;
-};
-
-// The folder tree's model: an entry's icon and type name follow from its
-// place and the kind the model has for it.
-class TMapModel : public QFileSystemModel {
- public:
-  TMapModel(const TMapIconen& iconen, QObject* ouder) : QFileSystemModel(ouder), iconen_(iconen) {}
-  QVariant data(const QModelIndex& i, int rol) const override {
-    constexpr int TypeKolom = 2;
-    const bool icoon = rol == Qt::DecorationRole && i.column() == 0;
-    const bool type = rol == Qt::DisplayRole && i.column() == TypeKolom;
-    if (!i.isValid() || (!icoon && !type)) return QFileSystemModel::data(i, rol);
-    const QModelIndex naam = i.sibling(i.row(), 0);
-    const bool station = filePath(naam) == QStringLiteral("/");
-    const bool map = isDir(naam);
-    if (icoon)
-      return iconen_.icon(station ? QAbstractFileIconProvider::Drive
-                                  : map ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
-    return station ? QStringLiteral("Station") : map ? QStringLiteral("Map") : QStringLiteral("Bestand");
-  }
-
- private:
-  const TMapIconen& iconen_;
-};
 
 std::string Trim(const std::string& s) {
   auto b = s.find_first_not_of(' ');
@@ -141,15 +77,9 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   lay->addWidget(new QLabel("Opslaggebied", this));
   ESelectedDir = new QLineEdit(this);
   lay->addWidget(ESelectedDir);
-  auto iconen = std::make_unique<TMapIconen>();
-  model_ = new TMapModel(*iconen, this);
-  model_->setIconProvider(iconen.get());
-  iconen_ = std::move(iconen);
-  model_->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Drives);
-  model_->setRootPath("/");
+  model_ = new TMappenBoom(this);
   cxShellTreeView1 = new QTreeView(this);
   cxShellTreeView1->setModel(model_);
-  for (int k = 1; k < model_->columnCount(); ++k) cxShellTreeView1->hideColumn(k);
   cxShellTreeView1->setHeaderHidden(true);
   lay->addWidget(cxShellTreeView1, 1);
   lay->addWidget(new QLabel("Vorige opslaggebieden", this));
@@ -176,18 +106,13 @@ TDirDlg::TDirDlg(QWidget* ouder) : QDialog(ouder) {
   connect(cxShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) {
             if (zetten_ || !i.isValid()) return;
-            ESelectedDir->setText(model_->filePath(i));
+            ESelectedDir->setText(model_->Pad(i));
           });
   connect(lbHist, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { SetDirectory(cp::vanQString(item->text())); });
 }
 
-TDirDlg::~TDirDlg() {
-  // The model and its file-info thread hold the icons; the model ends that
-  // thread as it goes, and only then may the icons go.
-  cxShellTreeView1->setModel(nullptr);
-  delete model_;
-}
+TDirDlg::~TDirDlg() = default;
 
 void TDirDlg::SynchroniseerTekst() {
   if (!zetten_) SetDirectory(cp::vanQString(ESelectedDir->text()));
@@ -210,8 +135,8 @@ void TDirDlg::SetDirectory(const std::string& invoer) {
       const std::string u = MaakUNCPadZonderSlash(map);
       if (cp::hoofdletters(u) != cp::hoofdletters(gekozen_)) {
         if (!gekozen_.empty()) UpdateHistory(gekozen_);
-        if (IsVerborgenMap(u)) model_->setFilter(model_->filter() | QDir::Hidden);
-        QModelIndex i = model_->index(Q(UNCNaarStationsletter(u)));
+        if (IsVerborgenMap(u)) model_->ToonVerborgen(true);
+        QModelIndex i = model_->Index(Q(UNCNaarStationsletter(u)));
         if (i.isValid()) {
           cxShellTreeView1->setCurrentIndex(i);
           cxShellTreeView1->scrollTo(i);

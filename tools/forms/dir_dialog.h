@@ -2,12 +2,9 @@
 // The folder chooser "Selecteer opslaggebied": a folder tree, a text field,
 // the folders chosen before and an optional default folder.
 #include <QDialog>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QAbstractFileIconProvider;
-class QFileSystemModel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -17,6 +14,7 @@ class QTreeView;
 namespace vyn {
 
 class TIniFile;
+class TMappenBoom;
 
 // The previous folders: newest first, each once (exact text).
 class TMapGeschiedenis {
@@ -65,9 +63,7 @@ class TDirDlg : public QDialog {
 
  private:
   bool sluitControle();
-  // Held by the model and its file-info thread: the destructor ends the model first.
-  std::unique_ptr<QAbstractFileIconProvider> iconen_;
-  QFileSystemModel* model_ = nullptr;
+  TMappenBoom* model_ = nullptr;
   std::string gekozen_;
   std::string standaard_;
   bool zetten_ = false;

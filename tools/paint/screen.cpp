@@ -142,14 +142,20 @@ void LaadProgrammaWachtCursor() {
 TZandloper::TZandloper() { QGuiApplication::setOverrideCursor(WachtCursor()); }
 TZandloper::~TZandloper() { QGuiApplication::restoreOverrideCursor(); }
 
-std::jthread LaadFontconfiguratieVooraf() {
-  return std::jthread([] { FcInit(); });
+TVoorafDraad::TVoorafDraad(std::function<void()> werk) : draad_(std::move(werk)) {}
+TVoorafDraad::~TVoorafDraad() {
+  if (draad_.joinable()) draad_.join();
+}
+void TVoorafDraad::join() { draad_.join(); }
+
+TVoorafDraad LaadFontconfiguratieVooraf() {
+  return TVoorafDraad([] { FcInit(); });
 }
 
-std::jthread LaadLettertypenVooraf() {
+TVoorafDraad LaadLettertypenVooraf() {
   // Both are guarded by Qt's own locks: a window thread that needs them
   // sooner waits for this one instead of doing the work twice.
-  return std::jthread([] {
+  return TVoorafDraad([] {
     QFontDatabase::families();
     QImageReader::supportedImageFormats();
   });

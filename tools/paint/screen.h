@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -56,11 +57,27 @@ class TZandloper {
   TZandloper& operator=(const TZandloper&) = delete;
 };
 
+// A thread joined when the object goes, as std::jthread is, without the stop
+// request of std::jthread: an optimised build puts that request's wake-up
+// inline, as a raw system call, and only the file layer makes those.
+class TVoorafDraad {
+ public:
+  explicit TVoorafDraad(std::function<void()> werk);
+  ~TVoorafDraad();
+  TVoorafDraad(const TVoorafDraad&) = delete;
+  TVoorafDraad& operator=(const TVoorafDraad&) = delete;
+  // Waits for the work; once only.
+  void join();
+
+ private:
+  std::thread draad_;
+};
+
 // Reads the system's font configuration on a thread of its own, while the
 // application object connects to the display; Qt's font database, filled
 // later, finds it read. Touches nothing of Qt. Join it once the application
 // object exists.
-std::jthread LaadFontconfiguratieVooraf();
+TVoorafDraad LaadFontconfiguratieVooraf();
 
 // Fills Qt's font database and its list of picture readers on a thread of its
 // own, while the window's thread makes the splash and waits for the desktop's
@@ -68,6 +85,6 @@ std::jthread LaadFontconfiguratieVooraf();
 // the window's thread. Start it once the application object exists and its
 // held messages are passed on; the thread is joined when the returned object
 // goes, so keep that until the end of main.
-std::jthread LaadLettertypenVooraf();
+TVoorafDraad LaadLettertypenVooraf();
 
 }  // namespace vyn
