@@ -183,6 +183,9 @@ void TBibliotheek::Sluit() {
 
 // ---------------------------------------------------------------- programs
 
+namespace {
+
+// Sets the program judged, its arguments and folders on proces.
 int ZetProgramma(QProcess& proces, const TProgramma& p, std::string& reden) {
   reden.clear();
   std::string pad;
@@ -208,6 +211,14 @@ int ZetProgramma(QProcess& proces, const TProgramma& p, std::string& reden) {
   return 0;
 }
 
+}  // namespace
+
+int StartProgramma(QProcess& proces, const TProgramma& p, std::string& reden, QIODevice::OpenMode modus) {
+  if (const int fout = ZetProgramma(proces, p, reden)) return fout;
+  proces.start(modus);
+  return 0;
+}
+
 int StartLos(const TProgramma& p, std::string& reden) {
   QProcess proces;
   if (const int fout = ZetProgramma(proces, p, reden)) return fout;
@@ -223,8 +234,7 @@ int VoerUit(const TProgramma& p, int& code, std::string& reden) {
   code = -2;
   QProcess proces;
   proces.setProcessChannelMode(QProcess::ForwardedChannels);
-  if (const int fout = ZetProgramma(proces, p, reden)) return fout;
-  proces.start();
+  if (const int fout = StartProgramma(proces, p, reden)) return fout;
   if (!proces.waitForFinished(-1)) {
     if (proces.error() == QProcess::FailedToStart) {
       reden = "Het programma " + proces.program().toStdString() + " kan niet worden gestart: " +

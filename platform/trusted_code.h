@@ -9,6 +9,7 @@
 // its name again; a program is started by the path the judged folders make
 // up, which no other account can change.
 // Paths are system paths (UTF-8).
+#include <QIODevice>
 #include <QStringList>
 
 #include <string>
@@ -47,7 +48,7 @@ class TBibliotheek {
   int fd_ = -1;  // the file loaded: held while it is, so that its name stays its own
 };
 
-// A program to start: reached, judged and set on a QProcess by ZetProgramma.
+// A program to start: reached, judged and started by StartProgramma.
 struct TProgramma {
   // A full path, or a bare name looked up in the folders of PATH.
   std::string programma;
@@ -60,10 +61,12 @@ struct TProgramma {
   bool uitvoerWeg = false;   // standard output to the null device
 };
 
-// Sets the program, its arguments and its folders on proces, which the
-// caller then starts (start(), startDetached(qint64*)). 0 or an error
-// number with reden in Dutch naming the program.
-int ZetProgramma(QProcess& proces, const TProgramma& p, std::string& reden);
+// Sets the program, its arguments and its folders on proces and starts it
+// (QProcess::start with modus); channel modes are the caller's to set
+// before. 0 once started (the caller waits for it, reads it, ends it), or an
+// error number with reden in Dutch naming the program.
+int StartProgramma(QProcess& proces, const TProgramma& p, std::string& reden,
+                   QIODevice::OpenMode modus = QIODevice::ReadWrite);
 // Starts the program on its own, not waited for. 0 or an error number.
 int StartLos(const TProgramma& p, std::string& reden);
 // Runs the program and waits for its end: its exit code in code (-2: it

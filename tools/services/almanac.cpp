@@ -379,11 +379,10 @@ bool TVynAlmanak::Start(const std::string& programma, const QStringList& argumen
     folio_->waitForFinished(2000);
   }
   folio_ = std::make_unique<QProcess>();
-  if (platform::ZetProgramma(*folio_, p, reden) != 0) {
+  if (platform::StartProgramma(*folio_, p, reden) != 0) {
     ToonFout(cp::vanUtf8(reden));
     return false;
   }
-  folio_->start();
   return folio_->waitForStarted(5000);
 }
 

@@ -46,13 +46,12 @@ bool TBureaubladOpener::openMetAfloop(const QUrl& adres, std::function<void(bool
   // Owned by the application: a program that quits while the opener still
   // runs (a mail program it keeps in the foreground) ends the opener only.
   auto* proces = new QProcess(app);
+  proces->setProcessChannelMode(QProcess::ForwardedChannels);
   std::string reden;
-  if (const int fout = platform::ZetProgramma(*proces, Opener(adres), reden)) {
+  if (const int fout = platform::StartProgramma(*proces, Opener(adres), reden)) {
     delete proces;
     return Geweigerd(fout, reden);
   }
-  proces->setProcessChannelMode(QProcess::ForwardedChannels);
-  proces->start();
   if (!proces->waitForStarted()) {
     delete proces;
     return false;

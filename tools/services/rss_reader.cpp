@@ -227,11 +227,10 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
   p.werkmap = cp::naarUtf8(map);
   // A warning on standard error is no part of the feed.
   p.foutenWeg = true;
-  std::string reden;
-  if (platform::ZetProgramma(proces, p, reden) != 0) return false;
   proces.setProcessChannelMode(QProcess::SeparateChannels);
   proces.setInputChannelMode(QProcess::ForwardedInputChannel);
-  proces.start(QIODevice::ReadOnly);
+  std::string reden;
+  if (platform::StartProgramma(proces, p, reden, QIODevice::ReadOnly) != 0) return false;
   if (!proces.waitForStarted()) return false;
 
   QByteArray gelezen;
