@@ -524,9 +524,9 @@ TEST_F(StatusList, ManyRecordsOfTheOwnMessageAreReplacedAndTheOthersKept) {
   ASSERT_TRUE(gezet) << gezet.Reden();
   const std::string bytes = test::ReadFileBytes(lijstNaam);
   ASSERT_EQ(bytes.size(), (Aantal + 1) * 753u) << "the others and the new record";
-  for (int i = 0; i < Aantal; ++i)
-    EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + i * 753 + 659, 22), "A" + std::to_string(i));
-  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + Aantal * 753 + 659, 22), "SchBel02");
+  const auto id = [&](int i) { return LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + i * 753 + 659, 22); };
+  for (int i = 0; i < Aantal; ++i) EXPECT_EQ(id(i), "A" + std::to_string(i));
+  EXPECT_EQ(id(Aantal), "SchBel02");
   for (const std::string id : {"SchBel01", "A0", "A299"}) {
     EXPECT_TRUE(std::filesystem::is_symlink(T("zoru/Verzenden/EDIfact/" + id + ".xbrl"))) << id;
     EXPECT_EQ(test::ReadFileBytes(T("elders/" + id)), id);

@@ -62,8 +62,10 @@ bool BerichtIDOk(const std::string& id) {
 TUitkomstMet<bool> IsBerichtIDVrij(const std::string& id) {
   const std::string kanNiet = "Kan niet nagaan of het kenmerk " + id + " vrij is: ";
   std::string pad;
-  if (const TGezocht g = ZoekKenmerkInGebruik(id, pad); !g.Afwezig())
-    return g.Gevonden() ? TUitkomstMet<bool>(false) : TUitkomst::Fout(kanNiet + g.Reden());
+  if (const TGezocht g = ZoekKenmerkInGebruik(id, pad); !g.Afwezig()) {
+    if (g.Gevonden()) return false;
+    return TUitkomst::Fout(kanNiet + platform::FoutBij(g.fout, cp::vanUtf8(g.waar)));
+  }
   const TUitkomstMet<bool> genoemd = KenmerkInLijsten(id);
   if (!genoemd) return TUitkomst::Fout(kanNiet + genoemd.Reden());
   return !genoemd.Waarde();
