@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -276,6 +277,61 @@ TEST_F(GiftSend, AReturnHandedOverAgainReplacesOnlyItsOwnWaitingMessage) {
   std::set<std::string> verzonden;
   for (const auto& [naam, bericht] : BerichtenMetTekst(T("zoru/Verzonden"))) verzonden.insert(naam);
   EXPECT_EQ(verzonden, (std::set<std::string>{v1 + ".xbrl", m2 + ".xbrl", m3 + ".xbrl"}));
+}
+
+// The id is chosen free, then looked at again under the Waiting list's lock.
+// When whether it is free cannot be told, or when another message takes it
+// meanwhile (another hand-over's record, or the module's taking a message of
+// that id), nothing goes in: the user is told why, in Dutch, the message is
+// taken out again and the counter stays.
+TEST_F(GiftSend, AnIdThatCannotBeToldFreeOrIsTakenMeanwhileIsNoHandOver) {
+  const std::string id = "SchBel2021_12345678207";
+  const std::string ander = std::string(reinterpret_cast<const char*>(AangifteRecord(3, id).Data()), 753);
+  struct Geval {
+    const char* wat;
+    std::function<void()> meanwhile;  // while the message is placed
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"a look at its name fails", nullptr, "Kan niet nagaan of het kenmerk " + id + " vrij is: "},
+      {"another hand-over's record goes in", [&] { test::WriteFileBytes(wachtlijst, ander); },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + wachtlijst + ")."},
+      {"the module takes a message of the id",
+       [&] {
+         test::WriteFileBytes(T("zoru/Status/Processing.bpi"), ander);
+         std::filesystem::create_directories(T("zoru/Verzonden"));
+         test::WriteFileBytes(T("zoru/Verzonden/") + id + ".xbrl", "<xbrl>verzonden</xbrl>");
+       },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + T("zoru/Status/Processing.bpi") + ")."},
+      {"the module's Verzonden alone holds it",
+       [&] {
+         std::filesystem::create_directories(T("zoru/Verzonden"));
+         test::WriteFileBytes(T("zoru/Verzonden/") + id + ".xbrl", "<xbrl>verzonden</xbrl>");
+       },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + T("zoru/Verzonden/") + id + ".xbrl)."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    for (const std::string& m : {T("zoru/Verzenden"), T("zoru/Status"), T("zoru/Verzonden")})
+      std::filesystem::remove_all(m);
+    std::filesystem::create_directories(verzend);
+    std::filesystem::create_directories(T("zoru/Status"));
+    TXbrl_Schenking s;
+    {
+      const test::TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
+        return !g.meanwhile && stap == "kijk" && naam == id + ".xbrl" ? EIO : 0;
+      });
+      const test::TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+        if (g.meanwhile && stap == "hernoem" && naam.starts_with(id + ".xbrl.")) g.meanwhile();
+      });
+      EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+    }
+    EXPECT_EQ(s.Melding.rfind("Fout in ZetInZendaal\r\n", 0), 0u) << s.Melding;
+    EXPECT_NE(s.Melding.find(g.reden), std::string::npos) << s.Melding;
+    EXPECT_EQ(Teller(), 6);
+    EXPECT_TRUE(BerichtenMetTekst(verzend).empty()) << "the message is taken out again";
+    if (std::filesystem::exists(wachtlijst)) EXPECT_EQ(test::ReadFileBytes(wachtlijst), g.meanwhile ? ander : "");
+  }
 }
 
 TEST_F(GiftSend, IdsThatCannotNameAFileStop) {

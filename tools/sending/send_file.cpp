@@ -171,12 +171,14 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     std::string waar;
     const int eerderGezocht = ZoekPlaatsing(plaatsing.Bericht.Pad, eerder, &waar);
     platform::TFd vast;
-    bool genoteerd = false, geplaatst = false, geregistreerd = false;
+    bool genoteerd = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
-      // Not placed: what was written aside goes. Placed without its record:
-      // the message goes out again.
-      if (!geplaatst) uitbak.Verwijder(o.Tijdelijk.Naam(), o.Tijdelijk.St());
-      else if (!geregistreerd) uitbak.Verwijder(o.Naam, o.Tijdelijk.St());
+      // Not placed, or placed without its record: what was written goes,
+      // wherever the move left it (only ours: what is another file there stays).
+      if (!geregistreerd) {
+        uitbak.Verwijder(o.Tijdelijk.Naam(), o.Tijdelijk.St());
+        uitbak.Verwijder(o.Naam, o.Tijdelijk.St());
+      }
       // Best effort: without it the earlier message is only no longer ours to replace.
       if (genoteerd && !geregistreerd && eerderGezocht == 0) static_cast<void>(NoteerPlaatsing(eerder));
     }};
@@ -211,7 +213,6 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
                                                  : platform::SysteemFoutTekst(fout));
       return false;
     }
-    geplaatst = true;
     if (const int fout = uitbak.Spoel()) {
       melding = nietOpgeslagen + platform::FoutBij(fout, cp::vanUtf8(uitbak.Pad()));
       return false;
