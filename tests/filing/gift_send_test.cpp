@@ -1010,8 +1010,8 @@ std::vector<std::string> Berichten(const std::string& map) {
 
 }  // namespace
 
-// Two colleagues hand the same client's return over in turn: each hand-over
-// replaces the other's waiting record, and the message that record named
+// Two colleagues hand the same client's return over in turn, each from the
+// file as the other saved it: each hand-over replaces the other's waiting record, and the message that record named
 // (the other's) stays where it is, but the account that placed it removes it
 // with its next hand-over: no client's return is left in the outbox that no
 // record names. At most two messages stand there: the waiting one, and the
