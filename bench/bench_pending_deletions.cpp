@@ -2,9 +2,9 @@
 // hand-overs wait in our folder (1500 for messages no list names, 500 for
 // messages of the 500 records of the Processing list; one sweep carries out
 // at most 256 of them), (b) over 10000 records
-// of the same return that another account put in the list, each naming a file
-// of its own. Both run under the list's lock, so their cost is what every
-// sender and the module wait.
+// with the return's fields that another account put in the list, each naming a file
+// of its own, one of them the return's own earlier message. Both run under the list's
+// lock, so their cost is what every sender and the module wait.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -123,7 +123,7 @@ void BM_OverdrachtOver10000RecordsVanDezeAangifte(benchmark::State& state) {
     state.PauseTiming();
     Schrijf(werk.Map() + "zoru/Status/Waiting.bpi", lijst);
     state.ResumeTiming();
-    const vyn::TUitkomst gezet = vyn::StatusRecInStatusLijstZetten(r);
+    const vyn::TUitkomst gezet = vyn::StatusRecInStatusLijstZetten(r, {}, {}, TWerkmap::Id('W', 0));
     if (!gezet) state.SkipWithError(gezet.Reden().c_str());
   }
 }

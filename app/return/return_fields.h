@@ -145,6 +145,10 @@ inline constexpr int Vruchtgebruik2 = B(456);           // input: usufruct, row 
 inline constexpr int AndereVrijstelling = B(460);       // input: amount of an "andere vrijstelling"
 inline constexpr int VerrekeningTotaal = B(464);        // all credits, the foreign-tax credit included
 inline constexpr int NaAlleVerrekeningen = B(468);      // tax after all credits
+// 1: the message of the filing's counter was handed over for the file this
+// return was saved from under another name, not for this one (0 in returns
+// of earlier versions: their last message is their own).
+inline constexpr int BerichtVanOrigineel = B(472);
 
 static_assert(veld_detail::AllemaalAnders(std::array{
     WaardeSchenking, EerderDitJaar, Totaal, BelastingEerderDitJaar, Vrijstelling, BelastbaarBedrag,
@@ -166,7 +170,7 @@ static_assert(veld_detail::AllemaalAnders(std::array{
     BerichtKladblok, OnrZaakM2Verhuurd, OnrZaakM2Totaal, VrijstellingGrens1, VrijstellingGrens,
     NswWevOpstallen, NswWevLanderijen, NswBwOpstallen, NswBwLanderijen, NswWevSom, NswBwSom,
     NswWaardeSchenking, NswWevNaVrijstelling, NswWaardeNaVrijstelling, Vruchtgebruik2,
-    AndereVrijstelling, VerrekeningTotaal, NaAlleVerrekeningen}));
+    AndereVrijstelling, VerrekeningTotaal, NaAlleVerrekeningen, BerichtVanOrigineel}));
 }  // namespace Bedragen
 
 // AangifteTeksten: text[40] slots by number.

@@ -1,5 +1,6 @@
-// The main window's part of the file commands: the document extension and
-// opening a return by name.
+// The main window's part of the file commands: the document extension,
+// opening a return by name and a copy saved under another name.
+#include "app/filing/gift_send.h"
 #include "app/return/return_file.h"
 #include "app/screens/earlier_gifts.h"
 #include "app/screens/program_window.h"
@@ -23,6 +24,19 @@ bool TfSchMain::OpenBestand(const std::string& bestand) {
     }
   }
   return gelezen;
+}
+
+void TfSchMain::OnderAndereNaam(bool aan) {
+  // A copy is another return: the message the original handed over last is
+  // not the copy's to replace. Only a return that handed a message over is marked.
+  TAangifteBedragen& bedragen = Aangifte().AangifteBedragen;
+  TInt32Ref kopie = bedragen.Bedrag(filing::BerichtVanOrigineelOffset);
+  if (aan) {
+    kopieVoor_ = kopie;
+    if (bedragen.Bedrag(filing::VerzendtellerOffset) > 0) kopie = 1;
+  } else {
+    kopie = kopieVoor_;
+  }
 }
 
 }  // namespace vyn

@@ -132,6 +132,7 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   // --- The return file (program_files.cpp) ---
   void GeefDocumentExtensie(std::string& tekst) override;
   bool OpenBestand(const std::string& bestand) override;
+  void OnderAndereNaam(bool aan) override;
 
   // --- Menus, tool buttons, commands and page history (main_menu.cpp) ---
   QMenu* HoofdMenuBestand = nullptr;
@@ -247,6 +248,8 @@ class TfSchMain : public TVynHoofdVenster, public IProgrammaVenster {
   QPointer<TfrmPrIns> afdrukInstellingen_;
   // Off at every start; Nieuw and Openen leave them as the user set them.
   TAfdrukKeuzes afdrukKeuzes_;
+  // The return's mark of a copy before "Opslaan als" set it.
+  int32_t kopieVoor_ = 0;
 };
 
 }  // namespace vyn

@@ -9,7 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
 
 #include "app/return/return_fields.h"
@@ -25,6 +28,7 @@
 #include "support/odd_files.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/send_file.h"
+#include "tools/text/strings.h"
 
 using namespace vyn;
 using namespace vyn::filing;
@@ -167,6 +171,169 @@ TEST_F(GiftSend, CountsAndNamesTheReturnItIsGiven) {
   EXPECT_EQ(r.FiNummer(), "123456782");
 }
 
+namespace {
+
+// The returns of one child from both parents: one file each, one recipient.
+struct TOuder {
+  const char* bestand;
+  const char* donor;
+};
+constexpr TOuder Moeder{"moeder.D21I", "111222333"}, Vader{"vader.D21I", "100000009"};
+
+// The messages in a folder, by name, with their text.
+std::map<std::string, std::string> BerichtenMetTekst(const std::string& map) {
+  std::map<std::string, std::string> uit;
+  std::error_code fout;
+  for (const auto& e : std::filesystem::directory_iterator(map, fout))
+    uit[e.path().filename().string()] = test::ReadFileBytes(e.path());
+  return uit;
+}
+
+}  // namespace
+
+// An office files one return per donor: a child with gifts from both parents
+// has two returns, two files, for one recipient. Each handed over once, in
+// either order, also when the module took the first before the second was
+// handed over: both messages reach the module's Verzonden, each under an id of
+// its own and with its own donor, and nothing is left in the outbox.
+TEST_F(GiftSend, TwoReturnsOfOneRecipientBothReachTheModule) {
+  const zendaal::TModuleMappen module = zendaal::MappenVan(T("zoru"));
+  struct Geval {
+    const char* wat;
+    TOuder eerste, tweede;
+    bool eersteVerzonden;  // the module takes the first before the second is handed over
+  };
+  const Geval gevallen[] = {{"mother, then father", Moeder, Vader, false},
+                            {"father, then mother", Vader, Moeder, false},
+                            {"mother sent before the father is handed over", Moeder, Vader, true}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    for (const std::string& m : {T("zoru/Verzenden"), T("zoru/Status"), T("zoru/Verzonden")})
+      std::filesystem::remove_all(m);
+    std::string reden;
+    for (const bool eerste : {true, false}) {
+      const TOuder& ouder = eerste ? g.eerste : g.tweede;
+      auto a = std::make_unique<TAangifte>();
+      test::VulR1(*a);
+      a->AangifteTeksten.Tekst(Teksten::SofiSchenker) = ouder.donor;
+      TXbrl_Schenking s;
+      s.Bestandsnaam = ouder.bestand;
+      ASSERT_TRUE(s.MaakVerzendbestand(*a, nullptr)) << s.Melding;
+      EXPECT_EQ(s.Melding, "") << "a clean hand-over says nothing";
+      if (g.eersteVerzonden && eerste) ASSERT_EQ(zendaal::VerwerkUitbak(module, &reden), 1) << reden;
+    }
+    EXPECT_EQ(BerichtenMetTekst(verzend).size(), g.eersteVerzonden ? 1u : 2u) << "both wait, or the second";
+    EXPECT_EQ(zendaal::VerwerkUitbak(module, &reden), g.eersteVerzonden ? 1 : 2) << reden;
+    EXPECT_EQ(reden, "") << "a message left in the outbox";
+    EXPECT_TRUE(BerichtenMetTekst(verzend).empty());
+    const std::map<std::string, std::string> verzonden = BerichtenMetTekst(T("zoru/Verzonden"));
+    ASSERT_EQ(verzonden.size(), 2u) << testing::PrintToString(verzonden);
+    std::set<std::string> donors;
+    for (const auto& [naam, bericht] : verzonden) {
+      EXPECT_TRUE(std::regex_match(naam, std::regex("SchBel2021_123456782[0-9]{2}\\.xbrl"))) << naam;
+      for (const TOuder& ouder : {Moeder, Vader})
+        if (bericht.find(std::string(">") + ouder.donor + "<") != std::string::npos) donors.insert(ouder.donor);
+    }
+    EXPECT_EQ(donors, (std::set<std::string>{Moeder.donor, Vader.donor}));
+  }
+}
+
+// The mother's return handed over again replaces its own waiting message
+// and record, never the father's; once the module has taken hers, a new
+// hand-over of hers replaces nothing of what was sent.
+TEST_F(GiftSend, AReturnHandedOverAgainReplacesOnlyItsOwnWaitingMessage) {
+  const zendaal::TModuleMappen module = zendaal::MappenVan(T("zoru"));
+  auto moeder = std::make_unique<TAangifte>(), vader = std::make_unique<TAangifte>();
+  for (auto [a, ouder] : {std::pair{moeder.get(), &Moeder}, std::pair{vader.get(), &Vader}}) {
+    test::VulR1(*a);
+    a->AangifteTeksten.Tekst(Teksten::SofiSchenker) = ouder->donor;
+  }
+  auto geefOver = [&](TAangifte& a, const TOuder& ouder) {
+    TXbrl_Schenking s;
+    s.Bestandsnaam = ouder.bestand;
+    EXPECT_TRUE(s.MaakVerzendbestand(a, nullptr)) << s.Melding;
+    return "SchBel2021_123456782" + VulLinks(std::to_string(a.AangifteBedragen.Bedrag(VerzendtellerOffset)), '0', 2);
+  };
+  auto wachtend = [&] {
+    std::map<std::string, std::string> ids;  // id -> return file
+    for (std::size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i)
+      ids[Record(static_cast<int>(i)).BerichtID()] = Record(static_cast<int>(i)).Bestandsnaam();
+    return ids;
+  };
+  const std::string m1 = geefOver(*moeder, Moeder), v1 = geefOver(*vader, Vader);
+  EXPECT_NE(m1, v1);
+  const std::string m2 = geefOver(*moeder, Moeder);
+  EXPECT_EQ(wachtend(), (std::map<std::string, std::string>{{v1, Vader.bestand}, {m2, Moeder.bestand}}));
+  EXPECT_FALSE(std::filesystem::exists(verzend + m1 + ".xbrl")) << "her earlier message goes";
+  EXPECT_NE(test::ReadFileBytes(verzend + v1 + ".xbrl").find(Vader.donor), std::string::npos) << "his stays as it was";
+  EXPECT_NE(test::ReadFileBytes(verzend + m2 + ".xbrl").find(Moeder.donor), std::string::npos);
+
+  std::string reden;
+  ASSERT_EQ(zendaal::VerwerkUitbak(module, &reden), 2) << reden;
+  const std::string m3 = geefOver(*moeder, Moeder);
+  EXPECT_EQ(wachtend(), (std::map<std::string, std::string>{{m3, Moeder.bestand}}));
+  ASSERT_EQ(zendaal::VerwerkUitbak(module, &reden), 1) << reden;
+  EXPECT_EQ(reden, "");
+  std::set<std::string> verzonden;
+  for (const auto& [naam, bericht] : BerichtenMetTekst(T("zoru/Verzonden"))) verzonden.insert(naam);
+  EXPECT_EQ(verzonden, (std::set<std::string>{v1 + ".xbrl", m2 + ".xbrl", m3 + ".xbrl"}));
+}
+
+// The id is chosen free, then looked at again under the Waiting list's lock.
+// When whether it is free cannot be told, or when another message takes it
+// meanwhile (another hand-over's record, or the module's taking a message of
+// that id), nothing goes in: the user is told why, in Dutch, the message is
+// taken out again and the counter stays.
+TEST_F(GiftSend, AnIdThatCannotBeToldFreeOrIsTakenMeanwhileIsNoHandOver) {
+  const std::string id = "SchBel2021_12345678207";
+  const std::string ander = std::string(reinterpret_cast<const char*>(AangifteRecord(3, id).Data()), 753);
+  struct Geval {
+    const char* wat;
+    std::function<void()> meanwhile;  // while the message is placed
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"a look at its name fails", nullptr, "Kan niet nagaan of het kenmerk " + id + " vrij is: "},
+      {"another hand-over's record goes in", [&] { test::WriteFileBytes(wachtlijst, ander); },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + wachtlijst + ")."},
+      {"the module takes a message of the id",
+       [&] {
+         test::WriteFileBytes(T("zoru/Status/Processing.bpi"), ander);
+         std::filesystem::create_directories(T("zoru/Verzonden"));
+         test::WriteFileBytes(T("zoru/Verzonden/") + id + ".xbrl", "<xbrl>verzonden</xbrl>");
+       },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + T("zoru/Status/Processing.bpi") + ")."},
+      {"the module's Verzonden alone holds it",
+       [&] {
+         std::filesystem::create_directories(T("zoru/Verzonden"));
+         test::WriteFileBytes(T("zoru/Verzonden/") + id + ".xbrl", "<xbrl>verzonden</xbrl>");
+       },
+       "Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + T("zoru/Verzonden/") + id + ".xbrl)."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    for (const std::string& m : {T("zoru/Verzenden"), T("zoru/Status"), T("zoru/Verzonden")})
+      std::filesystem::remove_all(m);
+    std::filesystem::create_directories(verzend);
+    std::filesystem::create_directories(T("zoru/Status"));
+    TXbrl_Schenking s;
+    {
+      const test::TStapFout stapFout([&](std::string_view stap, const std::string&, std::string_view naam) {
+        return !g.meanwhile && stap == "kijk" && naam == id + ".xbrl" ? EIO : 0;
+      });
+      const test::TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+        if (g.meanwhile && stap == "hernoem" && naam.starts_with(id + ".xbrl.")) g.meanwhile();
+      });
+      EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+    }
+    EXPECT_EQ(s.Melding.rfind("Fout in ZetInZendaal\r\n", 0), 0u) << s.Melding;
+    EXPECT_NE(s.Melding.find(g.reden), std::string::npos) << s.Melding;
+    EXPECT_EQ(Teller(), 6);
+    EXPECT_TRUE(BerichtenMetTekst(verzend).empty()) << "the message is taken out again";
+    if (std::filesystem::exists(wachtlijst)) EXPECT_EQ(test::ReadFileBytes(wachtlijst), g.meanwhile ? ander : "");
+  }
+}
+
 TEST_F(GiftSend, IdsThatCannotNameAFileStop) {
   aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 99;
   TXbrl_Schenking s;
@@ -207,8 +374,10 @@ TEST_F(GiftSend, ForeignIdsInTheListDeleteNothingOutside) {
   ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr));
   EXPECT_TRUE(std::filesystem::exists(T("x.xbrl")));
   EXPECT_TRUE(std::filesystem::exists(T("zoru/x.xbrl")));
-  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);  // the record of this return was replaced
-  EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678207");
+  // It names no message of this return: it stays beside the new record.
+  ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 2 * 753u);
+  EXPECT_EQ(Record(0).BerichtID(), "../../x");
+  EXPECT_EQ(Record(1).BerichtID(), "SchBel2021_12345678207");
 }
 
 TEST_F(GiftSend, FindingsFollowASuccessfulHandOver) {
@@ -261,11 +430,17 @@ TEST_F(GiftSend, AValueBeyondItsTypeIsNotHandedOver) {
 }
 
 TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
-  // A list that cannot be replaced: a folder holding a file stands in its place.
-  std::filesystem::create_directories(wachtlijst);
-  test::WriteFileBytes(wachtlijst + "/blok", "x");
+  // A list that cannot be replaced: a folder holding a file comes to stand in
+  // its place while the message is placed.
   TXbrl_Schenking s;
-  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  {
+    const test::TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+      if (stap != "hernoem" || !naam.starts_with("SchBel2021_") || std::filesystem::exists(wachtlijst)) return;
+      std::filesystem::create_directories(wachtlijst);
+      test::WriteFileBytes(wachtlijst + "/blok", "x");
+    });
+    EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  }
   EXPECT_EQ(Teller(), 6);
   // The list's own reason is told with it.
   const std::string& tekst = s.Melding;
@@ -276,8 +451,9 @@ TEST_F(GiftSend, AFailedListWriteIsNoHandOver) {
   EXPECT_TRUE(!std::filesystem::exists(verzend) || std::filesystem::is_empty(verzend)) << "no message without its record";
 }
 
-// A return sent, then not saved: the next send has the same id. When its record
-// cannot be added, the message already handed over under that id stays as it was.
+// A return sent, then not saved: the next send cannot take the same id, held
+// by the message waiting. When the next cannot go either, the message waiting
+// stays as it was.
 TEST_F(GiftSend, AFailedHandOverKeepsTheEarlierMessageOfItsId) {
   TXbrl_Schenking eerste;
   ASSERT_TRUE(eerste.MaakVerzendbestand(aangifte, nullptr));
@@ -375,14 +551,20 @@ TEST_F(GiftSend, LinksInTheOutboxAreNeverWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
   EXPECT_EQ(test::ReadFileBytes(bericht.string()), s.Instantie + "\r\n");
 
-  // A link at the message's own name is replaced, its target left alone.
+  // A link at the name the counter gives (nothing else holds the id) holds
+  // the id all the same: the message takes the next one, and the link and
+  // what it leads to stay as they were.
   std::filesystem::remove(bericht);
+  std::filesystem::remove(wachtlijst);
   std::filesystem::create_symlink(T("doelwit"), bericht);
   aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
   TXbrl_Schenking t;
   ASSERT_TRUE(t.MaakVerzendbestand(aangifte, nullptr)) << t.Melding;
   EXPECT_EQ(test::ReadFileBytes(T("doelwit")), "van een ander");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(bericht)));
+  EXPECT_TRUE(std::filesystem::is_symlink(bericht));
+  const std::filesystem::path volgende = verzend + "SchBel2021_12345678208.xbrl";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(volgende)));
+  EXPECT_EQ(test::ReadFileBytes(volgende.string()), t.Instantie + "\r\n");
 }
 
 // A link at the Waiting list's name, placed by whoever shares the area: a
@@ -429,16 +611,24 @@ TEST_F(GiftSend, ALinkAtTheWaitingListsNameFailsTheHandOver) {
 // message without a record; a message that cannot be placed adds no record.
 TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
   const std::string id = "SchBel2021_12345678207";
-  // The message's name is taken by a folder: nothing is placed, no record added.
-  std::filesystem::create_directories(verzend + id + ".xbrl/bezet");
+  // The message's name is taken after its id was chosen (another hand-over's
+  // message, just placed): nothing is placed over it, no record added.
   TXbrl_Schenking s;
-  EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  {
+    const test::TStappen stappen([&](std::string_view stap, const std::string&, std::string_view naam) {
+      if (stap == "hernoem" && naam.starts_with(id + ".xbrl.") && !std::filesystem::exists(verzend + id + ".xbrl"))
+        test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl>van een ander</xbrl>");
+    });
+    EXPECT_FALSE(s.MaakVerzendbestand(aangifte, nullptr));
+  }
   EXPECT_TRUE(!std::filesystem::exists(wachtlijst) || test::ReadFileBytes(wachtlijst).empty())
       << "a record without its message";
   std::vector<std::string> namen;
   for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
   EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "nothing written aside is left";
-  EXPECT_NE(s.Melding.find("Het opgegeven bestand is een map."), std::string::npos) << s.Melding;
+  EXPECT_EQ(test::ReadFileBytes(verzend + id + ".xbrl"), "<xbrl>van een ander</xbrl>");
+  EXPECT_NE(s.Melding.find("Het kenmerk " + id + " is al in gebruik"), std::string::npos) << s.Melding;
+  EXPECT_EQ(Teller(), 6);
   std::filesystem::remove_all(verzend + id + ".xbrl");
 
   // When the list is reached, the message is in the outbox already. The list
@@ -461,10 +651,11 @@ TEST_F(GiftSend, ARecordIsInTheListOnlyWithItsMessage) {
 }
 
 
-// Records come from other programs too. A replaced record's message goes only
-// when it is not the message just placed and no other record names it: a
-// record of this return naming the id this hand-over uses, or naming the
-// message of another return, deletes neither.
+// Records come from other programs too. Only a record naming the return's
+// own earlier message (the one of its counter) is replaced, and its message
+// goes only when no other record names it. A record with this return's
+// fields naming another id, the id the counter would give next, or another
+// return's message stays, and so does what it names.
 TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
   auto rec = [](const std::string& fi, int32_t run, const std::string& id) {
     TStatusRecord r;
@@ -478,26 +669,27 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
     r.BerichtID() = id;
     return std::string(reinterpret_cast<const char*>(r.Data()), 753);
   };
-  const std::string nieuw = "SchBel2021_12345678207", vanB = "SchBel2021_11111111003";
+  const std::string eigen = "SchBel2021_12345678203", vanB = "SchBel2021_11111111003";
   struct Geval {
     const char* wat;
+    int32_t teller;                   // the return's counter
     std::string lijst;                // the Waiting list before
     std::string verwerk;              // the Processing list the module is at
     std::vector<std::string> blijft;  // messages that must stay besides the new one
     std::vector<std::string> gaat;    // messages that must go
-    std::vector<std::string> ids;     // the list's ids after
+    std::vector<std::string> ids;     // the list's ids after, the new one last
   };
   const Geval gevallen[] = {
-      {"a record of this return names the new id", rec("123456782", 99, nieuw), "", {}, {}, {nieuw}},
-      {"a record of this return names another return's message",
-       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), "", {vanB}, {}, {vanB, nieuw}},
-      {"another return's message, named in the Processing list", rec("123456782", 3, vanB),
-       rec("111111110", 3, vanB), {vanB}, {}, {nieuw}},
-      {"its own message, named by nothing else", rec("123456782", 3, "SchBel2021_12345678203"), "", {},
-       {"SchBel2021_12345678203"}, {nieuw}},
-      {"its own message, its id handed over before and taken by the module",
-       rec("123456782", 3, "SchBel2021_12345678203"), rec("123456782", 3, "SchBel2021_12345678203"), {},
-       {"SchBel2021_12345678203"}, {nieuw}},
+      {"a record of this return names the id the counter gives", 6, rec("123456782", 99, "SchBel2021_12345678207"),
+       "", {}, {}, {"SchBel2021_12345678207", "SchBel2021_12345678208"}},
+      {"records of this return and another name another return's message", 2,
+       rec("123456782", 3, vanB) + rec("111111110", 3, vanB), "", {vanB}, {}, {vanB, vanB, eigen}},
+      {"another return's message, named in the Processing list", 2, rec("123456782", 3, vanB),
+       rec("111111110", 3, vanB), {vanB}, {}, {vanB, eigen}},
+      {"a record of this return names an id not its own", 6, rec("123456782", 3, eigen), "", {eigen}, {},
+       {eigen, "SchBel2021_12345678207"}},
+      {"its own message, named by nothing else", 3, rec("123456782", 3, eigen), "", {}, {eigen},
+       {"SchBel2021_12345678204"}},
   };
   std::filesystem::create_directories(T("zoru/Status"));
   std::filesystem::create_directories(verzend);
@@ -506,27 +698,27 @@ TEST_F(GiftSend, AReplacedRecordsMessageGoesOnlyWhenNothingElseNamesIt) {
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
     test::WriteFileBytes(wachtlijst, g.lijst);
     test::WriteFileBytes(T("zoru/Status/Processing.bpi"), g.verwerk);
-    for (const std::string& id : g.blijft) test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
-    for (const std::string& id : g.gaat) {
-      // Placed by a hand-over of ours: only that may go.
-      test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
-      TStatusRecord geplaatst;
-      const std::string bytes = rec("123456782", 3, id);
-      std::memcpy(geplaatst.Data(), bytes.data(), 753);
-      Geplaatst(geplaatst, verzend + id + ".xbrl");
-    }
-    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = 6;
+    // Placed by a hand-over of ours for this return: only what a record of
+    // the return's own earlier message names may go.
+    for (const std::vector<std::string>* ids : {&g.blijft, &g.gaat})
+      for (const std::string& id : *ids) {
+        test::WriteFileBytes(verzend + id + ".xbrl", "<xbrl/>");
+        TStatusRecord geplaatst;
+        const std::string bytes = rec("123456782", 3, id);
+        std::memcpy(geplaatst.Data(), bytes.data(), 753);
+        Geplaatst(geplaatst, verzend + id + ".xbrl");
+      }
+    aangifte.AangifteBedragen.Bedrag(VerzendtellerOffset) = g.teller;
     TXbrl_Schenking s;
     ASSERT_TRUE(s.MaakVerzendbestand(aangifte, nullptr)) << s.Melding;
+    const std::string nieuw = g.ids.back();
     ASSERT_TRUE(std::filesystem::exists(verzend + nieuw + ".xbrl")) << "the message just placed stays";
     EXPECT_EQ(test::ReadFileBytes(verzend + nieuw + ".xbrl"), s.Instantie + "\r\n");
     for (const std::string& id : g.blijft) EXPECT_TRUE(std::filesystem::exists(verzend + id + ".xbrl")) << id;
     for (const std::string& id : g.gaat) EXPECT_FALSE(std::filesystem::exists(verzend + id + ".xbrl")) << id;
     std::vector<std::string> ids;
-    for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i) {
+    for (size_t i = 0; i < test::ReadFileBytes(wachtlijst).size() / 753; ++i)
       ids.push_back(Record(static_cast<int>(i)).BerichtID());
-      EXPECT_TRUE(std::filesystem::exists(verzend + ids.back() + ".xbrl")) << "a record without its message";
-    }
     EXPECT_EQ(ids, g.ids);
   }
 }
@@ -553,14 +745,11 @@ TEST_F(GiftSend, NoSuccessWhenTheMessageIsGoneBeforeItsRecordGoesIn) {
   EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is released";
 }
 
-// The earlier message of the id belongs to another account: under
-// protected_hardlinks it cannot be linked as its backup. A readable one is
-// copied and replaced; an unreadable one stops the hand-over with the reason,
-// and so does one a sticky outbox keeps from being replaced: its copy goes.
-TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
+// Another account's message stands at the name the counter gives: readable
+// or not, in a sticky outbox or not. It is never replaced or copied: the
+// hand-over takes the next id, and the other account's message stays as it is.
+TEST_F(GiftSend, AnotherAccountsMessageAtTheNameTheCounterGivesStays) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
-  if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
-    GTEST_SKIP() << "protected_hardlinks is off: the link is made";
   const std::string id = "SchBel2021_12345678207", bericht = verzend + id + ".xbrl";
   std::filesystem::create_directories(verzend);
   std::filesystem::create_directories(T("zoru/Status"));
@@ -571,11 +760,10 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
   struct Geval {
     const char* wat;
     mode_t modus;
-    bool gelukt;
-    bool kleverig;  // a sticky outbox of root's: the other account's message cannot be replaced
+    bool kleverig;  // a sticky outbox of root's
   };
-  for (const Geval g : {Geval{"readable", 0644, true, false}, Geval{"unreadable", 0600, false, false},
-                        Geval{"readable, in a sticky outbox", 0644, false, true}}) {
+  for (const Geval g : {Geval{"readable", 0644, false}, Geval{"unreadable", 0600, false},
+                        Geval{"readable, in a sticky outbox", 0644, true}}) {
     SCOPED_TRACE(g.wat);
     ::chmod(verzend.c_str(), g.kleverig ? 01777 : 0777);
     for (const auto& e : std::filesystem::directory_iterator(verzend)) std::filesystem::remove(e.path());
@@ -592,22 +780,16 @@ TEST_F(GiftSend, AnEarlierMessageThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
       return (ok ? "1" : "0") + s.Melding;
     });
     ASSERT_EQ(kind.exitcode, 0);
-    const std::string& uit = kind.uit;
-    ASSERT_FALSE(uit.empty());
-    const std::string melding = uit.substr(1);
-    EXPECT_EQ(uit[0] == '1', g.gelukt) << melding;
+    ASSERT_FALSE(kind.uit.empty());
+    EXPECT_EQ(kind.uit[0], '1') << kind.uit.substr(1);
     std::vector<std::string> namen;
     for (const auto& e : std::filesystem::directory_iterator(verzend)) namen.push_back(e.path().filename().string());
-    EXPECT_EQ(namen, std::vector<std::string>{id + ".xbrl"}) << "no backup (a copy) or message aside is left";
-    if (g.gelukt) {
-      EXPECT_NE(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
-      EXPECT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
-    } else {
-      EXPECT_NE(melding.find("Kon verzendbestand " + id + " niet opslaan"), std::string::npos) << melding;
-      EXPECT_NE(melding.find("Toegang geweigerd."), std::string::npos) << melding;
-      EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
-      EXPECT_FALSE(std::filesystem::exists(wachtlijst) && !test::ReadFileBytes(wachtlijst).empty());
-    }
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{id + ".xbrl", "SchBel2021_12345678208.xbrl"}))
+        << "nothing aside or copied is left";
+    EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>van een ander</xbrl>");
+    ASSERT_EQ(test::ReadFileBytes(wachtlijst).size(), 753u);
+    EXPECT_EQ(Record(0).BerichtID(), "SchBel2021_12345678208");
   }
 }
 
@@ -829,8 +1011,8 @@ std::vector<std::string> Berichten(const std::string& map) {
 
 }  // namespace
 
-// Two colleagues hand the same client's return over in turn: each hand-over
-// replaces the other's waiting record, and the message that record named
+// Two colleagues hand the same client's return over in turn, each from the
+// file as the other saved it: each hand-over replaces the other's waiting record, and the message that record named
 // (the other's) stays where it is, but the account that placed it removes it
 // with its next hand-over: no client's return is left in the outbox that no
 // record names. At most two messages stand there: the waiting one, and the
@@ -877,7 +1059,7 @@ TEST_F(GiftSend, AColleaguesHandOverOfTheSameReturnLeavesOursToUs) {
     int collega;
     int32_t teller;
     const char* wacht;
-  } beurten[] = {{0, 0, "01"}, {1, 5, "06"}, {0, 6, "07"}, {1, 7, "08"}, {0, 8, "09"}};
+  } beurten[] = {{0, 0, "01"}, {1, 1, "02"}, {0, 2, "03"}, {1, 3, "04"}, {0, 4, "05"}};
   for (const auto& b : beurten) {
     SCOPED_TRACE(std::string("colleague ") + std::to_string(b.collega) + " hands over " + b.wacht);
     geefOver(b.collega, b.teller);

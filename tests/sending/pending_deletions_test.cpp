@@ -265,7 +265,7 @@ TEST_F(PendingDeletions, AnotherAccountsFileOfAReplacedRecordIsNotNoted) {
   test::WriteFileBytes(uit + "Waiting2.bpi", std::string(reinterpret_cast<const char*>(oud.Data()), 753));
   std::filesystem::create_directories(std::filesystem::path(prive).parent_path().parent_path());
   test::WriteFileBytes(prive.substr(0, prive.size() - 1), "in de weg");
-  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"));
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"), {}, {}, "Ander01");
   ASSERT_TRUE(gezet) << gezet.Reden();
   EXPECT_EQ(test::ReadFileBytes(uit + "Waiting2.bpi").size(), 753u) << "the list holds the new record only";
   EXPECT_EQ(test::ReadFileBytes(ander), "<xbrl>van een ander</xbrl>");

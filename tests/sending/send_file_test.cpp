@@ -35,6 +35,8 @@ TVerzendRecord Verzending(int32_t run) {
   rec.Soort = 10;
   rec.Runnummer = run;
   rec.verzendStatus = 100;
+  // The return's own earlier message: the one of the run before.
+  if (run > 1) rec.VervangtBerichtID = "SchBel2021_1234567820" + std::to_string(run - 1);
   return rec;
 }
 
@@ -226,12 +228,10 @@ TEST_F(SendFile, ALinkSwappedInAtAnyNameOfTheAreaLeaksNothing) {
 }
 
 // Another account of the area puts a file of 2 GB (with a hole, taking no
-// disk) at the name of our next message, where our hand-over keeps what
-// stood there until our record is in. It cannot be linked (protected
-// hardlinks) and is far larger than anything the program writes there: the
-// hand-over refuses in Dutch naming the file, at once, without reading or
-// writing anything near its size and without taking more memory than a plain
-// hand-over. (How long it takes is measured in bench_send_area.)
+// disk) at the name of our next message. It is never replaced, linked or
+// copied: the hand-over refuses in Dutch naming the file, at once, without
+// reading or writing anything near its size and without taking more memory
+// than a plain hand-over. (How long it takes is measured in bench_send_area.)
 TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   if (test::ReadFileBytes("/proc/sys/fs/protected_hardlinks").rfind("1", 0) != 0)
@@ -279,7 +279,8 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
   const std::string melding = kind.uit.substr(kind.uit.find('\n') + 1);
   EXPECT_EQ(ok, 0) << melding;
   EXPECT_NE(melding.find("Kon verzendbestand " + volgende.BerichtID + " niet opslaan"), std::string::npos) << melding;
-  EXPECT_NE(melding.find(platform::SysteemPad(uitbak) + volgende.BerichtID + ".xbrl: Het bestand is te groot."),
+  EXPECT_NE(melding.find("Het kenmerk " + volgende.BerichtID + " is al in gebruik: er staat al een bestand " + uitbak +
+                         volgende.BerichtID + ".xbrl."),
             std::string::npos)
       << melding;
   RecordProperty("MB gelezen, geschreven, geheugen", std::to_string(gelezen) + " " + std::to_string(geschreven) + " " +

@@ -448,7 +448,7 @@ TEST_F(StatusList, ListsInAccentedFoldersAreKeptThere) {
     test::WriteFileBytes(T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"), "<xbrl/>");
     Geplaatst(oud, T(naam + "/Verzenden/EDIfact/SchBel01.xbrl"));
     // the same return again: the old record and its message file go
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02"), {}, {}, "SchBel01"));
     const std::string bytes = test::ReadFileBytes(T(naam + "/Status/Waiting.bpi"));
     ASSERT_EQ(bytes.size(), 2u * 753u);
     EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 753 + 659, 22), "SchBel02");
@@ -487,7 +487,7 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
       test::WriteFileBytes(T("uit/" + id + ".xbrl"), "<xbrl/>");
       Geplaatst(AangifteRecord(1, id), T("uit/" + id + ".xbrl"));
     }
-    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02")));
+    ASSERT_TRUE(StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02"), {}, {}, id));
     const std::string bytes = test::ReadFileBytes(wacht);
     ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
     EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
@@ -498,31 +498,37 @@ TEST_F(StatusList, AReplacedRecordDeletesOnlyItsMessageNeverAList) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
-// Every account of the area writes the Waiting list. Many records of this
-// return, each naming a message of its own (here links to files elsewhere,
-// which a hand-over never deletes), are all replaced by the new record and
-// leave the files they name alone. (What this costs under the list's lock is
-// measured in bench/.)
-TEST_F(StatusList, ManyReplacedRecordsAreReplacedAndTheirLinksKept) {
+// Every account of the area writes the Waiting list. Many records with this
+// return's fields naming its own earlier message are all replaced by the new
+// record; as many naming messages of their own (another return's, for all
+// the fields tell) stay. The files they name (here links to files elsewhere,
+// which a hand-over never deletes) are left alone. (What this costs under
+// the list's lock is measured in bench/.)
+TEST_F(StatusList, ManyRecordsOfTheOwnMessageAreReplacedAndTheOthersKept) {
   constexpr int Aantal = 300;
   std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
   std::filesystem::create_directories(T("elders"));
   std::string lijst;
-  for (int i = 0; i < Aantal; ++i) {
-    const std::string id = "A" + std::to_string(i);
-    test::WriteFileBytes(T("elders/" + id), id);
-    std::filesystem::create_symlink(T("elders/" + id), T("zoru/Verzenden/EDIfact/" + id + ".xbrl"));
-    lijst += std::string(reinterpret_cast<const char*>(AangifteRecord(1, id).Data()), 753);
+  for (const std::string id : {"SchBel01", "A"}) {
+    for (int i = 0; i < Aantal; ++i) {
+      const std::string naam = id == "A" ? id + std::to_string(i) : id;
+      if (i == 0 || id == "A") {
+        test::WriteFileBytes(T("elders/" + naam), naam);
+        std::filesystem::create_symlink(T("elders/" + naam), T("zoru/Verzenden/EDIfact/" + naam + ".xbrl"));
+      }
+      lijst += std::string(reinterpret_cast<const char*>(AangifteRecord(1, naam).Data()), 753);
+    }
   }
   test::WriteFileBytes(lijstNaam, lijst);
-  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02"));
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel02"), {}, {}, "SchBel01");
   ASSERT_TRUE(gezet) << gezet.Reden();
   const std::string bytes = test::ReadFileBytes(lijstNaam);
-  ASSERT_EQ(bytes.size(), 753u) << "the Waiting list holds the new record";
-  EXPECT_EQ(LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + 659, 22), "SchBel02");
-  for (const int i : {0, Aantal - 1}) {
-    const std::string id = "A" + std::to_string(i);
-    EXPECT_TRUE(std::filesystem::is_symlink(T("zoru/Verzenden/EDIfact/" + id + ".xbrl")));
+  ASSERT_EQ(bytes.size(), (Aantal + 1) * 753u) << "the others and the new record";
+  const auto id = [&](int i) { return LeesShortString(reinterpret_cast<const uint8_t*>(bytes.data()) + i * 753 + 659, 22); };
+  for (int i = 0; i < Aantal; ++i) EXPECT_EQ(id(i), "A" + std::to_string(i));
+  EXPECT_EQ(id(Aantal), "SchBel02");
+  for (const std::string id : {"SchBel01", "A0", "A299"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(T("zoru/Verzenden/EDIfact/" + id + ".xbrl"))) << id;
     EXPECT_EQ(test::ReadFileBytes(T("elders/" + id)), id);
   }
 }
@@ -838,8 +844,9 @@ TEST_F(StatusList, ALinkSwappedInAtAnyMomentOfAHandOverLeaksNothing) {
 }
 
 // A forged record of this return that names a message this account placed
-// for another return, still waiting, replaces nothing of it: only a message
-// placed for this very return goes.
+// for another return, still waiting, as the return's own earlier message:
+// the record is replaced, the message stays. Only a message placed for
+// this very return goes.
 TEST_F(StatusList, AForgedRecordNamingOurMessageOfAnotherReturnLeavesIt) {
   std::filesystem::create_directories(T("zoru/Verzenden/EDIfact"));
   const std::string bericht = T("zoru/Verzenden/EDIfact/SchBel2021_11111111001.xbrl");
@@ -849,7 +856,8 @@ TEST_F(StatusList, AForgedRecordNamingOurMessageOfAnotherReturnLeavesIt) {
   Geplaatst(andere, bericht);
   const TStatusRecord vervalst = AangifteRecord(1, "SchBel2021_11111111001");  // this return's fields
   test::WriteFileBytes(lijstNaam, std::string(reinterpret_cast<const char*>(vervalst.Data()), 753));
-  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"));
+  const TUitkomst gezet =
+      StatusRecInStatusLijstZetten(AangifteRecord(2, "SchBel2021_12345678202"), {}, {}, "SchBel2021_11111111001");
   ASSERT_TRUE(gezet) << gezet.Reden();
   EXPECT_EQ(test::ReadFileBytes(bericht), "<xbrl>een andere aangifte</xbrl>");
   EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 753u) << "the forged record is replaced";

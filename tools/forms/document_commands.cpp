@@ -366,11 +366,13 @@ bool TVynHoofdForm::OpslaanAls() {
     const bool oudSlot = Vergrendeld;
     HuidigeMap = MapVan(naam);
     Document.ZetBestand(naam);
+    if (nieuweNaam) OnderAndereNaam(true);
     try {
       if (Vergrendeld) ZetVergrendeld(false);
       Schrijfgegevens();
     } catch (const std::exception& e) {
       ErrorMessage(OpslaanFout(naam, e.what()), TMsgDlgType::mtError, mbOK, 0, BestandHelpContext);
+      if (nieuweNaam) OnderAndereNaam(false);
       if (nieuweNaam) BestandVerlaten(naam);
       Document.ZetBestand(oudBestand);
       HuidigeMap = oudeMap;

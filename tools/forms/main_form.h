@@ -156,6 +156,10 @@ class TVynHoofdForm : public TVynForm, public IHoofdFormInstellingen, public IKl
                         const std::string& pagina);
   virtual bool ControleerEnOpen(const std::string& volledigeNaam);
   virtual void BestandVerlaten(const std::string&) {}
+  // "Opslaan als" writes the document under another name than its own: it is
+  // a copy from here on. With true just before that write; with false when
+  // the write failed and the document keeps its own name again.
+  virtual void OnderAndereNaam(bool) {}
   virtual void HeropenNaCrash(const std::string& bestand);
   virtual TKorvalisINI* GeefInibestand() { return Inibestand(); }
   virtual void ZetKleurenPalet();

@@ -19,10 +19,11 @@ namespace vyn {
 namespace {
 
 // The first of the names (id + each extension) at which a plain file stands
-// in map. A folder that is not there holds nothing; any other failure to
-// open it or to look at a name ends the lookup: what stands there is not known.
+// in map (with alles: anything at all). A folder that is not there holds
+// nothing; any other failure to open it or to look at a name ends the
+// lookup: what stands there is not known.
 TGezocht ZoekIn(const std::string& map, const std::string& id, std::initializer_list<const char*> extensies,
-                std::string& pad) {
+                std::string& pad, bool alles = false) {
   if (map.empty()) return {};
   platform::TGedeeldeMap open;
   std::string waar;
@@ -34,7 +35,7 @@ TGezocht ZoekIn(const std::string& map, const std::string& id, std::initializer_
     const std::string naam = platform::SysteemPad(id + ext);
     struct stat st {};
     const int fout = open.Kijk(naam, st);
-    if (fout == 0 && S_ISREG(st.st_mode)) {
+    if (fout == 0 && (alles || S_ISREG(st.st_mode))) {
       pad = map + id + ext;
       return {0, {}};
     }
@@ -69,6 +70,26 @@ TGezocht ZoekVerzendverslag(const std::string& id, std::string& pad) {
                 {VerslagExtensies[0], VerslagExtensies[1], VerslagExtensies[2], VerslagExtensies[3],
                  VerslagExtensies[4], VerslagExtensies[5]},
                 pad);
+}
+
+TGezocht ZoekVerzonden(const std::string& id, std::string& pad) {
+  pad.clear();
+  if (!IsVeiligBerichtID(id)) return {};
+  return ZoekIn(VerzondenMap(), id, {BerichtExtensies[0], BerichtExtensies[1], "", BerichtExtensies[2]}, pad, true);
+}
+
+TGezocht ZoekKenmerkInGebruik(const std::string& id, std::string& pad) {
+  pad.clear();
+  if (!IsVeiligBerichtID(id)) return {};
+  const auto [xbrl, xml, edi] = BerichtExtensies;
+  // In database mode a status file beside the message stands for it.
+  for (const auto& map : BerichtMappen())
+    if (const TGezocht g = ZoekIn(map, id, {xbrl, xml, "", edi, ".sts"}, pad, true); !g.Afwezig()) return g;
+  if (const TGezocht g = ZoekVerzonden(id, pad); !g.Afwezig()) return g;
+  return ZoekIn(HaalVerzendverslagMap(), id,
+                {VerslagExtensies[0], VerslagExtensies[1], VerslagExtensies[2], VerslagExtensies[3],
+                 VerslagExtensies[4], VerslagExtensies[5]},
+                pad, true);
 }
 
 TUitkomst SchrijfDataMapInModuleIni(const std::string& iniNaam, const std::string& dataMap) {

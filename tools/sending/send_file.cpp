@@ -35,8 +35,9 @@ namespace {
 std::string tweeCijfers(int32_t n) { return VulLinks(std::to_string(n), '0', 2); }
 
 // What a stopped hand-over leaves in the send area, by its exact name: a
-// message written aside ("<id>.xbrl.<16 hex digits>.tmp") or the backup of
-// an earlier message of its id (the same with ".oud").
+// message written aside ("<id>.xbrl.<16 hex digits>.tmp") or, left by an
+// earlier version, the backup of an earlier message of its id (the same
+// with ".oud").
 bool IsVerzendRest(std::string_view naam) {
   static const std::regex patroon(R"([^./][^/]*\.(xbrl|xml|edi)\.[0-9a-f]{16}\.(tmp|oud))");
   return std::regex_match(naam.begin(), naam.end(), patroon);
@@ -56,6 +57,18 @@ bool BerichtIDOk(const std::string& id) {
     if (!ok) return false;
   }
   return true;
+}
+
+TUitkomstMet<bool> IsBerichtIDVrij(const std::string& id) {
+  const std::string kanNiet = "Kan niet nagaan of het kenmerk " + id + " vrij is: ";
+  std::string pad;
+  if (const TGezocht g = ZoekKenmerkInGebruik(id, pad); !g.Afwezig()) {
+    if (g.Gevonden()) return false;
+    return TUitkomst::Fout(kanNiet + platform::FoutBij(g.fout, cp::vanUtf8(g.waar)));
+  }
+  const TUitkomstMet<bool> genoemd = KenmerkInLijsten(id);
+  if (!genoemd) return TUitkomst::Fout(kanNiet + genoemd.Reden());
+  return !genoemd.Waarde();
 }
 
 TStatusRecord MaakStatusRecord(const TVerzendRecord& v) {
@@ -152,25 +165,19 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     // hand-over ends: a hand-over stopped anywhere leaves no message of ours
     // that our next one does not know of.
     TPlaatsing plaatsing{status, {platform::SysteemPad(map) + o.Naam, platform::StempelVan(o.Tijdelijk.St())}, {}};
-    // The earlier message of the same id, when it is ours: its note comes
-    // back with it when this hand-over fails.
+    // An earlier note of ours for the same name: it comes back when this
+    // hand-over fails.
     TPlaatsing eerder;
     std::string waar;
     const int eerderGezocht = ZoekPlaatsing(plaatsing.Bericht.Pad, eerder, &waar);
     platform::TFd vast;
-    platform::TGedeeldBestand bewaard;  // an earlier message of the same id, until the record is in
-    bool genoteerd = false, geplaatst = false, geregistreerd = false;
+    bool genoteerd = false, geregistreerd = false;
     TNaAfloop opruimen{[&] {
-      if (!geplaatst) {
-        // The earlier message stayed in place: its backup (a copy, perhaps) goes.
+      // Not placed, or placed without its record: what was written goes,
+      // wherever the move left it (only ours: what is another file there stays).
+      if (!geregistreerd) {
         uitbak.Verwijder(o.Tijdelijk.Naam(), o.Tijdelijk.St());
-        if (bewaard.IsOpen()) uitbak.Verwijder(bewaard.Naam(), bewaard.St());
-      } else if (!geregistreerd) {
-        // No record: the message goes out again, the earlier one of its id comes back.
-        if (!bewaard.IsOpen() || uitbak.Hernoem(bewaard.Naam(), bewaard.St(), o.Naam) != 0)
-          uitbak.Verwijder(o.Naam, o.Tijdelijk.St());
-      } else if (bewaard.IsOpen()) {
-        uitbak.Verwijder(bewaard.Naam(), bewaard.St());
+        uitbak.Verwijder(o.Naam, o.Tijdelijk.St());
       }
       // Best effort: without it the earlier message is only no longer ours to replace.
       if (genoteerd && !geregistreerd && eerderGezocht == 0) static_cast<void>(NoteerPlaatsing(eerder));
@@ -198,17 +205,14 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
         }
       }
     }
-    // Without a backup a failed record would lose the earlier message of this id.
-    if (const int fout = uitbak.BewaarNaast(o.Naam, ".oud", bewaard)) {
-      melding = nietOpgeslagen + "Er kon geen reservekopie worden gemaakt van " + o.Bestand + ": " +
-                platform::SysteemFoutTekst(fout);
+    // Never over what stands at the name: a message of that id (another
+    // return's, placed since its id was chosen) stays as it is.
+    if (const int fout = uitbak.Verplaats(o.Tijdelijk.Naam(), o.Tijdelijk.St(), uitbak, o.Naam)) {
+      melding = nietOpgeslagen + (fout == EEXIST ? "Het kenmerk " + rec.BerichtID +
+                                                       " is al in gebruik: er staat al een bestand " + o.Bestand + "."
+                                                 : platform::SysteemFoutTekst(fout));
       return false;
     }
-    if (const int fout = uitbak.Hernoem(o.Tijdelijk.Naam(), o.Tijdelijk.St(), o.Naam)) {
-      melding = nietOpgeslagen + platform::SysteemFoutTekst(fout);
-      return false;
-    }
-    geplaatst = true;
     if (const int fout = uitbak.Spoel()) {
       melding = nietOpgeslagen + platform::FoutBij(fout, cp::vanUtf8(uitbak.Pad()));
       return false;
@@ -218,7 +222,8 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
     uitbak.RuimRestenOp(IsVerzendRest);
     if (rec.verzendStatus == 10 && Zendaal().DatabaseModus) {
       SchrijfStatusBestand(status, rec.BerichtIDPartner);
-    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, o.Bestand, vragen); !inLijst) {
+    } else if (TUitkomst inLijst = StatusRecInStatusLijstZetten(status, o.Bestand, vragen, rec.VervangtBerichtID);
+               !inLijst) {
       melding = "Kon Statusrec niet in Statuslijst zetten\r\n" + inLijst.Reden();
       return false;
     }

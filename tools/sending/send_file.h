@@ -33,6 +33,9 @@ struct TVerzendRecord {
   int32_t verzendStatus = 0;
   std::string ExtraKenmerk;
   std::string GebruikPin;
+  // Not in the status record: the id of this return's own earlier message,
+  // which this one replaces while it still waits (empty: none).
+  std::string VervangtBerichtID;
 };
 
 // Hands over as ZetLijstInZendaal; melding gets what the user is to be told of it
@@ -50,6 +53,11 @@ bool ZetInZendaal(TVerzendRecord& rec, const std::vector<std::string>& verzendLi
 // though the send area can be used), or the reason they are not.
 TUitkomstMet<std::string> CheckZendaal();
 bool BerichtIDOk(const std::string& id);
+// Whether id is free for a new message: no file in the send area, the
+// module's Verzonden or the reports folder bears it and no record of the
+// Waiting or the Processing list names it, in the areas as last read
+// (CheckZendaal). Fails with the reason, in Dutch, when that cannot be told.
+TUitkomstMet<bool> IsBerichtIDVrij(const std::string& id);
 // What the user is told after a hand-over; empty when there is nothing to tell.
 std::string MeldZetInZendaal(const std::string& melding, bool ok);
 // The status record of a message as the lists hold it.

@@ -616,21 +616,35 @@ std::vector<std::string> bestandenVan(const TStatusRecord& r) {
   return bestanden;
 }
 
-// The records of the Processing list as it stands, read whole without its
-// lock (only looked at). False when the list is there but cannot be read:
-// then nothing can be known to be unnamed.
-bool leesVerwerklijst(std::vector<TStatusRecord>& records) {
+// The records of a list as it stands, read whole without its lock (only
+// looked at). False when the list is there but cannot be read (reden: why,
+// naming it): then nothing can be known to be unnamed.
+bool leesLijstZoAlsHijStaat(const std::string& naam, std::vector<TStatusRecord>& records,
+                            std::string* reden = nullptr) {
   records.clear();
-  const std::string naam = VerwerklijstNaam();
   if (naam.empty()) return true;
   TGedeeldeMap map;
-  std::string in, bytes;
-  if (const int fout = TGedeeldeMap::OpenVan(sys(naam), map, in)) return fout == ENOENT;
-  if (const int fout = map.Lees(in, MaxLijstGrootte, Gedeeld, bytes)) return fout == ENOENT;
+  std::string in, bytes, waar;
+  auto mislukt = [&](int fout, const std::string& w) {
+    if (fout == ENOENT) return true;
+    if (reden) *reden = "kan " + naam + " niet lezen: " + inMelding(fout, w);
+    return false;
+  };
+  if (const int fout = TGedeeldeMap::OpenVan(sys(naam), map, in, false, &waar))
+    return mislukt(fout, waar.empty() ? sys(naam) : waar);
+  if (const int fout = map.Lees(in, MaxLijstGrootte, Gedeeld, bytes)) return mislukt(fout, map.PadVan(in));
   records.resize(bytes.size() / TStatusRecord::Grootte);
   for (std::size_t i = 0; i < records.size(); ++i)
     std::memcpy(records[i].Data(), bytes.data() + i * TStatusRecord::Grootte, TStatusRecord::Grootte);
   return true;
+}
+
+bool leesVerwerklijst(std::vector<TStatusRecord>& records) {
+  return leesLijstZoAlsHijStaat(VerwerklijstNaam(), records);
+}
+
+bool noemt(const std::vector<TStatusRecord>& records, const std::string& id) {
+  return std::any_of(records.begin(), records.end(), [&](const TStatusRecord& r) { return r.BerichtID() == id; });
 }
 
 // The messages and reports the records of the Processing list name: the
@@ -661,7 +675,8 @@ bool genoemdeIds(const TStatuslijst& lijst, const TStatusRecord& nieuw, std::set
 
 }  // namespace
 
-bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<TTeVerwijderen>* teVerwijderen) {
+bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, const std::string& vervangt,
+                                         std::vector<TTeVerwijderen>* teVerwijderen) {
   const bool wachtlijst = naam_ == WachtlijstNaam() || naam_ == StandaardWachtlijstNaam() ||
                           IsZelfdePad(naam_, WachtlijstNaam()) || IsZelfdePad(naam_, StandaardWachtlijstNaam());
   if (!wachtlijst)
@@ -673,6 +688,9 @@ bool TStatuslijst::VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector
     if (!ZelfdeAangifte(nieuw, oud)) continue;
     std::string id, pad;
     BerichtID(oud, id);
+    // Only the return's own earlier message: a record of the same recipient
+    // naming another id is another return's (a return per donor).
+    if (vervangt.empty() || id != vervangt) continue;
     if (oud.Runnummer() != nieuw.Runnummer() && gezocht(ZoekVerzendbestand(id, pad, false)).Gevonden())
       vervallen.push_back(pad);
     Delete(i);
@@ -738,7 +756,7 @@ bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud) {
     return false;
   return nieuw.FiNummer() == oud.FiNummer() && nieuw.ProgramID() == oud.ProgramID() &&
          (nieuw.SubPeriode() == 0 || nieuw.SubPeriode() == oud.SubPeriode()) && nieuw.Periode() == oud.Periode() &&
-         nieuw.Jaar() == oud.Jaar();
+         nieuw.Jaar() == oud.Jaar() && nieuw.Bestandsnaam() == oud.Bestandsnaam();
 }
 
 namespace {
@@ -757,9 +775,36 @@ int GewoonBestandIn(const std::string& pad, std::string& waar) {
   return S_ISREG(st.st_mode) ? 0 : ENOENT;
 }
 
+// Where a record that stays in lijst, the Processing list or the module's
+// Verzonden holds id already (empty: nowhere). A look that fails throws: then
+// it is not known.
+std::string KenmerkElders(const TStatuslijst& lijst, const std::string& id) {
+  for (int i = 0; i < lijst.Count(); ++i)
+    if (lijst.Items(i).BerichtID() == id) return lijst.FileNaam();
+  std::vector<TStatusRecord> verwerk;
+  if (std::string reden; !leesLijstZoAlsHijStaat(VerwerklijstNaam(), verwerk, &reden)) throw EVynFouten(reden);
+  if (noemt(verwerk, id)) return VerwerklijstNaam();
+  std::string pad;
+  if (const TGezocht g = ZoekVerzonden(id, pad); !g.Afwezig()) {
+    if (!g.Gevonden()) throw EVynFouten(g.Reden());
+    return pad;
+  }
+  return {};
+}
+
 }  // namespace
 
-TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht, const TLijstVragen& vragen) {
+TUitkomstMet<bool> KenmerkInLijsten(const std::string& id) {
+  for (const std::string& naam : {WachtlijstNaam(), VerwerklijstNaam()}) {
+    std::vector<TStatusRecord> records;
+    if (std::string reden; !leesLijstZoAlsHijStaat(naam, records, &reden)) return TUitkomst::Fout(reden);
+    if (noemt(records, id)) return true;
+  }
+  return false;
+}
+
+TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht, const TLijstVragen& vragen,
+                                       const std::string& vervangt) {
   try {
     TStatuslijst lijst;
     lijst.SetFileNaam(WachtlijstNaam());
@@ -784,7 +829,15 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       // The replaced records' files go only once the list without them is
       // written, each noted before, so that a stop in between leaves them to the next.
       std::vector<TTeVerwijderen> oud;
-      if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, &oud);
+      if (rec.Soort() != 0 && IsNieuwProgramID(rec.ProgramID())) lijst.VervangZelfdeAangifte(rec, vervangt, &oud);
+      // The id names this message alone: a message of another return that
+      // holds it (waiting, or taken by the module meanwhile) would be
+      // shadowed, or this one would never go.
+      if (const std::string id = rec.BerichtID(); !id.empty())
+        if (const std::string waar = KenmerkElders(lijst, id); !waar.empty()) {
+          laatGaan();
+          return TUitkomst::Fout("Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + waar + ").");
+        }
       lijst.AddRecord(rec);
       TVerwijderingen verwijderingen;
       if (const TUitkomst genoteerd = verwijderingen.Noteer(oud); !genoteerd) throw EVynFouten(genoteerd.Reden());

@@ -58,12 +58,16 @@ class TStatuslijst {
   // and releases the lock; fails when the list could not be written.
   TUitkomst WriteLijst();
   void AddRecord(const TStatusRecord& rec);
+  // Removes the records of the message vervangt (the id of the return's
+  // own earlier message; empty: none) that are of the same return as nieuw:
+  // a record of another return is never one of them, whatever its fields.
   // A replaced record's message goes, with its report, only where this
   // account placed it for this return and it still waits there as placed
   // (see pending_deletions.h); a file still named by nieuw or by a record
   // that stays never. With teVerwijderen they are listed there instead of
   // deleted.
-  bool VervangZelfdeAangifte(const TStatusRecord& nieuw, std::vector<TTeVerwijderen>* teVerwijderen = nullptr);
+  bool VervangZelfdeAangifte(const TStatusRecord& nieuw, const std::string& vervangt,
+                             std::vector<TTeVerwijderen>* teVerwijderen = nullptr);
   void VerwijderBestanden();
   // The list file, or its lock file, is removed from its folder (never
   // followed when it is a link); true when none stands there now.
@@ -120,18 +124,28 @@ class TStatuslijst {
   static void logFout(const TUitkomst& uitkomst);
 };
 
-// Same return: same fiscal number, ProgramID, period and year (and sub-period, and
-// for intra-community supplies the first 12 characters of the message id).
+// Can be the same return: same fiscal number, ProgramID, period and year (and
+// sub-period, and for intra-community supplies the first 12 characters of the
+// message id), and the same return file. One office files one return per
+// donor, so one recipient can have several returns: which of them a record
+// is of, only its message id tells (see VervangZelfdeAangifte).
 bool ZelfdeAangifte(const TStatusRecord& nieuw, const TStatusRecord& oud);
-// Adds the record to the Waiting list, replacing the records of the same return;
-// the questions are those of the window that hands the message over. With bericht
-// (the message the record stands for) the record goes in only while that
-// message stands in the send area. A replaced record's message is deleted
-// only when no record left in the list, nor the new one, names it, and only
-// after the list without its record is written (see pending_deletions.h).
-// A hand-over that fails leaves the list exactly as it was read.
+// Adds the record to the Waiting list, replacing the records of the same return
+// that name its earlier message vervangt (empty: none); the questions are those
+// of the window that hands the message over. With bericht (the message the
+// record stands for) the record goes in only while that message stands in the
+// send area. The record's id must be its own: when a record that stays, the
+// Processing list or the module's Verzonden holds it, the hand-over fails. A
+// replaced record's message is deleted only when no record left in the list,
+// nor the new one, names it, and only after the list without its record is
+// written (see pending_deletions.h). A hand-over that fails leaves the list
+// exactly as it was read.
 TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::string& bericht = {},
-                                       const TLijstVragen& vragen = {});
+                                       const TLijstVragen& vragen = {}, const std::string& vervangt = {});
+// Whether a record of the Waiting or the Processing list names id, the lists
+// read as they stand (without their locks). Fails when a list is there but
+// cannot be read: then it is not known.
+TUitkomstMet<bool> KenmerkInLijsten(const std::string& id);
 // The overview lines of a list.
 std::vector<std::string> OverzichtRegels(const TStatuslijst& lijst);
 // Shows the overview of the Waiting list through `toon` (the results window of

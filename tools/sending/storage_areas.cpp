@@ -62,6 +62,11 @@ std::string HaalVerzendverslagMap() {
   return data.empty() ? std::string() : data + "Verzendverslagen/";
 }
 
+std::string VerzondenMap() {
+  const std::string data = HaalZendaalDataMap();
+  return data.empty() ? std::string() : data + "Verzonden/";
+}
+
 std::string WachtlijstNaam() {
   if (HeeftUitDir()) return HaalUitDir() + "Waiting2.bpi";
   return StandaardWachtlijstNaam();

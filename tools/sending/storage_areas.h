@@ -60,6 +60,9 @@ std::string StandaardVerzendMap();
 std::string HaalVerzendMap();
 std::string HaalWebVerzendMap();
 std::string HaalVerzendverslagMap();
+// Where the module keeps the messages it has taken from the send area: the
+// data area's "Verzonden/" (empty without a data area).
+std::string VerzondenMap();
 std::string WachtlijstNaam();
 std::string VerwerklijstNaam();
 std::string StandaardWachtlijstNaam();
@@ -96,6 +99,14 @@ struct TGezocht {
 // lookup with its error.
 TGezocht ZoekVerzendbestand(const std::string& id, std::string& pad, bool ookZonderExtensie = true);
 TGezocht ZoekVerzendverslag(const std::string& id, std::string& pad);
+// Whether anything stands at a name a message of id can have in VerzondenMap:
+// the module has taken a message of that id.
+TGezocht ZoekVerzonden(const std::string& id, std::string& pad);
+// Whether anything (a file, a link, a folder) stands at a name a message or a
+// report of id can have: in a send folder (also the bare id), in
+// VerzondenMap or in the reports folder. Found at the first such name (pad:
+// where); a look that fails before tells nothing.
+TGezocht ZoekKenmerkInGebruik(const std::string& id, std::string& pad);
 // Writes the data area into the module's settings file iniNaam ([Zoru]
 // Zoru_DIR) when it holds another one. The file lies in the module's program
 // area, by default in the data area that every account of the area writes:
