@@ -616,10 +616,12 @@ TEST_F(HoofdVenster, TheTreesWidthChangesTheWindowsWidth) {
 
 // Two windows, each on a return of its own from a file of its own: each saves
 // its return to its own file, whichever opened or saved last, and each sends
-// its message under the name of its own file.
+// its message under the name of its own file. The module takes each message
+// in a pass the test makes after its hand-over, not on a timer of its own.
 TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
   test::TijdelijkeKiezer kiezer;
   ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  ASSERT_NO_FATAL_FAILURE(StandInZonderTimer());
   TfSchMain& eerste = Maak();
   auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
   tweede->Create();
@@ -666,8 +668,17 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     verwacht.xbrlBedrag = "25000";
     test::TVerzonden verzonden;
     ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(*v.h, *meldingen, verwacht, &verzonden));
-    EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
+    const std::filesystem::path bericht = verzonden.bestand;
+    EXPECT_EQ(bericht.filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
     EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
+    // Handed over, it waits in the outbox until the module's pass takes it
+    // into Verzonden, its record into the Processing list.
+    EXPECT_EQ(bericht.parent_path(), std::filesystem::path(cp::naarUtf8(HaalVerzendMap())).parent_path());
+    EXPECT_EQ(StandInPass(), 1);
+    EXPECT_FALSE(std::filesystem::exists(bericht));
+    EXPECT_TRUE(std::filesystem::exists(cp::naarUtf8(HaalZendaalDataMap()) + "Verzonden/" + bericht.filename().string()));
+    EXPECT_EQ(std::filesystem::file_size(cp::naarUtf8(WachtlijstNaam())), 0u);
+    EXPECT_NE(test::ReadFileBytes(cp::naarUtf8(VerwerklijstNaam())).find(bericht.stem().string()), std::string::npos);
   }
   tweede->Destroy();
 }

@@ -2,10 +2,14 @@
 // The Waiting and Processing lists that the sending module shares with the
 // maker's programs, and their 5-byte lock files. Other processes read and write
 // the same files, so nothing here may lose a list or leave it half written.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/shared_folder.h"
@@ -112,7 +116,14 @@ class TStatuslijst {
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
-  TUitkomst LeesLockVan(const platform::TGedeeldBestand& lock);
+  // houdt: this object holds the lock file while it reads it (see Wacht).
+  TUitkomst LeesLockVan(const platform::TGedeeldBestand& lock, bool houdt = false);
+  // Waits ms; houdt: this object holds the list's lock meanwhile, and what
+  // runs on this thread while it waits finds the list held in a frame below.
+  void Wacht(int ms, bool houdt);
+  bool HoudtFrameEronder() const;
+  // The lock file as it stands at its name (device and inode), when it does.
+  std::optional<std::pair<dev_t, ino_t>> LockBestandId() const;
   bool LijstStaatEr() const;
   bool VerwijderBestandIn(const std::string& naam);
   void Merk(int fd, bool volgt);
