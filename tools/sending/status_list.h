@@ -27,7 +27,9 @@ struct TLijstVragen {
   std::function<bool(const std::string& reden)> LockFoutNegeren;
   // The list stays in use by another program (the question): mrAbort gives up,
   // mrRetry waits and tries again, mrIgnore releases the lock by force; any
-  // other answer tries again. Unset: give up.
+  // other answer gives up. Unset: give up. A list this thread holds in a
+  // frame below (a holder waiting while events run) is asked for at once,
+  // Retry does not wait, and Ignore gives up: its holder is not robbed.
   std::function<int(const std::string& vraag)> InGebruik;
 };
 
@@ -56,7 +58,7 @@ class TStatuslijst {
   TUitkomst KanSchrijven();
 
   // Mode 1: take the lock, then read; mode 2: read without the lock. A list that
-  // stays in use fails with Bezet() set.
+  // stays in use fails with Bezet() set; one held in a frame below at once.
   TUitkomst ReadLijst(int mode, const TLijstVragen& vragen = {});
   // Writes the list aside and renames it over the old one, raises the counter
   // and releases the lock; fails when the list could not be written.
