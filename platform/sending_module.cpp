@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -145,7 +146,7 @@ bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
   std::string inhoud, naam;
   TGedeeldeMap map;
   if (TGedeeldeMap::OpenVan(iniNaam, map, naam) != 0 || map.Lees(naam, 1 << 20, TEis{false, false}, inhoud) != 0) return false;
-  std::string sectie, data, uit, status;
+  std::string sectie, data, uit, status, interval;
   size_t pos = 0;
   while (pos < inhoud.size()) {
     auto eind = inhoud.find('\n', pos);
@@ -163,11 +164,13 @@ bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen) {
     if (sectie == "zoru" && sleutel == "zoru_dir" && data.empty()) data = waarde;
     if (sectie == "zoru" && sleutel == "uit_dir" && uit.empty()) uit = waarde;
     if (sectie == "standin" && sleutel == "status" && status.empty()) status = waarde;
+    if (sectie == "standin" && sleutel == "interval" && interval.empty()) interval = waarde;
   }
   if (data.empty()) return false;
   // The settings file holds Windows-1252, like every settings file of the maker's programs.
   mappen = MappenVan(cp::naarUtf8(data), cp::naarUtf8(uit));
   if (!status.empty()) mappen.Status = static_cast<uint8_t>(std::atoi(status.c_str()));
+  if (!interval.empty()) mappen.Interval = std::max(0, std::atoi(interval.c_str()));
   return true;
 }
 

@@ -27,13 +27,14 @@ struct TModuleMappen {
   std::string Wachtlijst;
   std::string Verwerklijst;
   uint8_t Status = 3;     // the status a handled record gets
+  int Interval = 1000;    // ms between the library's own passes; 0: none, passes only when asked
 };
 
 // The areas of a data area, or of a separate send area when one is given.
 TModuleMappen MappenVan(const std::string& data, const std::string& uitDir = "");
 // The areas as the module's settings file "Zendaal.INI" gives them ([Zoru]
-// Zoru_DIR, Uit_dir, in Windows-1252; [StandIn] Status); false when it names
-// no data area.
+// Zoru_DIR, Uit_dir, in Windows-1252; [StandIn] Status, Interval); false when
+// it names no data area.
 bool LeesModuleIni(const std::string& iniNaam, TModuleMappen& mappen);
 
 // "ddmmyyyy" of today.

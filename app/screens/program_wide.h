@@ -130,6 +130,7 @@
 // de Zendaalmodule — programmabreed:
 //   module_library.cpp:ZendaalFormDLL()::dll {VerwerkProc, Verwerker, bibliotheek_, close_, create_, hide_, mode_, module_, setProc_, show_, update_, versie_}  de bibliotheek van de module: één per proces, gedeeld door de vensters die haar startten; haar terugroep werkt met de verwerker van één van hen
 //   TZendaalFormDLL::terugroep_                  de bibliotheek roept één procedure per proces terug
+//   status_list.cpp:wachtendeHouders             per draad de statuslijsten die een handeling vasthoudt terwijl ze wacht en gebeurtenissen laat lopen: wat daarin dezelfde lijst wil, wacht er niet vergeefs op
 //
 // dienstplaatsen — programmabreed:
 //   base_form.cpp:HelpDienst()::plaats {}        de helpdienst

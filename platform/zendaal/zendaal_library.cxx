@@ -1,8 +1,9 @@
 // The stand-in module's library. Once created it looks at the outbox every
-// second on the thread that created it (the GUI thread) and calls the
-// registered procedure once after each pass that handled records. What a
-// pass has to say (a message left in the outbox, and why) goes to standard
-// error once, not again every second while it stays the same.
+// second (its settings' [StandIn] Interval, in ms; 0: never by itself) on
+// the thread that created it (the GUI thread) and calls the registered
+// procedure once after each pass that handled records. What a pass has to
+// say (a message left in the outbox, and why) goes to standard error once,
+// not again every second while it stays the same.
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -50,8 +51,9 @@ void noteer(const char* naam) {
   return p == std::string::npos ? std::string("./") : pad.substr(0, p + 1);
 }
 
-[[maybe_unused]] void tik() {
-  if (!module) return;
+// One pass: the number of records handled, -1 when a list was busy.
+int tik() {
+  if (!module) return 0;
   std::string reden;
   const int n = vyn::zendaal::VerwerkUitbak(module->mappen, &reden);
   if (reden != module->gemeld) {
@@ -59,6 +61,7 @@ void noteer(const char* naam) {
     if (!reden.empty()) std::fprintf(stderr, "Zendaal: %s\n", reden.c_str());
   }
   if (n > 0 && verwerkProc) verwerkProc();
+  return n;
 }
 
 }  // namespace
@@ -72,9 +75,9 @@ ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t /*venster*/) {
   if (!vyn::zendaal::LeesModuleIni(eigenMap() + "Zendaal.INI", mappen)) return 0;
   module = std::make_unique<TModule>();
   module->mappen = mappen;
-  if (QCoreApplication::instance()) {
+  if (QCoreApplication::instance() && mappen.Interval > 0) {
     module->timer = std::make_unique<QTimer>();
-    module->timer->setInterval(1000);
+    module->timer->setInterval(mappen.Interval);
     QObject::connect(module->timer.get(), &QTimer::timeout, [] { tik(); });
     module->timer->start();
   }
@@ -101,3 +104,6 @@ ZENDAAL_EXPORT void HideZendaal(int32_t) { noteer("HideZendaal"); }
 
 // Not part of the module's interface: what was called so far.
 ZENDAAL_EXPORT const char* ZendaalStandInAanroepen() { return aanroepen.c_str(); }
+// Nor this: one pass now, as the timer makes one, for a test that drives the
+// passes itself: the number of records handled, -1 when a list was busy.
+ZENDAAL_EXPORT int32_t ZendaalStandInVerwerk() { return tik(); }

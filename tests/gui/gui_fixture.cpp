@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +31,7 @@
 #include "tools/controls/radio_group.h"
 #include "tools/text/strings.h"
 #include "tools/files/ini_file.h"
+#include "tools/sending/storage_areas.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/main_form.h"
 #include "tools/settings/settings.h"
@@ -163,6 +165,22 @@ void GuiTest::MetStandInModule() {
   EXPECT_EQ(LeesInstelling("Zoru_DIR_PROG", "Zoru"), HaalInstellingenMap() + "Zendaal/");
   EXPECT_EQ(LeesInstelling("Zoru_DIR", "Zoru"), data);
   ZendaalModuleDienst().Zet(nullptr);  // the real sending code
+}
+
+void GuiTest::StandInZonderTimer() {
+  const std::string ini = cp::naarUtf8(LeesInstelling("Zoru_DIR_PROG", "Zoru")) + "Zendaal.INI";
+  ASSERT_TRUE(std::filesystem::is_regular_file(ini)) << ini;
+  WriteFileBytes(ini, ReadFileBytes(ini) + "[StandIn]\r\nInterval=0\r\n");
+}
+
+int GuiTest::StandInPass() {
+  // The library the program loaded: the same handle, released again after.
+  QLibrary lib(QString::fromStdString(cp::naarUtf8(HaalZendaalProgrammaMap()) + "libZendaal2002.so"));
+  auto pass = reinterpret_cast<int32_t (*)()>(lib.resolve("ZendaalStandInVerwerk"));
+  EXPECT_NE(pass, nullptr) << lib.errorString().toStdString();
+  const int n = pass ? pass() : -1;
+  lib.unload();
+  return n;
 }
 
 void GuiTest::Foto(QWidget* w, const std::string& naam) {

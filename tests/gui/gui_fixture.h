@@ -88,6 +88,12 @@ class GuiTest : public ::testing::Test {
   // The real sending code on the stand-in module, installed for the home with a
   // data area of the test's own (below its folder).
   void MetStandInModule();
+  // After MetStandInModule(), before Maak(): the stand-in makes no passes of
+  // its own; the test makes each with StandInPass() where it wants one.
+  void StandInZonderTimer();
+  // One pass of the stand-in, as its timer makes one, the callback into the
+  // program included: the number of messages it took, -1 when a list was busy.
+  int StandInPass();
   // A picture of a widget under the build folder's screens/.
   static void Foto(QWidget* w, const std::string& naam);
 

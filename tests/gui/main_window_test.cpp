@@ -616,10 +616,13 @@ TEST_F(HoofdVenster, TheTreesWidthChangesTheWindowsWidth) {
 
 // Two windows, each on a return of its own from a file of its own: each saves
 // its return to its own file, whichever opened or saved last, and each sends
-// its message under the name of its own file.
+// its message under the name of its own file. The messages wait in the
+// outbox until the module's pass, which the test makes, not a timer of the
+// module, takes both.
 TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
   test::TijdelijkeKiezer kiezer;
   ASSERT_NO_FATAL_FAILURE(MetStandInModule());
+  ASSERT_NO_FATAL_FAILURE(StandInZonderTimer());
   TfSchMain& eerste = Maak();
   auto tweede = std::make_unique<TfSchMain>(nullptr, ProgrammaSchermen);
   tweede->Create();
@@ -657,6 +660,7 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     EXPECT_EQ(opSchijf->AangifteTeksten.Tekst(Teksten::OntvPlaats).Waarde(), v.bestand);
   }
 
+  std::vector<std::filesystem::path> berichten;
   for (const Venster& v : vensters) {
     SCOPED_TRACE(v.bestand);
     QApplication::setActiveWindow(v.h);
@@ -666,8 +670,21 @@ TEST_F(HoofdVenster, TwoWindowsSaveAndSendEachTheirOwnReturn) {
     verwacht.xbrlBedrag = "25000";
     test::TVerzonden verzonden;
     ASSERT_NO_FATAL_FAILURE(test::VerzendAangifte(*v.h, *meldingen, verwacht, &verzonden));
-    EXPECT_EQ(std::filesystem::path(verzonden.bestand).filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
+    const std::filesystem::path bericht = verzonden.bestand;
+    EXPECT_EQ(bericht.filename(), "SchBel2021_" + std::string(v.bsn) + "01.xbrl");
+    EXPECT_EQ(bericht.parent_path(), std::filesystem::path(cp::naarUtf8(HaalVerzendMap())).parent_path());
     EXPECT_EQ(verzonden.aangifteBestand, v.bestand + ".D21I");
+    berichten.push_back(bericht);
+  }
+  // The pass takes both into Verzonden, their records into the Processing list.
+  EXPECT_EQ(StandInPass(), 2);
+  EXPECT_EQ(std::filesystem::file_size(cp::naarUtf8(WachtlijstNaam())), 0u);
+  const std::string verwerkt = test::ReadFileBytes(cp::naarUtf8(VerwerklijstNaam()));
+  for (const std::filesystem::path& bericht : berichten) {
+    SCOPED_TRACE(bericht);
+    EXPECT_FALSE(std::filesystem::exists(bericht));
+    EXPECT_TRUE(std::filesystem::exists(cp::naarUtf8(HaalZendaalDataMap()) + "Verzonden/" + bericht.filename().string()));
+    EXPECT_NE(verwerkt.find(bericht.stem().string()), std::string::npos);
   }
   tweede->Destroy();
 }

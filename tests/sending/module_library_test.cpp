@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/sending_module.h"
 #include "platform/shared_folder.h"
@@ -84,6 +85,21 @@ class ModuleLibrary : public test::SendingTest {
     const std::string r = f ? f() : "?";
     lib.unload();
     return r;
+  }
+  // The installed stand-in makes no passes of its own: the test makes each.
+  void ZonderTimer() {
+    test::WriteFileBytes(progMap + "Zendaal.INI",
+                         test::ReadFileBytes(progMap + "Zendaal.INI") + "[StandIn]\r\nInterval=0\r\n");
+  }
+  // One pass of the loaded stand-in, its callback included: the messages it
+  // took, -1 when a list was busy.
+  int pass() {
+    QLibrary lib(QString::fromStdString(progMap + "libZendaal2002.so"));
+    auto f = reinterpret_cast<int32_t (*)()>(lib.resolve("ZendaalStandInVerwerk"));
+    EXPECT_NE(f, nullptr);
+    const int n = f ? f() : -2;
+    lib.unload();
+    return n;
   }
   std::unique_ptr<TZendaalFormDLL> dll = std::make_unique<TZendaalFormDLL>();
   QString map;
@@ -314,6 +330,77 @@ TEST_F(ModuleLibrary, TheCallbackWorksOffTheProcessingList) {
   WachtTot([&] { return !std::filesystem::exists(T("zoru/Status/Processing.bpi")); });
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
   EXPECT_TRUE(box->getoond.empty());
+}
+
+// A pass of the module may come while a hand-over holds the Waiting list
+// (waiting, letting events run, on a list the module emptied just now): it
+// meets the lock, calls back into the program, whose run works off the
+// Processing list, and on a loaded machine outlasts the wait it came in.
+// The hand-over goes on once the pass has returned, and its record goes in.
+TEST_F(ModuleLibrary, AHandOverGoesOnAfterAPassThatCameInItsWaitAndOutlastedIt) {
+  std::filesystem::create_directories(T("uit"));
+  test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
+  extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
+  Installeer("module");
+  ZonderTimer();
+  dll->VerwerkProc = VerwerkCallback;
+  dll->Verwerker = verwerker;
+  ASSERT_TRUE(dll->Start(0));
+  StatusTijd().Wacht = nullptr;  // the program's own waits
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), "");
+  test::WriteFileBytes(T("zoru/Status/Processing.bpi"), LijstRecord("V01", 3));
+  std::vector<int> passen;
+  QTimer::singleShot(0, [&] {
+    passen.push_back(pass());
+    VerwerkCallback();
+    QThread::msleep(300);  // longer than the whole wait of 200 ms
+  });
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(1, "A01"));
+  EXPECT_TRUE(gezet) << gezet.Reden();
+  EXPECT_EQ(passen, std::vector<int>{-1}) << "the pass came in the hand-over's wait and met its lock";
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi"))) << "the callback's run worked it off";
+  EXPECT_EQ(std::filesystem::file_size(T("zoru/Status/Waiting.bpi")), 753u);
+  EXPECT_EQ(test::ReadFileBytes(T("zoru/Status/Waiting.inf"))[0], 0) << "the lock is free again";
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+// The same while the program's run holds the Processing list (at start-up,
+// waiting on a list emptied just now): the pass meets that lock, and the run
+// its callback starts finds the list held in the frame below. It skips the
+// list at once, silently, rather than wait for a holder that cannot go on
+// meanwhile; the run below finishes and the next pass takes the message.
+TEST_F(ModuleLibrary, ACallbackAboveAProcessingRunSkipsTheListAtOnce) {
+  std::filesystem::create_directories(T("uit"));
+  test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
+  extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
+  Installeer("module");
+  ZonderTimer();
+  dll->VerwerkProc = VerwerkCallback;
+  dll->Verwerker = verwerker;
+  ASSERT_TRUE(dll->Start(0));
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), LijstRecord("A01"));
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
+  test::WriteFileBytes(T("zoru/Status/Processing.bpi"), "");
+  std::vector<int> passen;
+  bool gekomen = false;
+  StatusTijd().Wacht = [&](int ms) {
+    wachten.push_back(ms);
+    if (std::exchange(gekomen, true)) return;
+    passen.push_back(pass());
+    VerwerkCallback();
+  };
+  const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst(verwerker);
+  ASSERT_TRUE(verwerkt) << verwerkt.Reden();
+  EXPECT_EQ(passen, std::vector<int>{-1});
+  EXPECT_EQ(wachten, (std::vector<int>{200, 200, 200, 200, 200})) << "only the run below waited";
+  EXPECT_TRUE(box->getoond.empty());
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi")));
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzenden/EDIfact/A01.xbrl"))) << "the message waits for the next pass";
+
+  EXPECT_EQ(pass(), 1);
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/A01.xbrl")));
+  EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi"))) << "its callback worked the record off";
 }
 
 TEST_F(ModuleLibrary, TheTwinHoldsALockAndHandlesALongList) {

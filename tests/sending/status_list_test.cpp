@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -220,6 +221,41 @@ TEST_F(StatusList, ANewListHeldByAnotherSenderWaitsThenAsks) {
   ASSERT_TRUE(tweede.WriteLijst());
   EXPECT_EQ(test::ReadFileBytes(lijstNaam).size(), 2 * 753u);
   EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 2));
+}
+
+// A hand-over that comes while another holds the Waiting list, waiting and
+// letting events run (a command of another window), runs in a frame above
+// that holder, which goes on only once it has returned: it asks at once,
+// without waiting, and neither Retry nor Ignore takes the list from under
+// the holder. The hand-over below puts its record in as if nothing came.
+TEST_F(StatusList, AHandOverAboveTheHolderAsksAtOnceAndLeavesItsHold) {
+  test::WriteFileBytes(lijstNaam, "");  // emptied just now: the hand-over waits holding it
+  Vragen v;
+  v.antwoorden = {mrRetry, mrIgnore};
+  std::optional<TUitkomst> erboven;
+  std::string lockErboven;
+  bool gekomen = false;
+  StatusTijd().Wacht = [&](int ms) {
+    wachten.push_back(ms);
+    if (std::exchange(gekomen, true)) return;
+    erboven = StatusRecInStatusLijstZetten(AangifteRecord(1, "B01"), {}, v.Stel());
+    lockErboven = test::ReadFileBytes(lockNaam);
+  };
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(1, "A01"));
+  ASSERT_TRUE(gezet) << gezet.Reden();
+  ASSERT_TRUE(erboven.has_value());
+  EXPECT_FALSE(*erboven);
+  EXPECT_NE(erboven->Reden().find("is momenteel in gebruik"), std::string::npos) << erboven->Reden();
+  EXPECT_EQ(v.inGebruik.size(), 2u) << "asked at once, and again after Retry";
+  EXPECT_EQ(wachten, (std::vector<int>{200, 200, 200, 200, 200})) << "only the holder waited";
+  EXPECT_EQ(lockErboven, lock(1, 0)) << "the holder below still holds the list";
+  const std::string lijst = test::ReadFileBytes(lijstNaam);
+  ASSERT_EQ(lijst.size(), 753u);
+  TStatusRecord r;
+  std::memcpy(r.Data(), lijst.data(), 753);
+  EXPECT_EQ(static_cast<const TStatusRecord&>(r).BerichtID(), "A01");
+  EXPECT_EQ(test::ReadFileBytes(lockNaam), lock(0, 1));
+  EXPECT_TRUE(box->getoond.empty());
 }
 
 // A process killed while it held the list leaves the lock "in use"; the next one

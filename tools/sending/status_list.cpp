@@ -22,6 +22,7 @@
 #include "platform/mounts.h"
 #include "platform/shared_folder.h"
 #include "tools/core/errors.h"
+#include "tools/core/scope_end.h"
 #include "tools/files/paths.h"
 #include "tools/settings/error_report.h"
 #include "tools/sending/pending_deletions.h"
@@ -44,9 +45,13 @@ constexpr int64_t VerlopenLock = 2 * 3600;
 void wachtStandaard(int ms) {
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < ms) {
+  // What the events run (the module's pass and its callback) may outlast the
+  // wait: it then ends, rather than sleep for a time left below zero.
+  for (int64_t rest = ms; rest > 0; rest = ms - t.elapsed()) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
-    QThread::msleep(static_cast<unsigned long>(std::min<int64_t>(20, ms - t.elapsed() + 1)));
+    const int64_t nog = ms - t.elapsed();
+    if (nog <= 0) break;
+    QThread::msleep(static_cast<unsigned long>(std::min<int64_t>(20, nog)));
   }
 }
 
@@ -55,6 +60,14 @@ void wacht(int ms) {
   if (t.Wacht) t.Wacht(ms);
   else wachtStandaard(ms);
 }
+
+// The lock files of the lists this thread holds while it waits letting
+// events run. What the events run (the module's pass and the procedure it
+// calls back, a command of a window) is a frame above the holder: waiting
+// there for the same list is in vain, since its holder goes on only once
+// that frame has returned, and releasing it by force would let two frames
+// of ours write the list, the last over the other.
+thread_local std::vector<std::pair<dev_t, ino_t>> wachtendeHouders;
 
 int64_t nu() {
   auto& t = StatusTijd();
@@ -219,6 +232,26 @@ void TStatuslijst::LaatHouderLos() {
   houderFd_ = -1;
 }
 
+std::optional<std::pair<dev_t, ino_t>> TStatuslijst::LockBestandId() const {
+  struct stat st {};
+  if (!map_.IsOpen() || map_.Kijk(naamIn(LockNaam()), st) != 0) return std::nullopt;
+  return std::pair{st.st_dev, st.st_ino};
+}
+
+void TStatuslijst::Wacht(int ms, bool houdt) {
+  const auto id = houdt ? LockBestandId() : std::nullopt;
+  if (id) wachtendeHouders.push_back(*id);
+  TNaAfloop af{[&] {
+    if (id) wachtendeHouders.erase(std::find(wachtendeHouders.rbegin(), wachtendeHouders.rend(), *id).base() - 1);
+  }};
+  wacht(ms);
+}
+
+bool TStatuslijst::HoudtFrameEronder() const {
+  const auto id = LockBestandId();
+  return id && std::find(wachtendeHouders.begin(), wachtendeHouders.end(), *id) != wachtendeHouders.end();
+}
+
 void TStatuslijst::SetFileNaam(const std::string& naam) {
   if (naam.empty()) throw EVynFouten("SetFileNaam: Lege AnsiString");
   naam_ = naam;
@@ -280,7 +313,7 @@ TUitkomst TStatuslijst::LeesLock() {
   return LeesLockVan(b);
 }
 
-TUitkomst TStatuslijst::LeesLockVan(const TGedeeldBestand& lock) {
+TUitkomst TStatuslijst::LeesLockVan(const TGedeeldBestand& lock, bool houdt) {
   try {
     for (int poging = 0;; ++poging) {
       std::string b;
@@ -297,7 +330,7 @@ TUitkomst TStatuslijst::LeesLockVan(const TGedeeldBestand& lock) {
         return {};
       }
       if (!b.empty() || poging >= 5) return {};  // another size, or still empty: free
-      wacht(200);
+      Wacht(200, houdt);
     }
   } catch (const std::exception& e) {
     inGebruik_ = 1;
@@ -315,7 +348,7 @@ TUitkomstMet<bool> TStatuslijst::BestandsToegang(const TLijstVragen& vragen) {
       inGebruik_ = 0;  // made just now by us: no writer to wait for
       teller_ = 0;
     } else {
-      if (const TUitkomst gelezen = LeesLockVan(os.Bestand()); !gelezen) {
+      if (const TUitkomst gelezen = LeesLockVan(os.Bestand(), true); !gelezen) {
         if (!vragen.LockFoutNegeren) return gelezen;  // nobody to ask: the reason goes up
         if (vragen.LockFoutNegeren(gelezen.Reden())) inGebruik_ = 0;
       }
@@ -383,7 +416,7 @@ TUitkomst TStatuslijst::BestandVrijgeven() {
         return {};
       }
       if (poging >= 5) throw EVynFouten("lockbestand is bezet");
-      wacht(200);
+      Wacht(200, true);
     }
   } catch (const std::exception& e) {
     return TUitkomst::Fout("BestandVrijgeven (" + LockNaam() + "): " + e.what());
@@ -414,12 +447,12 @@ void TStatuslijst::LeesRecords() {
       throw EVynFouten("statuslijst " + naam_ + " wordt niet gelezen: " + platform::SysteemFoutTekst(fout));
     if (fout) {
       if (poging >= 5) throw EVynFouten("kan " + naam_ + " niet openen: " + platform::SysteemFoutTekst(fout));
-      wacht(200);
+      Wacht(200, LockVastgehouden());
       continue;
     }
     // A list of 0 bytes written just now may be in the middle of being written.
     if (bytes.empty() && poging < 5 && std::llabs(nu() - st.st_mtime) <= 2) {
-      wacht(200);
+      Wacht(200, LockVastgehouden());
       continue;
     }
     break;
@@ -472,7 +505,10 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
       bool genomen = probeer();
       // No lock file at the lock's name: its reason at once, nothing to ask.
       if (!genomen && lockGeweigerd_) return TUitkomst::Fout(toegangFout);
-      while (!genomen && wachten < 3) {
+      // Held in a frame of ours below this one: no wait frees it, and no
+      // answer may take it from under its holder.
+      const bool eronder = !genomen && HoudtFrameEronder();
+      while (!genomen && wachten < 3 && !eronder) {
         wacht(500);
         ++wachten;
         genomen = probeer();
@@ -483,13 +519,14 @@ TUitkomst TStatuslijst::ReadLijst(int mode, const TLijstVragen& vragen) {
                                 "\t" + " Geeft het bestand vrij";
       while (!genomen) {
         const int antwoord = vragen.InGebruik ? vragen.InGebruik(vraag) : mrAbort;
-        // Only Retry and Ignore go on: a box closed any other way gives up.
-        if (antwoord != mrRetry && antwoord != mrIgnore) {
+        // Only Retry and Ignore go on: a box closed any other way gives up,
+        // and so does Ignore for a list held below.
+        if (antwoord != mrRetry && (antwoord != mrIgnore || eronder)) {
           bezet_ = toegangFout.empty();
           return TUitkomst::Fout(bezet_ ? "Het bestand (" + naam_ + ")\r\nis momenteel in gebruik door een andere applicatie."
                                         : toegangFout);
         }
-        if (antwoord == mrRetry) wacht(2000);
+        if (antwoord == mrRetry && !eronder) wacht(2000);
         if (antwoord == mrIgnore) logFout(BestandVrijgeven());
         toegangFout.clear();
         genomen = probeer();
@@ -542,7 +579,7 @@ TUitkomst TStatuslijst::WriteLijst() {
       if (poging >= 5 || fout == platform::FoutSymbolischeKoppeling || fout == platform::FoutGeenGewoonBestand ||
           fout == EISDIR)
         throw EVynFouten("kan " + naam_ + " niet schrijven: " + platform::SysteemFoutTekst(fout));
-      wacht(200);
+      Wacht(200, true);
     }
     ++teller_;
   } catch (const std::exception& e) {

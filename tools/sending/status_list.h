@@ -2,10 +2,14 @@
 // The Waiting and Processing lists that the sending module shares with the
 // maker's programs, and their 5-byte lock files. Other processes read and write
 // the same files, so nothing here may lose a list or leave it half written.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/shared_folder.h"
@@ -23,7 +27,9 @@ struct TLijstVragen {
   std::function<bool(const std::string& reden)> LockFoutNegeren;
   // The list stays in use by another program (the question): mrAbort gives up,
   // mrRetry waits and tries again, mrIgnore releases the lock by force; any
-  // other answer tries again. Unset: give up.
+  // other answer gives up. Unset: give up. A list this thread holds in a
+  // frame below (a holder waiting while events run) is asked for at once,
+  // Retry does not wait, and Ignore gives up: its holder is not robbed.
   std::function<int(const std::string& vraag)> InGebruik;
 };
 
@@ -52,7 +58,7 @@ class TStatuslijst {
   TUitkomst KanSchrijven();
 
   // Mode 1: take the lock, then read; mode 2: read without the lock. A list that
-  // stays in use fails with Bezet() set.
+  // stays in use fails with Bezet() set; one held in a frame below at once.
   TUitkomst ReadLijst(int mode, const TLijstVragen& vragen = {});
   // Writes the list aside and renames it over the old one, raises the counter
   // and releases the lock; fails when the list could not be written.
@@ -116,7 +122,14 @@ class TStatuslijst {
   std::vector<std::unique_ptr<TStatusRecord>> records_;
   int houderFd_ = -1;  // holds the lock file's holder byte while the list is ours
   void LaatHouderLos();
-  TUitkomst LeesLockVan(const platform::TGedeeldBestand& lock);
+  // houdt: this object holds the lock file while it reads it (see Wacht).
+  TUitkomst LeesLockVan(const platform::TGedeeldBestand& lock, bool houdt = false);
+  // Waits ms; houdt: this object holds the list's lock meanwhile, and what
+  // runs on this thread while it waits finds the list held in a frame below.
+  void Wacht(int ms, bool houdt);
+  bool HoudtFrameEronder() const;
+  // The lock file as it stands at its name (device and inode), when it does.
+  std::optional<std::pair<dev_t, ino_t>> LockBestandId() const;
   bool LijstStaatEr() const;
   bool VerwijderBestandIn(const std::string& naam);
   void Merk(int fd, bool volgt);
