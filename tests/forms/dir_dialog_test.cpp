@@ -188,8 +188,8 @@ TEST(MapKiezer, DeBoomToontMappenEnOpentGeenBestand) {
 }
 
 // A folder behind the user's own link is listed; behind a link that another
-// account could have put (in a folder its group writes) neither the link nor
-// what lies behind it is.
+// account could have put (in a folder its group, with another account in
+// it, writes) neither the link nor what lies behind it is.
 TEST(MapKiezer, DeBoomVolgtGeenKoppelingVanEenAnder) {
   for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
     SCOPED_TRACE(g.wat);
@@ -198,6 +198,7 @@ TEST(MapKiezer, DeBoomVolgtGeenKoppelingVanEenAnder) {
     fs::create_directories(t.path() / "houder/eigen");
     fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
     ::chmod(t.file("houder").c_str(), g.modus);
+    const test::TGroepenMetEenAnder groepen;  // a group that writes the folder has another account in it
     TMappenBoom model;
     const std::vector<std::string> getoond =
         g.gevolgd ? std::vector<std::string>{"eigen", "link"} : std::vector<std::string>{"eigen"};
