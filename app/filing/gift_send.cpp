@@ -76,7 +76,7 @@ bool TXbrl_Schenking::MaakVerzendbestand(TAangifte& aangifte, std::vector<std::s
     rec.ProgramID = 203;
     rec.AanmaakMoment = Nu();
     rec.verzendStatus = 100;
-    // Its own earlier message, unless that was the original's of a copy.
+    // Its own earlier message, unless it is a copy whose last message is the first return's.
     if (teller > 0 && aangifte.AangifteBedragen.Bedrag(BerichtVanOrigineelOffset) == 0)
       rec.VervangtBerichtID = MaakBerichtID(bsn, teller);
     // Findings on a message that goes out reach the user with the success report.

@@ -16,7 +16,7 @@ namespace vyn::filing {
 // The counter of messages of this return placed in the outbox (kept in the return file, in the
 // filing's slot of the amounts).
 inline constexpr int VerzendtellerOffset = Bedragen::BerichtKladblok;
-// 1 in a copy saved under another name: the message of the counter is the original's.
+// 1 in a copy saved under another name: the message of the counter is the first return's.
 inline constexpr int BerichtVanOrigineelOffset = Bedragen::BerichtVanOrigineel;
 
 class TXbrl_Schenking {

@@ -27,7 +27,7 @@ bool TfSchMain::OpenBestand(const std::string& bestand) {
 }
 
 void TfSchMain::OnderAndereNaam(bool aan) {
-  // A copy is another return: the message the original handed over last is
+  // A copy is another return: the message the first return handed over last is
   // not the copy's to replace. Only a return that handed a message over is marked.
   TAangifteBedragen& bedragen = Aangifte().AangifteBedragen;
   TInt32Ref kopie = bedragen.Bedrag(filing::BerichtVanOrigineelOffset);

@@ -81,11 +81,11 @@ class AangiftePerSchenker : public test::GuiTest {
   static std::string Id(int n) { return "SchBel2021_123456782" + std::string(n < 10 ? "0" : "") + std::to_string(n); }
 };
 
-// A copy saved under another name (beside the original, or under the same
-// name in another folder) while the original's message waits, then sent: the
-// original's message stays, the copy's gets an id of its own. The original
-// sent again replaces only its own; the module takes the copy's and the
-// original's last message.
+// A copy saved under another name (beside the first return, or under the
+// same name in another folder) while the first return's message waits, then
+// sent: the first return's message stays, the copy's gets an id of its own.
+// The first return sent again replaces only its own; the module takes the
+// copy's and the first return's last message.
 TEST_F(AangiftePerSchenker, ACopySavedUnderAnotherNameIsAnotherReturn) {
   test::TijdelijkeKiezer kiezer;
   const std::string origineel = map.file("moeder");
@@ -114,9 +114,9 @@ TEST_F(AangiftePerSchenker, ACopySavedUnderAnotherNameIsAnotherReturn) {
     EXPECT_EQ(Verstuur(h), std::vector<std::string>{});
     const std::string kopieNaam = std::filesystem::path(g.kopie).filename().string() + ".D21I";
     EXPECT_EQ(Wachtend(), (std::map<std::string, std::string>{{Id(1), "moeder.D21I"}, {Id(2), kopieNaam}}))
-        << "the copy replaced the original's message";
+        << "the copy replaced the first return's message";
 
-    // The original again: its own waiting message is replaced, the copy's stays.
+    // The first return again: its own waiting message is replaced, the copy's stays.
     ASSERT_TRUE(h.OpenBestand(cp::vanUtf8(origineel)));
     EXPECT_EQ(Verstuur(h), std::vector<std::string>{});
     EXPECT_EQ(Wachtend(), (std::map<std::string, std::string>{{Id(2), kopieNaam}, {Id(3), "moeder.D21I"}}));

@@ -74,6 +74,19 @@ class ModuleLibrary : public test::SendingTest {
     progMap = prog + "/";
   }
   std::string extra, progMap;
+  // The module started with our callback and a deferment administration
+  // for the Processing list's run, its own timer off: the test makes its
+  // passes.
+  void StartZelfTeSturen() {
+    std::filesystem::create_directories(T("uit"));
+    test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
+    extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
+    Installeer("module");
+    ZonderTimer();
+    dll->VerwerkProc = VerwerkCallback;
+    dll->Verwerker = verwerker;
+    ASSERT_TRUE(dll->Start(0));
+  }
   // The module works on its timer's ticks: each one wakes the loop. One that
   // never gets there is caught by ctest's limit.
   void WachtTot(const std::function<bool()>& klaar) {
@@ -338,14 +351,7 @@ TEST_F(ModuleLibrary, TheCallbackWorksOffTheProcessingList) {
 // Processing list, and on a loaded machine outlasts the wait it came in.
 // The hand-over goes on once the pass has returned, and its record goes in.
 TEST_F(ModuleLibrary, AHandOverGoesOnAfterAPassThatCameInItsWaitAndOutlastedIt) {
-  std::filesystem::create_directories(T("uit"));
-  test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
-  extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
-  Installeer("module");
-  ZonderTimer();
-  dll->VerwerkProc = VerwerkCallback;
-  dll->Verwerker = verwerker;
-  ASSERT_TRUE(dll->Start(0));
+  ASSERT_NO_FATAL_FAILURE(StartZelfTeSturen());
   StatusTijd().Wacht = nullptr;  // the program's own waits
   test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), "");
   test::WriteFileBytes(T("zoru/Status/Processing.bpi"), LijstRecord("V01", 3));
@@ -370,14 +376,7 @@ TEST_F(ModuleLibrary, AHandOverGoesOnAfterAPassThatCameInItsWaitAndOutlastedIt) 
 // list at once, silently, rather than wait for a holder that cannot go on
 // meanwhile; the run below finishes and the next pass takes the message.
 TEST_F(ModuleLibrary, ACallbackAboveAProcessingRunSkipsTheListAtOnce) {
-  std::filesystem::create_directories(T("uit"));
-  test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
-  extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
-  Installeer("module");
-  ZonderTimer();
-  dll->VerwerkProc = VerwerkCallback;
-  dll->Verwerker = verwerker;
-  ASSERT_TRUE(dll->Start(0));
+  ASSERT_NO_FATAL_FAILURE(StartZelfTeSturen());
   test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), LijstRecord("A01"));
   test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
   test::WriteFileBytes(T("zoru/Status/Processing.bpi"), "");
