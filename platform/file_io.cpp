@@ -308,15 +308,11 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
   const int kijk = plek.map.Kijk(plek.naam, oud);
   if (kijk != 0 && kijk != ENOENT) return kijk;
   const bool bestaat = kijk == 0;
-  // Put there since the file was reached: never followed.
-  if (bestaat && S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
-  if (bestaat) {
-    if (int fout = GeenGewoonBestand(oud)) return fout;
-    // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
-    if ((oud.st_mode & 0222) == 0) return EACCES;
-    if (opslag.gedeeld && ::faccessat(plek.map.Fd(), plek.naam.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
-      return EACCES;
-  }
+  // What stands there is judged by the save (a link put there since the
+  // file was reached is never followed); a shared file must be writable too.
+  if (bestaat && opslag.gedeeld && S_ISREG(oud.st_mode) &&
+      ::faccessat(plek.map.Fd(), plek.naam.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0)
+    return EACCES;
   // Only this account's own rights are kept, and never the bits that make a
   // file run as its owner: a save writes data.
   const bool vanMij = bestaat && oud.st_uid == ::geteuid();
@@ -329,9 +325,12 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     if (bestaat && !vanMij && nieuw.st_gid == oud.st_gid) return modus | (oud.st_mode & 0060);
     return modus;
   };
-  const int fout = plek.map.SchrijfOver(plek.naam, opslag.vul, geschreven, modusVoor);
-  // Only a refusal to create or rename counts as the folder's; other failures are plain failures.
-  if (fout != 0 && opslag.gedeeld && bestaat && Geweigerd(fout)) return SchrijfInPlaats(plek, opslag, geschreven);
+  if (!bestaat) oud.st_mode = 0;
+  const int fout = plek.map.SchrijfOver(plek.naam, opslag.vul, geschreven, modusVoor, &oud);
+  // Only a refusal to create or rename counts as the folder's (a read-only
+  // file is refused as it is); other failures are plain failures.
+  if (fout != 0 && opslag.gedeeld && bestaat && S_ISREG(oud.st_mode) && (oud.st_mode & 0222) != 0 && Geweigerd(fout))
+    return SchrijfInPlaats(plek, opslag, geschreven);
   return fout;
 }
 

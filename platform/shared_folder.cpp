@@ -588,10 +588,13 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
 }
 
 int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
-                              const std::function<mode_t(const struct stat& nieuw)>& modusVoor) const {
+                              const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
+                              const struct stat* gezien) const {
   if (!IsNaam(naam)) return EINVAL;
   struct stat oud {};
-  if (const int fout = Kijk(naam, oud); fout == 0) {
+  const int kijk = gezien ? (gezien->st_mode == 0 ? ENOENT : 0) : Kijk(naam, oud);
+  if (gezien) oud = *gezien;
+  if (const int fout = kijk; fout == 0) {
     if (S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
     if (const int soort = SoortFout(oud)) return soort;
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.

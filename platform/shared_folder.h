@@ -169,9 +169,12 @@ class TGedeeldeMap {
   // given. With geschreven, the status of the file written.
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
                   mode_t modus = static_cast<mode_t>(-1)) const;
-  // The same with the mode chosen from the new file's status (its group).
+  // The same with the mode chosen from the new file's status (its group);
+  // with gezien, what a look just now found at naam (st_mode 0: nothing),
+  // not looked at again.
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
-                  const std::function<mode_t(const struct stat& nieuw)>& modusVoor) const;
+                  const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
+                  const struct stat* gezien = nullptr) const;
   // Renames van to naar within the folder, over what stands at naar, while
   // van still leads to the file verwacht (FoutAnderBestand otherwise).
   int Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const;
