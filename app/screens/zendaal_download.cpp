@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "tools/controls/buttons.h"
 #include "tools/controls/labels.h"
+#include "tools/controls/theming.h"
 #include "tools/files/files.h"
 #include "tools/forms/main_form.h"
 #include "tools/paint/colours.h"
@@ -153,6 +154,8 @@ void TfZendaaldownloaden::FormShow() {
     QPalette k = pnlKnop->palette();
     k.setColor(QPalette::Window, PaneelKleur);
     pnlKnop->setPalette(k);
+    // The button's caption took the scheme's colour on the form's ground.
+    ZetSchemaTekstKleur(spbTerug);
   }
 }
 

@@ -550,41 +550,46 @@ TAlmanakSelectDlg& Onderwerpen(TfSchMain& h) {
   return *d;
 }
 
-TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
-  const DialoogGeval& geval = GetParam();
-  TfSchMain& h = MaakMetAangifte();
-  int breedte = 0, fotos = 0;
+// Opens the case's dialog and hands it once to bekijk, whether it comes
+// through the dialog service or as a window shown without waiting (the about
+// box); the number of dialogs handed (0: nothing showed).
+int BekijkDialoog(TfSchMain& h, const DialoogGeval& geval, const std::function<void(QWidget&)>& bekijk) {
+  int gezien = 0;
   std::size_t diepte = 0;
   auto oud = DialoogDienst().Zet(std::make_shared<TNepDialoogDienst>([&](QDialog& d) {
     const std::size_t hier = diepte++;
     if (hier < geval.door.size()) {
       geval.door[hier](d);
-    } else if (hier == geval.door.size() && fotos++ == 0) {
+    } else if (hier == geval.door.size() && gezien++ == 0) {
       if (geval.schik) geval.schik(d);
-      FotografeerDialoog(d, geval.naam, breedte);
+      bekijk(d);
     }
     --diepte;
   }));
-  for (const Maat& m : kMaten) {
-    ZetMaat(m);
-    breedte = m.breedte;
-    fotos = 0;
-    std::set<QWidget*> voor;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible()) voor.insert(w);
-    }
-    geval.open(h);
+  std::set<QWidget*> voor;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) voor.insert(w);
+  }
+  geval.open(h);
+  Verwerk();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (voor.count(w) || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+    if (geval.door.empty() && gezien++ == 0) bekijk(*w);
+    w->close();
     Verwerk();
-    // A window shown without waiting (the about box).
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (voor.count(w) || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
-      if (geval.door.empty() && fotos++ == 0) FotografeerDialoog(*w, geval.naam, breedte);
-      w->close();
-      Verwerk();
-    }
-    EXPECT_GT(fotos, 0) << geval.naam << " showed nothing";
   }
   DialoogDienst().Zet(oud);
+  return gezien;
+}
+
+TEST_P(DialoogPlaatjes, EveryPageAtBothSizes) {
+  const DialoogGeval& geval = GetParam();
+  TfSchMain& h = MaakMetAangifte();
+  for (const Maat& m : kMaten) {
+    ZetMaat(m);
+    EXPECT_GT(BekijkDialoog(h, geval, [&](QWidget& d) { FotografeerDialoog(d, geval.naam, m.breedte); }), 0)
+        << geval.naam << " showed nothing";
+  }
 }
 
 // The print dialog with the computation ticked, sent to the editor.
@@ -775,17 +780,58 @@ std::vector<TekstOpGrond> Teksten(QWidget* w) {
 
 std::string Hex(const QColor& c) { return c.name().toStdString(); }
 
-// Every visible text of a window can be read: contrast 4.5 or more.
-void ControleerContrast(QWidget* venster, const std::string& plaats) {
+// Each visible text of a window with what it stands on.
+void ElkeTekst(QWidget* venster, const std::function<void(QWidget*, const TekstOpGrond&)>& doe) {
   std::vector<QWidget*> alle{venster};
   for (QWidget* w : venster->findChildren<QWidget*>()) alle.push_back(w);
   for (QWidget* w : alle) {
     if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || (w != venster && w->window() != venster)) continue;
-    for (const TekstOpGrond& t : Teksten(w)) {
-      EXPECT_GE(Contrast(t.tekst, t.grond), 4.5)
-          << plaats << ": " << Naam(w) << " " << t.wat << " \"" << cp::vanQString(w->property("text").toString())
-          << "\": " << Hex(t.tekst) << " on " << Hex(t.grond) << " (" << Contrast(t.tekst, t.grond) << ":1)";
-    }
+    for (const TekstOpGrond& t : Teksten(w)) doe(w, t);
+  }
+}
+
+// Every visible text of a window reaches the contrast asked of it: 4.5 or more.
+void ControleerContrast(QWidget* venster, const std::string& plaats,
+                        const std::function<double(QWidget*, const TekstOpGrond&)>& minimum = {}) {
+  ElkeTekst(venster, [&](QWidget* w, const TekstOpGrond& t) {
+    EXPECT_GE(Contrast(t.tekst, t.grond), minimum ? minimum(w, t) : 4.5)
+        << plaats << ": " << Naam(w) << " " << t.wat << " \"" << cp::vanQString(w->property("text").toString())
+        << "\": " << Hex(t.tekst) << " on " << Hex(t.grond) << " (" << Contrast(t.tekst, t.grond) << ":1)";
+  });
+}
+
+// What a dark scheme changes in a dialog reads: the program's own labels and
+// buttons, which take the scheme's colours wherever they stand, are readable
+// on what the dialog paints behind them, its own colours or the scheme's.
+// Where the dialog's own design reads less on the light scheme too (the
+// calculator's red memory keys), no worse.
+TEST_P(DialoogPlaatjes, EveryTextReadsOnTheDarkSchemes) {
+  const DialoogGeval& geval = GetParam();
+  TfSchMain& h = MaakMetAangifte();
+  ZetMaat(kMaten[0]);
+  const auto sleutel = [](QWidget* w, const TekstOpGrond& t) {
+    return std::string(w->metaObject()->className()) + "#" + w->objectName().toStdString() + " " + t.wat + " " +
+           cp::vanQString(w->property("text").toString());
+  };
+  std::map<std::string, double> opLicht;
+  for (const char letter : {'C', 'B', 'Z'}) {
+    h.mKleurClick(letter);
+    Verwerk();
+    const std::string naam = std::string(geval.naam) + "-Schema" + letter + "-1024";
+    const int gezien = BekijkDialoog(h, geval, [&](QWidget& d) {
+      Verwerk();
+      if (letter == 'C') {
+        ElkeTekst(&d, [&](QWidget* w, const TekstOpGrond& t) { opLicht[sleutel(w, t)] = Contrast(t.tekst, t.grond); });
+        return;
+      }
+      Bewaar(&d, naam);
+      ControleerContrast(&d, naam, [&](QWidget* w, const TekstOpGrond& t) {
+        if (!qobject_cast<TVynCustomLabel*>(w) && !qobject_cast<TVynSpeedButton*>(w)) return 0.0;
+        const auto licht = opLicht.find(sleutel(w, t));
+        return licht == opLicht.end() ? 4.5 : std::min(4.5, licht->second);
+      });
+    });
+    EXPECT_GT(gezien, 0) << naam << " showed nothing";
   }
 }
 

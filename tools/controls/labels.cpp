@@ -138,19 +138,27 @@ TColor TVynCustomLabel::Grond() const {
 
 namespace {
 
+constexpr float Verzadigd = 0.5F;
+
 // A colour with a hue of its own whose readable shade has lost it: a red
 // lightened to pink or white.
 bool VerliestTint(TColor gevraagd, TColor getoond) {
-  constexpr float Verzadigd = 0.5F;
   return KleurNaarQColor(gevraagd).hsvSaturationF() >= Verzadigd &&
          KleurNaarQColor(getoond).hsvSaturationF() < Verzadigd;
+}
+
+// A colour that says something keeps its hue; plain text that cannot be read
+// turns black or white, not a grey that looks disabled.
+TColor Leesbaar(TColor tekst, TColor grond) {
+  return KleurNaarQColor(tekst).hsvSaturationF() >= Verzadigd ? LeesbareTint(tekst, grond)
+                                                              : LeesbareKleur(tekst, grond);
 }
 
 }  // namespace
 
 void TVynCustomLabel::ToonFontKleur() {
   plaat_.reset();
-  getoondeKleur_ = ondergrond_ ? LeesbareTint(fontKleur_, *ondergrond_) : fontKleur_;
+  getoondeKleur_ = ondergrond_ ? Leesbaar(fontKleur_, *ondergrond_) : fontKleur_;
   if (ondergrond_ && transparent_ && labelOpmaak_ == TLabelOpmaak::loCustom &&
       VerliestTint(fontKleur_, getoondeKleur_)) {
     plaat_ = KleurVeld;
@@ -249,6 +257,16 @@ void TVynCustomLabel::leaveEvent(QEvent* e) {
 void TVynCustomLabel::changeEvent(QEvent* e) {
   QLabel::changeEvent(e);
   if (e->type() == QEvent::FontChange) AdjustBounds();
+}
+
+// A label the scheme's walk never reached (on a dialog in the desktop's own
+// colours) took the scheme's text colour all the same: it reads on what it
+// stands on, as a walked label does.
+void TVynCustomLabel::showEvent(QShowEvent* e) {
+  QLabel::showEvent(e);
+  if (!canChangeColors_ || ondergrond_) return;
+  ondergrond_ = Grond();
+  ToonFontKleur();
 }
 
 // ---- TNewLabel ----

@@ -103,6 +103,7 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
   // Text drawing of the plain label: fills when opaque, draws the caption at its alignment.
   void TekenAchtergrond(QPainter& p);
@@ -125,8 +126,8 @@ class TVynCustomLabel : public QLabel, public IVynOpmaak {
   TColor color_ = clBtnFace;
   TColor fontKleur_ = clBlack;
   TColor getoondeKleur_ = clBlack;
-  // What the scheme's walk made the text readable on; none before the walk
-  // or when the label keeps its colours.
+  // What the text was made readable on: by the scheme's walk, or when the
+  // label is first shown; none before that or when it keeps its colours.
   std::optional<TColor> ondergrond_;
   std::optional<TColor> plaat_;
   bool muisBinnen_ = false;

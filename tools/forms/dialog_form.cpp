@@ -384,7 +384,9 @@ void TVynDlgForm::Heractiveer(bool activeren) {
     KindDialoog = nullptr;
     MeldBijOpeners();
     if (activeren) TVynBasisForm::Activate();
-    if (OuderKleur) NeemHoofdKleurOver();
+    // A dialog kept since another scheme was in force is themed anew: its
+    // texts read on the new colour.
+    if (OuderKleur && NeemHoofdKleurOver()) PasOpmaakToe(this, font().pointSize(), font().family().toStdString());
   } catch (...) {
     fout = std::current_exception();
   }
@@ -392,14 +394,16 @@ void TVynDlgForm::Heractiveer(bool activeren) {
   if (fout) std::rethrow_exception(fout);
 }
 
-void TVynDlgForm::NeemHoofdKleurOver() {
-  if (!HoofdForm()) return;
+bool TVynDlgForm::NeemHoofdKleurOver() {
+  if (!HoofdForm()) return false;
   const TColor k = HoofdForm()->HoofdKleur();
   QPalette p = palette();
+  const bool anders = p.color(QPalette::Window) != KleurNaarQColor(k);
   p.setColor(QPalette::Window, KleurNaarQColor(k));
   // Text that the walk does not reach stays readable on it.
   ZetTekstRol(p, QPalette::WindowText, LeesbareKleur(PaletVan(HoofdForm()->HoofdVenster()).Tekst, k), k);
   setPalette(p);
+  return anders;
 }
 
 void TVynDlgForm::MeldBijOpeners() {

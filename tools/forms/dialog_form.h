@@ -183,8 +183,9 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   bool RondGridAf();
   void PasAfmetingenAan();
   void Heractiveer(bool activeren);
-  // The main form's colour as the dialog's, with a text colour readable on it.
-  void NeemHoofdKleurOver();
+  // The main form's colour as the dialog's, with a text colour readable on
+  // it; true when the dialog had another colour.
+  bool NeemHoofdKleurOver();
   void MeldBijOpeners();
   bool SluitKinderen();
 
