@@ -47,7 +47,7 @@ void wachtStandaard(int ms) {
   t.start();
   // What the events run (the module's pass and its callback) may outlast the
   // wait: it then ends, rather than sleep for a time left below zero.
-  for (int64_t rest = ms; rest > 0; rest = ms - t.elapsed()) {
+  for (;;) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     const int64_t nog = ms - t.elapsed();
     if (nog <= 0) break;
