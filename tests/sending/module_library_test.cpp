@@ -143,6 +143,25 @@ TEST_F(ModuleLibrary, AMissingLibraryIsNamed) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// A file the loader cannot load is told with what the loader said, naming it.
+TEST_F(ModuleLibrary, ALibraryTheLoaderRefusesIsToldWithItsReason) {
+  const std::string prog = T("prog_kapot");
+  std::filesystem::create_directories(prog);
+  std::filesystem::copy_file(T("zoru/DLL/ZendaalClassic"), prog + "/ZendaalClassic");
+  std::filesystem::copy_file(T("zoru/DLL/Zendaal.INI"), prog + "/Zendaal.INI");
+  test::WriteFileBytes(prog + "/libZendaal2002.so", "geen bibliotheek");
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\nZoru_DIR_PROG=" + prog + "\r\n");
+  const TUitkomst gestart = dll->Start(0);
+  EXPECT_FALSE(gestart);
+  EXPECT_FALSE(dll->Geladen());
+  const std::string begin = "Fout bij opstarten Zendaalmodule.\n\rHet bestand " + prog +
+                            "/libZendaal2002.so kan niet worden geladen: ";
+  EXPECT_EQ(gestart.Reden().substr(0, begin.size()), begin);
+  EXPECT_GT(gestart.Reden().size(), begin.size() + 1) << "what the loader said";
+  EXPECT_EQ(QDir::currentPath(), map);
+  EXPECT_TRUE(box->getoond.empty());
+}
+
 // The library is loaded through a link at its name only where no other
 // account can have put the link: the user's own link in the user's own
 // program area as before; in a program area everybody writes it is refused
