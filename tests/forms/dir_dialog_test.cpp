@@ -13,6 +13,7 @@
 #include "forms/forms_fixture.h"
 #include "support/fake_presenter.h"
 #include "support/foreign_link.h"
+#include "support/group_members.h"
 #include "support/test_env.h"
 #include "tools/files/ini_file.h"
 #include "tools/forms/dir_dialog.h"
@@ -38,6 +39,23 @@ bool HeeftIcoon(TMappenBoom& model, const std::string& pad, QStyle::StandardPixm
   const QIcon icoon = model.Index(QString::fromStdString(pad)).data(Qt::DecorationRole).value<QIcon>();
   return !icoon.isNull() && icoon.pixmap(16).toImage() == QApplication::style()->standardIcon(soort).pixmap(16).toImage();
 }
+// In a folder of its own: the folder link houder/link to doel, houder with
+// the case's mode, while a group that writes a folder has another account in
+// it (such a link is one that account could have put).
+struct TMapKoppeling {
+  explicit TMapKoppeling(mode_t modus) {
+    fs::create_directories(t.path() / "doel");
+    fs::create_directories(t.path() / "houder");
+    fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
+    ::chmod(t.file("houder").c_str(), modus);
+  }
+  ~TMapKoppeling() { ::chmod(t.file("houder").c_str(), 0755); }
+  TMapKoppeling(const TMapKoppeling&) = delete;
+  TMapKoppeling& operator=(const TMapKoppeling&) = delete;
+
+  test::TempDir t;
+  const test::TGroepenMetEenAnder groepen;
+};
 }  // namespace
 
 TEST(MapKiezer, TienNieuwsteVorigeMappen) {
@@ -94,13 +112,8 @@ TEST(MapKiezer, OntbrekendeMapAanmaken) {
 TEST(MapKiezer, EenMapWordtNooitDoorDeKoppelingVanEenAnderGemaakt) {
   for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
     SCOPED_TRACE(g.wat);
-    test::TempDir t;
-    fs::create_directories(t.path() / "doel");
-    fs::create_directories(t.path() / "houder");
-    fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
-    ::chmod(t.file("houder").c_str(), g.modus);
-    // A group that writes the folder has another account in it.
-    const test::TGroepenMetEenAnder groepen;
+    const TMapKoppeling k(g.modus);
+    const test::TempDir& t = k.t;
     const std::string nieuw = t.file("houder/link/nieuw");
     test::ScopedFakePresenter melding;
     melding->antwoorden = {mrOk};
@@ -193,18 +206,15 @@ TEST(MapKiezer, DeBoomToontMappenEnOpentGeenBestand) {
 TEST(MapKiezer, DeBoomVolgtGeenKoppelingVanEenAnder) {
   for (const test::TKoppelingGeval& g : test::KoppelingGevallen) {
     SCOPED_TRACE(g.wat);
-    test::TempDir t;
+    const TMapKoppeling k(g.modus);
+    const test::TempDir& t = k.t;
     fs::create_directories(t.path() / "doel/binnen");
     fs::create_directories(t.path() / "houder/eigen");
-    fs::create_directory_symlink(t.path() / "doel", t.path() / "houder/link");
-    ::chmod(t.file("houder").c_str(), g.modus);
-    const test::TGroepenMetEenAnder groepen;  // a group that writes the folder has another account in it
     TMappenBoom model;
     const std::vector<std::string> getoond =
         g.gevolgd ? std::vector<std::string>{"eigen", "link"} : std::vector<std::string>{"eigen"};
     EXPECT_EQ(Mappen(model, t.file("houder")), getoond);
     EXPECT_EQ(model.Index(QString::fromStdString(t.file("houder/link/binnen"))).isValid(), g.gevolgd);
-    ::chmod(t.file("houder").c_str(), 0755);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +17,7 @@
 #include "app/screens/checks_dialog.h"
 #include "app/screens/zendaal_areas_dialog.h"
 #include "gui/window_manager.h"
+#include "support/stand_in_module.h"
 #include "tools/controls/check_list.h"
 #include "platform/codepage.h"
 #include "tools/controls/control_walkers.h"
@@ -168,20 +168,10 @@ void GuiTest::MetStandInModule() {
 }
 
 void GuiTest::StandInZonderTimer() {
-  const std::string ini = cp::naarUtf8(LeesInstelling("Zoru_DIR_PROG", "Zoru")) + "Zendaal.INI";
-  ASSERT_TRUE(std::filesystem::is_regular_file(ini)) << ini;
-  WriteFileBytes(ini, ReadFileBytes(ini) + "[StandIn]\r\nInterval=0\r\n");
+  standin::ZonderTimer(cp::naarUtf8(LeesInstelling("Zoru_DIR_PROG", "Zoru")));
 }
 
-int GuiTest::StandInPass() {
-  // The library the program loaded: the same handle, released again after.
-  QLibrary lib(QString::fromStdString(cp::naarUtf8(HaalZendaalProgrammaMap()) + "libZendaal2002.so"));
-  auto pass = reinterpret_cast<int32_t (*)()>(lib.resolve("ZendaalStandInVerwerk"));
-  EXPECT_NE(pass, nullptr) << lib.errorString().toStdString();
-  const int n = pass ? pass() : -1;
-  lib.unload();
-  return n;
-}
+int GuiTest::StandInPass() { return standin::Pass(cp::naarUtf8(HaalZendaalProgrammaMap())); }
 
 void GuiTest::Foto(QWidget* w, const std::string& naam) {
   QDir().mkpath(VYN_SCREENS);

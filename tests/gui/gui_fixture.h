@@ -92,7 +92,8 @@ class GuiTest : public ::testing::Test {
   // its own; the test makes each with StandInPass() where it wants one.
   void StandInZonderTimer();
   // One pass of the stand-in, as its timer makes one, the callback into the
-  // program included: the number of messages it took, -1 when a list was busy.
+  // program included: the number of messages it took, -1 when a list was
+  // busy, -2 when the library has no pass to make.
   int StandInPass();
   // A picture of a widget under the build folder's screens/.
   static void Foto(QWidget* w, const std::string& naam);

@@ -18,6 +18,7 @@
 #include "support/group_share.h"
 #include "support/layer_steps.h"
 #include "support/odd_files.h"
+#include "support/stand_in_module.h"
 #include "tools/core/byte_fields.h"
 #include "tools/sending/deferment.h"
 #include "tools/sending/module_library.h"
@@ -82,7 +83,7 @@ class ModuleLibrary : public test::SendingTest {
     test::WriteFileBytes(T("uit/UitSchat.20"), std::string(UitstelRecordGrootte, '\0'));
     extra = "[Kestra2021Classic]\r\nDir_Uitstel=" + T("uit") + "\r\n";
     Installeer("module");
-    ZonderTimer();
+    ASSERT_NO_FATAL_FAILURE(test::standin::ZonderTimer(progMap));
     dll->VerwerkProc = VerwerkCallback;
     dll->Verwerker = verwerker;
     ASSERT_TRUE(dll->Start(0));
@@ -98,21 +99,6 @@ class ModuleLibrary : public test::SendingTest {
     const std::string r = f ? f() : "?";
     lib.unload();
     return r;
-  }
-  // The installed stand-in makes no passes of its own: the test makes each.
-  void ZonderTimer() {
-    test::WriteFileBytes(progMap + "Zendaal.INI",
-                         test::ReadFileBytes(progMap + "Zendaal.INI") + "[StandIn]\r\nInterval=0\r\n");
-  }
-  // One pass of the loaded stand-in, its callback included: the messages it
-  // took, -1 when a list was busy.
-  int pass() {
-    QLibrary lib(QString::fromStdString(progMap + "libZendaal2002.so"));
-    auto f = reinterpret_cast<int32_t (*)()>(lib.resolve("ZendaalStandInVerwerk"));
-    EXPECT_NE(f, nullptr);
-    const int n = f ? f() : -2;
-    lib.unload();
-    return n;
   }
   std::unique_ptr<TZendaalFormDLL> dll = std::make_unique<TZendaalFormDLL>();
   QString map;
@@ -154,6 +140,25 @@ TEST_F(ModuleLibrary, AMissingLibraryIsNamed) {
   EXPECT_FALSE(gestart);
   EXPECT_EQ(gestart.Reden(), "Fout bij opstarten Zendaalmodule.\n\rKan programma-bestand niet vinden:\r\n" +
                                  T("zoru/DLL/") + "libZendaal2002.so");
+  EXPECT_TRUE(box->getoond.empty());
+}
+
+// A file the loader cannot load is told with what the loader said, naming it.
+TEST_F(ModuleLibrary, ALibraryTheLoaderRefusesIsToldWithItsReason) {
+  const std::string prog = T("prog_kapot");
+  std::filesystem::create_directories(prog);
+  std::filesystem::copy_file(T("zoru/DLL/ZendaalClassic"), prog + "/ZendaalClassic");
+  std::filesystem::copy_file(T("zoru/DLL/Zendaal.INI"), prog + "/Zendaal.INI");
+  test::WriteFileBytes(prog + "/libZendaal2002.so", "geen bibliotheek");
+  Lokaal("[Zoru]\r\nZoru_DIR=" + T("zoru") + "\r\nZoru_DIR_PROG=" + prog + "\r\n");
+  const TUitkomst gestart = dll->Start(0);
+  EXPECT_FALSE(gestart);
+  EXPECT_FALSE(dll->Geladen());
+  const std::string begin = "Fout bij opstarten Zendaalmodule.\n\rHet bestand " + prog +
+                            "/libZendaal2002.so kan niet worden geladen: ";
+  EXPECT_EQ(gestart.Reden().substr(0, begin.size()), begin);
+  EXPECT_GT(gestart.Reden().size(), begin.size() + 1) << "what the loader said";
+  EXPECT_EQ(QDir::currentPath(), map);
   EXPECT_TRUE(box->getoond.empty());
 }
 
@@ -357,7 +362,7 @@ TEST_F(ModuleLibrary, AHandOverGoesOnAfterAPassThatCameInItsWaitAndOutlastedIt) 
   test::WriteFileBytes(T("zoru/Status/Processing.bpi"), LijstRecord("V01", 3));
   std::vector<int> passen;
   QTimer::singleShot(0, [&] {
-    passen.push_back(pass());
+    passen.push_back(test::standin::Pass(progMap));
     VerwerkCallback();
     QThread::msleep(300);  // longer than the whole wait of 200 ms
   });
@@ -385,7 +390,7 @@ TEST_F(ModuleLibrary, ACallbackAboveAProcessingRunSkipsTheListAtOnce) {
   StatusTijd().Wacht = [&](int ms) {
     wachten.push_back(ms);
     if (std::exchange(gekomen, true)) return;
-    passen.push_back(pass());
+    passen.push_back(test::standin::Pass(progMap));
     VerwerkCallback();
   };
   const TUitkomstMet<bool> verwerkt = VerwerkVerwerklijst(verwerker);
@@ -397,7 +402,7 @@ TEST_F(ModuleLibrary, ACallbackAboveAProcessingRunSkipsTheListAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.inf")));
   EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzenden/EDIfact/A01.xbrl"))) << "the message waits for the next pass";
 
-  EXPECT_EQ(pass(), 1);
+  EXPECT_EQ(test::standin::Pass(progMap), 1);
   EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzonden/A01.xbrl")));
   EXPECT_FALSE(std::filesystem::exists(T("zoru/Status/Processing.bpi"))) << "its callback worked the record off";
 }

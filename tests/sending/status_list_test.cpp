@@ -672,6 +672,29 @@ TEST_F(StatusList, ALinkAtAListsNameIsRefusedAndWhatItLeadsToStaysAsItWas) {
   EXPECT_EQ(test::ReadFileBytes(lockNaam).substr(0, 1), std::string(1, '\0')) << "the lock is let go";
 }
 
+// Whether the Processing list holds a message's id cannot be told while that
+// list cannot be read: a record with an id is refused with the reason, and
+// one without goes in.
+TEST_F(StatusList, AHandOverWithAnIdNeedsTheProcessingListRead) {
+  Zendaal().UitDir = "";
+  const std::string verwerk = T("zoru/Status/Processing.bpi");
+  test::WriteFileBytes(T("elders"), LijstRecord("V01", 3));
+  std::filesystem::create_symlink(T("elders"), verwerk);
+  test::WriteFileBytes(lijstNaam, "");
+  const TUitkomst gezet = StatusRecInStatusLijstZetten(AangifteRecord(2, "B01"));
+  EXPECT_FALSE(gezet);
+  const std::string begin = "Fout in StatusRecInStatusLijstZetten: \r\nkan " + verwerk + " niet lezen: ";
+  EXPECT_EQ(gezet.Reden().substr(0, begin.size()), begin);
+  EXPECT_NE(gezet.Reden().find("koppeling"), std::string::npos) << gezet.Reden();
+  EXPECT_EQ(test::ReadFileBytes(lijstNaam), "") << "nothing went in";
+  EXPECT_EQ(test::ReadFileBytes(lockNaam).substr(0, 1), std::string(1, '\0')) << "the lock is let go";
+
+  const TUitkomst zonderId = StatusRecInStatusLijstZetten(record(203, "A"));
+  EXPECT_TRUE(zonderId) << zonderId.Reden();
+  EXPECT_EQ(std::filesystem::file_size(lijstNaam), 753u);
+  EXPECT_TRUE(box->getoond.empty());
+}
+
 // Our mark set before the "in use" bytes ("+") stands for the lock as it was
 // then. A writer killed at that moment leaves it; when the lock is written
 // afterwards (emptied by the killed writer and taken by the module), the

@@ -1,4 +1,7 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,6 +17,7 @@
 #include "platform/program_file.h"
 #include "services/services_fixture.h"
 #include "support/fake_presenter.h"
+#include "support/group_members.h"
 #include "support/test_env.h"
 #include "tools/services/rss_dialog.h"
 #include "tools/services/rss_reader.h"
@@ -437,6 +441,29 @@ TEST_F(RSSLezerTest, AReaderThatFetchedNothingIsNoConnectionOnRequest) {
     EXPECT_TRUE(lezer.Items().empty());
     EXPECT_TRUE(melding_->getoond.empty());  // the main window tells it
   }
+}
+
+// A reader program another account could change is not run; the user is
+// told why, not that there is no connection.
+TEST_F(RSSLezerTest, ARefusedReaderProgramIsToldWithItsReason) {
+  test::TempDir map;
+  const std::string merk = map.file("gestart");
+  const std::string programma = test::MaakProgramma(map, "VlxRssReader", ": > '" + merk + "'; cat \"$1\"");
+  platform::ZetProgrammaBestand(map.file("donavo2021"));
+  ASSERT_EQ(::chmod(map.path().c_str(), 0775), 0);
+  const test::TGroepenMetEenAnder groepen;  // the folder's group has another account in it
+  const struct group* g = ::getgrgid(::getegid());
+  const std::string groep = g ? g->gr_name : std::to_string(::getegid());
+  TRSSReader& lezer = Maak();
+  std::string laatste;
+  ASSERT_TRUE(lezer.HaalRSS(1, false, laatste, "", ""));
+  ASSERT_TRUE(WachtOpResultaat());
+  EXPECT_EQ(resultaten_[0].second, RSS_NIETS);
+  EXPECT_TRUE(lezer.Items().empty());
+  EXPECT_FALSE(std::filesystem::exists(merk));
+  ASSERT_EQ(melding_->getoond.size(), 1u);
+  EXPECT_EQ(melding_->getoond[0].tekst, "DownloadRSS() \r\nHet programma " + programma +
+                                            " wordt niet gestart: de groep " + groep + " kan het bestand vervangen.");
 }
 
 TEST_F(RSSLezerTest, StopDropsTheResultAndDestructionWaits) {

@@ -70,7 +70,6 @@ TUitkomst TZendaalFormDLL::Start(intptr_t venster, const TZendaalHost& host) {
     auto lib = std::make_unique<platform::TBibliotheek>();
     std::string reden;
     if (const int code = lib->Laad(platform::SysteemPad(bestand), reden)) {
-      if (code == ENOEXEC) throw EVynFouten("Fout " + IntNaarTekst(code) + " bij laden DLL\r\n" + cp::vanUtf8(reden));
       throw EVynFouten(cp::vanUtf8(reden));
     }
     bibliotheek_ = std::move(lib);

@@ -47,7 +47,7 @@ void wachtStandaard(int ms) {
   t.start();
   // What the events run (the module's pass and its callback) may outlast the
   // wait: it then ends, rather than sleep for a time left below zero.
-  for (int64_t rest = ms; rest > 0; rest = ms - t.elapsed()) {
+  for (;;) {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     const int64_t nog = ms - t.elapsed();
     if (nog <= 0) break;
@@ -698,16 +698,30 @@ bool verwerkBestanden(std::vector<std::string>& bestanden, const TStatusRecord* 
   return true;
 }
 
+// The Processing list read whole, once for a hand-over: while the Waiting
+// list is held, no record moves from it to the Processing list.
+struct TVerwerklijst {
+  bool gelezen = false;
+  std::vector<TStatusRecord> records;
+  std::string reden;  // why it could not be read
+};
+
+TVerwerklijst leesVerwerklijstEenmaal() {
+  TVerwerklijst v;
+  v.gelezen = leesLijstZoAlsHijStaat(VerwerklijstNaam(), v.records, &v.reden);
+  return v;
+}
+
 // The ids the lists name: the new record's, the Waiting list's and the
-// Processing list's, read whole. False when the Processing list cannot be read.
-bool genoemdeIds(const TStatuslijst& lijst, const TStatusRecord& nieuw, std::set<std::string>& ids) {
-  std::vector<TStatusRecord> verwerk;
-  if (!leesVerwerklijst(verwerk)) return false;
+// Processing list's.
+std::set<std::string> genoemdeIds(const TStatuslijst& lijst, const TStatusRecord& nieuw,
+                                  const std::vector<TStatusRecord>& verwerk) {
+  std::set<std::string> ids;
   // The field as it stands, whatever the ProgramID: naming more keeps more.
   ids.insert(nieuw.BerichtID());
   for (int i = 0; i < lijst.Count(); ++i) ids.insert(lijst.Items(i).BerichtID());
   for (const TStatusRecord& r : verwerk) ids.insert(r.BerichtID());
-  return true;
+  return ids;
 }
 
 }  // namespace
@@ -815,12 +829,11 @@ int GewoonBestandIn(const std::string& pad, std::string& waar) {
 // Where a record that stays in lijst, the Processing list or the module's
 // Verzonden holds id already (empty: nowhere). A look that fails throws: then
 // it is not known.
-std::string KenmerkElders(const TStatuslijst& lijst, const std::string& id) {
+std::string KenmerkElders(const TStatuslijst& lijst, const TVerwerklijst& verwerk, const std::string& id) {
   for (int i = 0; i < lijst.Count(); ++i)
     if (lijst.Items(i).BerichtID() == id) return lijst.FileNaam();
-  std::vector<TStatusRecord> verwerk;
-  if (std::string reden; !leesLijstZoAlsHijStaat(VerwerklijstNaam(), verwerk, &reden)) throw EVynFouten(reden);
-  if (noemt(verwerk, id)) return VerwerklijstNaam();
+  if (!verwerk.gelezen) throw EVynFouten(verwerk.reden);
+  if (noemt(verwerk.records, id)) return VerwerklijstNaam();
   std::string pad;
   if (const TGezocht g = ZoekVerzonden(id, pad); !g.Afwezig()) {
     if (!g.Gevonden()) throw EVynFouten(g.Reden());
@@ -862,7 +875,8 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       }
       // What stopped hand-overs were still to delete goes first, under the
       // lock; nothing while the Processing list cannot be read.
-      if (std::set<std::string> ids; genoemdeIds(lijst, rec, ids)) VoerVerwijderingenUit(ids);
+      const TVerwerklijst verwerk = leesVerwerklijstEenmaal();
+      if (verwerk.gelezen) VoerVerwijderingenUit(genoemdeIds(lijst, rec, verwerk.records));
       // The replaced records' files go only once the list without them is
       // written, each noted before, so that a stop in between leaves them to the next.
       std::vector<TTeVerwijderen> oud;
@@ -871,7 +885,7 @@ TUitkomst StatusRecInStatusLijstZetten(const TStatusRecord& rec, const std::stri
       // holds it (waiting, or taken by the module meanwhile) would be
       // shadowed, or this one would never go.
       if (const std::string id = rec.BerichtID(); !id.empty())
-        if (const std::string waar = KenmerkElders(lijst, id); !waar.empty()) {
+        if (const std::string waar = KenmerkElders(lijst, verwerk, id); !waar.empty()) {
           laatGaan();
           return TUitkomst::Fout("Het kenmerk " + id + " is al in gebruik voor een ander bericht (" + waar + ").");
         }

@@ -218,7 +218,8 @@ void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitk
 // --- The reader program ---
 
 bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::string>& argumenten,
-                       const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop, int maxMs) {
+                       const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop, int maxMs,
+                       std::string* reden) {
   uitvoer.clear();
   QProcess proces;
   platform::TProgramma p;
@@ -229,8 +230,11 @@ bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::stri
   p.foutenWeg = true;
   proces.setProcessChannelMode(QProcess::SeparateChannels);
   proces.setInputChannelMode(QProcess::ForwardedInputChannel);
-  std::string reden;
-  if (platform::StartProgramma(proces, p, reden, QIODevice::ReadOnly) != 0) return false;
+  std::string weigering;
+  if (platform::StartProgramma(proces, p, weigering, QIODevice::ReadOnly) != 0) {
+    if (reden) *reden = weigering;
+    return false;
+  }
   if (!proces.waitForStarted()) return false;
 
   QByteArray gelezen;
@@ -279,10 +283,13 @@ class TRSSThread : public QThread {
       std::string xml;
       bool opgehaald = false;
       if (!stop) {
+        std::string reden;
         if (!IsBestand(programma_))
           uitkomst.Melding = "DownloadRSS() \r\n" + NietGevonden(programma_, adres);
         else
-          opgehaald = VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs);
+          opgehaald = VoerUitMetUitvoer(programma_, {adres}, "/", xml, &stop, lezer_.MaxDuurMs, &reden);
+        // A reader refused for who could change it says so: it is no lost connection.
+        if (!reden.empty()) uitkomst.Melding = "DownloadRSS() \r\n" + reden;
       }
       if (!stop) VerwerkRSS(xml, verzoek_, uitkomst, &stop);
       // Asked for by the user, a reader that fetched nothing is told (no

@@ -64,10 +64,11 @@ void VerwerkRSS(const std::string& xml, TRSSVerzoek& verzoek, TRSSUitkomst& uitk
 // stop is set, after maxMs, or once its output is larger than RSSMaxGrootte
 // (the output then holds one byte more than that). True when it fetched:
 // it ended by itself with exit code 0, or its output outgrew the limit;
-// false when it did not start, failed or was stopped.
+// false when it did not start, failed or was stopped. A program another
+// account could change is not started: reden (when given) says why.
 bool VoerUitMetUitvoer(const std::string& programma, const std::vector<std::string>& argumenten,
                        const std::string& map, std::string& uitvoer, const std::atomic<bool>* stop = nullptr,
-                       int maxMs = 30000);
+                       int maxMs = 30000, std::string* reden = nullptr);
 
 class TRSSThread;
 
