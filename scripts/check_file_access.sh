@@ -59,13 +59,15 @@
 set -euo pipefail
 
 # The file-access layer. A source that does not exist (yet) is fine.
-laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/trusted_code.cpp
-      platform/single_instance.cpp platform/qt_translations.cpp)
+laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/trusted_code.cpp)
 
 # Units outside the layer that may reach a file by name, one a line: the
-# source, then why it cannot go through the layer. Never a unit of the send
-# area, the settings or the file commands (see verboden below).
+# source, then why it cannot go through the layer (no apostrophe: the list is
+# quoted). Never a unit of the send area, the settings or the file commands
+# (see verboden below).
 toegestaan='
+platform/qt_translations.cpp  QTranslator loads the catalogue of Qt only by its path, in the translations folder of Qt
+platform/single_instance.cpp  a Unix socket is bound and reached by its path, in the runtime folder of the account itself
 '
 
 # Sources below app/, tools/ and platform/ that no object given holds, one a
