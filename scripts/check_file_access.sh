@@ -236,14 +236,11 @@ fi
 printf '%s\n' "${laag[@]}" >"$tmp/laag"
 awk -F'\t' 'FILENAME == ARGV[1] { laag[$1] = 1; next } !($2 in laag) { print $1 }' "$tmp/laag" "$tmp/objecten" >"$tmp/lezen"
 
-# Object TAB undefined symbol, for every object read: nm on every core, each
-# batch into a file of its own so that no lines interleave.
-mkdir "$tmp/nm.d"
+# Object TAB undefined symbol, for every object read.
+: >"$tmp/nm"
 if [[ -s $tmp/lezen ]]; then
-  tr '\n' '\0' <"$tmp/lezen" |
-    xargs -0 -n 64 -P "$(nproc 2>/dev/null || echo 2)" sh -c 'f=$(mktemp "$0/XXXXXX.nm") && nm -A -u -P "$@" >"$f"' "$tmp/nm.d"
+  tr '\n' '\0' <"$tmp/lezen" | xargs -0 nm -A -u -P >"$tmp/nm"
 fi
-find "$tmp/nm.d" -name '*.nm' -exec cat {} + >"$tmp/nm"
 awk '{ i = index($0, ": "); if (i) print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$tmp/nm" |
   awk -F'\t' '{ split($2, d, " "); print $1 "\t" d[1] }' | sort -u >"$tmp/verwijzingen"
 
