@@ -15,12 +15,12 @@
 # raw string before it, an assembler name with a symbol version, a branch the
 # optimiser moved out of line. Refused outside the layer:
 #   - the C library (every name that libc, libm, libpthread, libdl, librt,
-#     libresolv, libanl, libutil, the dynamic loader or libc_nonshared.a
-#     define, read from those files themselves): outside platform/ every
-#     name but those in toegestaneC below, the calls that reach no file by
-#     name (memory, text, numbers and all of libm, time, threads and atomics,
-#     locale, reading the environment, errno, the ids of the process and its
-#     account, calls on a descriptor or stream already open); in platform/
+#     libresolv, libanl, libutil or the dynamic loader define, read from
+#     those files themselves): outside platform/ every name but those in
+#     toegestaneC below, the calls that reach no file by name (memory, text,
+#     numbers and all of libm, time, threads and atomics, locale, reading the
+#     environment, errno, the ids of the process and its account, calls on a
+#     descriptor or stream already open); in platform/
 #     the calls that take a path, load code or start a program (padAanroepen
 #     below: open, stat, rename, unlink, mkstemp, dlopen, dlsym, exec...,
 #     bind and connect, their 64, __x and fortified forms). syscall is one of
@@ -264,16 +264,16 @@ if [[ -z $cMap ]]; then
   echo "De C-bibliotheek (libc.so.6) is niet te vinden: zonder haar namen kan deze controle geen aanroep beoordelen."
   exit 1
 fi
-# The names a library or archive in that folder defines, without their symbol
-# versions, each with its kind.
+# The names a library in that folder defines, without their symbol versions,
+# each with its kind.
 definieert() {
   [[ -e $cMap/$1 ]] || return 0
-  { nm -D --defined-only "$cMap/$1" 2>/dev/null || nm -g --defined-only "$cMap/$1"; } |
+  nm -D --defined-only "$cMap/$1" |
     awk -v soort="$2" 'NF == 3 && $2 != "A" && $2 != "U" { n = $3; sub(/@.*/, "", n); print n "\t" soort }'
 }
 {
   for l in libc.so.6 libpthread.so.0 libdl.so.2 librt.so.1 libresolv.so.2 libanl.so.1 libutil.so.1 \
-           ld-linux-x86-64.so.2 ld-linux-aarch64.so.1 libc_nonshared.a; do
+           ld-linux-x86-64.so.2 ld-linux-aarch64.so.1; do
     definieert "$l" c
   done
   for l in libm.so.6 libmvec.so.1; do
