@@ -82,12 +82,13 @@ verboden=(tools/sending/ app/filing/ platform/sending_module. platform/deletion_
 # What an object outside platform/ may take from the C library: calls that
 # reach no file by name, a kind a line (the first word names it). A name
 # stands for its fortified (__x_chk), ISO C (__isoc99_x), locale (x_l) and 64
-# forms too; a word between slashes is an extended regular expression. Not
-# here, and so refused: anything that takes a path or an address that can be
-# one (open, stat, bind, connect, sendto, sendmsg...), loads code or starts a
-# program (dlopen, exec, system...), names shared memory or a key by a file
-# (shm_open, ftok), reads a file named in its argument (setmntent, wordexp,
-# catopen...), and syscall.
+# forms too; a word between slashes is an extended regular expression. Every
+# name libm defines is allowed without a line here, also one libc defines as
+# well (frexp, ldexp, finite...). Not here, and so refused: anything that
+# takes a path or an address that can be one (open, stat, bind, connect,
+# sendto, sendmsg...), loads code or starts a program (dlopen, exec,
+# system...), names shared memory or a key by a file (shm_open, ftok), reads a
+# file named in its argument (setmntent, wordexp, catopen...), and syscall.
 toegestaneC='
 geheugen     malloc calloc realloc reallocarray free posix_memalign aligned_alloc memalign malloc_usable_size
              mmap munmap mremap mprotect madvise
@@ -110,8 +111,7 @@ getallen     atoi atol atoll atof strtol strtoul strtoll strtoull strtoimax strt
              rand rand_r srand random srandom drand48 erand48 lrand48 nrand48 mrand48 jrand48 srand48
              getrandom getentropy arc4random arc4random_buf arc4random_uniform
              snprintf sprintf vsnprintf vsprintf asprintf vasprintf swprintf vswprintf sscanf vsscanf swscanf vswscanf
-             frexp ldexp modf scalbn finite isinf isnan __finite __isinf __isnan __finitef __isinff __isnanf
-             __finitel __isinfl __isnanl
+             isinf isnan __isinf __isnan __isinff __isnanf __isinfl __isnanl
 stromen      stdin stdout stderr printf vprintf fprintf vfprintf dprintf vdprintf puts fputs putc fputc putchar
              fwrite fflush fread fgets fgetc getc getchar getline getdelim ungetc fclose feof ferror clearerr fileno
              setvbuf setbuf perror fseek ftell fseeko ftello rewind fmemopen open_memstream fdopen
