@@ -20,11 +20,12 @@
 #     toegestaneC below, the calls that reach no file by name (memory, text,
 #     numbers and all of libm, time, threads and atomics, locale, reading the
 #     environment, errno, the ids of the process and its account, calls on a
-#     descriptor or stream already open); in platform/
-#     the calls that take a path, load code or start a program (padAanroepen
-#     below: open, stat, rename, unlink, mkstemp, dlopen, dlsym, exec...,
-#     bind and connect, their 64, __x and fortified forms). syscall is one of
-#     those: its number can be any call's;
+#     descriptor or stream already open); in platform/ the calls that take a
+#     path, load code or start a program (padAanroepen below: open, stat,
+#     rename, unlink, mkstemp, dlopen, dlsym, exec..., bind and connect, their
+#     64, __x and fortified forms). syscall is one of those: its number can be
+#     any call's. So std::atomic's wait and notify, which libstdc++ inlines
+#     as a futex syscall, are refused with it;
 #   - anything in std::filesystem, std::basic_filebuf::open, and the file
 #     streams' constructors and open that take a name;
 #   - Qt's file classes (QFile, QFileDevice, QSaveFile, QTemporaryFile,
@@ -142,7 +143,7 @@ descriptoren read write pread pwrite readv writev preadv pwritev lseek close fst
              socket socketpair accept accept4 listen send recv recvfrom recvmsg shutdown getsockopt setsockopt
              getsockname getpeername
 signalen     signal sigaction sigemptyset sigfillset sigaddset sigdelset sigismember sigprocmask raise abort
-einde        exit _exit _Exit atexit at_quick_exit quick_exit __stack_chk_fail __stack_chk_fail_local
+einde        exit _exit _Exit atexit at_quick_exit quick_exit __stack_chk_fail __stack_chk_fail_local __stack_chk_guard
              __assert_fail __assert_perror_fail __fortify_fail __chk_fail
 '
 
