@@ -15,16 +15,17 @@
 # raw string before it, an assembler name with a symbol version, a branch the
 # optimiser moved out of line. Refused outside the layer:
 #   - the C library (every name that libc, libm, libpthread, libdl, librt,
-#     libresolv, libanl, libutil, the dynamic loader or libc_nonshared.a
-#     define, read from those files themselves): outside platform/ every
-#     name but those in toegestaneC below, the calls that reach no file by
-#     name (memory, text, numbers and all of libm, time, threads and atomics,
-#     locale, reading the environment, errno, the ids of the process and its
-#     account, calls on a descriptor or stream already open); in platform/
-#     the calls that take a path, load code or start a program (padAanroepen
-#     below: open, stat, rename, unlink, mkstemp, dlopen, dlsym, exec...,
-#     bind and connect, their 64, __x and fortified forms). syscall is one of
-#     those: its number can be any call's;
+#     libresolv, libanl, libutil or the dynamic loader define, read from
+#     those files themselves): outside platform/ every name but those in
+#     toegestaneC below, the calls that reach no file by name (memory, text,
+#     numbers and all of libm, time, threads and atomics, locale, reading the
+#     environment, errno, the ids of the process and its account, calls on a
+#     descriptor or stream already open); in platform/ the calls that take a
+#     path, load code or start a program (padAanroepen below: open, stat,
+#     rename, unlink, mkstemp, dlopen, dlsym, exec..., bind and connect, their
+#     64, __x and fortified forms). syscall is one of those: its number can be
+#     any call's. So std::atomic's wait and notify, which libstdc++ inlines
+#     as a futex syscall, are refused with it;
 #   - anything in std::filesystem, std::basic_filebuf::open, and the file
 #     streams' constructors and open that take a name;
 #   - Qt's file classes (QFile, QFileDevice, QSaveFile, QTemporaryFile,
@@ -59,13 +60,15 @@
 set -euo pipefail
 
 # The file-access layer. A source that does not exist (yet) is fine.
-laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/trusted_code.cpp
-      platform/single_instance.cpp platform/qt_translations.cpp)
+laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/trusted_code.cpp)
 
 # Units outside the layer that may reach a file by name, one a line: the
-# source, then why it cannot go through the layer. Never a unit of the send
-# area, the settings or the file commands (see verboden below).
+# source, then why it cannot go through the layer (no apostrophe: the list is
+# quoted). Never a unit of the send area, the settings or the file commands
+# (see verboden below).
 toegestaan='
+platform/qt_translations.cpp  QTranslator loads the catalogue of Qt only by its path, in the translations folder of Qt
+platform/single_instance.cpp  a Unix socket is bound and reached by its path, in the runtime folder of the account itself
 '
 
 # Sources below app/, tools/ and platform/ that no object given holds, one a
@@ -80,12 +83,13 @@ verboden=(tools/sending/ app/filing/ platform/sending_module. platform/deletion_
 # What an object outside platform/ may take from the C library: calls that
 # reach no file by name, a kind a line (the first word names it). A name
 # stands for its fortified (__x_chk), ISO C (__isoc99_x), locale (x_l) and 64
-# forms too; a word between slashes is an extended regular expression. Not
-# here, and so refused: anything that takes a path or an address that can be
-# one (open, stat, bind, connect, sendto, sendmsg...), loads code or starts a
-# program (dlopen, exec, system...), names shared memory or a key by a file
-# (shm_open, ftok), reads a file named in its argument (setmntent, wordexp,
-# catopen...), and syscall.
+# forms too; a word between slashes is an extended regular expression. Every
+# name libm defines is allowed without a line here, also one libc defines as
+# well (frexp, ldexp, finite...). Not here, and so refused: anything that
+# takes a path or an address that can be one (open, stat, bind, connect,
+# sendto, sendmsg...), loads code or starts a program (dlopen, exec,
+# system...), names shared memory or a key by a file (shm_open, ftok), reads a
+# file named in its argument (setmntent, wordexp, catopen...), and syscall.
 toegestaneC='
 geheugen     malloc calloc realloc reallocarray free posix_memalign aligned_alloc memalign malloc_usable_size
              mmap munmap mremap mprotect madvise
@@ -108,8 +112,7 @@ getallen     atoi atol atoll atof strtol strtoul strtoll strtoull strtoimax strt
              rand rand_r srand random srandom drand48 erand48 lrand48 nrand48 mrand48 jrand48 srand48
              getrandom getentropy arc4random arc4random_buf arc4random_uniform
              snprintf sprintf vsnprintf vsprintf asprintf vasprintf swprintf vswprintf sscanf vsscanf swscanf vswscanf
-             frexp ldexp modf scalbn finite isinf isnan __finite __isinf __isnan __finitef __isinff __isnanf
-             __finitel __isinfl __isnanl
+             isinf isnan __isinf __isnan __isinff __isnanf __isinfl __isnanl
 stromen      stdin stdout stderr printf vprintf fprintf vfprintf dprintf vdprintf puts fputs putc fputc putchar
              fwrite fflush fread fgets fgetc getc getchar getline getdelim ungetc fclose feof ferror clearerr fileno
              setvbuf setbuf perror fseek ftell fseeko ftello rewind fmemopen open_memstream fdopen
@@ -140,7 +143,7 @@ descriptoren read write pread pwrite readv writev preadv pwritev lseek close fst
              socket socketpair accept accept4 listen send recv recvfrom recvmsg shutdown getsockopt setsockopt
              getsockname getpeername
 signalen     signal sigaction sigemptyset sigfillset sigaddset sigdelset sigismember sigprocmask raise abort
-einde        exit _exit _Exit atexit at_quick_exit quick_exit __stack_chk_fail __stack_chk_fail_local
+einde        exit _exit _Exit atexit at_quick_exit quick_exit __stack_chk_fail __stack_chk_fail_local __stack_chk_guard
              __assert_fail __assert_perror_fail __fortify_fail __chk_fail
 '
 
@@ -234,14 +237,11 @@ fi
 printf '%s\n' "${laag[@]}" >"$tmp/laag"
 awk -F'\t' 'FILENAME == ARGV[1] { laag[$1] = 1; next } !($2 in laag) { print $1 }' "$tmp/laag" "$tmp/objecten" >"$tmp/lezen"
 
-# Object TAB undefined symbol, for every object read: nm on every core, each
-# batch into a file of its own so that no lines interleave.
-mkdir "$tmp/nm.d"
+# Object TAB undefined symbol, for every object read.
+: >"$tmp/nm"
 if [[ -s $tmp/lezen ]]; then
-  tr '\n' '\0' <"$tmp/lezen" |
-    xargs -0 -n 64 -P "$(nproc 2>/dev/null || echo 2)" sh -c 'f=$(mktemp "$0/XXXXXX.nm") && nm -A -u -P "$@" >"$f"' "$tmp/nm.d"
+  tr '\n' '\0' <"$tmp/lezen" | xargs -0 nm -A -u -P >"$tmp/nm"
 fi
-find "$tmp/nm.d" -name '*.nm' -exec cat {} + >"$tmp/nm"
 awk '{ i = index($0, ": "); if (i) print substr($0, 1, i - 1) "\t" substr($0, i + 2) }' "$tmp/nm" |
   awk -F'\t' '{ split($2, d, " "); print $1 "\t" d[1] }' | sort -u >"$tmp/verwijzingen"
 
@@ -265,16 +265,16 @@ if [[ -z $cMap ]]; then
   echo "De C-bibliotheek (libc.so.6) is niet te vinden: zonder haar namen kan deze controle geen aanroep beoordelen."
   exit 1
 fi
-# The names a library or archive in that folder defines, without their symbol
-# versions, each with its kind.
+# The names a library in that folder defines, without their symbol versions,
+# each with its kind.
 definieert() {
   [[ -e $cMap/$1 ]] || return 0
-  { nm -D --defined-only "$cMap/$1" 2>/dev/null || nm -g --defined-only "$cMap/$1"; } |
+  nm -D --defined-only "$cMap/$1" |
     awk -v soort="$2" 'NF == 3 && $2 != "A" && $2 != "U" { n = $3; sub(/@.*/, "", n); print n "\t" soort }'
 }
 {
   for l in libc.so.6 libpthread.so.0 libdl.so.2 librt.so.1 libresolv.so.2 libanl.so.1 libutil.so.1 \
-           ld-linux-x86-64.so.2 ld-linux-aarch64.so.1 libc_nonshared.a; do
+           ld-linux-x86-64.so.2 ld-linux-aarch64.so.1; do
     definieert "$l" c
   done
   for l in libm.so.6 libmvec.so.1; do

@@ -194,6 +194,9 @@ void TAfdrukDlg::sbPrinterInstClick() {
   if (auto dienst = HuidigePrinterDienst()) {
     if (auto* printer = dynamic_cast<QPrinter*>(&dienst->Apparaat())) {
       QPrintDialog kies(printer, this);
+      // Qt's own print to file writes the PDF by name, following a link that
+      // stands there; the program's PDF output goes through the file layer.
+      kies.setOption(QAbstractPrintDialog::PrintToFile, false);
       ToonModaal(kies);
     }
   }

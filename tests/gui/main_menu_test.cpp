@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QToolButton>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "app/checks/checks.h"
 #include "app/return/office_file.h"
@@ -614,6 +616,19 @@ TEST_F(HoofdMenu, PrintingAsksToSaveFirst) {
   h.vraagOpslaanUitslag = true;
   Item("mPrinten")->trigger();
   EXPECT_EQ(modaal.Aantal("vyn::TAfdrukDlg"), 1);
+}
+
+// Qt's print to file would write the PDF by name, following a link there.
+TEST_F(HoofdMenu, ThePrinterSettingsOfferNoPrintToFile) {
+  std::optional<bool> naarBestand;
+  Modaal modaal([&naarBestand](QDialog& d) {
+    if (auto* p = qobject_cast<QPrintDialog*>(&d)) naarBestand = p->testOption(QAbstractPrintDialog::PrintToFile);
+    d.reject();
+  });
+  MaakMenu();
+  Item("mPrinterinstellingen")->trigger();
+  ASSERT_TRUE(naarBestand.has_value()) << "no print dialog shown";
+  EXPECT_FALSE(*naarBestand);
 }
 
 TEST_F(HoofdMenu, StorageAreaItemsChooseAndStoreTheirFolder) {

@@ -77,9 +77,16 @@ for plek in tools/sending app/screens; do
   plekVlaggen[$plek]=$tmp/vlaggen.${plek//\//_}
 done
 
+# The layer as the check names it (its laag=(...) list).
+laag=()
+eval "$(awk '/^laag=\(/ { binnen = 1 } binnen { print } binnen && /\)/ { exit }' "$check")"
+if ((${#laag[@]} == 0)); then
+  echo "FOUT: $check noemt geen laag (laag=(...))"; exit 1
+fi
+
 # The layer's objects from the build: object TAB source below the source root.
-awk -F'\t' -v wortel="$wortel/" '
-  BEGIN { split("file_basics file_io shared_folder trusted_code single_instance qt_translations", l, " "); for (i in l) laag[wortel "platform/" l[i] ".cpp"] = 1 }
+awk -F'\t' -v wortel="$wortel/" -v lijst="${laag[*]}" '
+  BEGIN { n = split(lijst, l, " "); for (i = 1; i <= n; i++) laag[wortel l[i]] = 1 }
   $3 in laag {
     if (!match($2, / -o [^ ]+/)) next
     o = substr($2, RSTART + 4, RLENGTH - 4); if (o !~ /^\//) o = $1 "/" o

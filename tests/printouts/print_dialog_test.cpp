@@ -8,8 +8,11 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 
 #include "app/checks/checks_dialog.h"
 #include "app/return/office_file.h"
@@ -80,6 +83,13 @@ struct BeeldPrinter : IPrinterDienst {
   QPaintDevice& Apparaat() override { return beeld; }
   std::string naam;
   QImage beeld{200, 300, QImage::Format_RGB32};
+};
+
+// A printer of the platform, as the program's own printer service has it.
+struct QtPrinter : IPrinterDienst {
+  std::string Naam() override { return "Testprinter"; }
+  QPaintDevice& Apparaat() override { return printer; }
+  QPrinter printer;
 };
 
 class PrintDialoogTest : public ::testing::Test {
@@ -232,6 +242,20 @@ TEST_F(PrintDialoogTest, PdfFilesOfANameWithAccentsAreMadeReplacedAndReported) {
     EXPECT_EQ(Meldingen(), std::vector<std::string>{"Bestand(en) zijn geprint in " + tekstMap + "\r\nonder de naam " +
                                                     cp::vanUtf8("M\u00fcller") + "*.pdf"});
   }
+}
+
+// Qt's print to file would write the PDF by name, following a link there.
+TEST_F(PrintDialoogTest, ThePrinterSettingsOfferNoPrintToFile) {
+  ZetPrinterDienst(std::make_shared<QtPrinter>());
+  std::optional<bool> naarBestand;
+  Open([&naarBestand](TAfdrukDlg& d) {
+    test::ScopedModaal kies([&naarBestand](QDialog& k) {
+      if (auto* p = qobject_cast<QPrintDialog*>(&k)) naarBestand = p->testOption(QAbstractPrintDialog::PrintToFile);
+    });
+    d.sbPrinterInst->click();
+  });
+  ASSERT_TRUE(naarBestand.has_value()) << "no print dialog shown";
+  EXPECT_FALSE(*naarBestand);
 }
 
 TEST_F(PrintDialoogTest, StoppingInTheChecksProducesNoPartAtAll) {
