@@ -140,8 +140,32 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
   return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
 }
 
-// The accounts of a group: its listed members and the accounts whose
-// primary group it is. False when the group is unknown.
+// The system's account database: a name looked up by itself (directory
+// accounts too), and the accounts whose primary group gid is (only those a
+// walk of all accounts lists).
+TGroepsBronnen SysteemBronnen() {
+  TGroepsBronnen b;
+  b.zoekNaam = [](const std::string& naam, uid_t& uid) {
+    std::vector<char> buf(1 << 16);
+    struct passwd pw {}, *pwp = nullptr;
+    if (::getpwnam_r(naam.c_str(), &pw, buf.data(), buf.size(), &pwp) != 0 || !pwp) return false;
+    uid = pwp->pw_uid;
+    return true;
+  };
+  // One cursor per process: walked only under EigenGroep's lock.
+  b.metPrimaireGroep = [](gid_t gid, std::vector<uid_t>& leden) {
+    std::vector<char> buf(1 << 16);
+    ::setpwent();
+    struct passwd pw {}, *pwp = nullptr;
+    while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp)
+      if (pwp->pw_gid == gid) leden.push_back(pwp->pw_uid);
+    ::endpwent();
+  };
+  return b;
+}
+
+// The accounts of a group from the system's databases. False when the group
+// is unknown.
 bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
   leden.clear();
   std::vector<char> buf(1 << 16);
@@ -149,22 +173,7 @@ bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
   if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
   std::vector<std::string> namen;
   for (char** lid = grp->gr_mem; lid && *lid; ++lid) namen.emplace_back(*lid);
-  // The account database is walked once per group and process (see EigenGroep).
-  static std::mutex walk;
-  const std::lock_guard<std::mutex> slot(walk);
-  ::setpwent();
-  struct passwd pw {}, *pwp = nullptr;
-  while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp) {
-    if (pwp->pw_gid == gid || std::find(namen.begin(), namen.end(), pwp->pw_name) != namen.end())
-      leden.push_back(pwp->pw_uid);
-  }
-  ::endpwent();
-  // A listed member the database does not know is somebody all the same.
-  for (const std::string& naam : namen) {
-    struct passwd lp {}, *lpp = nullptr;
-    if (::getpwnam_r(naam.c_str(), &lp, buf.data(), buf.size(), &lpp) != 0 || !lpp)
-      leden.push_back(static_cast<uid_t>(-1));
-  }
+  leden = GroepsLedenVan(gid, namen, SysteemBronnen());
   return true;
 }
 
@@ -223,6 +232,17 @@ std::string GroepNaam(gid_t gid) {
 }  // namespace
 
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
+
+std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen) {
+  std::vector<uid_t> leden;
+  // A listed name the database does not give is somebody all the same.
+  for (const std::string& naam : namen) {
+    uid_t uid = 0;
+    leden.push_back(bronnen.zoekNaam && bronnen.zoekNaam(naam, uid) ? uid : static_cast<uid_t>(-1));
+  }
+  if (bronnen.metPrimaireGroep) bronnen.metPrimaireGroep(groep, leden);
+  return leden;
+}
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 

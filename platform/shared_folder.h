@@ -276,6 +276,18 @@ TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
 using TGroepsLeden = std::function<bool(gid_t groep, std::vector<uid_t>& leden)>;
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
 
+// Where the accounts of a group are found: an account by its name (false:
+// none known by it, or no answer), and the accounts whose primary group a
+// group is, added to leden.
+struct TGroepsBronnen {
+  std::function<bool(const std::string& naam, uid_t& uid)> zoekNaam;
+  std::function<void(gid_t groep, std::vector<uid_t>& leden)> metPrimaireGroep;
+};
+// The accounts of the group whose member list holds namen: each name as
+// zoekNaam gives it (a name it does not give counts as another account,
+// uid -1), then the accounts whose primary group it is.
+std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen);
+
 // For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
 // (by a link and a removal). Returns the previous setting.
 bool ZetVerplaatsDoorKoppeling(bool aan);

@@ -577,3 +577,40 @@ TEST(GedeeldeMap, AFolderThatCannotBeFlushedFailsTheSave) {
   ASSERT_EQ(kind.exitcode, 0);
   EXPECT_EQ(kind.uit, std::to_string(EIO) + " " + std::to_string(EIO));
 }
+
+// A group's accounts are every name its member list holds, each looked up by
+// itself: an account of a directory service, which a walk of all accounts
+// never lists, counts, and a name nobody knows counts as somebody else. The
+// walk adds the accounts whose primary group it is.
+TEST(GroepsLeden, EveryListedNameCountsWhetherAWalkOfAllAccountsListsItOrNot) {
+  const uid_t ik = ::geteuid(), ander = 5000, onbekend = static_cast<uid_t>(-1);
+  TGroepsBronnen bronnen;
+  bronnen.zoekNaam = [&](const std::string& naam, uid_t& uid) {
+    if (naam != "ik" && naam != "uit-de-directory") return false;
+    uid = naam == "ik" ? ik : ander;  // the directory's account: never listed by the walk
+    return true;
+  };
+  std::vector<uid_t> primair;
+  bronnen.metPrimaireGroep = [&](gid_t groep, std::vector<uid_t>& leden) {
+    EXPECT_EQ(groep, 77u);
+    leden.insert(leden.end(), primair.begin(), primair.end());
+  };
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> namen;
+    std::vector<uid_t> primair;
+    std::vector<uid_t> leden;
+  };
+  const Geval gevallen[] = {
+      {"a directory account listed beside this one", {"ik", "uit-de-directory"}, {ik}, {ik, ander, ik}},
+      {"a name nobody knows", {"ik", "weg"}, {}, {ik, onbekend}},
+      {"this account alone, listed", {"ik"}, {}, {ik}},
+      {"this account alone, by its primary group", {}, {ik}, {ik}},
+      {"another account by its primary group", {"ik"}, {ander}, {ik, ander}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    primair = g.primair;
+    EXPECT_EQ(GroepsLedenVan(77, g.namen, bronnen), g.leden);
+  }
+}
