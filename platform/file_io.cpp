@@ -302,10 +302,19 @@ int LeesKoppeling(const std::string& pad, std::string& doel) {
   return map.LeesKoppeling(naam, doel);
 }
 
-int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+namespace {
+
+// vers: the place was reached just now, and its look at the name still counts.
+int SchrijfNaar(const TPlek& plek, bool vers, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (!plek.map.IsOpen()) return EBADF;
   struct stat oud {};
-  const int kijk = plek.map.Kijk(plek.naam, oud);
+  int kijk = 0;
+  if (!vers) {
+    kijk = plek.map.Kijk(plek.naam, oud);
+  } else {
+    oud = plek.st;
+    if (oud.st_mode == 0) kijk = ENOENT;
+  }
   if (kijk != 0 && kijk != ENOENT) return kijk;
   const bool bestaat = kijk == 0;
   // What stands there is judged by the save (a link put there since the
@@ -334,10 +343,16 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
   return fout;
 }
 
+}  // namespace
+
+int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+  return SchrijfNaar(plek, false, opslag, geschreven);
+}
+
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   TPlek plek;
   if (const int fout = ReikNaar(pad, plek)) return fout;
-  return SchrijfVeilig(plek, opslag, geschreven);
+  return SchrijfNaar(plek, true, opslag, geschreven);
 }
 
 bool MagLezen(const std::string& pad) {
