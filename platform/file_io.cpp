@@ -335,10 +335,17 @@ int SchrijfNaar(const TPlek& plek, bool vers, const TVeiligOpslaan& opslag, stru
     return modus;
   };
   if (!bestaat) oud.st_mode = 0;
-  const int fout = plek.map.SchrijfOver(plek.naam, opslag.vul, geschreven, modusVoor, &oud);
+  int vulFout = 0;
+  const auto vul = [&](int fd) { return vulFout = opslag.vul(fd); };
+  struct stat opNaam {};  // set once the new file stands at the name
+  const int fout = plek.map.SchrijfOver(plek.naam, vul, &opNaam, modusVoor, &oud);
+  const bool hernoemd = opNaam.st_mode != 0;
+  if (geschreven && hernoemd) *geschreven = opNaam;
   // Only a refusal to create or rename counts as the folder's (a read-only
-  // file is refused as it is); other failures are plain failures.
-  if (fout != 0 && opslag.gedeeld && bestaat && S_ISREG(oud.st_mode) && (oud.st_mode & 0222) != 0 && Geweigerd(fout))
+  // file is refused as it is); other failures, the filler's own and any
+  // after the rename, are plain failures.
+  if (fout != 0 && vulFout == 0 && !hernoemd && opslag.gedeeld && bestaat && S_ISREG(oud.st_mode) &&
+      (oud.st_mode & 0222) != 0 && Geweigerd(fout))
     return SchrijfInPlaats(plek, opslag, geschreven);
   return fout;
 }

@@ -166,7 +166,8 @@ class TGedeeldeMap {
   // that no save holds are removed first. On failure naam is as it was,
   // except when the folder cannot be flushed after the rename: then the new
   // file stands at naam but may not have reached the disk, and the error is
-  // given. With geschreven, the status of the file written.
+  // given. With geschreven, the status of the file written, given once it
+  // stands at naam (also when the flush after fails).
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
                   mode_t modus = static_cast<mode_t>(-1)) const;
   // The same with the mode chosen from the new file's status (its group);
