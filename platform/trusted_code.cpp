@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdlib>
@@ -244,14 +243,6 @@ int VoerUit(const TProgramma& p, int& code, std::string& reden) {
   }
   code = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
   return 0;
-}
-
-int OpenAdres(const QUrl& adres, std::string& reden) {
-  TProgramma p;
-  p.programma = "xdg-open";
-  p.argumenten = {adres.toString(QUrl::FullyEncoded)};
-  p.invoerLeeg = true;
-  return StartLos(p, reden);
 }
 
 }  // namespace vyn::platform
