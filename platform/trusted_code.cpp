@@ -206,7 +206,6 @@ int ZetProgramma(QProcess& proces, const TProgramma& p, std::string& reden) {
   if (!werkmap.empty()) proces.setWorkingDirectory(Q(werkmap));
   if (p.invoerLeeg) proces.setStandardInputFile(QProcess::nullDevice());
   if (p.foutenWeg) proces.setStandardErrorFile(QProcess::nullDevice());
-  if (p.uitvoerWeg) proces.setStandardOutputFile(QProcess::nullDevice());
   return 0;
 }
 

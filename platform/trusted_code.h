@@ -57,7 +57,6 @@ struct TProgramma {
   std::string werkmap;
   bool invoerLeeg = false;   // standard input from the null device
   bool foutenWeg = false;    // standard error to the null device
-  bool uitvoerWeg = false;   // standard output to the null device
 };
 
 // Sets the program, its arguments and its folders on proces and starts it
