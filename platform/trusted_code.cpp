@@ -53,11 +53,15 @@ int Keur(const std::string& pad, TGekeurd& uit, std::string& reden) {
     reden = FoutBij(fout, waar.empty() ? pad : waar);
     return fout;
   }
-  struct stat st {};
-  if (const int fout = OpenGewoonBestand(plek, uit.fd, &st)) {
+  // Reached just now: the look at the name made then still counts.
+  TGedeeldBestand geopend;
+  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, geopend,
+                                            static_cast<mode_t>(-1), &plek.st)) {
     reden = FoutBij(fout, pad);
     return fout;
   }
+  const struct stat st = geopend.St();
+  uit.fd.Zet(geopend.Neem());
   // The folder by the path of the folders opened, so that what is judged
   // below, and named, is what holds the file.
   std::string map;
@@ -70,8 +74,8 @@ int Keur(const std::string& pad, TGekeurd& uit, std::string& reden) {
     reden = FoutBij(fout, map);
     return fout;
   }
-  struct stat mapSt {};
-  if (::fstat(echt.Fd(), &mapSt) != 0 || !ZelfdeBestand(mapSt, plek.map.St())) {
+  const struct stat& mapSt = echt.St();
+  if (!ZelfdeBestand(mapSt, plek.map.St())) {
     reden = FoutBij(FoutAnderBestand, map);
     return FoutAnderBestand;
   }
