@@ -14,8 +14,8 @@
 namespace vyn::platform {
 
 // Error numbers of our own, beside errno's: the path names a pipe, device or
-// socket instead of a file; a save of the same file by another process did
-// not finish in time.
+// socket instead of a file; the new file of a save was renamed or removed by
+// someone else before it could take the file's name.
 inline constexpr int FoutGeenGewoonBestand = 100001;
 inline constexpr int FoutOpslagBezet = 100002;
 // The name is a symbolic link, or a file that has another name too (a hard

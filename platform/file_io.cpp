@@ -302,10 +302,19 @@ int LeesKoppeling(const std::string& pad, std::string& doel) {
   return map.LeesKoppeling(naam, doel);
 }
 
-int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+namespace {
+
+// vers: the place was reached just now, and its look at the name still counts.
+int SchrijfNaar(const TPlek& plek, bool vers, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   if (!plek.map.IsOpen()) return EBADF;
   struct stat oud {};
-  const int kijk = plek.map.Kijk(plek.naam, oud);
+  int kijk = 0;
+  if (!vers) {
+    kijk = plek.map.Kijk(plek.naam, oud);
+  } else {
+    oud = plek.st;
+    if (oud.st_mode == 0) kijk = ENOENT;
+  }
   if (kijk != 0 && kijk != ENOENT) return kijk;
   const bool bestaat = kijk == 0;
   // What stands there is judged by the save (a link put there since the
@@ -326,18 +335,31 @@ int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* 
     return modus;
   };
   if (!bestaat) oud.st_mode = 0;
-  const int fout = plek.map.SchrijfOver(plek.naam, opslag.vul, geschreven, modusVoor, &oud);
+  int vulFout = 0;
+  const auto vul = [&](int fd) { return vulFout = opslag.vul(fd); };
+  struct stat opNaam {};  // set once the new file stands at the name
+  const int fout = plek.map.SchrijfOver(plek.naam, vul, &opNaam, modusVoor, &oud);
+  const bool hernoemd = opNaam.st_mode != 0;
+  if (geschreven && hernoemd) *geschreven = opNaam;
   // Only a refusal to create or rename counts as the folder's (a read-only
-  // file is refused as it is); other failures are plain failures.
-  if (fout != 0 && opslag.gedeeld && bestaat && S_ISREG(oud.st_mode) && (oud.st_mode & 0222) != 0 && Geweigerd(fout))
+  // file is refused as it is); other failures, the filler's own and any
+  // after the rename, are plain failures.
+  if (fout != 0 && vulFout == 0 && !hernoemd && opslag.gedeeld && bestaat && S_ISREG(oud.st_mode) &&
+      (oud.st_mode & 0222) != 0 && Geweigerd(fout))
     return SchrijfInPlaats(plek, opslag, geschreven);
   return fout;
+}
+
+}  // namespace
+
+int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
+  return SchrijfNaar(plek, false, opslag, geschreven);
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   TPlek plek;
   if (const int fout = ReikNaar(pad, plek)) return fout;
-  return SchrijfVeilig(plek, opslag, geschreven);
+  return SchrijfNaar(plek, true, opslag, geschreven);
 }
 
 bool MagLezen(const std::string& pad) {

@@ -95,10 +95,9 @@ int SoortFout(const struct stat& st) {
 }
 
 // The byte, far beyond any contents, that the maker of a file made beside
-// another locks, chosen by the file's name: a backup is a second name of its
-// message, and two backups of one message (a stopped hand-over's and a
-// running one's) are one file, so a lock on the whole file would keep the
-// stopped one's name for as long as the running one holds its own.
+// another locks, chosen by the file's name: each name is judged by its own
+// holder, whatever other names its file has (the backups an earlier version
+// left beside a message were second names of it).
 off_t HouderByteVan(std::string_view naam) {
   return (off_t{1} << 40) + static_cast<off_t>(Fnv1a(naam) & 0x3fffffffu);
 }
@@ -140,8 +139,32 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
   return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
 }
 
-// The accounts of a group: its listed members and the accounts whose
-// primary group it is. False when the group is unknown.
+// The system's account database: a name looked up by itself (directory
+// accounts too), and the accounts whose primary group gid is (only those a
+// walk of all accounts lists).
+TGroepsBronnen SysteemBronnen() {
+  TGroepsBronnen b;
+  b.zoekNaam = [](const std::string& naam, uid_t& uid) {
+    std::vector<char> buf(1 << 16);
+    struct passwd pw {}, *pwp = nullptr;
+    if (::getpwnam_r(naam.c_str(), &pw, buf.data(), buf.size(), &pwp) != 0 || !pwp) return false;
+    uid = pwp->pw_uid;
+    return true;
+  };
+  // One cursor per process: walked only under EigenGroep's lock.
+  b.metPrimaireGroep = [](gid_t gid, std::vector<uid_t>& leden) {
+    std::vector<char> buf(1 << 16);
+    ::setpwent();
+    struct passwd pw {}, *pwp = nullptr;
+    while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp)
+      if (pwp->pw_gid == gid) leden.push_back(pwp->pw_uid);
+    ::endpwent();
+  };
+  return b;
+}
+
+// The accounts of a group from the system's databases. False when the group
+// is unknown.
 bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
   leden.clear();
   std::vector<char> buf(1 << 16);
@@ -149,22 +172,7 @@ bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
   if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
   std::vector<std::string> namen;
   for (char** lid = grp->gr_mem; lid && *lid; ++lid) namen.emplace_back(*lid);
-  // The account database is walked once per group and process (see EigenGroep).
-  static std::mutex walk;
-  const std::lock_guard<std::mutex> slot(walk);
-  ::setpwent();
-  struct passwd pw {}, *pwp = nullptr;
-  while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp) {
-    if (pwp->pw_gid == gid || std::find(namen.begin(), namen.end(), pwp->pw_name) != namen.end())
-      leden.push_back(pwp->pw_uid);
-  }
-  ::endpwent();
-  // A listed member the database does not know is somebody all the same.
-  for (const std::string& naam : namen) {
-    struct passwd lp {}, *lpp = nullptr;
-    if (::getpwnam_r(naam.c_str(), &lp, buf.data(), buf.size(), &lpp) != 0 || !lpp)
-      leden.push_back(static_cast<uid_t>(-1));
-  }
+  leden = GroepsLedenVan(gid, namen, SysteemBronnen());
   return true;
 }
 
@@ -223,6 +231,17 @@ std::string GroepNaam(gid_t gid) {
 }  // namespace
 
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
+
+std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen) {
+  std::vector<uid_t> leden;
+  // A listed name the database does not give is somebody all the same.
+  for (const std::string& naam : namen) {
+    uid_t uid = 0;
+    leden.push_back(bronnen.zoekNaam && bronnen.zoekNaam(naam, uid) ? uid : static_cast<uid_t>(-1));
+  }
+  if (bronnen.metPrimaireGroep) bronnen.metPrimaireGroep(groep, leden);
+  return leden;
+}
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 
@@ -629,15 +648,6 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   return Spoel();
 }
 
-int TGedeeldeMap::Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const {
-  if (!IsNaam(naar)) return EINVAL;
-  struct stat ls {};
-  if (const int fout = Kijk(van, ls)) return fout;
-  if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
-  stap("hernoem", pad_, van);
-  return ::renameat(fd_, std::string(van).c_str(), fd_, std::string(naar).c_str()) == 0 ? 0 : errno;
-}
-
 int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
                             std::string_view naar) const {
   if (!IsNaam(naar)) return EINVAL;
@@ -689,70 +699,6 @@ int TGedeeldeMap::Verwijder(std::string_view naam, const struct stat& verwacht) 
   if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
   stap("verwijder", pad_, naam);
   return ::unlinkat(fd_, std::string(naam).c_str(), S_ISDIR(ls.st_mode) ? AT_REMOVEDIR : 0) == 0 ? 0 : errno;
-}
-
-int TGedeeldeMap::BewaarNaast(std::string_view naam, std::string_view achtervoegsel, TGedeeldBestand& bewaard) const {
-  bewaard.Sluit();
-  struct stat ls {};
-  if (const int fout = Kijk(naam, ls)) return fout == ENOENT ? 0 : fout;
-  if (!S_ISREG(ls.st_mode)) return 0;
-  for (int poging = 0; poging < 100; ++poging) {
-    std::string hex;
-    if (const int fout = WillekeurigHex(hex)) return fout;
-    const std::string kandidaat = std::string(naam) + "." + hex + std::string(achtervoegsel);
-    if (!IsNaam(kandidaat)) return EINVAL;
-    stap("link", pad_, naam);
-    // Without AT_SYMLINK_FOLLOW: a link put at the name meanwhile is linked
-    // itself, and refused when opened below.
-    if (::linkat(fd_, std::string(naam).c_str(), fd_, kandidaat.c_str(), 0) == 0) {
-      TGedeeldBestand b;
-      const int fout = OpenBestand(kandidaat, O_RDONLY, TEis{false, false}, b);
-      if (fout == ENOENT) continue;  // a sweep took it
-      if (fout) {
-        if (struct stat k {}; Kijk(kandidaat, k) == 0) Verwijder(kandidaat, k);
-        return fout;
-      }
-      // Held as MaakNieuw holds its file; a sweep that took it first removes it.
-      if (NeemVast(b.Fd(), F_RDLCK, HouderByteVan(kandidaat), 1) == EAGAIN || !NogOnderNaam(b)) continue;
-      bewaard = std::move(b);
-      return 0;
-    }
-    if (errno == EPERM || errno == EMLINK) break;
-    if (errno != EEXIST && errno != EINTR) return errno;
-  }
-  // Another account's file under protected_hardlinks, or one with too many
-  // names already: a copy keeps it as well, readable by no more accounts
-  // than the file, its group's rights only for the same group.
-  // A file larger than anything the program writes here is not copied: it
-  // would cost its size in time and in the area's disk.
-  TGedeeldBestand bron;
-  if (const int fout = OpenBestand(naam, O_RDONLY, TEis{false, false}, bron)) return fout;
-  if (bron.St().st_size < 0 || static_cast<std::uint64_t>(bron.St().st_size) > MaxKopie) return EFBIG;
-  TGedeeldBestand kopie;
-  if (const int fout = MaakNieuw(naam, achtervoegsel, 0600, kopie)) return fout;
-  mode_t modus = bron.St().st_mode & 0666 & (GedeeldeModus() | 0600);
-  if (kopie.St().st_gid != bron.St().st_gid) modus &= ~mode_t{070};
-  const auto mislukt = [&](int fout) {
-    Verwijder(kopie.Naam(), kopie.St());
-    return fout;
-  };
-  if (::fchmod(kopie.Fd(), modus) != 0) return mislukt(errno);
-  // In pieces, and never beyond the limit: the file may grow while it is read.
-  char stuk[65536];
-  std::uint64_t gekopieerd = 0;
-  for (;;) {
-    const ssize_t n = ::pread(bron.Fd(), stuk, sizeof stuk, static_cast<off_t>(gekopieerd));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return mislukt(errno);
-    if (n == 0) break;
-    gekopieerd += static_cast<std::uint64_t>(n);
-    if (gekopieerd > MaxKopie) return mislukt(EFBIG);
-    if (!SchrijfAlles(kopie.Fd(), stuk, static_cast<std::size_t>(n))) return mislukt(errno);
-  }
-  if (::fsync(kopie.Fd()) != 0) return mislukt(errno);
-  kopie.Ververs();
-  bewaard = std::move(kopie);
-  return 0;
 }
 
 int TGedeeldeMap::Namen(const std::function<bool(std::string_view naam)>& kies, std::vector<std::string>& namen) const {

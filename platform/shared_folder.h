@@ -10,9 +10,7 @@
 // - a rename or deletion goes relative to the folder, after checking that the
 //   name still leads to the file that was checked;
 // - a file made here gets a fixed mode (GedeeldeModus), never one copied
-//   from what stood at its name;
-// - a file is copied in pieces and only up to MaxKopie: nothing the program
-//   writes into such a folder comes near it.
+//   from what stood at its name.
 // Paths and names are system paths (UTF-8); a name is one entry of the folder.
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -27,13 +25,6 @@
 #include "platform/file_basics.h"
 
 namespace vyn::platform {
-
-// The largest file the layer copies (it copies only what stands at the name
-// of a message of ours). A message is far smaller: a full return's is about
-// 50 kilobytes (bench_xbrl_message), the return file itself at most 1 MB. A
-// larger file at one of our names is not ours to keep: copying it would take
-// its size in time and disk from the area.
-inline constexpr std::size_t MaxKopie = std::size_t{16} << 20;
 
 // What a file made in a shared folder is for, which decides its mode.
 enum class EGedeeld {
@@ -166,7 +157,8 @@ class TGedeeldeMap {
   // that no save holds are removed first. On failure naam is as it was,
   // except when the folder cannot be flushed after the rename: then the new
   // file stands at naam but may not have reached the disk, and the error is
-  // given. With geschreven, the status of the file written.
+  // given. With geschreven, the status of the file written, given once it
+  // stands at naam (also when the flush after fails).
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven = nullptr,
                   mode_t modus = static_cast<mode_t>(-1)) const;
   // The same with the mode chosen from the new file's status (its group);
@@ -175,9 +167,6 @@ class TGedeeldeMap {
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                   const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
                   const struct stat* gezien = nullptr) const;
-  // Renames van to naar within the folder, over what stands at naar, while
-  // van still leads to the file verwacht (FoutAnderBestand otherwise).
-  int Hernoem(std::string_view van, const struct stat& verwacht, std::string_view naar) const;
   // Moves the file verwacht at van to naar in the folder doel, never over
   // what stands there (EEXIST): with renameat2's RENAME_NOREPLACE, or where
   // the file system lacks it, a link at naar and then the removal of van.
@@ -189,14 +178,6 @@ class TGedeeldeMap {
   // Removes naam while it still leads to the file verwacht (a folder only
   // when empty). 0, ENOENT, FoutAnderBestand or errno.
   int Verwijder(std::string_view naam, const struct stat& verwacht) const;
-  // A second name for the plain file at naam: basis naam + "." + sixteen
-  // random hexadecimal digits + achtervoegsel, held as MaakNieuw holds its
-  // file. A file that may not be linked (another account's under
-  // protected_hardlinks, or one with too many names) is copied in pieces,
-  // with no wider rights than the file and the folder's mode; one larger than
-  // MaxKopie is not (EFBIG). Nothing at naam, or no plain file: 0 and
-  // bewaard closed.
-  int BewaarNaast(std::string_view naam, std::string_view achtervoegsel, TGedeeldBestand& bewaard) const;
   // The names of the folder that kies accepts ("." and ".." never).
   int Namen(const std::function<bool(std::string_view naam)>& kies, std::vector<std::string>& namen) const;
   // Removes the leftovers of stopped saves: each entry kies accepts that is
@@ -241,8 +222,8 @@ struct TPlek {
   struct stat st {};
 };
 
-// The file open at fd, made by MaakNieuw or BewaarNaast under naam, is still
-// held by its maker: it may be half written.
+// The file open at fd, made by MaakNieuw under naam, is still held by its
+// maker: it may be half written.
 bool DoorMakerVastgehouden(int fd, std::string_view naam);
 
 // An error number with the file or folder it concerns, in Dutch, for inside
@@ -256,7 +237,7 @@ std::string FoutBij(int fout, const std::string& waar);
 std::string WieKanWijzigen(const struct stat& st);
 std::string WieKanVervangen(const struct stat& map, const struct stat& st);
 
-// Called before each step of the layer on a name (kijk, open, maak, link,
+// Called before each step of the layer on a name (kijk, open, maak,
 // hernoem, verwijder, map) with the folder and the name: a test changes what
 // stands at a name at a chosen moment. Returns the previous one.
 using TGedeeldeStap = std::function<void(std::string_view stap, const std::string& map, std::string_view naam)>;
@@ -275,6 +256,18 @@ TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
 // returns the previous one.
 using TGroepsLeden = std::function<bool(gid_t groep, std::vector<uid_t>& leden)>;
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
+
+// Where the accounts of a group are found: an account by its name (false:
+// none known by it, or no answer), and the accounts whose primary group a
+// group is, added to leden.
+struct TGroepsBronnen {
+  std::function<bool(const std::string& naam, uid_t& uid)> zoekNaam;
+  std::function<void(gid_t groep, std::vector<uid_t>& leden)> metPrimaireGroep;
+};
+// The accounts of the group whose member list holds namen: each name as
+// zoekNaam gives it (a name it does not give counts as another account,
+// uid -1), then the accounts whose primary group it is.
+std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen);
 
 // For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
 // (by a link and a removal). Returns the previous setting.

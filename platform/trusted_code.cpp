@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdlib>
@@ -54,11 +53,15 @@ int Keur(const std::string& pad, TGekeurd& uit, std::string& reden) {
     reden = FoutBij(fout, waar.empty() ? pad : waar);
     return fout;
   }
-  struct stat st {};
-  if (const int fout = OpenGewoonBestand(plek, uit.fd, &st)) {
+  // Reached just now: the look at the name made then still counts.
+  TGedeeldBestand geopend;
+  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, geopend,
+                                            static_cast<mode_t>(-1), &plek.st)) {
     reden = FoutBij(fout, pad);
     return fout;
   }
+  const struct stat st = geopend.St();
+  uit.fd.Zet(geopend.Neem());
   // The folder by the path of the folders opened, so that what is judged
   // below, and named, is what holds the file.
   std::string map;
@@ -71,8 +74,8 @@ int Keur(const std::string& pad, TGekeurd& uit, std::string& reden) {
     reden = FoutBij(fout, map);
     return fout;
   }
-  struct stat mapSt {};
-  if (::fstat(echt.Fd(), &mapSt) != 0 || !ZelfdeBestand(mapSt, plek.map.St())) {
+  const struct stat& mapSt = echt.St();
+  if (!ZelfdeBestand(mapSt, plek.map.St())) {
     reden = FoutBij(FoutAnderBestand, map);
     return FoutAnderBestand;
   }
@@ -207,7 +210,6 @@ int ZetProgramma(QProcess& proces, const TProgramma& p, std::string& reden) {
   if (!werkmap.empty()) proces.setWorkingDirectory(Q(werkmap));
   if (p.invoerLeeg) proces.setStandardInputFile(QProcess::nullDevice());
   if (p.foutenWeg) proces.setStandardErrorFile(QProcess::nullDevice());
-  if (p.uitvoerWeg) proces.setStandardOutputFile(QProcess::nullDevice());
   return 0;
 }
 
@@ -244,14 +246,6 @@ int VoerUit(const TProgramma& p, int& code, std::string& reden) {
   }
   code = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
   return 0;
-}
-
-int OpenAdres(const QUrl& adres, std::string& reden) {
-  TProgramma p;
-  p.programma = "xdg-open";
-  p.argumenten = {adres.toString(QUrl::FullyEncoded)};
-  p.invoerLeeg = true;
-  return StartLos(p, reden);
 }
 
 }  // namespace vyn::platform

@@ -15,7 +15,6 @@
 #include <string>
 
 class QProcess;
-class QUrl;
 
 namespace vyn::platform {
 
@@ -58,7 +57,6 @@ struct TProgramma {
   std::string werkmap;
   bool invoerLeeg = false;   // standard input from the null device
   bool foutenWeg = false;    // standard error to the null device
-  bool uitvoerWeg = false;   // standard output to the null device
 };
 
 // Sets the program, its arguments and its folders on proces and starts it
@@ -72,10 +70,5 @@ int StartLos(const TProgramma& p, std::string& reden);
 // Runs the program and waits for its end: its exit code in code (-2: it
 // could not be started, -1: it crashed). 0 or an error number.
 int VoerUit(const TProgramma& p, int& code, std::string& reden);
-
-// Opens an address (http, https, mailto, file) with the desktop's default
-// program: xdg-open, found in PATH and judged as a program, started on its
-// own. 0 or an error number with reden.
-int OpenAdres(const QUrl& adres, std::string& reden);
 
 }  // namespace vyn::platform

@@ -101,7 +101,6 @@
 //   shared_folder.cpp:platform::GroepsLeden()::f  wie tot een groep behoort (vervangbaar in tests)
 //   shared_folder.cpp:platform::EigenGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
 //   shared_folder.cpp:platform::EigenGroep()::slot  de toegang tot die groepen, vanuit elke draad
-//   shared_folder.cpp:platform::LedenUitDatabank()::walk  één doorloop van de gebruikersdatabank tegelijk
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma

@@ -1,4 +1,5 @@
 #include "platform/file_io.h"
+#include "platform/shared_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <pwd.h>
 
 #include "support/child_process.h"
+#include "support/failing_calls.h"
 #include "support/foreign_holder.h"
 #include "support/group_share.h"
 #include "support/umask.h"
@@ -376,5 +378,64 @@ TEST(SchrijfVeilig, AnotherAccountsFilesBesideTheTargetGetNothingAndHoldNothingU
       EXPECT_EQ(st.st_mode & 07777, 0600u);
     }
     EXPECT_EQ(ander.Inhoud(), ander.Leeg());
+  }
+}
+
+// A shared file in a folder that refuses a new file beside it (the file may
+// be written, the folder not) is rewritten in place. Any other refusal, from
+// what fills the new file or from flushing the folder once the new file
+// stands at the name, fails the save as it is: the file is never emptied,
+// nor reported saved when its name may not have reached the disk.
+TEST(SchrijfVeilig, ASharedFileIsRewrittenInPlaceOnlyWhenItsFolderRefusesTheNewFile) {
+  struct Geval {
+    const char* naam;
+    mode_t mapModus;
+    int vulFout;    // what filling the new file gives
+    int spoelFout;  // what flushing the folder gives
+    int uitkomst;
+    bool inPlaats;  // the file at the name is the one that stood there
+    const char* bytes;
+  };
+  const Geval gevallen[] = {
+      {"the folder refuses the new file", 0555, 0, 0, 0, true, "nieuw"},
+      {"filling refuses", 0777, EACCES, 0, EACCES, true, "oud"},
+      {"filling is refused by a read-only medium", 0777, EROFS, 0, EROFS, true, "oud"},
+      {"the flush after the rename refuses", 0777, 0, EACCES, EACCES, false, "nieuw"},
+  };
+  vyn::test::TempDir d;
+  // As root the save runs as another account, whom the folder's mode binds.
+  const bool root = ::geteuid() == 0;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file(std::string("kantoor-") + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+    const std::string bestand = map + "/KorvalisNetwerk.ini";
+    vyn::test::WriteFileBytes(bestand, "oud");
+    ASSERT_EQ(::chmod(bestand.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(map.c_str(), g.mapModus), 0);
+    struct stat voor {};
+    ASSERT_EQ(::lstat(bestand.c_str(), &voor), 0);
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (root && !vyn::test::WordAnderAccount()) return "geen ander account";
+      TPlek plek;
+      if (const int fout = TGedeeldeMap::Bereik(bestand, plek)) return "niet bereikt: " + std::to_string(fout);
+      if (g.spoelFout && !vyn::test::FaalFsyncVan(plek.map.Fd(), g.spoelFout)) ::_exit(100);
+      TVeiligOpslaan opslag;
+      opslag.gedeeld = true;
+      opslag.vul = [&](int fd) {
+        if (g.vulFout) return g.vulFout;
+        return SchrijfAlles(fd, "nieuw", 5) ? 0 : errno;
+      };
+      return std::to_string(SchrijfVeilig(plek, opslag));
+    });
+    if (kind.exitcode == 100) continue;  // no seccomp filter here
+    EXPECT_EQ(kind.uit, std::to_string(g.uitkomst));
+    ::chmod(map.c_str(), 0700);
+    EXPECT_EQ(vyn::test::ReadFileBytes(bestand), g.bytes);
+    struct stat na {};
+    ASSERT_EQ(::lstat(bestand.c_str(), &na), 0);
+    EXPECT_EQ(na.st_ino == voor.st_ino, g.inPlaats);
   }
 }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "support/child_process.h"
 #include "support/failing_calls.h"
 #include "support/group_members.h"
-#include "support/process_usage.h"
 #include "support/test_env.h"
 #include "support/umask.h"
 
@@ -33,20 +31,6 @@ mode_t Modus(const std::string& pad) {
   EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
   return st.st_mode & 07777;
 }
-
-// Runs wat as another account (uid and gid 54321) in a child; its exit code.
-int AlsAnder(const std::function<int()>& wat) {
-  const pid_t kind = ::fork();
-  if (kind < 0) return -1;
-  if (kind == 0) {
-    if (!vyn::test::WordAnderAccount()) ::_exit(100);
-    ::_exit(wat());
-  }
-  int status = 0;
-  if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 
 int Schrijf(const TGedeeldeMap& map, const std::string& naam, const std::string& bytes) {
   return map.SchrijfOver(naam, [&](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; });
@@ -173,8 +157,8 @@ TEST(GedeeldeMap, AWrittenFileGetsTheFoldersModeNeverThatOfWhatStoodThere) {
 // What stands at a name is judged by what was opened: a link is refused and
 // what it leads to stays as it was, a second name and another owner when
 // asked, anything but a plain file at once, a read-only file is not
-// written over. A rename or deletion checks that the name still leads to
-// the file checked.
+// written over. A deletion checks that the name still leads to the file
+// checked.
 TEST(GedeeldeMap, NamesAreJudgedByWhatWasOpenedNeverFollowed) {
   TempDir d;
   fs::create_directory(d.file("gebied"));
@@ -205,20 +189,17 @@ TEST(GedeeldeMap, NamesAreJudgedByWhatWasOpenedNeverFollowed) {
   EXPECT_EQ(Modus(d.file("prive")), 0444u);
   EXPECT_EQ(ReadFileBytes(d.file("gebied/alleenlezen")), "oud");
 
-  // Replaced after the look: the rename and the deletion refuse.
+  // Replaced after the look: the deletion refuses.
   WriteFileBytes(d.file("gebied/a"), "a");
   struct stat a {};
   ASSERT_EQ(map.Kijk("a", a), 0);
   fs::rename(d.file("gebied/a"), d.file("gebied/a.weg"));  // kept: its inode is not given to the next file
   WriteFileBytes(d.file("gebied/a"), "ander");
-  EXPECT_EQ(map.Hernoem("a", a, "b"), FoutAnderBestand);
   EXPECT_EQ(map.Verwijder("a", a), FoutAnderBestand);
   EXPECT_EQ(ReadFileBytes(d.file("gebied/a")), "ander");
-  EXPECT_FALSE(fs::exists(d.file("gebied/b")));
   ASSERT_EQ(map.Kijk("a", a), 0);
-  EXPECT_EQ(map.Hernoem("a", a, "b"), 0);
-  EXPECT_EQ(map.Verwijder("b", a), 0);
-  EXPECT_FALSE(fs::exists(d.file("gebied/b")));
+  EXPECT_EQ(map.Verwijder("a", a), 0);
+  EXPECT_FALSE(fs::exists(d.file("gebied/a")));
 
   if (::geteuid() != 0) return;
   WriteFileBytes(d.file("gebied/vanander"), "x");
@@ -287,80 +268,6 @@ TEST(GedeeldeMap, EveryNewNameIsDrawnFromTheSystem) {
   EXPECT_NE(eigen, kind.uit) << "the forked process drew the same name";
 }
 
-// A message of another account cannot be linked under protected_hardlinks: its
-// backup is a copy then, never readable by more than the message; one that
-// cannot be read either gives the reason. One larger than anything the
-// program writes there is not copied (a 2 GB file with holes here): refused
-// at once, nothing read or written near its size, nothing left beside it.
-TEST(GedeeldeMap, AFileThatCannotBeLinkedIsCopiedOrTheReasonGiven) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
-  std::string beveiligd;
-  if (std::FILE* f = std::fopen("/proc/sys/fs/protected_hardlinks", "r")) {
-    beveiligd = static_cast<char>(std::fgetc(f));
-    std::fclose(f);
-  }
-  if (beveiligd != "1") GTEST_SKIP() << "protected_hardlinks is off: the link is made";
-  TempDir d;
-  // The other account reaches the folder for the test's length.
-  const vyn::test::TDoorgangVoorAnderen doorgang;
-  ::chmod(d.path().c_str(), 0777);
-  const std::string bericht = d.file("bericht.xbrl"), inhoud = "<xbrl>van een ander</xbrl>";
-  struct Geval {
-    const char* wat;
-    mode_t modus;
-    off_t grootte;  // with a hole after the bytes; 0: the bytes alone
-    int uitkomst;   // 0: a copy with the same bytes; else the error number
-  };
-  const off_t tweeGB = off_t{2} << 30;
-  for (const Geval g : {Geval{"readable", 0644, 0, 0}, Geval{"readable by others only", 0604, 0, 0},
-                        Geval{"unreadable", 0600, 0, EACCES},
-                        Geval{"as large as the largest copy", 0644, static_cast<off_t>(MaxKopie), 0},
-                        Geval{"2 GB", 0644, tweeGB, EFBIG}}) {
-    SCOPED_TRACE(g.wat);
-    WriteFileBytes(bericht, inhoud);
-    if (g.grootte) ASSERT_EQ(::truncate(bericht.c_str(), g.grootte), 0);
-    ASSERT_EQ(::chown(bericht.c_str(), 54322, 54322), 0);
-    ASSERT_EQ(::chmod(bericht.c_str(), g.modus), 0);
-    const int uitkomst = AlsAnder([&] {
-      TGedeeldeMap map;
-      TGedeeldBestand bewaard;
-      if (TGedeeldeMap::Open(d.path().string(), map) != 0) return 6;
-      const vyn::test::TGebruik voor = vyn::test::GebruikNu();
-      const int fout = map.BewaarNaast("bericht.xbrl", ".oud", bewaard);
-      const vyn::test::TGebruik na = vyn::test::GebruikNu();
-      if (!voor.geteld || !na.geteld) return 8;
-      // Never more read or written than the largest copy, whatever the file's size.
-      if (na.gelezen - voor.gelezen > MaxKopie + (1 << 20) || na.geschreven - voor.geschreven > MaxKopie + (1 << 20))
-        return 7;
-      if (fout) return fout == g.uitkomst ? 0 : 1;
-      if (g.uitkomst) return 2;
-      struct stat a {};
-      if (::stat(bericht.c_str(), &a) != 0 || ZelfdeBestand(a, bewaard.St())) return 3;
-      std::string kopie;
-      if (bewaard.LeesAlles(MaxKopie, kopie) != 0 || kopie.substr(0, inhoud.size()) != inhoud ||
-          kopie.size() != static_cast<std::size_t>(std::max<off_t>(g.grootte, static_cast<off_t>(inhoud.size()))))
-        return 4;
-      // Never wider than the file copied; the group's rights not for another group.
-      if ((bewaard.St().st_mode & 0777) != (g.modus & 0707)) return 5;
-      return 0;
-    });
-    EXPECT_EQ(uitkomst, 0) << "1: another error, 2: no error, 3: no copy, 4: other bytes, 5: other rights, "
-                              "6: no folder, 7: read or wrote too much, 8: not counted, 100: no other account";
-    struct stat st {};
-    ASSERT_EQ(::stat(bericht.c_str(), &st), 0);
-    EXPECT_EQ(st.st_size, std::max<off_t>(g.grootte, static_cast<off_t>(inhoud.size())));
-    std::string begin(inhoud.size(), '\0');
-    if (std::FILE* f = std::fopen(bericht.c_str(), "rb")) {
-      begin.resize(std::fread(begin.data(), 1, begin.size(), f));
-      std::fclose(f);
-    }
-    EXPECT_EQ(begin, inhoud);
-    if (g.uitkomst) EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1) << "left beside it";
-    for (const auto& e : fs::directory_iterator(d.path()))
-      if (e.path() != bericht) fs::remove(e.path());
-  }
-}
-
 // What a stopped save leaves beside a file is removed by the next sweep of
 // the folder: only names the caller recognises, only plain files of this
 // account, never through a link, and never a file another save still holds.
@@ -370,40 +277,30 @@ TEST(GedeeldeMap, ASweepRemovesWhatNobodyHoldsAndNothingElse) {
   WriteFileBytes(d.file("doelwit"), "van een ander");
   TGedeeldeMap map;
   ASSERT_EQ(TGedeeldeMap::Open(d.path().string(), map), 0);
-  TGedeeldBestand vast, los, bewaard, losBewaard;
+  TGedeeldBestand vast, los;
   ASSERT_EQ(map.MaakNieuw("bericht.xbrl", ".tmp", 0600, vast), 0);
   ASSERT_EQ(map.MaakNieuw("bericht.xbrl", ".tmp", 0600, los), 0);
   const std::string losNaam = los.Naam();
   los.Sluit();
-  // A backup left by a stopped save and one a running save holds: two names
-  // of the same file, each judged by its own holder.
-  ASSERT_EQ(map.BewaarNaast("bericht.xbrl", ".oud", losBewaard), 0);
-  const std::string losBewaardNaam = losBewaard.Naam();
-  losBewaard.Sluit();
-  ASSERT_EQ(map.BewaarNaast("bericht.xbrl", ".oud", bewaard), 0);
   fs::create_symlink(d.file("doelwit"), d.file("link.tmp"));
   fs::create_directory(d.file("map.tmp"));
   WriteFileBytes(d.file("ander.txt"), "x");
-  const auto isRest = [](std::string_view naam) { return naam.ends_with(".tmp") || naam.ends_with(".oud"); };
+  const auto isRest = [](std::string_view naam) { return naam.ends_with(".tmp"); };
 
-  EXPECT_EQ(map.RuimRestenOp(isRest), 2);
+  EXPECT_EQ(map.RuimRestenOp(isRest), 1);
   EXPECT_FALSE(fs::exists(d.file(losNaam))) << "left behind, held by nobody";
-  EXPECT_FALSE(fs::exists(d.file(losBewaardNaam))) << "left behind, though its file has a held name too";
   EXPECT_TRUE(fs::exists(d.file(vast.Naam()))) << "still held by its save";
-  EXPECT_TRUE(fs::exists(d.file(bewaard.Naam()))) << "still held by its save";
   EXPECT_TRUE(fs::is_symlink(d.file("link.tmp")));
   EXPECT_EQ(ReadFileBytes(d.file("doelwit")), "van een ander");
   EXPECT_TRUE(fs::is_directory(d.file("map.tmp")));
   EXPECT_TRUE(fs::exists(d.file("ander.txt")));
 
-  // Let go (as a stopped save is), they go with the next sweep.
-  const std::string vastNaam = vast.Naam(), bewaardNaam = bewaard.Naam();
+  // Let go (as a stopped save is), it goes with the next sweep.
+  const std::string vastNaam = vast.Naam();
   vast.Sluit();
-  bewaard.Sluit();
-  EXPECT_EQ(map.RuimRestenOp(isRest), 2);
+  EXPECT_EQ(map.RuimRestenOp(isRest), 1);
   EXPECT_FALSE(fs::exists(d.file(vastNaam)));
-  EXPECT_FALSE(fs::exists(d.file(bewaardNaam)));
-  EXPECT_EQ(ReadFileBytes(d.file("bericht.xbrl")), "bericht") << "a backup goes as a name, the file stays";
+  EXPECT_EQ(ReadFileBytes(d.file("bericht.xbrl")), "bericht");
 }
 
 // A move into another folder never replaces what stands there, and what
@@ -576,4 +473,41 @@ TEST(GedeeldeMap, AFolderThatCannotBeFlushedFailsTheSave) {
   if (kind.exitcode == 100) GTEST_SKIP() << "no seccomp filter here";
   ASSERT_EQ(kind.exitcode, 0);
   EXPECT_EQ(kind.uit, std::to_string(EIO) + " " + std::to_string(EIO));
+}
+
+// A group's accounts are every name its member list holds, each looked up by
+// itself: an account of a directory service, which a walk of all accounts
+// never lists, counts, and a name nobody knows counts as somebody else. The
+// walk adds the accounts whose primary group it is.
+TEST(GroepsLeden, EveryListedNameCountsWhetherAWalkOfAllAccountsListsItOrNot) {
+  const uid_t ik = ::geteuid(), ander = 5000, onbekend = static_cast<uid_t>(-1);
+  TGroepsBronnen bronnen;
+  bronnen.zoekNaam = [&](const std::string& naam, uid_t& uid) {
+    if (naam != "ik" && naam != "uit-de-directory") return false;
+    uid = naam == "ik" ? ik : ander;  // the directory's account: never listed by the walk
+    return true;
+  };
+  std::vector<uid_t> primair;
+  bronnen.metPrimaireGroep = [&](gid_t groep, std::vector<uid_t>& leden) {
+    EXPECT_EQ(groep, 77u);
+    leden.insert(leden.end(), primair.begin(), primair.end());
+  };
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> namen;
+    std::vector<uid_t> primair;
+    std::vector<uid_t> leden;
+  };
+  const Geval gevallen[] = {
+      {"a directory account listed beside this one", {"ik", "uit-de-directory"}, {ik}, {ik, ander, ik}},
+      {"a name nobody knows", {"ik", "weg"}, {}, {ik, onbekend}},
+      {"this account alone, listed", {"ik"}, {}, {ik}},
+      {"this account alone, by its primary group", {}, {ik}, {ik}},
+      {"another account by its primary group", {"ik"}, {ander}, {ik, ander}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    primair = g.primair;
+    EXPECT_EQ(GroepsLedenVan(77, g.namen, bronnen), g.leden);
+  }
 }

@@ -14,14 +14,12 @@ namespace vyn::test {
 // While it lives, every group has another account beside this one, so a
 // folder its group may write is one another account may write, whatever
 // group the test's folders get (the account running the tests may have a
-// private group of its own). With eigen, the group eigen has only this
-// account.
+// private group of its own).
 class TGroepenMetEenAnder {
  public:
-  explicit TGroepenMetEenAnder(gid_t eigen = static_cast<gid_t>(-1))
-      : vorige_(platform::ZetGroepsLeden([eigen](gid_t groep, std::vector<uid_t>& leden) {
-          leden = {::geteuid()};
-          if (groep != eigen) leden.push_back(AnderAccount);
+  TGroepenMetEenAnder()
+      : vorige_(platform::ZetGroepsLeden([](gid_t, std::vector<uid_t>& leden) {
+          leden = {::geteuid(), AnderAccount};
           return true;
         })) {}
   ~TGroepenMetEenAnder() { platform::ZetGroepsLeden(std::move(vorige_)); }

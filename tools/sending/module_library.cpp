@@ -67,13 +67,11 @@ TUitkomst TZendaalFormDLL::Start(intptr_t venster, const TZendaalHost& host) {
     verwerkGebeurtenissen();
     // Loaded only from a file no other account can change, in folders no
     // other account can change, and from the very file judged.
-    auto lib = std::make_unique<platform::TBibliotheek>();
     std::string reden;
-    if (const int code = lib->Laad(platform::SysteemPad(bestand), reden)) {
+    if (bibliotheek_.Laad(platform::SysteemPad(bestand), reden)) {
       throw EVynFouten(cp::vanUtf8(reden));
     }
-    bibliotheek_ = std::move(lib);
-    auto zoek = [&](const char* naam) { return bibliotheek_->Functie(naam); };
+    auto zoek = [&](const char* naam) { return bibliotheek_.Functie(naam); };
     create_ = reinterpret_cast<TCreate>(zoek("CreateZendaal"));
     show_ = reinterpret_cast<THandle>(zoek("ShowZendaal"));
     update_ = reinterpret_cast<THandle>(zoek("UpdateZendaal"));
@@ -105,7 +103,7 @@ void TZendaalFormDLL::SetVerwerkProc(TVerwerkProc proc) {
 
 void TZendaalFormDLL::Sluit() {
   if (close_) close_(module_);
-  bibliotheek_.reset();
+  bibliotheek_.Sluit();
   module_ = 0;
   create_ = nullptr;
   show_ = update_ = close_ = hide_ = nullptr;

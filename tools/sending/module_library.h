@@ -43,7 +43,7 @@ class TZendaalFormDLL {
   // module's callback works with. Sluit lets go of it.
   TVerwerkHost Verwerker;
   const std::string& Mode() const { return mode_; }
-  bool Geladen() const { return bibliotheek_ != nullptr; }
+  bool Geladen() const { return bibliotheek_.IsGeladen(); }
   int32_t ModuleHandle() const { return module_; }
 
  private:
@@ -51,7 +51,7 @@ class TZendaalFormDLL {
   // The instance whose module the library calls back: the library keeps one
   // procedure for the whole process.
   static TZendaalFormDLL* terugroep_;
-  std::unique_ptr<platform::TBibliotheek> bibliotheek_;
+  platform::TBibliotheek bibliotheek_;
   int32_t module_ = 0;
   TCreate create_ = nullptr;
   THandle show_ = nullptr, update_ = nullptr, close_ = nullptr, hide_ = nullptr;

@@ -102,7 +102,7 @@ TVKLInfo::~TVKLInfo() { WisLibrary(); }
 
 void TVKLInfo::WisLibrary() {
   execute_ = nullptr;
-  dll_.reset();
+  dll_.Sluit();
 }
 
 std::string TVKLInfo::Bestandsnaam() const {
@@ -138,18 +138,16 @@ bool TVKLInfo::LaadAlmanakDll() {
   const std::string bestand = map.empty() ? std::string() : InMap(map, Code + ".so");
   if (!BestaatBestand(bestand)) return false;
   WisLibrary();
-  auto dll = std::make_unique<platform::TBibliotheek>();
   std::string reden;
-  if (dll->Laad(cp::naarUtf8(bestand), reden) != 0) {
+  if (dll_.Laad(cp::naarUtf8(bestand), reden) != 0) {
     // Only a library nobody else can change runs here; without it the topics open as they would without any.
     ToonFout(cp::vanUtf8(reden));
     return false;
   }
-  dll_ = std::move(dll);
   // Only the last entry is used; the first two are looked up as the library expects.
-  (void)dll_->Functie("AlmanakAvailable");
-  (void)dll_->Functie("VzqAvailable");
-  execute_ = reinterpret_cast<TExecuteAlmanak>(dll_->Functie("ExecuteAlmanak"));
+  (void)dll_.Functie("AlmanakAvailable");
+  (void)dll_.Functie("VzqAvailable");
+  execute_ = reinterpret_cast<TExecuteAlmanak>(dll_.Functie("ExecuteAlmanak"));
   return true;
 }
 

@@ -89,7 +89,7 @@ class TVKLInfo {
  private:
   void WisLibrary();
   TVynAlmanak& almanak_;
-  std::unique_ptr<platform::TBibliotheek> dll_;
+  platform::TBibliotheek dll_;
   TExecuteAlmanak execute_ = nullptr;
 };
 

@@ -36,7 +36,7 @@ bool Geweigerd(int fout, const std::string& reden) {
 bool TBureaubladOpener::open(const QUrl& adres) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   std::string reden;
-  const int fout = platform::OpenAdres(adres, reden);
+  const int fout = platform::StartLos(Opener(adres), reden);
   return fout == 0 || Geweigerd(fout, reden);
 }
 

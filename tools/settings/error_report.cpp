@@ -3,8 +3,6 @@
 #include <exception>
 #include <memory>
 
-#include "platform/file_io.h"
-#include "platform/mounts.h"
 #include "tools/settings/log_file.h"
 #include "tools/settings/settings.h"
 
