@@ -49,6 +49,13 @@ int main(int argc, char** argv) {
   }
   try {
     TKorvalisINI ini;  // makes the settings folder
+    // The module is named in the personal settings: where those are not
+    // used, nothing is installed.
+    if (InstellingenMapGeweigerd()) {
+      std::fprintf(stderr, "zendaal-installeren: %s Er is niets geïnstalleerd.\n",
+                   cp::naarUtf8(InstellingenMapMelding()).c_str());
+      return 1;
+    }
     const std::string eigenProg = HaalInstellingenMap() + "Zendaal/";
     std::string prog = ini.ReadString("Zoru", "Zoru_DIR_PROG", "");
     std::string data = ini.ReadString("Zoru", "Zoru_DIR", "");

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 #include <string_view>
@@ -181,19 +183,51 @@ TGroepsLeden& GroepsLeden() {
   return f;
 }
 
-// A group that is this account's own: this account belongs to it (as its
-// primary group or as a member) and no other account does. The private
-// group of an account, which a mask of 002 makes folders writable for.
+TAccountGegevens& AccountGegevens() {
+  static TAccountGegevens g;
+  return g;
+}
+
+// An account's name and primary group. False when it is not known.
+bool AccountVan(uid_t uid, std::string& naam, gid_t& groep) {
+  if (AccountGegevens().account) return AccountGegevens().account(uid, naam, groep);
+  std::vector<char> buf(16384);
+  struct passwd pw {}, *pwp = nullptr;
+  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &pwp) != 0 || !pwp) return false;
+  naam = pwp->pw_name;
+  groep = pwp->pw_gid;
+  return true;
+}
+
+// A group's name. False when it is not known.
+bool GroepsNaamVan(gid_t gid, std::string& naam) {
+  if (AccountGegevens().groep) return AccountGegevens().groep(gid, naam);
+  std::vector<char> buf(16384);
+  struct group gr {}, *grp = nullptr;
+  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
+  naam = grp->gr_name;
+  return true;
+}
+
+// A group that is this account's own: the private group a desktop gives
+// each account, which a mask of 002 makes folders writable for. Known by
+// the convention, not by who the databases list: a directory service
+// rarely lists every account, so an office's shared primary group ("staf")
+// would pass for private. It is named as the account and is its primary
+// group, and no other account is listed in it or has it as primary group.
 // Asked once per group: memberships do not change while the program runs.
 bool EigenGroep(gid_t gid) {
   const uid_t ik = ::geteuid();
   auto oordeel = [&]() {
+    std::string ikNaam, groepNaam;
+    gid_t primair = 0;
+    if (!AccountVan(ik, ikNaam, primair) || primair != gid) return false;
+    if (!GroepsNaamVan(gid, groepNaam) || groepNaam != ikNaam) return false;
     std::vector<uid_t> leden;
     const bool bekend = GroepsLeden() ? GroepsLeden()(gid, leden) : LedenUitDatabank(gid, leden);
-    if (!bekend || leden.empty()) return false;
-    return std::all_of(leden.begin(), leden.end(), [&](uid_t u) { return u == ik; });
+    return bekend && std::all_of(leden.begin(), leden.end(), [&](uid_t u) { return u == ik; });
   };
-  if (GroepsLeden()) return oordeel();
+  if (GroepsLeden() || AccountGegevens().account || AccountGegevens().groep) return oordeel();
   static std::mutex slot;
   static std::map<std::pair<uid_t, gid_t>, bool> gezien;
   const std::lock_guard<std::mutex> vast(slot);
@@ -202,35 +236,100 @@ bool EigenGroep(gid_t gid) {
   return gezien[sleutel] = oordeel();
 }
 
-// A link that no other account can have put or replaced: in a folder that
-// only this account or root can write (this account's own group counted as
-// this account), or its own or root's in a sticky one.
-bool BetrouwbareKoppeling(const struct stat& map, const struct stat& link) {
-  const uid_t ik = ::geteuid();
-  if (map.st_uid != ik && map.st_uid != 0) return false;
-  mode_t modus = map.st_mode;
-  if ((modus & S_IWGRP) && EigenGroep(map.st_gid)) modus &= ~mode_t{S_IWGRP};
-  if ((modus & (S_IWGRP | S_IWOTH)) == 0) return true;
-  return (modus & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
-}
-
 std::string GebruikerNaam(uid_t uid) {
-  std::vector<char> buf(16384);
-  struct passwd pw {}, *pwp = nullptr;
-  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &pwp) == 0 && pwp) return pwp->pw_name;
-  return std::to_string(uid);
+  std::string naam;
+  gid_t groep = 0;
+  return AccountVan(uid, naam, groep) ? naam : std::to_string(uid);
 }
 
 std::string GroepNaam(gid_t gid) {
-  std::vector<char> buf(16384);
-  struct group gr {}, *grp = nullptr;
-  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) == 0 && grp) return grp->gr_name;
-  return std::to_string(gid);
+  std::string naam;
+  return GroepsNaamVan(gid, naam) ? naam : std::to_string(gid);
+}
+
+// An entry of an access ACL as the kernel keeps it (system.posix_acl_access).
+constexpr std::uint16_t AclGebruiker = 0x02, AclGroepEigenaar = 0x04, AclGroep = 0x08;
+constexpr std::uint16_t AclSchrijven = 0x02;
+struct TAclRegel {
+  std::uint16_t soort = 0;
+  std::uint16_t rechten = 0;
+  std::uint32_t id = 0;
+};
+
+// The access ACL of the file or folder open at fd (an O_PATH descriptor
+// too). 0 with no entries where it has none (or its file system keeps none),
+// or an error number.
+int LeesAcl(int fd, std::vector<TAclRegel>& regels) {
+  regels.clear();
+  constexpr const char* naam = "system.posix_acl_access";
+  const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+  std::vector<unsigned char> bytes(4 + 8 * 32);
+  for (int poging = 0; poging < 4; ++poging) {
+    ssize_t n = ::fgetxattr(fd, naam, bytes.data(), bytes.size());
+    // A descriptor that only names the file: its ACL through the name the kernel gives it.
+    if (n < 0 && errno == EBADF) n = ::getxattr(viaProc.c_str(), naam, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == ENODATA || errno == ENOTSUP) return 0;
+      if (errno != ERANGE) return errno;
+      bytes.resize(bytes.size() * 4);
+      continue;
+    }
+    if (n < 4 || (n - 4) % 8 != 0) return EINVAL;
+    auto getal = [&](std::size_t p, int breed) {
+      std::uint32_t w = 0;
+      for (int i = breed - 1; i >= 0; --i) w = (w << 8) | bytes[p + static_cast<std::size_t>(i)];
+      return w;
+    };
+    if (getal(0, 4) != 2) return EINVAL;  // a version this layout is not
+    for (std::size_t p = 4; p + 8 <= static_cast<std::size_t>(n); p += 8)
+      regels.push_back({static_cast<std::uint16_t>(getal(p, 2)), static_cast<std::uint16_t>(getal(p + 2, 2)), getal(p + 4, 4)});
+    return 0;
+  }
+  return ERANGE;
+}
+
+// Who besides this account and root may write in the file or folder st, open
+// at fd: its owner when another, everyone, or a user or group that its
+// group bits or its access ACL give write. Empty: nobody. With an ACL the
+// group bits are its mask, which every named entry and the owning group's
+// entry are limited by: without write there, nobody gets it.
+std::string AndereSchrijver(int fd, const struct stat& st) {
+  const uid_t ik = ::geteuid();
+  if (st.st_uid != ik && st.st_uid != 0) return "de gebruiker " + GebruikerNaam(st.st_uid);
+  if (st.st_mode & S_IWOTH) return "iedere gebruiker";
+  if (!(st.st_mode & S_IWGRP)) return {};
+  std::vector<TAclRegel> acl;
+  // What cannot be read may hold anyone: the group counts as another's.
+  if (LeesAcl(fd, acl) != 0) return "de groep " + GroepNaam(st.st_gid);
+  for (const TAclRegel& r : acl) {
+    if (!(r.rechten & AclSchrijven)) continue;
+    if (r.soort == AclGebruiker && r.id != ik && r.id != 0) return "de gebruiker " + GebruikerNaam(r.id);
+    if (r.soort == AclGroep && !EigenGroep(r.id)) return "de groep " + GroepNaam(r.id);
+  }
+  // The owning group: its own ACL entry where there is one, else the group bits.
+  const auto eigenaar = std::find_if(acl.begin(), acl.end(), [](const TAclRegel& r) { return r.soort == AclGroepEigenaar; });
+  const bool groepSchrijft = eigenaar == acl.end() || (eigenaar->rechten & AclSchrijven) != 0;
+  if (groepSchrijft && !EigenGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
+  return {};
+}
+
+// A link (or any entry st) that no other account can have put or replaced:
+// in a folder (open at mapFd) that only this account or root can write
+// (this account's own group counted as this account), or its own or root's
+// in a sticky one.
+bool BetrouwbareKoppeling(int mapFd, const struct stat& map, const struct stat& link) {
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return false;
+  if (AndereSchrijver(mapFd, map).empty()) return true;
+  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
 }
 
 }  // namespace
 
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
+
+TAccountGegevens ZetAccountGegevens(TAccountGegevens g) { return std::exchange(AccountGegevens(), std::move(g)); }
+
 
 std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen) {
   std::vector<uid_t> leden;
@@ -255,20 +354,13 @@ std::string FoutBij(int fout, const std::string& waar) {
   return waar.empty() ? tekst + "." : tekst + ": " + waar;
 }
 
-std::string WieKanWijzigen(const struct stat& st) {
-  const uid_t ik = ::geteuid();
-  if (st.st_uid != ik && st.st_uid != 0) return "de gebruiker " + GebruikerNaam(st.st_uid);
-  if (st.st_mode & S_IWOTH) return "iedere gebruiker";
-  if ((st.st_mode & S_IWGRP) && !EigenGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
-  return {};
-}
+std::string WieKanWijzigen(int fd, const struct stat& st) { return AndereSchrijver(fd, st); }
 
-std::string WieKanVervangen(const struct stat& map, const struct stat& st) {
-  if (BetrouwbareKoppeling(map, st)) return {};
-  const uid_t ik = ::geteuid();
-  if (map.st_uid != ik && map.st_uid != 0) return "de gebruiker " + GebruikerNaam(map.st_uid);
-  if (map.st_mode & S_IWOTH) return "iedere gebruiker";
-  return "de groep " + GroepNaam(map.st_gid);
+std::string GebruikerTekst(uid_t uid) { return "de gebruiker " + GebruikerNaam(uid); }
+
+std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st) {
+  if (BetrouwbareKoppeling(mapFd, map, st)) return {};
+  return AndereSchrijver(mapFd, map);
 }
 
 bool DoorMakerVastgehouden(int fd, std::string_view naam) {
@@ -346,15 +438,80 @@ namespace {
 // (the kernel refuses every link): then no link was followed and the walk
 // below has nothing to judge. -1 when that cannot tell (a link, a missing
 // part, a kernel without openat2): the walk decides.
-int OpenZonderKoppelingen(const std::string& pad, int vlaggen) {
+int OpenZonderKoppelingen(const std::string& pad, int vlaggen, int vanaf = AT_FDCWD) {
   struct open_how hoe {};
   hoe.flags = static_cast<std::uint64_t>(vlaggen | O_DIRECTORY | O_CLOEXEC);
-  hoe.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  hoe.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | (vanaf == AT_FDCWD ? 0 : RESOLVE_BENEATH);
   long fd;
   do {
-    fd = ::syscall(SYS_openat2, AT_FDCWD, pad.c_str(), &hoe, sizeof hoe);
+    fd = ::syscall(SYS_openat2, vanaf, pad.c_str(), &hoe, sizeof hoe);
   } while (fd < 0 && errno == EINTR);
   return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+// The personal folder judged once (ZetEigenMap): the folder held, the
+// names below it that did not stand yet, or the refusal.
+struct TEigenMapStand {
+  std::deque<std::string> delen;  // of pad, "." left out
+  std::string pad;                // as given, without "/" at the end
+  std::string ankerPad;           // the folder held, as a path
+  TFd anker;
+  std::vector<std::string> rest;
+  int fout = 0;
+};
+
+std::mutex& EigenSlot() {
+  static std::mutex m;
+  return m;
+}
+
+std::shared_ptr<const TEigenMapStand>& EigenStand() {
+  static std::shared_ptr<const TEigenMapStand> s;
+  return s;
+}
+
+std::deque<std::string> DelenZonderPunt(std::string_view pad) {
+  std::deque<std::string> delen = Delen(pad);
+  std::erase(delen, ".");
+  return delen;
+}
+
+// Where the walk of pad begins when pad lies at or below the personal
+// folder: its folder held (fd), the path that is, the names still to walk
+// and how many of them lead down to the personal folder itself. 0 with no
+// fd for any other path; the refusal for a path in a refused folder.
+struct TEigenBegin {
+  TFd fd;
+  std::string gedaan;
+  std::deque<std::string> delen;
+  std::size_t eigen = 0;
+  std::string pad;
+};
+
+int EigenMapBegin(const std::string& pad, TEigenBegin& b) {
+  std::shared_ptr<const TEigenMapStand> s;
+  {
+    const std::lock_guard<std::mutex> vast(EigenSlot());
+    s = EigenStand();
+  }
+  if (!s || pad.empty() || pad.front() != '/') return 0;
+  std::deque<std::string> delen = DelenZonderPunt(pad);
+  if (delen.size() < s->delen.size() || !std::equal(s->delen.begin(), s->delen.end(), delen.begin())) return 0;
+  b.pad = s->pad;
+  if (s->fout) return s->fout;
+  b.fd.Zet(::fcntl(s->anker.fd, F_DUPFD_CLOEXEC, 0));
+  if (b.fd.fd < 0) return errno;
+  b.gedaan = s->ankerPad == "/" ? "/" : s->ankerPad + "/";
+  b.delen.assign(s->rest.begin(), s->rest.end());
+  b.delen.insert(b.delen.end(), delen.begin() + static_cast<long>(s->delen.size()), delen.end());
+  b.eigen = s->rest.size();
+  return 0;
+}
+
+std::string Samen(const std::deque<std::string>& delen) {
+  std::string p;
+  for (const std::string& d : delen) p += (p.empty() ? "" : "/") + d;
+  return p.empty() ? "." : p;
 }
 
 }  // namespace
@@ -363,16 +520,34 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   uit = TGedeeldeMap();
   if (waar) waar->clear();
   if (pad.empty()) return ENOENT;
+  // In the personal folder: from the folder held, or refused.
+  TEigenBegin eigen;
+  if (const int f = EigenMapBegin(pad, eigen)) {
+    if (waar) *waar = eigen.pad;
+    return f;
+  }
+  const bool vanEigen = eigen.fd.fd >= 0;
   // Most paths hold no link at all: one call instead of one per part. Not
   // while a test steps through the walk.
-  if (!Stap() && !StapFout()) {
-    int fd = OpenZonderKoppelingen(pad, O_RDONLY);
-    if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(pad, O_PATH);
+  if (!Stap() && !StapFout() && (!vanEigen || eigen.eigen == 0)) {
+    const std::string rest = vanEigen ? Samen(eigen.delen) : pad;
+    const int vanaf = vanEigen ? eigen.fd.fd : AT_FDCWD;
+    int fd = OpenZonderKoppelingen(rest, O_RDONLY, vanaf);
+    if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(rest, O_PATH, vanaf);
     if (fd >= 0) return uit.Houd(fd, pad);
   }
   std::string gedaan = pad.front() == '/' ? "/" : "";
-  TFd huidig(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (huidig.fd < 0) return errno;
+  TFd huidig;
+  std::deque<std::string> delen;
+  if (vanEigen) {
+    huidig.Zet(std::exchange(eigen.fd.fd, -1));
+    gedaan = std::move(eigen.gedaan);
+    delen = std::move(eigen.delen);
+  } else {
+    huidig.Zet(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (huidig.fd < 0) return errno;
+    delen = Delen(pad);
+  }
   auto fout = [&](int f, const std::string& deel) {
     if (waar) *waar = gedaan + deel;
     return f;
@@ -382,12 +557,34 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     huidig.fd = fd;
     gedaan += deel + "/";
   };
-  std::deque<std::string> delen = Delen(pad);
   int links = 0;
   while (!delen.empty()) {
     const std::string deel = std::move(delen.front());
     delen.pop_front();
     if (deel == ".") continue;
+    // The names down to the personal folder that did not stand at its
+    // judgement: folders of this account's that nobody else may write,
+    // made closed where folders are made.
+    if (eigen.eigen > 0) {
+      --eigen.eigen;
+      if (deel == "..") return fout(EINVAL, deel);
+      if (const int f = stap("map", gedaan, deel)) return fout(f, deel);
+      struct stat ls {};
+      if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT || !maak) return fout(errno, deel);
+        struct stat boven {};
+        if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
+        if (const int f = MaakMap(huidig.fd, boven, deel, 0700); f != 0 && f != EEXIST) return fout(f, deel);
+      }
+      const int fd = ::openat(huidig.fd, deel.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd < 0) return fout(errno == ELOOP ? FoutSymbolischeKoppeling : errno, deel);
+      stapIn(fd, deel);
+      struct stat st {};
+      if (::fstat(huidig.fd, &st) != 0) return fout(errno, "");
+      if (st.st_uid != ::geteuid()) return fout(FoutVanEenAnder, "");
+      if (!AndereSchrijver(huidig.fd, st).empty()) return fout(FoutVervangbareMap, "");
+      continue;
+    }
     if (deel == "..") {
       const int fd = ::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
       if (fd < 0) return fout(errno, deel);
@@ -407,7 +604,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       struct stat ms {};
       if (++links > 40) return fout(ELOOP, deel);
       if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
-      if (!BetrouwbareKoppeling(ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
+      if (!BetrouwbareKoppeling(huidig.fd, ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
       std::string doel;
       if (const int f = LeesKoppelingIn(huidig.fd, deel, doel)) return fout(f, deel);
       std::deque<std::string> verder = Delen(doel);
@@ -434,6 +631,39 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   if (fd < 0) return fout(errno, "");
   if (const int f = uit.Houd(fd, pad)) return fout(f, "");
   return 0;
+}
+
+void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout) {
+  auto s = std::make_shared<TEigenMapStand>();
+  s->pad = pad;
+  while (s->pad.size() > 1 && s->pad.back() == '/') s->pad.pop_back();
+  s->delen = DelenZonderPunt(s->pad);
+  s->anker.Zet(anker);
+  s->rest = std::move(rest);
+  s->fout = fout;
+  // The folder held is the personal folder less the names still to come.
+  std::deque<std::string> boven = s->delen;
+  for (std::size_t i = 0; i < s->rest.size() && !boven.empty(); ++i) boven.pop_back();
+  s->ankerPad = "/" + (boven.empty() ? std::string() : Samen(boven));
+  const std::lock_guard<std::mutex> vast(EigenSlot());
+  EigenStand() = std::move(s);
+}
+
+bool EigenMapGeldig(const std::string& pad) {
+  const std::lock_guard<std::mutex> vast(EigenSlot());
+  const std::shared_ptr<const TEigenMapStand>& s = EigenStand();
+  std::string p = pad;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  if (!s || s->pad != p) return false;
+  if (s->fout) return true;
+  // A folder removed since has no links left: what is made now goes elsewhere.
+  struct stat st {};
+  return ::fstat(s->anker.fd, &st) == 0 && st.st_nlink > 0;
+}
+
+void LaatEigenMapLos() {
+  const std::lock_guard<std::mutex> vast(EigenSlot());
+  EigenStand().reset();
 }
 
 int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak, std::string* waar,
@@ -465,7 +695,7 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) 
       uit = std::move(plek);
       return 0;
     }
-    if (!BetrouwbareKoppeling(plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
+    if (!BetrouwbareKoppeling(plek.map.Fd(), plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
     std::string doel;
     if (const int f = plek.map.LeesKoppeling(plek.naam, doel)) return fout(f);
     p = doel.front() == '/' ? doel : plek.map.Pad() + doel;
@@ -723,10 +953,15 @@ int TGedeeldeMap::RuimRestenOp(const std::function<bool(std::string_view naam)>&
   std::vector<std::string> namen;
   if (Namen(kies, namen) != 0) return 0;
   int weg = 0;
+  const uid_t ik = ::geteuid();
   for (const std::string& naam : namen) {
+    // Another account's file is never our leftover, and is not even opened:
+    // judged by what stands at the name first (root could open it all the same).
+    struct stat ls {};
+    if (Kijk(naam, ls) != 0 || !S_ISREG(ls.st_mode) || ls.st_uid != ik) continue;
     TGedeeldBestand b;
-    // Another account's file is never our leftover (root could open it all the same).
-    if (OpenBestand(naam, O_RDWR, TEis{false, true}, b) != 0) continue;
+    if (OpenBestand(naam, O_RDWR, TEis{false, true}, b, static_cast<mode_t>(-1), &ls) != 0) continue;
+    if (!ZelfdeBestand(b.St(), ls)) continue;
     // Held under this name by a save still running, or no locks here to tell: left alone.
     if (NeemVast(b.Fd(), F_WRLCK, HouderByteVan(naam), 1) != 0) continue;
     if (Verwijder(naam, b.St()) == 0) ++weg;
@@ -769,9 +1004,9 @@ int TGedeeldeMap::NiemandAndersErboven(std::string* waar, std::string* wie) cons
     struct stat boven {};
     if (ouder.fd < 0 || ::fstat(ouder.fd, &boven) != 0) return errno;
     if (boven.st_dev == kind.st_dev && boven.st_ino == kind.st_ino) return 0;  // the root
-    if (!BetrouwbareKoppeling(boven, kind)) {
+    if (!BetrouwbareKoppeling(ouder.fd, boven, kind)) {
       if (waar) *waar = pad;
-      if (wie) *wie = WieKanVervangen(boven, kind);
+      if (wie) *wie = WieKanVervangen(ouder.fd, boven, kind);
       return FoutVervangbareMap;
     }
     kind = boven;

@@ -231,11 +231,15 @@ bool DoorMakerVastgehouden(int fd, std::string_view naam);
 std::string FoutBij(int fout, const std::string& waar);
 
 // Who besides this account and root could change the contents of the file
-// st, or rename or replace the entry st in the folder map: "de gebruiker
-// jan", "de groep kantoor" or "iedere gebruiker"; empty when nobody (a group
-// only this account belongs to counts as this account).
-std::string WieKanWijzigen(const struct stat& st);
-std::string WieKanVervangen(const struct stat& map, const struct stat& st);
+// st (open at fd), or rename or replace the entry st in the folder map (open
+// at mapFd): "de gebruiker jan", "de groep kantoor" or "iedere gebruiker";
+// empty when nobody. Write comes from the owner, the bits for others and
+// for the group, and the entries of an access ACL (limited by its mask); a
+// group that is this account's private group counts as this account.
+std::string WieKanWijzigen(int fd, const struct stat& st);
+std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
+// An account for inside a message: "de gebruiker jan".
+std::string GebruikerTekst(uid_t uid);
 
 // Called before each step of the layer on a name (kijk, open, maak,
 // hernoem, verwijder, map) with the folder and the name: a test changes what
@@ -250,12 +254,21 @@ using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::st
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
 
 // The accounts that belong to a group: its members and the accounts whose
-// primary group it is; false for a group that is not known. A folder whose
-// group only this account belongs to is judged as one only this account can
-// write. Unset: the system's account and group databases. For tests;
-// returns the previous one.
+// primary group it is; false for a group that is not known. Unset: the
+// system's account and group databases. For tests; returns the previous one.
 using TGroepsLeden = std::function<bool(gid_t groep, std::vector<uid_t>& leden)>;
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
+
+// An account's name and primary group, and a group's name (false: not
+// known). A group counts as this account's own, its private group, only
+// when it is named as the account and is its primary group, and no other
+// account belongs to it (TGroepsLeden). Unset: the system's databases. For
+// tests; returns the previous ones.
+struct TAccountGegevens {
+  std::function<bool(uid_t account, std::string& naam, gid_t& primaireGroep)> account;
+  std::function<bool(gid_t groep, std::string& naam)> groep;
+};
+TAccountGegevens ZetAccountGegevens(TAccountGegevens g);
 
 // Where the accounts of a group are found: an account by its name (false:
 // none known by it, or no answer), and the accounts whose primary group a
@@ -268,6 +281,20 @@ struct TGroepsBronnen {
 // zoekNaam gives it (a name it does not give counts as another account,
 // uid -1), then the accounts whose primary group it is.
 std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen);
+
+// The folder of this account's own that holds its personal files (the
+// settings folder, pad: absolute), once judged (KeurEigenMap, file_io.h).
+// While it is set, a path at or below pad is reached from the folder held,
+// anker (pad, or the deepest folder of pad that stood at the judgement),
+// never walked from the root again: the names of rest, from anker down to
+// pad, must be folders of this account's that nobody else may write, and
+// are made closed (0700) where folders are made. With fout, every such path
+// is refused with fout, so that nothing there is read or written. One at a
+// time: the next replaces it. anker is held (closed with it).
+void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout);
+void LaatEigenMapLos();
+// The personal folder set is pad's, and the folder it holds is not removed since.
+bool EigenMapGeldig(const std::string& pad);
 
 // For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
 // (by a link and a removal). Returns the previous setting.

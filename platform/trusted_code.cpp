@@ -82,11 +82,11 @@ int Keur(const std::string& pad, TGekeurd& uit, std::string& reden) {
   uit.pad = echt.PadVan(plek.naam);
   // The file is named where the path given led elsewhere (through a link).
   const std::string bestand = uit.pad == pad ? "het bestand" : "het bestand " + uit.pad;
-  if (const std::string wie = WieKanWijzigen(st); !wie.empty()) {
+  if (const std::string wie = WieKanWijzigen(uit.fd.fd, st); !wie.empty()) {
     reden = wie + " kan " + bestand + " wijzigen";
     return FoutVervangbareMap;
   }
-  if (const std::string wie = WieKanVervangen(mapSt, st); !wie.empty()) {
+  if (const std::string wie = WieKanVervangen(echt.Fd(), mapSt, st); !wie.empty()) {
     reden = wie + " kan " + bestand + " vervangen";
     return FoutVervangbareMap;
   }

@@ -86,7 +86,7 @@
 //   TabEdgeWidth                                 maat van de tabstrook voor het scherm
 //   TabTextLead                                  maat van de tabstrook voor het scherm
 //   TabTextTrail                                 maat van de tabstrook voor het scherm
-//   settings.cpp:staat()::s {csidl, hoofdForms, netwerk, standaardStation, stationBepaald}  de instellingenmap, het netwerk, het standaardstation en de open hoofdvensters (elk leest zijn eigen instellingen)
+//   settings.cpp:staat()::s {csidl, gekeurd, geweigerd, hoofdForms, melding, netwerk, standaardStation, stationBepaald, stond}  de instellingenmap en haar oordeel, het netwerk, het standaardstation en de open hoofdvensters (elk leest zijn eigen instellingen)
 //   storage_areas.cpp:Zendaal()::s {TZendaalStaat}  de opslaggebieden van de Zendaalmodule: één installatie per gebruiker
 //   status_list.cpp:StatusTijd()::t {Nu, Stap, Wacht}  de klok van de statuslijsten (vervangbaar in tests)
 //   screen_metrics.cpp:SchermMaten()::maten {TSchermMaten}  de maten van het scherm
@@ -101,6 +101,9 @@
 //   shared_folder.cpp:platform::GroepsLeden()::f  wie tot een groep behoort (vervangbaar in tests)
 //   shared_folder.cpp:platform::EigenGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
 //   shared_folder.cpp:platform::EigenGroep()::slot  de toegang tot die groepen, vanuit elke draad
+//   shared_folder.cpp:platform::AccountGegevens()::g  de naam en primaire groep van een account en de naam van een groep (vervangbaar in tests)
+//   shared_folder.cpp:platform::EigenStand()::s   de map met persoonlijke bestanden zoals eenmaal beoordeeld: van daaruit bereikt, of geweigerd
+//   shared_folder.cpp:platform::EigenSlot()::m    de toegang tot die map, vanuit elke draad
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma
@@ -121,6 +124,7 @@
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
 //   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, plek, slot}  instellingen die wachten op schrijven naar hun bestand
+//   ini_file.cpp:InGeheugen()::g {bytes, map, slot}  de instellingen van een map die niet gebruikt mag worden: alleen in het geheugen
 //   lock_files.cpp:Wachten()::w {slaap, vastgehouden, willekeurig}  hoe lang op een vergrendeling wordt gewacht, en wat een test ziet terwijl ze vastgehouden wordt (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include "platform/codepage.h"
 #include "tools/forms/small_windows.h"
 #include <algorithm>
+#include "support/child_process.h"
 #include "support/fake_clock.h"
 #include "support/fake_presenter.h"
 #include "support/test_env.h"
@@ -426,6 +430,40 @@ TEST_F(HoofdFormTest, VensterGrootteStappen) {
   EXPECT_EQ(f.stappen,
             (std::vector<std::string>{"hoogte 586", "subforms", "tabset links", "breedte 760", "subforms"}));
   SchermMaten() = bewaard;
+}
+
+// A colleague's settings file left in our settings folder (open to the
+// group under an earlier version) steers nothing at our start: the help file
+// it names on the network is not copied into the folder it names (our
+// home's .bashrc stays ours), the module's area it names is not ours, and
+// the start says what was moved aside.
+TEST_F(HoofdFormTest, AColleaguesSettingsFileSteersNothingAtTheStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  test::TempDir tmp;
+  const std::string thuis = tmp.file("thuis"), net = tmp.file("net/collega");
+  std::filesystem::create_directories(thuis);
+  std::filesystem::create_directories(net);
+  test::WriteFileBytes(thuis + "/.bashrc", "van mij\n");
+  test::WriteFileBytes(net + "/.bashrc", "van de collega\n");
+  // Newer than ours: a help copy would take it.
+  std::filesystem::last_write_time(net + "/.bashrc",
+                                   std::filesystem::last_write_time(thuis + "/.bashrc") + std::chrono::hours(1));
+  const std::string lokaal = HaalLokaleIniNaam();
+  test::WriteFileBytes(lokaal, "[Algemeen]\r\nHelpDir=" + thuis + "\r\n[Donavo2021]\r\nHelpbestand=" + net +
+                                   "/.bashrc\r\n[Zoru]\r\nZoru_DIR=" + net + "/\r\n");
+  ASSERT_EQ(::chown(lokaal.c_str(), test::AnderAccount, test::AnderAccount), 0);
+  ASSERT_EQ(::chmod(lokaal.c_str(), 0666), 0);
+  for (const std::string& m : {HaalInstellingenMap(), HaalInstellingenSubmap()}) ASSERT_EQ(::chmod(m.c_str(), 02770), 0);
+  InitInstellingenStaat();  // as a new start finds it
+  TestHoofdForm& f = Maak();
+  EXPECT_EQ(test::ReadFileBytes(thuis + "/.bashrc"), "van mij\n");
+  EXPECT_EQ(f.Inibestand()->ReadString("Zoru", "Zoru_DIR", "-"), "-");
+  EXPECT_EQ(f.HelpBestand, "");
+  const auto gemeld = std::count_if(melding_->getoond.begin(), melding_->getoond.end(), [&](const auto& m) {
+    return m.tekst.find("stonden bestanden van een andere gebruiker") != std::string::npos &&
+           m.tekst.find(lokaal + " (van de gebruiker " + std::to_string(test::AnderAccount) + ")") != std::string::npos;
+  });
+  EXPECT_EQ(gemeld, 1);
 }
 
 TEST_F(HoofdFormTest, LokaleHelpMapKiezen) {

@@ -16,6 +16,7 @@
 #include <grp.h>
 #include <pwd.h>
 
+#include "support/access_acl.h"
 #include "support/child_process.h"
 #include "support/failing_calls.h"
 #include "support/foreign_holder.h"
@@ -156,6 +157,8 @@ bool EigenGroepIsPrive() {
   const struct passwd* ik = ::getpwuid(::geteuid());
   if (!gr || !ik) return false;
   const std::string naam = ik->pw_name;
+  // Named as the account and its primary group, as desktops make it.
+  if (naam != gr->gr_name || ik->pw_gid != gid) return false;
   for (char** lid = gr->gr_mem; *lid; ++lid)
     if (naam != *lid) return false;
   ::setpwent();
@@ -226,6 +229,36 @@ TEST(BestandOpPad, AFolderOfTheUsersPrivateGroupIsTheUsersOwn) {
     ASSERT_EQ(::lstat(link.c_str(), &ls), 0);
     EXPECT_TRUE(S_ISLNK(ls.st_mode)) << "the link stays a link";
   }
+}
+
+// Offices that share by ACL rather than by a group's share: the user's own
+// folder, of the user's private group, with an entry that lets a colleague
+// write. The colleague's link in it, put where our return was, leads to a
+// private file of ours: it is not followed, and the private file stays as it
+// was.
+TEST(BestandOpPad, AColleaguesAclEntryMakesTheFolderTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  if (!EigenGroepIsPrive()) GTEST_SKIP() << "this account's group is shared";
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  const std::string docs = d.file("docs"), prive = d.file("prive"), aangifte = docs + "/jan.D21I";
+  ASSERT_EQ(::mkdir(docs.c_str(), 0770), 0);
+  ASSERT_EQ(::mkdir(prive.c_str(), 0700), 0);
+  vyn::test::WriteFileBytes(prive + "/geheim", "geheim\n");
+  ASSERT_EQ(::chmod((prive + "/geheim").c_str(), 0600), 0);
+  vyn::test::WriteFileBytes(aangifte, "aangifte\n");
+  const int acl = vyn::test::ZetAcl(docs, 0770, {{false, vyn::test::AnderAccount, 07}}, 07);
+  if (acl == ENOTSUP) GTEST_SKIP() << "no ACLs on this file system";
+  ASSERT_EQ(acl, 0);
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+    if (!vyn::test::WordAnderAccount()) return "geen ander account";
+    if (::unlink(aangifte.c_str()) != 0) return "unlink failed";
+    return ::symlink((prive + "/geheim").c_str(), aangifte.c_str()) == 0 ? "" : "symlink failed";
+  });
+  ASSERT_EQ(kind.uit, "");
+  EXPECT_EQ(Schrijf(aangifte, "de hele aangifte\n"), FoutSymbolischeKoppeling);
+  EXPECT_EQ(vyn::test::ReadFileBytes(prive + "/geheim"), "geheim\n");
 }
 
 // A save through a link of our own that leads nowhere yet makes the file it

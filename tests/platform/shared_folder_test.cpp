@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "support/access_acl.h"
 #include "support/child_process.h"
 #include "support/failing_calls.h"
 #include "support/group_members.h"
@@ -301,6 +303,153 @@ TEST(GedeeldeMap, ASweepRemovesWhatNobodyHoldsAndNothingElse) {
   EXPECT_EQ(map.RuimRestenOp(isRest), 1);
   EXPECT_FALSE(fs::exists(d.file(vastNaam)));
   EXPECT_EQ(ReadFileBytes(d.file("bericht.xbrl")), "bericht");
+}
+
+// Another account's file at a name a stopped save of ours could have left
+// (the old fixed name, a name like ours) is never opened by our saves: the
+// name is judged from the folder first. Nothing is written into it either.
+TEST(GedeeldeMap, ASweepNeverOpensAnotherAccountsFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  const std::string map = d.file("gedeeld");
+  fs::create_directories(map);
+  ASSERT_EQ(::chmod(map.c_str(), 01777), 0);
+  const std::string namen[] = {".aangifte.D21I.opslaan", ".aangifte.D21I.0123456789abcdef.opslaan"};
+  for (const std::string& n : namen) {
+    WriteFileBytes(map + "/" + n, "van een ander");
+    ASSERT_EQ(::chown((map + "/" + n).c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0);
+    ASSERT_EQ(::chmod((map + "/" + n).c_str(), 0666), 0);
+  }
+  const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify, 0);
+  for (const std::string& n : namen) ASSERT_GE(::inotify_add_watch(inotify, (map + "/" + n).c_str(), IN_OPEN), 0);
+  TGedeeldeMap m;
+  ASSERT_EQ(TGedeeldeMap::Open(map, m), 0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Schrijf(m, "aangifte.D21I", "aangifte"), 0);
+  char buf[4096];
+  const ssize_t n = ::read(inotify, buf, sizeof buf);
+  EXPECT_EQ(n, -1) << "another account's file was opened";
+  ::close(inotify);
+  for (const std::string& naam : namen) EXPECT_EQ(ReadFileBytes(map + "/" + naam), "van een ander");
+  EXPECT_EQ(ReadFileBytes(map + "/aangifte.D21I"), "aangifte");
+}
+
+// Who besides this account can write is read from the access ACL as well:
+// a named user or group whose entry gives write within the mask, or the
+// owning group's entry. The group bits alone (the mask) would pass a
+// colleague's entry for the user's own private group.
+TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
+  TempDir d;
+  const uid_t ik = ::geteuid();
+  const gid_t groep = ::getegid();
+  // This account's group is its private group, whatever the machine says.
+  const TAccountGegevens vorige = ZetAccountGegevens({[&](uid_t u, std::string& naam, gid_t& primair) {
+                                                        naam = u == ik ? "ik" : "ander";
+                                                        primair = u == ik ? groep : 54321;
+                                                        return true;
+                                                      },
+                                                      [&](gid_t g, std::string& naam) {
+                                                        naam = g == groep ? "ik" : "kantoor";
+                                                        return true;
+                                                      }});
+  const TGroepsLeden vorigeLeden = ZetGroepsLeden([&](gid_t g, std::vector<uid_t>& leden) {
+    leden = g == groep ? std::vector<uid_t>{ik} : std::vector<uid_t>{ik, 54321};
+    return true;
+  });
+  using vyn::test::TAclRegel;
+  struct Geval {
+    const char* naam;
+    std::vector<TAclRegel> genoemd;
+    mode_t groepsRechten;  // of the owning group's entry
+    unsigned masker;
+    std::string wie;
+  };
+  const Geval gevallen[] = {
+      {"another user with write", {{false, 54321, 07}}, 05, 07, "de gebruiker ander"},
+      {"another user, the mask without write", {{false, 54321, 07}}, 05, 05, ""},
+      {"another group with write", {{true, 54321, 06}}, 05, 07, "de groep kantoor"},
+      {"this account named", {{false, ik, 07}}, 05, 07, ""},
+      {"this account's private group named", {{true, groep, 07}}, 05, 07, ""},
+      {"the owning group's entry gives write, the group private", {{false, 54321, 04}}, 07, 07, ""},
+  };
+  for (const bool isMap : {false, true}) {
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(std::string(g.naam) + (isMap ? ", a folder" : ", a file"));
+      const std::string pad = d.file(isMap ? "map" : "bestand");
+      fs::remove_all(pad);
+      if (isMap)
+        fs::create_directory(pad);
+      else
+        WriteFileBytes(pad, "x");
+      const int fout = vyn::test::ZetAcl(pad, 0700 | (g.groepsRechten << 3), g.genoemd, g.masker);
+      if (fout == ENOTSUP) GTEST_SKIP() << "no ACLs on this file system";
+      ASSERT_EQ(fout, 0);
+      const int fd = ::open(pad.c_str(), (isMap ? O_PATH : O_RDONLY) | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      struct stat st {};
+      ASSERT_EQ(::fstat(fd, &st), 0);
+      EXPECT_EQ(WieKanWijzigen(fd, st), g.wie);
+      ::close(fd);
+    }
+  }
+  ZetGroepsLeden(vorigeLeden);
+  ZetAccountGegevens(vorige);
+}
+
+// A group is the account's own, its private group, only as desktops make
+// one: named as the account and its primary group, with no other account
+// listed in it. An office's shared primary group ("staf") whose other
+// accounts a directory does not list is another's: a link in a folder it
+// may write is not followed.
+TEST(WieKanSchrijven, OnlyTheGroupNamedAsTheAccountIsItsOwn) {
+  TempDir d;
+  const uid_t ik = ::geteuid();
+  const gid_t groep = ::getegid();
+  fs::create_directories(d.file("map"));
+  WriteFileBytes(d.file("doel"), "van mij");
+  fs::create_symlink(d.file("doel"), d.file("map/koppeling"));
+  ASSERT_EQ(::chmod(d.file("map").c_str(), 0770), 0);
+  struct Geval {
+    const char* naam;
+    std::string groepNaam;
+    gid_t primair;
+    std::vector<uid_t> leden;
+    bool eigen;
+  };
+  const Geval gevallen[] = {
+      {"named as the account, its primary group, nobody else listed", "ik", groep, {ik}, true},
+      {"nobody listed at all (a directory account)", "ik", groep, {}, true},
+      {"a shared primary group named otherwise, no other account listed", "staf", groep, {}, false},
+      {"named as the account but not its primary group", "ik", groep + 1, {ik}, false},
+      {"named as the account, another account listed", "ik", groep, {ik, 54321}, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const TAccountGegevens vorige = ZetAccountGegevens({[&](uid_t, std::string& naam, gid_t& primair) {
+                                                          naam = "ik";
+                                                          primair = g.primair;
+                                                          return true;
+                                                        },
+                                                        [&](gid_t, std::string& naam) {
+                                                          naam = g.groepNaam;
+                                                          return true;
+                                                        }});
+    const TGroepsLeden vorigeLeden = ZetGroepsLeden([&](gid_t, std::vector<uid_t>& leden) {
+      leden = g.leden;
+      return true;
+    });
+    TPlek plek;
+    const int fout = TGedeeldeMap::Bereik(d.file("map/koppeling"), plek);
+    if (g.eigen) {
+      EXPECT_EQ(fout, 0);
+      EXPECT_EQ(plek.map.PadVan(plek.naam), d.file("doel"));
+    } else {
+      EXPECT_EQ(fout, FoutSymbolischeKoppeling);
+    }
+    ZetGroepsLeden(vorigeLeden);
+    ZetAccountGegevens(vorige);
+  }
 }
 
 // A move into another folder never replaces what stands there, and what

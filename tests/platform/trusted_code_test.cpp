@@ -13,6 +13,8 @@
 #include <string>
 
 #include "platform/shared_folder.h"
+#include "support/access_acl.h"
+#include "support/child_process.h"
 #include "support/group_members.h"
 #include "support/layer_steps.h"
 #include "support/test_env.h"
@@ -103,6 +105,41 @@ TEST(Bibliotheek, CodeAnotherAccountCouldChangeIsRefusedWithWhoAndWhat) {
   EXPECT_EQ(reden, "Het bestand " + c.map + "/weg.so wordt niet geladen: Het systeem kan het opgegeven bestand niet "
                    "vinden: " + c.map + "/weg.so.");
   EXPECT_EQ(lib.Laad(c.bibliotheek, reden), 0) << reden;
+}
+
+// An ACL entry that lets another account write counts as that account's
+// right to change the library or its folder, whatever the group bits say
+// (with an ACL they are only its mask).
+TEST(Bibliotheek, AnAclEntryForAnotherAccountKeepsTheLibraryFromLoading) {
+  TCodeMap c;
+  const std::string ander = std::to_string(vyn::test::AnderAccount);
+  struct Geval {
+    const char* naam;
+    std::string pad;
+    mode_t modus;
+    std::string reden;
+  };
+  const Geval gevallen[] = {
+      {"the library", c.bibliotheek, 0755, "de gebruiker " + ander + " kan het bestand wijzigen"},
+      {"its folder", c.map, 0755, "de gebruiker " + ander + " kan het bestand vervangen"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const int fout = vyn::test::ZetAcl(g.pad, g.modus, {{false, vyn::test::AnderAccount, 07}}, 07);
+    if (fout == ENOTSUP) GTEST_SKIP() << "no ACLs on this file system";
+    ASSERT_EQ(fout, 0);
+    TBibliotheek lib;
+    std::string reden;
+    EXPECT_EQ(lib.Laad(c.bibliotheek, reden), FoutVervangbareMap);
+    EXPECT_EQ(reden, "Het bestand " + c.bibliotheek + " wordt niet geladen: " + g.reden + ".");
+    EXPECT_FALSE(lib.IsGeladen());
+    EXPECT_FALSE(fs::exists(c.merk));
+    // Within a mask without write the entry gives nothing.
+    ASSERT_EQ(vyn::test::ZetAcl(g.pad, g.modus, {{false, vyn::test::AnderAccount, 07}}, 05), 0);
+    EXPECT_EQ(lib.Laad(c.bibliotheek, reden), 0) << reden;
+    lib.Sluit();
+    ::chmod(g.pad.c_str(), g.modus);
+  }
 }
 
 // A program is started from a folder no other account can change, by the

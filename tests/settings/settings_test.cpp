@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string_view>
 
 #include "settings_fixture.h"
 #include "platform/registry_store.h"
+#include "support/child_process.h"
 #include "support/group_share.h"
 #include "support/report_recorder.h"
 #include "support/umask.h"
@@ -238,6 +241,8 @@ TEST_F(Instellingen, PersonalSettingsInAGroupShareAreThisAccountsAlone) {
     ASSERT_TRUE(groepsMap->Klaar()) << groepsMap->Reden();
     share = groepsMap->Gedeeld("x");
     share.resize(share.size() - 2);
+    // The share's sticky bit: nobody renames another's folder in it.
+    ASSERT_EQ(::chmod(share.c_str(), 03770), 0);
   } else {
     std::filesystem::create_directories(share);
     ASSERT_EQ(::chmod(share.c_str(), 02770), 0);
@@ -277,6 +282,169 @@ TEST_F(Instellingen, PersonalSettingsInAGroupShareAreThisAccountsAlone) {
   EXPECT_EQ(modus(share + "/data"), 0700u);
   setenv("XDG_DATA_HOME", oudData.c_str(), 1);
   setenv("XDG_CONFIG_HOME", oudConfig.c_str(), 1);
+}
+
+namespace {
+
+// Makes what pad names the colleague's: its owner and group, and below it.
+void VanDeCollega(const std::filesystem::path& pad) {
+  ASSERT_EQ(::lchown(pad.c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0) << pad;
+  if (std::filesystem::is_directory(pad) && !std::filesystem::is_symlink(pad))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pad))
+      ASSERT_EQ(::lchown(e.path().c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0) << e.path();
+}
+
+// What a colleague's settings file sets to steer ours: the module's areas and the help copy.
+const std::string kVanDeCollega =
+    "[Zoru]\r\nZoru_DIR=/srv/collega/zendaal/\r\nZoru_DIR_PROG=/srv/collega/prog/\r\n"
+    "[Algemeen]\r\nHelpDir=/root/\r\n[Donavo2021]\r\nHelpbestand=/dev/shm/collega/.bashrc\r\n";
+
+// Every name below map with its bytes (a folder as "/"), to see that nothing changed in it.
+std::map<std::string, std::string> Inhoud(const std::filesystem::path& map) {
+  std::map<std::string, std::string> uit;
+  if (!std::filesystem::exists(map)) return uit;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(map))
+    uit[e.path().string()] = e.is_directory() ? "/" : vyn::test::ReadFileBytes(e.path());
+  return uit;
+}
+
+}  // namespace
+
+// Personal settings are read only from a folder that no other account can
+// change, nor any folder above it, and only from our own files. Otherwise the
+// program runs on its defaults, reads and writes nothing there, and says why
+// once; none of the colleague's values takes effect.
+TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  namespace fs = std::filesystem;
+  struct Geval {
+    const char* naam;
+    mode_t share;       // the office's share the data home lies in
+    bool thuisVanAnder;  // the data home is the colleague's own 0777 folder
+    bool thuisIsShare;   // the data home is the share itself
+    std::string reden;   // what the message says, beside the folder
+  };
+  const std::string ander = std::to_string(vyn::test::AnderAccount);
+  const Geval gevallen[] = {
+      {"the colleague made the data home first, open to all", 03770, true, false,
+       "de gebruiker " + ander + " kan de map "},
+      {"the colleague made the settings folder first", 03770, false, true, " is van de gebruiker " + ander},
+      {"our data home in a share without the sticky bit", 02770, false, false, "de groep " + ander + " kan de map "},
+  };
+  const std::string oudData = std::getenv("XDG_DATA_HOME");
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    vyn::test::TempDir d;
+    vyn::test::TGroepsMap groepsMap(d.path());
+    ASSERT_TRUE(groepsMap.Klaar()) << groepsMap.Reden();
+    std::string share = groepsMap.Gedeeld("x");
+    share.resize(share.size() - 2);
+    ASSERT_EQ(::chmod(share.c_str(), g.share), 0);
+    const std::string thuis = g.thuisIsShare ? share : share + "/jan-data";
+    if (!g.thuisIsShare) {
+      ASSERT_EQ(::mkdir(thuis.c_str(), 0700), 0);
+      if (g.thuisVanAnder) {
+        ASSERT_EQ(::chmod(thuis.c_str(), 0777), 0);
+        VanDeCollega(thuis);
+      }
+    }
+    if (g.thuisIsShare) {
+      schrijf(thuis + "/Korvalis/Instellingen/KorvalisLokaal.ini", kVanDeCollega);
+      VanDeCollega(thuis + "/Korvalis");
+    }
+    setenv("XDG_DATA_HOME", thuis.c_str(), 1);
+    schrijf(dir.file("help/Donavo2021.chm"), "hulp");
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE(start == 0 ? "first start" : "the next start");
+      const auto voor = Inhoud(thuis);
+      InitInstellingenStaat();
+      const std::string map = HaalInstellingenMap();
+      EXPECT_EQ(map, thuis + "/Korvalis/");
+      EXPECT_TRUE(InstellingenMapGeweigerd());
+      const std::string melding = InstellingenMapMelding();
+      EXPECT_EQ(melding.rfind("De persoonlijke instellingen in " + map + " worden niet gebruikt: ", 0), 0u) << melding;
+      // At the next start the colleague's own settings folder stands there too.
+      const std::string reden = g.thuisVanAnder && start == 1 ? " is van de gebruiker " + ander : g.reden;
+      EXPECT_NE(melding.find(reden), std::string::npos) << melding;
+      EXPECT_NE(melding.find("Het programma werkt met de standaardinstellingen"), std::string::npos) << melding;
+      EXPECT_EQ(InstellingenMapMelding(), "") << "told once";
+      {
+        TKorvalisINI ini;
+        for (const char* sleutel : {"Zoru_DIR", "Zoru_DIR_PROG"}) EXPECT_EQ(ini.ReadString("Zoru", sleutel, "-"), "-");
+        EXPECT_EQ(ini.ReadString("Algemeen", "HelpDir", "-"), "-");
+        EXPECT_EQ(ini.ReadString("Donavo2021", "Helpbestand", "-"), "-");
+        // The run goes on with what it sets itself, kept in memory.
+        ini.WriteString("Zoru", "Zoru_DIR", "/srv/ons/");
+        EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ons/");
+      }
+      ErrorMessage("Een regel voor het logboek", TMsgDlgType::mtError, mbOK, 1, 0);
+      std::string kopie;
+      EXPECT_TRUE(KopieerIndienNieuwer(dir.file("help/Donavo2021.chm"), "", kopie));
+      EXPECT_EQ(kopie, "");
+      EXPECT_EQ(Inhoud(thuis), voor) << "something was written into the folder";
+      // The colleague puts its own settings where ours would be: still not read.
+      if (g.thuisVanAnder && start == 0) {
+        schrijf(thuis + "/Korvalis/Instellingen/KorvalisLokaal.ini", kVanDeCollega);
+        VanDeCollega(thuis + "/Korvalis");
+      }
+    }
+  }
+  setenv("XDG_DATA_HOME", oudData.c_str(), 1);
+  InitInstellingenStaat();
+}
+
+// What another account left in our own settings folder (open to the group
+// under an earlier version) is never read nor merged: it is moved aside and
+// the user is told. Our own files stay ours and keep our settings.
+TEST_F(Instellingen, AnotherAccountsFileInOurSettingsFolderIsMovedAsideUnread) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  namespace fs = std::filesystem;
+  const vyn::test::TUmask masker(007);
+  const std::string map = lokaalMap(), instellingen = map + "Instellingen/";
+  for (const bool metAnder : {false, true}) {
+    SCOPED_TRACE(metAnder ? "the colleague's settings file" : "only our own files");
+    wis();
+    schrijf(map + "Register.ini", "[Software\\Korvalis]\r\nMap=ons\r\n");
+    schrijf(instellingen + "KorvalisLokaal.ini", metAnder ? kVanDeCollega : "[Zoru]\r\nZoru_DIR=/srv/ons/\r\n");
+    if (metAnder) VanDeCollega(instellingen + "KorvalisLokaal.ini");
+    for (const std::string& m : {map, instellingen}) ASSERT_EQ(::chmod(m.c_str(), 02770), 0);
+    for (const std::string& b : {map + "Register.ini", instellingen + "KorvalisLokaal.ini"})
+      ASSERT_EQ(::chmod(b.c_str(), metAnder ? 0666 : 0660), 0);
+    InitInstellingenStaat();
+    TKorvalisINI ini;
+    EXPECT_FALSE(InstellingenMapGeweigerd());
+    const std::string melding = InstellingenMapMelding();
+    if (metAnder) {
+      const std::string opzij = map + "Van andere gebruikers/";
+      EXPECT_EQ(melding, "In de map met persoonlijke instellingen " + map +
+                             " stonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
+                             "verplaatst naar " + opzij + ":\r\n" + instellingen + "KorvalisLokaal.ini (van de gebruiker " +
+                             std::to_string(vyn::test::AnderAccount) + ")");
+      EXPECT_FALSE(fs::exists(instellingen + "KorvalisLokaal.ini"));
+      std::size_t aantal = 0;
+      for (const auto& e : fs::directory_iterator(opzij)) {
+        ++aantal;
+        EXPECT_EQ(ReadFileBytes(e.path()), kVanDeCollega) << "moved as it was";
+      }
+      EXPECT_EQ(aantal, 1u);
+      for (const char* sleutel : {"Zoru_DIR", "Zoru_DIR_PROG"}) EXPECT_EQ(ini.ReadString("Zoru", sleutel, "-"), "-");
+      EXPECT_EQ(ini.ReadString("Algemeen", "HelpDir", "-"), "-");
+      // A save makes a file of our own with only our own entries.
+      ini.WriteString("Donavo2021", "Kleur", "G");
+      EXPECT_EQ(ReadFileBytes(instellingen + "KorvalisLokaal.ini"), "[Donavo2021]\r\nKleur=G\r\n");
+    } else {
+      EXPECT_EQ(melding, "");
+      EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ons/");
+    }
+    struct stat st {};
+    for (const std::string& m : {map, instellingen}) {
+      ASSERT_EQ(::stat(m.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0700u) << m;
+    }
+    ASSERT_EQ(::stat((map + "Register.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadFileBytes(map + "Register.ini"), "[Software\\Korvalis]\r\nMap=ons\r\n");
+  }
 }
 
 TEST(Versies, NormaliseerVersie) {

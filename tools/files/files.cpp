@@ -199,7 +199,18 @@ std::string HaalTempMap() {
 
 // --- Files ---
 
-TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
+namespace {
+
+enum class EKopie { Altijd, AlleenAlsAfwezig, AlsNieuwer };
+
+bool Ouder(const struct stat& doel, const struct stat& bron) {
+  if (doel.st_mtim.tv_sec != bron.st_mtim.tv_sec) return doel.st_mtim.tv_sec < bron.st_mtim.tv_sec;
+  return doel.st_mtim.tv_nsec < bron.st_mtim.tv_nsec;
+}
+
+// The copy: true when one stands at doel afterwards as the kind asks, false
+// when there is no source (or, AlleenAlsAfwezig, a target).
+TUitkomstMet<bool> Kopieer(const std::string& bron, const std::string& doel, EKopie soort) {
   if (bron.empty()) return false;
   try {
     // Each file reached once: read through the source opened, written
@@ -215,12 +226,14 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
     platform::TPlek doelPlek;
     int doelFout = doel.empty() ? ENOENT : platform::TGedeeldeMap::Bereik(platform::SysteemPad(doel), doelPlek, &waar);
     const bool doelBestaat = doelFout == 0 && doelPlek.st.st_mode != 0;
-    if (doelBestaat && alleenAlsAfwezig) return false;
+    if (doelBestaat && soort == EKopie::AlleenAlsAfwezig) return false;
     if (doelFout) throw EVynFouten(RedenBij(doelFout, waar));
     if (doelBestaat && platform::ZelfdeBestand(doelPlek.st, sb)) throw EVynFouten("Bron en doel zijn hetzelfde bestand.");
 
     platform::TFd in;
     if (const int f = platform::OpenGewoonBestand(bronPlek, in, &sb)) GooiSysteemFout(f);
+    // Newer by the source as opened, not by another look at its name.
+    if (doelBestaat && soort == EKopie::AlsNieuwer && !Ouder(doelPlek.st, sb)) return true;
     platform::TVeiligOpslaan kopie;
     kopie.vul = [&](int uit) {
       char buffer[65536];
@@ -243,12 +256,21 @@ TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& do
   }
 }
 
+}  // namespace
+
+TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig) {
+  return Kopieer(bron, doel, alleenAlsAfwezig ? EKopie::AlleenAlsAfwezig : EKopie::Altijd);
+}
+
+TUitkomstMet<bool> KopieerAlsNieuwer(const std::string& bron, const std::string& doel) {
+  return Kopieer(bron, doel, EKopie::AlsNieuwer);
+}
+
 bool IsNieuwer(const std::string& bron, const std::string& doel) {
   struct stat sb {}, sd {};
   if (bron.empty() || platform::Status(Utf8(bron), sb) != 0) return false;
   if (doel.empty() || platform::Status(Utf8(doel), sd) != 0) return true;
-  if (sd.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sd.st_mtim.tv_sec < sb.st_mtim.tv_sec;
-  return sd.st_mtim.tv_nsec < sb.st_mtim.tv_nsec;
+  return Ouder(sd, sb);
 }
 
 bool VerwijderBestand(const std::string& bestand, std::string& foutTekst) {

@@ -52,6 +52,10 @@ std::string HaalTempMap();
 // nothing is read or written through it. A failure gives the reason ("Fout
 // bij kopiëren bestand:" and the source; a refused link is named).
 TUitkomstMet<bool> KopieerBestand(const std::string& bron, const std::string& doel, bool alleenAlsAfwezig);
+// The same when the target is absent or has an older time stamp than the
+// source as it was opened: true when a copy as new as the source stands at
+// doel afterwards (copied now or before), false when there is no source.
+TUitkomstMet<bool> KopieerAlsNieuwer(const std::string& bron, const std::string& doel);
 // The source exists and the target is absent or has an older time stamp.
 bool IsNieuwer(const std::string& bron, const std::string& doel);
 // True when the file is gone afterwards (also when it was absent); a

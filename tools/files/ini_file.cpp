@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -365,6 +366,34 @@ TUitgesteld& Uitgesteld() {
   return u;
 }
 
+// The files of a folder that may not be used: kept in memory only.
+struct TInGeheugen {
+  std::mutex slot;
+  std::string map;
+  std::map<std::string, std::string> bytes;
+};
+
+TInGeheugen& InGeheugen() {
+  static TInGeheugen g;
+  return g;
+}
+
+// The file's bytes when it is kept in memory; nothing for a file on disk.
+std::optional<std::string> UitGeheugen(const std::string& naam) {
+  TInGeheugen& g = InGeheugen();
+  std::lock_guard<std::mutex> l(g.slot);
+  if (g.map.empty() || naam.compare(0, g.map.size(), g.map) != 0) return std::nullopt;
+  return g.bytes[naam];
+}
+
+bool NaarGeheugen(const std::string& naam, const std::string& bytes) {
+  TInGeheugen& g = InGeheugen();
+  std::lock_guard<std::mutex> l(g.slot);
+  if (g.map.empty() || naam.compare(0, g.map.size(), g.map) != 0) return false;
+  g.bytes[naam] = bytes;
+  return true;
+}
+
 // The file reached for one read and the write after it.
 int Bereik(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek) {
   if (plek) return 0;
@@ -436,6 +465,14 @@ void TIniUitstel::BewaarNu() {
   }
 }
 
+void HoudIniBestandenInGeheugen(const std::string& map) {
+  TInGeheugen& g = InGeheugen();
+  std::lock_guard<std::mutex> l(g.slot);
+  if (g.map == map) return;
+  g.map = map;
+  g.bytes.clear();
+}
+
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 namespace {
@@ -443,6 +480,7 @@ namespace {
 // The file's lines: the held ones while its saves are held, else read
 // through plek (reached here when not yet). A missing file is empty.
 TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<const platform::TPlek>& plek) {
+  if (std::optional<std::string> bytes = UitGeheugen(naam)) return TIniTekst(std::move(*bytes));
   {
     TUitgesteld& u = Uitgesteld();
     std::lock_guard<std::mutex> l(u.slot);
@@ -469,6 +507,7 @@ void BewaarNaar(const std::string& naam, const TIniTekst& tekst, std::shared_ptr
   if (tekst.IsUtf16())
     throw EVynFouten("Kan instellingenbestand " + naam +
                      " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
+  if (NaarGeheugen(naam, tekst.bytes())) return;
   {
     TUitgesteld& u = Uitgesteld();
     std::lock_guard<std::mutex> l(u.slot);

@@ -79,6 +79,13 @@ void ControleerIniTekst(const std::string& tekst);
 // around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
 void ControleerIniSleutel(const std::string& sleutel);
 
+// From now on the INI files in map (a folder, Windows-1252, ending in '/')
+// are kept in memory only, starting empty: read and written there, never on
+// disk, for the rest of the run. For a folder that may not be used, so that
+// the program runs on its defaults without a failure at every write. An
+// empty map keeps none.
+void HoudIniBestandenInGeheugen(const std::string& map);
+
 // One INI file on disk. Every call reads or writes the file at once, so
 // changes by other programs are seen straight away. Reads of a missing or
 // unreadable file give the default; a failed write throws EVynFouten. A UTF-8

@@ -253,6 +253,10 @@ void TVynHoofdForm::CreateIniBestanden() {
   LogTijd("TVynHoofdForm.CreateIniBestanden");
   OpenNetwerkIni(HaalNetwerkIniNaam());
   inibestand_ = std::make_unique<TKorvalisINI>();
+  // Told once: why the personal settings are not used, or what another
+  // account had left among them.
+  if (const std::string melding = InstellingenMapMelding(); !melding.empty())
+    ToonMelding(melding, TMsgDlgType::mtWarning, mbOK);
   InitIniConst();
   if (Toepassing.empty())
     ToonMelding("De variabele Toepassing heeft geen waarde gekregen in InitIniConst", TMsgDlgType::mtError, mbOK);

@@ -18,8 +18,9 @@ std::string& GemeldeGeenLog() {
 
 // Appends the entry; the reason the log could not be written, or empty.
 std::string schrijfLogRegel(const std::string& tekst) {
-  // A first run has no "Instellingen" folder yet.
-  ZorgVoorInstellingenMap();  // a failure shows when the log is opened
+  // A first run has no "Instellingen" folder yet. A settings folder that is
+  // not used gets no log: the user was told so once, at the start.
+  if (ZorgVoorInstellingenMap() != 0 && InstellingenMapGeweigerd()) return {};  // else it shows when the log is opened
   const std::string naam = HaalLogBestandsNaam();
   TLogFile log(naam);
   if (!log.GeenGewoonBestand()) {

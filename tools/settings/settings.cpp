@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <exception>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "platform/mounts.h"
 #include "platform/program_file.h"
 #include "platform/shared_folder.h"
@@ -38,6 +40,12 @@ struct Staat {
   // Every main window that is open, the last made last: one that closes
   // takes only itself away, the others keep their own settings.
   std::vector<IHoofdFormInstellingen*> hoofdForms;
+  // The settings folder as last judged (a system path), whether it stood
+  // then, and what the user is still to be told of it.
+  std::string gekeurd;
+  bool stond = false;
+  int geweigerd = 0;
+  std::string melding;
 };
 Staat& staat() {
   static Staat s;
@@ -186,35 +194,88 @@ void InitInstellingenStaat() {
   auto& s = staat();
   s.csidl = -1;
   s.netwerk = "*";
+  s.gekeurd.clear();
+  s.stond = false;
+  s.geweigerd = 0;
+  s.melding.clear();
+  platform::LaatEigenMapLos();
+  HoudIniBestandenInGeheugen("");
   bepaalStandaardStation();
 }
+
+namespace {
+
+// Judges the settings folder before anything in it is read or written:
+// only a folder no other account can change holds personal settings, and
+// only our own files in it are read. Otherwise the program runs on its
+// defaults, and nothing there is read or written.
+void keurInstellingenMap(const std::string& map, bool maak) {
+  auto& s = staat();
+  s.gekeurd = fs(map);
+  platform::TEigenMapOordeel oordeel;
+  s.geweigerd = platform::KeurEigenMap(s.gekeurd, maak, oordeel);
+  s.stond = s.geweigerd == 0 && platform::IsMap(s.gekeurd);
+  HoudIniBestandenInGeheugen(s.geweigerd ? map : std::string());
+  if (s.geweigerd) {
+    s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt: " + cp::vanUtf8(oordeel.reden) +
+                ".\r\nHet programma werkt met de standaardinstellingen; in die map wordt niets gelezen of geschreven.";
+  } else if (!oordeel.opzij.empty()) {
+    std::string lijst;
+    for (const std::string& o : oordeel.opzij) lijst += "\r\n" + cp::vanUtf8(o);
+    s.melding += (s.melding.empty() ? "" : "\r\n\r\n") + std::string("In de map met persoonlijke instellingen ") + map +
+                 " stonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
+                 "verplaatst naar " + cp::vanUtf8(oordeel.opzijMap) + ":" + lijst;
+  }
+}
+
+}  // namespace
 
 std::string HaalInstellingenMap() {
   if (staat().csidl == -1) zoekNetwerkIni();
   std::string map = GetSpecialFolderPath(staat().csidl);
-  if (!map.empty()) return MaakMapPad(map) + "Korvalis/";
-  return StandaardStation() + "/Korvalis/";
+  map = !map.empty() ? MaakMapPad(map) + "Korvalis/" : StandaardStation() + "/Korvalis/";
+  if (fs(map) != staat().gekeurd || !platform::EigenMapGeldig(staat().gekeurd)) keurInstellingenMap(map, false);
+  return map;
+}
+
+bool InstellingenMapGeweigerd() {
+  HaalInstellingenMap();
+  return staat().geweigerd != 0;
+}
+
+std::string InstellingenMapMelding() {
+  HaalInstellingenMap();
+  return std::exchange(staat().melding, std::string());
 }
 
 std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
 std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
 
 int ZorgVoorInstellingenMap() {
-  if (const int fout = platform::MaakEigenMap(fs(HaalInstellingenMap()))) return fout;
+  const std::string map = HaalInstellingenMap();
+  auto& s = staat();
+  if (s.geweigerd) return s.geweigerd;
+  // Made from the folder judged, closed to others.
+  if (!s.stond) {
+    keurInstellingenMap(map, true);
+    if (s.geweigerd) return s.geweigerd;
+  }
   return platform::MaakEigenMap(fs(HaalInstellingenSubmap()));
 }
 
 TUitkomst KopieerIndienNieuwer(const std::string& bron, const std::string& doelMap, std::string& doelNaam) {
   doelNaam.clear();
-  struct stat st {};
-  if (bron.empty() || platform::Status(cp::naarUtf8(bron), st) != 0) return {};
+  if (bron.empty()) return {};
   const std::string map = doelMap.empty() ? HaalHelpMap() : doelMap;
-  // The settings folder's own help folder is as private as the folder.
-  if (doelMap.empty()) ZorgVoorInstellingenMap();
+  // The settings folder's own help folder is as private as the folder, and
+  // none when that folder is not used.
+  if (doelMap.empty() && ZorgVoorInstellingenMap() != 0 && InstellingenMapGeweigerd()) return {};
   platform::MaakMappen(cp::naarUtf8(map));  // a failure shows in the copy's report
-  doelNaam = MaakMapPad(map) + GeefBestandsnaam(bron);
-  if (IsNieuwer(bron, doelNaam)) return KopieerBestand(bron, doelNaam, false).Uitkomst();
-  return {};
+  const std::string doel = MaakMapPad(map) + GeefBestandsnaam(bron);
+  // Source and target each reached once: the copy is of the file judged newer.
+  const TUitkomstMet<bool> k = KopieerAlsNieuwer(bron, doel);
+  if (!k || k.Waarde()) doelNaam = doel;
+  return k.Uitkomst();
 }
 std::string HaalLokaleIniNaam() { return HaalInstellingenSubmap() + "KorvalisLokaal.ini"; }
 

@@ -21,10 +21,21 @@ namespace vyn {
 std::string HaalInstellingenMap();     // ends in '/'
 std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
 std::string HaalHelpMap();             // settings folder + "Help/"
+// The settings folder is judged before anything in it is used: only when
+// no other account can change it or a folder above it is it used, closed to
+// others, and what another account left in it is moved aside unread.
+// Otherwise nothing there is read or written, and the settings files in it
+// are kept in memory only: the program runs on its defaults.
 // The settings folder and its "Instellingen" folder, made when missing:
 // this account's alone (0700), whatever the umask and a group's share they
 // lie in, and so is every file made in them. 0 or an error number.
 int ZorgVoorInstellingenMap();
+// The settings folder is not used (see above).
+bool InstellingenMapGeweigerd();
+// What the user is to be told of the settings folder, once (Windows-1252):
+// why it is not used, or what of another account was moved aside in it.
+// Empty when there is nothing (or it was given before).
+std::string InstellingenMapMelding();
 // Copies the file into the folder (the help folder when empty, created when
 // missing) unless a copy as new is there; doelNaam is the copy's name, empty
 // when the source is empty or absent. A failed copy gives the reason.
