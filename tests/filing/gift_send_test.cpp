@@ -28,6 +28,7 @@
 #include "support/odd_files.h"
 #include "tools/sending/pending_deletions.h"
 #include "tools/sending/send_file.h"
+#include "tools/settings/settings.h"
 #include "tools/text/strings.h"
 
 using namespace vyn;
@@ -493,8 +494,13 @@ TEST_F(GiftSend, ANoteOnAFullDiskLeavesTheListAsItWas) {
       [&] {
         // A file system of one inode, its root, mounted where the notes go, in the child only.
         std::filesystem::create_directories(notities);
-        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-               ::mount("vol", notities.c_str(), "tmpfs", 0, "size=16k,nr_inodes=1,mode=0700") == 0;
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("vol", notities.c_str(), "tmpfs", 0, "size=16k,nr_inodes=1,mode=0700") != 0)
+          return false;
+        // The settings folder is held as judged at the start, in the mounts
+        // of then: a start in the new ones sees the full file system.
+        InitInstellingenStaat();
+        return true;
       },
       "Er is onvoldoende ruimte op de schijf");
   if (!gedaan) GTEST_SKIP() << "mounting a full file system needs root";

@@ -448,13 +448,14 @@ TEST_F(PendingDeletions, APlacedMessageNoListNamesGoesOnceItsHandOverHasEnded) {
 }
 
 // The folders of our notes lie in the settings folder, which may lie where
-// others can write. Where another account could rename or replace them (a
+// others can write. Where another account could rename or replace it (a
 // folder on the way that others may write, without the sticky bit), a
-// folder of ours it put at their name (here one with a letter in it) is
-// never set to 0700, written into or swept: the notes are refused with the
-// reason, naming the folder. In a sticky shared place they are used.
+// folder of ours it put at a notes folder's name (here one with a letter in
+// it) is never set to 0700, written into or swept: the notes are refused
+// with the reason, naming the folder. In a sticky shared place they are used.
 TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplaceThem) {
   const std::string instellingen = platform::SysteemPad(HaalInstellingenMap());
+  const std::string boven = instellingen.substr(0, instellingen.rfind('/', instellingen.size() - 2));
   const std::string bericht = uit + "Weg01.xbrl";
   TTeVerwijderen t{bericht, {}};
   for (const std::string& map : {VerwijdernotitieMap(), PlaatsingenMap()}) {
@@ -465,7 +466,6 @@ TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplace
     const std::string notities = platform::SysteemPad(map).substr(0, platform::SysteemPad(map).size() - 1);
     SCOPED_TRACE(notities);
     std::filesystem::create_directories(instellingen);
-    ::chmod(instellingen.c_str(), 0777);
     // Another account moves the folder of our notes away and a folder of ours in its place.
     std::filesystem::remove_all(notities);
     std::filesystem::create_directories(notities);
@@ -474,13 +474,17 @@ TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplace
     test::WriteFileBytes(instellingen + "Eigen/brief.txt", "Beste klant,");
     ::chmod((instellingen + "Eigen").c_str(), 0755);
     std::filesystem::rename(instellingen + "Eigen", notities);
+    ::chmod(boven.c_str(), 0777);
+    InitInstellingenStaat();  // as a start finds it
 
     TVerwijderingen v;
     const TUitkomst genoteerd = v.Noteer({t});
     const TUitkomst geplaatst = NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}});
     const TUitkomst& geweigerd = map == VerwijdernotitieMap() ? genoteerd : geplaatst;
     ASSERT_FALSE(geweigerd);
-    EXPECT_NE(geweigerd.Reden().find("Een andere gebruiker kan deze map vervangen: " + notities), std::string::npos)
+    EXPECT_NE(geweigerd.Reden().find("Een andere gebruiker kan deze map vervangen: " +
+                                     instellingen.substr(0, instellingen.size() - 1)),
+              std::string::npos)
         << geweigerd.Reden();
     EXPECT_EQ(VoerVerwijderingenUit({}), 0);
     EXPECT_EQ(test::ReadFileBytes(notities + "/brief.txt"), "Beste klant,");
@@ -494,13 +498,15 @@ TEST_F(PendingDeletions, TheNotesFoldersAreUsedOnlyWhereNoOtherAccountCanReplace
     // Sticky: nobody renames what is ours.
     std::filesystem::remove_all(notities);
     std::filesystem::remove_all(instellingen + "Weggezet");
-    ::chmod(instellingen.c_str(), 01777);
+    ::chmod(boven.c_str(), 01777);
+    InitInstellingenStaat();
     EXPECT_TRUE(NoteerPlaatsing({AangifteRecord(1, "Weg01"), t, {}}));
     TVerwijderingen w;
     EXPECT_TRUE(w.Noteer({t}));
     w.Uitvoeren();
     EXPECT_FALSE(Bestaat(bericht));
-    ::chmod(instellingen.c_str(), 0755);
+    ::chmod(boven.c_str(), 0755);
+    InitInstellingenStaat();
   }
   // Writable for its group: only a group of this account's own (root's
   // "root", without other members) is no other account.
