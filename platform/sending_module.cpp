@@ -1,6 +1,8 @@
 #include "platform/sending_module.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,7 +127,75 @@ class TOpenLock {
   bool geweigerd_ = false;
 };
 
+// A group's share, as the file layer judges one: a set-group-id folder its group writes.
+bool isGroepsMap(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0 && (st.st_mode & S_IWGRP) != 0;
+}
+
+// "Verzonden" in a group's share: the group's, writable for it, sticky.
+constexpr mode_t VerzondenVanGroep = 03770;
+constexpr mode_t VerzondenEigen = 0755;
+
+bool voorDeGroep(const struct stat& verzonden, const struct stat& data) {
+  return verzonden.st_gid == data.st_gid && (verzonden.st_mode & VerzondenVanGroep) == VerzondenVanGroep;
+}
+
+std::string gebruikerNaam(uid_t uid) {
+  std::vector<char> buf(16384);
+  struct passwd pw {}, *gevonden = nullptr;
+  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &gevonden) == 0 && gevonden) return gevonden->pw_name;
+  return std::to_string(uid);
+}
+
+std::string groepNaam(gid_t gid) {
+  std::vector<char> buf(16384);
+  struct group gr {}, *gevonden = nullptr;
+  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &gevonden) == 0 && gevonden) return gevonden->gr_name;
+  return std::to_string(gid);
+}
+
+std::string modusTekst(mode_t modus) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%04o", static_cast<unsigned>(modus & 07777));
+  return b;
+}
+
+// What keeps colleagues out of "Verzonden" in a group's share, and what to do.
+std::string uitlegVoorGroep(const TGedeeldeMap& verzonden, const struct stat& data) {
+  const struct stat& st = verzonden.St();
+  const std::string eigenaar = "de gebruiker " + gebruikerNaam(st.st_uid), groep = groepNaam(data.st_gid);
+  return "De map " + verzonden.Pad() + " is van " + eigenaar + " (groep " + groepNaam(st.st_gid) + ", rechten " +
+         modusTekst(st.st_mode) + "), zodat niet iedere collega er verzonden berichten in kan zetten. " +
+         "De map moet van de groep " + groep + " zijn, schrijfbaar voor de groep en met het sticky bit, zodat " +
+         "niemand een bericht van een ander kan weghalen (chgrp " + groep + " en chmod 3770 op de map); laat " +
+         eigenaar + " of de beheerder dat doen.";
+}
+
 }  // namespace
+
+int OpenVerzonden(const TGedeeldeMap& data, TGedeeldeMap& verzonden, std::string* uitleg) {
+  if (uitleg) uitleg->clear();
+  const bool groep = isGroepsMap(data.St());
+  if (const int fout = data.OpenMap("Verzonden", verzonden, true, groep ? VerzondenVanGroep : VerzondenEigen))
+    return fout;
+  if (!groep || voorDeGroep(verzonden.St(), data.St())) return 0;
+  if (verzonden.St().st_uid != ::geteuid()) {
+    if (uitleg) *uitleg = uitlegVoorGroep(verzonden, data.St());
+    return 0;
+  }
+  // Ours as an earlier version made it (0755): the colleagues' passes were refused.
+  const gid_t gid = data.St().st_gid;
+  int fout = verzonden.St().st_gid == gid || ::fchown(verzonden.Fd(), static_cast<uid_t>(-1), gid) == 0 ? 0 : errno;
+  if (fout == 0 && ::fchmod(verzonden.Fd(), VerzondenVanGroep) != 0) fout = errno;
+  if (fout) {
+    if (uitleg)
+      *uitleg = "De map " + verzonden.Pad() + " kan niet schrijfbaar worden gemaakt voor de groep " + groepNaam(gid) +
+                ": " + SysteemFoutTekst(fout);
+    return 0;
+  }
+  // Its status anew, as put right.
+  return data.OpenMap("Verzonden", verzonden);
+}
 
 TModuleMappen MappenVan(const std::string& data, const std::string& uitDir) {
   TModuleMappen m;
@@ -293,10 +363,11 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     return 0;
   }
   // The messages move into a folder of the data area, never through a link
-  // someone put at its name. It is the module's own: in a group's share too,
-  // what was sent is not the colleagues' to change.
+  // someone put at its name. In a group's share every colleague's pass moves
+  // into it, and what was sent is no other colleague's to change.
+  std::string uitleg;
   int fout = TGedeeldeMap::Open(m.Data, data);
-  if (fout == 0) fout = data.OpenMap("Verzonden", verzonden, true, 0755);
+  if (fout == 0) fout = OpenVerzonden(data, verzonden, &uitleg);
   if (fout) return geefOp("map " + m.Data + "Verzonden wordt niet gebruikt: " + SysteemFoutTekst(fout));
   if (!NeemLock(m.Verwerklijst, tellerV, reden)) {
     GeefLockVrij(m.Wachtlijst, tellerW);
@@ -324,6 +395,8 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
       opmerking += "er is intussen een ander bestand onder deze naam gezet; het is teruggezet, niet verzonden";
     else
       opmerking += "kan niet naar " + verzonden.Pad() + " worden verplaatst: " + SysteemFoutTekst(verplaatsFout);
+    if ((verplaatsFout == EACCES || verplaatsFout == EPERM) && !uitleg.empty())
+      opmerking += (opmerking.back() == '.' ? " " : ". ") + uitleg;
     opmerkingen += (opmerkingen.empty() ? "" : "\n") + opmerking;
   }
   // Undone when its record cannot follow: the message waits in the outbox again.

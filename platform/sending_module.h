@@ -3,7 +3,8 @@
 // as the programs that hand messages to it can see. Each pass takes the
 // Waiting list under its lock, moves the message file of every record whose
 // message lies in the send area to the data area's "Verzonden/" folder (a
-// plain folder, never a link; never over a message sent before), then moves
+// plain folder, never a link; never over a message sent before; in a group's
+// share the group's, see OpenVerzonden), then moves
 // those records into the Processing list (with their status and date set)
 // and leaves the other records waiting. Its reader and writer of the lists
 // and locks are its own, written from the file layouts, so they catch the
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/shared_folder.h"
 
 namespace vyn::zendaal {
 
@@ -55,11 +58,22 @@ bool GeefLockVrij(const std::string& lijst, int32_t teller);
 bool LeesLijst(const std::string& lijst, std::vector<std::string>& records, std::string* reden = nullptr);
 bool SchrijfLijst(const std::string& lijst, const std::vector<std::string>& records, std::string* reden = nullptr);
 
+// The folder "Verzonden" of the data area data, opened, made when missing.
+// In a group's share (a set-group-id folder its group writes) every
+// colleague's pass moves messages into it and no one may remove or replace
+// another's: it is made of the area's group, writable for it and sticky
+// (03770), and one of ours of an earlier version is put right so. Elsewhere
+// it is ours alone (0755). 0 or an error number; with uitleg, in Dutch, what
+// keeps colleagues out of one of another account's, and what to do (empty
+// when nothing does).
+int OpenVerzonden(const platform::TGedeeldeMap& data, platform::TGedeeldeMap& verzonden, std::string* uitleg = nullptr);
+
 // One pass over the outbox: the number of records handled, or -1 when a list
 // was busy or its lock refused (nothing changed; the next pass tries again;
 // reden says why). A message that could not go (one of an id already sent,
 // another file swapped in at its name) stays in the outbox with its record
-// waiting; reden then says which and why, one line each.
+// waiting; reden then says which and why, one line each (for a "Verzonden"
+// that refuses us, with what OpenVerzonden tells of it).
 int VerwerkUitbak(const TModuleMappen& mappen, std::string* reden = nullptr);
 
 }  // namespace vyn::zendaal

@@ -3,11 +3,21 @@
 // the thread that created it (the GUI thread) and calls the registered
 // procedure once after each pass that handled records. What a pass has to
 // say (a message left in the outbox, and why) goes to standard error once,
-// not again every second while it stays the same.
+// not again every second while it stays the same, and, in a program with
+// windows, into the module's own window, which comes up when there is
+// something new to say and stays away while all goes well.
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -23,7 +33,17 @@ namespace {
 struct TModule {
   vyn::zendaal::TModuleMappen mappen;
   std::unique_ptr<QTimer> timer;
-  std::string gemeld;  // the last remark told
+  std::string gemeld;   // the last remark told
+  std::string getoond;  // what the window lists: the last pass that got through the lists
+  QPointer<QWidget> venster;
+  TModule() = default;
+  TModule(const TModule&) = delete;
+  TModule& operator=(const TModule&) = delete;
+  // The window goes with the module; after the application has gone it can
+  // no longer be taken down, and the process is ending.
+  ~TModule() {
+    if (venster && QCoreApplication::instance()) delete venster.data();
+  }
 };
 
 std::unique_ptr<TModule> module;
@@ -51,6 +71,46 @@ void noteer(const char* naam) {
   return p == std::string::npos ? std::string("./") : pad.substr(0, p + 1);
 }
 
+// Only a program with windows gets one: the twin and a test have none.
+bool metVensters() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QListWidget* maakVenster() {
+  auto* venster = new QWidget(nullptr, Qt::Window);
+  venster->setObjectName("ZendaalVenster");
+  venster->setWindowTitle("Zendaal");
+  auto* laag = new QVBoxLayout(venster);
+  laag->addWidget(new QLabel("Deze berichten zijn bij de laatste verwerking in de uitbak blijven staan:", venster));
+  auto* lijst = new QListWidget(venster);
+  lijst->setWordWrap(true);
+  laag->addWidget(lijst);
+  auto* sluit = new QPushButton("Sluiten", venster);
+  QObject::connect(sluit, &QPushButton::clicked, venster, &QWidget::close);
+  laag->addWidget(sluit, 0, Qt::AlignRight);
+  venster->resize(720, 260);
+  module->venster = venster;
+  return lijst;
+}
+
+// Shows what the last pass left in the outbox, in front; nothing when it left nothing.
+void toonVenster() {
+  if (!module || module->getoond.empty() || !metVensters()) return;
+  QListWidget* lijst = module->venster ? module->venster->findChild<QListWidget*>() : maakVenster();
+  lijst->clear();
+  std::size_t begin = 0;
+  while (begin <= module->getoond.size()) {
+    auto eind = module->getoond.find('\n', begin);
+    if (eind == std::string::npos) eind = module->getoond.size();
+    lijst->addItem(QString::fromStdString(module->getoond.substr(begin, eind - begin)));
+    begin = eind + 1;
+  }
+  module->venster->show();
+  module->venster->raise();
+}
+
+void verbergVenster() {
+  if (module && module->venster) module->venster->hide();
+}
+
 // One pass: the number of records handled, -1 when a list was busy.
 int tik() {
   if (!module) return 0;
@@ -59,6 +119,15 @@ int tik() {
   if (reden != module->gemeld) {
     module->gemeld = reden;
     if (!reden.empty()) std::fprintf(stderr, "Zendaal: %s\n", reden.c_str());
+  }
+  // A pass that met a busy list says nothing of the messages: the window
+  // keeps what the last one that got through left.
+  if (n >= 0 && reden != module->getoond) {
+    module->getoond = reden;
+    if (reden.empty())
+      verbergVenster();
+    else
+      toonVenster();
   }
   if (n > 0 && verwerkProc) verwerkProc();
   return n;
@@ -85,7 +154,10 @@ ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t /*venster*/) {
 #endif
 }
 
-ZENDAAL_EXPORT void ShowZendaal(int32_t) { noteer("ShowZendaal"); }
+ZENDAAL_EXPORT void ShowZendaal(int32_t) {
+  noteer("ShowZendaal");
+  toonVenster();
+}
 #ifndef ZENDAAL_ZONDER_UPDATE
 ZENDAAL_EXPORT void UpdateZendaal(int32_t) { noteer("UpdateZendaal"); }
 #endif
@@ -100,7 +172,10 @@ ZENDAAL_EXPORT void SetVerwerkProcZendaal(void (*proc)()) {
   noteer("SetVerwerkProcZendaal");
   verwerkProc = proc;
 }
-ZENDAAL_EXPORT void HideZendaal(int32_t) { noteer("HideZendaal"); }
+ZENDAAL_EXPORT void HideZendaal(int32_t) {
+  noteer("HideZendaal");
+  verbergVenster();
+}
 
 // Not part of the module's interface: what was called so far.
 ZENDAAL_EXPORT const char* ZendaalStandInAanroepen() { return aanroepen.c_str(); }

@@ -1,6 +1,7 @@
 // The stand-in module from the command line:
 //   zendaal install <program area> <data area> [--mode db|Classic] [--versie 13.2]
-//                                        (3: another module stands there, left alone)
+//                                        (3: another module stands there, left alone);
+//                                        makes the data area's folders, "Verzonden" too
 //   zendaal verwerk <data area>          one pass over the outbox
 //   zendaal houd-lock <list> <seconds>   holds a list's lock for a while
 //   zendaal houd-lock <list> -           holds it until its standard input ends
@@ -124,6 +125,21 @@ int installeer(int argc, char** argv) {
     std::fprintf(stderr, "zendaal install: kan %s en %s niet maken: %s\n", prog.c_str(), data.c_str(),
                  vyn::platform::SysteemFoutTekst(errno).c_str());
     return 1;
+  }
+  // "Verzonden" made now, by whoever installs: in an office's share the
+  // administrator's, so that no colleague's pass makes it his own (the
+  // sticky bit lets its owner remove what others sent).
+  {
+    TGedeeldeMap dataMap, verzonden;
+    std::string uitleg;
+    int fout = TGedeeldeMap::Open(data, dataMap);
+    if (fout == 0) fout = vyn::zendaal::OpenVerzonden(dataMap, verzonden, &uitleg);
+    if (fout) {
+      std::fprintf(stderr, "zendaal install: kan %sVerzonden niet maken: %s\n", data.c_str(),
+                   vyn::platform::SysteemFoutTekst(fout).c_str());
+      return 1;
+    }
+    if (!uitleg.empty()) std::fprintf(stderr, "zendaal install: %s\n", uitleg.c_str());
   }
   // The module keeps its parameters in the data area's Status/Params.bpi, the
   // file by which the storage-area search recognises a data area. The stand-in

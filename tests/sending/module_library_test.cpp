@@ -567,6 +567,92 @@ TEST_F(ModuleLibrary, AccentedAreasLoadAndTheOutboxIsHandled) {
   EXPECT_TRUE(box->getoond.empty());
 }
 
+// The twin's install, which an office's administrator runs for a shared data
+// area, makes "Verzonden" up front: in a group's share the administrator's,
+// of the group, writable for it and sticky, so that no colleague can remove
+// another's sent message; elsewhere the installing account's own (0755).
+// Its own folder of the previous version is put right; a colleague's that
+// refuses the others stays as it is, and the install says whose it is and
+// what is to be done.
+TEST_F(ModuleLibrary, TheTwinsInstallMakesTheSentFolderForTheArea) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  const test::TGroepsMap share(dir.path());
+  ASSERT_TRUE(share.Klaar()) << share.Reden();
+  const std::string twin = std::string(VYN_ZENDAAL) + "/module/zendaal";
+  constexpr uid_t Collega = test::AnderAccount + 1, Geen = static_cast<uid_t>(-1);
+  constexpr gid_t Groep = test::AnderAccount;
+  struct Geval {
+    const char* wat;
+    bool gedeeld;   // the data area lies in the group's share
+    uid_t eerder;   // whose "Verzonden" of the previous version (0755) stands there
+    uid_t eigenaar;
+    mode_t modus;   // of "Verzonden" after
+    const char* zegt;  // in what the install says
+  };
+  const Geval gevallen[] = {
+      {"a group's share", true, Geen, 0, 03770, ""},
+      {"a group's share with our folder of before", true, 0, 0, 03770, ""},
+      {"a group's share with a colleague's folder of before", true, Collega, Collega, 0755, "de gebruiker 54322"},
+      {"a folder of our own", false, Geen, 0, 0755, ""},
+  };
+  int n = 0;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    const std::string naam = "zoru" + std::to_string(++n);
+    const std::string data = g.gedeeld ? share.Gedeeld(naam) : T(naam);
+    if (g.eerder != Geen) {
+      std::filesystem::create_directories(data + "/Verzonden");
+      ASSERT_EQ(::chown(data.c_str(), 0, Groep), 0);
+      ASSERT_EQ(::chmod(data.c_str(), 02770), 0);
+      ASSERT_EQ(::chown((data + "/Verzonden").c_str(), g.eerder, Groep), 0);
+      ASSERT_EQ(::chmod((data + "/Verzonden").c_str(), 0755), 0);
+    }
+    QProcess p;
+    p.start(QString::fromStdString(twin), {"install", QString::fromStdString(T("prog_" + naam)),
+                                            QString::fromStdString(data)});
+    ASSERT_TRUE(p.waitForFinished(test::kProcesGrensMs));
+    const std::string uitvoer = p.readAllStandardError().toStdString() + p.readAllStandardOutput().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << uitvoer;
+    if (*g.zegt) {
+      for (const std::string& deel : {data + "/Verzonden", std::string(g.zegt), std::string("sticky bit")})
+        EXPECT_NE(uitvoer.find(deel), std::string::npos) << "says: " << deel << "\nin: " << uitvoer;
+    } else {
+      EXPECT_EQ(uitvoer, "");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat((data + "/Verzonden").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, g.eigenaar);
+    EXPECT_EQ(st.st_mode & 07777, g.modus);
+    if (g.gedeeld) EXPECT_EQ(st.st_gid, Groep);
+  }
+}
+
+// Where there is no QApplication (a process like the twin's, this test's)
+// the library has no window to show: a pass that leaves a message in the
+// outbox still says so on standard error, once, and the program's
+// ShowZendaal after it goes on without a window.
+TEST_F(ModuleLibrary, WithoutAWindowThePassStillTellsWhatStaysInTheOutbox) {
+  Installeer("module");
+  ASSERT_NO_FATAL_FAILURE(test::standin::ZonderTimer(progMap));
+  ASSERT_TRUE(dll->Start(0));
+  std::filesystem::create_directories(T("zoru/Verzonden"));
+  test::WriteFileBytes(T("zoru/Verzonden/A01.xbrl"), "<xbrl>eerder verzonden</xbrl>");
+  test::WriteFileBytes(T("zoru/Status/Waiting.bpi"), LijstRecord("A01"));
+  test::WriteFileBytes(T("zoru/Verzenden/EDIfact/A01.xbrl"), "<xbrl/>");
+  testing::internal::CaptureStderr();
+  const int eerste = test::standin::Pass(progMap), tweede = test::standin::Pass(progMap);
+  dll->Toon();
+  const std::string fout = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(eerste, 0);
+  EXPECT_EQ(tweede, 0);
+  EXPECT_EQ(fout, "Zendaal: bericht " + T("zoru/Verzenden/EDIfact/A01.xbrl") +
+                      " blijft in de uitbak staan: een bericht met dit kenmerk is al verzonden (" +
+                      T("zoru/Verzonden/A01.xbrl") + ")\n");
+  EXPECT_TRUE(std::filesystem::exists(T("zoru/Verzenden/EDIfact/A01.xbrl")));
+  dll->Sluit();
+}
+
 }  // namespace
 
 // The stand-in takes a list's lock as the program does: a link at the lock

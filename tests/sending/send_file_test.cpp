@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <sstream>
 
 #include "platform/sending_module.h"
 #include "platform/shared_folder.h"
@@ -312,7 +314,7 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
 // hands a return over, then the second another: both records stand in the
 // list, and everything the program made there (lists, locks, messages,
 // reports, folders) the group reads and writes, no one else; so does what
-// the module makes, but for its folder of sent messages.
+// the module makes, its folder of sent messages sticky besides.
 TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   constexpr gid_t Kantoor = 54320;
@@ -361,26 +363,200 @@ TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
     EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzenden/EDIfact/" + id + ".xbrl")) << id;
     EXPECT_TRUE(std::filesystem::exists(kantoor + "/Verzendverslagen/" + id + ".txt")) << id;
   }
-  // The module sends them; its Processing list is the group's as well, its
-  // folder of sent messages its own.
+  // The module sends them; its Processing list is the group's as well, and
+  // so is its folder of sent messages, where no one removes another's.
   {
     const test::TUmask masker(022);
     std::string reden;
     ASSERT_EQ(zendaal::VerwerkUitbak(zendaal::MappenVan(kantoor), &reden), 2) << reden;
   }
   struct stat st {};
-  ASSERT_EQ(::lstat((kantoor + "/Verzonden").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0755u) << "what was sent became the colleagues' to change";
   int bestanden = 0;
   for (const auto& e : std::filesystem::recursive_directory_iterator(kantoor)) {
     const std::string pad = e.path().string();
-    if (pad.rfind(kantoor + "/DLL", 0) == 0 || pad == kantoor + "/Verzonden") continue;  // the module's own
+    if (pad.rfind(kantoor + "/DLL", 0) == 0) continue;  // the module's own
     ASSERT_EQ(::lstat(pad.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, Kantoor) << pad;
-    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 02770u : 0660u) << pad;
+    const mode_t map = pad == kantoor + "/Verzonden" ? 03770u : 02770u;
+    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? map : 0660u) << pad;
     bestanden += S_ISREG(st.st_mode);
   }
   EXPECT_GE(bestanden, 8) << "both lists and their locks, two messages, two reports";
+}
+
+namespace {
+
+// An office's group share as the module's data area, as the previous test
+// has it: root's, of the office group, 2770, no sticky bit. Two colleagues,
+// each in the office group beside a group of his own, with the umask 022
+// that goes with it and settings of his own; each hands his return over and
+// makes the module's pass in a process of his own, as the module's library
+// loaded into his program makes it.
+class KantoorGebied : public SendFile {
+ protected:
+  static constexpr gid_t Kantoor = 54320;
+  static constexpr uid_t Eerste = 54321, Tweede = 54322;
+  static std::string Id(uid_t wie) { return wie == Eerste ? "SchBel2021_12345678201" : "SchBel2021_11111111001"; }
+
+  void SetUp() override {
+    SendFile::SetUp();
+    if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+    doorgang_ = std::make_unique<test::TDoorgangVoorAnderen>();
+    ::chmod(T("").c_str(), 0711);
+    HoofdForm();
+  }
+  void TearDown() override {
+    doorgang_.reset();
+    SendFile::TearDown();
+  }
+  // A fresh area, with the settings that name it and a fresh home for each colleague.
+  void NieuwGebied() {
+    std::filesystem::remove_all(T("kantoor"));
+    Module("kantoor");
+    ASSERT_EQ(::chown(T("kantoor").c_str(), 0, Kantoor), 0);
+    ASSERT_EQ(::chmod(T("kantoor").c_str(), 02770), 0);
+    Lokaal("[Zoru]\r\nZoru_DIR=" + W("kantoor") + "\r\n[Donavo2021]\r\nStartZendaal=0\r\n");
+    for (const uid_t wie : {Eerste, Tweede}) thuis_[wie] = ThuisVoor(wie);
+  }
+  // A folder of the area as an earlier pass left it.
+  void MaakMap(const std::string& naam, uid_t eigenaar, gid_t groep, mode_t modus) {
+    const std::string pad = T("kantoor/" + naam);
+    ASSERT_TRUE(std::filesystem::create_directory(pad)) << pad;
+    ASSERT_EQ(::chown(pad.c_str(), eigenaar, groep), 0);
+    ASSERT_EQ(::chmod(pad.c_str(), modus), 0);
+  }
+  // The colleague's turn: with overgeven, he hands his return over; then his
+  // module makes a pass. stap runs after, in his process: its answer (an
+  // error number, 0 for none) is the turn's last.
+  struct TBeurt {
+    int verwerkt = -9;  // what the pass took; -9: no pass made
+    std::string reden;  // what the pass said, or why the hand-over failed
+    int stap = 0;
+  };
+  TBeurt Beurt(uid_t wie, bool overgeven, const std::function<int()>& stap = {}) {
+    const std::string thuis = thuis_[wie];
+    const test::TKindUitkomst kind = test::InKindProces([&]() -> std::string {
+      const gid_t groepen[] = {Kantoor};
+      if (::setgroups(1, groepen) != 0 || !test::WordAnderAccount(wie)) ::_exit(100);
+      ::umask(022);
+      GebruikThuis(thuis);
+      if (overgeven) {
+        TVerzendRecord rec = Verzending(1);
+        rec.FiNummer = Id(wie).substr(11, 9);
+        rec.BerichtID = Id(wie);
+        std::string melding;
+        if (!ZetLijstInZendaal(rec, kBericht, {"verslag van " + rec.BerichtID}, melding))
+          return "-9\n0\novergeven: " + melding;
+      }
+      std::string reden;
+      const int verwerkt = zendaal::VerwerkUitbak(zendaal::MappenVan(T("kantoor")), &reden);
+      const int fout = stap ? stap() : 0;
+      return std::to_string(verwerkt) + "\n" + std::to_string(fout) + "\n" + reden;
+    });
+    EXPECT_NE(kind.exitcode, 100) << "no other account";
+    EXPECT_EQ(kind.exitcode, 0);
+    TBeurt b;
+    std::istringstream uit(kind.uit);
+    uit >> b.verwerkt >> b.stap;
+    uit.ignore();
+    std::getline(uit, b.reden, '\0');
+    return b;
+  }
+  std::string Verzonden(const std::string& naam = "") const { return T("kantoor/Verzonden/") + naam; }
+  std::string Uitbak(const std::string& naam) const { return T("kantoor/Verzenden/EDIfact/") + naam; }
+  static struct stat Status(const std::string& pad) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
+    return st;
+  }
+
+ private:
+  std::unique_ptr<test::TDoorgangVoorAnderen> doorgang_;
+  std::map<uid_t, std::string> thuis_;
+};
+
+}  // namespace
+
+// Each colleague hands his return over and his module's pass sends what
+// waits: every message reaches "Verzonden", which is the office group's,
+// writable for it and sticky, whichever colleague's pass came first. A
+// "Verzonden" that the first colleague's module of the previous version made
+// (his own, 0755; group-writable without the sticky bit; of his own group)
+// is put right by his next pass. The second colleague can neither remove the
+// first's sent message nor move it away, nor put a file of his own at its
+// name.
+TEST_F(KantoorGebied, EveryColleaguesPassSendsIntoTheGroupsStickySentFolder) {
+  struct Geval {
+    const char* wat;
+    bool eerder;  // a "Verzonden" of the first colleague's stands there
+    gid_t groep;
+    mode_t modus;
+  };
+  const Geval gevallen[] = {
+      {"made by the first pass", false, 0, 0},
+      {"the first's of the previous version", true, Kantoor, 0755},
+      {"the first's, group-writable without the sticky bit", true, Kantoor, 02770},
+      {"the first's, of his own group", true, Eerste, 0755},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    ASSERT_NO_FATAL_FAILURE(NieuwGebied());
+    if (g.eerder) ASSERT_NO_FATAL_FAILURE(MaakMap("Verzonden", Eerste, g.groep, g.modus));
+    const TBeurt eerste = Beurt(Eerste, true);
+    EXPECT_EQ(eerste.verwerkt, 1) << eerste.reden;
+    EXPECT_EQ(eerste.reden, "");
+    const std::string ons = test::ReadFileBytes(Verzonden(Id(Eerste) + ".xbrl"));
+    ASSERT_FALSE(ons.empty());
+
+    const std::string nep = Verzonden("nep.xbrl"), van = Verzonden(Id(Eerste) + ".xbrl");
+    const TBeurt tweede = Beurt(Tweede, true, [&] {
+      // What the second may do to the first's sent message: nothing. The
+      // first attempt not refused with EPERM gives its error (-1: it worked).
+      const auto geweigerd = [](int r) { return r == 0 ? -1 : errno == EPERM ? 0 : errno; };
+      if (const int f = geweigerd(::unlink(van.c_str()))) return f;
+      if (const int f = geweigerd(::rename(van.c_str(), Verzonden("weg.xbrl").c_str()))) return f;
+      test::WriteFileBytes(nep, "<xbrl>van de tweede</xbrl>");
+      return geweigerd(::rename(nep.c_str(), van.c_str()));
+    });
+    EXPECT_EQ(tweede.verwerkt, 1) << tweede.reden;
+    EXPECT_EQ(tweede.reden, "");
+    EXPECT_EQ(tweede.stap, 0) << "the second could change the first's sent message: "
+                              << (tweede.stap < 0 ? "it worked" : std::strerror(tweede.stap));
+    EXPECT_EQ(test::ReadFileBytes(van), ons) << "the first's sent message stays as it was sent";
+    EXPECT_TRUE(std::filesystem::exists(Verzonden(Id(Tweede) + ".xbrl")));
+    for (const uid_t wie : {Eerste, Tweede}) EXPECT_FALSE(std::filesystem::exists(Uitbak(Id(wie) + ".xbrl")));
+    EXPECT_EQ(std::filesystem::file_size(T("kantoor/Status/Waiting.bpi")), 0u);
+    EXPECT_EQ(std::filesystem::file_size(T("kantoor/Status/Processing.bpi")), 2 * 753u);
+    const struct stat st = Status(Verzonden());
+    EXPECT_EQ(st.st_uid, Eerste);
+    EXPECT_EQ(st.st_gid, Kantoor);
+    EXPECT_EQ(st.st_mode & 07777, 03770u);
+  }
+}
+
+// A colleague's "Verzonden" of the previous version (his, 0755) refuses our
+// pass: our message stays in the outbox with its record waiting, and the
+// pass says in Dutch what is wrong (whose the folder is) and what is to be
+// done. That colleague's next pass puts his folder right and sends it.
+TEST_F(KantoorGebied, AColleaguesSentFolderOfThePreviousVersionKeepsOurMessageWithTheReason) {
+  ASSERT_NO_FATAL_FAILURE(NieuwGebied());
+  ASSERT_NO_FATAL_FAILURE(MaakMap("Verzonden", Tweede, Kantoor, 0755));
+  const TBeurt eerste = Beurt(Eerste, true);
+  EXPECT_EQ(eerste.verwerkt, 0) << eerste.reden;
+  for (const std::string& deel : std::vector<std::string>{
+           "bericht " + Uitbak(Id(Eerste) + ".xbrl") + " blijft in de uitbak staan: kan niet naar " + Verzonden() +
+            " worden verplaatst: Toegang geweigerd",
+        "De map " + Verzonden() + " is van de gebruiker 54322", "groep 54320", "schrijfbaar", "sticky bit",
+        "chmod 3770"})
+    EXPECT_NE(eerste.reden.find(deel), std::string::npos) << "says: " << deel << "\nin: " << eerste.reden;
+  EXPECT_TRUE(std::filesystem::exists(Uitbak(Id(Eerste) + ".xbrl")));
+  EXPECT_EQ(std::filesystem::file_size(T("kantoor/Status/Waiting.bpi")), 753u) << "the record waits";
+
+  const TBeurt tweede = Beurt(Tweede, false);
+  EXPECT_EQ(tweede.verwerkt, 1) << tweede.reden;
+  EXPECT_EQ(tweede.reden, "");
+  EXPECT_TRUE(std::filesystem::exists(Verzonden(Id(Eerste) + ".xbrl")));
+  EXPECT_EQ(Status(Verzonden()).st_mode & 07777, 03770u);
 }
 
 // A message and its report in a send area that every account writes (1777)
