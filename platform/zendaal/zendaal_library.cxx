@@ -87,12 +87,15 @@ QListWidget* maakVenster() {
   QObject::connect(sluit, &QPushButton::clicked, venster, &QWidget::close);
   laag->addWidget(sluit, 0, Qt::AlignRight);
   venster->resize(720, 260);
+  // A pass comes up while a return is being typed: the keys stay there.
+  venster->setAttribute(Qt::WA_ShowWithoutActivating);
   module->venster = venster;
   return lijst;
 }
 
-// Shows what the last pass left in the outbox, in front; nothing when it left nothing.
-void toonVenster() {
+// Shows what the last pass left in the outbox, in front (with the keys when
+// the program asks for the window); nothing when it left nothing.
+void toonVenster(bool activeer = false) {
   if (!module || module->getoond.empty() || !metVensters()) return;
   QListWidget* lijst = module->venster ? module->venster->findChild<QListWidget*>() : maakVenster();
   lijst->clear();
@@ -105,6 +108,7 @@ void toonVenster() {
   }
   module->venster->show();
   module->venster->raise();
+  if (activeer) module->venster->activateWindow();
 }
 
 void verbergVenster() {
@@ -156,7 +160,7 @@ ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t /*venster*/) {
 
 ZENDAAL_EXPORT void ShowZendaal(int32_t) {
   noteer("ShowZendaal");
-  toonVenster();
+  toonVenster(true);
 }
 #ifndef ZENDAAL_ZONDER_UPDATE
 ZENDAAL_EXPORT void UpdateZendaal(int32_t) { noteer("UpdateZendaal"); }
