@@ -155,8 +155,8 @@ int LeesVan(const TPlek& plek, bool vers, std::size_t max, std::string& inhoud, 
   if (const int fout = OpenOmTeLezen(plek, vers, f, &st)) return fout;
   if (vastHouden) {
     if (const int fout = NeemHerschrijfSlot(f.fd, F_RDLCK)) return fout;
-    // Its length once the rewrite that was waited for has ended.
-    if (::fstat(f.fd, &st) != 0) return errno;
+    // A rewrite waited for may have changed it since it was opened.
+    if (gelezen && ::fstat(f.fd, &st) != 0) return errno;
   }
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
   std::string bytes;
