@@ -62,9 +62,10 @@ if [[ -n ${installeerder:-} ]]; then
   # The installer, whose every write fails: it says so and ends, not killed by the signal.
   thuis="$tmp/grens"
   mkdir -p "$thuis"
+  # Its messages go through a pipe: the limit binds every file it writes, stderr too.
   (ulimit -f 0; HOME=$thuis XDG_CONFIG_HOME=$thuis/.config XDG_DATA_HOME=$thuis/.local/share \
-    XDG_CACHE_HOME=$tmp/cache exec "$installeerder") >"$tmp/uit" 2>"$tmp/fout" </dev/null
-  rc=$?
+    XDG_CACHE_HOME=$tmp/cache exec "$installeerder" </dev/null 2>&1 >/dev/null) | cat >"$tmp/fout"
+  rc=${PIPESTATUS[0]}
   if [[ $rc -ne 1 ]] || ! grep -q '^zendaal-installeren: ' "$tmp/fout"; then
     echo "FOUT (installeerder, geen schrijfruimte): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
   else
