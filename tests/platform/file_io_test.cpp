@@ -580,9 +580,9 @@ TEST(SchrijfVeilig, ARewriteInPlaceOnAFullFileSystemKeepsTheOldBytes) {
 
 // Two accounts rewrite one shared file in place at once, in a folder neither
 // may make a file in, 200 times each, while a reader reads it all the time:
-// every read sees one whole version, the original or one writer's, never an
-// empty or mixed file, and every save succeeds. Root writes without its
-// powers, so that the folder binds it too. Needs root.
+// every read sees one whole version, the one from before or one writer's,
+// never an empty or mixed file, and every save succeeds. Root writes without
+// its powers, so that the folder binds it too. Needs root.
 TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
   vyn::test::TempDir d;
@@ -591,9 +591,9 @@ TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
   const std::string map = d.file("kantoor");
   ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
   const std::string bestand = map + "/KorvalisNetwerk.ini";
-  // One longer and one shorter than the original: the file grows and shrinks.
-  const std::string origineel = Regels('o', 6000), a = Regels('a', 9000), b = Regels('b', 3000);
-  vyn::test::WriteFileBytes(bestand, origineel);
+  // One longer and one shorter than the first contents: the file grows and shrinks.
+  const std::string eerst = Regels('o', 6000), a = Regels('a', 9000), b = Regels('b', 3000);
+  vyn::test::WriteFileBytes(bestand, eerst);
   ASSERT_EQ(::chmod(bestand.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(map.c_str(), 0555), 0);
 
@@ -640,7 +640,7 @@ TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
     ++gelezen;
     if (f != 0) {
       ++fout;
-    } else if (bytes != origineel && bytes != a && bytes != b && verkeerd.size() < 5) {
+    } else if (bytes != eerst && bytes != a && bytes != b && verkeerd.size() < 5) {
       verkeerd.push_back(std::to_string(bytes.size()) + " bytes, beginning " + bytes.substr(0, 10));
     }
   }
