@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QMessageLogger>
 #include <QPointer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -107,6 +108,10 @@ void HaalNaarVoren(QWidget* w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails (EFBIG) instead of ending the
+  // program in the middle of rewriting a shared settings file in place: the
+  // save then puts the old bytes back and says why.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Before any thread reads the environment: a missing home becomes the
   // user's home from the user database, or the program does not start.
   const std::string geenThuis = vyn::platform::ZorgVoorThuismap();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,9 @@ inline constexpr int FoutVanEenAnder = 100006;
 // lies in a folder that others may write (without the sticky bit) or that
 // belongs to another account.
 inline constexpr int FoutVervangbareMap = 100010;
+// Another process rewrites the file in place, or reads it, and went on doing
+// so for longer than a save or a read of a shared file waits.
+inline constexpr int FoutInGebruik = 100011;
 
 // The reason for an error number, for inside a Dutch message, always in
 // Dutch: in words for the ones a user meets (no space, access denied,
@@ -70,6 +74,8 @@ struct TFd {
 
 // Writes all bytes, retrying after interrupts; false with errno set on failure.
 bool SchrijfAlles(int fd, const char* data, std::size_t n);
+// The same at plaats, the descriptor's position left as it is.
+bool SchrijfAllesOp(int fd, const char* data, std::size_t n, off_t plaats);
 
 // Reads fd from where it stands to its end onto bytes, at most max bytes
 // (EFBIG beyond: files that grow while read, or report no size, stop at the
@@ -82,5 +88,17 @@ bool ZelfdeBestand(const struct stat& a, const struct stat& b);
 // begin..begin+lengte of fd (lengte 0: to the end), without waiting: 0, EAGAIN
 // when another holds it, or another error number.
 int NeemVast(int fd, short soort, off_t begin = 0, off_t lengte = 0);
+
+// A rewrite in place of a shared file holds the file for writing (F_WRLCK)
+// while its bytes change; a read of a shared file holds it for reading
+// (F_RDLCK), so that it never sees such a rewrite half way. An
+// open-file-description lock on one byte far beyond any contents and beyond
+// the bytes the makers of new files hold, so it binds every account. Another
+// holder is waited for a bounded time, polling: 0, FoutInGebruik when it
+// still holds the file then, or another error number. Where the file system
+// keeps no such locks nothing is held: 0.
+int NeemHerschrijfSlot(int fd, short soort);
+// For tests: how long NeemHerschrijfSlot waits. Returns the previous bound.
+std::chrono::milliseconds ZetHerschrijfWachttijd(std::chrono::milliseconds tijd);
 
 }  // namespace vyn::platform

@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,17 +32,71 @@ bool GeslotenMap(const TGedeeldeMap& map) {
 
 bool Geweigerd(int fout) { return fout == EACCES || fout == EPERM || fout == EROFS; }
 
-// A shared file in a folder we may not write in: rewritten in place.
+bool& ZonderFallocate() {
+  static bool aan = false;
+  return aan;
+}
+
+// At most this much is rewritten in place: the old bytes are held meanwhile.
+constexpr std::size_t kMaxInPlaats = std::size_t{64} << 20;
+
+// Writes nieuw over the old bytes oud of fd, whose room can run out on the
+// way (a full disk, the file-size limit): the room for the longer of the two
+// is reserved first, or where the file system cannot, the part beyond the old
+// length is written first, while the old bytes are still untouched. Once the
+// old bytes are being overwritten no new room is needed, and on any failure
+// they are put back. 0 or the error number of the failure.
+int Overschrijf(int fd, const std::string& oud, const std::string& nieuw) {
+  const off_t oudLengte = static_cast<off_t>(oud.size()), nieuwLengte = static_cast<off_t>(nieuw.size());
+  const off_t lengte = std::max(oudLengte, nieuwLengte);
+  auto alsVoorheen = [&](int fout) {
+    ::ftruncate(fd, oudLengte);
+    return fout;
+  };
+  if (lengte > 0 && !ZonderFallocate() && ::fallocate(fd, 0, 0, lengte) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS)
+    return alsVoorheen(errno);
+  if (nieuwLengte > oudLengte &&
+      !SchrijfAllesOp(fd, nieuw.data() + oud.size(), nieuw.size() - oud.size(), oudLengte))
+    return alsVoorheen(errno);
+  int fout = 0;
+  if (!SchrijfAllesOp(fd, nieuw.data(), std::min(oud.size(), nieuw.size()), 0)) fout = errno;
+  else if (nieuwLengte < oudLengte && ::ftruncate(fd, nieuwLengte) != 0) fout = errno;
+  else if (::fsync(fd) != 0) fout = errno;
+  if (fout == 0) return 0;
+  // The old bytes back where they stood; their room is there.
+  SchrijfAllesOp(fd, oud.data(), oud.size(), 0);
+  ::ftruncate(fd, oudLengte);
+  ::fsync(fd);
+  return fout;
+}
+
+// A shared file in a folder we may not write in: rewritten in place, held
+// against other rewrites and reads of it (NeemHerschrijfSlot) meanwhile.
 int SchrijfInPlaats(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
-  TFd f(::openat(plek.map.Fd(), plek.naam.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  // Read and written: the old bytes are put back when the new ones fail.
+  TFd f(::openat(plek.map.Fd(), plek.naam.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (f.fd < 0) return errno == ELOOP ? FoutSymbolischeKoppeling : errno;
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return errno;
   if (int fout = GeenGewoonBestand(st)) return fout;
-  if (::ftruncate(f.fd, 0) != 0) return errno;
-  if (int fout = opslag.vul(f.fd)) return fout;
-  if (::fsync(f.fd) != 0) return errno;
+  // The new contents first, apart from the file: a filler that fails changes nothing.
+  TFd apart(::memfd_create("herschrijving", MFD_CLOEXEC));
+  if (apart.fd < 0) return errno;
+  if (int fout = opslag.vul(apart.fd)) return fout;
+  std::string nieuw;
+  if (::lseek(apart.fd, 0, SEEK_SET) != 0) return errno;
+  if (int fout = LeesTotHetEind(apart.fd, kMaxInPlaats, nieuw)) return fout;
+  if (int fout = NeemHerschrijfSlot(f.fd, F_WRLCK)) return fout;
+  // Another save may have put a new file at the name while we waited.
+  struct stat nu {};
+  if (int fout = plek.map.Kijk(plek.naam, nu)) return fout;
+  if (!ZelfdeBestand(nu, st)) return FoutAnderBestand;
+  std::string oud;
+  if (int fout = LeesTotHetEind(f.fd, kMaxInPlaats, oud)) return fout;
+  if (int fout = Overschrijf(f.fd, oud, nieuw)) return fout;
   if (geschreven && ::fstat(f.fd, geschreven) != 0) return errno;
+  // The lock goes with the descriptor.
   const int fd = f.fd;
   f.fd = -1;
   return ::close(fd) == 0 ? 0 : errno;
@@ -91,11 +146,18 @@ int OpenOmTeLezen(const TPlek& plek, bool vers, TFd& uit, struct stat* st) {
   return 0;
 }
 
-int LeesVan(const TPlek& plek, bool vers, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+// vastHouden: held for reading while read (LeesGedeeldBestand).
+int LeesVan(const TPlek& plek, bool vers, std::size_t max, std::string& inhoud, struct stat* gelezen,
+            bool vastHouden = false) {
   inhoud.clear();
   TFd f;
   struct stat st {};
   if (const int fout = OpenOmTeLezen(plek, vers, f, &st)) return fout;
+  if (vastHouden) {
+    if (const int fout = NeemHerschrijfSlot(f.fd, F_RDLCK)) return fout;
+    // A rewrite waited for may have changed it since it was opened.
+    if (gelezen && ::fstat(f.fd, &st) != 0) return errno;
+  }
   if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
@@ -118,6 +180,10 @@ int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st) {
 
 int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen) {
   return LeesVan(plek, false, max, inhoud, gelezen);
+}
+
+int LeesGedeeldBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen) {
+  return LeesVan(plek, false, max, inhoud, gelezen, true);
 }
 
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen) {
@@ -478,6 +544,8 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct s
   if (const int fout = ReikNaar(pad, plek)) return fout;
   return SchrijfNaar(plek, true, opslag, geschreven);
 }
+
+bool ZetHerschrijvenZonderFallocate(bool aan) { return std::exchange(ZonderFallocate(), aan); }
 
 bool MagLezen(const std::string& pad) {
   TPlek plek;

@@ -35,6 +35,12 @@ struct TPlek;
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 
+// Reads a whole shared file (a settings file that colleagues rewrite in
+// place) as LeesGewoonBestand does, held for reading (NeemHerschrijfSlot)
+// while it is read: a rewrite in place is never seen half way. One that runs
+// is waited for a bounded time, then FoutInGebruik.
+int LeesGedeeldBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
+
 // Opens the regular file for reading (a descriptor to close), judged as
 // LeesGewoonBestand judges it; with st, its status.
 int OpenGewoonBestand(const std::string& pad, TFd& uit, struct stat* st = nullptr);
@@ -117,10 +123,15 @@ std::string Werkmap();
 int LeesKoppeling(const std::string& pad, std::string& doel);
 
 struct TVeiligOpslaan {
-  // Writes the new contents to fd; 0 or an error number. May also set times.
+  // Writes the new contents to fd; 0 or an error number. May also set times
+  // (kept only where the contents go to a new file).
   std::function<int(int fd)> vul;
   // A shared settings file: it must be writable itself, and when its folder
-  // refuses a new file it is rewritten in place instead.
+  // refuses a new file it is rewritten in place instead. Such a rewrite
+  // holds the file against other rewrites and reads of it
+  // (NeemHerschrijfSlot: FoutInGebruik when another goes on too long), and
+  // never loses the old bytes: the room for the new ones is taken before any
+  // old byte changes, and on any failure the old bytes are put back.
   bool gedeeld = false;
 };
 
@@ -140,6 +151,10 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct s
 // The same for a file reached before: written through its folder and name,
 // never by its path again. A link put at the name since is refused.
 int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
+
+// For tests: a rewrite in place goes as on a file system without fallocate.
+// Returns the previous setting.
+bool ZetHerschrijvenZonderFallocate(bool aan);
 
 // This process may read the file, or list and enter the folder (its rights,
 // access(R_OK), with X_OK for a folder): a drive or folder that can be searched.

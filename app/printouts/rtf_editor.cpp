@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QPrintPreviewWidget>
@@ -875,7 +877,22 @@ void TRTFEdit::Afdrukvoorbeld1Click() {
     dlg.resize(breedte, hoogte);
     dlg.move(werk.x() + (werk.width() - breedte) / 2, werk.y() + (werk.height() - hoogte) / 2);
   }
-  if (auto* voorbeeld = dlg.findChild<QPrintPreviewWidget*>()) voorbeeld->setZoomMode(QPrintPreviewWidget::FitInView);
+  auto* voorbeeld = dlg.findChild<QPrintPreviewWidget*>();
+  if (voorbeeld) voorbeeld->setZoomMode(QPrintPreviewWidget::FitInView);
+  // The preview's print button opens Qt's own print dialog, made inside Qt,
+  // which offers print to file: that writes the PDF by name, following a
+  // link that stands there. The button gets a dialog of ours instead; Qt's
+  // slot is private, and the action is the one it can be taken from.
+  for (QAction* actie : dlg.findChildren<QAction*>()) {
+    if (!QObject::disconnect(actie, SIGNAL(triggered(bool)), &dlg, SLOT(_q_print()))) continue;
+    connect(actie, &QAction::triggered, &dlg, [&dlg, &printer, voorbeeld] {
+      QPrintDialog kies(&printer, &dlg);
+      kies.setOption(QAbstractPrintDialog::PrintToFile, false);
+      if (ToonModaal(kies) != QDialog::Accepted) return;
+      if (voorbeeld) voorbeeld->print();
+      dlg.accept();
+    });
+  }
   ToonModaal(dlg);
 }
 

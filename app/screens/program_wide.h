@@ -98,6 +98,8 @@
 //   shared_folder.cpp:platform::Stap()::s         wat een test laat gebeuren vóór elke stap op een gedeelde map (vervangbaar in tests)
 //   shared_folder.cpp:platform::StapFout()::f     de fout waarmee een test een stap op een gedeelde map laat mislukken (vervangbaar in tests)
 //   shared_folder.cpp:platform::DoorKoppeling()::aan  verplaatsen als op een bestandssysteem zonder RENAME_NOREPLACE (alleen in tests aan)
+//   file_io.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
+//   file_basics.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een herschrijving of lezing van een gedeeld bestand op een andere wacht (vervangbaar in tests)
 //   shared_folder.cpp:platform::GroepsLeden()::f  wie tot een groep behoort (vervangbaar in tests)
 //   shared_folder.cpp:platform::EigenGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
 //   shared_folder.cpp:platform::EigenGroep()::slot  de toegang tot die groepen, vanuit elke draad

@@ -1,12 +1,16 @@
 #include "tools/files/ini_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/codepage.h"
+#include "platform/file_basics.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_held_saves.h"
@@ -329,4 +333,37 @@ TEST(IniFile, AHeldSaveThatFailsIsReportedNotThrown) {
   }
   EXPECT_EQ(mislukt, std::vector<std::string>{naam});
   EXPECT_EQ(TIniFile(naam).ReadString("A", "x", "leeg"), "leeg");
+}
+
+// A read of a settings file holds it for reading, so that a colleague's
+// rewrite in place is never read half way: while one holds the file a read
+// waits, and reads the whole file once it ends; one that goes on past the
+// wait is not read at all: a value gives its default, and a change says in
+// Dutch that the file is in use and writes nothing.
+TEST(IniFile, AReadWaitsForARewriteInPlaceOfTheFile) {
+  TempDir d;
+  const std::string naam = d.file("KorvalisNetwerk.ini");
+  const std::string inhoud = "[Zoru]\r\nMap=x\r\n";
+  WriteFileBytes(naam, inhoud);
+  const auto wachttijd = platform::ZetHerschrijfWachttijd(std::chrono::milliseconds(500));
+  TIniFile ini(naam);
+  // The rewrite, as a colleague's save holds the file.
+  platform::TFd herschrijving(::open(naam.c_str(), O_RDWR | O_CLOEXEC));
+  ASSERT_EQ(platform::NeemHerschrijfSlot(herschrijving.fd, F_WRLCK), 0);
+  EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "standaard");
+  try {
+    ini.WriteString("Zoru", "Map", "y");
+    ADD_FAILURE() << "written while in use";
+  } catch (const EVynFouten& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Kan instellingenbestand " + naam + " niet lezen: Het bestand is in gebruik door een ander proces.");
+  }
+  std::thread klaar([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    herschrijving.Zet(-1);
+  });
+  EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "x");
+  klaar.join();
+  EXPECT_EQ(ReadFileBytes(naam), inhoud);
+  platform::ZetHerschrijfWachttijd(wachttijd);
 }

@@ -2,16 +2,26 @@
 #include "platform/shared_folder.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
@@ -47,6 +57,7 @@ TEST(SysteemFout, EveryReasonIsDutch) {
       {EINVAL, "De parameter is onjuist."},
       {EXDEV, "Het bestand kan niet naar een ander station worden verplaatst."},
       {EBUSY, "Het bestand of de map is in gebruik."},
+      {FoutInGebruik, "Het bestand is in gebruik door een ander proces."},
       {ENAMETOOLONG, "De bestandsnaam is te lang."},
       {ENOTEMPTY, "De map is niet leeg."},
       {12345, "Systeemfout 12345."},
@@ -470,5 +481,248 @@ TEST(SchrijfVeilig, ASharedFileIsRewrittenInPlaceOnlyWhenItsFolderRefusesTheNewF
     struct stat na {};
     ASSERT_EQ(::lstat(bestand.c_str(), &na), 0);
     EXPECT_EQ(na.st_ino == voor.st_ino, g.inPlaats);
+  }
+}
+
+namespace {
+
+// Contents of a settings file of the given length, of lines that tell the
+// versions apart.
+std::string Regels(char teken, std::size_t lengte) {
+  std::string s;
+  while (s.size() < lengte) s += std::string("Sleutel") + teken + "=" + std::string(40, teken) + "\r\n";
+  s.resize(lengte);
+  return s;
+}
+
+TVeiligOpslaan GedeeldeOpslag(const std::string& bytes) {
+  TVeiligOpslaan opslag;
+  opslag.gedeeld = true;
+  opslag.vul = [&bytes](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
+  return opslag;
+}
+
+// The office's settings file, of its old contents, rewritten in place in a
+// child: the folder map refuses the save a new file (root saves as another
+// account, anyone else in a folder of mode 0555). ruimte sets up the room
+// there first (as the account the test runs as) and says whether it could;
+// beperk limits the saving account's room. The outcome as "error|what the
+// file holds|whether it is the same file", read in the child (a file system
+// mounted there is gone after it).
+std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, const std::string& nieuw,
+                               bool fallocate, const std::function<bool()>& ruimte,
+                               const std::function<void()>& beperk) {
+  const bool root = ::geteuid() == 0;
+  const std::string bestand = map + "/KorvalisNetwerk.ini";
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+    if (!ruimte()) ::_exit(100);
+    vyn::test::WriteFileBytes(bestand, oud);
+    if (::chmod(bestand.c_str(), 0666) != 0) return "chmod";
+    struct stat voor {};
+    if (::stat(bestand.c_str(), &voor) != 0) return "stat";
+    if (root ? !vyn::test::WordAnderAccount() : ::chmod(map.c_str(), 0555) != 0) return "no refusing folder";
+    // As the program: a write past the limit fails instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    beperk();
+    ZetHerschrijvenZonderFallocate(!fallocate);
+    const int fout = SchrijfVeilig(bestand, GedeeldeOpslag(nieuw));
+    std::string bytes;
+    LeesGewoonBestand(bestand, 1 << 20, bytes);
+    struct stat na {};
+    ::stat(bestand.c_str(), &na);
+    const std::string wat = bytes == oud     ? "old"
+                            : bytes == nieuw ? "new"
+                                             : "torn: " + std::to_string(bytes.size()) + " bytes";
+    return std::to_string(fout) + "|" + wat + "|" + (ZelfdeBestand(voor, na) ? "same file" : "another file");
+  });
+  ::chmod(map.c_str(), 0755);
+  if (kind.exitcode == 100) return "no room set up";
+  return kind.exitcode == 0 ? kind.uit : "the child failed";
+}
+
+std::string Verwacht(int fout) { return std::to_string(fout) + "|" + (fout == 0 ? "new" : "old") + "|same file"; }
+
+}  // namespace
+
+// A shared file rewritten in place that runs past the file-size limit on the
+// way, with the room reserved first or, where the file system cannot, the
+// part beyond the old length written first: the save fails with the reason
+// and the file keeps its bytes (6,000 old ones, never a cut-off 8,192 of the
+// new value). The limit is the child's.
+TEST(SchrijfVeilig, ARewriteInPlacePastTheFileSizeLimitKeepsTheOldBytes) {
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const bool fallocate : {true, false}) {
+    SCOPED_TRACE(fallocate ? "with fallocate" : "without fallocate");
+    const std::string map = d.file(fallocate ? "met" : "zonder");
+    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+    const std::string uit = HerschrijfInPlaats(
+        map, Regels('o', 6000), Regels('n', 20000), fallocate, [] { return true; },
+        [] {
+          const struct rlimit grens {8192, 8192};
+          ::setrlimit(RLIMIT_FSIZE, &grens);
+        });
+    EXPECT_EQ(uit, Verwacht(EFBIG));
+  }
+}
+
+// The same on a full file system (a small one mounted in the child, needs
+// root): a longer value fails with the reason and leaves the old bytes; a
+// shorter one needs no room beyond the file's own and is written.
+TEST(SchrijfVeilig, ARewriteInPlaceOnAFullFileSystemKeepsTheOldBytes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  struct Geval {
+    const char* naam;
+    bool fallocate;
+    std::size_t lengte;  // of the new contents
+    int uitkomst;
+  };
+  const Geval gevallen[] = {
+      {"a longer value", true, 20000, ENOSPC},
+      {"a longer value, without fallocate", false, 20000, ENOSPC},
+      {"a shorter value", true, 3000, 0},
+      {"a shorter value, without fallocate", false, 3000, 0},
+  };
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file("vol-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+    const auto vol = [&] {
+      if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("vol", map.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        return false;
+      // The old file first, then the rest of the room taken.
+      vyn::test::WriteFileBytes(map + "/KorvalisNetwerk.ini", Regels('o', 6000));
+      const int fd = ::open((map + "/vulsel").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      const std::string blok(4096, 'v');
+      while (fd >= 0 && ::write(fd, blok.data(), blok.size()) > 0) {
+      }
+      if (fd >= 0) ::close(fd);
+      return fd >= 0;
+    };
+    const std::string uit =
+        HerschrijfInPlaats(map, Regels('o', 6000), Regels('n', g.lengte), g.fallocate, vol, [] {});
+    if (uit == "no room set up") GTEST_SKIP() << "a small file system cannot be mounted here";
+    EXPECT_EQ(uit, Verwacht(g.uitkomst));
+  }
+}
+
+// Two accounts rewrite one shared file in place at once, in a folder neither
+// may make a file in, 200 times each, while a reader reads it all the time:
+// every read sees one whole version, the one from before or one writer's,
+// never an empty or mixed file, and every save succeeds. Root writes without
+// its powers, so that the folder binds it too. Needs root.
+TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  const std::string map = d.file("kantoor");
+  ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+  const std::string bestand = map + "/KorvalisNetwerk.ini";
+  // One longer and one shorter than the first contents: the file grows and shrinks.
+  const std::string eerst = Regels('o', 6000), a = Regels('a', 9000), b = Regels('b', 3000);
+  vyn::test::WriteFileBytes(bestand, eerst);
+  ASSERT_EQ(::chmod(bestand.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(map.c_str(), 0555), 0);
+
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> schrijvers;
+  for (const bool ander : {false, true}) {
+    const std::string& inhoud = ander ? a : b;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      if (ander ? !vyn::test::WordAnderAccount() : !vyn::test::ZonderRootRechten()) ::_exit(2);
+      char c;
+      if (::read(start[0], &c, 1) < 0) ::_exit(3);
+      for (int i = 0; i < 200; ++i)
+        if (const int fout = SchrijfVeilig(bestand, GedeeldeOpslag(inhoud))) {
+          std::fprintf(stderr, "save %d: %s\n", i, SysteemFoutTekst(fout).c_str());
+          ::_exit(4);
+        }
+      ::_exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    schrijvers.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);  // both go
+
+  int gelezen = 0, fout = 0;
+  std::vector<std::string> verkeerd;
+  std::vector<int> status(schrijvers.size(), -1);
+  const auto klaar = [&] {
+    for (std::size_t i = 0; i < schrijvers.size(); ++i)
+      if (status[i] == -1) {
+        int s = 0;
+        if (::waitpid(schrijvers[i], &s, WNOHANG) == schrijvers[i]) status[i] = s;
+      }
+    return std::all_of(status.begin(), status.end(), [](int s) { return s != -1; });
+  };
+  while (!klaar()) {
+    TPlek plek;
+    std::string bytes;
+    int f = TGedeeldeMap::Bereik(bestand, plek);
+    if (f == 0) f = LeesGedeeldBestand(plek, 1 << 20, bytes);
+    ++gelezen;
+    if (f != 0) {
+      ++fout;
+    } else if (bytes != eerst && bytes != a && bytes != b && verkeerd.size() < 5) {
+      verkeerd.push_back(std::to_string(bytes.size()) + " bytes, beginning " + bytes.substr(0, 10));
+    }
+  }
+  for (int s : status) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "a writer failed: " << s;
+  EXPECT_GT(gelezen, 0);
+  EXPECT_EQ(fout, 0) << "of " << gelezen << " reads";
+  EXPECT_TRUE(verkeerd.empty()) << gelezen << " reads, the first wrong ones: " << ::testing::PrintToString(verkeerd);
+  const std::string eind = vyn::test::ReadFileBytes(bestand);
+  EXPECT_TRUE(eind == a || eind == b) << eind.size() << " bytes";
+  ::chmod(map.c_str(), 0755);
+}
+
+// A rewrite in place waits for a read that holds the file; one that goes on
+// holding it past the wait fails the save as "in use", the file untouched.
+TEST(SchrijfVeilig, ARewriteInPlaceWaitsForAReadAndSaysWhenTheFileStaysInUse) {
+  struct Geval {
+    const char* naam;
+    int losNaMs;  // the read lets go after this long
+    int uitkomst;
+  };
+  const Geval gevallen[] = {
+      {"the read ends within the wait", 100, 0},
+      {"the read goes on", 2000, FoutInGebruik},
+  };
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file("kantoor-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+    const std::string uit = HerschrijfInPlaats(
+        map, Regels('o', 6000), Regels('n', 7000), true,
+        [&] {
+          // A reader of the file, in a child of its own, holds it for a while.
+          vyn::test::WriteFileBytes(map + "/KorvalisNetwerk.ini", "");
+          int vast[2];
+          if (::pipe(vast) != 0) return false;
+          if (::fork() == 0) {
+            const int fd = ::open((map + "/KorvalisNetwerk.ini").c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || NeemHerschrijfSlot(fd, F_RDLCK) != 0) ::_exit(1);
+            (void)!::write(vast[1], "v", 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(g.losNaMs));
+            ::_exit(0);
+          }
+          char c;
+          return ::read(vast[0], &c, 1) == 1;
+        },
+        [] { ZetHerschrijfWachttijd(std::chrono::milliseconds(1000)); });
+    EXPECT_EQ(uit, Verwacht(g.uitkomst));
   }
 }

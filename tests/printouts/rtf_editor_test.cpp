@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -27,6 +29,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 
 #include "app/printouts/print_dialog.h"
@@ -551,6 +554,57 @@ TEST_F(EditorTest, ThePreviewShowsAWholePageAtAReadableZoom) {
   EXPECT_GE(maat.width(), 600) << maat.width() << "x" << maat.height();
   EXPECT_GE(zoom, 0.4);
   EXPECT_LE(paginaHoogte, zicht) << "a whole page in view";
+}
+
+// The preview's print button shows a print dialog of the program's own,
+// through the dialog service as every dialog, on the preview's printer and
+// without print to file (Qt's own dialog offers it, and writes that PDF by
+// name, following a link that stands there). Accepted, it prints the preview
+// and closes it.
+TEST_F(EditorTest, ThePreviewsPrintOffersNoPrintToFileAndPrints) {
+  Document("Berekening", Rtf("Berekening van de schenkbelasting", 40));
+  editor->LaadDocumenten();
+  const std::string pdf = map.file("testprinter.pdf");
+  std::optional<bool> naarBestand;
+  bool eigenDialoogVanQt = false, voorbeeldOpen = true;
+  QPrinter* voorbeeldPrinter = nullptr;
+  binnen = [&](QDialog& d) {
+    if (auto* kies = qobject_cast<QPrintDialog*>(&d)) {
+      naarBestand = kies->testOption(QAbstractPrintDialog::PrintToFile);
+      EXPECT_EQ(kies->printer(), voorbeeldPrinter);
+      kies->accept();
+      // The test's printer writes a PDF of its own.
+      kies->printer()->setOutputFormat(QPrinter::PdfFormat);
+      kies->printer()->setOutputFileName(QString::fromStdString(pdf));
+      return;
+    }
+    auto* dlg = qobject_cast<QPrintPreviewDialog*>(&d);
+    ASSERT_NE(dlg, nullptr) << d.metaObject()->className();
+    voorbeeldPrinter = dlg->printer();
+    Verwerk();
+    QAction* afdrukken = nullptr;
+    for (QAction* a : dlg->findChildren<QAction*>())
+      if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) afdrukken = a;
+    ASSERT_NE(afdrukken, nullptr);
+    // Qt's own dialog runs a modal loop of its own: noted and closed there.
+    QTimer::singleShot(0, dlg, [&] {
+      if (auto* eigen = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        eigenDialoogVanQt = true;
+        naarBestand = eigen->testOption(QAbstractPrintDialog::PrintToFile);
+        eigen->reject();
+      }
+    });
+    afdrukken->trigger();
+    voorbeeldOpen = dlg->isVisible();
+  };
+  Toon([&] { editor->Afdrukvoorbeld1Click(); });
+  EXPECT_FALSE(eigenDialoogVanQt);
+  ASSERT_TRUE(naarBestand.has_value()) << "no print dialog shown";
+  EXPECT_FALSE(*naarBestand);
+  EXPECT_FALSE(voorbeeldOpen);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << "nothing printed";
+  EXPECT_EQ(test::ReadFileBytes(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_NE(test::ReadFileBytes(pdf).find("/Type /Page"), std::string::npos);
 }
 
 // The return form in the editor has the lines it has on paper: a section

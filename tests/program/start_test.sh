@@ -39,6 +39,39 @@ if [[ $rc -ne 124 ]]; then
 else
   echo "goed (xvfb-run): draait na 5 seconden nog"
 fi
+# A write past the file-size limit fails (EFBIG) instead of ending the program
+# in the middle of rewriting a settings file: the running program ignores
+# SIGXFSZ (bit 25 of the mask of ignored signals).
+SIGXFSZ_BIT=$((1 << 24)) xvfb-run -a bash -c '
+  "$1" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  SECONDS=0
+  while kill -0 $pid 2>/dev/null && ((SECONDS <= 60)); do
+    masker=$(awk "/^SigIgn:/ {print \$2}" /proc/$pid/status 2>/dev/null)
+    if [[ -n $masker ]] && (( 16#$masker & SIGXFSZ_BIT )); then echo genegeerd; break; fi
+    sleep 0.05
+  done
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null' _ "$program" >"$tmp/uit" 2>&1 </dev/null
+if ! grep -qx genegeerd "$tmp/uit"; then
+  echo "FOUT (SIGXFSZ): het programma negeert het signaal niet:"; cat "$tmp/uit"; fouten=1
+else
+  echo "goed (SIGXFSZ): het programma negeert het signaal"
+fi
+if [[ -n ${installeerder:-} ]]; then
+  # The installer, whose every write fails: it says so and ends, not killed by the signal.
+  thuis="$tmp/grens"
+  mkdir -p "$thuis"
+  # Its messages go through a pipe: the limit binds every file it writes, stderr too.
+  (ulimit -f 0; HOME=$thuis XDG_CONFIG_HOME=$thuis/.config XDG_DATA_HOME=$thuis/.local/share \
+    XDG_CACHE_HOME=$tmp/cache exec "$installeerder" </dev/null 2>&1 >/dev/null) | cat >"$tmp/fout"
+  rc=${PIPESTATUS[0]}
+  if [[ $rc -ne 1 ]] || ! grep -q '^zendaal-installeren: ' "$tmp/fout"; then
+    echo "FOUT (installeerder, geen schrijfruimte): exit $rc, stderr:"; cat "$tmp/fout"; fouten=1
+  else
+    echo "goed (installeerder, geen schrijfruimte): $(head -1 "$tmp/fout")"
+  fi
+fi
 # Runs a command under xvfb-run until it has written a line matching the
 # pattern on stderr ($tmp/fout) or has ended, then ends it: how long a start
 # takes depends on the machine's load, not on a fixed time.

@@ -1,5 +1,6 @@
 #include "tools/settings/settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -195,6 +196,64 @@ TEST_F(Instellingen, WriteTestLeavesTheFileByteForByte) {
   vyn::test::WriteFileBytes(ro, "[A]\r\n");
   std::filesystem::permissions(ro, std::filesystem::perms::owner_read);
   EXPECT_FALSE(CanWriteToIniFile(ro));
+}
+
+// The write test writes nothing: an existing file is opened for writing and
+// closed again, its bytes, inode, size and time as they were, also a shared
+// file in a folder that refuses a new file (an administrator's folder, where
+// a save rewrites the file in place). A missing file is judged by whether its
+// folder takes a new one. As root the test runs as another account, whom the
+// folder's mode binds; otherwise the folder is of mode 0555.
+TEST_F(Instellingen, WriteTestWritesNothing) {
+  struct Geval {
+    const char* naam;
+    bool mapWeigert;  // the folder refuses a new file
+    bool bestaat;
+    bool schrijfbaar;
+  };
+  const Geval gevallen[] = {
+      {"a file in a folder of ours", false, true, true},
+      {"a shared file in a folder that refuses new files", true, true, true},
+      {"no file, in a folder that refuses new files", true, false, false},
+  };
+  const bool root = ::geteuid() == 0;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(dir.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = dir.file("kantoor-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+    const std::string naam = map + "/KorvalisNetwerk.ini";
+    const std::string inhoud = "[Algemeen]\r\nCSIDL=26\r\n";
+    struct stat voor {};
+    if (g.bestaat) {
+      schrijf(naam, inhoud);
+      ASSERT_EQ(::chmod(naam.c_str(), 0666), 0);
+      // A time long past: any write would change it, however soon after.
+      const struct timespec tijden[2] = {{1600000000, 0}, {1600000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, naam.c_str(), tijden, 0), 0);
+      ASSERT_EQ(::stat(naam.c_str(), &voor), 0);
+    }
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (g.mapWeigert && (root ? !vyn::test::WordAnderAccount() : ::chmod(map.c_str(), 0555) != 0))
+        return "no refusing folder";
+      return CanWriteToIniFile(naam) ? "writable" : "not writable";
+    });
+    ::chmod(map.c_str(), 0755);
+    EXPECT_EQ(kind.uit, g.schrijfbaar ? "writable" : "not writable");
+    if (!g.bestaat) {
+      EXPECT_FALSE(std::filesystem::exists(naam));
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), {}), 0) << "the test file stayed";
+      continue;
+    }
+    struct stat na {};
+    ASSERT_EQ(::stat(naam.c_str(), &na), 0);
+    EXPECT_EQ(ReadFileBytes(naam), inhoud);
+    EXPECT_EQ(na.st_ino, voor.st_ino);
+    EXPECT_EQ(na.st_size, voor.st_size);
+    EXPECT_EQ(na.st_mtim.tv_sec, voor.st_mtim.tv_sec);
+    EXPECT_EQ(na.st_mtim.tv_nsec, voor.st_mtim.tv_nsec);
+  }
 }
 
 TEST_F(Instellingen, CommonFileAndSiblingProgram) {

@@ -1,7 +1,9 @@
 #pragma once
 // A test step run in a forked child: limits set there (a file size limit,
 // another account) stay there. What the step returns comes back as text.
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,14 @@ namespace vyn::test {
 inline constexpr uid_t AnderAccount = 54321;
 inline bool WordAnderAccount(uid_t account = AnderAccount) {
   return ::setresgid(account, account, account) == 0 && ::setresuid(account, account, account) == 0;
+}
+
+// Root without its powers (it stays account 0): the modes of files and
+// folders bind it as they bind any account. False when they cannot be dropped.
+inline bool ZonderRootRechten() {
+  __user_cap_header_struct kop{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct rechten[_LINUX_CAPABILITY_U32S_3] = {};
+  return ::syscall(SYS_capset, &kop, rechten) == 0;
 }
 
 // Lets other accounts through the settings root to the test's folders while

@@ -492,7 +492,8 @@ TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<c
   std::string bytes;
   int nr = Bereik(naam, plek);
   if (nr == 0) {
-    nr = platform::LeesGewoonBestand(*plek, TIniFile::MaxBestandsGrootte, bytes);
+    // Held for reading: a colleague's rewrite in place is never read half way.
+    nr = platform::LeesGedeeldBestand(*plek, TIniFile::MaxBestandsGrootte, bytes);
     TUitgesteld& u = Uitgesteld();
     std::lock_guard<std::mutex> l(u.slot);
     if (u.diepte > 0 && u.naam == naam && !u.plek) u.plek = plek;

@@ -1,5 +1,6 @@
 #include "tools/settings/settings.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -436,30 +437,19 @@ TUitkomst TKorvalisINI::WriteDirectory(const std::string& sectie, const std::str
 
 bool CanWriteToIniFile(const std::string& bestandsNaam) {
   try {
-    // One place for the look, the test write and the putting back.
+    // Nothing is written into the file: a colleague may read or rewrite it meanwhile.
     platform::TPlek plek;
     if (bestandsNaam.empty() || platform::TGedeeldeMap::Bereik(fs(bestandsNaam), plek) != 0) return false;
-    const bool bestond = plek.st.st_mode != 0;
-    if (bestond && (plek.st.st_mode & S_IWUSR) == 0) return false;
+    // No file yet: its folder must take a new one.
+    if (plek.st.st_mode == 0) return plek.map.SchrijfTest() == 0;
+    if ((plek.st.st_mode & S_IWUSR) == 0) return false;
+    // A file in UTF-16 would be spoiled by our single-byte lines.
     std::string voor;
-    if (bestond && platform::LeesGewoonBestand(plek, TIniFile::MaxBestandsGrootte, voor) != 0) return false;
-    TIniTekst test{std::string(voor)};
-    if (test.IsUtf16()) return false;
-    test.schrijf("CanWriteToINiFileTestSection", "TestIdent", "TestValue");
-    struct stat st {};  // the file the test wrote
-    auto schrijf = [&](const std::string& bytes) {
-      platform::TVeiligOpslaan opslag;
-      opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-      opslag.gedeeld = true;
-      return platform::SchrijfVeilig(plek, opslag, &st);
-    };
-    if (schrijf(test.bytes()) != 0) return false;
-    // The file is put back exactly as it was, or goes again when it was not there.
-    if (!bestond) {
-      plek.map.Verwijder(plek.naam, st);
-      return true;
-    }
-    return schrijf(voor) == 0;
+    if (platform::LeesGedeeldBestand(plek, TIniFile::MaxBestandsGrootte, voor) != 0 || TIniTekst(voor).IsUtf16())
+      return false;
+    // Opened for writing (a plain file, never through a link, not emptied) and closed again.
+    platform::TGedeeldBestand b;
+    return plek.map.OpenBestand(plek.naam, O_WRONLY, platform::TEis{false, false}, b) == 0;
   } catch (const std::exception&) {
     return false;
   }
