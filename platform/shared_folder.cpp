@@ -565,25 +565,10 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     // The names down to the personal folder that did not stand at its
     // judgement: folders of this account's that nobody else may write,
     // made closed where folders are made.
-    if (eigen.eigen > 0) {
+    const bool eigenDeel = eigen.eigen > 0;
+    if (eigenDeel) {
       --eigen.eigen;
       if (deel == "..") return fout(EINVAL, deel);
-      if (const int f = stap("map", gedaan, deel)) return fout(f, deel);
-      struct stat ls {};
-      if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT || !maak) return fout(errno, deel);
-        struct stat boven {};
-        if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
-        if (const int f = MaakMap(huidig.fd, boven, deel, 0700); f != 0 && f != EEXIST) return fout(f, deel);
-      }
-      const int fd = ::openat(huidig.fd, deel.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) return fout(errno == ELOOP ? FoutSymbolischeKoppeling : errno, deel);
-      stapIn(fd, deel);
-      struct stat st {};
-      if (::fstat(huidig.fd, &st) != 0) return fout(errno, "");
-      if (st.st_uid != ::geteuid()) return fout(FoutVanEenAnder, "");
-      if (!AndereSchrijver(huidig.fd, st).empty()) return fout(FoutVervangbareMap, "");
-      continue;
     }
     if (deel == "..") {
       const int fd = ::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -597,10 +582,13 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       if (errno != ENOENT || !maak) return fout(errno, deel);
       struct stat boven {};
       if (::fstat(huidig.fd, &boven) != 0) return fout(errno, deel);
-      if (const int f = MaakMap(huidig.fd, boven, deel, modus); f != 0 && f != EEXIST) return fout(f, deel);
+      if (const int f = MaakMap(huidig.fd, boven, deel, eigenDeel ? 0700 : modus); f != 0 && f != EEXIST)
+        return fout(f, deel);
       if (::fstatat(huidig.fd, deel.c_str(), &ls, AT_SYMLINK_NOFOLLOW) != 0) return fout(errno, deel);
     }
     if (S_ISLNK(ls.st_mode)) {
+      // Not what this account made there.
+      if (eigenDeel) return fout(FoutSymbolischeKoppeling, deel);
       struct stat ms {};
       if (++links > 40) return fout(ELOOP, deel);
       if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
@@ -623,6 +611,12 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     const int fd = ::openat(huidig.fd, deel.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return fout(errno == ELOOP ? FoutSymbolischeKoppeling : errno, deel);
     stapIn(fd, deel);
+    if (eigenDeel) {
+      struct stat st {};
+      if (::fstat(huidig.fd, &st) != 0) return fout(errno, "");
+      if (st.st_uid != ::geteuid()) return fout(FoutVanEenAnder, "");
+      if (!AndereSchrijver(huidig.fd, st).empty()) return fout(FoutVervangbareMap, "");
+    }
   }
   // A folder we may pass through but not read (mode 0711) still holds files
   // we may reach: then a handle that only names it.

@@ -506,6 +506,24 @@ TEST_F(Instellingen, AnotherAccountsFileInOurSettingsFolderIsMovedAsideUnread) {
   }
 }
 
+// The settings folder is judged once and then reached from the folder
+// judged, never by its name again: a folder put at its name since (here the
+// folder above it renamed away and another put in its place) gets nothing.
+TEST_F(Instellingen, TheSettingsFolderIsReachedFromTheFolderJudged) {
+  namespace fs = std::filesystem;
+  TKorvalisINI ini;
+  ini.WriteString("Donavo2021", "Kleur", "C");
+  const fs::path boven = fs::path(lokaalMap()).parent_path().parent_path(), weg = boven.string() + "-weg";
+  fs::rename(boven, weg);
+  fs::create_directories(lokaalMap() + "Instellingen");
+  ini.WriteString("Donavo2021", "Kleur", "G");
+  EXPECT_FALSE(fs::exists(HaalLokaleIniNaam())) << "written where the name leads now";
+  EXPECT_EQ(ReadFileBytes(weg / "Korvalis/Instellingen/KorvalisLokaal.ini"), "[Donavo2021]\r\nKleur=G\r\n");
+  EXPECT_EQ(ini.ReadString("Donavo2021", "Kleur", "-"), "G");
+  fs::remove_all(boven);
+  fs::rename(weg, boven);
+}
+
 TEST(Versies, NormaliseerVersie) {
   struct Geval {
     const char* in;
