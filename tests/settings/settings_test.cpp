@@ -421,7 +421,7 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
       EXPECT_EQ(map, thuis + "/Korvalis/");
       EXPECT_TRUE(InstellingenMapGeweigerd());
       const std::string melding = InstellingenMapMelding();
-      EXPECT_EQ(melding.rfind("De persoonlijke instellingen in " + map + " worden niet gebruikt: ", 0), 0u) << melding;
+      EXPECT_EQ(melding.rfind("De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n", 0), 0u) << melding;
       // At the next start the colleague's own settings folder stands there too.
       const std::string reden = g.thuisVanAnder && start == 1 ? " is van de gebruiker " + ander : g.reden;
       EXPECT_NE(melding.find(reden), std::string::npos) << melding;
@@ -476,8 +476,8 @@ TEST_F(Instellingen, AnotherAccountsFileInOurSettingsFolderIsMovedAsideUnread) {
     if (metAnder) {
       const std::string opzij = map + "Van andere gebruikers/";
       EXPECT_EQ(melding, "In de map met persoonlijke instellingen " + map +
-                             " stonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
-                             "verplaatst naar " + opzij + ":\r\n" + instellingen + "KorvalisLokaal.ini (van de gebruiker " +
+                             "\r\nstonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
+                             "verplaatst naar\r\n" + opzij + ":\r\n" + instellingen + "KorvalisLokaal.ini (van de gebruiker " +
                              std::to_string(vyn::test::AnderAccount) + ")");
       EXPECT_FALSE(fs::exists(instellingen + "KorvalisLokaal.ini"));
       std::size_t aantal = 0;

@@ -218,14 +218,14 @@ void keurInstellingenMap(const std::string& map, bool maak) {
   s.stond = s.geweigerd == 0 && platform::IsMap(s.gekeurd);
   HoudIniBestandenInGeheugen(s.geweigerd ? map : std::string());
   if (s.geweigerd) {
-    s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt: " + cp::vanUtf8(oordeel.reden) +
+    s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" + cp::vanUtf8(oordeel.reden) +
                 ".\r\nHet programma werkt met de standaardinstellingen; in die map wordt niets gelezen of geschreven.";
   } else if (!oordeel.opzij.empty()) {
     std::string lijst;
     for (const std::string& o : oordeel.opzij) lijst += "\r\n" + cp::vanUtf8(o);
     s.melding += (s.melding.empty() ? "" : "\r\n\r\n") + std::string("In de map met persoonlijke instellingen ") + map +
-                 " stonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
-                 "verplaatst naar " + cp::vanUtf8(oordeel.opzijMap) + ":" + lijst;
+                 "\r\nstonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
+                 "verplaatst naar\r\n" + cp::vanUtf8(oordeel.opzijMap) + ":" + lijst;
   }
 }
 
