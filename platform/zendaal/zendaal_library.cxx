@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +37,7 @@ struct TModule {
   std::unique_ptr<QTimer> timer;
   std::string gemeld;   // the last remark told
   std::string getoond;  // what the window lists: the last pass that got through the lists
+  intptr_t programmaVenster = 0;  // the window the program created the module with
   QPointer<QWidget> venster;
   TModule() = default;
   TModule(const TModule&) = delete;
@@ -75,20 +78,26 @@ void noteer(const char* naam) {
 bool metVensters() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QListWidget* maakVenster() {
-  auto* venster = new QWidget(nullptr, Qt::Window);
+  // Over the program's window, as a window of its own: it stays in front of
+  // it and goes with it.
+  QWidget* programma = module->programmaVenster ? QWidget::find(static_cast<WId>(module->programmaVenster)) : nullptr;
+  auto* venster = new QWidget(programma ? programma->window() : nullptr, Qt::Dialog);
   venster->setObjectName("ZendaalVenster");
   venster->setWindowTitle("Zendaal");
   auto* laag = new QVBoxLayout(venster);
   laag->addWidget(new QLabel("Deze berichten zijn bij de laatste verwerking in de uitbak blijven staan:", venster));
   auto* lijst = new QListWidget(venster);
   lijst->setWordWrap(true);
+  // A list to read, nothing to pick.
+  lijst->setSelectionMode(QAbstractItemView::NoSelection);
+  lijst->setFocusPolicy(Qt::NoFocus);
   laag->addWidget(lijst);
   auto* sluit = new QPushButton("Sluiten", venster);
   QObject::connect(sluit, &QPushButton::clicked, venster, &QWidget::close);
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), venster), &QShortcut::activated, venster,
+                   &QWidget::close);
   laag->addWidget(sluit, 0, Qt::AlignRight);
   venster->resize(720, 260);
-  // A pass comes up while a return is being typed: the keys stay there.
-  venster->setAttribute(Qt::WA_ShowWithoutActivating);
   module->venster = venster;
   return lijst;
 }
@@ -105,6 +114,12 @@ void toonVenster(bool activeer = false) {
     if (eind == std::string::npos) eind = module->getoond.size();
     lijst->addItem(QString::fromStdString(module->getoond.substr(begin, eind - begin)));
     begin = eind + 1;
+  }
+  // Centred over the program's window where that stands now.
+  QWidget* ouder = module->venster->parentWidget();
+  if (!module->venster->isVisible() && ouder && ouder->isVisible()) {
+    const QRect over = ouder->frameGeometry();
+    module->venster->move(over.center() - QPoint(module->venster->width() / 2, module->venster->height() / 2));
   }
   module->venster->show();
   module->venster->raise();
@@ -139,15 +154,17 @@ int tik() {
 
 }  // namespace
 
-ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t /*venster*/) {
+ZENDAAL_EXPORT int32_t CreateZendaal(intptr_t venster) {
   noteer("CreateZendaal");
 #ifdef ZENDAAL_CREATE_NUL
+  (void)venster;
   return 0;
 #else
   vyn::zendaal::TModuleMappen mappen;
   if (!vyn::zendaal::LeesModuleIni(eigenMap() + "Zendaal.INI", mappen)) return 0;
   module = std::make_unique<TModule>();
   module->mappen = mappen;
+  module->programmaVenster = venster;
   if (QCoreApplication::instance() && mappen.Interval > 0) {
     module->timer = std::make_unique<QTimer>();
     module->timer->setInterval(mappen.Interval);

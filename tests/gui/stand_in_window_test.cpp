@@ -62,8 +62,8 @@ class StandInVenster : public test::GuiTest {
 // it after a hand-over. A message its pass leaves in the outbox brings its
 // window up, listing the message and why in Dutch; the user closes it, the
 // same remark again leaves it closed, the program's ShowZendaal brings it
-// back. Once the message has gone the window goes too, and closing the
-// module takes it along.
+// back. It stands over the program's window. Once the message has gone the
+// window goes too, and closing the module takes it along.
 TEST_F(StandInVenster, ShowsWhatThePassLeftInTheOutboxAndKeepsQuietOtherwise) {
   TfSchMain& h = MaakMetModule();
   const std::string data = cp::naarUtf8(HaalZendaalDataMap());
@@ -78,6 +78,10 @@ TEST_F(StandInVenster, ShowsWhatThePassLeftInTheOutboxAndKeepsQuietOtherwise) {
   Wacht(id);
   EXPECT_EQ(StandInPass(), 0);
   ASSERT_TRUE(Getoond());
+  // A window of the program's window: a window manager keeps it in front of
+  // that, instead of behind it once the program's window is active again.
+  EXPECT_EQ(Venster()->parentWidget(), h.window());
+  EXPECT_EQ(Venster()->windowType(), Qt::Dialog);
   EXPECT_EQ(Regels(), std::vector<std::string>{"bericht " + data + "Verzenden/EDIfact/" + id +
                                                ".xbrl blijft in de uitbak staan: een bericht met dit kenmerk is al "
                                                "verzonden (" + data + "Verzonden/" + id + ".xbrl)"});
