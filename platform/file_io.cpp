@@ -397,6 +397,7 @@ int KeurEigenMap(const std::string& pad, bool maak, TEigenMapOordeel& uit) {
   }
   const int vast = ::fcntl(anker.Fd(), F_DUPFD_CLOEXEC, 0);
   if (vast < 0) return weiger(errno, FoutBij(errno, p));
+  uit.staat = rest.empty();
   ZetEigenMap(p, vast, std::move(rest), 0);
   return 0;
 }

@@ -77,6 +77,7 @@ int MaakEigenMap(const std::string& pad);
 // The judgement of the folder that holds this account's personal files.
 struct TEigenMapOordeel {
   int fout = 0;       // 0: it may be used
+  bool staat = false;  // it stands (found, or made with maak)
   std::string reden;  // refused: who could change what, in Dutch ("de gebruiker piet kan de map /srv/x vervangen")
   // What another account had in it, moved aside into opzijMap: each
   // "<path> (van de gebruiker piet)".

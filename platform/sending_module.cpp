@@ -1,8 +1,6 @@
 #include "platform/sending_module.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,31 +125,12 @@ class TOpenLock {
   bool geweigerd_ = false;
 };
 
-// A group's share, as the file layer judges one: a set-group-id folder its group writes.
-bool isGroepsMap(const struct stat& st) {
-  return S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0 && (st.st_mode & S_IWGRP) != 0;
-}
-
 // "Verzonden" in a group's share: the group's, writable for it, sticky.
 constexpr mode_t VerzondenVanGroep = 03770;
 constexpr mode_t VerzondenEigen = 0755;
 
 bool voorDeGroep(const struct stat& verzonden, const struct stat& data) {
   return verzonden.st_gid == data.st_gid && (verzonden.st_mode & VerzondenVanGroep) == VerzondenVanGroep;
-}
-
-std::string gebruikerNaam(uid_t uid) {
-  std::vector<char> buf(16384);
-  struct passwd pw {}, *gevonden = nullptr;
-  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &gevonden) == 0 && gevonden) return gevonden->pw_name;
-  return std::to_string(uid);
-}
-
-std::string groepNaam(gid_t gid) {
-  std::vector<char> buf(16384);
-  struct group gr {}, *gevonden = nullptr;
-  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &gevonden) == 0 && gevonden) return gevonden->gr_name;
-  return std::to_string(gid);
 }
 
 std::string modusTekst(mode_t modus) {
@@ -163,8 +142,8 @@ std::string modusTekst(mode_t modus) {
 // What keeps colleagues out of "Verzonden" in a group's share, and what to do.
 std::string uitlegVoorGroep(const TGedeeldeMap& verzonden, const struct stat& data) {
   const struct stat& st = verzonden.St();
-  const std::string eigenaar = "de gebruiker " + gebruikerNaam(st.st_uid), groep = groepNaam(data.st_gid);
-  return "De map " + verzonden.Pad() + " is van " + eigenaar + " (groep " + groepNaam(st.st_gid) + ", rechten " +
+  const std::string eigenaar = platform::GebruikerTekst(st.st_uid), groep = platform::GroepNaam(data.st_gid);
+  return "De map " + verzonden.Pad() + " is van " + eigenaar + " (groep " + platform::GroepNaam(st.st_gid) + ", rechten " +
          modusTekst(st.st_mode) + "), zodat niet iedere collega er verzonden berichten in kan zetten. " +
          "De map moet van de groep " + groep + " zijn, schrijfbaar voor de groep en met het sticky bit, zodat " +
          "niemand een bericht van een ander kan weghalen (chgrp " + groep + " en chmod 3770 op de map); laat " +
@@ -175,7 +154,7 @@ std::string uitlegVoorGroep(const TGedeeldeMap& verzonden, const struct stat& da
 
 int OpenVerzonden(const TGedeeldeMap& data, TGedeeldeMap& verzonden, std::string* uitleg) {
   if (uitleg) uitleg->clear();
-  const bool groep = isGroepsMap(data.St());
+  const bool groep = platform::IsGroepsMap(data.St());
   if (const int fout = data.OpenMap("Verzonden", verzonden, true, groep ? VerzondenVanGroep : VerzondenEigen))
     return fout;
   if (!groep || voorDeGroep(verzonden.St(), data.St())) return 0;
@@ -189,7 +168,7 @@ int OpenVerzonden(const TGedeeldeMap& data, TGedeeldeMap& verzonden, std::string
   if (fout == 0 && ::fchmod(verzonden.Fd(), VerzondenVanGroep) != 0) fout = errno;
   if (fout) {
     if (uitleg)
-      *uitleg = "De map " + verzonden.Pad() + " kan niet schrijfbaar worden gemaakt voor de groep " + groepNaam(gid) +
+      *uitleg = "De map " + verzonden.Pad() + " kan niet schrijfbaar worden gemaakt voor de groep " + platform::GroepNaam(gid) +
                 ": " + SysteemFoutTekst(fout);
     return 0;
   }

@@ -23,6 +23,11 @@
 
 namespace vyn::platform {
 
+// What is made in a group's share belongs to the group (the folder gives it its group).
+bool IsGroepsMap(const struct stat& map) {
+  return S_ISDIR(map.st_mode) && (map.st_mode & S_ISGID) != 0 && (map.st_mode & S_IWGRP) != 0;
+}
+
 namespace {
 
 TGedeeldeStap& Stap() {
@@ -47,11 +52,6 @@ bool& DoorKoppeling() {
   return aan;
 }
 
-// A group's share: a set-group-id folder that its group writes. What is
-// made there belongs to the group (the folder gives it its group).
-bool IsGroepsMap(const struct stat& map) {
-  return S_ISDIR(map.st_mode) && (map.st_mode & S_ISGID) != 0 && (map.st_mode & S_IWGRP) != 0;
-}
 
 // Makes the folder naam in boven (its status bovenSt) with modus. Made with
 // the default modus (0777) in a group's share that others cannot write, it
@@ -242,10 +242,6 @@ std::string GebruikerNaam(uid_t uid) {
   return AccountVan(uid, naam, groep) ? naam : std::to_string(uid);
 }
 
-std::string GroepNaam(gid_t gid) {
-  std::string naam;
-  return GroepsNaamVan(gid, naam) ? naam : std::to_string(gid);
-}
 
 // An entry of an access ACL as the kernel keeps it (system.posix_acl_access).
 constexpr std::uint16_t AclGebruiker = 0x02, AclGroepEigenaar = 0x04, AclGroep = 0x08;
@@ -325,6 +321,11 @@ bool BetrouwbareKoppeling(int mapFd, const struct stat& map, const struct stat& 
 }
 
 }  // namespace
+
+std::string GroepNaam(gid_t gid) {
+  std::string naam;
+  return GroepsNaamVan(gid, naam) ? naam : std::to_string(gid);
+}
 
 TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
 
@@ -454,6 +455,7 @@ int OpenZonderKoppelingen(const std::string& pad, int vlaggen, int vanaf = AT_FD
 struct TEigenMapStand {
   std::deque<std::string> delen;  // of pad, "." left out
   std::string pad;                // as given, without "/" at the end
+  std::string normaal;            // "/" and its parts joined
   std::string ankerPad;           // the folder held, as a path
   TFd anker;
   std::vector<std::string> rest;
@@ -495,6 +497,14 @@ int EigenMapBegin(const std::string& pad, TEigenBegin& b) {
     s = EigenStand();
   }
   if (!s || pad.empty() || pad.front() != '/') return 0;
+  // Most paths are written plainly (no "//", "." or ".." parts): their text
+  // alone tells that they lie elsewhere.
+  const bool eenvoudig = pad.find("//") == std::string::npos && pad.find("/./") == std::string::npos &&
+                         pad.find("/../") == std::string::npos && !pad.ends_with("/.") && !pad.ends_with("/..");
+  const std::string& n = s->normaal;
+  if (eenvoudig && n.size() > 1 &&
+      (pad.compare(0, n.size(), n) != 0 || (pad.size() > n.size() && pad[n.size()] != '/')))
+    return 0;
   std::deque<std::string> delen = DelenZonderPunt(pad);
   if (delen.size() < s->delen.size() || !std::equal(s->delen.begin(), s->delen.end(), delen.begin())) return 0;
   b.pad = s->pad;
@@ -632,6 +642,7 @@ void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> res
   s->pad = pad;
   while (s->pad.size() > 1 && s->pad.back() == '/') s->pad.pop_back();
   s->delen = DelenZonderPunt(s->pad);
+  s->normaal = "/" + (s->delen.empty() ? std::string() : Samen(s->delen));
   s->anker.Zet(anker);
   s->rest = std::move(rest);
   s->fout = fout;

@@ -238,8 +238,13 @@ std::string FoutBij(int fout, const std::string& waar);
 // group that is this account's private group counts as this account.
 std::string WieKanWijzigen(int fd, const struct stat& st);
 std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
-// An account for inside a message: "de gebruiker jan".
+// An account for inside a message: "de gebruiker jan"; a group's name
+// (its number when it has none).
 std::string GebruikerTekst(uid_t uid);
+std::string GroepNaam(gid_t gid);
+
+// A group's share: a set-group-id folder that its group writes.
+bool IsGroepsMap(const struct stat& map);
 
 // Called before each step of the layer on a name (kijk, open, maak,
 // hernoem, verwijder, map) with the folder and the name: a test changes what

@@ -335,6 +335,29 @@ TEST(GedeeldeMap, ASweepNeverOpensAnotherAccountsFile) {
   EXPECT_EQ(ReadFileBytes(map + "/aangifte.D21I"), "aangifte");
 }
 
+// A refused personal folder is refused however a path into it is written,
+// and only it: a folder beside it, or whose name begins the same, is not.
+TEST(EigenMap, APathIntoARefusedFolderIsRefusedHoweverItIsWritten) {
+  TempDir d;
+  const std::string eigen = d.file("Korvalis");
+  for (const std::string& m : {eigen + "/Instellingen", d.file("Korvalis2"), d.file("ander")}) fs::create_directories(m);
+  ZetEigenMap(eigen, -1, {}, FoutVervangbareMap);
+  for (const std::string& pad : {eigen, eigen + "/", eigen + "/Instellingen", eigen + "//Instellingen",
+                                 d.path().string() + "/./Korvalis/Instellingen", d.path().string() + "//Korvalis"}) {
+    TGedeeldeMap map;
+    std::string waar;
+    EXPECT_EQ(TGedeeldeMap::Open(pad, map, false, &waar), FoutVervangbareMap) << pad;
+    EXPECT_EQ(waar, eigen) << pad;
+  }
+  for (const std::string& pad : {d.file("Korvalis2"), d.file("ander"), d.path().string()}) {
+    TGedeeldeMap map;
+    EXPECT_EQ(TGedeeldeMap::Open(pad, map), 0) << pad;
+  }
+  LaatEigenMapLos();
+  TGedeeldeMap map;
+  EXPECT_EQ(TGedeeldeMap::Open(eigen + "/Instellingen", map), 0);
+}
+
 // Who besides this account can write is read from the access ACL as well:
 // a named user or group whose entry gives write within the mask, or the
 // owning group's entry. The group bits alone (the mask) would pass a

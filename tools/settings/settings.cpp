@@ -215,7 +215,7 @@ void keurInstellingenMap(const std::string& map, bool maak) {
   s.gekeurd = fs(map);
   platform::TEigenMapOordeel oordeel;
   s.geweigerd = platform::KeurEigenMap(s.gekeurd, maak, oordeel);
-  s.stond = s.geweigerd == 0 && platform::IsMap(s.gekeurd);
+  s.stond = oordeel.staat;
   HoudIniBestandenInGeheugen(s.geweigerd ? map : std::string());
   if (s.geweigerd) {
     s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" + cp::vanUtf8(oordeel.reden) +
