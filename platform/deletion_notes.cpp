@@ -45,8 +45,8 @@ TBestandsStempel StempelVan(const struct stat& st) {
 
 int OpenEigenMap(const std::string& map, TGedeeldeMap& uit, std::string* waar) {
   uit = TGedeeldeMap();
-  std::string pad = map, naam;
-  while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+  const std::string pad = ZonderSlashAchteraan(map);
+  std::string naam;
   TGedeeldeMap boven;
   // Folders above it that are missing are this account's alone as well.
   if (const int fout = TGedeeldeMap::OpenVan(pad, boven, naam, true, waar, 0700)) return fout;

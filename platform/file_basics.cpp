@@ -171,6 +171,11 @@ int LeesTotHetEind(int fd, std::size_t max, std::string& bytes) {
   }
 }
 
+int GewoonBestandFout(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
+}
+
 bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 bool SchrijfAllesOp(int fd, const char* data, std::size_t n, off_t plaats) {

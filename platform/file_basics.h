@@ -82,6 +82,10 @@ bool SchrijfAllesOp(int fd, const char* data, std::size_t n, off_t plaats);
 // cap too). 0 or an error number.
 int LeesTotHetEind(int fd, std::size_t max, std::string& bytes);
 
+// What st is not for a plain file: EISDIR for a folder,
+// FoutGeenGewoonBestand for a pipe, device, socket or link; 0 for a plain file.
+int GewoonBestandFout(const struct stat& st);
+
 // One file: the same device and inode.
 bool ZelfdeBestand(const struct stat& a, const struct stat& b);
 // An open-file-description lock (F_RDLCK, F_WRLCK or F_UNLCK) on bytes

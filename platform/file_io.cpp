@@ -19,11 +19,6 @@ namespace vyn::platform {
 
 namespace {
 
-int GeenGewoonBestand(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
-}
-
 // A folder of this account's that nobody else may enter or read: what is
 // made in it is closed to others as well, whatever the umask.
 bool GeslotenMap(const TGedeeldeMap& map) {
@@ -79,7 +74,7 @@ int SchrijfInPlaats(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat
   if (f.fd < 0) return errno == ELOOP ? FoutSymbolischeKoppeling : errno;
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return errno;
-  if (int fout = GeenGewoonBestand(st)) return fout;
+  if (int fout = GewoonBestandFout(st)) return fout;
   // The new contents first, apart from the file: a filler that fails changes nothing.
   TFd apart(::memfd_create("herschrijving", MFD_CLOEXEC));
   if (apart.fd < 0) return errno;
@@ -100,12 +95,6 @@ int SchrijfInPlaats(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat
   const int fd = f.fd;
   f.fd = -1;
   return ::close(fd) == 0 ? 0 : errno;
-}
-
-// The path without the slashes at its end ("/" stays).
-std::string ZonderSlashAchteraan(std::string p) {
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
 }
 
 // The path (without slashes at its end) names a folder by itself, with no
@@ -135,12 +124,15 @@ namespace {
 
 // Read only: a second name (a hard link) harms no one here. vers: the place
 // was reached just now, and its look at the name still counts.
+int OpenOmTeLezen(const TPlek& plek, bool vers, TGedeeldBestand& b) {
+  return plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b, static_cast<mode_t>(-1),
+                              vers ? &plek.st : nullptr);
+}
+
 int OpenOmTeLezen(const TPlek& plek, bool vers, TFd& uit, struct stat* st) {
   uit.Zet(-1);
   TGedeeldBestand b;
-  if (const int fout = plek.map.OpenBestand(plek.naam, O_RDONLY, TEis{false, false}, b, static_cast<mode_t>(-1),
-                                            vers ? &plek.st : nullptr))
-    return fout;
+  if (const int fout = OpenOmTeLezen(plek, vers, b)) return fout;
   if (st) *st = b.St();
   uit.Zet(b.Neem());
   return 0;
@@ -150,21 +142,11 @@ int OpenOmTeLezen(const TPlek& plek, bool vers, TFd& uit, struct stat* st) {
 int LeesVan(const TPlek& plek, bool vers, std::size_t max, std::string& inhoud, struct stat* gelezen,
             bool vastHouden = false) {
   inhoud.clear();
-  TFd f;
-  struct stat st {};
-  if (const int fout = OpenOmTeLezen(plek, vers, f, &st)) return fout;
-  if (vastHouden) {
-    if (const int fout = NeemHerschrijfSlot(f.fd, F_RDLCK)) return fout;
-    // A rewrite waited for may have changed it since it was opened.
-    if (gelezen && ::fstat(f.fd, &st) != 0) return errno;
-  }
-  if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > max) return EFBIG;
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-  if (const int fout = LeesTotHetEind(f.fd, max, bytes)) return fout;
-  inhoud = std::move(bytes);
-  if (gelezen) *gelezen = st;
-  return 0;
+  TGedeeldBestand b;
+  if (const int fout = OpenOmTeLezen(plek, vers, b)) return fout;
+  if (vastHouden)
+    if (const int fout = NeemHerschrijfSlot(b.Fd(), F_RDLCK)) return fout;
+  return b.LeesAlles(max, inhoud, gelezen);
 }
 
 }  // namespace
@@ -284,124 +266,6 @@ int MaakEigenMap(const std::string& pad) {
   return 0;
 }
 
-namespace {
-
-// Closes the folder map of this account's personal files (and its folders
-// of ours below it) to others, and moves what another account has in it
-// aside into opzij, made in wortel when first needed: never read as ours.
-int RuimEigenMapOp(const TGedeeldeMap& map, const TGedeeldeMap& wortel, TGedeeldeMap& opzij, int diepte,
-                   TEigenMapOordeel& uit) {
-  const uid_t ik = ::geteuid();
-  if ((map.St().st_mode & 07077) != 0 && ::fchmod(map.Fd(), 0700) != 0) return errno;
-  std::vector<std::string> namen;
-  if (const int fout = map.Namen([](std::string_view) { return true; }, namen)) return fout;
-  for (const std::string& naam : namen) {
-    struct stat ls {};
-    if (map.Kijk(naam, ls) != 0) continue;
-    if (diepte == 0 && naam == EigenMapOpzij && ls.st_uid == ik && S_ISDIR(ls.st_mode)) continue;
-    if (ls.st_uid == ik) {
-      if (S_ISDIR(ls.st_mode) && diepte < 8) {
-        TGedeeldeMap sub;
-        if (map.OpenMap(naam, sub) == 0)
-          if (const int fout = RuimEigenMapOp(sub, wortel, opzij, diepte + 1, uit)) return fout;
-      } else if (S_ISREG(ls.st_mode) && (ls.st_mode & 077) != 0) {
-        TGedeeldBestand b;
-        if (map.OpenBestand(naam, O_RDONLY, TEis{false, true}, b, static_cast<mode_t>(-1), &ls) == 0)
-          ::fchmod(b.Fd(), b.St().st_mode & 0700);
-      }
-      continue;
-    }
-    // Root's is nobody else's.
-    if (ls.st_uid == 0) continue;
-    const std::string wie = GebruikerTekst(ls.st_uid);
-    if (!opzij.IsOpen()) {
-      int fout = wortel.OpenMap(EigenMapOpzij, opzij, true, 0700);
-      if (fout == 0 && opzij.St().st_uid != ik) fout = FoutVanEenAnder;
-      if (fout) {
-        opzij = TGedeeldeMap();
-        uit.reden = "de map " + wortel.PadVan(EigenMapOpzij) + " kan niet worden gebruikt: " + SysteemFoutTekst(fout);
-        return fout;
-      }
-      uit.opzijMap = opzij.Pad();
-    }
-    std::uint64_t w = 0;
-    if (const int fout = WillekeurigeBits(w)) return fout;
-    const std::string nieuw = naam + "." + std::to_string(ls.st_uid) + "." + Hex16(w).substr(0, 8);
-    // A folder of another account only changes its name where it stands:
-    // moving it to another folder would need a write right on it.
-    int fout = map.Verplaats(naam, ls, opzij, nieuw);
-    if (fout != 0) fout = map.Verplaats(naam, ls, map, "." + nieuw);
-    if (fout != 0) {
-      uit.reden = "het bestand " + map.PadVan(naam) + " is van " + wie + " en kan niet opzij worden gezet: " +
-                  SysteemFoutTekst(fout);
-      return fout;
-    }
-    uit.opzij.push_back(map.PadVan(naam) + " (van " + wie + ")");
-  }
-  return 0;
-}
-
-}  // namespace
-
-int KeurEigenMap(const std::string& pad, bool maak, TEigenMapOordeel& uit) {
-  uit = TEigenMapOordeel();
-  const uid_t ik = ::geteuid();
-  const std::string p = ZonderSlashAchteraan(pad);
-  // The walks below go from the root, not from what an earlier judgement holds.
-  LaatEigenMapLos();
-  auto weiger = [&](int fout, const std::string& reden) {
-    uit.fout = fout;
-    if (uit.reden.empty()) uit.reden = reden;
-    ZetEigenMap(p, -1, {}, fout);
-    return fout;
-  };
-  if (p.empty() || p.front() != '/') return weiger(EINVAL, FoutBij(EINVAL, p));
-  // The deepest folder of it that stands.
-  std::vector<std::string> rest;
-  TGedeeldeMap anker;
-  std::string ankerPad = p;
-  for (;;) {
-    std::string waar;
-    const int fout = TGedeeldeMap::Open(ankerPad, anker, false, &waar);
-    if (fout == 0) break;
-    if (fout != ENOENT || ankerPad == "/") return weiger(fout, FoutBij(fout, waar.empty() ? ankerPad : waar));
-    const std::size_t slash = ankerPad.rfind('/');
-    rest.insert(rest.begin(), ankerPad.substr(slash + 1));
-    ankerPad = slash == 0 ? "/" : ankerPad.substr(0, slash);
-  }
-  std::string waar, wie;
-  if (rest.empty()) {
-    if (anker.St().st_uid != ik) return weiger(FoutVanEenAnder, "de map " + p + " is van " + GebruikerTekst(anker.St().st_uid));
-  } else {
-    // What is made there is ours, and must stay where it is made.
-    struct stat nieuw {};
-    nieuw.st_uid = ik;
-    if (const std::string w = WieKanVervangen(anker.Fd(), anker.St(), nieuw); !w.empty())
-      return weiger(FoutVervangbareMap, w + " kan de map " + ankerPad + " wijzigen");
-  }
-  if (const int fout = anker.NiemandAndersErboven(&waar, &wie))
-    return weiger(fout, fout == FoutVervangbareMap ? wie + " kan de map " + waar + " vervangen" : FoutBij(fout, waar));
-  if (!rest.empty() && maak) {
-    for (const std::string& naam : rest) {
-      TGedeeldeMap onder;
-      if (const int fout = anker.OpenMap(naam, onder, true, 0700)) return weiger(fout, FoutBij(fout, anker.PadVan(naam)));
-      if (onder.St().st_uid != ik)
-        return weiger(FoutVanEenAnder, "de map " + onder.Pad() + " is van " + GebruikerTekst(onder.St().st_uid));
-      anker = std::move(onder);
-    }
-    rest.clear();
-  }
-  if (rest.empty()) {
-    TGedeeldeMap opzij;
-    if (const int fout = RuimEigenMapOp(anker, anker, opzij, 0, uit)) return weiger(fout, FoutBij(fout, p));
-  }
-  const int vast = ::fcntl(anker.Fd(), F_DUPFD_CLOEXEC, 0);
-  if (vast < 0) return weiger(errno, FoutBij(errno, p));
-  uit.staat = rest.empty();
-  ZetEigenMap(p, vast, std::move(rest), 0);
-  return 0;
-}
-
 int VerwijderNaam(const std::string& pad) {
   if (pad.empty()) return ENOENT;
   TGedeeldeMap map;
@@ -443,21 +307,6 @@ int LeesMap(const std::string& pad, std::vector<TMapItem>& items) {
     items.push_back(std::move(item));
   }
   return 0;
-}
-
-std::vector<std::string> UitgewerktePadDelen(const std::string& pad) {
-  std::vector<std::string> delen;
-  for (std::size_t b = 0; b <= pad.size();) {
-    const std::size_t e = std::min(pad.find('/', b), pad.size());
-    const std::string deel = pad.substr(b, e - b);
-    if (deel == "..") {
-      if (!delen.empty()) delen.pop_back();
-    } else if (!deel.empty() && deel != ".") {
-      delen.push_back(deel);
-    }
-    b = e + 1;
-  }
-  return delen;
 }
 
 int ZetWerkmap(const std::string& pad) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_basics.h"
+#include "platform/path_text.h"
 
 namespace vyn::platform {
 
@@ -74,31 +75,6 @@ int MaakMappen(const std::string& pad, std::string* waar = nullptr);
 // this account's that is closed to others is closed to others too.
 int MaakEigenMap(const std::string& pad);
 
-// The judgement of the folder that holds this account's personal files.
-struct TEigenMapOordeel {
-  int fout = 0;       // 0: it may be used
-  bool staat = false;  // it stands (found, or made with maak)
-  std::string reden;  // refused: who could change what, in Dutch ("de gebruiker piet kan de map /srv/x vervangen")
-  // What another account had in it, moved aside into opzijMap: each
-  // "<path> (van de gebruiker piet)".
-  std::vector<std::string> opzij;
-  std::string opzijMap;
-};
-// The folder in the personal folder that what other accounts left in it is moved into.
-inline constexpr const char* EigenMapOpzij = "Van andere gebruikers";
-// Judges pad (absolute) as the folder of this account's personal files and
-// makes it the layer's personal folder (ZetEigenMap, shared_folder.h). It
-// may be used when no other account can change it or any folder above it
-// up to the root: it is this account's (or, while missing, is to be made
-// in a folder where no other account can move it), and every folder above
-// it lies where nobody else can rename or replace it (root's sticky
-// folders allowed, as for code). Then it is closed to others (0700, and
-// the folders and files of ours in it with it), and what another account
-// has in it is moved aside (EigenMapOpzij), never read; with maak, missing
-// folders are made first (0700). Refused: nothing there is touched, and
-// every path at or below pad is refused from now on. 0 or the error number.
-int KeurEigenMap(const std::string& pad, bool maak, TEigenMapOordeel& uit);
-
 // Removes the name (a link itself, never where it leads). 0, ENOENT or errno.
 int VerwijderNaam(const std::string& pad);
 // Sets the permission bits of the file (through the file opened, never a link).
@@ -111,10 +87,6 @@ struct TMapItem {
 };
 // The entries of the folder ("." and ".." never). 0 or an error number.
 int LeesMap(const std::string& pad, std::vector<TMapItem>& items);
-
-// The parts of the path with "." and ".." worked out as the text reads
-// ("/tmp/.." is "/"), without looking at the disk.
-std::vector<std::string> UitgewerktePadDelen(const std::string& pad);
 
 // The process's working folder: set to the folder reached as above; read.
 int ZetWerkmap(const std::string& pad);

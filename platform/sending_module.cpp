@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/shared_folder.h"
+#include "platform/accounts.h"
 
 namespace vyn::zendaal {
 

@@ -4,22 +4,21 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/syscall.h>
-#include <grp.h>
-#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 #include <string_view>
+
+#include "platform/personal_folder.h"
+#include "platform/write_access.h"
 
 namespace vyn::platform {
 
@@ -91,11 +90,6 @@ int LeesKoppelingIn(int map, const std::string& naam, std::string& doel) {
   return 0;
 }
 
-int SoortFout(const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  return S_ISREG(st.st_mode) ? 0 : FoutGeenGewoonBestand;
-}
-
 // The byte, far beyond any contents, that the maker of a file made beside
 // another locks, chosen by the file's name: each name is judged by its own
 // holder, whatever other names its file has (the backups an earlier version
@@ -111,16 +105,6 @@ int WillekeurigHex(std::string& hex) {
   return 0;
 }
 
-std::deque<std::string> Delen(std::string_view pad) {
-  std::deque<std::string> delen;
-  std::size_t begin = 0;
-  while (begin <= pad.size()) {
-    const std::size_t slash = std::min(pad.find('/', begin), pad.size());
-    if (slash > begin) delen.emplace_back(pad.substr(begin, slash - begin));
-    begin = slash + 1;
-  }
-  return delen;
-}
 
 // "." + naam, shortened by a hash where the suffixes would not fit a name.
 std::string OpzijBasis(std::string_view naam) {
@@ -141,207 +125,7 @@ bool IsOpzijVan(std::string_view kandidaat, std::string_view naam) {
   return midden.size() == 17 && midden[0] == '.' && std::all_of(midden.begin() + 1, midden.end(), isHex);
 }
 
-// The system's account database: a name looked up by itself (directory
-// accounts too), and the accounts whose primary group gid is (only those a
-// walk of all accounts lists).
-TGroepsBronnen SysteemBronnen() {
-  TGroepsBronnen b;
-  b.zoekNaam = [](const std::string& naam, uid_t& uid) {
-    std::vector<char> buf(1 << 16);
-    struct passwd pw {}, *pwp = nullptr;
-    if (::getpwnam_r(naam.c_str(), &pw, buf.data(), buf.size(), &pwp) != 0 || !pwp) return false;
-    uid = pwp->pw_uid;
-    return true;
-  };
-  // One cursor per process: walked only under EigenGroep's lock.
-  b.metPrimaireGroep = [](gid_t gid, std::vector<uid_t>& leden) {
-    std::vector<char> buf(1 << 16);
-    ::setpwent();
-    struct passwd pw {}, *pwp = nullptr;
-    while (::getpwent_r(&pw, buf.data(), buf.size(), &pwp) == 0 && pwp)
-      if (pwp->pw_gid == gid) leden.push_back(pwp->pw_uid);
-    ::endpwent();
-  };
-  return b;
-}
-
-// The accounts of a group from the system's databases. False when the group
-// is unknown.
-bool LedenUitDatabank(gid_t gid, std::vector<uid_t>& leden) {
-  leden.clear();
-  std::vector<char> buf(1 << 16);
-  struct group gr {}, *grp = nullptr;
-  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
-  std::vector<std::string> namen;
-  for (char** lid = grp->gr_mem; lid && *lid; ++lid) namen.emplace_back(*lid);
-  leden = GroepsLedenVan(gid, namen, SysteemBronnen());
-  return true;
-}
-
-TGroepsLeden& GroepsLeden() {
-  static TGroepsLeden f;
-  return f;
-}
-
-TAccountGegevens& AccountGegevens() {
-  static TAccountGegevens g;
-  return g;
-}
-
-// An account's name and primary group. False when it is not known.
-bool AccountVan(uid_t uid, std::string& naam, gid_t& groep) {
-  if (AccountGegevens().account) return AccountGegevens().account(uid, naam, groep);
-  std::vector<char> buf(16384);
-  struct passwd pw {}, *pwp = nullptr;
-  if (::getpwuid_r(uid, &pw, buf.data(), buf.size(), &pwp) != 0 || !pwp) return false;
-  naam = pwp->pw_name;
-  groep = pwp->pw_gid;
-  return true;
-}
-
-// A group's name. False when it is not known.
-bool GroepsNaamVan(gid_t gid, std::string& naam) {
-  if (AccountGegevens().groep) return AccountGegevens().groep(gid, naam);
-  std::vector<char> buf(16384);
-  struct group gr {}, *grp = nullptr;
-  if (::getgrgid_r(gid, &gr, buf.data(), buf.size(), &grp) != 0 || !grp) return false;
-  naam = grp->gr_name;
-  return true;
-}
-
-// A group that is this account's own: the private group a desktop gives
-// each account, which a mask of 002 makes folders writable for. Known by
-// the convention, not by who the databases list: a directory service
-// rarely lists every account, so an office's shared primary group ("staf")
-// would pass for private. It is named as the account and is its primary
-// group, and no other account is listed in it or has it as primary group.
-// Asked once per group: memberships do not change while the program runs.
-bool EigenGroep(gid_t gid) {
-  const uid_t ik = ::geteuid();
-  auto oordeel = [&]() {
-    std::string ikNaam, groepNaam;
-    gid_t primair = 0;
-    if (!AccountVan(ik, ikNaam, primair) || primair != gid) return false;
-    if (!GroepsNaamVan(gid, groepNaam) || groepNaam != ikNaam) return false;
-    std::vector<uid_t> leden;
-    const bool bekend = GroepsLeden() ? GroepsLeden()(gid, leden) : LedenUitDatabank(gid, leden);
-    return bekend && std::all_of(leden.begin(), leden.end(), [&](uid_t u) { return u == ik; });
-  };
-  if (GroepsLeden() || AccountGegevens().account || AccountGegevens().groep) return oordeel();
-  static std::mutex slot;
-  static std::map<std::pair<uid_t, gid_t>, bool> gezien;
-  const std::lock_guard<std::mutex> vast(slot);
-  const auto sleutel = std::make_pair(ik, gid);
-  if (const auto it = gezien.find(sleutel); it != gezien.end()) return it->second;
-  return gezien[sleutel] = oordeel();
-}
-
-std::string GebruikerNaam(uid_t uid) {
-  std::string naam;
-  gid_t groep = 0;
-  return AccountVan(uid, naam, groep) ? naam : std::to_string(uid);
-}
-
-
-// An entry of an access ACL as the kernel keeps it (system.posix_acl_access).
-constexpr std::uint16_t AclGebruiker = 0x02, AclGroepEigenaar = 0x04, AclGroep = 0x08;
-constexpr std::uint16_t AclSchrijven = 0x02;
-struct TAclRegel {
-  std::uint16_t soort = 0;
-  std::uint16_t rechten = 0;
-  std::uint32_t id = 0;
-};
-
-// The access ACL of the file or folder open at fd (an O_PATH descriptor
-// too). 0 with no entries where it has none (or its file system keeps none),
-// or an error number.
-int LeesAcl(int fd, std::vector<TAclRegel>& regels) {
-  regels.clear();
-  constexpr const char* naam = "system.posix_acl_access";
-  const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
-  std::vector<unsigned char> bytes(4 + 8 * 32);
-  for (int poging = 0; poging < 4; ++poging) {
-    ssize_t n = ::fgetxattr(fd, naam, bytes.data(), bytes.size());
-    // A descriptor that only names the file: its ACL through the name the kernel gives it.
-    if (n < 0 && errno == EBADF) n = ::getxattr(viaProc.c_str(), naam, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == ENODATA || errno == ENOTSUP) return 0;
-      if (errno != ERANGE) return errno;
-      bytes.resize(bytes.size() * 4);
-      continue;
-    }
-    if (n < 4 || (n - 4) % 8 != 0) return EINVAL;
-    auto getal = [&](std::size_t p, int breed) {
-      std::uint32_t w = 0;
-      for (int i = breed - 1; i >= 0; --i) w = (w << 8) | bytes[p + static_cast<std::size_t>(i)];
-      return w;
-    };
-    if (getal(0, 4) != 2) return EINVAL;  // a version this layout is not
-    for (std::size_t p = 4; p + 8 <= static_cast<std::size_t>(n); p += 8)
-      regels.push_back({static_cast<std::uint16_t>(getal(p, 2)), static_cast<std::uint16_t>(getal(p + 2, 2)), getal(p + 4, 4)});
-    return 0;
-  }
-  return ERANGE;
-}
-
-// Who besides this account and root may write in the file or folder st, open
-// at fd: its owner when another, everyone, or a user or group that its
-// group bits or its access ACL give write. Empty: nobody. With an ACL the
-// group bits are its mask, which every named entry and the owning group's
-// entry are limited by: without write there, nobody gets it.
-std::string AndereSchrijver(int fd, const struct stat& st) {
-  const uid_t ik = ::geteuid();
-  if (st.st_uid != ik && st.st_uid != 0) return "de gebruiker " + GebruikerNaam(st.st_uid);
-  if (st.st_mode & S_IWOTH) return "iedere gebruiker";
-  if (!(st.st_mode & S_IWGRP)) return {};
-  std::vector<TAclRegel> acl;
-  // What cannot be read may hold anyone: the group counts as another's.
-  if (LeesAcl(fd, acl) != 0) return "de groep " + GroepNaam(st.st_gid);
-  for (const TAclRegel& r : acl) {
-    if (!(r.rechten & AclSchrijven)) continue;
-    if (r.soort == AclGebruiker && r.id != ik && r.id != 0) return "de gebruiker " + GebruikerNaam(r.id);
-    if (r.soort == AclGroep && !EigenGroep(r.id)) return "de groep " + GroepNaam(r.id);
-  }
-  // The owning group: its own ACL entry where there is one, else the group bits.
-  const auto eigenaar = std::find_if(acl.begin(), acl.end(), [](const TAclRegel& r) { return r.soort == AclGroepEigenaar; });
-  const bool groepSchrijft = eigenaar == acl.end() || (eigenaar->rechten & AclSchrijven) != 0;
-  if (groepSchrijft && !EigenGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
-  return {};
-}
-
-// A link (or any entry st) that no other account can have put or replaced:
-// in a folder (open at mapFd) that only this account or root can write
-// (this account's own group counted as this account), or its own or root's
-// in a sticky one.
-bool BetrouwbareKoppeling(int mapFd, const struct stat& map, const struct stat& link) {
-  const uid_t ik = ::geteuid();
-  if (map.st_uid != ik && map.st_uid != 0) return false;
-  if (AndereSchrijver(mapFd, map).empty()) return true;
-  return (map.st_mode & S_ISVTX) != 0 && (link.st_uid == ik || link.st_uid == 0);
-}
-
 }  // namespace
-
-std::string GroepNaam(gid_t gid) {
-  std::string naam;
-  return GroepsNaamVan(gid, naam) ? naam : std::to_string(gid);
-}
-
-TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
-
-TAccountGegevens ZetAccountGegevens(TAccountGegevens g) { return std::exchange(AccountGegevens(), std::move(g)); }
-
-
-std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen) {
-  std::vector<uid_t> leden;
-  // A listed name the database does not give is somebody all the same.
-  for (const std::string& naam : namen) {
-    uid_t uid = 0;
-    leden.push_back(bronnen.zoekNaam && bronnen.zoekNaam(naam, uid) ? uid : static_cast<uid_t>(-1));
-  }
-  if (bronnen.metPrimaireGroep) bronnen.metPrimaireGroep(groep, leden);
-  return leden;
-}
 
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap s) { return std::exchange(Stap(), std::move(s)); }
 
@@ -353,15 +137,6 @@ std::string FoutBij(int fout, const std::string& waar) {
   std::string tekst = SysteemFoutTekst(fout);
   if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
   return waar.empty() ? tekst + "." : tekst + ": " + waar;
-}
-
-std::string WieKanWijzigen(int fd, const struct stat& st) { return AndereSchrijver(fd, st); }
-
-std::string GebruikerTekst(uid_t uid) { return "de gebruiker " + GebruikerNaam(uid); }
-
-std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st) {
-  if (BetrouwbareKoppeling(mapFd, map, st)) return {};
-  return AndereSchrijver(mapFd, map);
 }
 
 bool DoorMakerVastgehouden(int fd, std::string_view naam) {
@@ -392,7 +167,7 @@ void TGedeeldBestand::Sluit() {
 
 int TGedeeldBestand::Ververs() { return ::fstat(fd_, &st_) == 0 ? 0 : errno; }
 
-int TGedeeldBestand::LeesAlles(std::size_t max, std::string& inhoud) const {
+int TGedeeldBestand::LeesAlles(std::size_t max, std::string& inhoud, struct stat* gelezen) const {
   inhoud.clear();
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return errno;
@@ -402,6 +177,7 @@ int TGedeeldBestand::LeesAlles(std::size_t max, std::string& inhoud) const {
   bytes.reserve(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
   if (const int fout = LeesTotHetEind(fd_, max, bytes)) return fout;
   inhoud = std::move(bytes);
+  if (gelezen) *gelezen = st;
   return 0;
 }
 
@@ -450,79 +226,6 @@ int OpenZonderKoppelingen(const std::string& pad, int vlaggen, int vanaf = AT_FD
   return fd < 0 ? -1 : static_cast<int>(fd);
 }
 
-// The personal folder judged once (ZetEigenMap): the folder held, the
-// names below it that did not stand yet, or the refusal.
-struct TEigenMapStand {
-  std::deque<std::string> delen;  // of pad, "." left out
-  std::string pad;                // as given, without "/" at the end
-  std::string normaal;            // "/" and its parts joined
-  std::string ankerPad;           // the folder held, as a path
-  TFd anker;
-  std::vector<std::string> rest;
-  int fout = 0;
-};
-
-std::mutex& EigenSlot() {
-  static std::mutex m;
-  return m;
-}
-
-std::shared_ptr<const TEigenMapStand>& EigenStand() {
-  static std::shared_ptr<const TEigenMapStand> s;
-  return s;
-}
-
-std::deque<std::string> DelenZonderPunt(std::string_view pad) {
-  std::deque<std::string> delen = Delen(pad);
-  std::erase(delen, ".");
-  return delen;
-}
-
-// Where the walk of pad begins when pad lies at or below the personal
-// folder: its folder held (fd), the path that is, the names still to walk
-// and how many of them lead down to the personal folder itself. 0 with no
-// fd for any other path; the refusal for a path in a refused folder.
-struct TEigenBegin {
-  TFd fd;
-  std::string gedaan;
-  std::deque<std::string> delen;
-  std::size_t eigen = 0;
-  std::string pad;
-};
-
-int EigenMapBegin(const std::string& pad, TEigenBegin& b) {
-  std::shared_ptr<const TEigenMapStand> s;
-  {
-    const std::lock_guard<std::mutex> vast(EigenSlot());
-    s = EigenStand();
-  }
-  if (!s || pad.empty() || pad.front() != '/') return 0;
-  // Most paths are written plainly (no "//", "." or ".." parts): their text
-  // alone tells that they lie elsewhere.
-  const bool eenvoudig = pad.find("//") == std::string::npos && pad.find("/./") == std::string::npos &&
-                         pad.find("/../") == std::string::npos && !pad.ends_with("/.") && !pad.ends_with("/..");
-  const std::string& n = s->normaal;
-  if (eenvoudig && n.size() > 1 &&
-      (pad.compare(0, n.size(), n) != 0 || (pad.size() > n.size() && pad[n.size()] != '/')))
-    return 0;
-  std::deque<std::string> delen = DelenZonderPunt(pad);
-  if (delen.size() < s->delen.size() || !std::equal(s->delen.begin(), s->delen.end(), delen.begin())) return 0;
-  b.pad = s->pad;
-  if (s->fout) return s->fout;
-  b.fd.Zet(::fcntl(s->anker.fd, F_DUPFD_CLOEXEC, 0));
-  if (b.fd.fd < 0) return errno;
-  b.gedaan = s->ankerPad == "/" ? "/" : s->ankerPad + "/";
-  b.delen.assign(s->rest.begin(), s->rest.end());
-  b.delen.insert(b.delen.end(), delen.begin() + static_cast<long>(s->delen.size()), delen.end());
-  b.eigen = s->rest.size();
-  return 0;
-}
-
-std::string Samen(const std::deque<std::string>& delen) {
-  std::string p;
-  for (const std::string& d : delen) p += (p.empty() ? "" : "/") + d;
-  return p.empty() ? "." : p;
-}
 
 }  // namespace
 
@@ -540,7 +243,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   // Most paths hold no link at all: one call instead of one per part. Not
   // while a test steps through the walk.
   if (!Stap() && !StapFout() && (!vanEigen || eigen.eigen == 0)) {
-    const std::string rest = vanEigen ? Samen(eigen.delen) : pad;
+    const std::string rest = vanEigen ? PadVanDelen(eigen.delen) : pad;
     const int vanaf = vanEigen ? eigen.fd.fd : AT_FDCWD;
     int fd = OpenZonderKoppelingen(rest, O_RDONLY, vanaf);
     if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(rest, O_PATH, vanaf);
@@ -556,7 +259,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   } else {
     huidig.Zet(::open(pad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (huidig.fd < 0) return errno;
-    delen = Delen(pad);
+    delen = PadDelen(pad);
   }
   auto fout = [&](int f, const std::string& deel) {
     if (waar) *waar = gedaan + deel;
@@ -602,10 +305,10 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       struct stat ms {};
       if (++links > 40) return fout(ELOOP, deel);
       if (::fstat(huidig.fd, &ms) != 0) return fout(errno, deel);
-      if (!BetrouwbareKoppeling(huidig.fd, ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
+      if (!NiemandAndersKanVervangen(huidig.fd, ms, ls)) return fout(FoutSymbolischeKoppeling, deel);
       std::string doel;
       if (const int f = LeesKoppelingIn(huidig.fd, deel, doel)) return fout(f, deel);
-      std::deque<std::string> verder = Delen(doel);
+      std::deque<std::string> verder = PadDelen(doel);
       delen.insert(delen.begin(), verder.begin(), verder.end());
       if (doel.front() == '/') {
         const int wortel = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -625,7 +328,7 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
       struct stat st {};
       if (::fstat(huidig.fd, &st) != 0) return fout(errno, "");
       if (st.st_uid != ::geteuid()) return fout(FoutVanEenAnder, "");
-      if (!AndereSchrijver(huidig.fd, st).empty()) return fout(FoutVervangbareMap, "");
+      if (!WieKanWijzigen(huidig.fd, st).empty()) return fout(FoutVervangbareMap, "");
     }
   }
   // A folder we may pass through but not read (mode 0711) still holds files
@@ -635,40 +338,6 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   if (fd < 0) return fout(errno, "");
   if (const int f = uit.Houd(fd, pad)) return fout(f, "");
   return 0;
-}
-
-void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout) {
-  auto s = std::make_shared<TEigenMapStand>();
-  s->pad = pad;
-  while (s->pad.size() > 1 && s->pad.back() == '/') s->pad.pop_back();
-  s->delen = DelenZonderPunt(s->pad);
-  s->normaal = "/" + (s->delen.empty() ? std::string() : Samen(s->delen));
-  s->anker.Zet(anker);
-  s->rest = std::move(rest);
-  s->fout = fout;
-  // The folder held is the personal folder less the names still to come.
-  std::deque<std::string> boven = s->delen;
-  for (std::size_t i = 0; i < s->rest.size() && !boven.empty(); ++i) boven.pop_back();
-  s->ankerPad = "/" + (boven.empty() ? std::string() : Samen(boven));
-  const std::lock_guard<std::mutex> vast(EigenSlot());
-  EigenStand() = std::move(s);
-}
-
-bool EigenMapGeldig(const std::string& pad) {
-  const std::lock_guard<std::mutex> vast(EigenSlot());
-  const std::shared_ptr<const TEigenMapStand>& s = EigenStand();
-  std::string p = pad;
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  if (!s || s->pad != p) return false;
-  if (s->fout) return true;
-  // A folder removed since has no links left: what is made now goes elsewhere.
-  struct stat st {};
-  return ::fstat(s->anker.fd, &st) == 0 && st.st_nlink > 0;
-}
-
-void LaatEigenMapLos() {
-  const std::lock_guard<std::mutex> vast(EigenSlot());
-  EigenStand().reset();
 }
 
 int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string& naam, bool maak, std::string* waar,
@@ -683,9 +352,8 @@ int TGedeeldeMap::OpenVan(const std::string& pad, TGedeeldeMap& uit, std::string
 int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) {
   uit = TPlek();
   if (waar) waar->clear();
-  std::string p = pad;
   // "map/" names the folder's last part.
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  std::string p = ZonderSlashAchteraan(pad);
   for (int links = 0; links <= 40; ++links) {
     TPlek plek;
     if (const int fout = OpenVan(p, plek.map, plek.naam, false, waar)) return fout;
@@ -700,11 +368,10 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) 
       uit = std::move(plek);
       return 0;
     }
-    if (!BetrouwbareKoppeling(plek.map.Fd(), plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
+    if (!NiemandAndersKanVervangen(plek.map.Fd(), plek.map.St(), ls)) return fout(FoutSymbolischeKoppeling);
     std::string doel;
     if (const int f = plek.map.LeesKoppeling(plek.naam, doel)) return fout(f);
-    p = doel.front() == '/' ? doel : plek.map.Pad() + doel;
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    p = ZonderSlashAchteraan(doel.front() == '/' ? doel : plek.map.Pad() + doel);
   }
   if (waar) *waar = pad;
   return ELOOP;
@@ -748,7 +415,7 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
       return fout;
     }
     if (S_ISLNK(ls.st_mode)) return FoutSymbolischeKoppeling;
-    if (const int fout = SoortFout(ls)) return fout;
+    if (const int fout = GewoonBestandFout(ls)) return fout;
   }
   if (const int fout = stap("open", pad_, naam)) return fout;
   const mode_t m = !(vlaggen & O_CREAT) ? 0 : modus == static_cast<mode_t>(-1) ? GedeeldeModus() : modus;
@@ -774,7 +441,7 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   TFd f(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) return errno;
-  if (const int fout = SoortFout(st)) return fout;
+  if (const int fout = GewoonBestandFout(st)) return fout;
   if (eis.eenNaam && st.st_nlink != 1) return FoutHardeKoppeling;
   if (eis.vanMij && st.st_uid != ::geteuid()) return FoutVanEenAnder;
   if (gemaakt && (st.st_mode & 07777) != m) {
@@ -850,7 +517,7 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   if (gezien) oud = *gezien;
   if (const int fout = kijk; fout == 0) {
     if (S_ISLNK(oud.st_mode)) return FoutSymbolischeKoppeling;
-    if (const int soort = SoortFout(oud)) return soort;
+    if (const int soort = GewoonBestandFout(oud)) return soort;
     // A file without any write bit counts as read-only, also for root, as the read-only attribute did.
     if ((oud.st_mode & 0222) == 0) return EACCES;
   } else if (fout != ENOENT) {
@@ -997,29 +664,13 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
 }
 
 int TGedeeldeMap::NiemandAndersErboven(std::string* waar, std::string* wie) const {
-  const int fd = fd_;
-  std::string pad = pad_;
-  while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
-  struct stat kind {};
-  if (::fstat(fd, &kind) != 0) return errno;
-  TFd huidig(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-  if (huidig.fd < 0) return errno;
-  for (int diepte = 0; diepte < 4096; ++diepte) {
-    TFd ouder(::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat boven {};
-    if (ouder.fd < 0 || ::fstat(ouder.fd, &boven) != 0) return errno;
-    if (boven.st_dev == kind.st_dev && boven.st_ino == kind.st_ino) return 0;  // the root
-    if (!BetrouwbareKoppeling(ouder.fd, boven, kind)) {
-      if (waar) *waar = pad;
-      if (wie) *wie = WieKanVervangen(ouder.fd, boven, kind);
-      return FoutVervangbareMap;
-    }
-    kind = boven;
-    std::swap(huidig.fd, ouder.fd);
-    const std::size_t slash = pad.rfind('/');
-    pad = slash == std::string::npos || slash == 0 ? "/" : pad.substr(0, slash);
+  TVervangbaar v;
+  const int fout = platform::NiemandAndersErboven(fd_, pad_, &v);
+  if (fout == FoutVervangbareMap) {
+    if (waar) *waar = v.waar;
+    if (wie) *wie = v.wie;
   }
-  return ELOOP;
+  return fout;
 }
 
 

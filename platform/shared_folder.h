@@ -1,7 +1,8 @@
 #pragma once
-// Folders that other accounts can write in: the sending module's areas, the
-// deferment administration's folder, the folders of shared files with their
-// lock companions. Everything in such a folder is reached through the
+// The folder operations every file access of the program goes through, made
+// for folders that other accounts can write in (the sending module's areas,
+// the deferment administration's folder, the folders of shared files with
+// their lock companions). Everything in a folder is reached through the
 // folder's own descriptor, opened once:
 // - a name is looked at and opened without following a link;
 // - what is opened is judged by its descriptor (a plain file, one name, the
@@ -12,6 +13,8 @@
 // - a file made here gets a fixed mode (GedeeldeModus), never one copied
 //   from what stood at its name.
 // Paths and names are system paths (UTF-8); a name is one entry of the folder.
+// Who else may write where is judged by write_access.h; a path into this
+// account's personal folder is reached as personal_folder.h says.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "platform/file_basics.h"
+#include "platform/path_text.h"
 
 namespace vyn::platform {
 
@@ -57,8 +61,9 @@ class TGedeeldBestand {
   const std::string& Naam() const { return naam_; }
   // Its status anew (size and time change as it is written). 0 or errno.
   int Ververs();
-  // The whole file from its start, at most max bytes (EFBIG beyond).
-  int LeesAlles(std::size_t max, std::string& inhoud) const;
+  // The whole file from its start, at most max bytes (EFBIG beyond); with
+  // gelezen, its status as it was read.
+  int LeesAlles(std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr) const;
   // Hands the descriptor over; the object is closed after.
   int Neem() { return std::exchange(fd_, -1); }
   void Sluit();
@@ -190,12 +195,9 @@ class TGedeeldeMap {
   // one made with another modus has exactly that modus.
   int OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak = false, mode_t modus = 0777) const;
   // This folder, and every folder above it up to the root, lie where no
-  // other account can rename or replace them (a folder of this account's or
-  // root's that nobody else may write, counting this account's private group
-  // as its own, or a sticky one with the entry this account's or root's):
-  // none of them can have been put there by another account. 0, or
-  // FoutVervangbareMap with waar the folder concerned.
-  // With wie, who could (WieKanVervangen).
+  // other account can rename or replace them (NiemandAndersErboven,
+  // write_access.h). 0, or FoutVervangbareMap with waar the folder
+  // concerned and wie who could.
   int NiemandAndersErboven(std::string* waar = nullptr, std::string* wie = nullptr) const;
   // A write test: a new file is made and removed again. 0 or an error number.
   int SchrijfTest() const;
@@ -230,19 +232,6 @@ bool DoorMakerVastgehouden(int fd, std::string_view naam);
 // a message: "Toegang geweigerd: /pad".
 std::string FoutBij(int fout, const std::string& waar);
 
-// Who besides this account and root could change the contents of the file
-// st (open at fd), or rename or replace the entry st in the folder map (open
-// at mapFd): "de gebruiker jan", "de groep kantoor" or "iedere gebruiker";
-// empty when nobody. Write comes from the owner, the bits for others and
-// for the group, and the entries of an access ACL (limited by its mask); a
-// group that is this account's private group counts as this account.
-std::string WieKanWijzigen(int fd, const struct stat& st);
-std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
-// An account for inside a message: "de gebruiker jan"; a group's name
-// (its number when it has none).
-std::string GebruikerTekst(uid_t uid);
-std::string GroepNaam(gid_t gid);
-
 // A group's share: a set-group-id folder that its group writes.
 bool IsGroepsMap(const struct stat& map);
 
@@ -257,49 +246,6 @@ TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 // or a full descriptor table can. Returns the previous one.
 using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
-
-// The accounts that belong to a group: its members and the accounts whose
-// primary group it is; false for a group that is not known. Unset: the
-// system's account and group databases. For tests; returns the previous one.
-using TGroepsLeden = std::function<bool(gid_t groep, std::vector<uid_t>& leden)>;
-TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
-
-// An account's name and primary group, and a group's name (false: not
-// known). A group counts as this account's own, its private group, only
-// when it is named as the account and is its primary group, and no other
-// account belongs to it (TGroepsLeden). Unset: the system's databases. For
-// tests; returns the previous ones.
-struct TAccountGegevens {
-  std::function<bool(uid_t account, std::string& naam, gid_t& primaireGroep)> account;
-  std::function<bool(gid_t groep, std::string& naam)> groep;
-};
-TAccountGegevens ZetAccountGegevens(TAccountGegevens g);
-
-// Where the accounts of a group are found: an account by its name (false:
-// none known by it, or no answer), and the accounts whose primary group a
-// group is, added to leden.
-struct TGroepsBronnen {
-  std::function<bool(const std::string& naam, uid_t& uid)> zoekNaam;
-  std::function<void(gid_t groep, std::vector<uid_t>& leden)> metPrimaireGroep;
-};
-// The accounts of the group whose member list holds namen: each name as
-// zoekNaam gives it (a name it does not give counts as another account,
-// uid -1), then the accounts whose primary group it is.
-std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen);
-
-// The folder of this account's own that holds its personal files (the
-// settings folder, pad: absolute), once judged (KeurEigenMap, file_io.h).
-// While it is set, a path at or below pad is reached from the folder held,
-// anker (pad, or the deepest folder of pad that stood at the judgement),
-// never walked from the root again: the names of rest, from anker down to
-// pad, must be folders of this account's that nobody else may write, and
-// are made closed (0700) where folders are made. With fout, every such path
-// is refused with fout, so that nothing there is read or written. One at a
-// time: the next replaces it. anker is held (closed with it).
-void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout);
-void LaatEigenMapLos();
-// The personal folder set is pad's, and the folder it holds is not removed since.
-bool EigenMapGeldig(const std::string& pad);
 
 // For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
 // (by a link and a removal). Returns the previous setting.

@@ -16,6 +16,7 @@
 #include "platform/file_basics.h"
 #include "platform/file_io.h"
 #include "platform/shared_folder.h"
+#include "platform/write_access.h"
 
 namespace vyn::platform {
 

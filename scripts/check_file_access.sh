@@ -60,7 +60,8 @@
 set -euo pipefail
 
 # The file-access layer. A source that does not exist (yet) is fine.
-laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/trusted_code.cpp)
+laag=(platform/file_basics.cpp platform/file_io.cpp platform/shared_folder.cpp platform/personal_folder.cpp
+  platform/personal_folder_judgement.cpp platform/write_access.cpp platform/accounts.cpp platform/trusted_code.cpp)
 
 # Units outside the layer that may reach a file by name, one a line: the
 # source, then why it cannot go through the layer (no apostrophe: the list is

@@ -100,12 +100,12 @@
 //   shared_folder.cpp:platform::DoorKoppeling()::aan  verplaatsen als op een bestandssysteem zonder RENAME_NOREPLACE (alleen in tests aan)
 //   file_io.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
 //   file_basics.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een herschrijving of lezing van een gedeeld bestand op een andere wacht (vervangbaar in tests)
-//   shared_folder.cpp:platform::GroepsLeden()::f  wie tot een groep behoort (vervangbaar in tests)
-//   shared_folder.cpp:platform::EigenGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
-//   shared_folder.cpp:platform::EigenGroep()::slot  de toegang tot die groepen, vanuit elke draad
-//   shared_folder.cpp:platform::AccountGegevens()::g  de naam en primaire groep van een account en de naam van een groep (vervangbaar in tests)
-//   shared_folder.cpp:platform::EigenStand()::s   de map met persoonlijke bestanden zoals eenmaal beoordeeld: van daaruit bereikt, of geweigerd
-//   shared_folder.cpp:platform::EigenSlot()::m    de toegang tot die map, vanuit elke draad
+//   accounts.cpp:platform::GroepsLeden()::f       wie tot een groep behoort (vervangbaar in tests)
+//   accounts.cpp:platform::IsPriveGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
+//   accounts.cpp:platform::IsPriveGroep()::slot   de toegang tot die groepen, vanuit elke draad
+//   accounts.cpp:platform::AccountGegevens()::g   de naam en primaire groep van een account en de naam van een groep (vervangbaar in tests)
+//   personal_folder.cpp:platform::EigenStand()::s  de map met persoonlijke bestanden zoals eenmaal beoordeeld: van daaruit bereikt, of geweigerd
+//   personal_folder.cpp:platform::EigenSlot()::m   de toegang tot die map, vanuit elke draad
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem
 //   error_report.cpp:GemeldeGeenLog()::naam      het logbestand waarvan al eens is gemeld dat het er niet is
 //   control_walkers.cpp:Jaren()::j {JaarTeksten}  de jaarteksten van het programma

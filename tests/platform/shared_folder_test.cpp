@@ -18,6 +18,10 @@
 #include "support/group_members.h"
 #include "support/test_env.h"
 #include "support/umask.h"
+#include "platform/write_access.h"
+#include "platform/personal_folder.h"
+#include "platform/personal_folder_judgement.h"
+#include "platform/accounts.h"
 
 using namespace vyn::platform;
 namespace fs = std::filesystem;

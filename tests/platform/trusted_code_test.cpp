@@ -18,6 +18,8 @@
 #include "support/group_members.h"
 #include "support/layer_steps.h"
 #include "support/test_env.h"
+#include "platform/write_access.h"
+#include "platform/accounts.h"
 
 using namespace vyn::platform;
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 
 #include "platform/shared_folder.h"
 #include "support/child_process.h"
+#include "platform/accounts.h"
 
 namespace vyn::test {
 

@@ -25,6 +25,8 @@
 #include "tools/files/files.h"
 #include "tools/files/paths.h"
 #include "tools/settings/storage_folders.h"
+#include "platform/personal_folder.h"
+#include "platform/personal_folder_judgement.h"
 
 namespace vyn {
 namespace {

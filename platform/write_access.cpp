@@ -1,0 +1,171 @@
+#include "platform/write_access.h"
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/accounts.h"
+#include "platform/file_basics.h"
+
+namespace vyn::platform {
+
+namespace {
+
+// An entry of an access ACL as the kernel keeps it (system.posix_acl_access).
+constexpr std::uint16_t AclEigenaar = 0x01, AclGebruiker = 0x02, AclGroepEigenaar = 0x04, AclGroep = 0x08,
+                        AclMasker = 0x10, AclAnderen = 0x20;
+constexpr std::uint16_t AclSchrijven = 0x02;
+struct TAclRegel {
+  std::uint16_t soort = 0;
+  std::uint16_t rechten = 0;
+  std::uint32_t id = 0;
+};
+
+// The access ACL of the file or folder open at fd (an O_PATH descriptor
+// too). 0 with no entries where it has none (or its file system keeps none),
+// or an error number: EINVAL for a layout or an entry this reader does not
+// know, which may give anyone anything.
+int LeesAcl(int fd, std::vector<TAclRegel>& regels) {
+  regels.clear();
+  constexpr const char* naam = "system.posix_acl_access";
+  const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+  std::vector<unsigned char> bytes(4 + 8 * 32);
+  for (int poging = 0; poging < 4; ++poging) {
+    ssize_t n = ::fgetxattr(fd, naam, bytes.data(), bytes.size());
+    // A descriptor that only names the file: its ACL through the name the kernel gives it.
+    if (n < 0 && errno == EBADF) n = ::getxattr(viaProc.c_str(), naam, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == ENODATA || errno == ENOTSUP) return 0;
+      if (errno != ERANGE) return errno;
+      bytes.resize(bytes.size() * 4);
+      continue;
+    }
+    if (n < 4 || (n - 4) % 8 != 0) return EINVAL;
+    auto getal = [&](std::size_t p, int breed) {
+      std::uint32_t w = 0;
+      for (int i = breed - 1; i >= 0; --i) w = (w << 8) | bytes[p + static_cast<std::size_t>(i)];
+      return w;
+    };
+    if (getal(0, 4) != 2) return EINVAL;  // a version this layout is not
+    for (std::size_t p = 4; p + 8 <= static_cast<std::size_t>(n); p += 8) {
+      const TAclRegel r{static_cast<std::uint16_t>(getal(p, 2)), static_cast<std::uint16_t>(getal(p + 2, 2)),
+                        getal(p + 4, 4)};
+      switch (r.soort) {
+        case AclEigenaar:
+        case AclGebruiker:
+        case AclGroepEigenaar:
+        case AclGroep:
+        case AclMasker:
+        case AclAnderen:
+          regels.push_back(r);
+          break;
+        default:
+          return EINVAL;
+      }
+    }
+    return 0;
+  }
+  return ERANGE;
+}
+
+// A path inside a command the user may copy: as it is when it holds nothing
+// a shell reads otherwise, else between single quotes.
+std::string AlsArgument(const std::string& pad) {
+  const bool gewoon = !pad.empty() && std::all_of(pad.begin(), pad.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("/._-+,:@%~").find(c) != std::string_view::npos;
+  });
+  if (gewoon && pad.front() != '~') return pad;
+  std::string uit = "'";
+  for (char c : pad) uit += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return uit + "'";
+}
+
+}  // namespace
+
+std::string HerstelEigenaar(const std::string& pad) {
+  return "Laat de beheerder de map " + pad + " aan u geven: chown " + GebruikerNaam(::geteuid()) + " " + AlsArgument(pad);
+}
+
+std::string HerstelVervangbaar(const struct stat& boven, const std::string& bovenPad, const std::string& kindPad) {
+  const uid_t ik = ::geteuid();
+  if (boven.st_uid != ik && boven.st_uid != 0) return HerstelEigenaar(bovenPad);
+  if ((boven.st_mode & S_ISVTX) != 0) return HerstelEigenaar(kindPad);
+  if (boven.st_uid == ik)
+    return "Maak de map " + bovenPad + " alleen voor u schrijfbaar: chmod g-w,o-w " + AlsArgument(bovenPad);
+  return "Laat de beheerder de map " + bovenPad +
+         " het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t " + AlsArgument(bovenPad);
+}
+
+std::string WieKanWijzigen(int fd, const struct stat& st) {
+  const uid_t ik = ::geteuid();
+  if (st.st_uid != ik && st.st_uid != 0) return GebruikerTekst(st.st_uid);
+  if (st.st_mode & S_IWOTH) return "iedere gebruiker";
+  if (!(st.st_mode & S_IWGRP)) return {};
+  std::vector<TAclRegel> acl;
+  // What cannot be read may hold anyone: the group counts as another's.
+  if (LeesAcl(fd, acl) != 0) return "de groep " + GroepNaam(st.st_gid);
+  // With an ACL the group bits are its mask, which every named entry and the
+  // owning group's entry are limited by: without write there, nobody gets it.
+  for (const TAclRegel& r : acl) {
+    if (!(r.rechten & AclSchrijven)) continue;
+    if (r.soort == AclGebruiker && r.id != ik && r.id != 0) return GebruikerTekst(r.id);
+    if (r.soort == AclGroep && !IsPriveGroep(r.id)) return "de groep " + GroepNaam(r.id);
+  }
+  // The owning group: its own ACL entry where there is one, else the group bits.
+  const auto eigenaar =
+      std::find_if(acl.begin(), acl.end(), [](const TAclRegel& r) { return r.soort == AclGroepEigenaar; });
+  const bool groepSchrijft = eigenaar == acl.end() || (eigenaar->rechten & AclSchrijven) != 0;
+  if (groepSchrijft && !IsPriveGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
+  return {};
+}
+
+bool NiemandAndersKanVervangen(int mapFd, const struct stat& map, const struct stat& st) {
+  const uid_t ik = ::geteuid();
+  if (map.st_uid != ik && map.st_uid != 0) return false;
+  if (WieKanWijzigen(mapFd, map).empty()) return true;
+  return (map.st_mode & S_ISVTX) != 0 && (st.st_uid == ik || st.st_uid == 0);
+}
+
+std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st) {
+  if (NiemandAndersKanVervangen(mapFd, map, st)) return {};
+  return WieKanWijzigen(mapFd, map);
+}
+
+int NiemandAndersErboven(int fd, const std::string& padIn, TVervangbaar* uit) {
+  std::string pad = padIn;
+  while (pad.size() > 1 && pad.back() == '/') pad.pop_back();
+  struct stat kind {};
+  if (::fstat(fd, &kind) != 0) return errno;
+  TFd huidig(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (huidig.fd < 0) return errno;
+  for (int diepte = 0; diepte < 4096; ++diepte) {
+    TFd ouder(::openat(huidig.fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat boven {};
+    if (ouder.fd < 0 || ::fstat(ouder.fd, &boven) != 0) return errno;
+    if (boven.st_dev == kind.st_dev && boven.st_ino == kind.st_ino) return 0;  // the root
+    const std::size_t slash = pad.rfind('/');
+    const std::string bovenPad = slash == std::string::npos || slash == 0 ? "/" : pad.substr(0, slash);
+    if (!NiemandAndersKanVervangen(ouder.fd, boven, kind)) {
+      if (uit) {
+        uit->waar = pad;
+        uit->boven = bovenPad;
+        uit->wie = WieKanVervangen(ouder.fd, boven, kind);
+        uit->herstel = HerstelVervangbaar(boven, bovenPad, pad);
+      }
+      return FoutVervangbareMap;
+    }
+    kind = boven;
+    std::swap(huidig.fd, ouder.fd);
+    pad = bovenPad;
+  }
+  return ELOOP;
+}
+
+}  // namespace vyn::platform

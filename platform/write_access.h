@@ -1,0 +1,52 @@
+#pragma once
+// Who besides this account and root can change a file or folder, or rename
+// or replace an entry of a folder: the one rule every judgement of the layer
+// goes by (links followed, code loaded, the personal folder, shared files).
+// Write comes from the owner, the bits for others and for the group, and the
+// entries of an access ACL, limited by its mask; a group that is this
+// account's private group (accounts.h) counts as this account. Descriptors
+// may be O_PATH ones.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+
+namespace vyn::platform {
+
+// Who besides this account and root could change the contents of the file
+// or folder st (open at fd): "de gebruiker jan", "de groep kantoor" or
+// "iedere gebruiker"; empty when nobody. An ACL that cannot be read, or
+// holds an entry of a kind not known here, counts as the group's.
+std::string WieKanWijzigen(int fd, const struct stat& st);
+
+// The entry st in the folder map (open at mapFd) cannot have been put,
+// renamed or replaced by another account: the folder is this account's or
+// root's and nobody else may write in it, or it is sticky and the entry is
+// this account's or root's.
+bool NiemandAndersKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
+// Who could, as WieKanWijzigen says it; empty when nobody.
+std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
+
+// What lets another account rename or replace a folder: the folder
+// concerned, the folder above it whose owner or rights allow it, who could,
+// and the command that mends it, in Dutch ("chmod +t /srv/kantoor").
+struct TVervangbaar {
+  std::string waar;
+  std::string boven;
+  std::string wie;
+  std::string herstel;
+};
+
+// What mends "the entry at kindPad in the folder boven (at bovenPad) can be
+// put or replaced by another account", in Dutch, with the command.
+std::string HerstelVervangbaar(const struct stat& boven, const std::string& bovenPad, const std::string& kindPad);
+// What mends "the folder at pad is another account's".
+std::string HerstelEigenaar(const std::string& pad);
+
+// The folder open at fd (at pad), and every folder above it up to the
+// root, lie where no other account can rename or replace them: none of
+// them can have been put there by another account. 0, FoutVervangbareMap
+// (file_basics.h) with uit telling what, or another error number.
+int NiemandAndersErboven(int fd, const std::string& pad, TVervangbaar* uit = nullptr);
+
+}  // namespace vyn::platform
