@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/personal_folder_judgement.h"
 #include "platform/shared_folder.h"
 
 namespace vyn::platform {
@@ -254,16 +255,8 @@ int MaakEigenMap(const std::string& pad) {
   if (const int f = plek.map.OpenMap(plek.naam, map, true, 0700)) return f;
   if (map.St().st_uid != ::geteuid()) return FoutVanEenAnder;
   if ((map.St().st_mode & 07077) == 0) return 0;
-  if (::fchmod(map.Fd(), 0700) != 0) return errno;
   // It was open to others: so were the files of ours in it.
-  std::vector<std::string> namen;
-  map.Namen([](std::string_view) { return true; }, namen);
-  for (const std::string& naam : namen) {
-    TGedeeldBestand b;
-    if (map.OpenBestand(naam, O_RDONLY, TEis{false, true}, b) == 0 && (b.St().st_mode & 077) != 0)
-      ::fchmod(b.Fd(), b.St().st_mode & 0700);
-  }
-  return 0;
+  return SluitEigenMap(map, 0);
 }
 
 int VerwijderNaam(const std::string& pad) {

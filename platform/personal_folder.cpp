@@ -26,6 +26,7 @@ struct TEigenMapStand {
   TFd anker;
   std::vector<std::string> rest;
   int fout = 0;
+  std::shared_ptr<const std::vector<std::string>> namen;  // empty: all
 };
 
 std::mutex& EigenSlot() {
@@ -63,6 +64,10 @@ std::shared_ptr<const TEigenMapStand> EigenStandVan(const std::string& pad, std:
     return nullptr;
   delen = DelenZonderPunt(pad);
   if (delen.size() < s->delen.size() || !std::equal(s->delen.begin(), s->delen.end(), delen.begin())) return nullptr;
+  // What the user keeps beside the personal files is reached as any path is.
+  if (delen.size() > s->delen.size() && !s->namen->empty() &&
+      std::find(s->namen->begin(), s->namen->end(), delen[s->delen.size()]) == s->namen->end())
+    return nullptr;
   return s;
 }
 
@@ -80,6 +85,8 @@ int EigenMapBegin(const std::string& pad, TEigenBegin& b) {
   b.delen.assign(s->rest.begin(), s->rest.end());
   b.delen.insert(b.delen.end(), delen.begin() + static_cast<long>(s->delen.size()), delen.end());
   b.eigen = s->rest.size();
+  b.binnen = delen.size() > s->delen.size() || s->namen->empty();
+  b.namen = s->namen;
   return 0;
 }
 
@@ -89,7 +96,8 @@ int EigenMapWeigering(const std::string& pad) {
   return s ? s->fout : 0;
 }
 
-void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout) {
+void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout,
+                 std::vector<std::string> namen) {
   auto s = std::make_shared<TEigenMapStand>();
   s->pad = ZonderSlashAchteraan(pad);
   s->delen = DelenZonderPunt(s->pad);
@@ -97,6 +105,7 @@ void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> res
   s->anker.Zet(anker);
   s->rest = std::move(rest);
   s->fout = fout;
+  s->namen = std::make_shared<const std::vector<std::string>>(std::move(namen));
   // The folder held is the personal folder less the names still to come.
   std::deque<std::string> boven = s->delen;
   for (std::size_t i = 0; i < s->rest.size() && !boven.empty(); ++i) boven.pop_back();

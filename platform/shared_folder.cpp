@@ -189,12 +189,23 @@ TGedeeldeMap& TGedeeldeMap::operator=(TGedeeldeMap&& m) noexcept {
     fd_ = std::exchange(m.fd_, -1);
     st_ = m.st_;
     pad_ = std::move(m.pad_);
+    eigen_ = m.eigen_;
+    eigenNamen_ = std::move(m.eigenNamen_);
   }
   return *this;
 }
 
 TGedeeldeMap::~TGedeeldeMap() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void TGedeeldeMap::ZetEigen(bool alles, std::shared_ptr<const std::vector<std::string>> namen) {
+  eigen_ = alles;
+  if (!alles) eigenNamen_ = std::move(namen);
+}
+
+bool TGedeeldeMap::IsEigen(std::string_view naam) const {
+  return eigen_ || (eigenNamen_ && std::find(eigenNamen_->begin(), eigenNamen_->end(), naam) != eigenNamen_->end());
 }
 
 int TGedeeldeMap::Houd(int fd, const std::string& pad) {
@@ -247,7 +258,11 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
     const int vanaf = vanEigen ? eigen.fd.fd : AT_FDCWD;
     int fd = OpenZonderKoppelingen(rest, O_RDONLY, vanaf);
     if (fd < 0 && errno == EACCES) fd = OpenZonderKoppelingen(rest, O_PATH, vanaf);
-    if (fd >= 0) return uit.Houd(fd, pad);
+    if (fd >= 0) {
+      if (const int f = uit.Houd(fd, pad)) return f;
+      if (vanEigen) uit.ZetEigen(eigen.binnen, eigen.namen);
+      return 0;
+    }
   }
   std::string gedaan = pad.front() == '/' ? "/" : "";
   TFd huidig;
@@ -337,6 +352,8 @@ int TGedeeldeMap::Open(const std::string& pad, TGedeeldeMap& uit, bool maak, std
   if (fd < 0 && errno == EACCES) fd = ::openat(huidig.fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return fout(errno, "");
   if (const int f = uit.Houd(fd, pad)) return fout(f, "");
+  // A link followed on the way leads out of the personal files.
+  if (vanEigen && links == 0) uit.ZetEigen(eigen.binnen, eigen.namen);
   return 0;
 }
 
@@ -442,8 +459,10 @@ int TGedeeldeMap::OpenBestand(std::string_view naam, int vlaggen, const TEis& ei
   struct stat st {};
   if (::fstat(fd, &st) != 0) return errno;
   if (const int fout = GewoonBestandFout(st)) return fout;
-  if (eis.eenNaam && st.st_nlink != 1) return FoutHardeKoppeling;
-  if (eis.vanMij && st.st_uid != ::geteuid()) return FoutVanEenAnder;
+  // In the personal files only what is this account's alone counts.
+  const bool eigen = IsEigen(naam);
+  if ((eis.eenNaam || eigen) && st.st_nlink != 1) return FoutHardeKoppeling;
+  if ((eis.vanMij || eigen) && st.st_uid != ::geteuid()) return FoutVanEenAnder;
   if (gemaakt && (st.st_mode & 07777) != m) {
     if (::fchmod(fd, m) != 0 || ::fstat(fd, &st) != 0) return errno;
   }
@@ -650,7 +669,11 @@ int TGedeeldeMap::OpenMap(std::string_view naam, TGedeeldeMap& uit, bool maak, m
     if (const int fout = stap("map", pad_, naam)) return fout;
     int fd = ::openat(fd_, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == EACCES) fd = ::openat(fd_, n.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return uit.Houd(fd, pad_ + n);
+    if (fd >= 0) {
+      if (const int f = uit.Houd(fd, pad_ + n)) return f;
+      uit.eigen_ = IsEigen(naam);
+      return 0;
+    }
     const int fout = errno;
     if (fout == ENOENT && maak && poging == 0) {
       if (const int f = MaakMap(fd_, st_, n, modus); f != 0 && f != EEXIST) return f;

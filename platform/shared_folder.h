@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,7 +82,11 @@ class TGedeeldeMap {
  public:
   TGedeeldeMap() = default;
   TGedeeldeMap(TGedeeldeMap&& m) noexcept
-      : fd_(std::exchange(m.fd_, -1)), st_(m.st_), pad_(std::move(m.pad_)) {}
+      : fd_(std::exchange(m.fd_, -1)),
+        st_(m.st_),
+        pad_(std::move(m.pad_)),
+        eigen_(m.eigen_),
+        eigenNamen_(std::move(m.eigenNamen_)) {}
   TGedeeldeMap& operator=(TGedeeldeMap&& m) noexcept;
   TGedeeldeMap(const TGedeeldeMap&) = delete;
   TGedeeldeMap& operator=(const TGedeeldeMap&) = delete;
@@ -134,7 +139,8 @@ class TGedeeldeMap {
   // with O_CREAT and O_EXCL; a file made here gets exactly modus, default
   // GedeeldeModus), never through a link (FoutSymbolischeKoppeling) and never
   // waiting on a pipe. A folder gives EISDIR, anything else but a plain file
-  // FoutGeenGewoonBestand; then the demands of eis. O_TRUNC is refused
+  // FoutGeenGewoonBestand; then the demands of eis, and in the personal
+  // files' own entries always both (personal_folder.h). O_TRUNC is refused
   // (EINVAL): it would empty what stands there before it is judged. 0 or an
   // error number.
   // With gezien, what a look just now found at naam: not looked at again.
@@ -209,9 +215,17 @@ class TGedeeldeMap {
   // of reading that status (fd closed, nothing held).
   int Houd(int fd, const std::string& pad);
 
+  // Of the personal files (personal_folder.h): the folder is one of their
+  // own entries or lies in one, or it is the personal folder itself and
+  // these are its own entries.
+  void ZetEigen(bool alles, std::shared_ptr<const std::vector<std::string>> namen);
+  bool IsEigen(std::string_view naam) const;
+
   int fd_ = -1;
   struct stat st_ {};
   std::string pad_;
+  bool eigen_ = false;
+  std::shared_ptr<const std::vector<std::string>> eigenNamen_;
 };
 
 // A file reached once by its path (TGedeeldeMap::Bereik): what is read from

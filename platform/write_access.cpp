@@ -97,10 +97,11 @@ std::string HerstelVervangbaar(const struct stat& boven, const std::string& bove
   const uid_t ik = ::geteuid();
   if (boven.st_uid != ik && boven.st_uid != 0) return HerstelEigenaar(bovenPad);
   if ((boven.st_mode & S_ISVTX) != 0) return HerstelEigenaar(kindPad);
-  if (boven.st_uid == ik)
-    return "Maak de map " + bovenPad + " alleen voor u schrijfbaar: chmod g-w,o-w " + AlsArgument(bovenPad);
-  return "Laat de beheerder de map " + bovenPad +
-         " het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t " + AlsArgument(bovenPad);
+  // Root's is an administrator's share: it stays shared, nobody renames another's folder in it.
+  if (boven.st_uid == 0)
+    return "Laat de beheerder de map " + bovenPad +
+           " het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t " + AlsArgument(bovenPad);
+  return "Maak de map " + bovenPad + " alleen voor u schrijfbaar: chmod g-w,o-w " + AlsArgument(bovenPad);
 }
 
 std::string WieKanWijzigen(int fd, const struct stat& st) {

@@ -126,7 +126,7 @@
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
 //   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, plek, slot}  instellingen die wachten op schrijven naar hun bestand
-//   ini_file.cpp:InGeheugen()::g {bytes, map, slot}  de instellingen van een map die niet gebruikt mag worden: alleen in het geheugen
+//   ini_file.cpp:InGeheugen()::g {bytes, gemeld, melden, slot}  de instellingen van een map die niet gebruikt mag worden: alleen in het geheugen, en of dat gezegd wordt en al gezegd is
 //   lock_files.cpp:Wachten()::w {slaap, vastgehouden, willekeurig}  hoe lang op een vergrendeling wordt gewacht, en wat een test ziet terwijl ze vastgehouden wordt (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces

@@ -460,7 +460,7 @@ TEST_F(HoofdFormTest, AColleaguesSettingsFileSteersNothingAtTheStart) {
   EXPECT_EQ(f.Inibestand()->ReadString("Zoru", "Zoru_DIR", "-"), "-");
   EXPECT_EQ(f.HelpBestand, "");
   const auto gemeld = std::count_if(melding_->getoond.begin(), melding_->getoond.end(), [&](const auto& m) {
-    return m.tekst.find("stonden bestanden van een andere gebruiker") != std::string::npos &&
+    return m.tekst.find("stonden bestanden die niet van u alleen zijn") != std::string::npos &&
            m.tekst.find(lokaal + " (van de gebruiker " + std::to_string(test::AnderAccount) + ")") != std::string::npos;
   });
   EXPECT_EQ(gemeld, 1);

@@ -18,6 +18,7 @@
 #include "support/group_members.h"
 #include "support/test_env.h"
 #include "support/umask.h"
+#include "platform/file_io.h"
 #include "platform/write_access.h"
 #include "platform/personal_folder.h"
 #include "platform/personal_folder_judgement.h"
@@ -340,26 +341,57 @@ TEST(GedeeldeMap, ASweepNeverOpensAnotherAccountsFile) {
 }
 
 // A refused personal folder is refused however a path into it is written,
-// and only it: a folder beside it, or whose name begins the same, is not.
+// and only it and its own entries: a folder beside it, or whose name begins
+// the same, or what the user keeps in it beside the own entries (the returns
+// in the documents folder), is not.
 TEST(EigenMap, APathIntoARefusedFolderIsRefusedHoweverItIsWritten) {
   TempDir d;
   const std::string eigen = d.file("Korvalis");
-  for (const std::string& m : {eigen + "/Instellingen", d.file("Korvalis2"), d.file("ander")}) fs::create_directories(m);
-  ZetEigenMap(eigen, -1, {}, FoutVervangbareMap);
+  for (const std::string& m : {eigen + "/Instellingen", eigen + "/2021", d.file("Korvalis2"), d.file("ander")})
+    fs::create_directories(m);
+  ZetEigenMap(eigen, -1, {}, FoutVervangbareMap, {"Instellingen", "Register.ini"});
   for (const std::string& pad : {eigen, eigen + "/", eigen + "/Instellingen", eigen + "//Instellingen",
                                  d.path().string() + "/./Korvalis/Instellingen", d.path().string() + "//Korvalis"}) {
     TGedeeldeMap map;
     std::string waar;
     EXPECT_EQ(TGedeeldeMap::Open(pad, map, false, &waar), FoutVervangbareMap) << pad;
     EXPECT_EQ(waar, eigen) << pad;
+    EXPECT_EQ(EigenMapWeigering(pad), FoutVervangbareMap) << pad;
   }
-  for (const std::string& pad : {d.file("Korvalis2"), d.file("ander"), d.path().string()}) {
+  std::string bytes;
+  EXPECT_EQ(LeesGewoonBestand(eigen + "/Register.ini", 100, bytes), FoutVervangbareMap);
+  for (const std::string& pad : {d.file("Korvalis2"), d.file("ander"), d.path().string(), eigen + "/2021"}) {
     TGedeeldeMap map;
     EXPECT_EQ(TGedeeldeMap::Open(pad, map), 0) << pad;
+    EXPECT_EQ(EigenMapWeigering(pad), 0) << pad;
   }
   LaatEigenMapLos();
   TGedeeldeMap map;
   EXPECT_EQ(TGedeeldeMap::Open(eigen + "/Instellingen", map), 0);
+}
+
+// In the personal files' own entries only a plain file of this account's
+// with one name is opened, whatever the caller asks: a second name of
+// another file is refused there, and read where the user keeps other things
+// beside the own entries.
+TEST(EigenMap, InItsOwnEntriesOnlyOurFilesWithOneNameAreOpened) {
+  TempDir d;
+  const std::string eigen = d.file("Korvalis");
+  fs::create_directories(eigen + "/Instellingen");
+  fs::create_directories(eigen + "/2021");
+  WriteFileBytes(d.file("elders.ini"), "[x]\r\n");
+  for (const std::string& naam : {"/Instellingen/KorvalisLokaal.ini", "/Register.ini", "/2021/elders.ini"})
+    ASSERT_EQ(::link(d.file("elders.ini").c_str(), (eigen + naam).c_str()), 0) << naam;
+  TGedeeldeMap anker;
+  ASSERT_EQ(TGedeeldeMap::Open(eigen, anker), 0);
+  ZetEigenMap(eigen, ::dup(anker.Fd()), {}, 0, {"Instellingen", "Register.ini"});
+  std::string bytes;
+  EXPECT_EQ(LeesGewoonBestand(eigen + "/Instellingen/KorvalisLokaal.ini", 100, bytes), FoutHardeKoppeling);
+  EXPECT_EQ(LeesGewoonBestand(eigen + "/Register.ini", 100, bytes), FoutHardeKoppeling);
+  EXPECT_EQ(LeesGewoonBestand(eigen + "/2021/elders.ini", 100, bytes), 0);
+  EXPECT_EQ(bytes, "[x]\r\n");
+  LaatEigenMapLos();
+  EXPECT_EQ(LeesGewoonBestand(eigen + "/Register.ini", 100, bytes), 0);
 }
 
 // Who besides this account can write is read from the access ACL as well:

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include "platform/registry_store.h"
 #include "support/child_process.h"
 #include "support/group_share.h"
+#include "support/layer_steps.h"
 #include "support/report_recorder.h"
 #include "support/umask.h"
 #include "tools/settings/error_report.h"
@@ -378,17 +381,23 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
   namespace fs = std::filesystem;
   struct Geval {
     const char* naam;
-    mode_t share;       // the office's share the data home lies in
+    mode_t share;        // the office's share the data home lies in
     bool thuisVanAnder;  // the data home is the colleague's own 0777 folder
     bool thuisIsShare;   // the data home is the share itself
+    bool thuisGroep;     // the data home is ours, of the office's group, 2770
     std::string reden;   // what the message says, beside the folder
+    std::string herstel;  // what mends it, after the share's path ("" when the data home's)
   };
   const std::string ander = std::to_string(vyn::test::AnderAccount);
   const Geval gevallen[] = {
-      {"the colleague made the data home first, open to all", 03770, true, false,
-       "de gebruiker " + ander + " kan de map "},
-      {"the colleague made the settings folder first", 03770, false, true, " is van de gebruiker " + ander},
-      {"our data home in a share without the sticky bit", 02770, false, false, "de groep " + ander + " kan de map "},
+      {"the colleague made the data home first, open to all", 03770, true, false, false,
+       "de gebruiker " + ander + " kan de map ", "aan u geven: chown root "},
+      {"the colleague made the settings folder first", 03770, false, true, false, " is van de gebruiker " + ander,
+       "aan u geven: chown root "},
+      {"our data home in a share without the sticky bit", 02770, false, false, false,
+       "de groep " + ander + " kan de map ", "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t "},
+      {"a data home of the office's group", 03770, false, false, true, "de groep " + ander + " kan de map ",
+       "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t "},
   };
   const std::string oudData = std::getenv("XDG_DATA_HOME");
   for (const Geval& g : gevallen) {
@@ -402,6 +411,10 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
     const std::string thuis = g.thuisIsShare ? share : share + "/jan-data";
     if (!g.thuisIsShare) {
       ASSERT_EQ(::mkdir(thuis.c_str(), 0700), 0);
+      if (g.thuisGroep) {
+        ASSERT_EQ(::chown(thuis.c_str(), 0, vyn::test::AnderAccount), 0);
+        ASSERT_EQ(::chmod(thuis.c_str(), 02770), 0);
+      }
       if (g.thuisVanAnder) {
         ASSERT_EQ(::chmod(thuis.c_str(), 0777), 0);
         VanDeCollega(thuis);
@@ -425,16 +438,30 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
       // At the next start the colleague's own settings folder stands there too.
       const std::string reden = g.thuisVanAnder && start == 1 ? " is van de gebruiker " + ander : g.reden;
       EXPECT_NE(melding.find(reden), std::string::npos) << melding;
+      // It names the folder whose rights let the colleague in, and the command that mends them.
+      const std::string herstelMap = g.thuisVanAnder || g.thuisGroep ? thuis : g.thuisIsShare ? share + "/Korvalis" : share;
+      const std::string herstel = g.thuisVanAnder && start == 1 ? "aan u geven: chown root " + thuis + "/Korvalis"
+                                                                 : g.herstel + herstelMap;
+      EXPECT_NE(melding.find(herstel + ".\r\n"), std::string::npos) << melding;
+      EXPECT_EQ(melding.find(".."), std::string::npos) << melding;
       EXPECT_NE(melding.find("Het programma werkt met de standaardinstellingen"), std::string::npos) << melding;
       EXPECT_EQ(InstellingenMapMelding(), "") << "told once";
       {
+        vyn::test::ScopedReportRecorder opname;
+        MeldNietBewaardeWijzigingen(true);
         TKorvalisINI ini;
         for (const char* sleutel : {"Zoru_DIR", "Zoru_DIR_PROG"}) EXPECT_EQ(ini.ReadString("Zoru", sleutel, "-"), "-");
         EXPECT_EQ(ini.ReadString("Algemeen", "HelpDir", "-"), "-");
         EXPECT_EQ(ini.ReadString("Donavo2021", "Helpbestand", "-"), "-");
-        // The run goes on with what it sets itself, kept in memory.
+        // The run goes on with what it sets itself, kept in memory; the
+        // first change says once that it is not kept.
         ini.WriteString("Zoru", "Zoru_DIR", "/srv/ons/");
-        EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ons/");
+        ini.WriteString("Zoru", "Zoru_DIR", "/srv/ook/");
+        EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ook/");
+        ASSERT_EQ(opname->rapporten.size(), 1u);
+        EXPECT_EQ(opname->rapporten[0].Tekst.rfind("Gewijzigde instellingen worden niet bewaard", 0), 0u)
+            << opname->rapporten[0].Tekst;
+        MeldNietBewaardeWijzigingen(false);
       }
       ErrorMessage("Een regel voor het logboek", TMsgDlgType::mtError, mbOK, 1, 0);
       std::string kopie;
@@ -476,9 +503,9 @@ TEST_F(Instellingen, AnotherAccountsFileInOurSettingsFolderIsMovedAsideUnread) {
     if (metAnder) {
       const std::string opzij = map + "Van andere gebruikers/";
       EXPECT_EQ(melding, "In de map met persoonlijke instellingen " + map +
-                             "\r\nstonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
-                             "verplaatst naar\r\n" + opzij + ":\r\n" + instellingen + "KorvalisLokaal.ini (van de gebruiker " +
-                             std::to_string(vyn::test::AnderAccount) + ")");
+                             "\r\nstonden bestanden die niet van u alleen zijn. Ze worden niet als instelling gelezen en "
+                             "zijn verplaatst naar\r\n" + opzij + ":\r\n" + instellingen +
+                             "KorvalisLokaal.ini (van de gebruiker " + std::to_string(vyn::test::AnderAccount) + ")");
       EXPECT_FALSE(fs::exists(instellingen + "KorvalisLokaal.ini"));
       std::size_t aantal = 0;
       for (const auto& e : fs::directory_iterator(opzij)) {
@@ -495,11 +522,13 @@ TEST_F(Instellingen, AnotherAccountsFileInOurSettingsFolderIsMovedAsideUnread) {
       EXPECT_EQ(melding, "");
       EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ons/");
     }
+    // The settings' own folder is closed; the settings folder keeps its
+    // group, which is this account's private group here (root's).
     struct stat st {};
-    for (const std::string& m : {map, instellingen}) {
-      ASSERT_EQ(::stat(m.c_str(), &st), 0);
-      EXPECT_EQ(st.st_mode & 07777, 0700u) << m;
-    }
+    ASSERT_EQ(::stat(instellingen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    ASSERT_EQ(::stat(map.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 02770u);
     ASSERT_EQ(::stat((map + "Register.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_EQ(ReadFileBytes(map + "Register.ini"), "[Software\\Korvalis]\r\nMap=ons\r\n");
@@ -522,6 +551,207 @@ TEST_F(Instellingen, TheSettingsFolderIsReachedFromTheFolderJudged) {
   EXPECT_EQ(ini.ReadString("Donavo2021", "Kleur", "-"), "G");
   fs::remove_all(boven);
   fs::rename(weg, boven);
+}
+
+namespace {
+
+// The mode of what stands at pad, and what it holds: to see that nothing changed.
+std::string ModusEnInhoud(const std::string& pad) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) return "missing";
+  char modus[16];
+  std::snprintf(modus, sizeof modus, "%o ", static_cast<unsigned>(st.st_mode & 07777));
+  return modus + std::to_string(st.st_uid) + (S_ISDIR(st.st_mode) ? std::string(" /") : " " + ReadFileBytes(pad));
+}
+
+}  // namespace
+
+// With the office's CSIDL=5 the settings folder is the documents folder's
+// "Korvalis", which holds the returns and the stand-in's data area too. Only
+// the settings' own entries are judged and swept: the office's returns
+// folder (2775), our return and a colleague's in it, the module's outbox
+// and the folder above them stand as they stood, and the sweep never even
+// looks into them.
+TEST_F(Instellingen, TheReturnsBesideTheSettingsStandAsTheyStood) {
+  namespace fs = std::filesystem;
+  const std::string netwerk = dir.file("netwerk/KorvalisNetwerk.ini");
+  schrijf(netwerk, "[Algemeen]\r\nCSIDL=5\r\n");
+  schrijf(HaalProgrammaIniNaam(), "[Algemeen]\r\nKorvalisNetwerk.ini=" + netwerk + "\r\n");
+  const std::string korvalis = (vyn::test::SettingsRoot() / "home/Documents/Korvalis").string();
+  const std::string aangiften = korvalis + "/2021/Donavo2021", outbox = korvalis + "/Zendaal/Verzenden/EDIfact";
+  const std::vector<std::string> blijft = {korvalis,          korvalis + "/2021",         aangiften,
+                                           aangiften + "/ons.D21I", aangiften + "/collega.D21I", outbox + "/bericht.xbrl"};
+  schrijf(aangiften + "/ons.D21I", "onze aangifte");
+  schrijf(aangiften + "/collega.D21I", "de aangifte van de collega");
+  schrijf(outbox + "/bericht.xbrl", "<xbrl/>");
+  schrijf(korvalis + "/Instellingen/KorvalisLokaal.ini", "[Zoru]\r\nZoru_DIR=/srv/ons/\r\n");
+  ASSERT_EQ(::chmod(korvalis.c_str(), 0755), 0);
+  for (const std::string& m : {korvalis + "/2021", aangiften}) ASSERT_EQ(::chmod(m.c_str(), 02775), 0);
+  for (const std::string& b : {aangiften + "/ons.D21I", aangiften + "/collega.D21I"}) ASSERT_EQ(::chmod(b.c_str(), 0664), 0);
+  ASSERT_EQ(::chmod((korvalis + "/Instellingen").c_str(), 0755), 0);
+  if (::geteuid() == 0) ASSERT_EQ(::chown((aangiften + "/collega.D21I").c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0);
+  std::map<std::string, std::string> voor;
+  for (const std::string& p : blijft) voor[p] = ModusEnInhoud(p);
+  std::vector<std::string> gezien;
+  {
+    const vyn::test::TStappen stappen([&](std::string_view, const std::string& map, std::string_view naam) {
+      const std::string pad = map + std::string(naam);
+      if (pad.find("/2021") != std::string::npos || pad.find("/Zendaal") != std::string::npos) gezien.push_back(pad);
+    });
+    InitInstellingenStaat();
+    ASSERT_EQ(HaalInstellingenMap(), korvalis + "/");
+    TKorvalisINI ini;
+    EXPECT_FALSE(InstellingenMapGeweigerd());
+    EXPECT_EQ(InstellingenMapMelding(), "");
+    EXPECT_EQ(ini.ReadString("Zoru", "Zoru_DIR", "-"), "/srv/ons/");
+  }
+  EXPECT_TRUE(gezien.empty()) << ::testing::PrintToString(gezien);
+  for (const std::string& p : blijft) EXPECT_EQ(ModusEnInhoud(p), voor[p]) << p;
+  // The settings' own folder and file are closed.
+  EXPECT_EQ(ModusEnInhoud(korvalis + "/Instellingen").substr(0, 4), "700 ");
+  EXPECT_EQ(ModusEnInhoud(HaalLokaleIniNaam()).substr(0, 4), "600 ");
+  fs::remove_all(korvalis);
+}
+
+// A file is read as a setting only when it is a plain file of our own with
+// one name. A colleague hard-linked, as our local settings file in a folder
+// that was open under an earlier version, the office's settings file
+// (root's, which the office group may write) or a group-writable file of
+// ours in the share, whose text the colleague wrote: neither text is read,
+// the name is put aside and said, and the linked file keeps its mode. Runs
+// as another account, so that root's file is not its own. Needs root.
+TEST_F(Instellingen, AFileOfRootsOrWithASecondNameIsNeverReadAsOurSettings) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  namespace fs = std::filesystem;
+  constexpr uid_t jan = vyn::test::AnderAccount + 1;
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ASSERT_EQ(::chmod(d.path().c_str(), 0711), 0);
+  const std::string thuis = d.file("jan"), kantoor = d.file("kantoor"), share = d.file("share");
+  const std::string instellingen = thuis + "/Korvalis/Instellingen/";
+  for (const std::string& m : {instellingen, kantoor + "/", share + "/"}) fs::create_directories(m);
+  for (const std::string& m : {thuis, thuis + "/Korvalis", instellingen, share})
+    ASSERT_EQ(::chown(m.c_str(), jan, vyn::test::AnderAccount), 0);
+  ASSERT_EQ(::chmod(share.c_str(), 03770), 0);
+  struct Geval {
+    const char* naam;
+    std::string bestand;
+    uid_t eigenaar;
+    mode_t modus;
+    std::string wie;  // as the message names it
+  };
+  const Geval gevallen[] = {
+      {"the office's settings file", kantoor + "/KorvalisNetwerk.ini", 0, 0664, "van de gebruiker root"},
+      {"our group-writable file in the share", share + "/gedeeld.ini", jan, 0660, "een tweede naam van een ander bestand"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    schrijf(g.bestand, kVanDeCollega);
+    ASSERT_EQ(::chown(g.bestand.c_str(), g.eigenaar, vyn::test::AnderAccount), 0);
+    ASSERT_EQ(::chmod(g.bestand.c_str(), g.modus), 0);
+    ASSERT_EQ(::link(g.bestand.c_str(), (instellingen + "KorvalisLokaal.ini").c_str()), 0);
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (!vyn::test::WordAnderAccount(jan)) return "no account";
+      setenv("XDG_DATA_HOME", thuis.c_str(), 1);
+      InitInstellingenStaat();
+      TKorvalisINI ini;
+      std::string uit = InstellingenMapMelding() + "|";
+      for (const char* sleutel : {"Zoru_DIR", "Zoru_DIR_PROG"}) uit += ini.ReadString("Zoru", sleutel, "-") + "|";
+      return uit + ini.ReadString("Algemeen", "HelpDir", "-");
+    });
+    ASSERT_EQ(kind.exitcode, 0) << kind.uit;
+    EXPECT_NE(kind.uit.find("zijn verplaatst naar\r\n" + thuis + "/Korvalis/Van andere gebruikers/:\r\n" + instellingen +
+                            "KorvalisLokaal.ini (" + g.wie + ")|"),
+              std::string::npos)
+        << kind.uit;
+    EXPECT_TRUE(kind.uit.ends_with("|-|-|-")) << kind.uit;
+    EXPECT_FALSE(fs::exists(instellingen + "KorvalisLokaal.ini"));
+    struct stat st {};
+    ASSERT_EQ(::stat(g.bestand.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, g.modus) << "the linked file's mode was changed";
+    EXPECT_EQ(ReadFileBytes(g.bestand), kVanDeCollega);
+    fs::remove_all(thuis + "/Korvalis/Van andere gebruikers");
+  }
+}
+
+// What a colleague leaves in our settings folder (open to the group under an
+// earlier version) is dealt with once and never keeps our settings off: its
+// folder or link at the name of the folder things are put aside in, a name
+// too long to take a suffix, a folder of its own that cannot leave its
+// folder (renamed where it stands, once), and 2,000 files. Twenty starts:
+// the settings folder is used each time, nothing is renamed again after the
+// first, and the message names ten and counts the rest. Root without its
+// powers is our account here, so that the colleague's folder binds it.
+// Needs root.
+TEST_F(Instellingen, WhatAColleagueLeavesIsDealtWithOnceAndNeverKeepsOurSettingsOff) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  namespace fs = std::filesystem;
+  const std::string map = lokaalMap(), instellingen = map + "Instellingen/", opzij = map + "Van andere gebruikers";
+  const std::string lang(245, 'l');
+  for (const bool koppeling : {false, true}) {
+    SCOPED_TRACE(koppeling ? "its link at the aside folder's name" : "its folder at the aside folder's name");
+    wis();
+    schrijf(instellingen + "KorvalisLokaal.ini", "[Zoru]\r\nZoru_DIR=/srv/ons/\r\n");
+    for (const std::string& m : {map, instellingen}) ASSERT_EQ(::chmod(m.c_str(), 02777), 0);
+    if (koppeling) {
+      ASSERT_EQ(::symlink("/tmp", opzij.c_str()), 0);
+    } else {
+      fs::create_directories(opzij);
+    }
+    fs::create_directories(instellingen + "eigen map");
+    schrijf(instellingen + "eigen map/x", "x");
+    schrijf(instellingen + lang, "lang");
+    for (int i = 0; i < 2000; ++i) schrijf(instellingen + "bestand" + std::to_string(i) + ".ini", "[x]\r\n");
+    for (const std::string& p : {opzij, instellingen + "eigen map", instellingen + "eigen map/x", instellingen + lang})
+      ASSERT_EQ(::lchown(p.c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0) << p;
+    for (int i = 0; i < 2000; ++i)
+      ASSERT_EQ(::chown((instellingen + "bestand" + std::to_string(i) + ".ini").c_str(), vyn::test::AnderAccount,
+                        vyn::test::AnderAccount), 0);
+    ASSERT_EQ(::chmod((instellingen + "eigen map").c_str(), 0755), 0);
+    std::vector<std::string> namenNaEerste;
+    for (int start = 0; start < 20; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start + 1));
+      const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+        if (!vyn::test::ZonderRootRechten()) return "no powers to drop";
+        InitInstellingenStaat();
+        TKorvalisINI ini;
+        return std::string(InstellingenMapGeweigerd() ? "refused" : "used") + "|" + ini.ReadString("Zoru", "Zoru_DIR", "-") +
+               "|" + InstellingenMapMelding();
+      });
+      ASSERT_EQ(kind.exitcode, 0) << kind.uit;
+      EXPECT_EQ(kind.uit.rfind("used|/srv/ons/|", 0), 0u) << kind.uit;
+      const std::string melding = kind.uit.substr(kind.uit.find('|', 5) + 1);
+      std::vector<std::string> namen;
+      for (const auto& e : fs::directory_iterator(instellingen)) namen.push_back(e.path().filename().string());
+      for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename().string());
+      std::sort(namen.begin(), namen.end());
+      if (start == 0) {
+        const std::size_t regels = static_cast<std::size_t>(std::count(melding.begin(), melding.end(), '\n')) + 1;
+        EXPECT_LE(regels, 40u) << melding.substr(0, 2000);
+        EXPECT_NE(melding.find("\r\nen nog "), std::string::npos) << melding.substr(0, 2000);
+        // Only our own file and what was renamed where it stood remain there.
+        for (const auto& e : fs::directory_iterator(instellingen)) {
+          const std::string n = e.path().filename().string();
+          EXPECT_TRUE(n == "KorvalisLokaal.ini" || n.starts_with(".eigen map.")) << n;
+          EXPECT_LE(n.size(), 255u);
+        }
+        std::size_t weg = 0;
+        for (const auto& e : fs::directory_iterator(opzij)) {
+          EXPECT_LE(e.path().filename().string().size(), 254u);
+          ++weg;
+        }
+        EXPECT_EQ(weg, 2001u) << "the long name and the 2,000 files";
+        namenNaEerste = namen;
+      } else {
+        EXPECT_EQ(melding, "") << "told again";
+        EXPECT_EQ(namen, namenNaEerste) << "renamed again";
+      }
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(opzij.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode) && st.st_uid == 0) << "the aside folder is ours";
+  }
+  wis();
 }
 
 TEST(Versies, NormaliseerVersie) {

@@ -18,8 +18,10 @@
 
 #include "platform/codepage.h"
 #include "platform/mounts.h"
+#include "platform/personal_folder.h"
 #include "platform/shared_folder.h"
 #include "tools/core/errors.h"
+#include "tools/core/report_slot.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_held_saves.h"
 #include "tools/text/numbers.h"
@@ -366,11 +368,13 @@ TUitgesteld& Uitgesteld() {
   return u;
 }
 
-// The files of a folder that may not be used: kept in memory only.
+// The settings files of a personal folder that may not be used: kept in
+// memory only, and the first change said once not to be kept.
 struct TInGeheugen {
   std::mutex slot;
-  std::string map;
   std::map<std::string, std::string> bytes;
+  bool melden = false;  // changes are the user's now, not the start's or the end's
+  bool gemeld = false;
 };
 
 TInGeheugen& InGeheugen() {
@@ -378,19 +382,35 @@ TInGeheugen& InGeheugen() {
   return g;
 }
 
+// The layer's one rule: a file in the refused personal folder.
+bool InGeweigerdeMap(const std::string& naam) {
+  return platform::EigenMapWeigering(platform::SysteemPad(naam)) != 0;
+}
+
 // The file's bytes when it is kept in memory; nothing for a file on disk.
 std::optional<std::string> UitGeheugen(const std::string& naam) {
+  if (!InGeweigerdeMap(naam)) return std::nullopt;
   TInGeheugen& g = InGeheugen();
   std::lock_guard<std::mutex> l(g.slot);
-  if (g.map.empty() || naam.compare(0, g.map.size(), g.map) != 0) return std::nullopt;
   return g.bytes[naam];
 }
 
 bool NaarGeheugen(const std::string& naam, const std::string& bytes) {
+  if (!InGeweigerdeMap(naam)) return false;
   TInGeheugen& g = InGeheugen();
-  std::lock_guard<std::mutex> l(g.slot);
-  if (g.map.empty() || naam.compare(0, g.map.size(), g.map) != 0) return false;
-  g.bytes[naam] = bytes;
+  bool melden = false;
+  {
+    std::lock_guard<std::mutex> l(g.slot);
+    std::string& oud = g.bytes[naam];
+    melden = g.melden && oud != bytes && !std::exchange(g.gemeld, true);
+    oud = bytes;
+  }
+  // Else a dialog would say it was saved, and it is gone at the end.
+  if (melden)
+    RapporteerMelding("Gewijzigde instellingen worden niet bewaard in\r\n" + naam +
+                          ":\r\nde map met persoonlijke instellingen wordt niet gebruikt (zie de melding bij het "
+                          "starten).\r\nWat u wijzigt, geldt tot het programma stopt.",
+                      TMsgDlgType::mtWarning, mbOK);
   return true;
 }
 
@@ -465,12 +485,17 @@ void TIniUitstel::BewaarNu() {
   }
 }
 
-void HoudIniBestandenInGeheugen(const std::string& map) {
+void MeldNietBewaardeWijzigingen(bool aan) {
   TInGeheugen& g = InGeheugen();
   std::lock_guard<std::mutex> l(g.slot);
-  if (g.map == map) return;
-  g.map = map;
+  g.melden = aan;
+}
+
+void VergeetIniBestandenInGeheugen() {
+  TInGeheugen& g = InGeheugen();
+  std::lock_guard<std::mutex> l(g.slot);
   g.bytes.clear();
+  g.gemeld = false;
 }
 
 TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}

@@ -79,12 +79,15 @@ void ControleerIniTekst(const std::string& tekst);
 // around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
 void ControleerIniSleutel(const std::string& sleutel);
 
-// From now on the INI files in map (a folder, Windows-1252, ending in '/')
-// are kept in memory only, starting empty: read and written there, never on
-// disk, for the rest of the run. For a folder that may not be used, so that
-// the program runs on its defaults without a failure at every write. An
-// empty map keeps none.
-void HoudIniBestandenInGeheugen(const std::string& map);
+// The INI files of a personal folder that may not be used
+// (EigenMapWeigering, platform/personal_folder.h) are kept in memory only,
+// starting empty, so that the program runs on its defaults without a
+// failure at every write. This forgets what is kept, for a new judgement
+// of the folder.
+void VergeetIniBestandenInGeheugen();
+// From now on (aan) the first change kept in memory only is reported once
+// as not kept: the user's changes, not what the start and the end write.
+void MeldNietBewaardeWijzigingen(bool aan);
 
 // One INI file on disk. Every call reads or writes the file at once, so
 // changes by other programs are seen straight away. Reads of a missing or

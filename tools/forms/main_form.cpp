@@ -90,6 +90,7 @@ TVynHoofdForm::TVynHoofdForm() {
 
 TVynHoofdForm::~TVynHoofdForm() {
   BewaarStartInstellingen();
+  MeldNietBewaardeWijzigingen(false);
   RSSStop = true;
   RSSLezer.reset();
   LaatHoofdFormInstellingenLos(this);
@@ -687,6 +688,8 @@ void TVynHoofdForm::VerwerkWijziging() {
 void TVynHoofdForm::Bericht(TBericht& b) {
   if (b.Msg == VM_MAAKSUBFORMS) {
     BewaarStartInstellingen();
+    // What is changed from now on is the user's: not kept, it is said.
+    MeldNietBewaardeWijzigingen(true);
     if (nieuwsBijStart_) {
       nieuwsBijStart_ = false;
       ShowRSSProductServicePlus(1, true, ProductTekst(Inibestand()->LangeTitel));
@@ -722,6 +725,7 @@ bool TVynHoofdForm::MagAfsluiten() {
 
 void TVynHoofdForm::BijAfsluiten() {
   ZetOpslaanTimer(false);
+  MeldNietBewaardeWijzigingen(false);
   if (!inibestand_) return;
   if (IVensterPlaatsing* v = VensterPlaatsing()) schrijfVeilig([&] { BewaarVensterPositie(*v, *inibestand_, Toepassing); });
   schrijfVeilig([&] { inibestand_->WriteBool(Toepassing, "Correct_afgesloten", true); });

@@ -389,9 +389,9 @@ bool LeesVerwijdernotitie(std::string_view bytes, TTeVerwijderen& t) {
   return true;
 }
 
-std::string VerwijdernotitieMap() { return HaalInstellingenMap() + "Te verwijderen/"; }
+std::string VerwijdernotitieMap() { return HaalInstellingenMap() + VerwijdernotitieMapNaam + "/"; }
 
-std::string PlaatsingenMap() { return HaalInstellingenMap() + "Geplaatst/"; }
+std::string PlaatsingenMap() { return HaalInstellingenMap() + PlaatsingenMapNaam + "/"; }
 
 std::string PlaatsingTekst(const TPlaatsing& p) {
   std::string tekst;

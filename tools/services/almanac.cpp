@@ -88,7 +88,7 @@ TAlmanakOmgeving TAlmanakOmgeving::Standaard() {
   o.ProgrammaBestand = platform::ProgrammaBestand();
   o.ProgrammaMap = o.ProgrammaBestand.empty() ? MaakMapPad(cp::vanQString(QCoreApplication::applicationDirPath()))
                                               : GeefMap(o.ProgrammaBestand);
-  o.GebruikerRegister = HaalInstellingenMap() + "Register.ini";
+  o.GebruikerRegister = HaalInstellingenMap() + RegisterBestandNaam;
   const std::string algemeen = HaalAlgemeneIniNaam();
   o.MachineRegister = algemeen.empty() ? std::string() : GeefMap(algemeen) + "Register.ini";
   return o;

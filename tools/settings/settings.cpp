@@ -202,32 +202,51 @@ void InitInstellingenStaat() {
   s.geweigerd = 0;
   s.melding.clear();
   platform::LaatEigenMapLos();
-  HoudIniBestandenInGeheugen("");
+  VergeetIniBestandenInGeheugen();
   bepaalStandaardStation();
 }
 
 namespace {
 
+// A reason for inside a sentence: without the full stop at its end.
+std::string ZonderPunt(std::string tekst) {
+  while (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
+  return tekst;
+}
+
+// At most this many of what was put aside are named; the rest are counted.
+constexpr std::size_t kMaxGenoemd = 10;
+
 // Judges the settings folder before anything in it is read or written:
 // only a folder no other account can change holds personal settings, and
 // only our own files in it are read. Otherwise the program runs on its
-// defaults, and nothing there is read or written.
+// defaults, and none of its own entries is read or written.
 void keurInstellingenMap(const std::string& map, bool maak) {
   auto& s = staat();
   s.gekeurd = fs(map);
   platform::TEigenMapOordeel oordeel;
-  s.geweigerd = platform::KeurEigenMap(s.gekeurd, maak, oordeel);
+  const std::vector<std::string> eigen = {InstellingenSubmapNaam, HelpMapNaam, RegisterBestandNaam,
+                                          VerwijdernotitieMapNaam, PlaatsingenMapNaam};
+  s.geweigerd = platform::KeurEigenMap(s.gekeurd, maak, eigen, oordeel);
   s.stond = oordeel.staat;
-  HoudIniBestandenInGeheugen(s.geweigerd ? map : std::string());
+  VergeetIniBestandenInGeheugen();
   if (s.geweigerd) {
-    s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" + cp::vanUtf8(oordeel.reden) +
-                ".\r\nHet programma werkt met de standaardinstellingen; in die map wordt niets gelezen of geschreven.";
+    s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" +
+                ZonderPunt(cp::vanUtf8(oordeel.reden)) + ".\r\n" +
+                (oordeel.herstel.empty() ? std::string() : ZonderPunt(cp::vanUtf8(oordeel.herstel)) + ".\r\n") +
+                "Het programma werkt met de standaardinstellingen; in die map worden geen instellingen gelezen of "
+                "geschreven.";
   } else if (!oordeel.opzij.empty()) {
     std::string lijst;
-    for (const std::string& o : oordeel.opzij) lijst += "\r\n" + cp::vanUtf8(o);
+    for (std::size_t i = 0; i < oordeel.opzij.size() && i < kMaxGenoemd; ++i) lijst += "\r\n" + cp::vanUtf8(oordeel.opzij[i]);
+    if (oordeel.opzij.size() > kMaxGenoemd)
+      lijst += "\r\nen nog " + std::to_string(oordeel.opzij.size() - kMaxGenoemd) + " andere.";
+    const std::string waarheen = oordeel.opzijMap.empty()
+                                     ? std::string("hernoemd waar ze stonden:")
+                                     : "verplaatst naar\r\n" + cp::vanUtf8(oordeel.opzijMap) + ":";
     s.melding += (s.melding.empty() ? "" : "\r\n\r\n") + std::string("In de map met persoonlijke instellingen ") + map +
-                 "\r\nstonden bestanden van een andere gebruiker. Ze worden niet als instelling gelezen en zijn "
-                 "verplaatst naar\r\n" + cp::vanUtf8(oordeel.opzijMap) + ":" + lijst;
+                 "\r\nstonden bestanden die niet van u alleen zijn. Ze worden niet als instelling gelezen en zijn " +
+                 waarheen + lijst;
   }
 }
 
@@ -251,8 +270,8 @@ std::string InstellingenMapMelding() {
   return std::exchange(staat().melding, std::string());
 }
 
-std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + "Instellingen/"; }
-std::string HaalHelpMap() { return HaalInstellingenMap() + "Help/"; }
+std::string HaalInstellingenSubmap() { return HaalInstellingenMap() + InstellingenSubmapNaam + "/"; }
+std::string HaalHelpMap() { return HaalInstellingenMap() + HelpMapNaam + "/"; }
 
 int ZorgVoorInstellingenMap() {
   const std::string map = HaalInstellingenMap();

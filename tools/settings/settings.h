@@ -21,11 +21,23 @@ namespace vyn {
 std::string HaalInstellingenMap();     // ends in '/'
 std::string HaalInstellingenSubmap();  // settings folder + "Instellingen/"
 std::string HaalHelpMap();             // settings folder + "Help/"
+// What the program itself keeps in the settings folder: the settings
+// folder, the help copies, the registry keys, the deletion notes and the
+// notes of messages placed. Only these are judged and swept as the
+// personal settings: with the settings folder in the documents folder, the
+// returns and the sending module's areas lie beside them.
+inline constexpr const char* InstellingenSubmapNaam = "Instellingen";
+inline constexpr const char* HelpMapNaam = "Help";
+inline constexpr const char* RegisterBestandNaam = "Register.ini";
+inline constexpr const char* VerwijdernotitieMapNaam = "Te verwijderen";
+inline constexpr const char* PlaatsingenMapNaam = "Geplaatst";
 // The settings folder is judged before anything in it is used: only when
-// no other account can change it or a folder above it is it used, closed to
-// others, and what another account left in it is moved aside unread.
-// Otherwise nothing there is read or written, and the settings files in it
-// are kept in memory only: the program runs on its defaults.
+// no other account can change it or a folder above it is it used; then
+// nobody else may write in it, its own entries (above) are closed to
+// others, and what another account left among them is put aside unread.
+// Otherwise nothing of its own entries is read or written, and the settings
+// files in it are kept in memory only: the program runs on its defaults,
+// and the first setting changed says once that it will not be kept.
 // The settings folder and its "Instellingen" folder, made when missing:
 // this account's alone (0700), whatever the umask and a group's share they
 // lie in, and so is every file made in them. 0 or an error number.
