@@ -552,10 +552,10 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
 // What the program makes in a shared folder for those who share it gets the
 // folder's mode. In a group's share (set-group-id, written by its group) the
 // group reads and writes it whatever the umask, and others get nothing, so
-// that a colleague whose umask is 022 locks no one out. Where others write
-// the folder, a message or a report is never theirs to change; lists and
-// locks are shared as the umask allows. A folder made in a group's share is
-// the group's too.
+// that a colleague whose umask is 022 locks no one out. A message or a report
+// is only its maker's to change: the group, and others where they write the
+// folder, read it; lists and locks are shared as the umask allows. A folder
+// made in a group's share is the group's too.
 TEST(GedeeldeMap, WhatIsMadeForTheOfficeGetsTheFoldersModeWhateverTheUmask) {
   TempDir d;
   struct Geval {
@@ -564,10 +564,11 @@ TEST(GedeeldeMap, WhatIsMadeForTheOfficeGetsTheFoldersModeWhateverTheUmask) {
     mode_t werk, document, nieuweMap;
   };
   const Geval gevallen[] = {
-      {"a group's share, umask 022", 02770, 022, 0660, 0660, 02770},
-      {"a group's share, umask 077", 02770, 077, 0660, 0660, 02770},
-      {"a group's share, umask 002", 02770, 002, 0660, 0660, 02770},
-      {"a folder everybody writes, umask 000", 01777, 000, 0666, 0664, 0777},
+      {"a group's share, umask 022", 02770, 022, 0660, 0640, 02770},
+      {"a group's share, umask 077", 02770, 077, 0660, 0640, 02770},
+      {"a group's share, umask 002", 02770, 002, 0660, 0640, 02770},
+      {"a folder everybody writes, umask 000", 01777, 000, 0666, 0644, 0777},
+      {"a group's folder without set-group-id, umask 002", 0770, 002, 0660, 0640, 0775},
       {"a folder everybody writes, umask 022", 01777, 022, 0644, 0644, 0755},
       {"a group's folder without set-group-id, umask 022", 0770, 022, 0640, 0640, 0755},
       {"a private folder, umask 077", 0700, 077, 0600, 0600, 0700},
