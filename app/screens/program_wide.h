@@ -104,6 +104,7 @@
 //   accounts.cpp:platform::IsPriveGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
 //   accounts.cpp:platform::IsPriveGroep()::slot   de toegang tot die groepen, vanuit elke draad
 //   accounts.cpp:platform::AccountGegevens()::g   de naam en primaire groep van een account en de naam van een groep (vervangbaar in tests)
+//   write_access.cpp:platform::AclLezer()::f      hoe de ACL van een bestand wordt gelezen (vervangbaar in tests)
 //   personal_folder.cpp:platform::EigenStand()::s  de map met persoonlijke bestanden zoals eenmaal beoordeeld: van daaruit bereikt, of geweigerd
 //   personal_folder.cpp:platform::EigenSlot()::m   de toegang tot die map, vanuit elke draad
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -365,7 +368,10 @@ TEST(EigenMap, APathIntoARefusedFolderIsRefusedHoweverItIsWritten) {
 // Who besides this account can write is read from the access ACL as well:
 // a named user or group whose entry gives write within the mask, or the
 // owning group's entry. The group bits alone (the mask) would pass a
-// colleague's entry for the user's own private group.
+// colleague's entry for the user's own private group. An entry of a kind
+// the layer does not know (the kernel sets none, a network or user-space
+// file system may give one) may give anyone anything: the file's group
+// counts as able to write, as where the ACL cannot be read.
 TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
   TempDir d;
   const uid_t ik = ::geteuid();
@@ -391,6 +397,7 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
     mode_t groepsRechten;  // of the owning group's entry
     unsigned masker;
     std::string wie;
+    std::uint16_t vreemd = 0;  // an entry of this kind besides, as the file system gives it
   };
   const Geval gevallen[] = {
       {"another user with write", {{false, 54321, 07}}, 05, 07, "de gebruiker ander"},
@@ -399,6 +406,8 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
       {"this account named", {{false, ik, 07}}, 05, 07, ""},
       {"this account's private group named", {{true, groep, 07}}, 05, 07, ""},
       {"the owning group's entry gives write, the group private", {{false, 54321, 04}}, 07, 07, ""},
+      {"an entry of a kind not known, without write", {}, 05, 07, "de groep ik", 0x40},
+      {"an entry of a kind not known, beside this account named", {{false, ik, 07}}, 05, 07, "de groep ik", 0x8000},
   };
   for (const bool isMap : {false, true}) {
     for (const Geval& g : gevallen) {
@@ -412,12 +421,29 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
       const int fout = vyn::test::ZetAcl(pad, 0700 | (g.groepsRechten << 3), g.genoemd, g.masker);
       if (fout == ENOTSUP) GTEST_SKIP() << "no ACLs on this file system";
       ASSERT_EQ(fout, 0);
+      // The kernel refuses to set the unknown entry: the ACL as set, with it added, is what the layer reads.
+      const TAclLezer vorigeLezer = ZetAclLezer(!g.vreemd ? TAclLezer() : [&](int fd, void* buf, std::size_t grootte) {
+        std::string b(1024, '\0');
+        const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::getxattr(viaProc.c_str(), "system.posix_acl_access", b.data(), b.size());
+        if (n < 0) return n;
+        b.resize(static_cast<std::size_t>(n));
+        for (const std::uint32_t w : {std::uint32_t{g.vreemd} | 07u << 16, 54321u})
+          for (int i = 0; i < 4; ++i) b += static_cast<char>((w >> (8 * i)) & 0xff);
+        if (b.size() > grootte) {
+          errno = ERANGE;
+          return ssize_t{-1};
+        }
+        std::memcpy(buf, b.data(), b.size());
+        return static_cast<ssize_t>(b.size());
+      });
       const int fd = ::open(pad.c_str(), (isMap ? O_PATH : O_RDONLY) | O_CLOEXEC);
       ASSERT_GE(fd, 0);
       struct stat st {};
       ASSERT_EQ(::fstat(fd, &st), 0);
       EXPECT_EQ(WieKanWijzigen(fd, st), g.wie);
       ::close(fd);
+      ZetAclLezer(vorigeLezer);
     }
   }
   ZetGroepsLeden(vorigeLeden);
