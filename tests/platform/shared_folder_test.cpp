@@ -505,6 +505,63 @@ TEST(WieKanSchrijven, OnlyTheGroupNamedAsTheAccountIsItsOwn) {
   }
 }
 
+// Whether a group is this account's private group is asked once per group
+// for the run, but only a definite answer is kept: a lookup that gave no
+// answer (a directory service away for a moment) counts as "not private"
+// only then, and is asked again, so that the group counts as private once
+// the lookup answers so. A definite answer, either way, stands for the run.
+TEST(WieKanSchrijven, OnlyADefiniteAnswerOnAPrivateGroupIsKeptForTheRun) {
+  const uid_t ik = ::geteuid();
+  const gid_t groep = 54329;
+  enum class TBron { Geen, Account, Groep, Leden };
+  TBron zonderAntwoord = TBron::Geen;
+  std::vector<uid_t> leden;
+  TAccountGegevens gegevens{[&](uid_t u, std::string& naam, gid_t& primair) {
+                              if (zonderAntwoord == TBron::Account) return false;
+                              naam = u == ik ? "ik" : "ander";
+                              primair = groep;
+                              return true;
+                            },
+                            [&](gid_t, std::string& naam) {
+                              if (zonderAntwoord == TBron::Groep) return false;
+                              naam = "ik";
+                              return true;
+                            }};
+  gegevens.onthouden = true;
+  struct Geval {
+    const char* wat;
+    TBron eerstZonderAntwoord;
+    std::vector<uid_t> eerst, daarna;  // the group's accounts as the lookups give them
+    bool eerstPrive, daarnaPrive;
+  };
+  const Geval gevallen[] = {
+      {"the account's lookup answers only later", TBron::Account, {ik}, {ik}, false, true},
+      {"the group's name answers only later", TBron::Groep, {ik}, {ik}, false, true},
+      {"the group's accounts answer only later", TBron::Leden, {ik}, {ik}, false, true},
+      {"not private: kept though the lookups change", TBron::Geen, {ik, 54321}, {ik}, false, false},
+      {"private: kept though the lookups change", TBron::Geen, {ik}, {ik, 54321}, true, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    // Set anew for each case: what was kept is forgotten.
+    const TAccountGegevens vorige = ZetAccountGegevens(gegevens);
+    const TGroepsLeden vorigeLeden = ZetGroepsLeden([&](gid_t, std::vector<uid_t>& uit) {
+      if (zonderAntwoord == TBron::Leden) return false;
+      uit = leden;
+      return true;
+    });
+    zonderAntwoord = g.eerstZonderAntwoord;
+    leden = g.eerst;
+    EXPECT_EQ(IsPriveGroep(groep), g.eerstPrive);
+    zonderAntwoord = TBron::Geen;
+    leden = g.daarna;
+    EXPECT_EQ(IsPriveGroep(groep), g.daarnaPrive);
+    EXPECT_EQ(IsPriveGroep(groep), g.daarnaPrive);
+    ZetGroepsLeden(vorigeLeden);
+    ZetAccountGegevens(vorige);
+  }
+}
+
 // A move into another folder never replaces what stands there, and what
 // lands is the file that was looked at: another file swapped in at the name
 // before the move goes back (beside its name when that is taken again). The
