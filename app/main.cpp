@@ -2,7 +2,6 @@
 #include <QMessageBox>
 #include <QMessageLogger>
 #include <QPointer>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "app/screens/zendaal_areas_dialog.h"
 #include "tools/controls/base_form.h"
 #include "platform/codepage.h"
+#include "platform/file_basics.h"
 #include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/special_folders.h"
@@ -110,8 +110,9 @@ void HaalNaarVoren(QWidget* w) {
 int main(int argc, char** argv) {
   // A write past the file-size limit fails (EFBIG) instead of ending the
   // program in the middle of rewriting a shared settings file in place: the
-  // save then puts the old bytes back and says why.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // save then puts the old bytes back and says why. What it starts gets the
+  // signal at its default.
+  vyn::platform::VangBestandsgrootteSignaal();
   // Before any thread reads the environment: a missing home becomes the
   // user's home from the user database, or the program does not start.
   const std::string geenThuis = vyn::platform::ZorgVoorThuismap();

@@ -8,11 +8,11 @@
 // A module the settings already name elsewhere (the real one, or one the user
 // chose) is left alone. Prints one line when it changed the settings.
 #include <QCoreApplication>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/file_basics.h"
 #include "platform/special_folders.h"
 #include "platform/trusted_code.h"
 #include "tools/files/files.h"
@@ -34,8 +34,9 @@ bool ZelfdeMap(std::string a, std::string b) {
 
 int main(int argc, char** argv) {
   // A write past the file-size limit fails (EFBIG) instead of ending the
-  // installer in the middle of rewriting a shared settings file in place.
-  std::signal(SIGXFSZ, SIG_IGN);
+  // installer in the middle of rewriting a shared settings file in place;
+  // the module's twin it starts gets the signal at its default.
+  platform::VangBestandsgrootteSignaal();
   // No home: nothing is installed, above all not at the root of the file system.
   if (const std::string reden = platform::ZorgVoorThuismap(); !reden.empty()) {
     std::fprintf(stderr, "zendaal-installeren: %s Er is niets geïnstalleerd.\n", reden.c_str());

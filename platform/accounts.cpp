@@ -24,6 +24,23 @@ TAccountGegevens& AccountGegevens() {
   return g;
 }
 
+// What IsPriveGroep found, per account and group, and the lock it is
+// reached under from any thread: asked once per group, as memberships do not
+// change while the program runs.
+std::mutex& GezienSlot() {
+  static std::mutex slot;
+  return slot;
+}
+std::map<std::pair<uid_t, gid_t>, bool>& Gezien() {
+  static std::map<std::pair<uid_t, gid_t>, bool> gezien;
+  return gezien;
+}
+
+void VergeetGezien() {
+  const std::lock_guard<std::mutex> vast(GezienSlot());
+  Gezien().clear();
+}
+
 // The system's account database: a name looked up by itself (directory
 // accounts too), and the accounts whose primary group gid is (only those a
 // walk of all accounts lists).
@@ -114,22 +131,25 @@ std::string GroepNaam(gid_t gid) {
 
 bool IsPriveGroep(gid_t gid) {
   const uid_t ik = ::geteuid();
-  if (GroepsLeden() || AccountGegevens().account || AccountGegevens().groep)
+  if ((GroepsLeden() || AccountGegevens().account || AccountGegevens().groep) && !AccountGegevens().onthouden)
     return PriveOordeel(ik, gid).value_or(false);
-  // Asked once per group: memberships do not change while the program runs.
-  static std::mutex slot;
-  static std::map<std::pair<uid_t, gid_t>, bool> gezien;
-  const std::lock_guard<std::mutex> vast(slot);
+  const std::lock_guard<std::mutex> vast(GezienSlot());
   const auto sleutel = std::make_pair(ik, gid);
-  if (const auto it = gezien.find(sleutel); it != gezien.end()) return it->second;
+  if (const auto it = Gezien().find(sleutel); it != Gezien().end()) return it->second;
   const std::optional<bool> oordeel = PriveOordeel(ik, gid);
   if (!oordeel) return false;
-  return gezien[sleutel] = *oordeel;
+  return Gezien()[sleutel] = *oordeel;
 }
 
-TGroepsLeden ZetGroepsLeden(TGroepsLeden f) { return std::exchange(GroepsLeden(), std::move(f)); }
+TGroepsLeden ZetGroepsLeden(TGroepsLeden f) {
+  VergeetGezien();
+  return std::exchange(GroepsLeden(), std::move(f));
+}
 
-TAccountGegevens ZetAccountGegevens(TAccountGegevens g) { return std::exchange(AccountGegevens(), std::move(g)); }
+TAccountGegevens ZetAccountGegevens(TAccountGegevens g) {
+  VergeetGezien();
+  return std::exchange(AccountGegevens(), std::move(g));
+}
 
 std::vector<uid_t> GroepsLedenVan(gid_t groep, const std::vector<std::string>& namen, const TGroepsBronnen& bronnen) {
   std::vector<uid_t> leden;

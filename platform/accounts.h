@@ -34,10 +34,13 @@ TGroepsLeden ZetGroepsLeden(TGroepsLeden f);
 
 // An account's name and primary group, and a group's name (false: not
 // known). Unset: the system's databases. For tests; returns the previous
-// ones.
+// ones. While any lookup is replaced, IsPriveGroep asks anew each time,
+// unless onthouden: then it keeps its answers for the run as it does with
+// the system's databases. Replacing a lookup forgets what it kept.
 struct TAccountGegevens {
   std::function<bool(uid_t account, std::string& naam, gid_t& primaireGroep)> account;
   std::function<bool(gid_t groep, std::string& naam)> groep;
+  bool onthouden = false;
 };
 TAccountGegevens ZetAccountGegevens(TAccountGegevens g);
 

@@ -4,6 +4,8 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -130,6 +132,20 @@ mode_t HuidigMasker() {
     }
   }
   return 022;
+}
+
+namespace {
+
+void NegeerSignaal(int) {}
+
+}  // namespace
+
+void VangBestandsgrootteSignaal() {
+  struct sigaction vang {};
+  vang.sa_handler = NegeerSignaal;
+  sigemptyset(&vang.sa_mask);
+  vang.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &vang, nullptr);
 }
 
 std::uint64_t Fnv1a(std::string_view s) {

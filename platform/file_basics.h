@@ -55,6 +55,13 @@ std::string Hex16(std::uint64_t w);
 // (setting it to read it races with other threads creating files).
 mode_t HuidigMasker();
 
+// A write past the file-size limit (RLIMIT_FSIZE) fails with EFBIG instead
+// of ending the process halfway through rewriting a file in place: the
+// signal is caught by a handler that does nothing. Caught, not ignored: an
+// ignored signal stays ignored in every program the process starts, a
+// caught one is back at its default there. Called first thing in main.
+void VangBestandsgrootteSignaal();
+
 // A descriptor closed when the object goes (unless fd is taken away first).
 struct TFd {
   int fd = -1;

@@ -362,6 +362,15 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
   std::vector<bool> gaat(wachtend.size(), false);
   std::vector<const TBericht*> verplaatst;
   for (const TBericht& b : berichten) {
+    // Ours as an earlier version made it, writable for the group: closed
+    // first, through the very file looked at, so that once sent it is only
+    // ours to change. Another's stays as its maker made it.
+    if (b.st.st_uid == ::geteuid() && (b.st.st_mode & 0022) != 0) {
+      TGedeeldBestand bericht;
+      if (uitbak.OpenBestand(b.naam, O_RDONLY, TEis{true, true}, bericht, static_cast<mode_t>(-1), &b.st) == 0 &&
+          platform::ZelfdeBestand(bericht.St(), b.st))
+        ::fchmod(bericht.Fd(), bericht.St().st_mode & 07777 & ~mode_t{0022});
+    }
     const int verplaatsFout = uitbak.Verplaats(b.naam, b.st, verzonden, b.naam);
     if (verplaatsFout == 0) {
       gaat[b.record] = true;

@@ -396,7 +396,8 @@ int TGedeeldeMap::Bereik(const std::string& pad, TPlek& uit, std::string* waar) 
 
 mode_t TGedeeldeMap::GedeeldeModus(EGedeeld soort) const {
   const mode_t masker = HuidigMasker();
-  mode_t modus = IsGroepsMap(st_) ? mode_t{0660} : 0660 & ~masker;
+  const mode_t basis = soort == EGedeeld::Werk ? 0660 : 0640;
+  mode_t modus = IsGroepsMap(st_) ? basis : basis & ~masker;
   if (st_.st_mode & S_IWOTH) modus |= (soort == EGedeeld::Werk ? 0006 : 0004) & ~masker;
   return modus;
 }

@@ -35,8 +35,9 @@ namespace vyn::platform {
 enum class EGedeeld {
   Werk,      // lists, locks and their companions, status files: whoever shares
              // the folder reads and writes them
-  Document,  // messages and reports: whoever shares the folder reads them,
-             // only the group that shares it may change them
+  Document,  // messages and reports handed over: whoever shares the folder
+             // reads them, only the account that made them writes them, so
+             // that no colleague rewrites a message in the outbox or once sent
 };
 
 // What a file opened in a shared folder must be, beside a plain file.
@@ -122,13 +123,13 @@ class TGedeeldeMap {
   const struct stat& St() const { return st_; }
   std::string PadVan(std::string_view naam) const { return pad_ + std::string(naam); }
 
-  // The mode of a file made here. In a group's share (a set-group-id folder
-  // its group writes) read and write for owner and group whatever the
-  // umask, nothing for others: every colleague's umask would otherwise lock
-  // the others out. Elsewhere read and write for owner and group less the
-  // umask. Where the folder lets others write (the accounts that share it
-  // are then no one group) others read too, and for Werk write, less the
-  // umask. Never set-id, sticky or execute.
+  // The mode of a file made here: read and write for the owner, read for
+  // the group, and for Werk write for the group too. In a group's share (a
+  // set-group-id folder its group writes) that whatever the umask, nothing
+  // for others: every colleague's umask would otherwise lock the others out.
+  // Elsewhere less the umask. Where the folder lets others write (the
+  // accounts that share it are then no one group) others read too, and for
+  // Werk write, less the umask. Never set-id, sticky or execute.
   mode_t GedeeldeModus(EGedeeld soort = EGedeeld::Werk) const;
 
   // What stands at naam, not followed when it is a link. 0, ENOENT or errno.

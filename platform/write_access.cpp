@@ -17,6 +17,11 @@ namespace vyn::platform {
 
 namespace {
 
+TAclLezer& AclLezer() {
+  static TAclLezer f;
+  return f;
+}
+
 // An entry of an access ACL as the kernel keeps it (system.posix_acl_access).
 constexpr std::uint16_t AclEigenaar = 0x01, AclGebruiker = 0x02, AclGroepEigenaar = 0x04, AclGroep = 0x08,
                         AclMasker = 0x10, AclAnderen = 0x20;
@@ -37,9 +42,10 @@ int LeesAcl(int fd, std::vector<TAclRegel>& regels) {
   const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
   std::vector<unsigned char> bytes(4 + 8 * 32);
   for (int poging = 0; poging < 4; ++poging) {
-    ssize_t n = ::fgetxattr(fd, naam, bytes.data(), bytes.size());
+    ssize_t n = AclLezer() ? AclLezer()(fd, bytes.data(), bytes.size())
+                           : ::fgetxattr(fd, naam, bytes.data(), bytes.size());
     // A descriptor that only names the file: its ACL through the name the kernel gives it.
-    if (n < 0 && errno == EBADF) n = ::getxattr(viaProc.c_str(), naam, bytes.data(), bytes.size());
+    if (n < 0 && errno == EBADF && !AclLezer()) n = ::getxattr(viaProc.c_str(), naam, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == ENODATA || errno == ENOTSUP) return 0;
       if (errno != ERANGE) return errno;
@@ -126,6 +132,8 @@ std::string WieKanWijzigen(int fd, const struct stat& st) {
   if (groepSchrijft && !IsPriveGroep(st.st_gid)) return "de groep " + GroepNaam(st.st_gid);
   return {};
 }
+
+TAclLezer ZetAclLezer(TAclLezer f) { return std::exchange(AclLezer(), std::move(f)); }
 
 bool NiemandAndersKanVervangen(int mapFd, const struct stat& map, const struct stat& st) {
   const uid_t ik = ::geteuid();

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace vyn::platform {
@@ -18,6 +20,14 @@ namespace vyn::platform {
 // "iedere gebruiker"; empty when nobody. An ACL that cannot be read, or
 // holds an entry of a kind not known here, counts as the group's.
 std::string WieKanWijzigen(int fd, const struct stat& st);
+
+// Reads the access ACL of the file open at fd as fgetxattr does (its bytes
+// into buf, their number, or -1 with errno), in place of the file system:
+// the kernel refuses to set an entry of a kind it does not know, which a
+// network or user-space file system may still give. Unset: the file
+// system's. For tests; returns the previous one.
+using TAclLezer = std::function<ssize_t(int fd, void* buf, std::size_t grootte)>;
+TAclLezer ZetAclLezer(TAclLezer f);
 
 // The entry st in the folder map (open at mapFd) cannot have been put,
 // renamed or replaced by another account: the folder is this account's or

@@ -101,9 +101,10 @@
 //   file_io.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
 //   file_basics.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een herschrijving of lezing van een gedeeld bestand op een andere wacht (vervangbaar in tests)
 //   accounts.cpp:platform::GroepsLeden()::f       wie tot een groep behoort (vervangbaar in tests)
-//   accounts.cpp:platform::IsPriveGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
-//   accounts.cpp:platform::IsPriveGroep()::slot   de toegang tot die groepen, vanuit elke draad
+//   accounts.cpp:platform::Gezien()::gezien      welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
+//   accounts.cpp:platform::GezienSlot()::slot     de toegang tot die groepen, vanuit elke draad
 //   accounts.cpp:platform::AccountGegevens()::g   de naam en primaire groep van een account en de naam van een groep (vervangbaar in tests)
+//   write_access.cpp:platform::AclLezer()::f      hoe de ACL van een bestand wordt gelezen (vervangbaar in tests)
 //   personal_folder.cpp:platform::EigenStand()::s  de map met persoonlijke bestanden zoals eenmaal beoordeeld: van daaruit bereikt, of geweigerd
 //   personal_folder.cpp:platform::EigenSlot()::m   de toegang tot die map, vanuit elke draad
 //   special_folders.cpp:platform::windowsMap()::m de Windows-map van het systeem

@@ -1,4 +1,5 @@
 #include "platform/file_io.h"
+#include "platform/file_basics.h"
 #include "platform/shared_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -522,7 +522,7 @@ std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, c
     if (::stat(bestand.c_str(), &voor) != 0) return "stat";
     if (root ? !vyn::test::WordAnderAccount() : ::chmod(map.c_str(), 0555) != 0) return "no refusing folder";
     // As the program: a write past the limit fails instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    VangBestandsgrootteSignaal();
     beperk();
     ZetHerschrijvenZonderFallocate(!fallocate);
     const int fout = SchrijfVeilig(bestand, GedeeldeOpslag(nieuw));

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -397,7 +400,10 @@ TEST(EigenMap, InItsOwnEntriesOnlyOurFilesWithOneNameAreOpened) {
 // Who besides this account can write is read from the access ACL as well:
 // a named user or group whose entry gives write within the mask, or the
 // owning group's entry. The group bits alone (the mask) would pass a
-// colleague's entry for the user's own private group.
+// colleague's entry for the user's own private group. An entry of a kind
+// the layer does not know (the kernel sets none, a network or user-space
+// file system may give one) may give anyone anything: the file's group
+// counts as able to write, as where the ACL cannot be read.
 TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
   TempDir d;
   const uid_t ik = ::geteuid();
@@ -423,6 +429,7 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
     mode_t groepsRechten;  // of the owning group's entry
     unsigned masker;
     std::string wie;
+    std::uint16_t vreemd = 0;  // an entry of this kind besides, as the file system gives it
   };
   const Geval gevallen[] = {
       {"another user with write", {{false, 54321, 07}}, 05, 07, "de gebruiker ander"},
@@ -431,6 +438,8 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
       {"this account named", {{false, ik, 07}}, 05, 07, ""},
       {"this account's private group named", {{true, groep, 07}}, 05, 07, ""},
       {"the owning group's entry gives write, the group private", {{false, 54321, 04}}, 07, 07, ""},
+      {"an entry of a kind not known, without write", {}, 05, 07, "de groep ik", 0x40},
+      {"an entry of a kind not known, beside this account named", {{false, ik, 07}}, 05, 07, "de groep ik", 0x8000},
   };
   for (const bool isMap : {false, true}) {
     for (const Geval& g : gevallen) {
@@ -444,12 +453,29 @@ TEST(WieKanSchrijven, AnAclEntryWithinTheMaskGivesWrite) {
       const int fout = vyn::test::ZetAcl(pad, 0700 | (g.groepsRechten << 3), g.genoemd, g.masker);
       if (fout == ENOTSUP) GTEST_SKIP() << "no ACLs on this file system";
       ASSERT_EQ(fout, 0);
+      // The kernel refuses to set the unknown entry: the ACL as set, with it added, is what the layer reads.
+      const TAclLezer vorigeLezer = ZetAclLezer(!g.vreemd ? TAclLezer() : [&](int fd, void* buf, std::size_t grootte) {
+        std::string b(1024, '\0');
+        const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::getxattr(viaProc.c_str(), "system.posix_acl_access", b.data(), b.size());
+        if (n < 0) return n;
+        b.resize(static_cast<std::size_t>(n));
+        for (const std::uint32_t w : {std::uint32_t{g.vreemd} | 07u << 16, 54321u})
+          for (int i = 0; i < 4; ++i) b += static_cast<char>((w >> (8 * i)) & 0xff);
+        if (b.size() > grootte) {
+          errno = ERANGE;
+          return ssize_t{-1};
+        }
+        std::memcpy(buf, b.data(), b.size());
+        return static_cast<ssize_t>(b.size());
+      });
       const int fd = ::open(pad.c_str(), (isMap ? O_PATH : O_RDONLY) | O_CLOEXEC);
       ASSERT_GE(fd, 0);
       struct stat st {};
       ASSERT_EQ(::fstat(fd, &st), 0);
       EXPECT_EQ(WieKanWijzigen(fd, st), g.wie);
       ::close(fd);
+      ZetAclLezer(vorigeLezer);
     }
   }
   ZetGroepsLeden(vorigeLeden);
@@ -506,6 +532,63 @@ TEST(WieKanSchrijven, OnlyTheGroupNamedAsTheAccountIsItsOwn) {
     } else {
       EXPECT_EQ(fout, FoutSymbolischeKoppeling);
     }
+    ZetGroepsLeden(vorigeLeden);
+    ZetAccountGegevens(vorige);
+  }
+}
+
+// Whether a group is this account's private group is asked once per group
+// for the run, but only a definite answer is kept: a lookup that gave no
+// answer (a directory service away for a moment) counts as "not private"
+// only then, and is asked again, so that the group counts as private once
+// the lookup answers so. A definite answer, either way, stands for the run.
+TEST(WieKanSchrijven, OnlyADefiniteAnswerOnAPrivateGroupIsKeptForTheRun) {
+  const uid_t ik = ::geteuid();
+  const gid_t groep = 54329;
+  enum class TBron { Geen, Account, Groep, Leden };
+  TBron zonderAntwoord = TBron::Geen;
+  std::vector<uid_t> leden;
+  TAccountGegevens gegevens{[&](uid_t u, std::string& naam, gid_t& primair) {
+                              if (zonderAntwoord == TBron::Account) return false;
+                              naam = u == ik ? "ik" : "ander";
+                              primair = groep;
+                              return true;
+                            },
+                            [&](gid_t, std::string& naam) {
+                              if (zonderAntwoord == TBron::Groep) return false;
+                              naam = "ik";
+                              return true;
+                            }};
+  gegevens.onthouden = true;
+  struct Geval {
+    const char* wat;
+    TBron eerstZonderAntwoord;
+    std::vector<uid_t> eerst, daarna;  // the group's accounts as the lookups give them
+    bool eerstPrive, daarnaPrive;
+  };
+  const Geval gevallen[] = {
+      {"the account's lookup answers only later", TBron::Account, {ik}, {ik}, false, true},
+      {"the group's name answers only later", TBron::Groep, {ik}, {ik}, false, true},
+      {"the group's accounts answer only later", TBron::Leden, {ik}, {ik}, false, true},
+      {"not private: kept though the lookups change", TBron::Geen, {ik, 54321}, {ik}, false, false},
+      {"private: kept though the lookups change", TBron::Geen, {ik}, {ik, 54321}, true, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    // Set anew for each case: what was kept is forgotten.
+    const TAccountGegevens vorige = ZetAccountGegevens(gegevens);
+    const TGroepsLeden vorigeLeden = ZetGroepsLeden([&](gid_t, std::vector<uid_t>& uit) {
+      if (zonderAntwoord == TBron::Leden) return false;
+      uit = leden;
+      return true;
+    });
+    zonderAntwoord = g.eerstZonderAntwoord;
+    leden = g.eerst;
+    EXPECT_EQ(IsPriveGroep(groep), g.eerstPrive);
+    zonderAntwoord = TBron::Geen;
+    leden = g.daarna;
+    EXPECT_EQ(IsPriveGroep(groep), g.daarnaPrive);
+    EXPECT_EQ(IsPriveGroep(groep), g.daarnaPrive);
     ZetGroepsLeden(vorigeLeden);
     ZetAccountGegevens(vorige);
   }
@@ -584,10 +667,10 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
 // What the program makes in a shared folder for those who share it gets the
 // folder's mode. In a group's share (set-group-id, written by its group) the
 // group reads and writes it whatever the umask, and others get nothing, so
-// that a colleague whose umask is 022 locks no one out. Where others write
-// the folder, a message or a report is never theirs to change; lists and
-// locks are shared as the umask allows. A folder made in a group's share is
-// the group's too.
+// that a colleague whose umask is 022 locks no one out. A message or a report
+// is only its maker's to change: the group, and others where they write the
+// folder, read it; lists and locks are shared as the umask allows. A folder
+// made in a group's share is the group's too.
 TEST(GedeeldeMap, WhatIsMadeForTheOfficeGetsTheFoldersModeWhateverTheUmask) {
   TempDir d;
   struct Geval {
@@ -596,10 +679,11 @@ TEST(GedeeldeMap, WhatIsMadeForTheOfficeGetsTheFoldersModeWhateverTheUmask) {
     mode_t werk, document, nieuweMap;
   };
   const Geval gevallen[] = {
-      {"a group's share, umask 022", 02770, 022, 0660, 0660, 02770},
-      {"a group's share, umask 077", 02770, 077, 0660, 0660, 02770},
-      {"a group's share, umask 002", 02770, 002, 0660, 0660, 02770},
-      {"a folder everybody writes, umask 000", 01777, 000, 0666, 0664, 0777},
+      {"a group's share, umask 022", 02770, 022, 0660, 0640, 02770},
+      {"a group's share, umask 077", 02770, 077, 0660, 0640, 02770},
+      {"a group's share, umask 002", 02770, 002, 0660, 0640, 02770},
+      {"a folder everybody writes, umask 000", 01777, 000, 0666, 0644, 0777},
+      {"a group's folder without set-group-id, umask 002", 0770, 002, 0660, 0640, 0775},
       {"a folder everybody writes, umask 022", 01777, 022, 0644, 0644, 0755},
       {"a group's folder without set-group-id, umask 022", 0770, 022, 0640, 0640, 0755},
       {"a private folder, umask 077", 0700, 077, 0600, 0600, 0700},

@@ -1,17 +1,22 @@
 #include "platform/trusted_code.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "platform/file_basics.h"
 #include "platform/shared_folder.h"
 #include "support/access_acl.h"
 #include "support/child_process.h"
@@ -42,6 +47,16 @@ struct TCodeMap {
 std::string GroepNaam() {
   const struct group* g = ::getgrgid(::getegid());
   return g ? g->gr_name : std::to_string(::getegid());
+}
+
+// QProcess wants an application object.
+void ZorgVoorApplicatie() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char naam[] = "test_platform";
+    static char* argv[] = {naam, nullptr};
+    new QCoreApplication(argc, argv);
+  }
 }
 
 }  // namespace
@@ -148,12 +163,7 @@ TEST(Bibliotheek, AnAclEntryForAnotherAccountKeepsTheLibraryFromLoading) {
 // path those folders make up, also when found in PATH; one another account
 // could change is not started and the reason says why.
 TEST(Programma, OnlyAProgramNoOtherAccountCanChangeIsStarted) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char naam[] = "test_platform";
-    static char* argv[] = {naam, nullptr};
-    new QCoreApplication(argc, argv);
-  }
+  ZorgVoorApplicatie();
   vyn::test::TempDir d;
   const std::string map = d.file("bin"), programma = map + "/groet";
   fs::create_directories(map);
@@ -188,4 +198,47 @@ TEST(Programma, OnlyAProgramNoOtherAccountCanChangeIsStarted) {
     ::chmod(map.c_str(), 0755);
   }
   setenv("PATH", oudPad.c_str(), 1);
+}
+
+// After the program's set-up a write past the file-size limit fails with
+// EFBIG and the process goes on; a program it starts gets the signal at its
+// default, as if the program had never touched it: an ignored signal would
+// stay ignored there, and in all that it starts in turn.
+TEST(Programma, AProgramStartedGetsTheFileSizeSignalAtItsDefault) {
+  ZorgVoorApplicatie();
+  vyn::test::TempDir d;
+  const std::string bestand = d.file("groot");
+  const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+    VangBestandsgrootteSignaal();
+    const struct rlimit grens {4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &grens) != 0) return "no limit";
+    TFd f(::open(bestand.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    const std::string blok(8192, 'x');
+    const ssize_t eerst = ::write(f.fd, blok.data(), blok.size());
+    const ssize_t daarna = ::write(f.fd, blok.data(), blok.size());
+    return std::to_string(eerst) + " " + std::to_string(daarna < 0 ? errno : 0);
+  });
+  EXPECT_EQ(kind.exitcode, 0) << "the signal ended the process";
+  EXPECT_EQ(kind.uit, "4096 " + std::to_string(EFBIG));
+
+  struct sigaction vorige {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &vorige), 0);
+  VangBestandsgrootteSignaal();
+  TProgramma p;
+  p.programma = "cat";
+  p.argumenten = {QStringLiteral("/proc/self/status")};
+  QProcess proces;
+  std::string reden;
+  const int gestart = StartProgramma(proces, p, reden);
+  const bool klaar = gestart == 0 && proces.waitForFinished(vyn::test::kProcesGrensMs);
+  ::sigaction(SIGXFSZ, &vorige, nullptr);
+  ASSERT_EQ(gestart, 0) << reden;
+  ASSERT_TRUE(klaar);
+  const std::string status = proces.readAllStandardOutput().toStdString();
+  for (const char* veld : {"\nSigIgn:", "\nSigCgt:"}) {
+    const std::size_t plaats = status.find(veld);
+    ASSERT_NE(plaats, std::string::npos) << status;
+    const unsigned long long signalen = std::strtoull(status.c_str() + plaats + std::strlen(veld), nullptr, 16);
+    EXPECT_EQ(signalen & (1ULL << (SIGXFSZ - 1)), 0u) << veld + 1;
+  }
 }

@@ -40,23 +40,24 @@ else
   echo "goed (xvfb-run): draait na 5 seconden nog"
 fi
 # A write past the file-size limit fails (EFBIG) instead of ending the program
-# in the middle of rewriting a settings file: the running program ignores
-# SIGXFSZ (bit 25 of the mask of ignored signals).
+# in the middle of rewriting a settings file: the running program catches
+# SIGXFSZ (bit 25 of the mask of caught signals) rather than ignoring it, so
+# that what it starts gets it at its default.
 SIGXFSZ_BIT=$((1 << 24)) xvfb-run -a bash -c '
   "$1" </dev/null >/dev/null 2>&1 &
   pid=$!
   SECONDS=0
   while kill -0 $pid 2>/dev/null && ((SECONDS <= 60)); do
-    masker=$(awk "/^SigIgn:/ {print \$2}" /proc/$pid/status 2>/dev/null)
-    if [[ -n $masker ]] && (( 16#$masker & SIGXFSZ_BIT )); then echo genegeerd; break; fi
+    masker=$(awk "/^SigCgt:/ {print \$2}" /proc/$pid/status 2>/dev/null)
+    if [[ -n $masker ]] && (( 16#$masker & SIGXFSZ_BIT )); then echo gevangen; break; fi
     sleep 0.05
   done
   kill $pid 2>/dev/null
   wait $pid 2>/dev/null' _ "$program" >"$tmp/uit" 2>&1 </dev/null
-if ! grep -qx genegeerd "$tmp/uit"; then
-  echo "FOUT (SIGXFSZ): het programma negeert het signaal niet:"; cat "$tmp/uit"; fouten=1
+if ! grep -qx gevangen "$tmp/uit"; then
+  echo "FOUT (SIGXFSZ): het programma vangt het signaal niet:"; cat "$tmp/uit"; fouten=1
 else
-  echo "goed (SIGXFSZ): het programma negeert het signaal"
+  echo "goed (SIGXFSZ): het programma vangt het signaal"
 fi
 if [[ -n ${installeerder:-} ]]; then
   # The installer, whose every write fails: it says so and ends, not killed by the signal.

@@ -1,5 +1,6 @@
 #include "tools/sending/send_file.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -312,9 +313,10 @@ TEST_F(SendFile, AnotherAccountsHugeFileAtOurNextNameIsNeverCopied) {
 // root's for their office group, 2770, no sticky bit. Each has a group of
 // his own beside the office's and the umask 022 that goes with it. The first
 // hands a return over, then the second another: both records stand in the
-// list, and everything the program made there (lists, locks, messages,
-// reports, folders) the group reads and writes, no one else; so does what
-// the module makes, its folder of sent messages sticky besides.
+// list, and everything the program made there (lists, locks, folders) the
+// group reads and writes, no one else; so does what the module makes, its
+// folder of sent messages sticky besides. A message and its report the group
+// reads, only their maker writes, also once sent.
 TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
   constexpr gid_t Kantoor = 54320;
@@ -378,7 +380,8 @@ TEST_F(SendFile, ColleaguesInAGroupsShareHandOverInTurnUnderUmask022) {
     ASSERT_EQ(::lstat(pad.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, Kantoor) << pad;
     const mode_t map = pad == kantoor + "/Verzonden" ? 03770u : 02770u;
-    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? map : 0660u) << pad;
+    const bool document = pad.ends_with(".xbrl") || pad.rfind(kantoor + "/Verzendverslagen/", 0) == 0;
+    EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? map : document ? 0640u : 0660u) << pad;
     bestanden += S_ISREG(st.st_mode);
   }
   EXPECT_GE(bestanden, 8) << "both lists and their locks, two messages, two reports";
@@ -426,14 +429,15 @@ class KantoorGebied : public SendFile {
     ASSERT_EQ(::chmod(pad.c_str(), modus), 0);
   }
   // The colleague's turn: with overgeven, he hands his return over; then his
-  // module makes a pass. stap runs after, in his process: its answer (an
-  // error number, 0 for none) is the turn's last.
+  // module makes a pass (unless verwerken is false: his program stopped
+  // before it). stap runs after, in his process: its answer (an error
+  // number, 0 for none) is the turn's last.
   struct TBeurt {
     int verwerkt = -9;  // what the pass took; -9: no pass made
     std::string reden;  // what the pass said, or why the hand-over failed
     int stap = 0;
   };
-  TBeurt Beurt(uid_t wie, bool overgeven, const std::function<int()>& stap = {}) {
+  TBeurt Beurt(uid_t wie, bool overgeven, const std::function<int()>& stap = {}, bool verwerken = true) {
     const std::string thuis = thuis_[wie];
     const test::TKindUitkomst kind = test::InKindProces([&]() -> std::string {
       const gid_t groepen[] = {Kantoor};
@@ -449,7 +453,7 @@ class KantoorGebied : public SendFile {
           return "-9\n0\novergeven: " + melding;
       }
       std::string reden;
-      const int verwerkt = zendaal::VerwerkUitbak(zendaal::MappenVan(T("kantoor")), &reden);
+      const int verwerkt = verwerken ? zendaal::VerwerkUitbak(zendaal::MappenVan(T("kantoor")), &reden) : -9;
       const int fout = stap ? stap() : 0;
       return std::to_string(verwerkt) + "\n" + std::to_string(fout) + "\n" + reden;
     });
@@ -534,6 +538,69 @@ TEST_F(KantoorGebied, EveryColleaguesPassSendsIntoTheGroupsStickySentFolder) {
   }
 }
 
+// A message handed over is its maker's alone to write, in the outbox while
+// it waits and in "Verzonden" once sent: a colleague of the office group
+// reads it, and its report, but cannot write into either (as
+// "printf X > bericht" would). Sent, the message keeps its mode.
+TEST_F(KantoorGebied, AColleagueCannotWriteIntoAnothersMessageInTheOutboxOrOnceSent) {
+  ASSERT_NO_FATAL_FAILURE(NieuwGebied());
+  const std::string bericht = Id(Eerste) + ".xbrl", verslag = T("kantoor/Verzendverslagen/") + Id(Eerste) + ".txt";
+  // What the second may do with a file of the first's: read it, not write
+  // into it. 0 when so; else the error of the read, or -1: the write opened.
+  const auto alleenTeLezen = [](const std::vector<std::string>& paden) {
+    for (const std::string& pad : paden) {
+      const int lees = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
+      if (lees < 0) return errno;
+      ::close(lees);
+      const int schrijf = ::open(pad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+      if (schrijf >= 0) {
+        ::close(schrijf);
+        return -1;
+      }
+      if (errno != EACCES) return errno;
+    }
+    return 0;
+  };
+  const auto uitleg = [](int stap) { return stap < 0 ? std::string("it could write") : std::strerror(stap); };
+  const TBeurt overgegeven = Beurt(Eerste, true, {}, false);
+  ASSERT_EQ(overgegeven.reden, "");
+  const std::string ons = test::ReadFileBytes(Uitbak(bericht)), onsVerslag = test::ReadFileBytes(verslag);
+  ASSERT_FALSE(ons.empty());
+
+  const TBeurt inUitbak = Beurt(Tweede, false, [&] { return alleenTeLezen({Uitbak(bericht), verslag}); }, false);
+  EXPECT_EQ(inUitbak.stap, 0) << "in the outbox: " << uitleg(inUitbak.stap);
+  const TBeurt verzonden = Beurt(Eerste, false);
+  ASSERT_EQ(verzonden.verwerkt, 1) << verzonden.reden;
+  const TBeurt naVerzenden = Beurt(Tweede, false, [&] { return alleenTeLezen({Verzonden(bericht)}); });
+  EXPECT_EQ(naVerzenden.stap, 0) << "in Verzonden: " << uitleg(naVerzenden.stap);
+
+  EXPECT_EQ(test::ReadFileBytes(Verzonden(bericht)), ons);
+  EXPECT_EQ(test::ReadFileBytes(verslag), onsVerslag);
+  for (const std::string& pad : {Verzonden(bericht), verslag}) {
+    const struct stat st = Status(pad);
+    EXPECT_EQ(st.st_uid, Eerste) << pad;
+    EXPECT_EQ(st.st_gid, Kantoor) << pad;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << pad;
+  }
+}
+
+// A message of ours that an earlier version left in the outbox writable for
+// the group is closed to the group when our pass sends it; a colleague's of
+// that version is sent as it stands, not ours to change.
+TEST_F(KantoorGebied, OurMessageOfAnEarlierVersionIsClosedToTheGroupWhenSent) {
+  ASSERT_NO_FATAL_FAILURE(NieuwGebied());
+  for (const uid_t wie : {Eerste, Tweede}) {
+    ASSERT_EQ(Beurt(wie, true, {}, false).reden, "");
+    ASSERT_EQ(::chmod(Uitbak(Id(wie) + ".xbrl").c_str(), 0660), 0);
+  }
+  const TBeurt eerste = Beurt(Eerste, false);
+  EXPECT_EQ(eerste.verwerkt, 2) << eerste.reden;
+  EXPECT_EQ(Status(Verzonden(Id(Eerste) + ".xbrl")).st_mode & 07777, 0640u);
+  const struct stat vanTweede = Status(Verzonden(Id(Tweede) + ".xbrl"));
+  EXPECT_EQ(vanTweede.st_uid, Tweede);
+  EXPECT_EQ(vanTweede.st_mode & 07777, 0660u);
+}
+
 // A colleague's "Verzonden" of the previous version (his, 0755) refuses our
 // pass: our message stays in the outbox with its record waiting, and the
 // pass says in Dutch what is wrong (whose the folder is) and what is to be
@@ -560,7 +627,8 @@ TEST_F(KantoorGebied, AColleaguesSentFolderOfThePreviousVersionKeepsOurMessageWi
 }
 
 // A message and its report in a send area that every account writes (1777)
-// are never theirs to change, even under the umask 000: read, not write.
+// are only their maker's to change, even under the umask 000: the others,
+// the group among them, read them.
 TEST_F(SendFile, AMessageInAnAreaEverybodyWritesIsNotTheirsToChange) {
   HoofdForm();
   Module();
@@ -578,7 +646,7 @@ TEST_F(SendFile, AMessageInAnAreaEverybodyWritesIsNotTheirsToChange) {
   for (const std::string& pad : {T("zoru/Verzenden/EDIfact/") + rec.BerichtID + ".xbrl",
                                  T("zoru/Verzendverslagen/") + rec.BerichtID + ".txt"}) {
     ASSERT_EQ(::lstat(pad.c_str(), &st), 0) << pad;
-    EXPECT_EQ(st.st_mode & 07777, 0664u) << pad;
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << pad;
   }
   // The list and its lock stay shared as the module needs them.
   for (const char* pad : {"zoru/Status/Waiting.bpi", "zoru/Status/Waiting.inf"}) {

@@ -67,7 +67,7 @@ TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::
   TUitkomstMet<TDocumentPlek> plek = DocumentPlek(*stream, map, naam);
   if (!plek) return TUitkomst::Fout(plek.Reden());
   // Written aside and renamed, so a reader never sees half a document; in a
-  // folder others write, theirs to read, never to change.
+  // folder others share, theirs to read, only its maker's to change.
   stream->seek(0);
   const QByteArray inhoud = stream->readAll();
   const int fout = plek->map.SchrijfOver(

@@ -17,7 +17,7 @@ namespace vyn {
 // document, no name, no usable folder, or the write fails (what was there stays).
 // The folder may be shared (the sending reports): the document is written
 // aside and renamed under its own name only, with the folder's mode for a
-// document (never writable by others, see GedeeldeModus); a link
+// document (only its maker writes it, see GedeeldeModus); a link
 // at its name is refused, never written through. With geschreven, the
 // status of the file written.
 TUitkomstMet<std::string> SaveDocumentnaarBestand(QIODevice* stream, const std::string& map, const std::string& naam,
