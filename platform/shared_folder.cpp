@@ -601,7 +601,16 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
   }
   // A new name never replaces either: the file gets it while van still
   // leads to it, and loses van after.
-  if (::linkat(fd_, v.c_str(), doel.fd_, n.c_str(), 0) != 0) return errno;
+  if (::linkat(fd_, v.c_str(), doel.fd_, n.c_str(), 0) != 0) {
+    // A folder takes no second name, nor does another account's file we may
+    // not write (protected hard links). Where nobody else can replace an
+    // entry of ours, a stand-in of our own made at naar is replaced instead.
+    const int fout = errno;
+    struct stat eigen {};
+    eigen.st_uid = ::geteuid();
+    if ((fout != EPERM && fout != EACCES) || !WieKanVervangen(doel.fd_, doel.st_, eigen).empty()) return fout;
+    return VerplaatsOverPlaatshouder(v, verwacht, doel, n);
+  }
   struct stat nu {};
   if (doel.Kijk(n, nu) != 0) return FoutAnderBestand;
   if (!ZelfdeBestand(nu, verwacht)) {
@@ -613,6 +622,33 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
     return fout;
   }
   return 0;
+}
+
+int TGedeeldeMap::VerplaatsOverPlaatshouder(const std::string& van, const struct stat& verwacht,
+                                            const TGedeeldeMap& doel, const std::string& naar) const {
+  const bool map = S_ISDIR(verwacht.st_mode);
+  stap("maak", doel.pad_, naar);
+  if (map ? ::mkdirat(doel.fd_, naar.c_str(), 0700) != 0
+          : [&] {
+              const int fd = ::openat(doel.fd_, naar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+              if (fd >= 0) ::close(fd);
+              return fd < 0;
+            }())
+    return errno;
+  struct stat houder {};
+  if (doel.Kijk(naar, houder) != 0) return FoutAnderBestand;
+  stap("hernoem", pad_, van);
+  if (::renameat(fd_, van.c_str(), doel.fd_, naar.c_str()) != 0) {
+    const int fout = errno;
+    doel.Verwijder(naar, houder);
+    return fout;
+  }
+  struct stat nu {}, ls {};
+  if (doel.Kijk(naar, nu) != 0) return FoutAnderBestand;
+  if (ZelfdeBestand(nu, verwacht)) return 0;
+  // Another was swapped in at van after the look: back where it stood, if that is free.
+  if (Kijk(van, ls) == ENOENT) ::renameat(doel.fd_, naar.c_str(), fd_, van.c_str());
+  return FoutAnderBestand;
 }
 
 int TGedeeldeMap::Verwijder(std::string_view naam, const struct stat& verwacht) const {

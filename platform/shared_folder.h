@@ -181,7 +181,10 @@ class TGedeeldeMap {
                   const struct stat* gezien = nullptr) const;
   // Moves the file verwacht at van to naar in the folder doel, never over
   // what stands there (EEXIST): with renameat2's RENAME_NOREPLACE, or where
-  // the file system lacks it, a link at naar and then the removal of van.
+  // the file system lacks it (network shares), a link at naar and then the
+  // removal of van; what takes no link (a folder, another account's file we
+  // may not write) is moved over a stand-in of our own made at naar first,
+  // where nobody else can replace that.
   // Afterwards naar leads to verwacht; another file that was swapped in at
   // van before the move is put back (at van, or beside it under a free name
   // when van is taken again) and the move gives FoutAnderBestand.
@@ -212,6 +215,8 @@ class TGedeeldeMap {
   int Spoel() const;
 
  private:
+  int VerplaatsOverPlaatshouder(const std::string& van, const struct stat& verwacht, const TGedeeldeMap& doel,
+                                const std::string& naar) const;
   // Holds fd as the folder opened at pad, with its status: 0, or the error
   // of reading that status (fd closed, nothing held).
   int Houd(int fd, const std::string& pad);

@@ -664,6 +664,73 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
   }
 }
 
+// Where a move cannot rename without replacing (a network share) and the
+// file takes no second name from us (a colleague's message we may only
+// read, kept by protected hard links; or a folder), it is moved over a
+// stand-in of our own at the target, but only where nobody else can replace
+// that: into a sticky folder, or one only we write. Into a folder others
+// write without the sticky bit it is refused and leaves nothing. Root
+// without its powers moves, so that the colleague's file binds it. Needs root.
+TEST(GedeeldeMap, WhatTakesNoLinkIsMovedOverAStandInNobodyElseCanReplace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
+  TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  struct Geval {
+    const char* wat;
+    bool map;       // a folder of ours, moved within our own folder
+    mode_t doel;    // the target folder's mode
+    bool gelukt;
+  };
+  const Geval gevallen[] = {
+      {"a colleague's message into a sticky folder", false, 03770, true},
+      {"a colleague's message into a folder the group writes", false, 02770, false},
+      {"a folder of ours within a folder only we write", true, 0700, true},
+  };
+  const bool vorige = ZetVerplaatsDoorKoppeling(true);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    const std::string uit = d.file(g.map ? "eigen" : "uit"), weg = g.map ? uit : d.file("weg");
+    fs::remove_all(d.file("uit"));
+    fs::remove_all(d.file("weg"));
+    fs::remove_all(d.file("eigen"));
+    fs::create_directories(uit);
+    fs::create_directories(weg);
+    const std::string bron = uit + (g.map ? "/sub" : "/bericht");
+    if (g.map) {
+      fs::create_directories(bron);
+      WriteFileBytes(bron + "/x", "x");
+    } else {
+      WriteFileBytes(bron, "van de collega");
+      ASSERT_EQ(::chown(bron.c_str(), vyn::test::AnderAccount, vyn::test::AnderAccount), 0);
+      ASSERT_EQ(::chmod(bron.c_str(), 0640), 0);
+      for (const std::string& m : {uit, weg}) ASSERT_EQ(::chown(m.c_str(), 0, vyn::test::AnderAccount), 0);
+      ASSERT_EQ(::chmod(uit.c_str(), 03770), 0);
+    }
+    ASSERT_EQ(::chmod(weg.c_str(), g.doel), 0);
+    const std::string naar = g.map ? ".sub.opzij" : "bericht";
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (!vyn::test::ZonderRootRechten()) return "no powers to drop";
+      TGedeeldeMap u, w;
+      struct stat st {};
+      if (TGedeeldeMap::Open(uit, u) != 0 || TGedeeldeMap::Open(weg, w) != 0) return "not opened";
+      if (u.Kijk(g.map ? "sub" : "bericht", st) != 0) return "not seen";
+      return std::to_string(u.Verplaats(g.map ? "sub" : "bericht", st, w, naar));
+    });
+    ASSERT_EQ(kind.exitcode, 0) << kind.uit;
+    if (g.gelukt) {
+      EXPECT_EQ(kind.uit, "0");
+      EXPECT_FALSE(fs::exists(bron));
+      EXPECT_EQ(ReadFileBytes(weg + "/" + naar + (g.map ? "/x" : "")), g.map ? "x" : "van de collega");
+    } else {
+      EXPECT_NE(kind.uit, "0");
+      EXPECT_EQ(ReadFileBytes(bron), "van de collega");
+      EXPECT_TRUE(fs::is_empty(weg)) << "a stand-in was left";
+    }
+  }
+  ZetVerplaatsDoorKoppeling(vorige);
+}
+
 // What the program makes in a shared folder for those who share it gets the
 // folder's mode. In a group's share (set-group-id, written by its group) the
 // group reads and writes it whatever the umask, and others get nothing, so
