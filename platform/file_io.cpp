@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -193,45 +193,36 @@ void lezenStap(std::string_view wat, const TPlek& plek) {
   if (const TGedeeldLezenStap& s = LezenStap()) s(wat, plek);
 }
 
-// How long the reads of one shared file may wait for colleagues' holds in
-// all, in a run: a start reads the office's file a dozen times.
+// How long a read waits for a colleague's hold, once per file in a run: a
+// start reads the office's file a dozen times.
 constexpr std::chrono::milliseconds kLeesWachttijd{1000};
 // Reads without the hold, at most, until two in a row agree.
 constexpr int kLeesKeren = 8;
 
-// What the reads of each shared file (by its path) have waited so far.
-struct TLeesWachten {
+// The shared files (by path) whose reads have waited for a colleague's hold.
+struct TLeesGewacht {
   std::mutex slot;
-  std::unordered_map<std::string, std::chrono::steady_clock::duration> gewacht;
+  std::unordered_set<std::string> paden;
 };
 
-TLeesWachten& LeesWachten() {
-  static TLeesWachten w;
-  return w;
+TLeesGewacht& LeesGewacht() {
+  static TLeesGewacht g;
+  return g;
 }
 
-// Holds the open file b of plek for reading, waiting for a colleague's hold
-// only as long as the file's reads may still wait this run: 0, or
+// Holds the open file b of plek for reading; a colleague's hold is waited
+// for only by the first read of the file in the run that meets one. 0, or
 // FoutInGebruik when it stays held.
 int HoudOmTeLezen(const TPlek& plek, const TGedeeldBestand& b) {
-  int fout = NeemHerschrijfSlot(b.Fd(), F_RDLCK, std::chrono::milliseconds(0));
+  const int fout = NeemHerschrijfSlot(b.Fd(), F_RDLCK, std::chrono::milliseconds(0));
   if (fout != FoutInGebruik) return fout;
-  TLeesWachten& w = LeesWachten();
-  const std::string pad = plek.map.PadVan(plek.naam);
-  std::chrono::steady_clock::duration over{};
   {
-    const std::lock_guard<std::mutex> l(w.slot);
-    over = kLeesWachttijd - std::min<std::chrono::steady_clock::duration>(w.gewacht[pad], kLeesWachttijd);
+    TLeesGewacht& g = LeesGewacht();
+    const std::lock_guard<std::mutex> l(g.slot);
+    if (!g.paden.insert(plek.map.PadVan(plek.naam)).second) return fout;
   }
-  if (over <= std::chrono::milliseconds(0)) return fout;
   lezenStap("wacht", plek);
-  const auto begin = std::chrono::steady_clock::now();
-  fout = NeemHerschrijfSlot(b.Fd(), F_RDLCK, std::chrono::ceil<std::chrono::milliseconds>(over));
-  const auto duur = std::chrono::steady_clock::now() - begin;
-  const std::lock_guard<std::mutex> l(w.slot);
-  // A hold that outlasted the wait keeps the file from any wait after.
-  w.gewacht[pad] = fout == FoutInGebruik ? kLeesWachttijd : w.gewacht[pad] + duur;
-  return fout;
+  return NeemHerschrijfSlot(b.Fd(), F_RDLCK, kLeesWachttijd);
 }
 
 }  // namespace

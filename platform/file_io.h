@@ -40,12 +40,12 @@ int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, s
 
 // Reads a whole shared file (a settings file that colleagues change) as
 // LeesGewoonBestand does, held for reading (NeemHerschrijfSlot) while it is
-// read: a rewrite in place is never seen half way. A colleague who holds the
-// file delays the reads of it by about a second in all this run: once that
-// is used up, or the hold outlasts it, the file is read without the hold,
-// and a version counts only when two reads in a row give the same bytes
-// (every step of a rewrite in place leaves whole settings, blank lines
-// aside). FoutInGebruik when no two agree.
+// read: a rewrite in place is never seen half way. Only the first read of
+// the file in a run that finds a colleague's hold waits for it, a second at
+// most; a read that does not get the hold reads the file without it, and a
+// version counts only when two reads in a row give the same bytes (every
+// step of a rewrite in place leaves whole settings, blank lines aside).
+// FoutInGebruik when no two agree.
 int LeesGedeeldBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 
 // For tests: called with "wacht" when a read of a shared file starts to wait

@@ -101,7 +101,7 @@
 //   file_io.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
 //   file_io.cpp:platform::HerschrijfStap()::s     wat een test laat gebeuren vóór elke stap van een herschrijving op de plaats (vervangbaar in tests)
 //   file_io.cpp:platform::LezenStap()::s          wat een test laat gebeuren als het lezen van een gedeeld bestand wacht of zonder vergrendeling leest (vervangbaar in tests)
-//   file_io.cpp:platform::LeesWachten()::w {gewacht, slot}  hoe lang het lezen van elk gedeeld bestand deze looptijd al op een collega heeft gewacht
+//   file_io.cpp:platform::LeesGewacht()::g {paden, slot}  de gedeelde bestanden waarvan het lezen deze looptijd al eens op een collega heeft gewacht
 //   file_basics.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een wijziging van een gedeeld bestand op een andere wacht (vervangbaar in tests)
 //   accounts.cpp:platform::GroepsLeden()::f       wie tot een groep behoort (vervangbaar in tests)
 //   accounts.cpp:platform::IsPriveGroep()::gezien  welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
