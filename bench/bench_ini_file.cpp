@@ -53,4 +53,16 @@ void BM_SectionExists(benchmark::State& state) {
 }
 BENCHMARK(BM_SectionExists)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// A change of one key of a settings file of real size, as a start makes
+// some twenty: read, changed and saved, each save flushed to disk.
+void BM_WriteString(benchmark::State& state) {
+  std::string inhoud = "[Algemeen]\r\nCSIDL=26\r\n[Donavo2021]\r\n";
+  for (int i = 0; i < 40; ++i) inhoud += "Sleutel" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  TIniBestand bestand(inhoud);
+  TIniFile ini(bestand.naam);
+  int teller = 0;
+  for (auto _ : state) ini.WriteInteger("Donavo2021", "Teller", ++teller);
+}
+BENCHMARK(BM_WriteString)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

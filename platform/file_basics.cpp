@@ -223,7 +223,11 @@ std::atomic<std::chrono::milliseconds::rep>& HerschrijfWachttijd() {
 }  // namespace
 
 int NeemHerschrijfSlot(int fd, short soort) {
-  const auto grens = std::chrono::steady_clock::now() + std::chrono::milliseconds(HerschrijfWachttijd().load());
+  return NeemHerschrijfSlot(fd, soort, std::chrono::milliseconds(HerschrijfWachttijd().load()));
+}
+
+int NeemHerschrijfSlot(int fd, short soort, std::chrono::milliseconds tijd) {
+  const auto grens = std::chrono::steady_clock::now() + tijd;
   auto pauze = std::chrono::milliseconds(1);
   for (;;) {
     const int fout = NeemVast(fd, soort, kHerschrijfByte, 1);

@@ -100,15 +100,17 @@ bool ZelfdeBestand(const struct stat& a, const struct stat& b);
 // when another holds it, or another error number.
 int NeemVast(int fd, short soort, off_t begin = 0, off_t lengte = 0);
 
-// A rewrite in place of a shared file holds the file for writing (F_WRLCK)
-// while its bytes change; a read of a shared file holds it for reading
-// (F_RDLCK), so that it never sees such a rewrite half way. An
-// open-file-description lock on one byte far beyond any contents and beyond
-// the bytes the makers of new files hold, so it binds every account. Another
-// holder is waited for a bounded time, polling: 0, FoutInGebruik when it
-// still holds the file then, or another error number. Where the file system
-// keeps no such locks nothing is held: 0.
+// A change of a shared file holds the file for writing (F_WRLCK) from
+// before it reads the file until it has written it; a read of a shared file
+// holds it for reading (F_RDLCK), so that it never sees a rewrite in place
+// half way. An open-file-description lock on one byte far beyond any
+// contents and beyond the bytes the makers of new files hold, so it binds
+// every account. Another holder is waited for a bounded time, polling: 0,
+// FoutInGebruik when it still holds the file then, or another error number.
+// Where the file system keeps no such locks nothing is held: 0.
 int NeemHerschrijfSlot(int fd, short soort);
+// The same, waiting at most tijd (0: tried once).
+int NeemHerschrijfSlot(int fd, short soort, std::chrono::milliseconds tijd);
 // For tests: how long NeemHerschrijfSlot waits. Returns the previous bound.
 std::chrono::milliseconds ZetHerschrijfWachttijd(std::chrono::milliseconds tijd);
 

@@ -530,7 +530,7 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
 
 int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                               const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
-                              const struct stat* gezien) const {
+                              const struct stat* gezien, bool alleenNieuw) const {
   if (!IsNaam(naam)) return EINVAL;
   struct stat oud {};
   const int kijk = gezien ? (gezien->st_mode == 0 ? ENOENT : 0) : Kijk(naam, oud);
@@ -563,8 +563,12 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   if (::fstat(opzij.Fd(), &st) != 0) return mislukt(errno);
   // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
   if (!NogOnderNaam(opzij)) return FoutOpslagBezet;
-  stap("hernoem", pad_, naam);
-  if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
+  if (alleenNieuw) {
+    if (const int fout = Verplaats(opzij.Naam(), st, *this, naam)) return mislukt(fout);
+  } else {
+    stap("hernoem", pad_, naam);
+    if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
+  }
   if (geschreven) *geschreven = st;
   // Reported as written only once its name has reached the disk too.
   return Spoel();

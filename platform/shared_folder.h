@@ -175,10 +175,12 @@ class TGedeeldeMap {
                   mode_t modus = static_cast<mode_t>(-1)) const;
   // The same with the mode chosen from the new file's status (its group);
   // with gezien, what a look just now found at naam (st_mode 0: nothing),
-  // not looked at again.
+  // not looked at again. With alleenNieuw the new file takes naam only
+  // while nothing stands there (as Verplaats moves): EEXIST when something
+  // came meanwhile, which stays.
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                   const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
-                  const struct stat* gezien = nullptr) const;
+                  const struct stat* gezien = nullptr, bool alleenNieuw = false) const;
   // Moves the file verwacht at van to naar in the folder doel, never over
   // what stands there (EEXIST): with renameat2's RENAME_NOREPLACE, or where
   // the file system lacks it (network shares), a link at naar and then the

@@ -1,16 +1,24 @@
 #include "tools/files/ini_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/file_basics.h"
+#include "platform/file_io.h"
+#include "platform/shared_folder.h"
+#include "support/child_process.h"
+#include "support/report_recorder.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
 #include "tools/files/ini_held_saves.h"
@@ -274,6 +282,20 @@ TEST(IniFile, AFileThatCannotBeReadIsNeverReplacedByAWrite) {
   EXPECT_EQ(ReadFileBytes(naam).substr(0, 10), "[A]\r\nx=1\r\n");
 }
 
+// An earlier version, killed while it rewrote a file in place, could leave
+// NUL bytes after the settings: they read as nothing, and the next change
+// leaves the file without them.
+TEST(IniFile, NulBytesAtTheEndOfAFileReadAsNothingAndGoAtTheNextChange) {
+  TempDir d;
+  const std::string naam = d.file("KorvalisNetwerk.ini");
+  WriteFileBytes(naam, "[Algemeen]\r\nCSIDL=26" + std::string(37, '\0'));
+  TIniFile ini(naam);
+  EXPECT_EQ(ini.ReadString("Algemeen", "CSIDL", ""), "26");
+  EXPECT_EQ(ini.ReadInteger("Algemeen", "CSIDL", 28), 26);
+  ini.WriteString("Algemeen", "Nieuw", "1");
+  EXPECT_EQ(ReadFileBytes(naam), "[Algemeen]\r\nCSIDL=26\r\nNieuw=1\r\n");
+}
+
 // Held saves: reads of any object of that file see the changes, the disk sees
 // them at BewaarNu and at the end of the outermost scope, and the file ends as
 // saving every key at once would leave it. Other files are written at once.
@@ -335,35 +357,174 @@ TEST(IniFile, AHeldSaveThatFailsIsReportedNotThrown) {
   EXPECT_EQ(TIniFile(naam).ReadString("A", "x", "leeg"), "leeg");
 }
 
-// A read of a settings file holds it for reading, so that a colleague's
-// rewrite in place is never read half way: while one holds the file a read
-// waits, and reads the whole file once it ends; one that goes on past the
-// wait is not read at all: a value gives its default, and a change says in
-// Dutch that the file is in use and writes nothing.
-TEST(IniFile, AReadWaitsForARewriteInPlaceOfTheFile) {
+// A colleague who holds the office's file (a rewrite of theirs that hangs)
+// delays the reads of it once, by about a second: every read gives the
+// file's values, never the defaults, and a change waits its bounded time and
+// says in Dutch that the file is in use, writing nothing. Where the file
+// keeps changing under the hold, so that no two reads agree, a read gives
+// what this run last read of it (else nothing) and says so, once a file.
+TEST(IniFile, AColleaguesHoldDelaysTheReadsOfAFileOnceAndNeverChangesWhatTheyGive) {
   TempDir d;
-  const std::string naam = d.file("KorvalisNetwerk.ini");
+  test::ScopedReportRecorder meldingen;
+  const auto wachttijd = platform::ZetHerschrijfWachttijd(std::chrono::milliseconds(300));
+  int wachten = 0;
+  std::function<void()> bijLezen;  // before each read without the hold
+  const auto vorigeStap = platform::ZetGedeeldLezenStap([&](std::string_view stap, const platform::TPlek&) {
+    if (stap == "wacht") ++wachten;
+    if (stap == "lees" && bijLezen) bijLezen();
+  });
+  const std::string naam = d.file("KorvalisNetwerk.ini"), nieuw = d.file("Nieuw.ini");
   const std::string inhoud = "[Zoru]\r\nMap=x\r\n";
   WriteFileBytes(naam, inhoud);
-  const auto wachttijd = platform::ZetHerschrijfWachttijd(std::chrono::milliseconds(500));
+  WriteFileBytes(nieuw, inhoud);
   TIniFile ini(naam);
-  // The rewrite, as a colleague's save holds the file.
+  EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "x");
+  // The colleague's hold, as a rewrite in place holds the file.
   platform::TFd herschrijving(::open(naam.c_str(), O_RDWR | O_CLOEXEC));
+  platform::TFd herschrijvingNieuw(::open(nieuw.c_str(), O_RDWR | O_CLOEXEC));
   ASSERT_EQ(platform::NeemHerschrijfSlot(herschrijving.fd, F_WRLCK), 0);
-  EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "standaard");
+  ASSERT_EQ(platform::NeemHerschrijfSlot(herschrijvingNieuw.fd, F_WRLCK), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "x") << i;
+  EXPECT_EQ(wachten, 1);
   try {
     ini.WriteString("Zoru", "Map", "y");
     ADD_FAILURE() << "written while in use";
   } catch (const EVynFouten& e) {
     EXPECT_EQ(std::string(e.what()),
-              "Kan instellingenbestand " + naam + " niet lezen: Het bestand is in gebruik door een ander proces.");
+              "Kan instellingenbestand " + naam + " niet schrijven: Het bestand is in gebruik door een ander proces.");
   }
-  std::thread klaar([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    herschrijving.Zet(-1);
-  });
-  EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "x");
-  klaar.join();
   EXPECT_EQ(ReadFileBytes(naam), inhoud);
+  EXPECT_TRUE(meldingen->rapporten.empty());
+
+  int versie = 0;
+  bijLezen = [&] {
+    const std::string v = "[Zoru]\r\nMap=" + std::to_string(++versie) + "\r\n";
+    ASSERT_EQ(::pwrite(herschrijving.fd, v.data(), v.size(), 0), static_cast<ssize_t>(v.size()));
+    ASSERT_EQ(::pwrite(herschrijvingNieuw.fd, v.data(), v.size(), 0), static_cast<ssize_t>(v.size()));
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ini.ReadString("Zoru", "Map", "standaard"), "x") << i;
+    EXPECT_EQ(TIniFile(nieuw).ReadString("Zoru", "Map", "standaard"), "standaard") << i;
+  }
+  EXPECT_EQ(wachten, 2);  // the first read of the other file
+  ASSERT_EQ(meldingen->rapporten.size(), 2u);
+  for (const auto& [r, bestand] : {std::pair{0, naam}, std::pair{1, nieuw}})
+    EXPECT_EQ(meldingen->rapporten[r].Tekst,
+              "Kan instellingenbestand " + bestand + " niet lezen: Het bestand is in gebruik door een ander proces.");
+  platform::ZetGedeeldLezenStap(vorigeStap);
   platform::ZetHerschrijfWachttijd(wachttijd);
+}
+
+namespace {
+
+// A colleague: a child process as another account of the office group,
+// started at once and answering with text.
+struct TCollega {
+  pid_t pid = -1;
+  int antwoord = -1;
+};
+
+// start: the pipe whose closing lets every colleague go.
+TCollega StartCollega(uid_t wie, gid_t kantoor, const int start[2], const std::function<std::string()>& werk) {
+  int pijp[2];
+  if (::pipe(pijp) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pijp[0]);
+    ::close(start[1]);
+    if (::setgroups(1, &kantoor) != 0 || !test::WordAnderAccount(wie)) ::_exit(100);
+    char c;
+    if (::read(start[0], &c, 1) < 0) ::_exit(101);
+    const std::string uit = werk();
+    (void)!::write(pijp[1], uit.data(), uit.size());
+    ::_exit(0);
+  }
+  ::close(pijp[1]);
+  return {pid, pijp[0]};
+}
+
+std::string Antwoord(TCollega& c) {
+  std::string uit;
+  char buf[512];
+  for (ssize_t n; (n = ::read(c.antwoord, buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    uit.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(c.antwoord);
+  int status = 0;
+  while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) uit += " (ended with " + std::to_string(status) + ")";
+  return uit;
+}
+
+}  // namespace
+
+// Two colleagues each write a key of their own into the office's settings
+// file, 200 times at once: rewritten in place (a folder only root writes, the
+// file the office group's) and by rename (the office's group share). Each
+// reads its key back after every write: no change of one is ever undone by
+// the other, and the file ends with both last values. Needs root: the
+// colleagues are two other accounts.
+TEST(IniFile, TwoColleaguesWritingAtOnceNeverUndoEachOthersChanges) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  constexpr gid_t kantoor = test::AnderAccount;
+  const uid_t collegas[] = {test::AnderAccount, test::AnderAccount + 1};
+  struct Geval {
+    const char* naam;
+    mode_t mapModus;
+    bool inPlaats;
+  };
+  const Geval gevallen[] = {
+      {"in place: a folder only root writes", 0755, true},
+      {"by rename: the office's group share", 02770, false},
+  };
+  TempDir d;
+  const test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file("kantoor-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(map.c_str(), 0, kantoor), 0);
+    ASSERT_EQ(::chmod(map.c_str(), g.mapModus), 0);
+    const std::string naam = map + "/KorvalisNetwerk.ini";
+    WriteFileBytes(naam, "[Algemeen]\r\nCSIDL=26\r\n");
+    ASSERT_EQ(::chown(naam.c_str(), 0, kantoor), 0);
+    ASSERT_EQ(::chmod(naam.c_str(), 0664), 0);
+    struct stat voor {};
+    ASSERT_EQ(::stat(naam.c_str(), &voor), 0);
+
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<TCollega> schrijvers;
+    for (const uid_t wie : collegas)
+      schrijvers.push_back(StartCollega(wie, kantoor, start, [&, wie]() -> std::string {
+        const std::string sleutel = "Collega" + std::to_string(wie);
+        TIniFile ini(naam);
+        int ongedaan = 0;
+        for (int i = 0; i < 200; ++i) {
+          try {
+            ini.WriteString("Kantoor", sleutel, std::to_string(i));
+          } catch (const EVynFouten& e) {
+            return "write " + std::to_string(i) + ": " + e.what();
+          }
+          if (ini.ReadString("Kantoor", sleutel, "") != std::to_string(i)) ++ongedaan;
+        }
+        return std::to_string(ongedaan) + " undone";
+      }));
+    ::close(start[0]);
+    ::close(start[1]);  // both go
+    for (TCollega& c : schrijvers) EXPECT_EQ(Antwoord(c), "0 undone");
+
+    TIniFile ini(naam);
+    for (const uid_t wie : collegas)
+      EXPECT_EQ(ini.ReadString("Kantoor", "Collega" + std::to_string(wie), ""), "199") << wie;
+    EXPECT_EQ(ini.ReadString("Algemeen", "CSIDL", ""), "26");
+    EXPECT_EQ(ReadFileBytes(naam).find('\0'), std::string::npos);
+    struct stat na {};
+    ASSERT_EQ(::stat(naam.c_str(), &na), 0);
+    if (g.inPlaats) EXPECT_EQ(na.st_ino, voor.st_ino);
+  }
 }

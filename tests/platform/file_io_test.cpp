@@ -542,6 +542,20 @@ std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, c
 
 std::string Verwacht(int fout) { return std::to_string(fout) + "|" + (fout == 0 ? "new" : "old") + "|same file"; }
 
+// The settings the bytes hold: their lines without line ends, blank lines left out.
+std::vector<std::string> Instellingen(const std::string& bytes) {
+  std::vector<std::string> regels;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    std::size_t eind = bytes.find('\n', pos);
+    if (eind == std::string::npos) eind = bytes.size();
+    std::string regel = bytes.substr(pos, eind - pos);
+    while (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    if (!regel.empty()) regels.push_back(std::move(regel));
+    pos = eind + 1;
+  }
+  return regels;
+}
+
 }  // namespace
 
 // A shared file rewritten in place that runs past the file-size limit on the
@@ -611,10 +625,55 @@ TEST(SchrijfVeilig, ARewriteInPlaceOnAFullFileSystemKeepsTheOldBytes) {
   }
 }
 
+// A rewrite in place killed before any one of its steps that change the file
+// (reserving room, each write, the cut, the flush), for a longer and for a
+// shorter text: the file holds the whole old or the whole new settings,
+// blank lines aside, and never a NUL byte.
+TEST(SchrijfVeilig, ARewriteInPlaceKilledAtAnyStepLeavesTheWholeOldOrNewSettings) {
+  struct Geval {
+    const char* naam;
+    std::size_t lengte;  // of the new contents
+  };
+  const Geval gevallen[] = {{"a longer text", 9001}, {"a shorter text", 3000}};
+  const std::string oud = Regels('o', 6000);
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ::chmod(d.path().c_str(), 0711);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file("kantoor-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+    const std::string nieuw = Regels('n', g.lengte);
+    bool oudGezien = false, nieuwGezien = false;
+    for (int stap = 1;; ++stap) {
+      ASSERT_LT(stap, 20) << "never done";
+      const std::string uit = HerschrijfInPlaats(
+          map, oud, nieuw, true, [] { return true; },
+          [stap] {
+            ZetHerschrijfStap([stap, keer = 0](std::string_view) mutable {
+              if (++keer == stap) ::_exit(9);
+            });
+          });
+      if (uit == Verwacht(0)) break;  // past the last step
+      SCOPED_TRACE("killed before step " + std::to_string(stap));
+      ASSERT_EQ(uit, "the child failed");
+      const std::string bytes = vyn::test::ReadFileBytes(map + "/KorvalisNetwerk.ini");
+      EXPECT_EQ(bytes.find('\0'), std::string::npos);
+      const bool alsOud = Instellingen(bytes) == Instellingen(oud), alsNieuw = Instellingen(bytes) == Instellingen(nieuw);
+      EXPECT_TRUE(alsOud || alsNieuw) << bytes.size() << " bytes, ending " << ::testing::PrintToString(bytes.substr(bytes.size() - 60));
+      oudGezien |= alsOud;
+      nieuwGezien |= alsNieuw;
+    }
+    // Killed before the new text went in, and after.
+    EXPECT_TRUE(oudGezien);
+    EXPECT_TRUE(nieuwGezien);
+  }
+}
+
 // Two accounts rewrite one shared file in place at once, in a folder neither
 // may make a file in, 200 times each, while a reader reads it all the time:
-// every read sees one whole version, the one from before or one writer's,
-// never an empty or mixed file, and every save succeeds. Root writes without
+// every read sees one whole version, the one from before or one writer's
+// (blank lines aside), never an empty or mixed file, and every save succeeds. Root writes without
 // its powers, so that the folder binds it too. Needs root.
 TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs another account: runs as root";
@@ -673,7 +732,10 @@ TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
     ++gelezen;
     if (f != 0) {
       ++fout;
-    } else if (bytes != eerst && bytes != a && bytes != b && verkeerd.size() < 5) {
+    } else if (const auto gelezen = Instellingen(bytes);
+               (bytes.find('\0') != std::string::npos ||
+                (gelezen != Instellingen(eerst) && gelezen != Instellingen(a) && gelezen != Instellingen(b))) &&
+               verkeerd.size() < 5) {
       verkeerd.push_back(std::to_string(bytes.size()) + " bytes, beginning " + bytes.substr(0, 10));
     }
   }

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,7 +16,9 @@
 #include <string_view>
 
 #include "settings_fixture.h"
+#include "platform/file_io.h"
 #include "platform/registry_store.h"
+#include "platform/shared_folder.h"
 #include "support/child_process.h"
 #include "support/group_share.h"
 #include "support/layer_steps.h"
@@ -75,6 +81,100 @@ TEST_F(Instellingen, NetworkSearchOrderAndWriteBack) {
   InitInstellingenStaat();
   EXPECT_EQ(HaalNetwerkIniNaam(), dir.file("weg.ini"));
   EXPECT_EQ(InstellingenCSIDL(), 28);
+}
+
+namespace {
+
+// A colleague's process that holds bytes begin..begin+lengte (0: to the end)
+// of a file for writing, as an open-file-description lock, while the object
+// lives.
+class TCollegaHoudtVast {
+ public:
+  TCollegaHoudtVast(const std::string& pad, off_t begin, off_t lengte) {
+    int klaar[2], los[2];
+    if (::pipe(klaar) != 0 || ::pipe(los) != 0) return;
+    kind_ = ::fork();
+    if (kind_ == 0) {
+      ::close(klaar[0]);
+      ::close(los[1]);
+      const int fd = ::open(pad.c_str(), O_RDWR | O_CLOEXEC);
+      struct flock l {};
+      l.l_type = F_WRLCK;
+      l.l_whence = SEEK_SET;
+      l.l_start = begin;
+      l.l_len = lengte;
+      if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0) ::_exit(1);
+      (void)!::write(klaar[1], "k", 1);
+      char c;
+      while (::read(los[0], &c, 1) < 0 && errno == EINTR) {
+      }
+      ::_exit(0);
+    }
+    ::close(klaar[1]);
+    ::close(los[0]);
+    los_ = los[1];
+    char c;
+    klaar_ = kind_ > 0 && ::read(klaar[0], &c, 1) == 1;
+    ::close(klaar[0]);
+  }
+  ~TCollegaHoudtVast() {
+    if (los_ >= 0) ::close(los_);
+    if (kind_ > 0)
+      while (::waitpid(kind_, nullptr, 0) < 0 && errno == EINTR) {
+      }
+  }
+  TCollegaHoudtVast(const TCollegaHoudtVast&) = delete;
+  TCollegaHoudtVast& operator=(const TCollegaHoudtVast&) = delete;
+  bool Klaar() const { return klaar_; }
+
+ private:
+  pid_t kind_ = -1;
+  int los_ = -1;
+  bool klaar_ = false;
+};
+
+}  // namespace
+
+// A colleague who holds the office's settings file, on the byte a rewrite
+// holds or as a whole, neither stalls the start nor changes what it reads:
+// the office's CSIDL=26 still puts the settings folder in ~/.config, every
+// read gives the office's values, and of all the reads of the file one
+// waits for the hold, about a second. Nothing is reported: each read could
+// be had.
+TEST_F(Instellingen, AColleaguesHoldOnTheOfficesFileNeitherStallsTheStartNorChangesWhatItReads) {
+  struct Geval {
+    const char* naam;
+    off_t begin, lengte;
+  };
+  const Geval gevallen[] = {
+      {"the byte a rewrite holds", off_t{1} << 48, 1},
+      {"the whole file", 0, 0},
+  };
+  int wachten = 0;
+  const auto vorigeStap = platform::ZetGedeeldLezenStap([&](std::string_view stap, const platform::TPlek& plek) {
+    if (stap == "wacht" && plek.naam == "KorvalisNetwerk.ini") ++wachten;
+  });
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    vyn::test::ScopedReportRecorder meldingen;
+    const std::string netwerk = dir.file("kantoor-" + std::to_string(&g - gevallen) + "/KorvalisNetwerk.ini");
+    schrijf(netwerk, "[Algemeen]\r\nCSIDL=26\r\n[Kantoor]\r\nNaam=Zoru en partners\r\n");
+    schrijf(HaalProgrammaIniNaam(), "[Algemeen]\r\nKorvalisNetwerk.ini=" + netwerk + "\r\n");
+    const TCollegaHoudtVast collega(netwerk, g.begin, g.lengte);
+    ASSERT_TRUE(collega.Klaar());
+    wachten = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    InitInstellingenStaat();
+    EXPECT_EQ(HaalInstellingenMap(), (vyn::test::SettingsRoot() / "home/.config/Korvalis/").string());
+    EXPECT_EQ(InstellingenCSIDL(), 26);
+    TIniFile kantoor(HaalNetwerkIniNaam());
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(kantoor.ReadString("Kantoor", "Naam", ""), "Zoru en partners") << i;
+    // The bound is the fault: every read waited five seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(2500));
+    EXPECT_EQ(wachten, 1);
+    EXPECT_TRUE(meldingen->rapporten.empty()) << meldingen->rapporten.front().Tekst;
+  }
+  platform::ZetGedeeldLezenStap(vorigeStap);
 }
 
 TEST_F(Instellingen, LayeredReadAndWrite) {

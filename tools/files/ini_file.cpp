@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <cerrno>
 #include <cstdio>
@@ -144,7 +145,12 @@ TIniTekst::TIniTekst(std::string bytes) : bron_(std::move(bytes)) {
     bron_.erase(0, kUtf8Bom.size());
   } else if (bron_.rfind("\xFF\xFE", 0) == 0 || bron_.rfind("\xFE\xFF", 0) == 0) {
     utf16_ = true;
+    return;
   }
+  // NUL bytes after the text are no line: an earlier version killed while it
+  // rewrote the file in place left them.
+  const std::size_t eind = bron_.find_last_not_of('\0');
+  bron_.resize(eind == std::string::npos ? 0 : eind + 1);
 }
 
 template <class F>
@@ -502,6 +508,56 @@ TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
 
 namespace {
 
+// The changes of the file go to disk at once: it is not kept in memory, and
+// its saves are not held.
+bool SchrijftMeteen(const std::string& naam) {
+  if (UitGeheugen(naam)) return false;
+  TUitgesteld& u = Uitgesteld();
+  std::lock_guard<std::mutex> l(u.slot);
+  return !(u.diepte > 0 && u.naam == naam);
+}
+
+void WeigerUtf16(const std::string& naam, const TIniTekst& tekst) {
+  // Our lines are single bytes: written into a UTF-16 file they would spoil it.
+  if (tekst.IsUtf16())
+    throw EVynFouten("Kan instellingenbestand " + naam +
+                     " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
+}
+
+// What this run read of each settings file on disk: its last whole version,
+// and whether it was told that the file could not be read.
+struct TGelezen {
+  std::mutex slot;
+  std::map<std::string, std::string> laatste;
+  std::set<std::string> gemeld;
+};
+
+TGelezen& Gelezen() {
+  static TGelezen g;
+  return g;
+}
+
+void OnthoudGelezen(const std::string& naam, const std::string& bytes) {
+  TGelezen& g = Gelezen();
+  std::lock_guard<std::mutex> l(g.slot);
+  g.laatste[naam] = bytes;
+}
+
+// A file that a colleague held while it kept changing: read as the last
+// whole version this run read of it (else empty), and told once a run.
+TIniTekst AlsLaatstGelezen(const std::string& naam, int fout) {
+  TGelezen& g = Gelezen();
+  std::string bytes;
+  bool melden = false;
+  {
+    std::lock_guard<std::mutex> l(g.slot);
+    if (const auto it = g.laatste.find(naam); it != g.laatste.end()) bytes = it->second;
+    melden = g.gemeld.insert(naam).second;
+  }
+  if (melden) RapporteerFout("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(fout));
+  return TIniTekst(std::move(bytes));
+}
+
 // The file's lines: the held ones while its saves are held, else read
 // through plek (reached here when not yet). A missing file is empty.
 TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<const platform::TPlek>& plek) {
@@ -523,16 +579,45 @@ TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<c
     std::lock_guard<std::mutex> l(u.slot);
     if (u.diepte > 0 && u.naam == naam && !u.plek) u.plek = plek;
   }
-  if (nr == 0 || nr == ENOENT) return TIniTekst(std::move(bytes));
-  if (!voorSchrijven) return TIniTekst();
-  throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(nr));
+  if (nr == 0 || nr == ENOENT) {
+    OnthoudGelezen(naam, bytes);
+    return TIniTekst(std::move(bytes));
+  }
+  if (voorSchrijven) throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(nr));
+  if (nr == platform::FoutInGebruik) return AlsLaatstGelezen(naam, nr);
+  return TIniTekst();
+}
+
+// Changes the file on disk as one whole: no colleague's change comes between
+// its reading and its writing.
+void WijzigOpSchijf(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek,
+                    const std::function<bool(TIniTekst&)>& wijzig) {
+  bool gelezen = false;
+  int nietTeruggezet = 0;
+  int fout = Bereik(naam, plek);
+  if (fout == 0)
+    fout = platform::WijzigGedeeldBestand(
+        *plek, TIniFile::MaxBestandsGrootte,
+        [&](const std::string* oud, std::optional<std::string>& nieuw) {
+          gelezen = true;
+          TIniTekst t(oud ? *oud : std::string());
+          if (!wijzig(t)) return 0;
+          WeigerUtf16(naam, t);
+          nieuw = t.bytes();
+          return 0;
+        },
+        nullptr, &nietTeruggezet);
+  if (fout == 0) return;
+  // A file that stands but cannot be read is never replaced by one holding only the change.
+  if (!gelezen && fout != ENOENT && fout != platform::FoutInGebruik)
+    throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(fout));
+  std::string tekst = "Kan instellingenbestand " + naam + " niet schrijven: " + systeemFout(fout);
+  if (nietTeruggezet != 0) tekst += " De oude inhoud kon niet worden teruggezet: " + systeemFout(nietTeruggezet);
+  throw EVynFouten(tekst);
 }
 
 void BewaarNaar(const std::string& naam, const TIniTekst& tekst, std::shared_ptr<const platform::TPlek>& plek) {
-  // Our lines are single bytes: written into a UTF-16 file they would spoil it.
-  if (tekst.IsUtf16())
-    throw EVynFouten("Kan instellingenbestand " + naam +
-                     " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
+  WeigerUtf16(naam, tekst);
   if (NaarGeheugen(naam, tekst.bytes())) return;
   {
     TUitgesteld& u = Uitgesteld();
@@ -560,6 +645,7 @@ void TIniFile::BewaarTekst(const TIniTekst& tekst) const {
 
 void TIniFile::Werk(const std::function<bool(TIniTekst&)>& wijzig) const {
   std::shared_ptr<const platform::TPlek> plek;
+  if (SchrijftMeteen(naam_)) return WijzigOpSchijf(naam_, plek, wijzig);
   TIniTekst t = LeesVan(naam_, true, plek);
   if (wijzig(t)) BewaarNaar(naam_, t, plek);
 }

@@ -91,7 +91,9 @@ void MeldNietBewaardeWijzigingen(bool aan);
 
 // One INI file on disk. Every call reads or writes the file at once, so
 // changes by other programs are seen straight away. Reads of a missing or
-// unreadable file give the default; a failed write throws EVynFouten. A UTF-8
+// unreadable file give the default; a file that a colleague holds while it
+// keeps changing reads as the last version this run read of it (else as
+// empty), which is reported once. A failed write throws EVynFouten. A UTF-8
 // byte-order mark is skipped on reading and kept on writing; a UTF-16 file
 // reads as empty and is never written.
 class TIniFile {
@@ -135,9 +137,10 @@ class TIniFile {
   TIniTekst LeesTekst() const { return lees(true); }
   void BewaarTekst(const TIniTekst& tekst) const;
   // Reads the file, lets wijzig change its lines and saves them when it says
-  // so (true), both through the one place the file was reached at: what is
-  // written replaces what was read, never a file that took its name since.
-  // Throws EVynFouten as LeesTekst and BewaarTekst do.
+  // so (true), both through the one place the file was reached at, as one
+  // whole: the file is held from before it is read until it is written
+  // (platform::WijzigGedeeldBestand), so no colleague's change comes between
+  // and is undone. Throws EVynFouten as LeesTekst and BewaarTekst do.
   void Werk(const std::function<bool(TIniTekst&)>& wijzig) const;
 
  protected:
