@@ -1,7 +1,6 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -480,18 +479,6 @@ int SchrijfNaar(const TPlek& plek, bool vers, const TVeiligOpslaan& opslag, stru
   return fout;
 }
 
-// The contents vul writes, apart from the file: a filler that fails changes nothing.
-int VulApart(const std::function<int(int fd)>& vul, std::optional<std::string>& nieuw) {
-  TFd apart(::memfd_create("herschrijving", MFD_CLOEXEC));
-  if (apart.fd < 0) return errno;
-  if (const int fout = vul(apart.fd)) return fout;
-  if (::lseek(apart.fd, 0, SEEK_SET) != 0) return errno;
-  std::string bytes;
-  if (const int fout = LeesTotHetEind(apart.fd, kMaxInPlaats, bytes)) return fout;
-  nieuw = std::move(bytes);
-  return 0;
-}
-
 // Writes nieuw over the file open in b, held, whose bytes were oud: through
 // a new file at the name, or where the folder refuses one, in place
 // (schrijfbaar: b is open for writing).
@@ -570,18 +557,12 @@ int WijzigGedeeldBestand(const TPlek& plek, std::size_t max, const TWijziging& w
 }
 
 int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven) {
-  if (opslag.gedeeld)
-    return WijzigGedeeldBestand(
-        plek, kMaxInPlaats,
-        [&](const std::string*, std::optional<std::string>& nieuw) { return VulApart(opslag.vul, nieuw); },
-        geschreven);
   return SchrijfNaar(plek, false, opslag, geschreven);
 }
 
 int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct stat* geschreven) {
   TPlek plek;
   if (const int fout = ReikNaar(pad, plek)) return fout;
-  if (opslag.gedeeld) return SchrijfVeilig(plek, opslag, geschreven);
   return SchrijfNaar(plek, true, opslag, geschreven);
 }
 

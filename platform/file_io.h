@@ -108,14 +108,9 @@ std::string Werkmap();
 int LeesKoppeling(const std::string& pad, std::string& doel);
 
 struct TVeiligOpslaan {
-  // Writes the new contents to fd; 0 or an error number. May also set times
-  // (kept only where the contents go to a new file; not for a shared file).
+  // Writes the new contents to fd; 0 or an error number. May also set times.
+  // (A shared settings file is changed by WijzigGedeeldBestand instead.)
   std::function<int(int fd)> vul;
-  // A shared settings file, saved as WijzigGedeeldBestand saves it: held
-  // against every other change and read of it while it is written, it must
-  // be writable itself, and when its folder refuses a new file it is
-  // rewritten in place instead.
-  bool gedeeld = false;
 };
 
 // Replaces the file at pad atomically (TGedeeldeMap::SchrijfOver): the

@@ -26,7 +26,7 @@ struct TEigenMapStand {
   TFd anker;
   std::vector<std::string> rest;
   int fout = 0;
-  std::shared_ptr<const std::vector<std::string>> namen;  // empty: all
+  std::shared_ptr<const std::vector<std::string>> namen;
 };
 
 std::mutex& EigenSlot() {
@@ -65,7 +65,7 @@ std::shared_ptr<const TEigenMapStand> EigenStandVan(const std::string& pad, std:
   delen = DelenZonderPunt(pad);
   if (delen.size() < s->delen.size() || !std::equal(s->delen.begin(), s->delen.end(), delen.begin())) return nullptr;
   // What the user keeps beside the personal files is reached as any path is.
-  if (delen.size() > s->delen.size() && !s->namen->empty() &&
+  if (delen.size() > s->delen.size() &&
       std::find(s->namen->begin(), s->namen->end(), delen[s->delen.size()]) == s->namen->end())
     return nullptr;
   return s;
@@ -85,7 +85,7 @@ int EigenMapBegin(const std::string& pad, TEigenBegin& b) {
   b.delen.assign(s->rest.begin(), s->rest.end());
   b.delen.insert(b.delen.end(), delen.begin() + static_cast<long>(s->delen.size()), delen.end());
   b.eigen = s->rest.size();
-  b.binnen = delen.size() > s->delen.size() || s->namen->empty();
+  b.binnen = delen.size() > s->delen.size();
   b.namen = s->namen;
   return 0;
 }

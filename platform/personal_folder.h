@@ -15,7 +15,7 @@
 namespace vyn::platform {
 
 // Sets the personal folder (pad: absolute) as judged, with namen the
-// entries in it that are the personal files' own (empty: all). While it is
+// entries in it that are the personal files' own. While it is
 // set, pad itself and a path into one of its own entries is reached from
 // the folder held, anker (pad, or the deepest folder of pad that stood at
 // the judgement), never walked from the root again: the names of rest, from
@@ -25,7 +25,7 @@ namespace vyn::platform {
 // opened only as a plain file of this account's with one name (TEis). One
 // at a time: the next replaces it. anker is held (closed with it).
 void ZetEigenMap(const std::string& pad, int anker, std::vector<std::string> rest, int fout,
-                 std::vector<std::string> namen = {});
+                 std::vector<std::string> namen);
 void LaatEigenMapLos();
 // The personal folder set is pad's, and the folder it holds is not removed since.
 bool EigenMapGeldig(const std::string& pad);

@@ -229,11 +229,11 @@ int KeurEigenMap(const std::string& pad, bool maak, const std::vector<std::strin
       return opzij.ZetOpzij(in, naam, st);
     };
     // Only the personal files' own entries: folders swept eight levels down.
-    std::vector<std::string> eigen = namen;
-    if (eigen.empty()) anker.Namen([](std::string_view n) { return n != EigenMapOpzij; }, eigen);
-    for (const std::string& naam : eigen)
+    for (const std::string& naam : namen)
       if (const int fout = SluitEigenItem(anker, naam, 8, zetOpzij)) return weiger(fout, FoutBij(fout, anker.PadVan(naam)));
   }
+  // Named in the order of their paths, not as the folders happened to list them.
+  std::sort(uit.opzij.begin(), uit.opzij.end());
   const int vast = ::fcntl(anker.Fd(), F_DUPFD_CLOEXEC, 0);
   if (vast < 0) return weiger(errno, FoutBij(errno, p));
   uit.staat = rest.empty();

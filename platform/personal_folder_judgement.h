@@ -29,9 +29,9 @@ inline constexpr const char* EigenMapOpzij = "Van andere gebruikers";
 
 // Judges pad (absolute) as the folder of this account's personal files and
 // makes it the layer's personal folder (ZetEigenMap, personal_folder.h),
-// with namen the entries in it that are the personal files' own (empty:
-// all). It may be used when no other account can change it or any folder
-// above it up to the root: it is this account's (or, while missing, is to
+// with namen the entries in it that are the personal files' own. It may be
+// used when no other account can change it or any folder above it up to
+// the root: it is this account's (or, while missing, is to
 // be made in a folder where no other account can move it), and every folder
 // above it lies where nobody else can rename or replace it (root's sticky
 // folders allowed, as for code). Then nobody else may write in it (the

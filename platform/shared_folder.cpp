@@ -632,13 +632,12 @@ int TGedeeldeMap::VerplaatsOverPlaatshouder(const std::string& van, const struct
                                             const TGedeeldeMap& doel, const std::string& naar) const {
   const bool map = S_ISDIR(verwacht.st_mode);
   stap("maak", doel.pad_, naar);
-  if (map ? ::mkdirat(doel.fd_, naar.c_str(), 0700) != 0
-          : [&] {
-              const int fd = ::openat(doel.fd_, naar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-              if (fd >= 0) ::close(fd);
-              return fd < 0;
-            }())
-    return errno;
+  if (map) {
+    if (::mkdirat(doel.fd_, naar.c_str(), 0700) != 0) return errno;
+  } else {
+    const TFd houder(::openat(doel.fd_, naar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (houder.fd < 0) return errno;
+  }
   struct stat houder {};
   if (doel.Kijk(naar, houder) != 0) return FoutAnderBestand;
   stap("hernoem", pad_, van);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -466,13 +467,11 @@ TEST(SchrijfVeilig, ASharedFileIsRewrittenInPlaceOnlyWhenItsFolderRefusesTheNewF
       TPlek plek;
       if (const int fout = TGedeeldeMap::Bereik(bestand, plek)) return "niet bereikt: " + std::to_string(fout);
       if (g.spoelFout && !vyn::test::FaalFsyncVan(plek.map.Fd(), g.spoelFout)) ::_exit(100);
-      TVeiligOpslaan opslag;
-      opslag.gedeeld = true;
-      opslag.vul = [&](int fd) {
+      return std::to_string(WijzigGedeeldBestand(plek, 1 << 20, [&](const std::string*, std::optional<std::string>& nieuw) {
         if (g.vulFout) return g.vulFout;
-        return SchrijfAlles(fd, "nieuw", 5) ? 0 : errno;
-      };
-      return std::to_string(SchrijfVeilig(plek, opslag));
+        nieuw = "nieuw";
+        return 0;
+      }));
     });
     if (kind.exitcode == 100) continue;  // no seccomp filter here
     EXPECT_EQ(kind.uit, std::to_string(g.uitkomst));
@@ -495,11 +494,14 @@ std::string Regels(char teken, std::size_t lengte) {
   return s;
 }
 
-TVeiligOpslaan GedeeldeOpslag(const std::string& bytes) {
-  TVeiligOpslaan opslag;
-  opslag.gedeeld = true;
-  opslag.vul = [&bytes](int fd) { return SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-  return opslag;
+// Saves the shared file at pad as the settings save it.
+int SchrijfGedeeld(const std::string& pad, const std::string& bytes) {
+  TPlek plek;
+  if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
+  return WijzigGedeeldBestand(plek, 1 << 20, [&](const std::string*, std::optional<std::string>& nieuw) {
+    nieuw = bytes;
+    return 0;
+  });
 }
 
 // The office's settings file, of its old contents, rewritten in place in a
@@ -525,7 +527,7 @@ std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, c
     VangBestandsgrootteSignaal();
     beperk();
     ZetHerschrijvenZonderFallocate(!fallocate);
-    const int fout = SchrijfVeilig(bestand, GedeeldeOpslag(nieuw));
+    const int fout = SchrijfGedeeld(bestand, nieuw);
     std::string bytes;
     LeesGewoonBestand(bestand, 1 << 20, bytes);
     struct stat na {};
@@ -701,7 +703,7 @@ TEST(SchrijfVeilig, RewritesInPlaceByTwoAccountsNeverShowAReaderAMixedFile) {
       char c;
       if (::read(start[0], &c, 1) < 0) ::_exit(3);
       for (int i = 0; i < 200; ++i)
-        if (const int fout = SchrijfVeilig(bestand, GedeeldeOpslag(inhoud))) {
+        if (const int fout = SchrijfGedeeld(bestand, inhoud)) {
           std::fprintf(stderr, "save %d: %s\n", i, SysteemFoutTekst(fout).c_str());
           ::_exit(4);
         }

@@ -432,12 +432,12 @@ int Bereik(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek
 // Saves the bytes through plek (reached here when not yet).
 void BewaarBytes(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek, const std::string& bytes) {
   int fout = Bereik(naam, plek);
-  if (fout == 0) {
-    platform::TVeiligOpslaan opslag;
-    opslag.vul = [&](int fd) { return platform::SchrijfAlles(fd, bytes.data(), bytes.size()) ? 0 : errno; };
-    opslag.gedeeld = true;
-    fout = platform::SchrijfVeilig(*plek, opslag);
-  }
+  if (fout == 0)
+    fout = platform::WijzigGedeeldBestand(*plek, TIniFile::MaxBestandsGrootte,
+                                          [&](const std::string*, std::optional<std::string>& nieuw) {
+                                            nieuw = bytes;
+                                            return 0;
+                                          });
   if (fout) throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
 }
 
@@ -511,7 +511,7 @@ namespace {
 // The changes of the file go to disk at once: it is not kept in memory, and
 // its saves are not held.
 bool SchrijftMeteen(const std::string& naam) {
-  if (UitGeheugen(naam)) return false;
+  if (InGeweigerdeMap(naam)) return false;
   TUitgesteld& u = Uitgesteld();
   std::lock_guard<std::mutex> l(u.slot);
   return !(u.diepte > 0 && u.naam == naam);

@@ -202,7 +202,6 @@ void InitInstellingenStaat() {
   s.geweigerd = 0;
   s.melding.clear();
   platform::LaatEigenMapLos();
-  VergeetIniBestandenInGeheugen();
   bepaalStandaardStation();
 }
 
