@@ -79,6 +79,12 @@ int ZetTerug(int fd, const std::string& oud) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return errno;
   const std::size_t nu = static_cast<std::size_t>(st.st_size);
+  // The step failed before its first byte changed: nothing to put back (a
+  // file-size limit below the file's size refuses even the old bytes).
+  if (nu == oud.size()) {
+    std::string staat(nu, '\0');
+    if (::pread(fd, staat.data(), nu, 0) == static_cast<ssize_t>(nu) && staat == oud) return 0;
+  }
   std::string terug = oud;
   if (nu > oud.size()) VoegLegeRegelsToe(terug, nu - oud.size());
   if (const int fout = SchrijfOp(fd, terug, 0)) return fout;

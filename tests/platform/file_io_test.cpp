@@ -494,14 +494,18 @@ std::string Regels(char teken, std::size_t lengte) {
   return s;
 }
 
-// Saves the shared file at pad as the settings save it.
-int SchrijfGedeeld(const std::string& pad, const std::string& bytes) {
+// Saves the shared file at pad as the settings save it; with
+// nietTeruggezet, the error of putting the old bytes back after a failure.
+int SchrijfGedeeld(const std::string& pad, const std::string& bytes, int* nietTeruggezet = nullptr) {
   TPlek plek;
   if (const int fout = TGedeeldeMap::Bereik(pad, plek)) return fout;
-  return WijzigGedeeldBestand(plek, 1 << 20, [&](const std::string*, std::optional<std::string>& nieuw) {
-    nieuw = bytes;
-    return 0;
-  });
+  return WijzigGedeeldBestand(
+      plek, 1 << 20,
+      [&](const std::string*, std::optional<std::string>& nieuw) {
+        nieuw = bytes;
+        return 0;
+      },
+      nullptr, nietTeruggezet);
 }
 
 // The office's settings file, of its old contents, rewritten in place in a
@@ -510,7 +514,8 @@ int SchrijfGedeeld(const std::string& pad, const std::string& bytes) {
 // there first (as the account the test runs as) and says whether it could;
 // beperk limits the saving account's room. The outcome as "error|what the
 // file holds|whether it is the same file", read in the child (a file system
-// mounted there is gone after it).
+// mounted there is gone after it), and when the old bytes were said not to
+// be put back, "|not put back".
 std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, const std::string& nieuw,
                                bool fallocate, const std::function<bool()>& ruimte,
                                const std::function<void()>& beperk) {
@@ -527,7 +532,8 @@ std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, c
     VangBestandsgrootteSignaal();
     beperk();
     ZetHerschrijvenZonderFallocate(!fallocate);
-    const int fout = SchrijfGedeeld(bestand, nieuw);
+    int nietTeruggezet = 0;
+    const int fout = SchrijfGedeeld(bestand, nieuw, &nietTeruggezet);
     std::string bytes;
     LeesGewoonBestand(bestand, 1 << 20, bytes);
     struct stat na {};
@@ -535,7 +541,8 @@ std::string HerschrijfInPlaats(const std::string& map, const std::string& oud, c
     const std::string wat = bytes == oud     ? "old"
                             : bytes == nieuw ? "new"
                                              : "torn: " + std::to_string(bytes.size()) + " bytes";
-    return std::to_string(fout) + "|" + wat + "|" + (ZelfdeBestand(voor, na) ? "same file" : "another file");
+    return std::to_string(fout) + "|" + wat + "|" + (ZelfdeBestand(voor, na) ? "same file" : "another file") +
+           (nietTeruggezet ? "|not put back" : "");
   });
   ::chmod(map.c_str(), 0755);
   if (kind.exitcode == 100) return "no room set up";
@@ -564,22 +571,26 @@ std::vector<std::string> Instellingen(const std::string& bytes) {
 // way, with the room reserved first or, where the file system cannot, the
 // part beyond the old length written first: the save fails with the reason
 // and the file keeps its bytes (6,000 old ones, never a cut-off 8,192 of the
-// new value). The limit is the child's.
+// new value). A limit below the file's own size refuses every byte: the
+// file is left as it was, and nothing is said to be not put back. The limit
+// is the child's.
 TEST(SchrijfVeilig, ARewriteInPlacePastTheFileSizeLimitKeepsTheOldBytes) {
   vyn::test::TempDir d;
   const vyn::test::TDoorgangVoorAnderen doorgang;
   ::chmod(d.path().c_str(), 0711);
-  for (const bool fallocate : {true, false}) {
-    SCOPED_TRACE(fallocate ? "with fallocate" : "without fallocate");
-    const std::string map = d.file(fallocate ? "met" : "zonder");
-    ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
-    const std::string uit = HerschrijfInPlaats(
-        map, Regels('o', 6000), Regels('n', 20000), fallocate, [] { return true; },
-        [] {
-          const struct rlimit grens {8192, 8192};
-          ::setrlimit(RLIMIT_FSIZE, &grens);
-        });
-    EXPECT_EQ(uit, Verwacht(EFBIG));
+  for (const rlim_t grens : {rlim_t{8192}, rlim_t{4096}}) {
+    for (const bool fallocate : {true, false}) {
+      SCOPED_TRACE(std::to_string(grens) + (fallocate ? " with fallocate" : " without fallocate"));
+      const std::string map = d.file(std::to_string(grens) + (fallocate ? "met" : "zonder"));
+      ASSERT_EQ(::mkdir(map.c_str(), 0755), 0);
+      const std::string uit = HerschrijfInPlaats(
+          map, Regels('o', 6000), Regels('n', 20000), fallocate, [] { return true; },
+          [grens] {
+            const struct rlimit r {grens, grens};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+          });
+      EXPECT_EQ(uit, Verwacht(EFBIG));
+    }
   }
 }
 
