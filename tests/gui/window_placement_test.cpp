@@ -9,15 +9,21 @@
 // whose handle was made before it was placed stands where it was placed.
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <vector>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include "app/return/aangifte.h"
 #include "app/screens/personalia_steps.h"
@@ -129,6 +135,48 @@ TEST(VensterPlaatsing, TitelbalkOpHetWerkvlakVan1920x1080) { OpScherm(1920, 1080
 
 // ------------------------------------------------------------------ under a window manager
 
+// What the X server itself has of a window, on the program's own connection.
+struct TX {
+  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_window_t wortel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+
+  xcb_atom_t Atoom(const char* naam) const {
+    xcb_intern_atom_reply_t* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(naam), naam), nullptr);
+    const xcb_atom_t atoom = a ? a->atom : XCB_ATOM_NONE;
+    std::free(a);
+    return atoom;
+  }
+  // Where the window's inside stands on the screen.
+  QRect Binnen(xcb_window_t venster) const {
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, venster, wortel, 0, 0), nullptr);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, venster), nullptr);
+    const QRect r = t && g ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+    std::free(t);
+    std::free(g);
+    return r;
+  }
+  // The 32-bit values of a property of the window; none while it has none.
+  std::vector<uint32_t> Waarden(xcb_window_t venster, const char* eigenschap, xcb_atom_t type) const {
+    xcb_get_property_reply_t* p =
+        xcb_get_property_reply(c, xcb_get_property(c, false, venster, Atoom(eigenschap), type, 0, 64), nullptr);
+    std::vector<uint32_t> waarden;
+    if (p && p->format == 32) {
+      const auto* w = static_cast<const uint32_t*>(xcb_get_property_value(p));
+      waarden.assign(w, w + xcb_get_property_value_length(p) / 4);
+    }
+    std::free(p);
+    return waarden;
+  }
+  // The frame the window manager put around it, as the window manager tells it; empty before.
+  QRect Frame(xcb_window_t venster) const {
+    const std::vector<uint32_t> rand = Waarden(venster, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);  // l, r, t, b
+    const QRect b = Binnen(venster);
+    if (rand.size() != 4 || !b.isValid()) return {};
+    return b.adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
+  }
+};
+
 class VensterOnderBeheerder : public test::GuiTest {
  protected:
   static constexpr int kGrens = test::kWachtGrensMs;
@@ -239,6 +287,70 @@ TEST_F(VensterOnderBeheerder, VroegGemaaktVensterStaatOpZijnPlaats) {
   }
 }
 
+// The window system can report a window elsewhere for a moment on its way to
+// its place, just as its frame first shows. The window stays where it was
+// placed: the program does not place it again from that report.
+TEST_F(VensterOnderBeheerder, EenMeldingOnderwegVerplaatstHetVensterNiet) {
+  const TX x;
+  // Waits without handling any event of the program's.
+  const auto wachtOp = [&](const std::function<bool()>& klaar) {
+    for (int i = 0; i < kGrens / 10 && !klaar(); ++i) usleep(10 * 1000);
+    return klaar();
+  };
+
+  QWidget w;
+  w.resize(400, 300);
+  const auto venster = static_cast<xcb_window_t>(w.winId());
+  TQtVensterPlaatsing(w).ZetPlaats({300, 200, 400, 300});
+  struct TGehoord : QObject {
+    bool ja = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Move && e->spontaneous())
+        ja = ja || static_cast<QWidget*>(o)->geometry().topLeft() == QPoint(10, 0);
+      return false;
+    }
+  } gehoord;
+  w.installEventFilter(&gehoord);
+  w.show();
+  xcb_flush(x.c);
+  ASSERT_TRUE(wachtOp([&] { return x.Frame(venster).isValid(); })) << "the window manager did not frame the window";
+  const QPoint geplaatst = x.Binnen(venster).topLeft();
+  // The report on the way, as a window manager sends it: the inside at the
+  // screen's top. It is the window's last, so the program hears it.
+  xcb_configure_notify_event_t melding{};
+  melding.response_type = XCB_CONFIGURE_NOTIFY;
+  melding.event = melding.window = venster;
+  melding.x = 10;
+  melding.width = 400;
+  melding.height = 300;
+  char bericht[32] = {};
+  std::memcpy(bericht, &melding, sizeof melding);
+  xcb_send_event(x.c, false, venster, XCB_EVENT_MASK_STRUCTURE_NOTIFY, bericht);
+  xcb_flush(x.c);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gehoord.ja; }, kGrens)) << "the program did not hear the report";
+  // The window manager has handled what the program asked before this request once the window is kept above.
+  xcb_client_message_event_t boven{};
+  boven.response_type = XCB_CLIENT_MESSAGE;
+  boven.format = 32;
+  boven.window = venster;
+  boven.type = x.Atoom("_NET_WM_STATE");
+  boven.data.data32[0] = 1;  // add
+  boven.data.data32[1] = x.Atoom("_NET_WM_STATE_ABOVE");
+  boven.data.data32[3] = 1;  // from an application
+  std::memcpy(bericht, &boven, sizeof boven);
+  xcb_send_event(x.c, false, x.wortel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 bericht);
+  xcb_flush(x.c);
+  const auto bovenGezet = [&] {
+    const std::vector<uint32_t> staat = x.Waarden(venster, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return std::find(staat.begin(), staat.end(), boven.data.data32[1]) != staat.end();
+  };
+  ASSERT_TRUE(wachtOp(bovenGezet)) << "the window manager did not answer";
+  const QPoint nu = x.Binnen(venster).topLeft();
+  EXPECT_TRUE(nu == geplaatst) << "placed with its inside at " << geplaatst.x() << "," << geplaatst.y() << ", now at "
+                           << nu.x() << "," << nu.y();
+}
+
 // A start on the settings a start on another screen left behind (its size
 // and corner kept for that screen): the whole frame, title bar and bottom edge,
 // lies on this screen's work area once the window manager has framed it. The
@@ -315,18 +427,21 @@ TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
                       std::clamp(hoofdFrame.center().y() - f.height() / 2, werk.top(),
                                  std::max(werk.top(), werk.bottom() + 1 - f.height())));
       };
-      // The frame is known only once the window manager has mapped the dialog
-      // (before that it may read as a point at 0,0), and half of its border
-      // may remain; on a loaded machine that takes a while.
+      // Where the user sees it: the frame as the X server has it, once the
+      // window manager has framed the dialog (the toolkit can keep an older
+      // frame for a while), and half of its border may remain; on a loaded
+      // machine that takes a while.
+      const TX x;
+      const auto venster = static_cast<xcb_window_t>(w->winId());
       const auto opZijnPlaats = [&] {
-        const QRect f = w->frameGeometry();
+        const QRect f = x.Frame(venster);
         const int randX = (f.width() - w->width()) / 2 + 1, randY = (f.height() - w->height()) / 2 + 1;
         const QPoint p = verwacht(f);
-        return f.contains(w->geometry()) && f != w->geometry() && werk.contains(f) &&
-               std::abs(f.left() - p.x()) <= randX && std::abs(f.top() - p.y()) <= randY;
+        return f.isValid() && werk.contains(f) && std::abs(f.left() - p.x()) <= randX &&
+               std::abs(f.top() - p.y()) <= randY;
       };
       const bool geplaatst = QTest::qWaitFor(opZijnPlaats, kGrens);
-      const QRect f = w->frameGeometry();
+      const QRect f = x.Frame(venster);
       const QPoint p = verwacht(f);
       EXPECT_TRUE(geplaatst) << w->objectName().toStdString() << " frame at " << f.x() << "," << f.y() << " "
                              << f.width() << "x" << f.height() << ", expected " << p.x() << "," << p.y()
@@ -351,6 +466,9 @@ TEST(VensterPlaatsing, OnderEenVensterbeheerderStaanDeControlesOpHetHoofdvenster
 }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderStaatEenVroegGemaaktVensterOpZijnPlaats) {
   OnderBeheerder(1024, 768, "VensterOnderBeheerder.VroegGemaaktVensterStaatOpZijnPlaats");
+}
+TEST(VensterPlaatsing, OnderEenVensterbeheerderVerplaatstEenMeldingOnderwegHetVensterNiet) {
+  OnderBeheerder(1024, 768, "VensterOnderBeheerder.EenMeldingOnderwegVerplaatstHetVensterNiet");
 }
 
 // A start on one screen after a start on the other: on the settings it left.

@@ -26,6 +26,7 @@
 #include "tools/core/scope_end.h"
 #include "tools/forms/form_theming.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/window_position.h"
 #include "tools/paint/screen.h"
 #include "tools/settings/message_box.h"
 #include "tools/text/numbers.h"
@@ -467,11 +468,23 @@ void TVynDlgForm::CentreerBijTonen() {
   if (!s) return;
   const QRect vlak = s->availableGeometry();
   const QPoint midden = opHoofd ? hoofd->frameGeometry().center() : vlak.center();
-  const QSize rand = frameGeometry().size() - size();
+  zonderFrameGecentreerd_ = !FrameBekend(*this);
+  const QSize rand = zonderFrameGecentreerd_ ? QSize() : frameGeometry().size() - size();
   const int b = width() + rand.width(), h = height() + rand.height();
   const int x = std::clamp(midden.x() - b / 2, vlak.left(), std::max(vlak.left(), vlak.right() + 1 - b));
   const int y = std::clamp(midden.y() - h / 2, vlak.top(), std::max(vlak.top(), vlak.bottom() + 1 - h));
   move(x, y);
+}
+
+bool TVynDlgForm::event(QEvent* e) {
+  const bool verwerkt = TVynFormQt<QDialog, TVynBasisForm>::event(e);
+  // The window manager frames the dialog once it is mapped: centred before,
+  // its frame would hang half a title bar low, and a move sent while the
+  // window manager was taking the window on can be lost.
+  const auto t = e->type();
+  if (zonderFrameGecentreerd_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && FrameBekend(*this))
+    VangAf([&] { CentreerBijTonen(); });
+  return verwerkt;
 }
 
 void TVynDlgForm::changeEvent(QEvent* e) {

@@ -120,29 +120,48 @@ namespace {
 // manager once the window is mapped, and a placement made without it can leave
 // the title bar's height below the work area. When the frame first shows, the
 // placement is made again with it, once, and the watch goes.
+// What is placed again is the last placement of the program's own (a move of
+// the widget, not a report of the window system): on the way to its place a
+// window can be reported elsewhere for a moment, and a placement made from
+// such a report would move it there for good.
 class TFrameWacht : public QObject {
  public:
   static constexpr const char* Naam = "vyn_framewacht";
-  explicit TFrameWacht(QWidget& w) : QObject(&w), w_(w) {
+  // `frameHoek`: the corner placed is the frame's, not the inside's.
+  TFrameWacht(QWidget& w, bool frameHoek) : QObject(&w), w_(w), hoek_(w.geometry().topLeft()), frameHoek_(frameHoek) {
     setObjectName(QString::fromLatin1(Naam));
     w.installEventFilter(this);
+  }
+  static TFrameWacht* Van(QWidget& w) {
+    return w.findChild<TFrameWacht*>(QString::fromLatin1(Naam), Qt::FindDirectChildrenOnly);
+  }
+  void Geplaatst(bool frameHoek) {
+    hoek_ = w_.geometry().topLeft();
+    frameHoek_ = frameHoek;
   }
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o != &w_ || (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show))
       return false;
-    if (!w_.isVisible() || w_.frameGeometry() == w_.geometry()) return false;
+    // A move of our own: its inside stands where it was moved (the frame not known yet).
+    if (e->type() == QEvent::Move && !e->spontaneous() && w_.geometry().topLeft() != hoek_) Geplaatst(false);
+    if (!FrameBekend(w_)) return false;
     w_.removeEventFilter(this);
     deleteLater();
     TQtVensterPlaatsing v(w_);
     if (!v.Normaal()) return false;
-    const TVensterPlaats nu = v.Plaats();
-    const TVensterPlaats op = PlaatsOpWerkvlak(nu, v.Rand(), v.Werkvlakken());
-    if (!(op == nu)) v.ZetPlaats(op);
+    const TVensterRand rand = v.Rand();
+    TVensterPlaats gevraagd = v.Plaats();
+    gevraagd.Links = frameHoek_ ? hoek_.x() : hoek_.x() - rand.Links;
+    gevraagd.Boven = frameHoek_ ? hoek_.y() : hoek_.y() - rand.Boven;
+    const TVensterPlaats op = PlaatsOpWerkvlak(gevraagd, rand, v.Werkvlakken());
+    if (!(op == gevraagd)) v.ZetPlaats(op);
     return false;
   }
 
  private:
   QWidget& w_;
+  QPoint hoek_;  // the corner last placed, as the widget's geometry has it
+  bool frameHoek_;
 };
 
 QScreen* SchermVan(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
@@ -168,15 +187,24 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // told that the corner is the frame's, with the new size first: the handle
   // still has the size it was made at, and the window manager's answer to a
   // corner sent with that size would move the frame once the window shows.
-  if (QWindow* venster = w_.windowHandle(); venster && !w_.isVisible()) {
+  QWindow* venster = w_.windowHandle();
+  const bool frameHoek = venster && !w_.isVisible();
+  if (frameHoek) {
     venster->resize(p.Breedte, p.Hoogte);
     venster->setFramePosition({p.Links, p.Boven});
   }
-  if (Rand() == TVensterRand{} && !w_.findChild<QObject*>(QString::fromLatin1(TFrameWacht::Naam), Qt::FindDirectChildrenOnly))
-    new TFrameWacht(w_);
+  if (Rand() != TVensterRand{}) return;
+  if (TFrameWacht* wacht = TFrameWacht::Van(w_)) wacht->Geplaatst(frameHoek);
+  else new TFrameWacht(w_, frameHoek);
 }
+
+bool FrameBekend(const QWidget& w) {
+  const QRect binnen = w.geometry(), buiten = w.frameGeometry();
+  return w.isVisible() && buiten != binnen && buiten.contains(binnen);
+}
+
 TVensterRand TQtVensterPlaatsing::Rand() const {
-  if (!w_.isVisible()) return {};
+  if (!FrameBekend(w_)) return {};
   const QRect binnen = w_.geometry();
   const QRect buiten = w_.frameGeometry();
   return {binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),

@@ -101,6 +101,10 @@ class TQtVensterPlaatsing : public IVensterPlaatsing {
 };
 void BewaarVensterPositie(QWidget& form, TIniFile& ini, const std::string& sectie);
 void HerstelVensterPositie(QWidget& form, TIniFile& ini, const std::string& sectie);
+// The window shows with a frame the window system made around it: it is
+// mapped, and its frame holds its inside (a frame read while the window
+// manager was still making it is not).
+bool FrameBekend(const QWidget& w);
 
 // "Fout bij schrijven naar " + file + "\n\r" + "Is het bestand soms Alleen-lezen (Read-only)?"
 void MeldSchrijfFout(const std::string& bestand);
