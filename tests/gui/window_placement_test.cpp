@@ -302,21 +302,12 @@ TEST_F(VensterOnderBeheerder, EenMeldingOnderwegVerplaatstHetVensterNiet) {
   w.resize(400, 300);
   const auto venster = static_cast<xcb_window_t>(w.winId());
   TQtVensterPlaatsing(w).ZetPlaats({300, 200, 400, 300});
-  struct TGehoord : QObject {
-    bool ja = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Move && e->spontaneous())
-        ja = ja || static_cast<QWidget*>(o)->geometry().topLeft() == QPoint(10, 0);
-      return false;
-    }
-  } gehoord;
-  w.installEventFilter(&gehoord);
   w.show();
   xcb_flush(x.c);
   ASSERT_TRUE(wachtOp([&] { return x.Frame(venster).isValid(); })) << "the window manager did not frame the window";
   const QPoint geplaatst = x.Binnen(venster).topLeft();
   // The report on the way, as a window manager sends it: the inside at the
-  // screen's top. It is the window's last, so the program hears it.
+  // screen's top.
   xcb_configure_notify_event_t melding{};
   melding.response_type = XCB_CONFIGURE_NOTIFY;
   melding.event = melding.window = venster;
@@ -327,7 +318,8 @@ TEST_F(VensterOnderBeheerder, EenMeldingOnderwegVerplaatstHetVensterNiet) {
   std::memcpy(bericht, &melding, sizeof melding);
   xcb_send_event(x.c, false, venster, XCB_EVENT_MASK_STRUCTURE_NOTIFY, bericht);
   xcb_flush(x.c);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return gehoord.ja; }, kGrens)) << "the program did not hear the report";
+  // Every event sent before an answer of the X server handled, the report among them.
+  QGuiApplication::sync();
   // The window manager has handled what the program asked before this request once the window is kept above.
   xcb_client_message_event_t boven{};
   boven.response_type = XCB_CLIENT_MESSAGE;

@@ -140,21 +140,30 @@ class TFrameWacht : public QObject {
     frameHoek_ = frameHoek;
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o != &w_ || (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show))
+    // The frame can also come without a move of the window (the window
+    // manager put its inside at the frame's corner): the first paint or
+    // activation after it shows it then.
+    const auto t = e->type();
+    if (o != &w_ || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::UpdateRequest &&
+                     t != QEvent::WindowActivate))
       return false;
     // A move of our own: its inside stands where it was moved (the frame not known yet).
-    if (e->type() == QEvent::Move && !e->spontaneous() && w_.geometry().topLeft() != hoek_) Geplaatst(false);
+    if (t == QEvent::Move && !e->spontaneous() && w_.geometry().topLeft() != hoek_) Geplaatst(false);
     if (!FrameBekend(w_)) return false;
     w_.removeEventFilter(this);
     deleteLater();
     TQtVensterPlaatsing v(w_);
     if (!v.Normaal()) return false;
     const TVensterRand rand = v.Rand();
-    TVensterPlaats gevraagd = v.Plaats();
+    const TVensterPlaats nu = v.Plaats();
+    TVensterPlaats gevraagd = nu;
     gevraagd.Links = frameHoek_ ? hoek_.x() : hoek_.x() - rand.Links;
     gevraagd.Boven = frameHoek_ ? hoek_.y() : hoek_.y() - rand.Boven;
+    // Where it was placed, on the work area with its frame; placed there
+    // again when it is reported elsewhere (a window manager can also have
+    // taken the frame's corner for the inside's).
     const TVensterPlaats op = PlaatsOpWerkvlak(gevraagd, rand, v.Werkvlakken());
-    if (!(op == gevraagd)) v.ZetPlaats(op);
+    if (!(op == nu)) v.ZetPlaats(op);
     return false;
   }
 
