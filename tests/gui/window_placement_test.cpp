@@ -257,9 +257,10 @@ TEST_F(VensterOnderBeheerder, ElkeAfsluitwegLaatHetFrameStaan) {
 }
 
 // A window whose handle was made before it was placed (the sending module is
-// given the main window's at the start, at the size it had then): shown, its
-// frame stands at the corner placed and the inside has the size placed, also
-// after the window manager's answers to the earlier size have come.
+// given the main window's at the start, at the size it had then), or that has
+// none yet (a start without the module): shown, its frame stands at the corner
+// placed and the inside has the size placed, also after the window manager's
+// answers to the earlier size have come.
 TEST_F(VensterOnderBeheerder, VroegGemaaktVensterStaatOpZijnPlaats) {
   struct Geval {
     const char* naam;
@@ -269,12 +270,15 @@ TEST_F(VensterOnderBeheerder, VroegGemaaktVensterStaatOpZijnPlaats) {
       {"larger", {400, 300}, {100, 80, 800, 600}},
       {"smaller", {900, 700}, {50, 40, 500, 400}},
       {"the same size elsewhere", {600, 400}, {200, 150, 600, 400}},
+      {"no handle yet", {}, {120, 90, 700, 500}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     QWidget w;
-    w.resize(g.eerst);
-    w.winId();
+    if (g.eerst.isValid()) {
+      w.resize(g.eerst);
+      w.winId();
+    }
     TQtVensterPlaatsing(w).ZetPlaats(g.plaats);
     w.show();
     const QPoint hoek(g.plaats.Links, g.plaats.Boven);

@@ -469,7 +469,7 @@ void TVynDlgForm::CentreerBijTonen() {
   const QRect vlak = s->availableGeometry();
   const QPoint midden = opHoofd ? hoofd->frameGeometry().center() : vlak.center();
   zonderFrameGecentreerd_ = !FrameBekend(*this);
-  const QSize rand = zonderFrameGecentreerd_ ? QSize() : frameGeometry().size() - size();
+  const QSize rand = zonderFrameGecentreerd_ ? QSize(0, 0) : frameGeometry().size() - size();
   const int b = width() + rand.width(), h = height() + rand.height();
   const int x = std::clamp(midden.x() - b / 2, vlak.left(), std::max(vlak.left(), vlak.right() + 1 - b));
   const int y = std::clamp(midden.y() - h / 2, vlak.top(), std::max(vlak.top(), vlak.bottom() + 1 - h));

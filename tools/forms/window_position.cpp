@@ -196,9 +196,10 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // told that the corner is the frame's, with the new size first: the handle
   // still has the size it was made at, and the window manager's answer to a
   // corner sent with that size would move the frame once the window shows.
-  QWindow* venster = w_.windowHandle();
-  const bool frameHoek = venster && !w_.isVisible();
-  if (frameHoek) {
+  // A hidden window's corner is its frame's either way: one without a handle
+  // yet takes move() as the frame's corner.
+  const bool frameHoek = !w_.isVisible();
+  if (QWindow* venster = w_.windowHandle(); venster && frameHoek) {
     venster->resize(p.Breedte, p.Hoogte);
     venster->setFramePosition({p.Links, p.Boven});
   }
