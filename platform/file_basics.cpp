@@ -6,11 +6,8 @@
 
 #include <csignal>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <thread>
 
 namespace vyn::platform {
 
@@ -193,57 +190,6 @@ int GewoonBestandFout(const struct stat& st) {
 }
 
 bool ZelfdeBestand(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-bool SchrijfAllesOp(int fd, const char* data, std::size_t n, off_t plaats) {
-  while (n > 0) {
-    const ssize_t k = ::pwrite(fd, data, n, plaats);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += k;
-    plaats += k;
-    n -= static_cast<std::size_t>(k);
-  }
-  return true;
-}
-
-namespace {
-
-// Far beyond any contents, and beyond the bytes HouderByteVan gives (from
-// 1 << 40, 30 bits wide).
-constexpr off_t kHerschrijfByte = off_t{1} << 48;
-
-std::atomic<std::chrono::milliseconds::rep>& HerschrijfWachttijd() {
-  // A rewrite of a settings file takes milliseconds; a few seconds is one that hangs.
-  static std::atomic<std::chrono::milliseconds::rep> tijd{5000};
-  return tijd;
-}
-
-}  // namespace
-
-int NeemHerschrijfSlot(int fd, short soort) {
-  return NeemHerschrijfSlot(fd, soort, std::chrono::milliseconds(HerschrijfWachttijd().load()));
-}
-
-int NeemHerschrijfSlot(int fd, short soort, std::chrono::milliseconds tijd) {
-  const auto grens = std::chrono::steady_clock::now() + tijd;
-  auto pauze = std::chrono::milliseconds(1);
-  for (;;) {
-    const int fout = NeemVast(fd, soort, kHerschrijfByte, 1);
-    if (fout == 0) return 0;
-    // A file system without these locks (some network shares): nothing to wait for.
-    if (fout == ENOLCK || fout == EOPNOTSUPP || fout == ENOSYS) return 0;
-    if (fout != EAGAIN) return fout;
-    if (std::chrono::steady_clock::now() >= grens) return FoutInGebruik;
-    std::this_thread::sleep_for(pauze);
-    pauze = std::min(pauze * 2, std::chrono::milliseconds(20));
-  }
-}
-
-std::chrono::milliseconds ZetHerschrijfWachttijd(std::chrono::milliseconds tijd) {
-  return std::chrono::milliseconds(HerschrijfWachttijd().exchange(tijd.count()));
-}
 
 int NeemVast(int fd, short soort, off_t begin, off_t lengte) {
   struct flock l {};

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -81,8 +80,6 @@ struct TFd {
 
 // Writes all bytes, retrying after interrupts; false with errno set on failure.
 bool SchrijfAlles(int fd, const char* data, std::size_t n);
-// The same at plaats, the descriptor's position left as it is.
-bool SchrijfAllesOp(int fd, const char* data, std::size_t n, off_t plaats);
 
 // Reads fd from where it stands to its end onto bytes, at most max bytes
 // (EFBIG beyond: files that grow while read, or report no size, stop at the
@@ -99,19 +96,5 @@ bool ZelfdeBestand(const struct stat& a, const struct stat& b);
 // begin..begin+lengte of fd (lengte 0: to the end), without waiting: 0, EAGAIN
 // when another holds it, or another error number.
 int NeemVast(int fd, short soort, off_t begin = 0, off_t lengte = 0);
-
-// A change of a shared file holds the file for writing (F_WRLCK) from
-// before it reads the file until it has written it; a read of a shared file
-// holds it for reading (F_RDLCK), so that it never sees a rewrite in place
-// half way. An open-file-description lock on one byte far beyond any
-// contents and beyond the bytes the makers of new files hold, so it binds
-// every account. Another holder is waited for a bounded time, polling: 0,
-// FoutInGebruik when it still holds the file then, or another error number.
-// Where the file system keeps no such locks nothing is held: 0.
-int NeemHerschrijfSlot(int fd, short soort);
-// The same, waiting at most tijd (0: tried once).
-int NeemHerschrijfSlot(int fd, short soort, std::chrono::milliseconds tijd);
-// For tests: how long NeemHerschrijfSlot waits. Returns the previous bound.
-std::chrono::milliseconds ZetHerschrijfWachttijd(std::chrono::milliseconds tijd);
 
 }  // namespace vyn::platform

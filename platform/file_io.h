@@ -1,13 +1,13 @@
 #pragma once
-// Every file the program reaches by its path: whole reads that never block on
+// Files and folders reached by their paths: whole reads that never block on
 // a pipe or device, atomic replacement, status, folders made and read, names
-// removed and renamed. Built on the folder descriptors of shared_folder.h.
+// removed. Built on the folder descriptors of shared_folder.h; a file that
+// colleagues change at once is changed through shared_file.h.
 #include <sys/types.h>
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,22 +37,6 @@ struct TPlek;
 // the status of the descriptor the bytes came from.
 int LeesGewoonBestand(const std::string& pad, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
 int LeesGewoonBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
-
-// Reads a whole shared file (a settings file that colleagues change) as
-// LeesGewoonBestand does, held for reading (NeemHerschrijfSlot) while it is
-// read: a rewrite in place is never seen half way. Only the first read of
-// the file in a run that finds a colleague's hold waits for it, a second at
-// most; a read that does not get the hold reads the file without it, and a
-// version counts only when two reads in a row give the same bytes (every
-// step of a rewrite in place leaves whole settings, blank lines aside).
-// FoutInGebruik when no two agree.
-int LeesGedeeldBestand(const TPlek& plek, std::size_t max, std::string& inhoud, struct stat* gelezen = nullptr);
-
-// For tests: called with "wacht" when a read of a shared file starts to wait
-// for a colleague's hold, and with "lees" before each read of it without
-// the hold. Returns the previous one.
-using TGedeeldLezenStap = std::function<void(std::string_view stap, const TPlek& plek)>;
-TGedeeldLezenStap ZetGedeeldLezenStap(TGedeeldLezenStap stap);
 
 // Opens the regular file for reading (a descriptor to close), judged as
 // LeesGewoonBestand judges it; with st, its status.
@@ -109,7 +93,8 @@ int LeesKoppeling(const std::string& pad, std::string& doel);
 
 struct TVeiligOpslaan {
   // Writes the new contents to fd; 0 or an error number. May also set times.
-  // (A shared settings file is changed by WijzigGedeeldBestand instead.)
+  // (A shared settings file is changed by WijzigGedeeldBestand instead,
+  // shared_file.h.)
   std::function<int(int fd)> vul;
 };
 
@@ -118,7 +103,8 @@ struct TVeiligOpslaan {
 // which gets before its first byte the old file's permissions when it is
 // this account's (never set-id or sticky), else 0666 less the umask (a new
 // file, or another account's: its rights are never copied, but its group
-// keeps read and write where it had them), and is flushed and renamed over
+// keeps read and write where it had them, and others get no more than they
+// had), and is flushed and renamed over
 // the target, after which the folder is flushed. The file is reached as
 // above: a trusted link is written through to its target. A target that is
 // no regular file, or a read-only one, is refused. On failure the old file
@@ -129,38 +115,6 @@ int SchrijfVeilig(const std::string& pad, const TVeiligOpslaan& opslag, struct s
 // The same for a file reached before: written through its folder and name,
 // never by its path again. A link put at the name since is refused.
 int SchrijfVeilig(const TPlek& plek, const TVeiligOpslaan& opslag, struct stat* geschreven = nullptr);
-
-// What a change makes of a shared file: oud is what the file holds (nullptr:
-// there is none yet). Gives 0 with nieuw set to write it, 0 with nieuw empty
-// to leave the file as it is, or an error number to stop with.
-using TWijziging = std::function<int(const std::string* oud, std::optional<std::string>& nieuw)>;
-
-// Changes a shared settings file as one whole: it is held for writing
-// (NeemHerschrijfSlot) from before its bytes (at most max) are read until
-// the new ones are written, so no colleague's change comes between and is
-// undone. Written as SchrijfVeilig writes (through a new file at the name),
-// or when the folder refuses a new file, in place. Where a colleague's
-// change put another file at the name while this one waited, that file is
-// held and changed instead; a missing file is made only while nothing took
-// its name meanwhile (else the file put there is changed).
-// A rewrite in place never tears the file: at every step, a failed one or a
-// kill included, the file holds the whole old or the whole new bytes,
-// followed by blank lines at most, never a NUL byte; on a failure the old
-// bytes are put back (nietTeruggezet: that error when that failed too, 0
-// otherwise). Against a power loss it is as safe as the file system. A kill
-// inside the one write of the new bytes can leave them half written only in
-// a file larger than a memory page, where the system writes page by page.
-// 0 or an error number; with geschreven, the status of the file written.
-int WijzigGedeeldBestand(const TPlek& plek, std::size_t max, const TWijziging& wijzig,
-                         struct stat* geschreven = nullptr, int* nietTeruggezet = nullptr);
-
-// For tests: a rewrite in place goes as on a file system without fallocate.
-// Returns the previous setting.
-bool ZetHerschrijvenZonderFallocate(bool aan);
-// For tests: called before each step of a rewrite in place that changes the
-// file ("fallocate", "pwrite", "ftruncate", "fsync"). Returns the previous one.
-using THerschrijfStap = std::function<void(std::string_view stap)>;
-THerschrijfStap ZetHerschrijfStap(THerschrijfStap stap);
 
 // This process may read the file, or list and enter the folder (its rights,
 // access(R_OK), with X_OK for a folder): a drive or folder that can be searched.

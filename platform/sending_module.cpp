@@ -381,7 +381,7 @@ int VerwerkUitbak(const TModuleMappen& m, std::string* reden) {
     if (verplaatsFout == EEXIST)
       opmerking += "een bericht met dit kenmerk is al verzonden (" + verzonden.PadVan(b.naam) + ")";
     else if (verplaatsFout == FoutAnderBestand)
-      opmerking += "er is intussen een ander bestand onder deze naam gezet; het is teruggezet, niet verzonden";
+      opmerking += "er is intussen een ander bestand onder deze naam gezet; het is niet verzonden";
     else
       opmerking += "kan niet naar " + verzonden.Pad() + " worden verplaatst: " + SysteemFoutTekst(verplaatsFout);
     if ((verplaatsFout == EACCES || verplaatsFout == EPERM) && !uitleg.empty())

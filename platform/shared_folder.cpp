@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -530,7 +531,7 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
 
 int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                               const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
-                              const struct stat* gezien, bool alleenNieuw) const {
+                              const struct stat* gezien, bool alleenNieuw, const struct stat* zoals) const {
   if (!IsNaam(naam)) return EINVAL;
   struct stat oud {};
   const int kijk = gezien ? (gezien->st_mode == 0 ? ENOENT : 0) : Kijk(naam, oud);
@@ -554,24 +555,40 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
     Verwijder(opzij.Naam(), opzij.St());
     return fout;
   };
-  // Its final rights before its first byte.
-  const mode_t m = modusVoor(opzij.St()) & 0777;
+  // Its final owner, group and rights before its first byte.
+  if (zoals && (opzij.St().st_uid != zoals->st_uid || opzij.St().st_gid != zoals->st_gid) &&
+      ::fchown(opzij.Fd(), zoals->st_uid, zoals->st_gid) != 0)
+    return mislukt(errno);
+  const mode_t m = (zoals ? zoals->st_mode : modusVoor(opzij.St())) & 0777;
   if (m != (opzij.St().st_mode & 07777) && ::fchmod(opzij.Fd(), m) != 0) return mislukt(errno);
+  // A folder's default ACL gave it entries the old file did not have.
+  if (zoals && ::fgetxattr(opzij.Fd(), "system.posix_acl_access", nullptr, 0) >= 0) return mislukt(EPERM);
   if (const int fout = vul(opzij.Fd())) return mislukt(fout);
   if (::fsync(opzij.Fd()) != 0) return mislukt(errno);
   struct stat st {};
   if (::fstat(opzij.Fd(), &st) != 0) return mislukt(errno);
-  // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
-  if (!NogOnderNaam(opzij)) return FoutOpslagBezet;
   if (alleenNieuw) {
-    if (const int fout = Verplaats(opzij.Naam(), st, *this, naam)) return mislukt(fout);
+    // Linked in through its descriptor: only this file can take the name,
+    // whatever stands at its own name by then.
+    stap("hernoem", pad_, naam);
+    if (const int fout = KoppelDoorIngang(opzij.Fd(), *this, std::string(naam))) return mislukt(fout);
+    Verwijder(opzij.Naam(), st);
   } else {
+    // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
+    if (!NogOnderNaam(opzij)) return FoutOpslagBezet;
     stap("hernoem", pad_, naam);
     if (::renameat(fd_, opzij.Naam().c_str(), fd_, std::string(naam).c_str()) != 0) return mislukt(errno);
   }
   if (geschreven) *geschreven = st;
   // Reported as written only once its name has reached the disk too.
   return Spoel();
+}
+
+int TGedeeldeMap::KoppelDoorIngang(int fd, const TGedeeldeMap& doel, const std::string& naar) {
+  if (doel.fd_ < 0) return EBADF;
+  // The descriptor's own file, not what a name leads to by now.
+  const std::string ingang = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, ingang.c_str(), doel.fd_, naar.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
@@ -583,49 +600,38 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
   if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
   const std::string v(van), n(naar);
   stap("hernoem", pad_, van);
-  if (!DoorKoppeling()) {
-    if (::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0) {
-      struct stat nu {};
-      if (doel.Kijk(n, nu) != 0) return FoutAnderBestand;  // taken from doel at once
-      if (ZelfdeBestand(nu, verwacht)) return 0;
-      // Another file was swapped in at van after the look: it goes back,
-      // beside van under a free name when van is taken again.
-      stap("hernoem", doel.pad_, n);
-      int terug = ::renameat2(doel.fd_, n.c_str(), fd_, v.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-      for (int poging = 0; terug == EEXIST && poging < 100; ++poging) {
-        std::string hex;
-        if (WillekeurigHex(hex) != 0) break;
-        const std::string vrij = OpzijBasis(v) + "." + hex + ".terug";
-        terug = ::renameat2(doel.fd_, n.c_str(), fd_, vrij.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-      }
-      return FoutAnderBestand;
+  int fout = 0;
+  if (!S_ISDIR(verwacht.st_mode)) {
+    const TFd bestand(::openat(fd_, v.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (bestand.fd < 0 || ::fstat(bestand.fd, &st) != 0) return errno == ENOENT ? FoutAnderBestand : errno;
+    if (!ZelfdeBestand(st, verwacht)) return FoutAnderBestand;
+    fout = KoppelDoorIngang(bestand.fd, doel, n);
+    if (fout == 0) {
+      // van goes only while it still leads to the file moved; whatever was
+      // put there since stays.
+      const int weg = Verwijder(v, verwacht);
+      if (weg == 0 || weg == ENOENT || weg == FoutAnderBestand) return 0;
+      doel.Verwijder(n, verwacht);  // our own second name of it, nobody else's
+      return weg;
     }
+    // A file of another account's that we may not write takes no second
+    // name from us (protected hard links); a file system may have none.
+    if (fout != EPERM && fout != EACCES && fout != EOPNOTSUPP && fout != EMLINK) return fout;
+  }
+  if (!DoorKoppeling()) {
+    if (::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0) return 0;
     // EINVAL: the file system cannot rename without replacing.
     if (errno != EINVAL && errno != ENOSYS) return errno;
   }
-  // A new name never replaces either: the file gets it while van still
-  // leads to it, and loses van after.
-  if (::linkat(fd_, v.c_str(), doel.fd_, n.c_str(), 0) != 0) {
-    // A folder takes no second name, nor does another account's file we may
-    // not write (protected hard links). Where nobody else can replace an
-    // entry of ours, a stand-in of our own made at naar is replaced instead.
-    const int fout = errno;
-    struct stat eigen {};
-    eigen.st_uid = ::geteuid();
-    if ((fout != EPERM && fout != EACCES) || !WieKanVervangen(doel.fd_, doel.st_, eigen).empty()) return fout;
-    return VerplaatsOverPlaatshouder(v, verwacht, doel, n);
-  }
-  struct stat nu {};
-  if (doel.Kijk(n, nu) != 0) return FoutAnderBestand;
-  if (!ZelfdeBestand(nu, verwacht)) {
-    doel.Verwijder(n, nu);  // another file's new name; it stays where it was
-    return FoutAnderBestand;
-  }
-  if (const int fout = Verwijder(v, verwacht); fout != 0 && fout != ENOENT && fout != FoutAnderBestand) {
-    doel.Verwijder(n, nu);
-    return fout;
-  }
-  return 0;
+  // Where nobody else can replace an entry of ours at naar, a stand-in of
+  // our own made there is replaced instead. Judged by the folder as it is
+  // now: its rights may have been closed since it was opened.
+  struct stat nu {}, eigen {};
+  if (::fstat(doel.fd_, &nu) != 0) return errno;
+  eigen.st_uid = ::geteuid();
+  if (!WieKanVervangen(doel.fd_, nu, eigen).empty()) return fout ? fout : EPERM;
+  return VerplaatsOverPlaatshouder(v, verwacht, doel, n);
 }
 
 int TGedeeldeMap::VerplaatsOverPlaatshouder(const std::string& van, const struct stat& verwacht,
@@ -638,20 +644,20 @@ int TGedeeldeMap::VerplaatsOverPlaatshouder(const std::string& van, const struct
     const TFd houder(::openat(doel.fd_, naar.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (houder.fd < 0) return errno;
   }
-  struct stat houder {};
+  struct stat houder {}, ls {};
   if (doel.Kijk(naar, houder) != 0) return FoutAnderBestand;
+  // Looked at once more just before: the name may have been taken by another since.
+  if (Kijk(van, ls) != 0 || !ZelfdeBestand(ls, verwacht)) {
+    doel.Verwijder(naar, houder);
+    return FoutAnderBestand;
+  }
   stap("hernoem", pad_, van);
   if (::renameat(fd_, van.c_str(), doel.fd_, naar.c_str()) != 0) {
     const int fout = errno;
     doel.Verwijder(naar, houder);
     return fout;
   }
-  struct stat nu {}, ls {};
-  if (doel.Kijk(naar, nu) != 0) return FoutAnderBestand;
-  if (ZelfdeBestand(nu, verwacht)) return 0;
-  // Another was swapped in at van after the look: back where it stood, if that is free.
-  if (Kijk(van, ls) == ENOENT) ::renameat(doel.fd_, naar.c_str(), fd_, van.c_str());
-  return FoutAnderBestand;
+  return 0;
 }
 
 int TGedeeldeMap::Verwijder(std::string_view naam, const struct stat& verwacht) const {

@@ -176,20 +176,26 @@ class TGedeeldeMap {
   // The same with the mode chosen from the new file's status (its group);
   // with gezien, what a look just now found at naam (st_mode 0: nothing),
   // not looked at again. With alleenNieuw the new file takes naam only
-  // while nothing stands there (as Verplaats moves): EEXIST when something
-  // came meanwhile, which stays.
+  // while nothing stands there (linked in by its descriptor, as Verplaats
+  // moves a file): EEXIST when something came meanwhile, which stays. With
+  // zoals, the new file gets exactly zoals's owner, group and rights before
+  // its first byte, and no ACL: EPERM when it cannot (the name as it was).
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
                   const std::function<mode_t(const struct stat& nieuw)>& modusVoor,
-                  const struct stat* gezien = nullptr, bool alleenNieuw = false) const;
+                  const struct stat* gezien = nullptr, bool alleenNieuw = false,
+                  const struct stat* zoals = nullptr) const;
   // Moves the file verwacht at van to naar in the folder doel, never over
-  // what stands there (EEXIST): with renameat2's RENAME_NOREPLACE, or where
-  // the file system lacks it (network shares), a link at naar and then the
-  // removal of van; what takes no link (a folder, another account's file we
-  // may not write) is moved over a stand-in of our own made at naar first,
-  // where nobody else can replace that.
-  // Afterwards naar leads to verwacht; another file that was swapped in at
-  // van before the move is put back (at van, or beside it under a free name
-  // when van is taken again) and the move gives FoutAnderBestand.
+  // what stands there (EEXIST). A plain file is moved by its descriptor: it
+  // gets the new name through the file opened at van (a link, so only the
+  // file looked at can land at naar, whatever is swapped in at van), and
+  // then loses van while van still leads to it. A folder, and a file that
+  // takes no link from us (another account's file we may not write), is
+  // renamed with renameat2's RENAME_NOREPLACE, or where the file system
+  // lacks that (network shares), over a stand-in of our own made at naar
+  // first, where nobody else can replace that. Nothing at naar is looked
+  // at after the move: a colleague's file put there since is never moved
+  // back or removed. FoutAnderBestand when van no longer leads to
+  // verwacht (nothing moved).
   int Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
                 std::string_view naar) const;
   // Removes naam while it still leads to the file verwacht (a folder only
@@ -219,6 +225,9 @@ class TGedeeldeMap {
  private:
   int VerplaatsOverPlaatshouder(const std::string& van, const struct stat& verwacht, const TGedeeldeMap& doel,
                                 const std::string& naar) const;
+  // Gives the file open at fd the name naar in doel, never over what stands
+  // there. 0 or an error number.
+  static int KoppelDoorIngang(int fd, const TGedeeldeMap& doel, const std::string& naar);
   // Holds fd as the folder opened at pad, with its status: 0, or the error
   // of reading that status (fd closed, nothing held).
   int Houd(int fd, const std::string& pad);
@@ -269,8 +278,8 @@ TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 using TGedeeldeStapFout = std::function<int(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStapFout ZetGedeeldeStapFout(TGedeeldeStapFout fout);
 
-// For tests: Verplaats moves as on a file system without RENAME_NOREPLACE
-// (by a link and a removal). Returns the previous setting.
+// For tests: Verplaats moves a folder as on a file system without
+// RENAME_NOREPLACE (over a stand-in). Returns the previous setting.
 bool ZetVerplaatsDoorKoppeling(bool aan);
 
 }  // namespace vyn::platform

@@ -98,11 +98,13 @@
 //   shared_folder.cpp:platform::Stap()::s         wat een test laat gebeuren vóór elke stap op een gedeelde map (vervangbaar in tests)
 //   shared_folder.cpp:platform::StapFout()::f     de fout waarmee een test een stap op een gedeelde map laat mislukken (vervangbaar in tests)
 //   shared_folder.cpp:platform::DoorKoppeling()::aan  verplaatsen als op een bestandssysteem zonder RENAME_NOREPLACE (alleen in tests aan)
-//   file_io.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
-//   file_io.cpp:platform::HerschrijfStap()::s     wat een test laat gebeuren vóór elke stap van een herschrijving op de plaats (vervangbaar in tests)
-//   file_io.cpp:platform::LezenStap()::s          wat een test laat gebeuren als het lezen van een gedeeld bestand wacht of zonder vergrendeling leest (vervangbaar in tests)
-//   file_io.cpp:platform::LeesGewacht()::g {paden, slot}  de gedeelde bestanden waarvan het lezen deze looptijd al eens op een collega heeft gewacht
-//   file_basics.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een wijziging van een gedeeld bestand op een andere wacht (vervangbaar in tests)
+//   shared_file.cpp:platform::ZonderFallocate()::aan  herschrijven op de plaats als op een bestandssysteem zonder fallocate (alleen in tests aan)
+//   shared_file.cpp:platform::ZonderSloten()::aan  lezen en wijzigen als op een bestandssysteem zonder vergrendelingen (alleen in tests aan)
+//   shared_file.cpp:platform::HerschrijfStap()::s  wat een test laat gebeuren vóór elke stap van een herschrijving op de plaats (vervangbaar in tests)
+//   shared_file.cpp:platform::LezenStap()::s     wat een test laat gebeuren als het lezen van een gedeeld bestand wacht of zonder vergrendeling leest (vervangbaar in tests)
+//   shared_file.cpp:platform::VergeefsGewacht()::g {paden, slot}  de gedeelde bestanden waarvan de houder niet losliet terwijl het lezen wachtte, tot het lezen de vergrendeling weer krijgt
+//   shared_file.cpp:platform::HerschrijfWachttijd()::tijd  hoe lang een wijziging van een gedeeld bestand op een andere wacht (vervangbaar in tests)
+//   shared_file.cpp:platform::ZetWekkerKlaar()::klaar  het signaal dat een wachten op een vergrendeling beëindigt, één keer ingesteld
 //   accounts.cpp:platform::GroepsLeden()::f       wie tot een groep behoort (vervangbaar in tests)
 //   accounts.cpp:platform::Gezien()::gezien      welke groepen alleen deze gebruiker heeft: een lidmaatschap verandert niet tijdens de looptijd
 //   accounts.cpp:platform::GezienSlot()::slot     de toegang tot die groepen, vanuit elke draad
@@ -129,9 +131,7 @@
 //   widget_helpers.cpp:schermSlot()::slot {slot_, telling_, venster_}  de dienstplaats van het scherm
 //   small_windows.cpp:ToonDebug()::memo          het ene debugvenster van het programma
 //   small_windows.cpp:ToonDebug()::venster       het ene debugvenster van het programma
-//   ini_file.cpp:Gelezen()::g {gemeld, laatste, slot}  per instellingenbestand de laatste hele versie die deze looptijd las, en of gemeld is dat het niet te lezen was
-//   ini_file.cpp:Uitgesteld()::u {bytes, diepte, naam, plek, slot}  instellingen die wachten op schrijven naar hun bestand
-//   ini_file.cpp:InGeheugen()::g {bytes, gemeld, melden, slot}  de instellingen van een map die niet gebruikt mag worden: alleen in het geheugen, en of dat gezegd wordt en al gezegd is
+//   ini_file.cpp:Staat()::s {bestanden, meldNietBewaard, nietBewaardGemeld, ontvanger, slot, uitgesteld, uitstelDiepte, uitstelPlek, wachtend, wijzigingen}  per instellingenbestand wat deze looptijd ervan las of schreef, wat alleen in het geheugen staat en wat al gemeld is; de wijzigingen die op één opslag wachten; wie de meldingen krijgt
 //   lock_files.cpp:Wachten()::w {slaap, vastgehouden, willekeurig}  hoe lang op een vergrendeling wordt gewacht, en wat een test ziet terwijl ze vastgehouden wordt (vervangbaar in tests)
 //   lock_files.cpp:Willekeurig()::gen            toevalsgenerator voor de wachttijden
 //   grid_core.cpp:VolgendeComponentIndex()::volgende  volgnummers van roosters, nooit twee keer hetzelfde in het proces

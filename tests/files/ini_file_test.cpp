@@ -16,8 +16,10 @@
 #include "platform/codepage.h"
 #include "platform/file_basics.h"
 #include "platform/file_io.h"
+#include "platform/shared_file.h"
 #include "platform/shared_folder.h"
 #include "support/child_process.h"
+#include "support/layer_steps.h"
 #include "support/report_recorder.h"
 #include "support/test_env.h"
 #include "tools/core/errors.h"
@@ -362,10 +364,14 @@ TEST(IniFile, AHeldSaveThatFailsIsReportedNotThrown) {
 // file's values, never the defaults, and a change waits its bounded time and
 // says in Dutch that the file is in use, writing nothing. Where the file
 // keeps changing under the hold, so that no two reads agree, a read gives
-// what this run last read of it (else nothing) and says so, once a file.
+// what this run last read of it (else nothing) and hands that on to be told,
+// once a file; it reports nothing itself.
 TEST(IniFile, AColleaguesHoldDelaysTheReadsOfAFileOnceAndNeverChangesWhatTheyGive) {
   TempDir d;
   test::ScopedReportRecorder meldingen;
+  std::vector<TIniMelding> gemeld;
+  const TIniMeldingOntvanger vorigeOntvanger =
+      ZetIniMeldingOntvanger([&](const TIniMelding& m) { gemeld.push_back(m); });
   const auto wachttijd = platform::ZetHerschrijfWachttijd(std::chrono::milliseconds(300));
   int wachten = 0;
   std::function<void()> bijLezen;  // before each read without the hold
@@ -394,7 +400,7 @@ TEST(IniFile, AColleaguesHoldDelaysTheReadsOfAFileOnceAndNeverChangesWhatTheyGiv
               "Kan instellingenbestand " + naam + " niet schrijven: Het bestand is in gebruik door een ander proces.");
   }
   EXPECT_EQ(ReadFileBytes(naam), inhoud);
-  EXPECT_TRUE(meldingen->rapporten.empty());
+  EXPECT_TRUE(gemeld.empty());
 
   int versie = 0;
   bijLezen = [&] {
@@ -407,10 +413,14 @@ TEST(IniFile, AColleaguesHoldDelaysTheReadsOfAFileOnceAndNeverChangesWhatTheyGiv
     EXPECT_EQ(TIniFile(nieuw).ReadString("Zoru", "Map", "standaard"), "standaard") << i;
   }
   EXPECT_EQ(wachten, 2);  // the first read of the other file
-  ASSERT_EQ(meldingen->rapporten.size(), 2u);
-  for (const auto& [r, bestand] : {std::pair{0, naam}, std::pair{1, nieuw}})
-    EXPECT_EQ(meldingen->rapporten[r].Tekst,
-              "Kan instellingenbestand " + bestand + " niet lezen: Het bestand is in gebruik door een ander proces.");
+  ASSERT_EQ(gemeld.size(), 2u);
+  for (const auto& [r, bestand] : {std::pair{0, naam}, std::pair{1, nieuw}}) {
+    EXPECT_EQ(gemeld[r].soort, TIniMelding::ESoort::Onleesbaar);
+    EXPECT_EQ(gemeld[r].bestand, bestand);
+    EXPECT_EQ(gemeld[r].fout, platform::FoutInGebruik);
+  }
+  EXPECT_TRUE(meldingen->rapporten.empty());
+  ZetIniMeldingOntvanger(vorigeOntvanger);
   platform::ZetGedeeldLezenStap(vorigeStap);
   platform::ZetHerschrijfWachttijd(wachttijd);
 }
@@ -526,5 +536,169 @@ TEST(IniFile, TwoColleaguesWritingAtOnceNeverUndoEachOthersChanges) {
     struct stat na {};
     ASSERT_EQ(::stat(naam.c_str(), &na), 0);
     if (g.inPlaats) EXPECT_EQ(na.st_ino, voor.st_ino);
+  }
+}
+
+// An existing settings file that cannot be read (no right to it, a disk or
+// network failure, no descriptor left) reads as the last version this run
+// read or wrote of it, and a file this run never read as empty; each is
+// handed on to be told once a run, naming the file and the reason.
+TEST(IniFile, AFileThatCannotBeReadGivesItsLastVersionAndIsToldOnce) {
+  TempDir d;
+  std::vector<TIniMelding> gemeld;
+  const TIniMeldingOntvanger vorige = ZetIniMeldingOntvanger([&](const TIniMelding& m) { gemeld.push_back(m); });
+  for (const int fout : {EACCES, EIO, ESTALE, EMFILE}) {
+    SCOPED_TRACE(platform::SysteemFoutTekst(fout));
+    gemeld.clear();
+    const std::string naam = d.file("KorvalisNetwerk-" + std::to_string(fout) + ".ini");
+    const std::string nooitGelezen = d.file("Ander-" + std::to_string(fout) + ".ini");
+    WriteFileBytes(naam, "[Algemeen]\r\nCSIDL=26\r\n");
+    WriteFileBytes(nooitGelezen, "[A]\r\nx=1\r\n");
+    TIniFile ini(naam);
+    EXPECT_EQ(ini.ReadString("Algemeen", "CSIDL", "28"), "26");
+    // What a change writes counts as read.
+    ini.WriteString("Algemeen", "Nieuw", "1");
+    {
+      const test::TStapFout faalt([&](std::string_view stap, const std::string& map, std::string_view n) {
+        const std::string pad = map + std::string(n);
+        return stap == "open" && (pad == naam || pad == nooitGelezen) ? fout : 0;
+      });
+      for (int keer = 0; keer < 3; ++keer) {
+        EXPECT_EQ(ini.ReadString("Algemeen", "CSIDL", "28"), "26");
+        EXPECT_EQ(ini.ReadString("Algemeen", "Nieuw", "0"), "1");
+        EXPECT_EQ(TIniFile(nooitGelezen).ReadString("A", "x", "standaard"), "standaard");
+      }
+    }
+    ASSERT_EQ(gemeld.size(), 2u);
+    for (const auto& [i, bestand] : {std::pair{0, naam}, std::pair{1, nooitGelezen}}) {
+      EXPECT_EQ(gemeld[i].soort, TIniMelding::ESoort::Onleesbaar);
+      EXPECT_EQ(gemeld[i].bestand, bestand);
+      EXPECT_EQ(gemeld[i].fout, fout);
+    }
+  }
+  // The office's file that an account outside the office may not read (root's, 0600).
+  if (::geteuid() == 0) {
+    const test::TDoorgangVoorAnderen doorgang;
+    ::chmod(d.path().c_str(), 0711);
+    const std::string naam = d.file("KorvalisNetwerk.ini");
+    WriteFileBytes(naam, "[Algemeen]\r\nCSIDL=26\r\n");
+    ASSERT_EQ(::chmod(naam.c_str(), 0600), 0);
+    const test::TKindUitkomst kind = test::InKindProces([&]() -> std::string {
+      if (!test::WordAnderAccount()) return "no other account";
+      std::vector<TIniMelding> inKind;
+      ZetIniMeldingOntvanger([&](const TIniMelding& m) { inKind.push_back(m); });
+      std::string uit;
+      for (int keer = 0; keer < 2; ++keer) uit += TIniFile(naam).ReadString("Algemeen", "CSIDL", "28") + " ";
+      for (const TIniMelding& m : inKind) uit += m.bestand + ": " + platform::SysteemFoutTekst(m.fout);
+      return uit;
+    });
+    EXPECT_EQ(kind.uit, "28 28 " + naam + ": Toegang geweigerd.");
+  }
+  ZetIniMeldingOntvanger(vorige);
+}
+
+// The changes held by TIniUitstel are applied at the save to the file as it
+// is then: a change made meanwhile by another program (the same account's
+// second workstation) stands, and reads in the meantime see both.
+TEST(IniFile, HeldChangesGoOverTheFileAsItIsAtTheSave) {
+  TempDir d;
+  const std::string naam = d.file("KorvalisLokaal.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\n");
+  {
+    TIniUitstel uitstel(naam);
+    TIniFile ini(naam);
+    ini.WriteString("A", "Hier", "1");
+    ini.DeleteKey("A", "x");
+    // Elsewhere, not through this run's hold.
+    WriteFileBytes(naam, "[A]\r\nx=1\r\nDaar=2\r\n");
+    EXPECT_EQ(ini.ReadString("A", "Daar", ""), "2");
+    EXPECT_EQ(ini.ReadString("A", "Hier", ""), "1");
+    EXPECT_EQ(ini.ReadString("A", "x", "weg"), "weg");
+    EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nx=1\r\nDaar=2\r\n") << "saved before the end of the hold";
+  }
+  EXPECT_EQ(ReadFileBytes(naam), "[A]\r\nDaar=2\r\nHier=1\r\n");
+}
+
+// Where the file system keeps no locks, a settings file is read and changed
+// without a hold, and that is handed on to be told once a run for the file.
+TEST(IniFile, AFileWithoutLocksIsToldOnce) {
+  TempDir d;
+  std::vector<TIniMelding> gemeld;
+  const TIniMeldingOntvanger vorige = ZetIniMeldingOntvanger([&](const TIniMelding& m) { gemeld.push_back(m); });
+  const bool vorigeSloten = platform::ZetZonderSloten(true);
+  const std::string naam = d.file("KorvalisNetwerk.ini");
+  WriteFileBytes(naam, "[A]\r\nx=1\r\n");
+  TIniFile ini(naam);
+  EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
+  ini.WriteString("A", "y", "2");
+  EXPECT_EQ(ini.ReadString("A", "y", ""), "2");
+  platform::ZetZonderSloten(vorigeSloten);
+  ASSERT_EQ(gemeld.size(), 1u);
+  EXPECT_EQ(gemeld[0].soort, TIniMelding::ESoort::ZonderSlot);
+  EXPECT_EQ(gemeld[0].bestand, naam);
+  ZetIniMeldingOntvanger(vorige);
+}
+
+// Two programs of one account (two workstations, or the program beside the
+// sending module's installer) each write a key of their own into one file,
+// 200 times at once, by rename and, where the folder refuses a new file, in
+// place; each reads its key straight back after every write: no change of
+// one is ever undone by the other, and a read never gives less than what
+// the program itself last wrote.
+TEST(IniFile, TwoProgramsOfOneAccountWritingAtOnceNeverUndoEachOthersChanges) {
+  struct Geval {
+    const char* naam;
+    mode_t mapModus;
+  };
+  const Geval gevallen[] = {{"by rename", 0700}, {"in place: the folder refuses a new file", 0500}};
+  TempDir d;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const std::string map = d.file("map-" + std::to_string(&g - gevallen));
+    ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+    const std::string naam = map + "/KorvalisLokaal.ini";
+    WriteFileBytes(naam, "[Algemeen]\r\nCSIDL=26\r\n");
+    ASSERT_EQ(::chmod(map.c_str(), g.mapModus), 0);
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<TCollega> schrijvers;
+    for (const int wie : {1, 2}) {
+      int pijp[2];
+      ASSERT_EQ(::pipe(pijp), 0);
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(pijp[0]);
+        ::close(start[1]);
+        // Root without its powers: the folder's mode binds it too.
+        if (::geteuid() == 0 && !test::ZonderRootRechten()) ::_exit(100);
+        char c;
+        if (::read(start[0], &c, 1) < 0) ::_exit(101);
+        const std::string sleutel = "Programma" + std::to_string(wie);
+        TIniFile ini(naam);
+        int ongedaan = 0;
+        std::string uit;
+        for (int i = 0; i < 200 && uit.empty(); ++i) {
+          try {
+            ini.WriteString("Werkplek", sleutel, std::to_string(i));
+            if (ini.ReadString("Werkplek", sleutel, "") != std::to_string(i)) ++ongedaan;
+          } catch (const EVynFouten& e) {
+            uit = "write " + std::to_string(i) + ": " + e.what();
+          }
+        }
+        if (uit.empty()) uit = std::to_string(ongedaan) + " undone";
+        (void)!::write(pijp[1], uit.data(), uit.size());
+        ::_exit(0);
+      }
+      ASSERT_GT(pid, 0);
+      ::close(pijp[1]);
+      schrijvers.push_back({pid, pijp[0]});
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // both go
+    for (TCollega& c : schrijvers) EXPECT_EQ(Antwoord(c), "0 undone");
+    ::chmod(map.c_str(), 0700);
+    TIniFile ini(naam);
+    for (const int wie : {1, 2}) EXPECT_EQ(ini.ReadString("Werkplek", "Programma" + std::to_string(wie), ""), "199");
+    EXPECT_EQ(ini.ReadString("Algemeen", "CSIDL", ""), "26");
   }
 }

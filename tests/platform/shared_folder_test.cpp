@@ -596,26 +596,31 @@ TEST(WieKanSchrijven, OnlyADefiniteAnswerOnAPrivateGroupIsKeptForTheRun) {
 
 // A move into another folder never replaces what stands there, and what
 // lands is the file that was looked at: another file swapped in at the name
-// before the move goes back (beside its name when that is taken again). The
-// same where the file system cannot rename without replacing.
+// before the move stays where it was, and nothing moves. What a colleague
+// puts at the target just after the move stands: nothing is moved back or
+// removed. The same where the file system cannot rename without replacing.
 TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
   TempDir d;
   fs::create_directories(d.file("uit"));
   fs::create_directories(d.file("weg"));
+  enum class EWissel { Geen, BronVoor, DoelNa };
   struct Geval {
     const char* wat;
-    bool bezet;       // a file stands at the target
-    int wissel;       // another file swapped in at the source: 0 no, 1 before the move, 2 and once more after
+    bool bezet;  // a file stands at the target
+    EWissel wissel;
     int uitkomst;
+    const char* opDoel;  // what the target holds after (nullptr: nothing)
+    const char* inUit;   // what stays in the source folder (nullptr: nothing)
   };
   const Geval gevallen[] = {
-      {"a free target", false, 0, 0},
-      {"a file at the target", true, 0, EEXIST},
-      {"another file swapped in before the move", false, 1, FoutAnderBestand},
-      {"and the name taken again before it goes back", false, 2, FoutAnderBestand},
+      {"a free target", false, EWissel::Geen, 0, "ons", nullptr},
+      {"a file at the target", true, EWissel::Geen, EEXIST, "verzonden", "ons"},
+      {"another file swapped in before the move", false, EWissel::BronVoor, FoutAnderBestand, nullptr, "ander"},
+      {"a colleague's file put at the target just after the move", false, EWissel::DoelNa, 0, "van de collega",
+       nullptr},
   };
   for (const bool doorKoppeling : {false, true}) {
-    SCOPED_TRACE(doorKoppeling ? "by a link and a removal" : "by a rename that never replaces");
+    SCOPED_TRACE(doorKoppeling ? "without RENAME_NOREPLACE" : "with RENAME_NOREPLACE");
     const bool vorige = ZetVerplaatsDoorKoppeling(doorKoppeling);
     for (const Geval& g : gevallen) {
       SCOPED_TRACE(g.wat);
@@ -630,35 +635,29 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
       ASSERT_EQ(TGedeeldeMap::Open(d.file("weg"), weg), 0);
       struct stat st {};
       ASSERT_EQ(uit.Kijk("bericht", st), 0);
-      int stappen = 0;
+      bool gewisseld = false;
       const TGedeeldeStap vorigeStap = ZetGedeeldeStap([&](std::string_view stap, const std::string&, std::string_view) {
-        if (stap != "hernoem" || stappen++ >= g.wissel) return;
-        if (stappen == 1) fs::rename(d.file("uit/bericht"), d.file("ons"));  // kept: its inode is not given again
-        WriteFileBytes(d.file("uit/bericht"), stappen == 1 ? "ander" : "derde");
+        if (gewisseld) return;
+        if (g.wissel == EWissel::BronVoor && stap == "hernoem") {
+          fs::rename(d.file("uit/bericht"), d.file("ons"));  // kept: its inode is not given again
+          WriteFileBytes(d.file("uit/bericht"), "ander");
+          gewisseld = true;
+        } else if (g.wissel == EWissel::DoelNa && stap == "verwijder") {
+          WriteFileBytes(d.file("collega"), "van de collega");
+          fs::rename(d.file("collega"), d.file("weg/bericht"));
+          gewisseld = true;
+        }
       });
       const int fout = uit.Verplaats("bericht", st, weg, "bericht");
       ZetGedeeldeStap(vorigeStap);
       fs::remove(d.file("ons"));
+      EXPECT_EQ(gewisseld, g.wissel != EWissel::Geen);
       EXPECT_EQ(fout, g.uitkomst) << SysteemFoutTekst(fout);
+      if (g.opDoel) EXPECT_EQ(ReadFileBytes(d.file("weg/bericht")), g.opDoel);
+      else EXPECT_TRUE(fs::is_empty(d.file("weg"))) << "what was swapped in landed";
       std::vector<std::string> inUit;
       for (const auto& e : fs::directory_iterator(d.file("uit"))) inUit.push_back(ReadFileBytes(e.path()));
-      std::sort(inUit.begin(), inUit.end());
-      if (g.uitkomst == 0) {
-        EXPECT_EQ(ReadFileBytes(d.file("weg/bericht")), "ons");
-        EXPECT_TRUE(inUit.empty());
-      } else if (g.bezet) {
-        EXPECT_EQ(ReadFileBytes(d.file("weg/bericht")), "verzonden");
-        EXPECT_EQ(inUit, std::vector<std::string>{"ons"});
-      } else {
-        EXPECT_TRUE(fs::is_empty(d.file("weg"))) << "what was swapped in landed";
-        // By a link the swapped-in file never left; by a rename it went back,
-        // beside its name when a third took that.
-        const bool derde = g.wissel == 2 && !doorKoppeling;
-        const std::vector<std::string> verwacht = derde ? std::vector<std::string>{"ander", "derde"}
-                                                        : std::vector<std::string>{"ander"};
-        EXPECT_EQ(inUit, verwacht);
-        EXPECT_EQ(ReadFileBytes(d.file("uit/bericht")), derde ? "derde" : "ander");
-      }
+      EXPECT_EQ(inUit, g.inUit ? std::vector<std::string>{g.inUit} : std::vector<std::string>{});
     }
     ZetVerplaatsDoorKoppeling(vorige);
   }

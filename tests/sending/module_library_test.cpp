@@ -786,8 +786,8 @@ TEST_F(ModuleLibrary, TheStandInNeverReplacesASentMessageNorSendsAFileSwappedIn)
   };
   const Geval gevallen[] = {
       {"a forged record of a sent message, another's file at its name", id, true, false, "al verzonden"},
-      {"the same, the other's file swapped in before the move", id, false, true, "al verzonden"},
-      {"another's file swapped in at a waiting message's name", wachtend, false, true, "teruggezet"},
+      {"the same, the other's file swapped in before the move", id, false, true, "niet verzonden"},
+      {"another's file swapped in at a waiting message's name", wachtend, false, true, "niet verzonden"},
   };
   for (const bool doorKoppeling : {false, true}) {
     SCOPED_TRACE(doorKoppeling ? "by a link and a removal" : "by a rename that never replaces");
@@ -828,7 +828,7 @@ TEST_F(ModuleLibrary, TheStandInNeverReplacesASentMessageNorSendsAFileSwappedIn)
       EXPECT_EQ(test::ReadFileBytes(verzonden + id + ".xbrl"), ons) << "what was sent is replaced";
       for (const auto& e : std::filesystem::directory_iterator(verzonden))
         EXPECT_NE(test::ReadFileBytes(e.path()), vanAnder) << e.path() << " was sent";
-      EXPECT_EQ(test::ReadFileBytes(mappen.Verzend + naam), vanAnder) << "the other's file is back in the outbox";
+      EXPECT_EQ(test::ReadFileBytes(mappen.Verzend + naam), vanAnder) << "the other's file stays in the outbox";
       EXPECT_EQ(test::ReadFileBytes(mappen.Wachtlijst), LijstRecord(g.record)) << "the record waits";
       EXPECT_EQ(test::ReadFileBytes(mappen.Verwerklijst).size(), 753u) << "only the first pass's record";
       EXPECT_EQ(test::ReadFileBytes(zendaal::LockNaam(mappen.Wachtlijst))[0], 0) << "the lock is let go";

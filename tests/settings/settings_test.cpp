@@ -17,6 +17,7 @@
 
 #include "settings_fixture.h"
 #include "platform/file_io.h"
+#include "platform/shared_file.h"
 #include "platform/registry_store.h"
 #include "platform/shared_folder.h"
 #include "support/child_process.h"
@@ -548,6 +549,7 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
       EXPECT_EQ(InstellingenMapMelding(), "") << "told once";
       {
         vyn::test::ScopedReportRecorder opname;
+        const TIniMeldingOntvanger vorige = ZetIniMeldingOntvanger(MeldInstellingenBestand);
         MeldNietBewaardeWijzigingen(true);
         TKorvalisINI ini;
         for (const char* sleutel : {"Zoru_DIR", "Zoru_DIR_PROG"}) EXPECT_EQ(ini.ReadString("Zoru", sleutel, "-"), "-");
@@ -562,6 +564,7 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
         EXPECT_EQ(opname->rapporten[0].Tekst.rfind("Gewijzigde instellingen worden niet bewaard", 0), 0u)
             << opname->rapporten[0].Tekst;
         MeldNietBewaardeWijzigingen(false);
+        ZetIniMeldingOntvanger(vorige);
       }
       ErrorMessage("Een regel voor het logboek", TMsgDlgType::mtError, mbOK, 1, 0);
       std::string kopie;
@@ -772,6 +775,49 @@ TEST_F(Instellingen, AFileOfRootsOrWithASecondNameIsNeverReadAsOurSettings) {
     EXPECT_EQ(ReadFileBytes(g.bestand), kVanDeCollega);
     fs::remove_all(thuis + "/Korvalis/Van andere gebruikers");
   }
+}
+
+// Root's file and folder left in our settings folder that was open to the
+// group under an earlier version (a sudo without -H wrote them) are put
+// aside at the first start, the folder, which cannot leave its folder,
+// where it stands; and the settings folder is used: the same where the file
+// system cannot rename without replacing. Runs as another account, so that
+// root's file is not its own. Needs root.
+TEST_F(Instellingen, RootsFileInOurOnceOpenFolderIsJudgedTheSameWithAndWithoutRenameNoReplace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs other accounts: runs as root";
+  namespace fs = std::filesystem;
+  constexpr uid_t jan = vyn::test::AnderAccount + 1;
+  vyn::test::TempDir d;
+  const vyn::test::TDoorgangVoorAnderen doorgang;
+  ASSERT_EQ(::chmod(d.path().c_str(), 0711), 0);
+  std::vector<std::string> oordelen;
+  for (const bool doorKoppeling : {false, true}) {
+    SCOPED_TRACE(doorKoppeling ? "without RENAME_NOREPLACE" : "with RENAME_NOREPLACE");
+    const std::string thuis = d.file(doorKoppeling ? "jan-koppeling" : "jan");
+    const std::string instellingen = thuis + "/Korvalis/Instellingen/";
+    fs::create_directories(instellingen);
+    schrijf(instellingen + "KorvalisLokaal.ini", "[Zoru]\r\nZoru_DIR=/srv/root/\r\n");
+    fs::create_directories(thuis + "/Korvalis/Help");
+    for (const std::string& m : {thuis, thuis + "/Korvalis", instellingen})
+      ASSERT_EQ(::chown(m.c_str(), jan, vyn::test::AnderAccount), 0);
+    for (const std::string& m : {thuis + "/Korvalis", instellingen}) ASSERT_EQ(::chmod(m.c_str(), 02770), 0);
+    const vyn::test::TKindUitkomst kind = vyn::test::InKindProces([&]() -> std::string {
+      if (!vyn::test::WordAnderAccount(jan)) return "no account";
+      platform::ZetVerplaatsDoorKoppeling(doorKoppeling);
+      setenv("XDG_DATA_HOME", thuis.c_str(), 1);
+      InitInstellingenStaat();
+      TKorvalisINI ini;
+      const std::string melding = InstellingenMapMelding();
+      return std::string(InstellingenMapGeweigerd() ? "refused" : "used") + "|" + ini.ReadString("Zoru", "Zoru_DIR", "-") +
+             "|" + melding.substr(0, melding.find(thuis)) + "|" + std::to_string(melding.find(thuis + "/Korvalis/Van andere gebruikers/") != std::string::npos);
+    });
+    ASSERT_EQ(kind.exitcode, 0) << kind.uit;
+    EXPECT_EQ(kind.uit.rfind("used|-|", 0), 0u) << kind.uit;
+    EXPECT_FALSE(fs::exists(instellingen + "KorvalisLokaal.ini"));
+    EXPECT_FALSE(fs::exists(thuis + "/Korvalis/Help/")) << "root's folder was not put aside";
+    oordelen.push_back(kind.uit);
+  }
+  EXPECT_EQ(oordelen[0], oordelen[1]);
 }
 
 // What a colleague leaves in our settings folder (open to the group under an

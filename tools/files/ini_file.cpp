@@ -20,9 +20,9 @@
 #include "platform/codepage.h"
 #include "platform/mounts.h"
 #include "platform/personal_folder.h"
+#include "platform/shared_file.h"
 #include "platform/shared_folder.h"
 #include "tools/core/errors.h"
-#include "tools/core/report_slot.h"
 #include "tools/files/files.h"
 #include "tools/files/ini_held_saves.h"
 #include "tools/text/numbers.h"
@@ -358,66 +358,76 @@ bool TIniTekst::wisSectie(const std::string& sectie) {
 
 namespace {
 
-// The saves held by TIniUitstel: one file, its bytes once saved, and the
-// place the file was reached at when it was first read or written, through
-// which the held bytes are saved. The news worker may read settings too.
-struct TUitgesteld {
-  std::mutex slot;
-  int diepte = 0;
-  std::string naam;
-  std::optional<std::string> bytes;
-  std::shared_ptr<const platform::TPlek> plek;
+// One rule decides where the reads and changes of a settings file go:
+// - a file of a personal folder that may not be used lives in memory only,
+//   starting empty, so that the program runs on its defaults;
+// - while its saves are held (TIniUitstel), its changes wait in a list and
+//   its reads see them over the file as it is; the save applies them to the
+//   file as it is then, as one change;
+// - otherwise every read and every change goes to the file at once, a
+//   change as one whole (platform::WijzigGedeeldBestand).
+// What this run last read or wrote of a file stands in for it when it
+// cannot be read. What must be told goes to the settings layer, once a run
+// for each file and kind.
+
+using TRegelWijziging = std::function<bool(TIniTekst&)>;
+
+struct TIniBestand {
+  std::optional<std::string> geheugen;  // kept in memory only: its bytes
+  std::optional<std::string> laatst;    // the last version read or written on disk
+  std::set<TIniMelding::ESoort> gemeld;
 };
 
-TUitgesteld& Uitgesteld() {
-  static TUitgesteld u;
-  return u;
-}
-
-// The settings files of a personal folder that may not be used: kept in
-// memory only, and the first change said once not to be kept.
-struct TInGeheugen {
+struct TIniStaat {
   std::mutex slot;
-  std::map<std::string, std::string> bytes;
-  bool melden = false;  // changes are the user's now, not the start's or the end's
-  bool gemeld = false;
+  std::map<std::string, TIniBestand> bestanden;
+  // The held saves: of one file, its changes in order, and the place it
+  // was reached at, through which it is read and saved.
+  int uitstelDiepte = 0;
+  std::string uitgesteld;
+  std::vector<TRegelWijziging> wijzigingen;
+  std::shared_ptr<const platform::TPlek> uitstelPlek;
+  // Changes kept in memory only are the user's now, not the start's or the
+  // end's: the first is told once.
+  bool meldNietBewaard = false;
+  bool nietBewaardGemeld = false;
+  TIniMeldingOntvanger ontvanger;
+  std::vector<TIniMelding> wachtend;
+
+  bool Uitgesteld(const std::string& naam) const { return uitstelDiepte > 0 && uitgesteld == naam; }
 };
 
-TInGeheugen& InGeheugen() {
-  static TInGeheugen g;
-  return g;
+TIniStaat& Staat() {
+  static TIniStaat s;
+  return s;
 }
 
-// The layer's one rule: a file in the refused personal folder.
+// Hands the notice to the settings layer, once a run for the file and kind;
+// kept until there is one to take it.
+void Meld(TIniMelding::ESoort soort, const std::string& naam, int fout = 0) {
+  TIniStaat& s = Staat();
+  TIniMeldingOntvanger ontvanger;
+  {
+    std::lock_guard<std::mutex> l(s.slot);
+    if (!s.bestanden[naam].gemeld.insert(soort).second) return;
+    if (!s.ontvanger) {
+      s.wachtend.push_back({soort, naam, fout});
+      return;
+    }
+    ontvanger = s.ontvanger;
+  }
+  ontvanger({soort, naam, fout});
+}
+
+void Onthoud(const std::string& naam, const std::string& bytes) {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  s.bestanden[naam].laatst = bytes;
+}
+
+// A file in the personal folder that may not be used.
 bool InGeweigerdeMap(const std::string& naam) {
   return platform::EigenMapWeigering(platform::SysteemPad(naam)) != 0;
-}
-
-// The file's bytes when it is kept in memory; nothing for a file on disk.
-std::optional<std::string> UitGeheugen(const std::string& naam) {
-  if (!InGeweigerdeMap(naam)) return std::nullopt;
-  TInGeheugen& g = InGeheugen();
-  std::lock_guard<std::mutex> l(g.slot);
-  return g.bytes[naam];
-}
-
-bool NaarGeheugen(const std::string& naam, const std::string& bytes) {
-  if (!InGeweigerdeMap(naam)) return false;
-  TInGeheugen& g = InGeheugen();
-  bool melden = false;
-  {
-    std::lock_guard<std::mutex> l(g.slot);
-    std::string& oud = g.bytes[naam];
-    melden = g.melden && oud != bytes && !std::exchange(g.gemeld, true);
-    oud = bytes;
-  }
-  // Else a dialog would say it was saved, and it is gone at the end.
-  if (melden)
-    RapporteerMelding("Gewijzigde instellingen worden niet bewaard in\r\n" + naam +
-                          ":\r\nde map met persoonlijke instellingen wordt niet gebruikt (zie de melding bij het "
-                          "starten).\r\nWat u wijzigt, geldt tot het programma stopt.",
-                      TMsgDlgType::mtWarning, mbOK);
-  return true;
 }
 
 // The file reached for one read and the write after it.
@@ -429,94 +439,6 @@ int Bereik(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek
   return 0;
 }
 
-// Saves the bytes through plek (reached here when not yet).
-void BewaarBytes(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek, const std::string& bytes) {
-  int fout = Bereik(naam, plek);
-  if (fout == 0)
-    fout = platform::WijzigGedeeldBestand(*plek, TIniFile::MaxBestandsGrootte,
-                                          [&](const std::string*, std::optional<std::string>& nieuw) {
-                                            nieuw = bytes;
-                                            return 0;
-                                          });
-  if (fout) throw EVynFouten("Kan instellingenbestand " + naam + " niet schrijven: " + platform::SysteemFoutTekst(fout));
-}
-
-}  // namespace
-
-TIniUitstel::TIniUitstel(const std::string& bestand,
-                                                 std::function<void(const std::string&)> bijFout)
-    : bijFout_(std::move(bijFout)) {
-  TUitgesteld& u = Uitgesteld();
-  std::lock_guard<std::mutex> l(u.slot);
-  if (u.diepte == 0) {
-    u.naam = bestand;
-    u.bytes.reset();
-    u.plek.reset();
-    buitenste_ = true;
-  } else if (u.naam != bestand) {
-    return;
-  }
-  ++u.diepte;
-  telt_ = true;
-}
-
-TIniUitstel::~TIniUitstel() {
-  if (!telt_) return;
-  BewaarNu();
-  TUitgesteld& u = Uitgesteld();
-  std::lock_guard<std::mutex> l(u.slot);
-  if (--u.diepte == 0) {
-    u.naam.clear();
-    u.plek.reset();
-  }
-}
-
-void TIniUitstel::BewaarNu() {
-  if (!buitenste_) return;
-  TUitgesteld& u = Uitgesteld();
-  std::optional<std::string> bytes;
-  std::string naam;
-  std::shared_ptr<const platform::TPlek> plek;
-  {
-    std::lock_guard<std::mutex> l(u.slot);
-    bytes.swap(u.bytes);
-    naam = u.naam;
-    plek = u.plek;
-  }
-  if (!bytes) return;
-  try {
-    BewaarBytes(naam, plek, *bytes);
-  } catch (const EVynFouten&) {
-    if (bijFout_) bijFout_(naam);
-  }
-}
-
-void MeldNietBewaardeWijzigingen(bool aan) {
-  TInGeheugen& g = InGeheugen();
-  std::lock_guard<std::mutex> l(g.slot);
-  g.melden = aan;
-}
-
-void VergeetIniBestandenInGeheugen() {
-  TInGeheugen& g = InGeheugen();
-  std::lock_guard<std::mutex> l(g.slot);
-  g.bytes.clear();
-  g.gemeld = false;
-}
-
-TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
-
-namespace {
-
-// The changes of the file go to disk at once: it is not kept in memory, and
-// its saves are not held.
-bool SchrijftMeteen(const std::string& naam) {
-  if (InGeweigerdeMap(naam)) return false;
-  TUitgesteld& u = Uitgesteld();
-  std::lock_guard<std::mutex> l(u.slot);
-  return !(u.diepte > 0 && u.naam == naam);
-}
-
 void WeigerUtf16(const std::string& naam, const TIniTekst& tekst) {
   // Our lines are single bytes: written into a UTF-16 file they would spoil it.
   if (tekst.IsUtf16())
@@ -524,76 +446,35 @@ void WeigerUtf16(const std::string& naam, const TIniTekst& tekst) {
                      " niet schrijven: het bestand is in UTF-16 opgeslagen. Sla het op als ANSI-tekst.");
 }
 
-// What this run read of each settings file on disk: its last whole version,
-// and whether it was told that the file could not be read.
-struct TGelezen {
-  std::mutex slot;
-  std::map<std::string, std::string> laatste;
-  std::set<std::string> gemeld;
-};
-
-TGelezen& Gelezen() {
-  static TGelezen g;
-  return g;
-}
-
-void OnthoudGelezen(const std::string& naam, const std::string& bytes) {
-  TGelezen& g = Gelezen();
-  std::lock_guard<std::mutex> l(g.slot);
-  g.laatste[naam] = bytes;
-}
-
-// A file that a colleague held while it kept changing: read as the last
-// whole version this run read of it (else empty), and told once a run.
-TIniTekst AlsLaatstGelezen(const std::string& naam, int fout) {
-  TGelezen& g = Gelezen();
+// The file on disk, read through plek (reached here when not yet). A missing
+// file is empty. One that cannot be read throws before a write, which would
+// otherwise replace it by a file holding only the change; for a read it is
+// the last version this run read or wrote of it (else empty), told once.
+TIniTekst LeesVanSchijf(const std::string& naam, bool voorSchrijven, std::shared_ptr<const platform::TPlek>& plek) {
   std::string bytes;
-  bool melden = false;
-  {
-    std::lock_guard<std::mutex> l(g.slot);
-    if (const auto it = g.laatste.find(naam); it != g.laatste.end()) bytes = it->second;
-    melden = g.gemeld.insert(naam).second;
-  }
-  if (melden) RapporteerFout("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(fout));
-  return TIniTekst(std::move(bytes));
-}
-
-// The file's lines: the held ones while its saves are held, else read
-// through plek (reached here when not yet). A missing file is empty.
-TIniTekst LeesVan(const std::string& naam, bool voorSchrijven, std::shared_ptr<const platform::TPlek>& plek) {
-  if (std::optional<std::string> bytes = UitGeheugen(naam)) return TIniTekst(std::move(*bytes));
-  {
-    TUitgesteld& u = Uitgesteld();
-    std::lock_guard<std::mutex> l(u.slot);
-    if (u.diepte > 0 && u.naam == naam) {
-      if (u.bytes) return TIniTekst(*u.bytes);
-      if (!plek) plek = u.plek;
-    }
-  }
-  std::string bytes;
-  int nr = Bereik(naam, plek);
-  if (nr == 0) {
-    // Held for reading: a colleague's rewrite in place is never read half way.
-    nr = platform::LeesGedeeldBestand(*plek, TIniFile::MaxBestandsGrootte, bytes);
-    TUitgesteld& u = Uitgesteld();
-    std::lock_guard<std::mutex> l(u.slot);
-    if (u.diepte > 0 && u.naam == naam && !u.plek) u.plek = plek;
-  }
-  if (nr == 0 || nr == ENOENT) {
-    OnthoudGelezen(naam, bytes);
+  platform::TGedeeldVerloop verloop;
+  int fout = Bereik(naam, plek);
+  if (fout == 0) fout = platform::LeesGedeeldBestand(*plek, TIniFile::MaxBestandsGrootte, bytes, nullptr, &verloop);
+  if (verloop.zonderSlot) Meld(TIniMelding::ESoort::ZonderSlot, naam);
+  if (fout == 0 || fout == ENOENT) {
+    Onthoud(naam, bytes);
     return TIniTekst(std::move(bytes));
   }
-  if (voorSchrijven) throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(nr));
-  if (nr == platform::FoutInGebruik) return AlsLaatstGelezen(naam, nr);
-  return TIniTekst();
+  if (voorSchrijven) throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(fout));
+  Meld(TIniMelding::ESoort::Onleesbaar, naam, fout);
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  return TIniTekst(s.bestanden[naam].laatst.value_or(std::string()));
 }
 
 // Changes the file on disk as one whole: no colleague's change comes between
-// its reading and its writing.
+// its reading and its writing. wijzig is called with the file's lines and
+// says whether it changed them.
 void WijzigOpSchijf(const std::string& naam, std::shared_ptr<const platform::TPlek>& plek,
-                    const std::function<bool(TIniTekst&)>& wijzig) {
+                    const TRegelWijziging& wijzig) {
   bool gelezen = false;
-  int nietTeruggezet = 0;
+  std::optional<std::string> geschreven;
+  platform::TGedeeldVerloop verloop;
   int fout = Bereik(naam, plek);
   if (fout == 0)
     fout = platform::WijzigGedeeldBestand(
@@ -601,53 +482,183 @@ void WijzigOpSchijf(const std::string& naam, std::shared_ptr<const platform::TPl
         [&](const std::string* oud, std::optional<std::string>& nieuw) {
           gelezen = true;
           TIniTekst t(oud ? *oud : std::string());
-          if (!wijzig(t)) return 0;
+          if (!wijzig(t)) {
+            geschreven = oud ? *oud : std::string();
+            return 0;
+          }
           WeigerUtf16(naam, t);
           nieuw = t.bytes();
+          geschreven = nieuw;
           return 0;
         },
-        nullptr, &nietTeruggezet);
-  if (fout == 0) return;
+        nullptr, &verloop);
+  if (verloop.zonderSlot) Meld(TIniMelding::ESoort::ZonderSlot, naam);
+  if (fout == 0) {
+    // What a change wrote counts as read: a later read never gives less.
+    if (geschreven) Onthoud(naam, *geschreven);
+    return;
+  }
   // A file that stands but cannot be read is never replaced by one holding only the change.
-  if (!gelezen && fout != ENOENT && fout != platform::FoutInGebruik)
+  if (!gelezen && fout != ENOENT && fout != platform::FoutInGebruik && fout != EACCES)
     throw EVynFouten("Kan instellingenbestand " + naam + " niet lezen: " + systeemFout(fout));
   std::string tekst = "Kan instellingenbestand " + naam + " niet schrijven: " + systeemFout(fout);
-  if (nietTeruggezet != 0) tekst += " De oude inhoud kon niet worden teruggezet: " + systeemFout(nietTeruggezet);
+  if (verloop.nietTeruggezet != 0)
+    tekst += " De oude inhoud kon niet worden teruggezet: " + systeemFout(verloop.nietTeruggezet);
   throw EVynFouten(tekst);
 }
 
-void BewaarNaar(const std::string& naam, const TIniTekst& tekst, std::shared_ptr<const platform::TPlek>& plek) {
-  WeigerUtf16(naam, tekst);
-  if (NaarGeheugen(naam, tekst.bytes())) return;
-  {
-    TUitgesteld& u = Uitgesteld();
-    std::lock_guard<std::mutex> l(u.slot);
-    if (u.diepte > 0 && u.naam == naam) {
-      u.bytes = tekst.bytes();
-      if (!u.plek) u.plek = plek;
-      return;
-    }
+// The held changes of naam and the place it was reached at, when its saves are held.
+bool HaalUitgesteld(const std::string& naam, std::vector<TRegelWijziging>& wijzigingen,
+                    std::shared_ptr<const platform::TPlek>& plek) {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  if (!s.Uitgesteld(naam)) return false;
+  wijzigingen = s.wijzigingen;
+  plek = s.uitstelPlek;
+  return true;
+}
+
+void OnthoudUitstelPlek(const std::string& naam, const std::shared_ptr<const platform::TPlek>& plek) {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  if (s.Uitgesteld(naam) && !s.uitstelPlek) s.uitstelPlek = plek;
+}
+
+// The file's lines, by the one rule.
+TIniTekst LeesVan(const std::string& naam, bool voorSchrijven) {
+  if (InGeweigerdeMap(naam)) {
+    TIniStaat& s = Staat();
+    std::lock_guard<std::mutex> l(s.slot);
+    return TIniTekst(s.bestanden[naam].geheugen.value_or(std::string()));
   }
-  BewaarBytes(naam, plek, tekst.bytes());
+  std::vector<TRegelWijziging> wijzigingen;
+  std::shared_ptr<const platform::TPlek> plek;
+  const bool uitgesteld = HaalUitgesteld(naam, wijzigingen, plek);
+  TIniTekst t = LeesVanSchijf(naam, voorSchrijven, plek);
+  if (uitgesteld) OnthoudUitstelPlek(naam, plek);
+  for (const TRegelWijziging& w : wijzigingen) w(t);
+  return t;
 }
 
 }  // namespace
 
-TIniTekst TIniFile::lees(bool voorSchrijven) const {
-  std::shared_ptr<const platform::TPlek> plek;
-  return LeesVan(naam_, voorSchrijven, plek);
+TIniMeldingOntvanger ZetIniMeldingOntvanger(TIniMeldingOntvanger ontvanger) {
+  TIniStaat& s = Staat();
+  std::vector<TIniMelding> wachtend;
+  TIniMeldingOntvanger vorige;
+  {
+    std::lock_guard<std::mutex> l(s.slot);
+    vorige = std::exchange(s.ontvanger, ontvanger);
+    if (ontvanger) wachtend.swap(s.wachtend);
+  }
+  for (const TIniMelding& m : wachtend) ontvanger(m);
+  return vorige;
 }
 
-void TIniFile::BewaarTekst(const TIniTekst& tekst) const {
-  std::shared_ptr<const platform::TPlek> plek;
-  BewaarNaar(naam_, tekst, plek);
+TIniUitstel::TIniUitstel(const std::string& bestand, std::function<void(const std::string&)> bijFout)
+    : bijFout_(std::move(bijFout)) {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  if (s.uitstelDiepte == 0) {
+    s.uitgesteld = bestand;
+    s.wijzigingen.clear();
+    s.uitstelPlek.reset();
+    buitenste_ = true;
+  } else if (s.uitgesteld != bestand) {
+    return;
+  }
+  ++s.uitstelDiepte;
+  telt_ = true;
 }
 
-void TIniFile::Werk(const std::function<bool(TIniTekst&)>& wijzig) const {
+TIniUitstel::~TIniUitstel() {
+  if (!telt_) return;
+  BewaarNu();
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  if (--s.uitstelDiepte == 0) {
+    s.uitgesteld.clear();
+    s.uitstelPlek.reset();
+  }
+}
+
+void TIniUitstel::BewaarNu() {
+  if (!buitenste_) return;
+  TIniStaat& s = Staat();
+  std::vector<TRegelWijziging> wijzigingen;
+  std::string naam;
   std::shared_ptr<const platform::TPlek> plek;
-  if (SchrijftMeteen(naam_)) return WijzigOpSchijf(naam_, plek, wijzig);
-  TIniTekst t = LeesVan(naam_, true, plek);
-  if (wijzig(t)) BewaarNaar(naam_, t, plek);
+  {
+    std::lock_guard<std::mutex> l(s.slot);
+    wijzigingen.swap(s.wijzigingen);
+    naam = s.uitgesteld;
+    plek = s.uitstelPlek;
+  }
+  if (wijzigingen.empty()) return;
+  try {
+    // Over the file as it is now: what changed it since it was read stands.
+    WijzigOpSchijf(naam, plek, [&](TIniTekst& t) {
+      bool veranderd = false;
+      for (const TRegelWijziging& w : wijzigingen) veranderd |= w(t);
+      return veranderd;
+    });
+  } catch (const EVynFouten&) {
+    if (bijFout_) bijFout_(naam);
+  }
+}
+
+void MeldNietBewaardeWijzigingen(bool aan) {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  s.meldNietBewaard = aan;
+}
+
+void VergeetIniBestandenInGeheugen() {
+  TIniStaat& s = Staat();
+  std::lock_guard<std::mutex> l(s.slot);
+  for (auto& [naam, bestand] : s.bestanden) {
+    bestand.geheugen.reset();
+    bestand.gemeld.erase(TIniMelding::ESoort::NietBewaard);
+  }
+  s.nietBewaardGemeld = false;
+}
+
+TIniFile::TIniFile(std::string bestandsNaam) : naam_(std::move(bestandsNaam)) {}
+
+TIniTekst TIniFile::lees(bool voorSchrijven) const { return LeesVan(naam_, voorSchrijven); }
+
+void TIniFile::Werk(std::function<bool(TIniTekst&)> wijzig) const {
+  TIniStaat& s = Staat();
+  if (InGeweigerdeMap(naam_)) {
+    bool melden = false;
+    {
+      std::lock_guard<std::mutex> l(s.slot);
+      std::optional<std::string>& geheugen = s.bestanden[naam_].geheugen;
+      TIniTekst t(geheugen.value_or(std::string()));
+      if (!wijzig(t)) return;
+      WeigerUtf16(naam_, t);
+      std::string bytes = t.bytes();
+      // Else a dialog would say it was saved, and it is gone at the end.
+      melden = s.meldNietBewaard && bytes != geheugen.value_or(std::string()) && !std::exchange(s.nietBewaardGemeld, true);
+      geheugen = std::move(bytes);
+    }
+    if (melden) Meld(TIniMelding::ESoort::NietBewaard, naam_);
+    return;
+  }
+  std::vector<TRegelWijziging> wijzigingen;
+  std::shared_ptr<const platform::TPlek> plek;
+  if (HaalUitgesteld(naam_, wijzigingen, plek)) {
+    // Tried on what reads show now (a wrong key throws here, not at the save); kept for the save.
+    TIniTekst t = LeesVan(naam_, true);
+    if (!wijzig(t)) return;
+    WeigerUtf16(naam_, t);
+    std::lock_guard<std::mutex> l(s.slot);
+    if (s.Uitgesteld(naam_)) {
+      s.wijzigingen.push_back(std::move(wijzig));
+      return;
+    }
+  }
+  WijzigOpSchijf(naam_, plek, wijzig);
 }
 
 std::string TIniFile::ReadString(const std::string& sectie, const std::string& sleutel, const std::string& standaard) {
@@ -658,7 +669,7 @@ std::string TIniFile::ReadString(const std::string& sectie, const std::string& s
 }
 
 void TIniFile::WriteString(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
-  Werk([&](TIniTekst& t) {
+  Werk([sectie, sleutel, waarde](TIniTekst& t) {
     const std::string voor = t.bytes();
     t.schrijf(sectie, sleutel, waarde);
     // The value it already holds: the file stays as it is. A program start
@@ -676,11 +687,11 @@ void TIniFile::ReadSectionValues(const std::string& sectie, std::vector<std::str
 }
 
 void TIniFile::DeleteKey(const std::string& sectie, const std::string& sleutel) {
-  Werk([&](TIniTekst& t) { return t.verwijderSleutel(sectie, sleutel); });
+  Werk([sectie, sleutel](TIniTekst& t) { return t.verwijderSleutel(sectie, sleutel); });
 }
 
 void TIniFile::EraseSection(const std::string& sectie) {
-  Werk([&](TIniTekst& t) { return t.wisSectie(sectie); });
+  Werk([sectie](TIniTekst& t) { return t.wisSectie(sectie); });
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& sectie, const std::string& sleutel, std::int32_t standaard) {

@@ -79,23 +79,44 @@ void ControleerIniTekst(const std::string& tekst);
 // around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
 void ControleerIniSleutel(const std::string& sleutel);
 
+// What the reading and writing of settings files has to tell beside their
+// outcome, once a run for each file and kind. The settings layer shows or
+// logs it: the readers and writers themselves tell nobody.
+struct TIniMelding {
+  enum class ESoort {
+    Onleesbaar,   // an existing file could not be read: its last version this run stood in
+    NietBewaard,  // a change is kept in memory only (the personal folder is not used)
+    ZonderSlot,   // the file system keeps no locks: the file went without a hold
+  };
+  ESoort soort;
+  std::string bestand;
+  int fout = 0;  // Onleesbaar: the error number
+};
+// Who takes the notices (the settings layer); those given before there was
+// one are handed over at once. Returns the previous one.
+using TIniMeldingOntvanger = std::function<void(const TIniMelding&)>;
+TIniMeldingOntvanger ZetIniMeldingOntvanger(TIniMeldingOntvanger ontvanger);
+
 // The INI files of a personal folder that may not be used
 // (EigenMapWeigering, platform/personal_folder.h) are kept in memory only,
 // starting empty, so that the program runs on its defaults without a
 // failure at every write. This forgets what is kept, for a new judgement
 // of the folder.
 void VergeetIniBestandenInGeheugen();
-// From now on (aan) the first change kept in memory only is reported once
-// as not kept: the user's changes, not what the start and the end write.
+// From now on (aan) the first change kept in memory only is told once
+// (TIniMelding::NietBewaard): the user's changes, not what the start and
+// the end write.
 void MeldNietBewaardeWijzigingen(bool aan);
 
 // One INI file on disk. Every call reads or writes the file at once, so
-// changes by other programs are seen straight away. Reads of a missing or
-// unreadable file give the default; a file that a colleague holds while it
-// keeps changing reads as the last version this run read of it (else as
-// empty), which is reported once. A failed write throws EVynFouten. A UTF-8
-// byte-order mark is skipped on reading and kept on writing; a UTF-16 file
-// reads as empty and is never written.
+// changes by other programs are seen straight away; a change is one whole
+// read, change and write of the file, held from before it reads until it
+// has written, so no colleague's change comes between and is undone.
+// Reads of a missing file give the default. An existing file that cannot
+// be read reads as the last version this run read or wrote of it (else as
+// empty), and is told once (TIniMelding). A failed write throws
+// EVynFouten. A UTF-8 byte-order mark is skipped on reading and kept on
+// writing; a UTF-16 file reads as empty and is never written.
 class TIniFile {
  public:
   // The longest value a read returns.
@@ -132,21 +153,23 @@ class TIniFile {
   void DeleteKey(const std::string& sectie, const std::string& sleutel);
   void EraseSection(const std::string& sectie);
 
-  // The whole file at once; reading a file that exists but cannot be read,
-  // and saving, throw EVynFouten when they fail.
+  // The whole file at once; reading a file that exists but cannot be read
+  // throws EVynFouten.
   TIniTekst LeesTekst() const { return lees(true); }
-  void BewaarTekst(const TIniTekst& tekst) const;
   // Reads the file, lets wijzig change its lines and saves them when it says
-  // so (true), both through the one place the file was reached at, as one
-  // whole: the file is held from before it is read until it is written
-  // (platform::WijzigGedeeldBestand), so no colleague's change comes between
-  // and is undone. Throws EVynFouten as LeesTekst and BewaarTekst do.
-  void Werk(const std::function<bool(TIniTekst&)>& wijzig) const;
+  // so (true), as one whole: the file is held from before it is read until
+  // it is written (platform::WijzigGedeeldBestand), so no colleague's change
+  // comes between and is undone. While the file's saves are held
+  // (TIniUitstel), wijzig is kept and applied again at the save to the file
+  // as it is then: it must own what it uses. Throws EVynFouten when the file
+  // cannot be read or written.
+  void Werk(std::function<bool(TIniTekst&)> wijzig) const;
 
  protected:
-  // A missing file is empty. An existing file that cannot be read in full is
-  // empty for a read, but throws EVynFouten before a write, which would
-  // otherwise replace it by a file holding only the new key.
+  // A missing file is empty. An existing file that cannot be read in full
+  // reads as its last version this run (above), but throws EVynFouten before
+  // a write, which would otherwise replace it by a file holding only the
+  // new key.
   TIniTekst lees(bool voorSchrijven = false) const;
 
  private:

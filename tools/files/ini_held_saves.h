@@ -1,8 +1,9 @@
 #pragma once
 // Holds the saves of one INI file for a while: the file's changes by this
-// process stay in memory (every TIniFile of that name reads them) and the file
-// is saved once at the end. A first start writes some twenty settings, and
-// every save goes to disk on its own.
+// process wait in memory (every TIniFile of that name reads them over the
+// file) and are applied at the end, as one change of the file as it is then.
+// A first start writes some twenty settings, and every save goes to disk on
+// its own.
 #include <functional>
 #include <string>
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/file_basics.h"
+#include "tools/core/report_slot.h"
 #include "tools/settings/log_file.h"
 #include "tools/settings/settings.h"
 
@@ -81,6 +83,31 @@ int ToonFout(const std::string& tekst, std::uint8_t modus) {
   return ErrorMessage(tekst, TMsgDlgType::mtError, mbOK, modus, 0);
 }
 
-void KoppelFoutRapport() { ZetRapportOntvanger(std::make_shared<TFoutRapportOntvanger>()); }
+void MeldInstellingenBestand(const TIniMelding& m) {
+  switch (m.soort) {
+    case TIniMelding::ESoort::Onleesbaar:
+      RapporteerFout("Kan instellingenbestand " + m.bestand + " niet lezen: " + platform::SysteemFoutTekst(m.fout) +
+                     "\r\nHet programma werkt verder met de instellingen zoals het ze eerder uit dit bestand las, of "
+                     "met de standaardinstellingen.");
+      return;
+    case TIniMelding::ESoort::NietBewaard:
+      RapporteerMelding("Gewijzigde instellingen worden niet bewaard in\r\n" + m.bestand +
+                            ":\r\nde map met persoonlijke instellingen wordt niet gebruikt (zie de melding bij het "
+                            "starten).\r\nWat u wijzigt, geldt tot het programma stopt.",
+                        TMsgDlgType::mtWarning, mbOK);
+      return;
+    case TIniMelding::ESoort::ZonderSlot:
+      RapporteerFout("Het bestandssysteem van " + m.bestand +
+                         " kent geen vergrendelingen: het bestand wordt zonder vergrendeling gelezen en gewijzigd. "
+                         "Wijzigingen vanaf twee computers tegelijk kunnen elkaar ongedaan maken.",
+                     1);
+      return;
+  }
+}
+
+void KoppelFoutRapport() {
+  ZetRapportOntvanger(std::make_shared<TFoutRapportOntvanger>());
+  ZetIniMeldingOntvanger(MeldInstellingenBestand);
+}
 
 }  // namespace vyn

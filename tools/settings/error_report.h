@@ -2,6 +2,7 @@
 // The program-wide error report: a log entry, then the message box.
 #include <string>
 
+#include "tools/files/ini_file.h"
 #include "tools/settings/message_box.h"
 
 namespace vyn {
@@ -14,8 +15,14 @@ namespace vyn {
 int ErrorMessage(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen, std::uint8_t modus, int helpContext);
 int ToonFout(const std::string& tekst, std::uint8_t modus = 0);
 
+// What the settings files have to tell (TIniMelding, ini_file.h), through the
+// report slot: a file that cannot be read and a change that is not kept are
+// shown, a file without locks is only logged.
+void MeldInstellingenBestand(const TIniMelding& melding);
+
 // Plugs this error report into the report slot of tools/core: logged reports
-// go through ErrorMessage, the others through ToonMelding. Done once at start-up.
+// go through ErrorMessage, the others through ToonMelding; and the notices
+// of the settings files into MeldInstellingenBestand. Done once at start-up.
 void KoppelFoutRapport();
 
 }  // namespace vyn

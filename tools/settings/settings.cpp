@@ -27,6 +27,7 @@
 #include "tools/settings/storage_folders.h"
 #include "platform/personal_folder.h"
 #include "platform/personal_folder_judgement.h"
+#include "platform/shared_file.h"
 
 namespace vyn {
 namespace {
