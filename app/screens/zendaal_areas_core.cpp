@@ -158,6 +158,7 @@ void TZendaalGebiedenKern::ToonVerzendMap(const std::string& map) {
 
 void TZendaalGebiedenKern::Toon() {
   try {
+    gelezen_.reset();
     for (auto& r : Rijen) r = TGebiedRij{};
     std::string melding;
     if (!HaalZendaaldirsUitINI(melding)) ToonFout("Fout bij ophalen opslaggebieden Zendaal\r\n" + melding);
@@ -190,6 +191,10 @@ void TZendaalGebiedenKern::Toon() {
     ZetMap(G::Web, HaalWebVerzendMap());
     ZetMap(G::Ontvangst, HaalOntvangstMap());
     ZetMap(G::Verslag, HaalVerzendverslagMap());
+    std::array<TBewaardeRij, kZendaalGebieden> gelezen;
+    for (int i = 0; i < kZendaalGebieden; ++i) gelezen[i] = bewaard(static_cast<G>(i));
+    gelezen_ = gelezen;
+    gelezenECMlocal_ = ECMlocal;
     Geinitialiseerd = true;
     ToonStatus();
   } catch (const std::exception& e) {
@@ -328,6 +333,38 @@ void TZendaalGebiedenKern::ZetGevondenDataMap(const std::string& gevonden) {
 
 // ---------------------------------------------------------------- closing
 
+TZendaalGebiedenKern::TBewaardeRij TZendaalGebiedenKern::bewaard(G g) const {
+  // As the writers store them: an area at its default below the data area
+  // (or a send area not in use) is no key of its own.
+  const std::string data = Rij(G::Data).Map;
+  const auto standaard = [&data](const char* sub) { return data.empty() ? std::string() : data + sub; };
+  std::string map = Rij(g).Map;
+  switch (g) {
+    case G::Verzend:
+      if (!UitDir || ZelfdePad(map, standaard("Verzenden/EDIfact/"))) map.clear();
+      break;
+    case G::Web: {
+      const std::string verzend = bewaard(G::Verzend).Map;
+      if (!WebDir || ZelfdePad(map, verzend.empty() ? standaard("Verzenden/EDIfact/") : verzend)) map.clear();
+      break;
+    }
+    case G::Verslag:
+      if (ZelfdePad(map, standaard("Verzendverslagen/"))) map.clear();
+      break;
+    default:
+      break;
+  }
+  return {MaakUNCPadZonderSlash(map), Rij(g).VoorIedereen};
+}
+
+bool TZendaalGebiedenKern::gewijzigd(G g) const {
+  if (!gelezen_) return true;
+  const TBewaardeRij nu = bewaard(g);
+  const TBewaardeRij& toen = (*gelezen_)[static_cast<int>(g)];
+  return nu.Map != toen.Map || nu.VoorIedereen != toen.VoorIedereen ||
+         (g == G::Data && ECMlocal != gelezenECMlocal_);
+}
+
 bool TZendaalGebiedenKern::Ok() {
   const auto leeg = [this](G g) { return Rij(g).Map.empty(); };
   const char* ontbreekt = nullptr;
@@ -344,7 +381,9 @@ bool TZendaalGebiedenKern::Ok() {
     return false;
   }
   try {
-    const auto magSchrijven = [this](G g) { return !Rij(g).VanNetwerk || NetIniSchrijfbaar; };
+    // Only a row changed here is written, each as a change of its own key: what a
+    // colleague changed meanwhile in another row of the shared file stands.
+    const auto magSchrijven = [this](G g) { return (!Rij(g).VanNetwerk || NetIniSchrijfbaar) && gewijzigd(g); };
     // What the writers ask and tell; a failed write is told and the others still go.
     TOpslagVragen vragen;
     vragen.ProgrammaNietGevondenNegeren = [](const std::string& vraag) {

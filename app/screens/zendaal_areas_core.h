@@ -2,9 +2,11 @@
 // What the storage-area dialog of the sending module decides, without
 // widgets: the six folders being edited with their label texts and styles,
 // the defaults that follow the data area, which rows and boxes are enabled,
-// the checks and the saving on OK, and the question on Cancel.
+// the checks and the saving on OK (of the rows changed since they were read),
+// and the question on Cancel.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tools/controls/label_core.h"
@@ -80,13 +82,28 @@ class TZendaalGebiedenKern {
   void ZetGevondenProgrammaMap(const std::string& map);
   void ZetGevondenDataMap(const std::string& gevonden);
 
-  // True: close with OK. Messages are shown here; false keeps the dialog open.
+  // True: close with OK. Writes only the rows that differ from what Toon read,
+  // so a colleague's change of another row in the shared file stands. Messages
+  // are shown here; false keeps the dialog open.
   bool Ok();
   // True: close with Cancel.
   bool Annuleer();
 
  private:
   bool wijzigRoot(TZendaalGebied g, const std::string& titel, const std::string& start);
+
+  // A row as OK stores it: the folder its writer keeps (empty where the
+  // area follows the data area or is not used) and its box.
+  struct TBewaardeRij {
+    std::string Map;
+    bool VoorIedereen = false;
+  };
+  TBewaardeRij bewaard(TZendaalGebied g) const;
+  // The row differs from what Toon read.
+  bool gewijzigd(TZendaalGebied g) const;
+  // The rows and cbxECMlocal as Toon read them; none when Toon did not finish.
+  std::optional<std::array<TBewaardeRij, kZendaalGebieden>> gelezen_;
+  bool gelezenECMlocal_ = false;
 };
 
 // The folder is a drive root: "/", a mount point or a share ("//server/share").

@@ -487,3 +487,210 @@ TEST_F(ZendaalGebieden, OkTellsAFailedWriteAndGoesOn) {
   EXPECT_EQ(boxen->getoond[0].soort, TMsgDlgType::mtError);
   EXPECT_EQ(Lees("Zoru", "Dir_Verzendverslag"), T("verslag"));
 }
+
+// --- Colleagues sharing the office file ---
+
+namespace {
+
+// Two colleagues of one office: each a settings folder of his own, one data
+// area and one office file (KorvalisNetwerk.ini). Als(c) puts c at work: his
+// settings folder, his settings object and the sending module's record as
+// his own program holds it.
+class ZendaalGebiedenKantoor : public ZendaalGebieden {
+ protected:
+  struct TCollega : IHoofdFormInstellingen {
+    std::string thuis;
+    std::unique_ptr<TKorvalisINI> ini;
+    TZendaalStaat zendaal;
+    TKorvalisINI* Inibestand() override { return ini.get(); }
+  };
+
+  void SetUp() override {
+    ZendaalGebieden::SetUp();
+    for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) oudeOmgeving_.emplace_back(xdg, std::getenv(xdg));
+    std::filesystem::create_directories(T("net"));
+    Module();
+    schrijf(netNaam, "[Algemeen]\r\nOmschrijving=Kantoor\r\n");
+    SetKorvalisNetwerkIniNaam(netNaam);
+    for (TCollega* c : {&anna, &bram}) {
+      c->thuis = T(c == &anna ? "thuis-anna" : "thuis-bram");
+      std::filesystem::create_directories(c->thuis + "/Korvalis/Instellingen");
+      Als(*c);
+      c->ini = std::make_unique<TKorvalisINI>();
+      c->ini->ProgrammaSectie = "Donavo2021";
+      MetData(T("zoru"));
+    }
+  }
+  void TearDown() override {
+    for (const auto& [naam, waarde] : oudeOmgeving_) ::setenv(naam.c_str(), waarde.c_str(), 1);
+    ZendaalGebieden::TearDown();
+  }
+  void Als(TCollega& c) {
+    if (aanHetWerk_) aanHetWerk_->zendaal = Zendaal();
+    for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) ::setenv(xdg, c.thuis.c_str(), 1);
+    ZetHoofdFormInstellingen(&c);
+    Zendaal() = c.zendaal;
+    aanHetWerk_ = &c;
+  }
+  std::string Kantoor(const std::string& sleutel) { return TIniFile(netNaam).ReadString("Zoru", sleutel, "?"); }
+  // A folder that can serve as any area, the module's program included.
+  std::string Map(const std::string& naam) {
+    std::filesystem::create_directories(T(naam));
+    test::WriteFileBytes(T(naam) + "/ZendaalClassic", "");
+    return T(naam);
+  }
+
+  const std::string netNaam = T("net") + "/KorvalisNetwerk.ini";
+  TCollega anna, bram;
+
+ private:
+  TCollega* aanHetWerk_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> oudeOmgeving_;
+};
+
+// Bram sets the reports folder for all users while Anna has the dialog open;
+// Anna then sets the receipts folder for all users: both stand in the office file.
+TEST_F(ZendaalGebiedenKantoor, TwoColleaguesEachSetAnotherRowForAllUsers) {
+  const std::string verslagen = Map("verslagen"), ontvangst = Map("ontvangst");
+  TZendaalGebiedenKern vanAnna, vanBram;
+  vanAnna.KiesMap = vanBram.KiesMap = kern.KiesMap;
+  Als(anna);
+  vanAnna.Toon();
+  Als(bram);
+  vanBram.Toon();
+  ASSERT_TRUE(vanAnna.VakjesZichtbaar && vanBram.VakjesZichtbaar);
+
+  keuzes = {verslagen};
+  vanBram.Wijzig(G::Verslag);
+  vanBram.Rij(G::Verslag).VoorIedereen = true;
+  ASSERT_TRUE(vanBram.Ok());
+  EXPECT_EQ(Kantoor("Dir_Verzendverslag"), verslagen);
+
+  Als(anna);
+  keuzes = {ontvangst};
+  vanAnna.Wijzig(G::Ontvangst);
+  vanAnna.Rij(G::Ontvangst).VoorIedereen = true;
+  ASSERT_TRUE(vanAnna.Ok());
+  EXPECT_EQ(Kantoor("In_Dir"), ontvangst);
+  EXPECT_EQ(Kantoor("Dir_Verzendverslag"), verslagen);
+  EXPECT_TRUE(boxen->getoond.empty()) << boxen->getoond.at(0).tekst;
+
+  // Opened again, each sees both rows for all users.
+  for (TCollega* c : {&anna, &bram}) {
+    Als(*c);
+    TZendaalGebiedenKern opnieuw;
+    opnieuw.Toon();
+    EXPECT_EQ(opnieuw.Rij(G::Verslag).Map, verslagen + "/");
+    EXPECT_TRUE(opnieuw.Rij(G::Verslag).VoorIedereen);
+    EXPECT_EQ(opnieuw.Rij(G::Ontvangst).Map, ontvangst + "/");
+    EXPECT_TRUE(opnieuw.Rij(G::Ontvangst).VoorIedereen);
+  }
+}
+
+// While Anna has the dialog open a colleague changes a row in the office file
+// (sets it for all users, sets another folder, or takes it back). Anna changes
+// another row only, and OK keeps the colleague's change. A reports or web
+// folder that follows the data area is no row of its own: it moves along with
+// a new data area and still leaves the colleague's change alone.
+TEST_F(ZendaalGebiedenKantoor, ARowNotChangedKeepsAColleaguesChange) {
+  const std::string x = Map("x"), y = Map("y"), eigen = Map("eigen");
+  struct Geval {
+    G gebied;
+    const char* sleutel;
+    std::string bijOpenen;  // in the office file when Anna opens; empty: not there
+    std::string collega;    // what the colleague stores; empty: he takes it away
+    G wijzigt;              // the row Anna changes, for herself
+    const char* haarSleutel;
+  };
+  const Geval gevallen[] = {
+      {G::Verslag, "Dir_Verzendverslag", "", y, G::Ontvangst, "In_Dir"},
+      {G::Verslag, "Dir_Verzendverslag", x, y, G::Ontvangst, "In_Dir"},
+      {G::Verslag, "Dir_Verzendverslag", x, "", G::Ontvangst, "In_Dir"},
+      {G::Ontvangst, "In_Dir", "", y, G::Verslag, "Dir_Verzendverslag"},
+      {G::Ontvangst, "In_Dir", x, y, G::Verslag, "Dir_Verzendverslag"},
+      {G::Verzend, "Uit_dir", "", y, G::Ontvangst, "In_Dir"},
+      {G::Verzend, "Uit_dir", x, y, G::Ontvangst, "In_Dir"},
+      {G::Web, "Web_dir", "", y, G::Ontvangst, "In_Dir"},
+      {G::Programma, "Zoru_DIR_PROG", "", y, G::Ontvangst, "In_Dir"},
+      {G::Programma, "Zoru_DIR_PROG", x, y, G::Ontvangst, "In_Dir"},
+      {G::Data, "Zoru_DIR", x, y, G::Ontvangst, "In_Dir"},
+      {G::Verslag, "Dir_Verzendverslag", "", y, G::Data, "Zoru_DIR"},
+      {G::Web, "Web_dir", "", y, G::Data, "Zoru_DIR"},
+  };
+  Als(anna);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.sleutel) + " " + (g.bijOpenen.empty() ? "not for all" : "for all") + " -> " +
+                 (g.collega.empty() ? "taken away" : g.collega) + ", Anna changes " + g.haarSleutel);
+    schrijf(netNaam, g.bijOpenen.empty() ? std::string("[Zoru]\r\n")
+                                         : "[Zoru]\r\n" + std::string(g.sleutel) + "=" + g.bijOpenen + "\r\n");
+    MetData(T("zoru"));
+    TZendaalGebiedenKern dlg;
+    dlg.KiesMap = kern.KiesMap;
+    dlg.Toon();
+    ASSERT_EQ(dlg.Rij(g.gebied).VoorIedereen, !g.bijOpenen.empty());
+
+    {
+      TIniFile net(netNaam);
+      if (g.collega.empty())
+        net.DeleteKey("Zoru", g.sleutel);
+      else
+        net.WriteString("Zoru", g.sleutel, g.collega);
+    }
+
+    keuzes = {eigen};
+    dlg.Wijzig(g.wijzigt);
+    boxen->getoond.clear();
+    ASSERT_TRUE(dlg.Ok());
+    EXPECT_TRUE(boxen->getoond.empty()) << boxen->getoond.at(0).tekst;
+    EXPECT_EQ(Kantoor(g.sleutel), g.collega.empty() ? "?" : g.collega);
+    // Anna's own change is stored for her alone.
+    EXPECT_EQ(Lees("Zoru", g.haarSleutel), eigen);
+    EXPECT_EQ(Kantoor(g.haarSleutel), "?");
+  }
+}
+
+// The same through the real dialogs: Anna opens hers, Bram opens his and sets
+// the reports folder for all users; Anna sets the send folder for all users.
+TEST_F(ZendaalGebiedenKantoor, TwoOpenDialogsBothStoreTheirRow) {
+  const std::string verslagen = Map("verslagen"), uit = Map("uit");
+  const auto klik = [](QCheckBox* vakje) {
+    ASSERT_TRUE(vakje->isVisible() && vakje->isEnabled()) << vakje->objectName().toStdString();
+    QTest::mouseClick(vakje, Qt::LeftButton, {}, QPoint(8, vakje->height() / 2));
+  };
+  Als(anna);
+  TfrmZoruOpslaggebieden vanAnna;
+  vanAnna.Kern.KiesMap = kern.KiesMap;
+  vanAnna.SetOpstarten(false);
+  vanAnna.show();
+  test::Verwerk();
+  Als(bram);
+  TfrmZoruOpslaggebieden vanBram;
+  vanBram.Kern.KiesMap = kern.KiesMap;
+  vanBram.SetOpstarten(false);
+  vanBram.show();
+  test::Verwerk();
+
+  const auto& verslag = vanBram.Rijen[static_cast<int>(G::Verslag)];
+  keuzes = {verslagen};
+  verslag.Wijzig->click();
+  klik(verslag.VoorIedereen);
+  vanBram.bbOk->click();
+  test::Verwerk();
+  ASSERT_EQ(vanBram.result(), QDialog::Accepted);
+
+  Als(anna);
+  const auto& verzend = vanAnna.Rijen[static_cast<int>(G::Verzend)];
+  klik(vanAnna.cbxUitDir);
+  keuzes = {uit};
+  verzend.Wijzig->click();
+  klik(verzend.VoorIedereen);
+  vanAnna.bbOk->click();
+  test::Verwerk();
+  ASSERT_EQ(vanAnna.result(), QDialog::Accepted);
+
+  EXPECT_EQ(Kantoor("Dir_Verzendverslag"), verslagen);
+  EXPECT_EQ(Kantoor("Uit_dir"), uit);
+  EXPECT_TRUE(boxen->getoond.empty()) << boxen->getoond.at(0).tekst;
+}
+
+}  // namespace
