@@ -239,7 +239,8 @@ void keurInstellingenMap(const std::string& map, bool maak) {
             ? cp::vanUtf8(h.tekst) + ".\r\n"
             : cp::vanUtf8(h.tekst) + ":\r\n" + cp::vanUtf8(h.opdracht) + "\r\n";
     s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" +
-                ZonderPunt(cp::vanUtf8(oordeel.reden)) + ".\r\n" + herstel + "Het programma werkt met de standaardinstellingen; in die map worden geen instellingen gelezen of "
+                ZonderPunt(cp::vanUtf8(oordeel.reden)) + ".\r\n" + herstel +
+                "Het programma werkt met de standaardinstellingen; in die map worden geen instellingen gelezen of "
                 "geschreven.";
   } else if (!oordeel.opzij.empty()) {
     std::string lijst;
