@@ -1,6 +1,7 @@
 #include "platform/path_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vyn::platform {
 
@@ -39,6 +40,37 @@ std::vector<std::string> UitgewerktePadDelen(const std::string& pad) {
     b = e + 1;
   }
   return delen;
+}
+
+std::string AlsShellArgument(const std::string& woord) {
+  const bool gewoon = !woord.empty() && woord.front() != '~' && std::all_of(woord.begin(), woord.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("/._-+,:@%~").find(c) != std::string_view::npos;
+  });
+  if (gewoon) return woord;
+  std::string uit;
+  bool tussenQuotes = false;
+  for (const char c : woord) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && c != '\n') || b == 0x7f) {
+      if (tussenQuotes) uit += '\'';
+      tussenQuotes = false;
+      char octaal[24];
+      std::snprintf(octaal, sizeof octaal, "\"$(printf '\\%03o')\"", b);
+      uit += octaal;
+      continue;
+    }
+    if (c == '\'') {
+      uit += tussenQuotes ? "'\\''" : "\\'";
+      continue;
+    }
+    if (!tussenQuotes) uit += '\'';
+    tussenQuotes = true;
+    uit += c;
+  }
+  if (uit.empty()) return "''";
+  if (tussenQuotes) uit += '\'';
+  return uit;
 }
 
 }  // namespace vyn::platform

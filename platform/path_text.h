@@ -16,4 +16,12 @@ std::string PadVanDelen(const std::deque<std::string>& delen);
 // ("/tmp/.." is "/").
 std::vector<std::string> UitgewerktePadDelen(const std::string& pad);
 
+// A word of a shell command that the user copies from a message (a path, an
+// account's name), standing for itself in a POSIX shell: as it is where it
+// holds nothing a shell reads otherwise, else between single quotes
+// ('it'\''s'). A line break stays one, inside the quotes, as a message shows
+// it; another control character, which a message does not show as it is, is
+// made by printf ("$(printf '\015')").
+std::string AlsShellArgument(const std::string& woord);
+
 }  // namespace vyn::platform

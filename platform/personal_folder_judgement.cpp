@@ -173,10 +173,10 @@ int KeurEigenMap(const std::string& pad, bool maak, const std::vector<std::strin
   const std::string p = ZonderSlashAchteraan(pad);
   // The walks below go from the root, not from what an earlier judgement holds.
   LaatEigenMapLos();
-  auto weiger = [&](int fout, const std::string& reden, const std::string& herstel = {}) {
+  auto weiger = [&](int fout, const std::string& reden, const THerstel& herstel = {}) {
     uit.fout = fout;
     if (uit.reden.empty()) uit.reden = reden;
-    if (uit.herstel.empty()) uit.herstel = herstel;
+    if (uit.herstel.tekst.empty()) uit.herstel = herstel;
     ZetEigenMap(p, -1, {}, fout, namen);
     return fout;
   };
@@ -196,14 +196,15 @@ int KeurEigenMap(const std::string& pad, bool maak, const std::vector<std::strin
   }
   if (rest.empty()) {
     if (anker.St().st_uid != ik)
-      return weiger(FoutVanEenAnder, "de map " + p + " is van " + GebruikerTekst(anker.St().st_uid), HerstelEigenaar(p));
+      return weiger(FoutVanEenAnder, "de map " + p + " is van " + GebruikerTekst(anker.St().st_uid),
+                    HerstelEigenaar(anker.Fd(), p));
   } else {
     // What is made there is ours, and must stay where it is made.
     struct stat nieuw {};
     nieuw.st_uid = ik;
     if (const std::string w = WieKanVervangen(anker.Fd(), anker.St(), nieuw); !w.empty())
       return weiger(FoutVervangbareMap, w + " kan de map " + ankerPad + " wijzigen",
-                    HerstelVervangbaar(anker.St(), ankerPad, anker.PadVan(rest.front())));
+                    HerstelVervangbaar(anker.Fd(), anker.St(), ankerPad, -1, anker.PadVan(rest.front())));
   }
   TVervangbaar v;
   if (const int fout = NiemandAndersErboven(anker.Fd(), ankerPad, &v))
@@ -216,14 +217,17 @@ int KeurEigenMap(const std::string& pad, bool maak, const std::vector<std::strin
       if (onder.St().st_uid != ik)
         return weiger(FoutVanEenAnder, "de map " + ZonderSlashAchteraan(onder.Pad()) + " is van " +
                                            GebruikerTekst(onder.St().st_uid),
-                      HerstelEigenaar(ZonderSlashAchteraan(onder.Pad())));
+                      HerstelEigenaar(onder.Fd(), ZonderSlashAchteraan(onder.Pad())));
       anker = std::move(onder);
     }
     rest.clear();
   }
   if (rest.empty()) {
-    if (const int fout = NiemandAndersSchrijft(anker, uit))
-      return weiger(fout, FoutBij(fout, p), "Maak de map alleen voor u schrijfbaar: chmod g-w,o-w " + p);
+    if (const int fout = NiemandAndersSchrijft(anker, uit)) {
+      const std::string wie = WieKanWijzigen(anker.Fd(), anker.St());
+      return weiger(fout, wie.empty() ? FoutBij(fout, p) : wie + " kan in de map " + p + " schrijven",
+                    HerstelSchrijfbaar(anker.Fd(), p, fout));
+    }
     TOpzij opzij{anker, uit};
     const TAndersInMap zetOpzij = [&](const TGedeeldeMap& in, const std::string& naam, const struct stat& st) {
       return opzij.ZetOpzij(in, naam, st);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/write_access.h"
+
 namespace vyn::platform {
 
 class TGedeeldeMap;
@@ -18,7 +20,7 @@ struct TEigenMapOordeel {
   int fout = 0;         // 0: it may be used
   bool staat = false;   // it stands (found, or made with maak)
   std::string reden;    // refused: who could change what, in Dutch ("de groep office kan de map /srv/x vervangen")
-  std::string herstel;  // refused: what mends it, with the command ("Laat de beheerder ...: chmod +t /srv")
+  THerstel herstel;     // refused: what mends it, with the command where one can (write_access.h)
   // What was put aside, each "<path> (van de gebruiker piet)": into opzijMap,
   // or, what cannot leave its folder, under a hidden name where it stood.
   std::vector<std::string> opzij;

@@ -1,6 +1,9 @@
 #include "platform/write_access.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 
 #include "platform/accounts.h"
 #include "platform/file_basics.h"
+#include "platform/path_text.h"
 
 namespace vyn::platform {
 
@@ -80,34 +84,59 @@ int LeesAcl(int fd, std::vector<TAclRegel>& regels) {
   return ERANGE;
 }
 
-// A path inside a command the user may copy: as it is when it holds nothing
-// a shell reads otherwise, else between single quotes.
-std::string AlsArgument(const std::string& pad) {
-  const bool gewoon = !pad.empty() && std::all_of(pad.begin(), pad.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           std::string_view("/._-+,:@%~").find(c) != std::string_view::npos;
-  });
-  if (gewoon && pad.front() != '~') return pad;
-  std::string uit = "'";
-  for (char c : pad) uit += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return uit + "'";
+// The folder open at fd lies on a file system mounted read-only: no command
+// changes its rights from here.
+bool OpAlleenLezen(int fd) {
+  struct statvfs sv {};
+  return fd >= 0 && ::fstatvfs(fd, &sv) == 0 && (sv.f_flag & ST_RDONLY) != 0;
+}
+
+THerstel AlleenLezen(const std::string& pad) {
+  return {"Het bestandssysteem van de map " + pad +
+              " is alleen-lezen, zodat de rechten van de map hier niet kunnen worden gewijzigd",
+          ""};
 }
 
 }  // namespace
 
-std::string HerstelEigenaar(const std::string& pad) {
-  return "Laat de beheerder de map " + pad + " aan u geven: chown " + GebruikerNaam(::geteuid()) + " " + AlsArgument(pad);
+THerstel HerstelEigenaar(int fd, const std::string& pad) {
+  if (OpAlleenLezen(fd)) return AlleenLezen(pad);
+  return {"Laat de beheerder de map " + pad + " aan u geven",
+          "chown " + AlsShellArgument(GebruikerNaam(::geteuid())) + " " + AlsShellArgument(pad)};
 }
 
-std::string HerstelVervangbaar(const struct stat& boven, const std::string& bovenPad, const std::string& kindPad) {
+THerstel HerstelVervangbaar(int bovenFd, const struct stat& boven, const std::string& bovenPad, int kindFd,
+                            const std::string& kindPad) {
   const uid_t ik = ::geteuid();
-  if (boven.st_uid != ik && boven.st_uid != 0) return HerstelEigenaar(bovenPad);
-  if ((boven.st_mode & S_ISVTX) != 0) return HerstelEigenaar(kindPad);
+  if (boven.st_uid != ik && boven.st_uid != 0) return HerstelEigenaar(bovenFd, bovenPad);
+  // One yet to be made would lie on the folder's file system.
+  if ((boven.st_mode & S_ISVTX) != 0) return HerstelEigenaar(kindFd >= 0 ? kindFd : bovenFd, kindPad);
+  if (OpAlleenLezen(bovenFd)) return AlleenLezen(bovenPad);
   // Root's is an administrator's share: it stays shared, nobody renames another's folder in it.
   if (boven.st_uid == 0)
-    return "Laat de beheerder de map " + bovenPad +
-           " het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t " + AlsArgument(bovenPad);
-  return "Maak de map " + bovenPad + " alleen voor u schrijfbaar: chmod g-w,o-w " + AlsArgument(bovenPad);
+    return {"Laat de beheerder de map " + bovenPad +
+                " het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen",
+            "chmod +t " + AlsShellArgument(bovenPad)};
+  return {"Maak de map " + bovenPad + " alleen voor u schrijfbaar", "chmod g-w,o-w " + AlsShellArgument(bovenPad)};
+}
+
+THerstel HerstelSchrijfbaar(int fd, const std::string& pad, int fout) {
+  // What we could not do, a command could not do either.
+  if (fout == EROFS || OpAlleenLezen(fd)) return AlleenLezen(pad);
+  if (fout == EPERM) {
+    int vlaggen = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &vlaggen) == 0 && (vlaggen & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+      return {"De map " + pad +
+                  " is tegen elke wijziging beveiligd (het kenmerk onveranderlijk of alleen-toevoegen), zodat de "
+                  "rechten van de map niet kunnen worden gewijzigd",
+              ""};
+    return {"Het bestandssysteem van de map " + pad + " staat niet toe dat de rechten van de map worden gewijzigd", ""};
+  }
+  if (fout == FoutVervangbareMap)
+    return {"De schrijfrechten van anderen op de map " + pad +
+                " blijven staan nadat ze zijn weggehaald: het bestandssysteem houdt ze niet bij",
+            ""};
+  return {"Maak de map " + pad + " alleen voor u schrijfbaar", "chmod g-w,o-w " + AlsShellArgument(pad)};
 }
 
 std::string WieKanWijzigen(int fd, const struct stat& st) {
@@ -166,7 +195,7 @@ int NiemandAndersErboven(int fd, const std::string& padIn, TVervangbaar* uit) {
         uit->waar = pad;
         uit->boven = bovenPad;
         uit->wie = WieKanVervangen(ouder.fd, boven, kind);
-        uit->herstel = HerstelVervangbaar(boven, bovenPad, pad);
+        uit->herstel = HerstelVervangbaar(ouder.fd, boven, bovenPad, huidig.fd, pad);
       }
       return FoutVervangbareMap;
     }

@@ -37,21 +37,37 @@ bool NiemandAndersKanVervangen(int mapFd, const struct stat& map, const struct s
 // Who could, as WieKanWijzigen says it; empty when nobody.
 std::string WieKanVervangen(int mapFd, const struct stat& map, const struct stat& st);
 
+// What mends a refusal, in Dutch: what is to be done, and the command that
+// does it, for a line of its own with nothing after it (its words through
+// AlsShellArgument, path_text.h, so that it runs as the user copies it).
+// No command where none mends it from here (a read-only file system, a
+// folder whose rights may not be changed): then tekst says what is wrong.
+struct THerstel {
+  std::string tekst;     // "Laat de beheerder de map /srv/kantoor het sticky-bit geven, ..."
+  std::string opdracht;  // "chmod +t /srv/kantoor", or empty
+};
+
 // What lets another account rename or replace a folder: the folder
 // concerned, the folder above it whose owner or rights allow it, who could,
-// and the command that mends it, in Dutch ("chmod +t /srv/kantoor").
+// and what mends it.
 struct TVervangbaar {
   std::string waar;
   std::string boven;
   std::string wie;
-  std::string herstel;
+  THerstel herstel;
 };
 
-// What mends "the entry at kindPad in the folder boven (at bovenPad) can be
-// put or replaced by another account", in Dutch, with the command.
-std::string HerstelVervangbaar(const struct stat& boven, const std::string& bovenPad, const std::string& kindPad);
-// What mends "the folder at pad is another account's".
-std::string HerstelEigenaar(const std::string& pad);
+// What mends "the entry at kindPad (open at kindFd; -1 for one yet to be
+// made) in the folder boven (open at bovenFd, at bovenPad) can be put or
+// replaced by another account".
+THerstel HerstelVervangbaar(int bovenFd, const struct stat& boven, const std::string& bovenPad, int kindFd,
+                            const std::string& kindPad);
+// What mends "the folder at pad (open at fd) is another account's".
+THerstel HerstelEigenaar(int fd, const std::string& pad);
+// What mends "others may write in our own folder at pad (open at fd)" where
+// taking their write away gave fout: fchmod's error, or FoutVervangbareMap
+// (file_basics.h) where it stayed.
+THerstel HerstelSchrijfbaar(int fd, const std::string& pad, int fout);
 
 // The folder open at fd (at pad), and every folder above it up to the
 // root, lie where no other account can rename or replace them: none of

@@ -487,18 +487,18 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
     bool thuisIsShare;   // the data home is the share itself
     bool thuisGroep;     // the data home is ours, of the office's group, 2770
     std::string reden;   // what the message says, beside the folder
-    std::string herstel;  // what mends it, after the share's path ("" when the data home's)
+    std::string herstel;  // what mends it, up to the folder's path in the command on a line of its own
   };
   const std::string ander = std::to_string(vyn::test::AnderAccount);
   const Geval gevallen[] = {
       {"the colleague made the data home first, open to all", 03770, true, false, false,
-       "de gebruiker " + ander + " kan de map ", "aan u geven: chown root "},
+       "de gebruiker " + ander + " kan de map ", "aan u geven:\r\nchown root "},
       {"the colleague made the settings folder first", 03770, false, true, false, " is van de gebruiker " + ander,
-       "aan u geven: chown root "},
+       "aan u geven:\r\nchown root "},
       {"our data home in a share without the sticky bit", 02770, false, false, false,
-       "de groep " + ander + " kan de map ", "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t "},
+       "de groep " + ander + " kan de map ", "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen:\r\nchmod +t "},
       {"a data home of the office's group", 03770, false, false, true, "de groep " + ander + " kan de map ",
-       "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen: chmod +t "},
+       "het sticky-bit geven, zodat niemand er de map van een ander kan hernoemen:\r\nchmod +t "},
   };
   const std::string oudData = std::getenv("XDG_DATA_HOME");
   for (const Geval& g : gevallen) {
@@ -541,9 +541,9 @@ TEST_F(Instellingen, SettingsAnotherAccountCouldChangeAreNeitherReadNorWritten) 
       EXPECT_NE(melding.find(reden), std::string::npos) << melding;
       // It names the folder whose rights let the colleague in, and the command that mends them.
       const std::string herstelMap = g.thuisVanAnder || g.thuisGroep ? thuis : g.thuisIsShare ? share + "/Korvalis" : share;
-      const std::string herstel = g.thuisVanAnder && start == 1 ? "aan u geven: chown root " + thuis + "/Korvalis"
+      const std::string herstel = g.thuisVanAnder && start == 1 ? "aan u geven:\r\nchown root " + thuis + "/Korvalis"
                                                                  : g.herstel + herstelMap;
-      EXPECT_NE(melding.find(herstel + ".\r\n"), std::string::npos) << melding;
+      EXPECT_NE(melding.find(herstel + "\r\nHet programma werkt"), std::string::npos) << melding;
       EXPECT_EQ(melding.find(".."), std::string::npos) << melding;
       EXPECT_NE(melding.find("Het programma werkt met de standaardinstellingen"), std::string::npos) << melding;
       EXPECT_EQ(InstellingenMapMelding(), "") << "told once";

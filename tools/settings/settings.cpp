@@ -231,9 +231,16 @@ void keurInstellingenMap(const std::string& map, bool maak) {
   s.stond = oordeel.staat;
   VergeetIniBestandenInGeheugen();
   if (s.geweigerd) {
+    // The command stands on a line of its own with nothing after it: it is
+    // copied as it stands.
+    const platform::THerstel& h = oordeel.herstel;
+    const std::string herstel =
+        h.tekst.empty() ? std::string()
+        : h.opdracht.empty()
+            ? cp::vanUtf8(h.tekst) + ".\r\n"
+            : cp::vanUtf8(h.tekst) + ":\r\n" + cp::vanUtf8(h.opdracht) + "\r\n";
     s.melding = "De persoonlijke instellingen in " + map + " worden niet gebruikt:\r\n" +
-                ZonderPunt(cp::vanUtf8(oordeel.reden)) + ".\r\n" +
-                (oordeel.herstel.empty() ? std::string() : ZonderPunt(cp::vanUtf8(oordeel.herstel)) + ".\r\n") +
+                ZonderPunt(cp::vanUtf8(oordeel.reden)) + ".\r\n" + herstel +
                 "Het programma werkt met de standaardinstellingen; in die map worden geen instellingen gelezen of "
                 "geschreven.";
   } else if (!oordeel.opzij.empty()) {
