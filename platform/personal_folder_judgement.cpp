@@ -228,7 +228,7 @@ int KeurEigenMap(const std::string& pad, bool maak, const std::vector<std::strin
       return weiger(fout, wie.empty() ? FoutBij(fout, p) : wie + " kan in de map " + p + " schrijven",
                     HerstelSchrijfbaar(anker.Fd(), p, fout));
     }
-    TOpzij opzij{anker, uit};
+    TOpzij opzij{anker, uit, TGedeeldeMap(), 0};
     const TAndersInMap zetOpzij = [&](const TGedeeldeMap& in, const std::string& naam, const struct stat& st) {
       return opzij.ZetOpzij(in, naam, st);
     };
