@@ -189,7 +189,10 @@ int LeesGedeeldBestand(const TPlek& plek, std::size_t max, std::string& inhoud, 
     v.zonderSlot = true;
     fout = 0;
   }
-  if (fout == 0) return b.LeesAlles(max, inhoud, gelezen);
+  if (fout == 0) {
+    if (vergeefs.Bevat(pad)) vergeefs.Zet(pad, false);
+    return b.LeesAlles(max, inhoud, gelezen);
+  }
   if (fout != FoutInGebruik) return fout;
   // Held by a colleague who does not let go: read without the hold. A
   // version read twice in a row is no rewrite caught half way.
