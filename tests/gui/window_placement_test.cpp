@@ -227,7 +227,7 @@ class VensterOnderBeheerder : public test::GuiTest {
   static QRect Frame(QWidget& w) {
     const auto staat = [&] {
       if (w.frameGeometry() == w.geometry()) return false;
-      if (w.findChild<QObject*>(QStringLiteral("vyn_framewacht"), Qt::FindDirectChildrenOnly)) return false;
+      if (FrameWachtActief(w)) return false;
       TQtVensterPlaatsing v(w);
       return PlaatsOpWerkvlak(v.Plaats(), v.Rand(), v.Werkvlakken()) == v.Plaats();
     };
