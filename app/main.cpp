@@ -24,6 +24,8 @@
 #include "tools/settings/message_box.h"
 #include "tools/paint/screen.h"
 #include "tools/controls/file_chooser.h"
+#include "tools/forms/main_window.h"
+#include "tools/forms/window_position.h"
 #include "tools/controls/message_dialog.h"
 #include "tools/controls/control_walkers.h"
 #include "app/return/reference_tables.h"
@@ -96,15 +98,6 @@ void WeigerBestand(const QString& bestand) {
   QMessageBox::warning(nullptr, QStringLiteral("Donavo2021"), tekst);
 }
 
-// Brings a window forward, also from the task bar.
-void HaalNaarVoren(QWidget* w) {
-  if (!w) return;
-  if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-  w->show();
-  w->raise();
-  w->activateWindow();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +142,7 @@ int main(int argc, char** argv) {
   // not even the splash.
   vyn::platform::TEnkeleInstantie enkel(vyn::kEnkeleInstantieNaam);
   QPointer<QWidget> hoofdVenster;
-  enkel.BijActivering = [&] { HaalNaarVoren(hoofdVenster); };
+  enkel.BijActivering = [&] { vyn::BrengNaarVoren(hoofdVenster); };
   if (!enkel.ControleerEnkeleInstantie()) return 0;
 
   for (const QString& bestand : geweigerd) WeigerBestand(bestand);
@@ -160,7 +153,7 @@ int main(int argc, char** argv) {
   vyn::BepaalSchermKlasse();  // once: later screen changes keep the class of the start
   vyn::ZetMeldingPresenter(std::make_shared<vyn::QtMeldingPresenter>());
   vyn::KoppelFoutRapport();  // the lower layers report through the log and this box
-  vyn::ZetBestandKiezer(std::make_shared<vyn::QtBestandKiezer>());
+  vyn::ZetBestandKiezer(vyn::MaakBestandKiezer());
   vyn::ZetStandaardProgramma(std::make_shared<vyn::TBureaubladOpener>());
   vyn::LandenLijstLader() = &vyn::LaadLandenLijst;
   vyn::ZetJaarTeksten(vyn::FiscVorigJaarTekst, vyn::FiscJaarTekst, vyn::FiscVolgendJaarTekst,

@@ -53,9 +53,12 @@ TEST(VensterPositie, HerstelEnBewaar) {
   EXPECT_EQ(v.plaats, (TVensterPlaats{0, 738, 1024, 30}));
   EXPECT_FALSE(v.gemaximaliseerd);
 
+  // Maximised over its stored normal placement, which un-maximising gives back.
   ini.WriteString("S", "WindowsState", "Maximaal");
+  v.plaats = {100, 100, 800, 600};
   HerstelVensterPositie(v, ini, "S");
   EXPECT_TRUE(v.gemaximaliseerd);
+  EXPECT_EQ(v.plaats, (TVensterPlaats{0, 738, 1024, 30}));
 
   // A maximised window writes only its state.
   TIniFile schoon(map.file("b.ini"));

@@ -34,6 +34,7 @@
 #include "tools/sending/storage_areas.h"
 #include "tools/binding/toolkit_state.h"
 #include "tools/forms/main_form.h"
+#include "tools/forms/window_position.h"
 #include "tools/settings/settings.h"
 #include "tools/settings/settings.h"
 
@@ -397,7 +398,7 @@ std::string GuiTest::Toont(const std::string& naam, int kolom, int rij) const {
 }
 
 void GuiTest::MetBestandKiezer() {
-  if (!kiezerGezet_) oudeKiezer_ = ZetBestandKiezer(std::make_shared<QtBestandKiezer>());
+  if (!kiezerGezet_) oudeKiezer_ = ZetBestandKiezer(MaakBestandKiezer());
   kiezerGezet_ = true;
 }
 

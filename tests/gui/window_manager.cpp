@@ -13,13 +13,32 @@ namespace vyn::test {
 
 namespace {
 constexpr const char* kBeheerderVar = "VYN_TEST_VENSTERBEHEERDER";
+
+constexpr const char* kMetBeheerder = "openbox";
+constexpr const char* kZonderBeheerder = "geen";
+
+void Kindrun(int breedte, int hoogte, const char* filter, const QProcessEnvironment& extra, bool metBeheerder,
+             int tests = 1);
 }  // namespace
 
-bool OnderVensterbeheerder() { return !qEnvironmentVariable(kBeheerderVar).isEmpty(); }
+bool OnderVensterbeheerder() { return qEnvironmentVariable(kBeheerderVar) == QLatin1String(kMetBeheerder); }
+bool ZonderVensterbeheerder() { return qEnvironmentVariable(kBeheerderVar) == QLatin1String(kZonderBeheerder); }
 
 void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QProcessEnvironment& extra) {
-  for (const char* nodig : {"Xvfb", "openbox", "xdotool"})
+  Kindrun(breedte, hoogte, filter, extra, true);
+}
+void ZonderVensterbeheerder(int breedte, int hoogte, const char* filter, int tests) {
+  Kindrun(breedte, hoogte, filter, {}, false, tests);
+}
+
+namespace {
+
+void Kindrun(int breedte, int hoogte, const char* filter, const QProcessEnvironment& extra, bool metBeheerder,
+             int tests) {
+  for (const char* nodig : {"Xvfb", "openbox", "xdotool"}) {
+    if (!metBeheerder && std::string(nodig) == "openbox") continue;
     ASSERT_FALSE(QStandardPaths::findExecutable(nodig).isEmpty()) << nodig << " is not installed";
+  }
   // A display of its own, by number: several tests start a server at once,
   // and servers that search for a free number (-displayfd alone) can meet on
   // one. A number from the process id; the next when its lock is another
@@ -69,46 +88,48 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   // client away: it is there once it answers one.
   ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"getdisplaygeometry"}).has_value(); }, kWachtGrensMs))
       << "the X server on " << display.toStdString() << " does not answer";
-  // The window manager is the system's: its own configuration and theme.
-  QProcessEnvironment systeem = omgeving;
-  systeem.insert("XDG_CONFIG_DIRS", "/etc/xdg");
-  systeem.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-  beheerder.setProcessEnvironment(systeem);
-  beheerder.setProcessChannelMode(QProcess::MergedChannels);
-  std::string beheerderUitvoer;
-  int starts = 0;
-  bool opgegeven = false;
-  // The window manager is there once it answers for the desktops; a start
-  // under load can take long, and one that could not open the display is
-  // started again.
-  const bool klaarVoorVensters = QTest::qWaitFor(
-      [&] {
-        if (beheerder.state() == QProcess::NotRunning) {
-          beheerderUitvoer += beheerder.readAll().toStdString();
-          if (starts == 5) return opgegeven = true;
-          ++starts;
-          beheerder.start(QStringLiteral("openbox"), {"--sm-disable"});
-          if (!beheerder.waitForStarted(kWachtGrensMs)) return opgegeven = true;
-        }
-        return xdotool({"get_desktop"}).has_value();
-      },
-      kWachtGrensMs);
-  ASSERT_TRUE(klaarVoorVensters && !opgegeven) << "openbox did not start on " << display.toStdString() << " (" << starts
-                                 << " starts): " << beheerderUitvoer << beheerder.readAll().toStdString();
-  // The first key from xdotool switches the server to its test keyboard, and
-  // the window manager, told that the keyboard map changed, lets go of its key
-  // bindings and takes them again: a key pressed meanwhile (the Alt+F4 of the
-  // child) is lost. So that first key goes now, and the window manager has
-  // taken its bindings again once it has handled a request sent after it: it
-  // handles them in order.
-  ASSERT_TRUE(xdotool({"key", "shift"}));
-  for (const char* bureaublad : {"1", "0"}) {
-    xdotool({"set_desktop", bureaublad});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"get_desktop"}) == bureaublad; }, kWachtGrensMs))
-        << "openbox did not move to desktop " << bureaublad;
+  if (metBeheerder) {
+    // The window manager is the system's: its own configuration and theme.
+    QProcessEnvironment systeem = omgeving;
+    systeem.insert("XDG_CONFIG_DIRS", "/etc/xdg");
+    systeem.insert("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    beheerder.setProcessEnvironment(systeem);
+    beheerder.setProcessChannelMode(QProcess::MergedChannels);
+    std::string beheerderUitvoer;
+    int starts = 0;
+    bool opgegeven = false;
+    // The window manager is there once it answers for the desktops; a start
+    // under load can take long, and one that could not open the display is
+    // started again.
+    const bool klaarVoorVensters = QTest::qWaitFor(
+        [&] {
+          if (beheerder.state() == QProcess::NotRunning) {
+            beheerderUitvoer += beheerder.readAll().toStdString();
+            if (starts == 5) return opgegeven = true;
+            ++starts;
+            beheerder.start(QStringLiteral("openbox"), {"--sm-disable"});
+            if (!beheerder.waitForStarted(kWachtGrensMs)) return opgegeven = true;
+          }
+          return xdotool({"get_desktop"}).has_value();
+        },
+        kWachtGrensMs);
+    ASSERT_TRUE(klaarVoorVensters && !opgegeven) << "openbox did not start on " << display.toStdString() << " (" << starts
+                                   << " starts): " << beheerderUitvoer << beheerder.readAll().toStdString();
+    // The first key from xdotool switches the server to its test keyboard, and
+    // the window manager, told that the keyboard map changed, lets go of its key
+    // bindings and takes them again: a key pressed meanwhile (the Alt+F4 of the
+    // child) is lost. So that first key goes now, and the window manager has
+    // taken its bindings again once it has handled a request sent after it: it
+    // handles them in order.
+    ASSERT_TRUE(xdotool({"key", "shift"}));
+    for (const char* bureaublad : {"1", "0"}) {
+      xdotool({"set_desktop", bureaublad});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool({"get_desktop"}) == bureaublad; }, kWachtGrensMs))
+          << "openbox did not move to desktop " << bureaublad;
+    }
   }
   omgeving.insert("QT_QPA_PLATFORM", "xcb");
-  omgeving.insert(kBeheerderVar, "1");
+  omgeving.insert(kBeheerderVar, metBeheerder ? kMetBeheerder : kZonderBeheerder);
   omgeving.insert(extra);
   // The desktop's message bus library keeps a buffer for the process's life.
   omgeving.insert("ASAN_OPTIONS", omgeving.value("ASAN_OPTIONS") + ":detect_leaks=0");
@@ -120,7 +141,8 @@ void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QP
   const std::string uitvoer = kind.readAll().toStdString();
   ASSERT_TRUE(klaar) << uitvoer;
   EXPECT_EQ(kind.exitCode(), 0) << uitvoer;
-  EXPECT_NE(uitvoer.find("[  PASSED  ] 1 test"), std::string::npos) << uitvoer;
+  EXPECT_NE(uitvoer.find("[  PASSED  ] " + std::to_string(tests) + " test"), std::string::npos) << uitvoer;
 }
 
+}  // namespace
 }  // namespace vyn::test

@@ -4,6 +4,7 @@
 //
 //   TEST_F(Iets, OnderBeheerder) { if (!test::OnderVensterbeheerder()) GTEST_SKIP(); ... }
 //   TEST(Iets, Start) { test::OnderVensterbeheerder(1024, 768, "Iets.OnderBeheerder"); }
+//   (and ZonderVensterbeheerder() the same on a server without one)
 #include <QProcessEnvironment>
 
 namespace vyn::test {
@@ -22,5 +23,11 @@ bool OnderVensterbeheerder();
 // Runs the one test `filter` in such a child, with `extra` in its environment;
 // fails when it does not pass.
 void OnderVensterbeheerder(int breedte, int hoogte, const char* filter, const QProcessEnvironment& extra = {});
+
+// The same on a private X server without any window manager: windows get no
+// frame, and nothing keeps a dialog above its owner.
+// `tests`: how many tests `filter` selects, each of which must pass.
+bool ZonderVensterbeheerder();
+void ZonderVensterbeheerder(int breedte, int hoogte, const char* filter, int tests = 1);
 
 }  // namespace vyn::test

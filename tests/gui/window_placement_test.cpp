@@ -8,6 +8,7 @@
 // on the other screen puts the whole frame on the work area, and a window
 // whose handle was made before it was placed stands where it was placed.
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -30,7 +31,11 @@
 #include "gui/gui_fixture.h"
 #include "gui/window_manager.h"
 #include "platform/codepage.h"
+#include "platform/single_instance.h"
+#include "tools/controls/message_dialog.h"
+#include "tools/forms/main_window.h"
 #include "tools/forms/window_position.h"
+#include "tools/settings/message_box.h"
 #include "tools/settings/settings.h"
 
 namespace vyn {
@@ -168,6 +173,36 @@ struct TX {
     std::free(p);
     return waarden;
   }
+  // Asks the window manager to switch states of the window on or off, as a
+  // task bar or pager asks it for the user.
+  void ZetStaat(xcb_window_t venster, bool aan, const char* staat, const char* tweede = nullptr) const {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = venster;
+    m.type = Atoom("_NET_WM_STATE");
+    m.data.data32[0] = aan ? 1 : 0;  // add or remove
+    m.data.data32[1] = Atoom(staat);
+    m.data.data32[2] = tweede ? Atoom(tweede) : 0;
+    m.data.data32[3] = 1;  // from an application
+    char bericht[32] = {};
+    std::memcpy(bericht, &m, sizeof m);
+    xcb_send_event(c, false, wortel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   bericht);
+    xcb_flush(c);
+  }
+  // The windows on the screen from the bottom up (without a window manager
+  // the program's own windows, each as it is stacked).
+  std::vector<xcb_window_t> Stapel() const {
+    xcb_query_tree_reply_t* boom = xcb_query_tree_reply(c, xcb_query_tree(c, wortel), nullptr);
+    std::vector<xcb_window_t> vensters;
+    if (boom) {
+      const xcb_window_t* k = xcb_query_tree_children(boom);
+      vensters.assign(k, k + xcb_query_tree_children_length(boom));
+    }
+    std::free(boom);
+    return vensters;
+  }
   // The frame the window manager put around it, as the window manager tells it; empty before.
   QRect Frame(xcb_window_t venster) const {
     const std::vector<uint32_t> rand = Waarden(venster, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);  // l, r, t, b
@@ -192,7 +227,7 @@ class VensterOnderBeheerder : public test::GuiTest {
   static QRect Frame(QWidget& w) {
     const auto staat = [&] {
       if (w.frameGeometry() == w.geometry()) return false;
-      if (w.findChild<QObject*>(QStringLiteral("vyn_framewacht"), Qt::FindDirectChildrenOnly)) return false;
+      if (FrameWachtActief(w)) return false;
       TQtVensterPlaatsing v(w);
       return PlaatsOpWerkvlak(v.Plaats(), v.Rand(), v.Werkvlakken()) == v.Plaats();
     };
@@ -325,21 +360,10 @@ TEST_F(VensterOnderBeheerder, EenMeldingOnderwegVerplaatstHetVensterNiet) {
   // Every event sent before an answer of the X server handled, the report among them.
   QGuiApplication::sync();
   // The window manager has handled what the program asked before this request once the window is kept above.
-  xcb_client_message_event_t boven{};
-  boven.response_type = XCB_CLIENT_MESSAGE;
-  boven.format = 32;
-  boven.window = venster;
-  boven.type = x.Atoom("_NET_WM_STATE");
-  boven.data.data32[0] = 1;  // add
-  boven.data.data32[1] = x.Atoom("_NET_WM_STATE_ABOVE");
-  boven.data.data32[3] = 1;  // from an application
-  std::memcpy(bericht, &boven, sizeof boven);
-  xcb_send_event(x.c, false, x.wortel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 bericht);
-  xcb_flush(x.c);
+  x.ZetStaat(venster, true, "_NET_WM_STATE_ABOVE");
   const auto bovenGezet = [&] {
     const std::vector<uint32_t> staat = x.Waarden(venster, "_NET_WM_STATE", XCB_ATOM_ATOM);
-    return std::find(staat.begin(), staat.end(), boven.data.data32[1]) != staat.end();
+    return std::find(staat.begin(), staat.end(), x.Atoom("_NET_WM_STATE_ABOVE")) != staat.end();
   };
   ASSERT_TRUE(wachtOp(bovenGezet)) << "the window manager did not answer";
   const QPoint nu = x.Binnen(venster).topLeft();
@@ -382,11 +406,12 @@ TEST_F(VensterOnderBeheerder, HetHeleFrameOpHetWerkvlak) {
   }
 }
 
-// The checks, from F7 and when sending, stand on the main window as the other
-// dialogs do (the conversion's is one), also when the main window stands away
-// from the middle of the screen: their frame centred on its frame, on the
-// work area.
-TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
+// The checks, from F7 and when sending, and the file dialogs stand on the
+// main window as the other dialogs do (the conversion's is one), also when the
+// main window stands away from the middle of the screen: their frame centred
+// on its frame, on the work area.
+TEST_F(VensterOnderBeheerder, DeDialogenStaanOpHetHoofdvenster) {
+  MetBestandKiezer();
   const std::string klant = map.file("klant");
   {
     TAangifte a;
@@ -412,6 +437,8 @@ TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
       {"Bestand > Converteren", [&] { KiesMenu({"Bestand", "Converteren..."}); }},
       {"Waarschuwingen (F7)", [&] { Toets("F7"); }},
       {"Verzenden > Verzendbestand aanmaken", [&] { KiesMenu({"Verzenden", "Verzendbestand aanmaken"}); }},
+      {"Bestand > Openen", [&] { KiesMenu({"Bestand", "Openen..."}); }},
+      {"Bestand > Opslaan als", [&] { KiesMenu({"Bestand", "Opslaan als..."}); }},
   };
   for (const auto& o : opdrachten) {
     SCOPED_TRACE(o.naam);
@@ -450,6 +477,127 @@ TEST_F(VensterOnderBeheerder, DeControlesStaanOpHetHoofdvenster) {
   }
 }
 
+// A folder picker opened again and again stands where it stood: its frame
+// where the last closing left it, to the pixel.
+TEST_F(VensterOnderBeheerder, EenMapKiezerBlijftStaan) {
+  TfSchMain& h = Maak();
+  ASSERT_NE(Frame(h), h.geometry()) << "no frame from the window manager";
+  const TX x;
+  std::vector<QPoint> hoeken;
+  for (int keer = 1; keer <= 5; ++keer) {
+    SCOPED_TRACE("opening " + std::to_string(keer));
+    BeantwoordDialoog([&](QWidget* w) {
+      // Placed: framed by the window manager, the program done placing it,
+      // and the toolkit told where the frame stands.
+      const auto venster = static_cast<xcb_window_t>(w->winId());
+      const auto geplaatst = [&] {
+        const QRect f = x.Frame(venster);
+        return f.isValid() && !FrameWachtActief(*w) && f == w->frameGeometry();
+      };
+      EXPECT_TRUE(QTest::qWaitFor(geplaatst, kGrens)) << "the picker did not settle";
+      hoeken.push_back(x.Frame(venster).topLeft());
+      static_cast<QDialog*>(w)->reject();
+    });
+    ASSERT_TRUE(KiesMenu({"Instellingen", "Opslaggebieden wijzigen", "Tekstbestanden (rtf-/pdf-bestanden)"}));
+    EXPECT_TRUE(AllesBeantwoord());
+    Verwerk();
+  }
+  ASSERT_EQ(hoeken.size(), 5u);
+  for (std::size_t i = 1; i < hoeken.size(); ++i)
+    EXPECT_TRUE(hoeken[i] == hoeken[i - 1]) << "opening " << i + 1 << " at " << hoeken[i].x() << "," << hoeken[i].y()
+                                        << ", before at " << hoeken[i - 1].x() << "," << hoeken[i - 1].y();
+}
+
+// Closed maximised, the window starts maximised; un-maximised then by the
+// user, it takes the normal place and size it had before, on the screen.
+TEST_F(VensterOnderBeheerder, NaEenGemaximaliseerdeStartKomtDeNormalePlaatsTerug) {
+  const QRect normaal(57, 40, 1152, 810);  // the frame's corner, the inside's size
+  ZetInstelling("WindowsState", "Maximaal");
+  ZetInstelling("PosX", std::to_string(normaal.x()));
+  ZetInstelling("PosY", std::to_string(normaal.y()));
+  ZetInstelling("Breedte", std::to_string(normaal.width()));
+  ZetInstelling("Hoogte", std::to_string(normaal.height()));
+  TfSchMain& h = Maak();
+  const TX x;
+  const auto venster = static_cast<xcb_window_t>(h.winId());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.isMaximized() && x.Frame(venster).isValid() && !FrameWachtActief(h); },
+                              kGrens))
+      << "the window did not start maximised";
+  x.ZetStaat(venster, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+  const auto terug = [&] {
+    return !h.isMaximized() && x.Frame(venster).topLeft() == normaal.topLeft() &&
+           x.Binnen(venster).size() == normaal.size();
+  };
+  const bool gelukt = QTest::qWaitFor(terug, kGrens);
+  const QRect frame = x.Frame(venster), binnen = x.Binnen(venster);
+  EXPECT_TRUE(gelukt) << "frame at " << frame.x() << "," << frame.y() << ", inside " << binnen.width() << "x"
+                      << binnen.height() << (h.isMaximized() ? ", still maximised" : "");
+  EXPECT_TRUE(h.screen()->availableGeometry().contains(frame))
+      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// ------------------------------------------------------------------ without a window manager
+
+class VensterZonderBeheerder : public test::GuiTest {
+ protected:
+  static constexpr int kGrens = test::kWachtGrensMs;
+
+  void SetUp() override {
+    if (!test::ZonderVensterbeheerder()) GTEST_SKIP() << "runs in a child run on an X server without a window manager";
+  }
+  static bool Getoond(QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
+};
+
+// No frame comes: a window is placed once it shows, where it was placed, and
+// nothing is left waiting to move it later.
+TEST_F(VensterZonderBeheerder, EenVensterWachtNietOpEenFrame) {
+  TfSchMain& h = Maak();
+  QWidget w;
+  TQtVensterPlaatsing(w).ZetPlaats({100, 80, 400, 300});
+  w.show();
+  for (QWidget* v : {static_cast<QWidget*>(&h), &w}) {
+    SCOPED_TRACE(v->metaObject()->className());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Getoond(*v) && !FrameWachtActief(*v); }, kGrens))
+        << "still waiting for a frame";
+  }
+  EXPECT_EQ(w.geometry(), QRect(100, 80, 400, 300));
+}
+
+// A second start while the running program shows a message: the running one
+// comes forward with its message on top, not its main window over it.
+TEST_F(VensterZonderBeheerder, EenTweedeStartLaatDeMeldingBovenaan) {
+  TfSchMain& h = Maak();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Getoond(h); }, kGrens));
+  const QString gedeeld = QString::fromStdString(map.file("enkel"));
+  ASSERT_TRUE(QDir().mkpath(gedeeld));
+  platform::TEnkeleInstantie eerste("Donavo2021 test", gedeeld);
+  ASSERT_TRUE(eerste.ControleerEnkeleInstantie());
+  int activeringen = 0;
+  // As the program's start joins them.
+  eerste.BijActivering = [&] {
+    ++activeringen;
+    BrengNaarVoren(&h);
+  };
+  const TX x;
+  BeantwoordDialoog([&](QWidget* doos) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Getoond(*doos); }, kGrens));
+    platform::TEnkeleInstantie tweede("Donavo2021 test", gedeeld);
+    EXPECT_FALSE(tweede.ControleerEnkeleInstantie()) << "the second start found no running copy";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeringen == 1; }, kGrens)) << "no activation came";
+    const std::vector<xcb_window_t> stapel = x.Stapel();
+    const auto plek = [&](QWidget* w) {
+      return std::find(stapel.begin(), stapel.end(), static_cast<xcb_window_t>(w->winId())) - stapel.begin();
+    };
+    EXPECT_GT(plek(doos), plek(&h)) << "the main window covers its message";
+    EXPECT_EQ(QApplication::activeModalWidget(), doos);
+    static_cast<QDialog*>(doos)->reject();
+  });
+  const auto gewoon = ZetMeldingPresenter(std::make_shared<QtMeldingPresenter>());
+  ToonMelding("De aangifte is opgeslagen.", TMsgDlgType::mtInformation, mbOK);
+  ZetMeldingPresenter(gewoon);
+  EXPECT_TRUE(AllesBeantwoord());
+}
+
 void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderBeheerder.ElkeAfsluitwegLaatHetFrameStaan",
                     const QProcessEnvironment& extra = {}) {
   test::OnderVensterbeheerder(breedte, hoogte, filter, extra);
@@ -457,9 +605,16 @@ void OnderBeheerder(int breedte, int hoogte, const char* filter = "VensterOnderB
 
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1024x768) { OnderBeheerder(1024, 768); }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftHetFrameStaanOp1920x1080) { OnderBeheerder(1920, 1080); }
-TEST(VensterPlaatsing, OnderEenVensterbeheerderStaanDeControlesOpHetHoofdvenster) {
-  OnderBeheerder(1280, 1024, "VensterOnderBeheerder.DeControlesStaanOpHetHoofdvenster");
+TEST(VensterPlaatsing, OnderEenVensterbeheerderStaanDeDialogenOpHetHoofdvenster) {
+  OnderBeheerder(1280, 1024, "VensterOnderBeheerder.DeDialogenStaanOpHetHoofdvenster");
 }
+TEST(VensterPlaatsing, OnderEenVensterbeheerderBlijftEenMapKiezerStaan) {
+  OnderBeheerder(1280, 1024, "VensterOnderBeheerder.EenMapKiezerBlijftStaan");
+}
+TEST(VensterPlaatsing, OnderEenVensterbeheerderKomtNaEenGemaximaliseerdeStartDeNormalePlaatsTerug) {
+  OnderBeheerder(1280, 1024, "VensterOnderBeheerder.NaEenGemaximaliseerdeStartKomtDeNormalePlaatsTerug");
+}
+TEST(VensterPlaatsing, ZonderVensterbeheerder) { test::ZonderVensterbeheerder(1024, 768, "VensterZonderBeheerder.*", 2); }
 TEST(VensterPlaatsing, OnderEenVensterbeheerderStaatEenVroegGemaaktVensterOpZijnPlaats) {
   OnderBeheerder(1024, 768, "VensterOnderBeheerder.VroegGemaaktVensterStaatOpZijnPlaats");
 }

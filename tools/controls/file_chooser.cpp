@@ -1,5 +1,6 @@
 #include "tools/controls/file_chooser.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -47,7 +48,11 @@ std::unique_ptr<QFileDialog> QtBestandKiezer::MaakDialoog(const TBestandKeuze& k
 }
 
 std::optional<std::string> QtBestandKiezer::kies(const TBestandKeuze& keuze) {
-  std::unique_ptr<QFileDialog> eigen = MaakDialoog(keuze, help_, parent_);
+  QPointer<QWidget> eigenaar = parent_;
+  if (!eigenaar) eigenaar = QApplication::activeModalWidget();
+  if (!eigenaar) eigenaar = QApplication::activeWindow();
+  std::unique_ptr<QFileDialog> eigen = MaakDialoog(keuze, help_, eigenaar);
+  if (plaats_) plaats_(*eigen, eigenaar);
   // A parent owns its dialog and may take it down during exec(); only a
   // dialog without one stays ours.
   QPointer<QFileDialog> dlg = eigen.get();
@@ -58,7 +63,7 @@ std::optional<std::string> QtBestandKiezer::kies(const TBestandKeuze& keuze) {
   if (!eigen) delete dlg.data();
   if (uitkomst != QDialog::Accepted || namen.isEmpty()) return std::nullopt;
   if (!cp::Houdbaar(namen.front())) {
-    QMessageBox::warning(parent_, QStringLiteral("Donavo2021"), OnhoudbareBestandsnaamTekst(namen.front()));
+    QMessageBox::warning(eigenaar, QStringLiteral("Donavo2021"), OnhoudbareBestandsnaamTekst(namen.front()));
     return std::nullopt;
   }
   return cp::vanQString(namen.front());

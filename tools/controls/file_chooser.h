@@ -16,9 +16,13 @@ QString OnhoudbareBestandsnaamTekst(const QString& bestand);
 class QtBestandKiezer : public IBestandKiezer {
  public:
   using HelpFunctie = std::function<void(int helpContext)>;
+  // Places the dialog before it shows, by the window that owns it (none: there is none).
+  using PlaatsFunctie = std::function<void(QWidget& dialoog, QWidget* eigenaar)>;
 
-  explicit QtBestandKiezer(HelpFunctie help = {}, QWidget* parent = nullptr)
-      : help_(std::move(help)), parent_(parent) {}
+  // Without a parent the dialog is owned by the window the user works in
+  // (the modal one, else the active one).
+  explicit QtBestandKiezer(HelpFunctie help = {}, QWidget* parent = nullptr, PlaatsFunctie plaats = {})
+      : help_(std::move(help)), parent_(parent), plaats_(std::move(plaats)) {}
   std::optional<std::string> kies(const TBestandKeuze& keuze) override;
 
   // The dialog as kies shows it: one filter, an existing file only (or, to
@@ -29,6 +33,7 @@ class QtBestandKiezer : public IBestandKiezer {
  private:
   HelpFunctie help_;
   QWidget* parent_;
+  PlaatsFunctie plaats_;
 };
 
 }  // namespace vyn

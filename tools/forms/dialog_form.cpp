@@ -461,30 +461,7 @@ void TVynDlgForm::CentreerBijTonen() {
   // A dialog laid out by its layouts has its size only now: centred at
   // creation, its corner stood where its centre belongs.
   if (layout()) layout()->activate();
-  QWidget* hoofd = HoofdForm() ? HoofdForm()->HoofdVenster() : nullptr;
-  const bool opHoofd = hoofd && hoofd != this && hoofd->isVisible() && !hoofd->isMinimized();
-  const QScreen* s = opHoofd ? hoofd->screen() : screen();
-  if (!s) s = QGuiApplication::primaryScreen();
-  if (!s) return;
-  const QRect vlak = s->availableGeometry();
-  const QPoint midden = opHoofd ? hoofd->frameGeometry().center() : vlak.center();
-  zonderFrameGecentreerd_ = !FrameBekend(*this);
-  const QSize rand = zonderFrameGecentreerd_ ? QSize(0, 0) : frameGeometry().size() - size();
-  const int b = width() + rand.width(), h = height() + rand.height();
-  const int x = std::clamp(midden.x() - b / 2, vlak.left(), std::max(vlak.left(), vlak.right() + 1 - b));
-  const int y = std::clamp(midden.y() - h / 2, vlak.top(), std::max(vlak.top(), vlak.bottom() + 1 - h));
-  move(x, y);
-}
-
-bool TVynDlgForm::event(QEvent* e) {
-  const bool verwerkt = TVynFormQt<QDialog, TVynBasisForm>::event(e);
-  // The window manager frames the dialog once it is mapped: centred before,
-  // its frame would hang half a title bar low, and a move sent while the
-  // window manager was taking the window on can be lost.
-  const auto t = e->type();
-  if (zonderFrameGecentreerd_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && FrameBekend(*this))
-    VangAf([&] { CentreerBijTonen(); });
-  return verwerkt;
+  CentreerOp(*this, HoofdForm() ? HoofdForm()->HoofdVenster() : nullptr);
 }
 
 void TVynDlgForm::changeEvent(QEvent* e) {

@@ -213,7 +213,6 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   void changeEvent(QEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  bool event(QEvent* e) override;
   // Centred over the main window at its size as it is shown, on the work area;
   // again by a dialog that takes another size once it shows, and once its
   // frame shows when it was centred without it.
@@ -231,7 +230,6 @@ class TVynDlgForm : public TVynFormQt<QDialog, TVynBasisForm> {
   bool meldingErboven_ = false;
   bool sluitGevraagd_ = false;
   bool gecentreerd_ = false;
-  bool zonderFrameGecentreerd_ = false;
 };
 
 // --- Templates: a dialog class as its factory ---

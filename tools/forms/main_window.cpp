@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyleOptionMenuItem>
 #include <algorithm>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "tools/binding/messages.h"
@@ -53,10 +54,20 @@ TVynHoofdVenster::TVynHoofdVenster(QWidget* ouder) : TVynFormQt<QMainWindow, TVy
 
 void BrengNaarVoren(QWidget* venster) {
   if (!venster) return;
-  if (venster->isMinimized()) venster->showNormal();
-  else venster->show();
-  venster->raise();
-  venster->activateWindow();
+  // From the task bar in the state it had: a maximised window stays so.
+  if (venster->isMinimized())
+    venster->setWindowState((venster->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  venster->show();
+  // The modal windows over it stay over it: without a window manager that
+  // keeps them there, the window raised alone would cover the box the user
+  // must answer, and the program would look frozen. They come forward in
+  // their own order, each over its owner, and the top one gets the keyboard.
+  std::vector<QWidget*> stapel{venster};
+  for (QWidget* w = QApplication::activeModalWidget(); w && w != venster;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    stapel.insert(stapel.begin() + 1, w);
+  for (QWidget* w : stapel) w->raise();
+  stapel.back()->activateWindow();
 }
 
 TVynHoofdVenster::~TVynHoofdVenster() = default;
@@ -165,6 +176,10 @@ void TVynHoofdVenster::closeEvent(QCloseEvent* e) {
 void TVynHoofdVenster::resizeEvent(QResizeEvent* e) {
   VangAf([&] { VensterGrootteGewijzigd(width(), height()); });
   QMainWindow::resizeEvent(e);
+  if (terugNaarNormaal_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    terugNaarNormaal_ = false;
+    HoudMinimaleMaat();
+  }
 }
 
 bool TVynHoofdVenster::event(QEvent* e) {
@@ -175,7 +190,7 @@ bool TVynHoofdVenster::event(QEvent* e) {
   }
   if (e->type() == QEvent::ApplicationPaletteChange) VangAf([&] { SysteemKleurenGewijzigd(); });
   // The layouts have just been brought up to date.
-  if (e->type() == QEvent::LayoutRequest) HoudMinimaleHoogte();
+  if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::WindowStateChange) HoudMinimaleMaat();
   return uit;
 }
 
@@ -222,16 +237,35 @@ void TVynHoofdVenster::HertekenVensters() {
 void TVynHoofdVenster::ZetVensterHoogte(int hoogte) {
   // Kept as the window's minimum too, so that dragging stops there.
   minimaleHoogte_ = hoogte;
-  HoudMinimaleHoogte();
+  HoudMinimaleMaat();
   resize(width(), hoogte);
 }
 
-void TVynHoofdVenster::HoudMinimaleHoogte() {
+void TVynHoofdVenster::HoudMinimaleMaat() {
   // A minimum set by hand overrules the one Qt takes from the layouts: it
   // must not let the window squeeze its pages, also when a page grows later.
-  if (minimaleHoogte_ <= 0) return;
-  const int nodig = std::max(minimaleHoogte_, layout() ? layout()->totalMinimumSize().height() : 0);
-  if (minimumHeight() != nodig) setMinimumHeight(nodig);
+  if (minimaleHoogte_ > 0) {
+    const int nodig = std::max(minimaleHoogte_, layout() ? layout()->totalMinimumSize().height() : 0);
+    if (minimumHeight() != nodig) setMinimumHeight(nodig);
+  }
+  // The width is the layouts' minimum, but in a maximised window no more than
+  // its normal width: the tree takes all the width the window has, and a
+  // minimum taken from that would keep the window from its normal size once it
+  // is restored (the window manager holds a window to its minimum, and a
+  // minimum raised above the window's width widens it). So until the window
+  // has had its first resize in the normal state again, which narrows the
+  // tree. Once set by hand, the minimum width is kept so from then on.
+  const bool maximaal = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  // The normal width as it was while maximised: as the state changes back,
+  // Qt takes the maximised size for the normal one.
+  if (maximaal) {
+    terugNaarNormaal_ = breedteZelf_ = true;
+    if (normalGeometry().isValid()) normaleBreedte_ = normalGeometry().width();
+  }
+  if (!breedteZelf_ || !layout()) return;
+  int nodig = layout()->totalMinimumSize().width();
+  if (terugNaarNormaal_ && normaleBreedte_ > 0) nodig = std::min(nodig, normaleBreedte_);
+  if (minimumWidth() != nodig) setMinimumWidth(nodig);
 }
 
 void TVynHoofdVenster::ZetVensterBreedte(int breedte) { resize(breedte, height()); }

@@ -78,10 +78,14 @@ class TVynHoofdVenster : public TVynFormQt<QMainWindow, TVynHoofdForm> {
 
  private:
   // The minimum height of the window's own (0: none; the layouts alone
-  // decide), and the minimum it has: that one, or what the pages need.
-  void HoudMinimaleHoogte();
+  // decide), and the minimum it has: that one, or what the pages need; and
+  // the minimum width (see there).
+  void HoudMinimaleMaat();
   TQtVensterPlaatsing plaatsing_;
   int minimaleHoogte_ = 0;
+  bool breedteZelf_ = false;       // the minimum width is set by hand
+  bool terugNaarNormaal_ = false;  // maximised, or restored without a resize since
+  int normaleBreedte_ = 0;         // the width it is restored to
   bool getekend_ = false;
   Qt::ApplicationState toepassingsStaat_ = Qt::ApplicationInactive;
 };

@@ -1,12 +1,15 @@
 #include "tools/forms/window_position.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
+#include "tools/controls/file_chooser.h"
 #include "tools/core/errors.h"
 #include "tools/settings/message_box.h"
 
@@ -102,10 +105,8 @@ void HerstelVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::st
     // No corner stored yet: the stored or current size, centred where the window opens.
     form.ZetPlaats(CentreerOpWerkvlak(PlaatsOpWerkvlak(p, rand, {eigen}), rand, eigen));
   }
-  if (ini.ReadString(sectie, "WindowsState", "") == "Maximaal") {
-    form.ZetPlaats({eigen.Links, eigen.Boven, form.SchermBreedte(), form.SchermHoogte()});
-    form.Maximaliseer();
-  }
+  // Maximised over its normal placement, which un-maximising gives back.
+  if (ini.ReadString(sectie, "WindowsState", "") == "Maximaal") form.Maximaliseer();
 }
 
 void CentreerVenster(IVensterPlaatsing& form) {
@@ -118,8 +119,13 @@ namespace {
 
 // A window placed before its frame was known: the frame comes with the window
 // manager once the window is mapped, and a placement made without it can leave
-// the title bar's height below the work area. When the frame first shows, the
-// placement is made again with it, once, and the watch goes.
+// the title bar's height below the work area, or a centred window half a title
+// bar low. When the frame first shows, the placement's rule is applied again
+// with it, once. One watch a window, and it goes as soon as it is done: the
+// window placed with its frame, or shown and drawn without one (no window
+// manager, or a window that has no frame, as a maximised one can be). A watch
+// that stayed would move the window back over the user's own drag once a
+// frame came later.
 // What is placed again is the last placement of the program's own (a move of
 // the widget, not a report of the window system): on the way to its place a
 // window can be reported elsewhere for a moment, and a placement made from
@@ -127,50 +133,82 @@ namespace {
 class TFrameWacht : public QObject {
  public:
   static constexpr const char* Naam = "vyn_framewacht";
-  // `frameHoek`: the corner placed is the frame's, not the inside's.
-  TFrameWacht(QWidget& w, bool frameHoek) : QObject(&w), w_(w), hoek_(w.geometry().topLeft()), frameHoek_(frameHoek) {
-    setObjectName(QString::fromLatin1(Naam));
-    w.installEventFilter(this);
-  }
   static TFrameWacht* Van(QWidget& w) {
     return w.findChild<TFrameWacht*>(QString::fromLatin1(Naam), Qt::FindDirectChildrenOnly);
   }
-  void Geplaatst(bool frameHoek) {
-    hoek_ = w_.geometry().topLeft();
-    frameHoek_ = frameHoek;
+  // The rule applied once the frame is known; the window's corner as it now stands is the program's own.
+  static void Zet(QWidget& w, TPlaatsRegel regel) {
+    TFrameWacht* wacht = Van(w);
+    if (!wacht) wacht = new TFrameWacht(w);
+    wacht->hoek_ = w.geometry().topLeft();
+    wacht->regel_ = std::move(regel);
   }
+
   bool eventFilter(QObject* o, QEvent* e) override {
     // The frame can also come without a move of the window (the window
     // manager put its inside at the frame's corner): the first paint or
     // activation after it shows it then.
     const auto t = e->type();
     if (o != &w_ || (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show && t != QEvent::UpdateRequest &&
-                     t != QEvent::WindowActivate))
+                     t != QEvent::Paint && t != QEvent::WindowActivate))
       return false;
-    // A move of our own: its inside stands where it was moved (the frame not known yet).
-    if (t == QEvent::Move && !e->spontaneous() && w_.geometry().topLeft() != hoek_) Geplaatst(false);
-    if (!FrameBekend(w_)) return false;
-    w_.removeEventFilter(this);
-    deleteLater();
-    TQtVensterPlaatsing v(w_);
-    if (!v.Normaal()) return false;
-    const TVensterRand rand = v.Rand();
-    const TVensterPlaats nu = v.Plaats();
-    TVensterPlaats gevraagd = nu;
-    gevraagd.Links = frameHoek_ ? hoek_.x() : hoek_.x() - rand.Links;
-    gevraagd.Boven = frameHoek_ ? hoek_.y() : hoek_.y() - rand.Boven;
-    // Where it was placed, on the work area with its frame; placed there
-    // again when it is reported elsewhere (a window manager can also have
-    // taken the frame's corner for the inside's).
-    const TVensterPlaats op = PlaatsOpWerkvlak(gevraagd, rand, v.Werkvlakken());
-    if (!(op == nu)) v.ZetPlaats(op);
+    // Shown: the rule once more, at the size the window shows at (a dialog
+    // laid out by its layouts, or a file dialog, takes it only now).
+    // A maximised window keeps its normal placement for later: placed now,
+    // it would be in the normal state again.
+    if (t == QEvent::Show && !e->spontaneous() && regel_ && !FrameBekend(w_)) {
+      const TPlaatsRegel regel = regel_;
+      TQtVensterPlaatsing v(w_);
+      if (!v.Normaal()) return false;
+      v.ZetPlaats(regel(v));
+      Zet(w_, regel);
+      return false;
+    }
+    // A move of the program's own outside the placement routines: its
+    // inside stands where it was moved (the frame not known yet).
+    if (t == QEvent::Move && !e->spontaneous() && w_.geometry().topLeft() != hoek_) {
+      const QPoint binnen = hoek_ = w_.geometry().topLeft();
+      regel_ = [binnen](IVensterPlaatsing& v) {
+        TVensterPlaats p = v.Plaats();
+        const TVensterRand rand = v.Rand();
+        p.Links = binnen.x() - rand.Links;
+        p.Boven = binnen.y() - rand.Boven;
+        return PlaatsOpWerkvlak(p, rand, v.Werkvlakken());
+      };
+    }
+    if (FrameBekend(w_)) {
+      const TPlaatsRegel regel = std::move(regel_);
+      Klaar();
+      TQtVensterPlaatsing v(w_);
+      if (!v.Normaal() || !regel) return false;
+      const TVensterPlaats op = regel(v);
+      // Placed there again only when it stands elsewhere (a window manager
+      // can also have taken the frame's corner for the inside's).
+      if (!(op == v.Plaats())) v.ZetPlaats(op);
+      return false;
+    }
+    // Mapped and drawn, and still no frame: none comes.
+    const QWindow* venster = w_.windowHandle();
+    if ((t == QEvent::UpdateRequest || t == QEvent::Paint || t == QEvent::WindowActivate) && venster &&
+        venster->isExposed() && venster->frameMargins().isNull())
+      Klaar();
     return false;
   }
 
  private:
+  explicit TFrameWacht(QWidget& w) : QObject(&w), w_(w) {
+    setObjectName(QString::fromLatin1(Naam));
+    w.installEventFilter(this);
+  }
+  void Klaar() {
+    w_.removeEventFilter(this);
+    setObjectName(QString());
+    deleteLater();
+  }
+
   QWidget& w_;
   QPoint hoek_;  // the corner last placed, as the widget's geometry has it
-  bool frameHoek_;
+  TPlaatsRegel regel_;
 };
 
 QScreen* SchermVan(const QWidget& w) { return w.screen() ? w.screen() : QGuiApplication::primaryScreen(); }
@@ -189,23 +227,56 @@ void TQtVensterPlaatsing::ZetPlaats(const TVensterPlaats& p) {
   // the title bar above it.
   w_.resize(p.Breedte, p.Hoogte);
   w_.move(p.Links, p.Boven);
-  // A window whose handle exists already (the sending module is given it at
-  // the start) but that is not shown yet has no known frame: move() then
-  // places its inside, and the window manager puts the title bar above the
-  // stored corner, a title bar higher at every start. Its platform window is
+  if (FrameBekend(w_)) return;
+  // Without a known frame move() places the inside of a window whose handle
+  // exists (one shown just now, or one whose handle the sending module was
+  // given at the start): the window manager would put the title bar above
+  // the corner, a title bar higher at every opening. Its platform window is
   // told that the corner is the frame's, with the new size first: the handle
-  // still has the size it was made at, and the window manager's answer to a
-  // corner sent with that size would move the frame once the window shows.
-  // A hidden window's corner is its frame's either way: one without a handle
-  // yet takes move() as the frame's corner.
-  const bool frameHoek = !w_.isVisible();
-  if (QWindow* venster = w_.windowHandle(); venster && frameHoek) {
+  // can still have the size it was made at, and the window manager's answer
+  // to a corner sent with that size would move the frame once the window
+  // shows. A window without a handle yet takes move() as the frame's corner.
+  if (QWindow* venster = w_.windowHandle()) {
     venster->resize(p.Breedte, p.Hoogte);
     venster->setFramePosition({p.Links, p.Boven});
   }
-  if (Rand() != TVensterRand{}) return;
-  if (TFrameWacht* wacht = TFrameWacht::Van(w_)) wacht->Geplaatst(frameHoek);
-  else new TFrameWacht(w_, frameHoek);
+  // Once framed, the frame at the corner placed, on the work area.
+  const QPoint hoek(p.Links, p.Boven);
+  TFrameWacht::Zet(w_, [hoek](IVensterPlaatsing& v) {
+    TVensterPlaats op = v.Plaats();
+    op.Links = hoek.x();
+    op.Boven = hoek.y();
+    return PlaatsOpWerkvlak(op, v.Rand(), v.Werkvlakken());
+  });
+}
+
+void PlaatsVenster(QWidget& w, const TPlaatsRegel& regel) {
+  TQtVensterPlaatsing v(w);
+  v.ZetPlaats(regel(v));
+  if (!FrameBekend(w)) TFrameWacht::Zet(w, regel);
+}
+
+bool FrameWachtActief(QWidget& w) { return TFrameWacht::Van(w) != nullptr; }
+
+std::shared_ptr<IBestandKiezer> MaakBestandKiezer() {
+  return std::make_shared<QtBestandKiezer>(QtBestandKiezer::HelpFunctie{}, nullptr,
+                                           [](QWidget& dialoog, QWidget* eigenaar) { CentreerOp(dialoog, eigenaar); });
+}
+
+void CentreerOp(QWidget& w, const QWidget* op) {
+  QPointer<const QWidget> bij = op;
+  PlaatsVenster(w, [&w, bij](IVensterPlaatsing& v) {
+    const bool opVenster = bij && bij != &w && bij->isVisible() && !bij->isMinimized();
+    QScreen* s = opVenster ? SchermVan(*bij) : SchermVan(w);
+    const QRect vlak = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QPoint midden = opVenster ? bij->frameGeometry().center() : vlak.center();
+    const TVensterRand rand = v.Rand();
+    TVensterPlaats p = v.Plaats();
+    const int b = p.Breedte + rand.Links + rand.Rechts, h = p.Hoogte + rand.Boven + rand.Onder;
+    p.Links = std::clamp(midden.x() - b / 2, vlak.left(), std::max(vlak.left(), vlak.right() + 1 - b));
+    p.Boven = std::clamp(midden.y() - h / 2, vlak.top(), std::max(vlak.top(), vlak.bottom() + 1 - h));
+    return p;
+  });
 }
 
 bool FrameBekend(const QWidget& w) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where a window stands, kept in the settings: "WindowsState", "Breedte",
 // "Hoogte", "PosX", "PosY" of one section.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 class QWidget;
 
 namespace vyn {
+
+class IBestandKiezer;
 
 struct TVensterPlaats {
   int Links = 0;
@@ -75,14 +79,16 @@ void BewaarVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::str
 // start) the window is centred on its work area; a stored one is put on the
 // screens with PlaatsOpWerkvlak, so its title bar can always be reached. A Qt
 // window placed before its frame is known is placed again, once, when the
-// window manager has framed it.
+// window manager has framed it. A window stored maximised is maximised over
+// that normal placement.
 void HerstelVensterPositie(IVensterPlaatsing& form, TIniFile& ini, const std::string& sectie);
 // The window in the normal state, centred on its work area at its size.
 void CentreerVenster(IVensterPlaatsing& form);
 
 // The same for a Qt window, on the screen it stands on. Its corner is the
-// frame's (QWidget::pos and move), so a window manager puts the title bar
-// where the placement says, not above it.
+// frame's, also before the frame is known, so a window manager puts the title
+// bar where the placement says, not above it; placed before, the window is
+// placed again once, when the window manager has framed it.
 class TQtVensterPlaatsing : public IVensterPlaatsing {
  public:
   explicit TQtVensterPlaatsing(QWidget& w) : w_(w) {}
@@ -105,6 +111,20 @@ void HerstelVensterPositie(QWidget& form, TIniFile& ini, const std::string& sect
 // mapped, and its frame holds its inside (a frame read while the window
 // manager was still making it is not).
 bool FrameBekend(const QWidget& w);
+
+// A placement that needs the frame (a centred one needs its size).
+using TPlaatsRegel = std::function<TVensterPlaats(IVensterPlaatsing& venster)>;
+// The window placed by the rule now, with the frame as far as it is known,
+// and once more when the window manager has framed it.
+void PlaatsVenster(QWidget& w, const TPlaatsRegel& regel);
+// The window's frame centred on the frame of `op` when that is shown and not
+// minimised, else on the work area; its corner kept on the work area.
+void CentreerOp(QWidget& w, const QWidget* op);
+// A placement of the window still waits for its frame.
+bool FrameWachtActief(QWidget& w);
+// The program's open and save dialog: owned by the window the user works in
+// and centred on it, as every dialog of the program.
+std::shared_ptr<IBestandKiezer> MaakBestandKiezer();
 
 // "Fout bij schrijven naar " + file + "\n\r" + "Is het bestand soms Alleen-lezen (Read-only)?"
 void MeldSchrijfFout(const std::string& bestand);
