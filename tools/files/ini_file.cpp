@@ -134,6 +134,14 @@ void ControleerIniSleutel(const std::string& sleutel) {
     throw EVynFouten("Ongeldige sleutelnaam \"" + sleutel + "\" in een instelling");
 }
 
+void ControleerIniSectie(const std::string& sectie) {
+  ControleerIniTekst(sectie);
+  // A header "[ name ]" reads as "name": a write under the name with its
+  // blanks would find no section, add one at every write and never read back.
+  if (trim(sectie).size() != sectie.size())
+    throw EVynFouten("Ongeldige sectienaam \"" + sectie + "\" in een instelling");
+}
+
 namespace {
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 }  // namespace
@@ -155,6 +163,9 @@ TIniTekst::TIniTekst(std::string bytes) : bron_(std::move(bytes)) {
 
 template <class F>
 void TIniTekst::voorElkeRegel(F&& f) const {
+  // Its bytes are no lines of ours: read as single bytes, a UTF-16 text could
+  // still show a section or a key that its writer never meant.
+  if (utf16_) return;
   if (opgesplitst_) {
     for (const auto& r : regels_)
       if (!f(std::string_view(r.tekst))) return;
@@ -303,7 +314,7 @@ void TIniTekst::voegIn(std::size_t pos, std::string tekst) {
 }
 
 void TIniTekst::schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde) {
-  ControleerIniTekst(sectie);
+  ControleerIniSectie(sectie);
   ControleerIniSleutel(sleutel);
   ControleerIniTekst(waarde);
   splits();

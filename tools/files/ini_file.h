@@ -24,7 +24,9 @@ class TIniTekst {
   explicit TIniTekst(std::string bytes);
 
   // The file as bytes again; unchanged lines come back exactly as read, a
-  // UTF-8 byte-order mark in front included.
+  // UTF-8 byte-order mark in front included. NUL bytes after the last line
+  // are no part of it: they are gone (left by an earlier version killed
+  // while it rewrote the file in place).
   std::string bytes() const;
   // The bytes begin with a UTF-16 byte-order mark: no line can be read, and
   // TIniFile refuses to write it.
@@ -39,8 +41,9 @@ class TIniTekst {
   // Section names, each once, in file order.
   std::vector<std::string> secties() const;
 
-  // Throws EVynFouten for a control character in any of the texts, and for a key
-  // name that would not read back as itself (ControleerIniSleutel).
+  // Throws EVynFouten for a control character in any of the texts, and for a
+  // section or key name that would not read back as itself
+  // (ControleerIniSectie, ControleerIniSleutel).
   void schrijf(const std::string& sectie, const std::string& sleutel, const std::string& waarde);
   // True when something was removed.
   bool verwijderSleutel(const std::string& sectie, const std::string& sleutel);
@@ -75,6 +78,9 @@ class TIniTekst {
 
 // Refuses a line break, NUL or other control character in a text meant for an INI file.
 void ControleerIniTekst(const std::string& tekst);
+// Refuses a section name that would not read back as itself: with blanks
+// around it (or a line break, NUL or other control character).
+void ControleerIniSectie(const std::string& sectie);
 // Refuses a key name that would not read back as itself: empty, with blanks
 // around it, beginning with '[' or ';', or holding '=' (or a line break or NUL).
 void ControleerIniSleutel(const std::string& sleutel);
