@@ -568,11 +568,22 @@ int TGedeeldeMap::SchrijfOver(std::string_view naam, const std::function<int(int
   struct stat st {};
   if (::fstat(opzij.Fd(), &st) != 0) return mislukt(errno);
   if (alleenNieuw) {
-    // Linked in through its descriptor: only this file can take the name,
-    // whatever stands at its own name by then.
+    const std::string n(naam);
     stap("hernoem", pad_, naam);
-    if (const int fout = KoppelDoorIngang(opzij.Fd(), *this, std::string(naam))) return mislukt(fout);
-    Verwijder(opzij.Naam(), st);
+    // Where no other account can replace it at its own name, renamed (no
+    // moment with two names); else linked in through its descriptor, so
+    // that only this file can take the name. Never looked at after: a
+    // colleague's change may already stand there.
+    struct stat map {};
+    int fout = EINVAL;
+    if (!DoorKoppeling() && ::fstat(fd_, &map) == 0 && NiemandAndersKanVervangen(fd_, map, st))
+      fout = ::renameat2(fd_, opzij.Naam().c_str(), fd_, n.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (fout == EINVAL || fout == ENOSYS) {
+      fout = KoppelDoorIngang(opzij.Fd(), *this, n);
+      if (fout == 0) Verwijder(opzij.Naam(), st);
+    }
+    if (fout) return mislukt(fout);
+    stap("gezet", pad_, naam);
   } else {
     // Moved away in a folder without the sticky bit: what stands there now is not ours to rename.
     if (!NogOnderNaam(opzij)) return FoutOpslagBezet;

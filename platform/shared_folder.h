@@ -176,8 +176,9 @@ class TGedeeldeMap {
   // The same with the mode chosen from the new file's status (its group);
   // with gezien, what a look just now found at naam (st_mode 0: nothing),
   // not looked at again. With alleenNieuw the new file takes naam only
-  // while nothing stands there (linked in by its descriptor, as Verplaats
-  // moves a file): EEXIST when something came meanwhile, which stays. With
+  // while nothing stands there (renamed without replacing where nobody else
+  // can replace it, else linked in by its descriptor): EEXIST when
+  // something came meanwhile, which stays. With
   // zoals, the new file gets exactly zoals's owner, group and rights before
   // its first byte, and no ACL: EPERM when it cannot (the name as it was).
   int SchrijfOver(std::string_view naam, const std::function<int(int fd)>& vul, struct stat* geschreven,
@@ -267,8 +268,9 @@ std::string FoutBij(int fout, const std::string& waar);
 bool IsGroepsMap(const struct stat& map);
 
 // Called before each step of the layer on a name (kijk, open, maak,
-// hernoem, verwijder, map) with the folder and the name: a test changes what
-// stands at a name at a chosen moment. Returns the previous one.
+// hernoem, verwijder, map), and once a new file stands at a name that was
+// free (gezet), with the folder and the name: a test changes what stands at
+// a name at a chosen moment. Returns the previous one.
 using TGedeeldeStap = std::function<void(std::string_view stap, const std::string& map, std::string_view naam)>;
 TGedeeldeStap ZetGedeeldeStap(TGedeeldeStap stap);
 

@@ -502,8 +502,9 @@ TEST(WijzigGedeeldBestand, TheFileKeepsItsOwnerGroupAndRightsWhoeverChangesIt) {
 // Two colleagues change a missing shared file at once: the first puts a new
 // file at the name and is delayed right after, while the second changes
 // that file. Whatever each was told was saved is at the name, and nothing
-// was moved back or removed; the same where the file system cannot rename
-// without replacing.
+// was moved back or removed: in a folder others may write (the new file
+// linked in) and in one only we write (renamed), and the same where the
+// file system cannot rename without replacing.
 TEST(WijzigGedeeldBestand, TwoFirstChangesOfAMissingFileBothStand) {
   vyn::test::TempDir d;
   const auto wijzig = [](const std::string& pad, const std::string& regel) {
@@ -517,15 +518,17 @@ TEST(WijzigGedeeldBestand, TwoFirstChangesOfAMissingFileBothStand) {
   for (const bool doorKoppeling : {false, true}) {
     SCOPED_TRACE(doorKoppeling ? "without RENAME_NOREPLACE" : "with RENAME_NOREPLACE");
     const bool vorige = ZetVerplaatsDoorKoppeling(doorKoppeling);
-    for (int keer = 0; keer < 3; ++keer) {
+    for (int keer = 0; keer < 6; ++keer) {
       const std::string map = d.file(std::to_string(doorKoppeling) + "-" + std::to_string(keer));
       ASSERT_EQ(::mkdir(map.c_str(), 0700), 0);
+      // Every other time a folder others may write in: there the new file is linked in.
+      if (keer % 2 == 1) ASSERT_EQ(::chmod(map.c_str(), 0777), 0);
       const std::string bestand = map + "/KorvalisNetwerk.ini";
       int tweede = -1;
       bool gedaan = false;
       // Right after the first change's new file took the name.
       const TGedeeldeStap vorigeStap = ZetGedeeldeStap([&](std::string_view stap, const std::string&, std::string_view naam) {
-        if (gedaan || stap != "verwijder" || naam == "KorvalisNetwerk.ini") return;
+        if (gedaan || stap != "gezet") return;
         gedaan = true;
         tweede = wijzig(bestand, "Piet=1\r\n");
       });
