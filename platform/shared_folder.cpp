@@ -612,7 +612,12 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
   const std::string v(van), n(naar);
   stap("hernoem", pad_, van);
   int fout = 0;
-  if (!S_ISDIR(verwacht.st_mode)) {
+  // Where no other account can have swapped another file in at van, a
+  // rename that never replaces is the whole move, with no moment of two names.
+  struct stat hier {};
+  if (::fstat(fd_, &hier) != 0) return errno;
+  const bool vast = NiemandAndersKanVervangen(fd_, hier, verwacht);
+  if (!S_ISDIR(verwacht.st_mode) && !(vast && !DoorKoppeling())) {
     const TFd bestand(::openat(fd_, v.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (bestand.fd < 0 || ::fstat(bestand.fd, &st) != 0) return errno == ENOENT ? FoutAnderBestand : errno;

@@ -186,10 +186,12 @@ class TGedeeldeMap {
                   const struct stat* gezien = nullptr, bool alleenNieuw = false,
                   const struct stat* zoals = nullptr) const;
   // Moves the file verwacht at van to naar in the folder doel, never over
-  // what stands there (EEXIST). A plain file is moved by its descriptor: it
-  // gets the new name through the file opened at van (a link, so only the
-  // file looked at can land at naar, whatever is swapped in at van), and
-  // then loses van while van still leads to it. A folder, and a file that
+  // what stands there (EEXIST). Where no other account can have swapped
+  // another file in at van, by renameat2's RENAME_NOREPLACE. Elsewhere a
+  // plain file is moved by its descriptor: it gets the new name through the
+  // file opened at van (a link, so only the file looked at can land at naar,
+  // whatever is swapped in at van), and then loses van while van still
+  // leads to it. A folder, and a file that
   // takes no link from us (another account's file we may not write), is
   // renamed with renameat2's RENAME_NOREPLACE, or where the file system
   // lacks that (network shares), over a stand-in of our own made at naar

@@ -596,9 +596,11 @@ TEST(WieKanSchrijven, OnlyADefiniteAnswerOnAPrivateGroupIsKeptForTheRun) {
 
 // A move into another folder never replaces what stands there, and what
 // lands is the file that was looked at: another file swapped in at the name
-// before the move stays where it was, and nothing moves. What a colleague
-// puts at the target just after the move stands: nothing is moved back or
-// removed. The same where the file system cannot rename without replacing.
+// before the move (in a folder others may write) stays where it was, and
+// nothing moves. What a colleague puts at the target just after the move
+// stands: nothing is moved back or removed. From a folder only we write and
+// from one others may write, and the same where the file system cannot
+// rename without replacing.
 TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
   TempDir d;
   fs::create_directories(d.file("uit"));
@@ -611,13 +613,16 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
     int uitkomst;
     const char* opDoel;  // what the target holds after (nullptr: nothing)
     const char* inUit;   // what stays in the source folder (nullptr: nothing)
+    mode_t uitModus;     // of the source folder
   };
   const Geval gevallen[] = {
-      {"a free target", false, EWissel::Geen, 0, "ons", nullptr},
-      {"a file at the target", true, EWissel::Geen, EEXIST, "verzonden", "ons"},
-      {"another file swapped in before the move", false, EWissel::BronVoor, FoutAnderBestand, nullptr, "ander"},
+      {"a free target", false, EWissel::Geen, 0, "ons", nullptr, 0700},
+      {"a free target, from a folder others write", false, EWissel::Geen, 0, "ons", nullptr, 0777},
+      {"a file at the target", true, EWissel::Geen, EEXIST, "verzonden", "ons", 0700},
+      {"a file at the target, from a folder others write", true, EWissel::Geen, EEXIST, "verzonden", "ons", 0777},
+      {"another file swapped in before the move", false, EWissel::BronVoor, FoutAnderBestand, nullptr, "ander", 0777},
       {"a colleague's file put at the target just after the move", false, EWissel::DoelNa, 0, "van de collega",
-       nullptr},
+       nullptr, 0777},
   };
   for (const bool doorKoppeling : {false, true}) {
     SCOPED_TRACE(doorKoppeling ? "without RENAME_NOREPLACE" : "with RENAME_NOREPLACE");
@@ -630,6 +635,7 @@ TEST(GedeeldeMap, AMoveNeverReplacesAndLandsOnlyTheFileChecked) {
       }
       WriteFileBytes(d.file("uit/bericht"), "ons");
       if (g.bezet) WriteFileBytes(d.file("weg/bericht"), "verzonden");
+      ASSERT_EQ(::chmod(d.file("uit").c_str(), g.uitModus), 0);
       TGedeeldeMap uit, weg;
       ASSERT_EQ(TGedeeldeMap::Open(d.file("uit"), uit), 0);
       ASSERT_EQ(TGedeeldeMap::Open(d.file("weg"), weg), 0);

@@ -798,6 +798,8 @@ TEST_F(ModuleLibrary, TheStandInNeverReplacesASentMessageNorSendsAFileSwappedIn)
         std::filesystem::remove_all(m);
         std::filesystem::create_directories(m);
       }
+      // The other account may put files in the outbox, as in an area it shares.
+      ::chmod(mappen.Verzend.c_str(), 0777);
       std::filesystem::remove(mappen.Verwerklijst);
       // Ours was sent: the module took it in an earlier pass.
       test::WriteFileBytes(mappen.Wachtlijst, LijstRecord(id));
