@@ -611,13 +611,19 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
   if (!ZelfdeBestand(ls, verwacht)) return FoutAnderBestand;
   const std::string v(van), n(naar);
   stap("hernoem", pad_, van);
-  int fout = 0;
   // Where no other account can have swapped another file in at van, a
   // rename that never replaces is the whole move, with no moment of two names.
   struct stat hier {};
   if (::fstat(fd_, &hier) != 0) return errno;
   const bool vast = NiemandAndersKanVervangen(fd_, hier, verwacht);
-  if (!S_ISDIR(verwacht.st_mode) && !(vast && !DoorKoppeling())) {
+  const bool map = S_ISDIR(verwacht.st_mode);
+  if (vast && !DoorKoppeling()) {
+    if (::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    // EINVAL: the file system cannot rename without replacing.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+  }
+  int fout = 0;
+  if (!map) {
     const TFd bestand(::openat(fd_, v.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (bestand.fd < 0 || ::fstat(bestand.fd, &st) != 0) return errno == ENOENT ? FoutAnderBestand : errno;
@@ -635,19 +641,28 @@ int TGedeeldeMap::Verplaats(std::string_view van, const struct stat& verwacht, c
     // name from us (protected hard links); a file system may have none.
     if (fout != EPERM && fout != EACCES && fout != EOPNOTSUPP && fout != EMLINK) return fout;
   }
-  if (!DoorKoppeling()) {
-    if (::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    // EINVAL: the file system cannot rename without replacing.
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-  }
-  // Where nobody else can replace an entry of ours at naar, a stand-in of
-  // our own made there is replaced instead. Judged by the folder as it is
-  // now: its rights may have been closed since it was opened.
+  // Renamed by its name only where nobody else can replace an entry of ours
+  // at naar: then what lands there is looked at and is only what stood at
+  // van. Judged by the folder as it is now: its rights may have been closed
+  // since it was opened.
   struct stat nu {}, eigen {};
   if (::fstat(doel.fd_, &nu) != 0) return errno;
   eigen.st_uid = ::geteuid();
   if (!WieKanVervangen(doel.fd_, nu, eigen).empty()) return fout ? fout : EPERM;
-  return VerplaatsOverPlaatshouder(v, verwacht, doel, n);
+  int gedaan = EINVAL;
+  if (!DoorKoppeling() && !vast)
+    gedaan = ::renameat2(fd_, v.c_str(), doel.fd_, n.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+  // Over a stand-in of our own made at naar, where the file system cannot rename without replacing.
+  if (gedaan == EINVAL || gedaan == ENOSYS) gedaan = VerplaatsOverPlaatshouder(v, verwacht, doel, n);
+  if (gedaan != 0 || vast) return gedaan;
+  // Another file swapped in at van before the move: it goes back while van is free.
+  struct stat geland {};
+  if (doel.Kijk(n, geland) != 0 || ZelfdeBestand(geland, verwacht)) return 0;
+  if (Kijk(v, ls) == ENOENT) {
+    stap("hernoem", doel.pad_, n);
+    ::renameat(doel.fd_, n.c_str(), fd_, v.c_str());
+  }
+  return FoutAnderBestand;
 }
 
 int TGedeeldeMap::VerplaatsOverPlaatshouder(const std::string& van, const struct stat& verwacht,

@@ -191,14 +191,16 @@ class TGedeeldeMap {
   // plain file is moved by its descriptor: it gets the new name through the
   // file opened at van (a link, so only the file looked at can land at naar,
   // whatever is swapped in at van), and then loses van while van still
-  // leads to it. A folder, and a file that
-  // takes no link from us (another account's file we may not write), is
-  // renamed with renameat2's RENAME_NOREPLACE, or where the file system
-  // lacks that (network shares), over a stand-in of our own made at naar
-  // first, where nobody else can replace that. Nothing at naar is looked
-  // at after the move: a colleague's file put there since is never moved
-  // back or removed. FoutAnderBestand when van no longer leads to
-  // verwacht (nothing moved).
+  // leads to it. A folder, and a file that takes no link from us (another
+  // account's file we may not write, or a file system without links), is
+  // renamed by its name only where nobody else can replace an entry of ours
+  // at naar (over
+  // a stand-in of our own made there first where the file system cannot
+  // rename without replacing): what lands there is then known to be what
+  // stood at van, and a file swapped in at van goes back (FoutAnderBestand).
+  // Nothing at naar is otherwise looked at after the move: a colleague's
+  // file put there since is never moved back or removed. FoutAnderBestand
+  // when van no longer leads to verwacht (nothing moved).
   int Verplaats(std::string_view van, const struct stat& verwacht, const TGedeeldeMap& doel,
                 std::string_view naar) const;
   // Removes naam while it still leads to the file verwacht (a folder only
