@@ -5,8 +5,10 @@
 // child runs on a private X server under a real window manager (openbox),
 // whose frames are known only once the window is mapped: there every way of
 // quitting leaves the frame where the next start puts it, a start after one
-// on the other screen puts the whole frame on the work area, and a window
-// whose handle was made before it was placed stands where it was placed.
+// on the other screen puts the whole frame on the work area, a window whose
+// handle was made before it was placed stands where it was placed, and a
+// window closed maximised starts maximised and, un-maximised, gives back its
+// normal place and size.
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -210,6 +213,36 @@ struct TX {
     if (rand.size() != 4 || !b.isValid()) return {};
     return b.adjusted(-int(rand[0]), -int(rand[2]), int(rand[1]), int(rand[3]));
   }
+  // Maximised both ways, as the window manager has it.
+  bool Gemaximaliseerd(xcb_window_t venster) const {
+    const std::vector<uint32_t> staat = Waarden(venster, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    const auto heeft = [&](const char* s) { return std::find(staat.begin(), staat.end(), Atoom(s)) != staat.end(); };
+    return heeft("_NET_WM_STATE_MAXIMIZED_VERT") && heeft("_NET_WM_STATE_MAXIMIZED_HORZ");
+  }
+  // Waits until the window manager has handled all that reached the X server
+  // before: it handles its events in order, and answers a request for the
+  // frame a window would get by setting it on that window (here a window of
+  // the test's own that is never shown). False when no answer comes.
+  bool BeheerderBij() const {
+    const xcb_window_t proef = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, proef, wortel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = proef;
+    m.type = Atoom("_NET_REQUEST_FRAME_EXTENTS");
+    char bericht[32] = {};
+    std::memcpy(bericht, &m, sizeof m);
+    xcb_send_event(c, false, wortel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   bericht);
+    xcb_flush(c);
+    const bool beantwoord = QTest::qWaitFor(
+        [&] { return Waarden(proef, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; }, test::kWachtGrensMs);
+    xcb_destroy_window(c, proef);
+    xcb_flush(c);
+    return beantwoord;
+  }
 };
 
 class VensterOnderBeheerder : public test::GuiTest {
@@ -240,6 +273,30 @@ class VensterOnderBeheerder : public test::GuiTest {
     p.start(QStringLiteral("xdotool"), argumenten);
     ASSERT_TRUE(p.waitForFinished(kGrens));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+
+  // The window as the user sees it once it has settled: the frame the X
+  // server has is the one the program has, the program is done placing it and
+  // has done what it had to after the window manager's last change, and the
+  // window manager has handled all that the program asked of it since (a
+  // minimum size, a placement), with nothing changed by that. False when it
+  // does not settle.
+  static bool Bedaard(QWidget& w, const TX& x) {
+    const auto venster = static_cast<xcb_window_t>(w.winId());
+    const auto eens = [&] {
+      const QRect f = x.Frame(venster);
+      return f.isValid() && f == w.frameGeometry() && x.Binnen(venster) == w.geometry() && !FrameWachtActief(w);
+    };
+    // Every change of the window manager's is a new round; a window that
+    // keeps changing has not settled.
+    for (int ronde = 0; ronde < 20; ++ronde) {
+      if (!QTest::qWaitFor(eens, kGrens)) return false;
+      QCoreApplication::sendPostedEvents();
+      const QRect voor = x.Frame(venster);
+      if (!x.BeheerderBij()) return false;
+      if (x.Frame(venster) == voor && eens()) return true;
+    }
+    return false;
   }
 
   // Waits until the window has gone; false when it stays.
@@ -508,9 +565,33 @@ TEST_F(VensterOnderBeheerder, EenMapKiezerBlijftStaan) {
                                         << ", before at " << hoeken[i - 1].x() << "," << hoeken[i - 1].y();
 }
 
+// The largest minimum width a window has had since this was made, as each
+// of its events finds it: Qt hands the minimum to the window manager as it is
+// set, and the window manager holds the window to it.
+class TGrootsteMinimum : public QObject {
+ public:
+  explicit TGrootsteMinimum(QWidget& w) : w_(w), grootste_(w.minimumWidth()) { w.installEventFilter(this); }
+  int Breedte() const { return std::max(grootste_, w_.minimumWidth()); }
+  bool eventFilter(QObject*, QEvent*) override {
+    grootste_ = std::max(grootste_, w_.minimumWidth());
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+  int grootste_;
+};
+
 // Closed maximised, the window starts maximised; un-maximised then by the
-// user, it takes the normal place and size it had before, on the screen.
+// user, it takes the normal place and size it had before, on the screen. Both
+// as the user sees them once the window has settled: the tree of a maximised
+// window takes its whole width, and what the program makes of that (its
+// minimum width) reaches the window manager some moments after the start, or
+// after the un-maximising. A minimum above the normal width, asked for only
+// for a moment, is a fault too: the window manager can hold the restored
+// window to it, or let it go again, as its timing goes.
 TEST_F(VensterOnderBeheerder, NaEenGemaximaliseerdeStartKomtDeNormalePlaatsTerug) {
+  ASSERT_NO_FATAL_FAILURE(MetStandInModule());
   const QRect normaal(57, 40, 1152, 810);  // the frame's corner, the inside's size
   ZetInstelling("WindowsState", "Maximaal");
   ZetInstelling("PosX", std::to_string(normaal.x()));
@@ -518,22 +599,38 @@ TEST_F(VensterOnderBeheerder, NaEenGemaximaliseerdeStartKomtDeNormalePlaatsTerug
   ZetInstelling("Breedte", std::to_string(normaal.width()));
   ZetInstelling("Hoogte", std::to_string(normaal.height()));
   TfSchMain& h = Maak();
+  const TGrootsteMinimum minimum(h);
   const TX x;
   const auto venster = static_cast<xcb_window_t>(h.winId());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return h.isMaximized() && x.Frame(venster).isValid() && !FrameWachtActief(h); },
-                              kGrens))
-      << "the window did not start maximised";
-  x.ZetStaat(venster, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
-  const auto terug = [&] {
-    return !h.isMaximized() && x.Frame(venster).topLeft() == normaal.topLeft() &&
-           x.Binnen(venster).size() == normaal.size();
+  const QRect werk = h.screen()->availableGeometry();
+  const auto toon = [&] {
+    const QRect f = x.Frame(venster), b = x.Binnen(venster);
+    return "frame " + std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+           std::to_string(f.height()) + ", inside " + std::to_string(b.width()) + "x" + std::to_string(b.height()) +
+           (x.Gemaximaliseerd(venster) ? ", maximised" : ", not maximised") + " (the program thinks " +
+           (h.isMaximized() ? "maximised)" : "not maximised)");
   };
-  const bool gelukt = QTest::qWaitFor(terug, kGrens);
-  const QRect frame = x.Frame(venster), binnen = x.Binnen(venster);
-  EXPECT_TRUE(gelukt) << "frame at " << frame.x() << "," << frame.y() << ", inside " << binnen.width() << "x"
-                      << binnen.height() << (h.isMaximized() ? ", still maximised" : "");
-  EXPECT_TRUE(h.screen()->availableGeometry().contains(frame))
-      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  ASSERT_TRUE(Bedaard(h, x)) << "the start did not settle: " << toon();
+  EXPECT_TRUE(x.Gemaximaliseerd(venster) && h.isMaximized() && x.Frame(venster).contains(werk))
+      << "not maximised after the start: " << toon();
+
+  // As the user does: a double click on the title bar. Two clicks that came
+  // too far apart for the window manager (on a loaded machine) were no double
+  // click: then the user clicks twice again.
+  for (int poging = 0; poging < 5 && x.Gemaximaliseerd(venster); ++poging) {
+    const QRect f = x.Frame(venster), b = x.Binnen(venster);
+    ASSERT_GT(b.top(), f.top()) << "no title bar";
+    Xdotool({"mousemove", QString::number(f.center().x()), QString::number((f.top() + b.top()) / 2), "click",
+             "--repeat", "2", "--delay", "50", "1"});
+    ASSERT_TRUE(x.BeheerderBij()) << "the window manager does not answer";
+  }
+  ASSERT_FALSE(x.Gemaximaliseerd(venster)) << "the window manager did not un-maximise the window";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !h.isMaximized(); }, kGrens)) << "the program still thinks maximised";
+  ASSERT_TRUE(Bedaard(h, x)) << "the window did not settle: " << toon();
+  const QRect frame = x.Frame(venster);
+  EXPECT_TRUE(frame.topLeft() == normaal.topLeft() && x.Binnen(venster).size() == normaal.size()) << toon();
+  EXPECT_TRUE(werk.contains(frame)) << toon() << ", work area " << werk.width() << "x" << werk.height();
+  EXPECT_LE(minimum.Breedte(), normaal.width()) << "the window asked for a minimum width above its normal width";
 }
 
 // ------------------------------------------------------------------ without a window manager
