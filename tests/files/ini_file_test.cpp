@@ -455,17 +455,8 @@ TCollega StartCollega(uid_t wie, gid_t kantoor, const int start[2], const std::f
 
 std::string Antwoord(TCollega& c) {
   std::string uit;
-  char buf[512];
-  for (ssize_t n; (n = ::read(c.antwoord, buf, sizeof buf)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    uit.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(c.antwoord);
-  int status = 0;
-  while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) uit += " (ended with " + std::to_string(status) + ")";
+  if (const int code = test::LeesEnWachtOpKind(c.pid, c.antwoord, uit); code != 0)
+    uit += " (ended with " + std::to_string(code) + ")";
   return uit;
 }
 

@@ -41,6 +41,24 @@ class TDoorgangVoorAnderen {
   TDoorgangVoorAnderen& operator=(const TDoorgangVoorAnderen&) = delete;
 };
 
+// Reads what the child kind writes to lees to its end (so that a long
+// answer cannot block it), closes lees and waits for the child: its exit
+// code, or -1 when it did not end by itself.
+inline int LeesEnWachtOpKind(pid_t kind, int lees, std::string& uit) {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(lees, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    uit.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(lees);
+  int status = 0;
+  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct TKindUitkomst {
   int exitcode = -1;  // -1: the child did not end by itself
   std::string uit;    // what the step returned
@@ -72,18 +90,7 @@ inline TKindUitkomst InKindProces(const std::function<std::string()>& stap) {
     ::_exit(0);
   }
   ::close(pijp[1]);
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(pijp[0], buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    u.uit.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(pijp[0]);
-  int status = 0;
-  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) u.exitcode = WEXITSTATUS(status);
+  u.exitcode = LeesEnWachtOpKind(kind, pijp[0], u.uit);
   return u;
 }
 

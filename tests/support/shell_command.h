@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "support/child_process.h"
+
 namespace vyn::test {
 
 struct TShellUitkomst {
@@ -35,18 +37,7 @@ inline TShellUitkomst InShell(const std::string& shell, const std::string& opdra
     ::_exit(127);
   }
   ::close(pijp[1]);
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(pijp[0], buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    u.uit.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(pijp[0]);
-  int status = 0;
-  while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) u.exitcode = WEXITSTATUS(status);
+  u.exitcode = LeesEnWachtOpKind(kind, pijp[0], u.uit);
   return u;
 }
 

@@ -656,9 +656,12 @@ void TIniFile::Werk(std::function<bool(TIniTekst&)> wijzig) const {
     if (melden) Meld(TIniMelding::ESoort::NietBewaard, naam_);
     return;
   }
-  std::vector<TRegelWijziging> wijzigingen;
-  std::shared_ptr<const platform::TPlek> plek;
-  if (HaalUitgesteld(naam_, wijzigingen, plek)) {
+  bool uitgesteld = false;
+  {
+    std::lock_guard<std::mutex> l(s.slot);
+    uitgesteld = s.Uitgesteld(naam_);
+  }
+  if (uitgesteld) {
     // Tried on what reads show now (a wrong key throws here, not at the save); kept for the save.
     TIniTekst t = LeesVan(naam_, true);
     if (!wijzig(t)) return;
@@ -669,6 +672,7 @@ void TIniFile::Werk(std::function<bool(TIniTekst&)> wijzig) const {
       return;
     }
   }
+  std::shared_ptr<const platform::TPlek> plek;
   WijzigOpSchijf(naam_, plek, wijzig);
 }
 
